@@ -1,0 +1,47 @@
+#pragma once
+// The application: its folders, version and identity, focus, pause and quit.
+#include <filesystem>
+#include <string>
+
+#include "platform/engine/Event.h"
+
+namespace engine {
+
+enum class RuntimePlatform { Android, LinuxPlayer };
+
+class Application {
+public:
+    // "$XDG_DATA_HOME/<game>" (or ~/.local/share/<game>) unless set by --data-dir.
+    static const std::filesystem::path& PersistentDataPath();
+    static void SetPersistentDataPath(std::filesystem::path path);
+
+    static const std::string& Version();
+    static void SetVersion(std::string version);
+    static const std::string& Identifier();
+    static const std::string& ProductName();
+    // The server protocols carry the platform; the game reports itself as Android.
+    static RuntimePlatform Platform() { return RuntimePlatform::Android; }
+    static int TargetFrameRate() { return s_TargetFrameRate; }
+    static void SetTargetFrameRate(int fps) { s_TargetFrameRate = fps; }
+
+    static bool IsFocused() { return s_Focused; }
+    static bool IsPaused() { return s_Paused; }
+    // Tell every live component and listener, as the device would.
+    static void SetFocus(bool hasFocus);
+    static void SetPause(bool paused);
+    static void Quit();
+    static bool IsQuitRequested() { return s_QuitRequested; }
+    static void ResetState();
+
+    static Event<bool>& OnFocusChanged();
+    static Event<bool>& OnPauseChanged();
+    static Event<>& OnQuitting();
+
+private:
+    static inline int s_TargetFrameRate = 60;
+    static inline bool s_Focused = true;
+    static inline bool s_Paused = false;
+    static inline bool s_QuitRequested = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,270 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/TypeName.h"
+
+namespace engine {
+
+void Object::Destroy(Object* object) {
+    if (object) object->MarkForDestroy();
+}
+
+void Object::DestroyImmediate(Object* object) {
+    if (object) object->DestroyNow();
+}
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> out;
+    for (auto& r : m_Roots)
+        if (!r->IsDestroyed()) out.push_back(r.get());
+    return out;
+}
+
+Engine& Engine::Get() {
+    static Engine engine;
+    return engine;
+}
+
+Engine::Engine()
+    : m_Clock(Clock::Current()), m_Active(std::make_unique<Scene>("Untitled")), m_Kept(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    m_LastSeconds = m_Clock->Seconds();
+}
+
+void Engine::Reset(std::shared_ptr<Clock> clock) {
+    for (auto& entry : m_Routines) entry->stopped = true;
+    DestroySceneObjects(*m_Active);
+    DestroySceneObjects(*m_Kept);
+    Flush();
+    m_Routines.clear();
+    m_Components.clear();
+    m_Graveyard.clear();
+    m_PendingLoads.clear();
+    m_Active = std::make_unique<Scene>("Untitled");
+    m_Kept = std::make_unique<Scene>("DontDestroyOnLoad");
+    Clock::Set(std::move(clock));
+    m_Clock = Clock::Current();
+    m_LastSeconds = m_Clock->Seconds();
+    Time::s_DeltaTime = Time::s_UnscaledDeltaTime = Time::s_Time = Time::s_UnscaledTime = 0;
+    Time::s_FrameCount = 0;
+    Time::s_TimeScale = 1;
+    m_OnReset.Invoke();
+}
+
+Subscription Engine::AddSystem(FramePhase phase, std::function<void()> system) {
+    return m_Systems[static_cast<int>(phase)].Subscribe(std::move(system));
+}
+
+void Engine::AddSystemForever(FramePhase phase, std::function<void()> system) {
+    m_Systems[static_cast<int>(phase)].SubscribeForever(std::move(system));
+}
+
+void Engine::CallAwake(Component* c) {
+    if (c->m_Awoken || c->IsDestroyed()) return;
+    c->m_Awoken = true;
+    c->Awake();
+}
+
+void Engine::CallEnable(Component* c) {
+    if (c->m_EnableCalled || c->IsDestroyed()) return;
+    c->m_EnableCalled = true;
+    c->OnEnable();
+}
+
+void Engine::CallDisable(Component* c) {
+    if (!c->m_EnableCalled) return;
+    c->m_EnableCalled = false;
+    c->OnDisable();
+}
+
+void Engine::CallDestroy(Component* c) {
+    if (c->IsDestroyed()) return;
+    c->m_Destroyed = true;
+    Get().StopRoutines(c);
+    if (c->m_Awoken) c->OnDestroy();
+}
+
+template <typename F>
+void Engine::ForEachLive(F&& f) {
+    // Components added during the pass wait for the next one; destroyed ones stay in the
+    // list (flagged) until the end of the frame, so indices stay valid.
+    const std::size_t n = m_Components.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = m_Components[i];
+        if (c->IsActiveAndEnabled()) f(c);
+    }
+}
+
+void Engine::RunFrame() {
+    double now = m_Clock->Seconds();
+    double raw = std::max(0.0, now - m_LastSeconds);
+    m_LastSeconds = now;
+    double unscaled = std::min(raw, Time::s_MaximumDeltaTime);
+    Time::s_UnscaledDeltaTime = unscaled;
+    Time::s_DeltaTime = unscaled * Time::s_TimeScale;
+    Time::s_Time += Time::s_DeltaTime;
+    Time::s_UnscaledTime += unscaled;
+    ++Time::s_FrameCount;
+
+    m_Systems[static_cast<int>(FramePhase::PreUpdate)].Invoke();
+    ForEachLive([](Component* c) {
+        if (!c->m_Started) {
+            c->m_Started = true;
+            c->Start();
+        }
+    });
+    ForEachLive([](Component* c) {
+        if (c->m_Started) c->Update();
+    });
+    m_Systems[static_cast<int>(FramePhase::Update)].Invoke();
+    AdvanceRoutines();
+    ForEachLive([](Component* c) {
+        if (c->m_Started) c->LateUpdate();
+    });
+    m_Systems[static_cast<int>(FramePhase::LateUpdate)].Invoke();
+    Flush();
+    ProcessLoads();
+    m_Systems[static_cast<int>(FramePhase::EndOfFrame)].Invoke();
+}
+
+void Engine::RunFrames(int frames, double dt) {
+    auto manual = std::dynamic_pointer_cast<ManualClock>(m_Clock);
+    for (int i = 0; i < frames; ++i) {
+        if (manual) manual->Advance(dt);
+        RunFrame();
+    }
+}
+
+RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
+    if (!routine.Valid()) return 0;
+    auto entry = std::make_unique<RoutineEntry>(RoutineEntry{m_NextRoutine++, owner, Ref<Component>(owner), std::move(routine)});
+    RoutineEntry* raw = entry.get();
+    m_Routines.push_back(std::move(entry));
+    try {
+        if (raw->routine.Advance()) raw->stopped = true;
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("routine of ") + ShortTypeNameOf(*owner) + " failed: " + e.what());
+        raw->stopped = true;
+    }
+    return raw->id;
+}
+
+void Engine::StopRoutine(RoutineHandle handle) {
+    for (auto& entry : m_Routines)
+        if (entry->id == handle) entry->stopped = true;
+}
+
+void Engine::StopRoutines(const Component* owner) {
+    for (auto& entry : m_Routines)
+        if (entry->owner == owner) entry->stopped = true;
+}
+
+std::size_t Engine::RoutineCount() const {
+    return static_cast<std::size_t>(std::count_if(m_Routines.begin(), m_Routines.end(), [](auto& e) { return !e->stopped; }));
+}
+
+void Engine::AdvanceRoutines() {
+    const std::size_t n = m_Routines.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        RoutineEntry* entry = m_Routines[i].get();
+        if (entry->stopped) continue;
+        if (!entry->ownerRef) {
+            entry->stopped = true;
+            continue;
+        }
+        try {
+            if (entry->routine.Advance()) entry->stopped = true;
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("routine of ") + ShortTypeNameOf(*entry->owner) + " failed: " + e.what());
+            entry->stopped = true;
+        }
+    }
+    std::erase_if(m_Routines, [](auto& e) { return e->stopped; });
+}
+
+void Engine::QueueDestroy(std::shared_ptr<Object> object) { m_DestroyQueue.push_back(std::move(object)); }
+
+void Engine::Flush() {
+    while (!m_DestroyQueue.empty()) {
+        auto queue = std::move(m_DestroyQueue);
+        m_DestroyQueue.clear();
+        for (auto& object : queue) object->DestroyNow();
+    }
+    std::erase_if(m_Components, [](Component* c) { return c->IsDestroyed(); });
+    m_Graveyard.clear();
+}
+
+void Engine::DestroySceneObjects(Scene& scene) {
+    auto roots = scene.m_Roots;
+    for (auto& root : roots) root->DestroyNow();
+}
+
+void Engine::ProcessLoads() {
+    if (m_PendingLoads.empty()) return;
+    // One load at a time, in the order asked for. An asynchronous load reports 0.9 at the end
+    // of the frame that asked for it and activates, when allowed, at the end of a later one.
+    PendingLoad& load = m_PendingLoads.front();
+    AsyncOperation& op = *load.op;
+    op.progress = 0.9f;
+    if (!load.immediate && load.framesWaited++ == 0) return;
+    if (!op.allowSceneActivation) return;
+    auto keep = load.op;
+    m_PendingLoads.erase(m_PendingLoads.begin());
+    ActivateScene(*keep);
+}
+
+void Engine::ActivateScene(AsyncOperation& op) {
+    auto it = m_Builders.find(op.sceneName);
+    for (auto& entry : m_Routines)
+        if (entry->owner && entry->owner->GetGameObject() && entry->owner->GetGameObject()->GetScene() == m_Active.get()) entry->stopped = true;
+    DestroySceneObjects(*m_Active);
+    Flush();
+    m_Active = std::make_unique<Scene>(op.sceneName);
+    if (it != m_Builders.end()) it->second(*m_Active);
+    op.progress = 1.0f;
+    op.isDone = true;
+    m_SceneLoaded.Invoke(*m_Active);
+    op.completed.Invoke();
+}
+
+void SceneManager::RegisterScene(const std::string& name, Builder builder) { Engine::Get().Builders()[name] = std::move(builder); }
+
+bool SceneManager::IsRegistered(const std::string& name) { return Engine::Get().Builders().count(name) != 0; }
+
+static std::shared_ptr<AsyncOperation> Load(const std::string& name, bool immediate) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->sceneName = name;
+    if (!SceneManager::IsRegistered(name)) {
+        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+        op->isDone = true;
+        return op;
+    }
+    Engine::Get().QueueLoad(op, immediate);
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) { return Load(name, false); }
+std::shared_ptr<AsyncOperation> SceneManager::LoadScene(const std::string& name) { return Load(name, true); }
+
+Scene& SceneManager::GetActiveScene() { return Engine::Get().ActiveScene(); }
+
+std::vector<Scene*> SceneManager::GetLoadedScenes() { return {&Engine::Get().ActiveScene(), &Engine::Get().KeptScene()}; }
+
+Event<Scene&>& SceneManager::OnSceneLoaded() { return Engine::Get().SceneLoaded(); }
+
+void Engine::SendApplicationFocus(bool hasFocus) {
+    ForEachLive([hasFocus](Component* c) { c->OnApplicationFocus(hasFocus); });
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    ForEachLive([paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
+void Engine::SendApplicationQuit() {
+    ForEachLive([](Component* c) { c->OnApplicationQuit(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#pragma once
+// The frame loop. One frame: time, Start of new components, Update, the Update systems
+// (tweens, task continuations), routines, LateUpdate, the LateUpdate systems, destruction
+// of what was destroyed during the frame, scene activation, the end-of-frame systems.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+
+namespace engine {
+
+enum class FramePhase { PreUpdate, Update, LateUpdate, EndOfFrame };
+
+class Engine {
+public:
+    static Engine& Get();
+
+    // Destroys every object, routine and scene, restarts time on `clock` and raises OnReset
+    // so the other platform services drop their state. Tests call it between cases.
+    void Reset(std::shared_ptr<Clock> clock);
+    void RunFrame();
+    // Advances a manual clock by `dt` before each of `frames` frames.
+    void RunFrames(int frames, double dt = 1.0 / 60.0);
+
+    // Per-frame hooks of the platform services; they survive Reset.
+    [[nodiscard]] Subscription AddSystem(FramePhase phase, std::function<void()> system);
+    void AddSystemForever(FramePhase phase, std::function<void()> system);
+    Event<>& OnReset() { return m_OnReset; }
+
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Scene* scene : SceneManager::GetLoadedScenes())
+            for (auto& root : scene->m_Roots)
+                if (!root->IsDestroyed()) root->GetComponentsInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        auto all = FindObjectsOfType<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+
+    void SendApplicationFocus(bool hasFocus);
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+
+    std::size_t ComponentCount() const { return m_Components.size(); }
+    std::size_t RoutineCount() const;
+
+    // Called by GameObject and Component; not for game code.
+    void RegisterComponent(Component* c) { m_Components.push_back(c); }
+    void QueueDestroy(std::shared_ptr<Object> object);
+    void KeepUntilEndOfFrame(std::shared_ptr<Object> object) { m_Graveyard.push_back(std::move(object)); }
+    RoutineHandle StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutines(const Component* owner);
+    static void CallAwake(Component* c);
+    static void CallEnable(Component* c);
+    static void CallDisable(Component* c);
+    static void CallDestroy(Component* c);
+
+    // Scene bookkeeping, used by SceneManager.
+    Scene& ActiveScene() { return *m_Active; }
+    Scene& KeptScene() { return *m_Kept; }
+    struct PendingLoad {
+        std::shared_ptr<AsyncOperation> op;
+        bool immediate = false;
+        int framesWaited = 0;
+    };
+    void QueueLoad(std::shared_ptr<AsyncOperation> op, bool immediate) { m_PendingLoads.push_back({std::move(op), immediate}); }
+    std::map<std::string, SceneManager::Builder>& Builders() { return m_Builders; }
+    Event<Scene&>& SceneLoaded() { return m_SceneLoaded; }
+
+private:
+    Engine();
+    struct RoutineEntry {
+        RoutineHandle id;
+        Component* owner;
+        Ref<Component> ownerRef;
+        Routine routine;
+        bool stopped = false;
+    };
+    void AdvanceRoutines();
+    void Flush();
+    void ProcessLoads();
+    void ActivateScene(AsyncOperation& op);
+    void DestroySceneObjects(Scene& scene);
+    template <typename F>
+    void ForEachLive(F&& f);
+
+    std::shared_ptr<Clock> m_Clock;
+    double m_LastSeconds = 0;
+    std::vector<Component*> m_Components;
+    std::vector<std::unique_ptr<RoutineEntry>> m_Routines;
+    RoutineHandle m_NextRoutine = 1;
+    std::vector<std::shared_ptr<Object>> m_DestroyQueue;
+    std::vector<std::shared_ptr<Object>> m_Graveyard;
+    std::unique_ptr<Scene> m_Active;
+    std::unique_ptr<Scene> m_Kept;
+    std::vector<PendingLoad> m_PendingLoads;
+    std::map<std::string, SceneManager::Builder> m_Builders;
+    Event<Scene&> m_SceneLoaded;
+    Event<> m_Systems[4];
+    Event<> m_OnReset;
+};
+
+}  // namespace engine

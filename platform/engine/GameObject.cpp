@@ -1,0 +1,199 @@
+#include "platform/engine/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+
+namespace engine {
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+    auto object = std::make_shared<GameObject>();
+    object->m_Name = std::move(name);
+    if (parent) {
+        object->m_Parent = parent;
+        object->m_Scene = parent->m_Scene;
+        parent->m_Children.push_back(object);
+    } else {
+        Scene& scene = Engine::Get().ActiveScene();
+        object->m_Scene = &scene;
+        scene.m_Roots.push_back(object);
+    }
+    return object.get();
+}
+
+bool GameObject::IsGone(const Component* c) { return c->IsDestroyed(); }
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const GameObject* g = this; g; g = g->m_Parent)
+        if (!g->m_ActiveSelf || g->m_Destroyed) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (m_ActiveSelf == active) return;
+    bool before = ActiveInHierarchy();
+    m_ActiveSelf = active;
+    bool after = ActiveInHierarchy();
+    if (before != after) PropagateActivation(after);
+}
+
+void GameObject::PropagateActivation(bool active) {
+    // Iterate by index: a hook may add components or children.
+    for (std::size_t i = 0; i < m_Components.size(); ++i) {
+        Component* c = m_Components[i].get();
+        if (c->IsDestroyed()) continue;
+        if (active) {
+            Engine::CallAwake(c);
+            if (c->m_Enabled && ActiveInHierarchy()) Engine::CallEnable(c);
+        } else {
+            Engine::CallDisable(c);
+            Engine::Get().StopRoutines(c);
+        }
+    }
+    for (std::size_t i = 0; i < m_Children.size(); ++i) {
+        GameObject* child = m_Children[i].get();
+        if (child->m_ActiveSelf && !child->m_Destroyed) child->PropagateActivation(active);
+    }
+}
+
+void GameObject::Attach(std::shared_ptr<Component> component) {
+    Component* c = component.get();
+    c->m_GameObject = this;
+    m_Components.push_back(std::move(component));
+    Engine::Get().RegisterComponent(c);
+    if (ActiveInHierarchy()) {
+        Engine::CallAwake(c);
+        if (c->m_Enabled && !c->IsDestroyed() && ActiveInHierarchy()) Engine::CallEnable(c);
+    }
+}
+
+std::shared_ptr<GameObject> GameObject::DetachSelf() {
+    auto& siblings = m_Parent ? m_Parent->m_Children : m_Scene->m_Roots;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
+    if (it == siblings.end()) return nullptr;
+    auto self = *it;
+    siblings.erase(it);
+    return self;
+}
+
+void GameObject::SetSceneRecursive(Scene* scene) {
+    m_Scene = scene;
+    for (auto& child : m_Children) child->SetSceneRecursive(scene);
+}
+
+void GameObject::SetParent(GameObject* parent) {
+    if (parent == m_Parent || parent == this) return;
+    for (GameObject* g = parent; g; g = g->m_Parent)
+        if (g == this) return;  // would make a cycle
+    bool before = ActiveInHierarchy();
+    auto self = DetachSelf();
+    if (!self) return;
+    m_Parent = parent;
+    if (parent) {
+        parent->m_Children.push_back(self);
+        SetSceneRecursive(parent->m_Scene);
+    } else {
+        Scene& scene = Engine::Get().ActiveScene();
+        scene.m_Roots.push_back(self);
+        SetSceneRecursive(&scene);
+    }
+    bool after = ActiveInHierarchy();
+    if (before != after) PropagateActivation(after);
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+    const GameObject* current = this;
+    while (!path.empty() && current) {
+        auto slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        const GameObject* next = nullptr;
+        for (auto& child : current->m_Children)
+            if (child->m_Name == name && !child->m_Destroyed) {
+                next = child.get();
+                break;
+            }
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<GameObject*>(current);
+}
+
+int GameObject::GetSiblingIndex() const {
+    auto& siblings = m_Parent ? m_Parent->m_Children : m_Scene->m_Roots;
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    auto& siblings = m_Parent ? m_Parent->m_Children : m_Scene->m_Roots;
+    auto self = DetachSelf();
+    if (!self) return;
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, self);
+}
+
+Vector3 GameObject::GetPosition() const {
+    Vector3 p = localPosition;
+    for (const GameObject* g = m_Parent; g; g = g->m_Parent) {
+        float rad = g->localRotation * 3.14159265358979f / 180.f;
+        float cs = std::cos(rad), sn = std::sin(rad);
+        Vector3 s{p.x * g->localScale.x, p.y * g->localScale.y, p.z * g->localScale.z};
+        p = Vector3{s.x * cs - s.y * sn, s.x * sn + s.y * cs, s.z} + g->localPosition;
+    }
+    return p;
+}
+
+void GameObject::SetPosition(Vector3 world) {
+    if (!m_Parent) {
+        localPosition = world;
+        return;
+    }
+    Vector3 origin = m_Parent->GetPosition();
+    // Undo the parents' rotation and scale, outermost last.
+    float rotation = 0;
+    Vector3 scale = Vector3::One();
+    for (const GameObject* g = m_Parent; g; g = g->m_Parent) {
+        rotation += g->localRotation;
+        scale = {scale.x * g->localScale.x, scale.y * g->localScale.y, scale.z * g->localScale.z};
+    }
+    Vector3 d = world - origin;
+    float rad = -rotation * 3.14159265358979f / 180.f;
+    float cs = std::cos(rad), sn = std::sin(rad);
+    Vector3 r{d.x * cs - d.y * sn, d.x * sn + d.y * cs, d.z};
+    auto safe = [](float v) { return v == 0 ? 1.f : v; };
+    localPosition = {r.x / safe(scale.x), r.y / safe(scale.y), r.z / safe(scale.z)};
+}
+
+void GameObject::DontDestroyOnLoad() {
+    if (m_Parent) return;  // only root objects can be kept
+    Scene& kept = Engine::Get().KeptScene();
+    if (m_Scene == &kept) return;
+    auto self = DetachSelf();
+    if (!self) return;
+    kept.m_Roots.push_back(self);
+    SetSceneRecursive(&kept);
+}
+
+void GameObject::MarkForDestroy() {
+    if (m_PendingDestroy || m_Destroyed) return;
+    m_PendingDestroy = true;
+    Engine::Get().QueueDestroy(shared_from_this());
+}
+
+void GameObject::DestroyNow() {
+    if (m_Destroyed) return;
+    bool wasActive = ActiveInHierarchy();
+    for (std::size_t i = 0; i < m_Children.size(); ++i) m_Children[i]->DestroyNow();
+    for (std::size_t i = 0; i < m_Components.size(); ++i) {
+        Component* c = m_Components[i].get();
+        if (c->IsDestroyed()) continue;
+        if (wasActive) Engine::CallDisable(c);
+        Engine::CallDestroy(c);
+    }
+    m_Destroyed = true;
+    if (auto self = DetachSelf()) Engine::Get().KeepUntilEndOfFrame(std::move(self));
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// Local preferences: strings, ints and floats by key, kept in "prefs.json" in the data folder.
+// Changes are written (atomically) at the end of the frame in which they were made.
+#include <string>
+
+namespace engine {
+
+class PlayerPrefs {
+public:
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0);
+    static void SetString(const std::string& key, const std::string& value);
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void Save();
+    // Forgets what is in memory; the next access reads the file of the current data folder.
+    static void Reload();
+};
+
+}  // namespace engine

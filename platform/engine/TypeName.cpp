@@ -1,0 +1,31 @@
+#include "platform/engine/TypeName.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace engine {
+
+std::string FullTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+std::string ShortTypeName(const std::string& full) {
+    // Strip namespaces outside template brackets: "a::B<c::D>" -> "B<c::D>".
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < full.size(); ++i) {
+        char c = full[i];
+        if (c == '<') ++depth;
+        else if (c == '>') --depth;
+        else if (depth == 0 && c == ':' && i + 1 < full.size() && full[i + 1] == ':') start = i + 2;
+    }
+    return full.substr(start);
+}
+
+std::string ShortTypeName(const std::type_info& type) { return ShortTypeName(FullTypeName(type)); }
+
+}  // namespace engine

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Time.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_Calls = nullptr;
+
+class Recorder : public Component {
+public:
+    std::string tag = "r";
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationFocus(bool f) override { Note(f ? "Focus" : "Unfocus"); }
+
+private:
+    void Note(const char* what) {
+        if (g_Calls) g_Calls->push_back(tag + ":" + what);
+    }
+};
+
+class EngineLifecycle : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_Calls = &calls;
+    }
+    void TearDown() override {
+        g_Calls = nullptr;
+        EngineTest::TearDown();
+    }
+    std::vector<std::string> calls;
+};
+
+}  // namespace
+
+TEST_F(EngineLifecycle, HooksRunInEngineOrder) {
+    auto* go = GameObject::Create("a");
+    go->AddComponent<Recorder>();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r:Start", "r:Update", "r:LateUpdate"}));
+    calls.clear();
+    go->SetActive(false);
+    Frames(1);
+    go->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r:OnDisable", "r:OnEnable"}));
+}
+
+TEST_F(EngineLifecycle, InactiveObjectDefersAwakeUntilActivated) {
+    auto* parent = GameObject::Create("p");
+    parent->SetActive(false);
+    auto* child = GameObject::Create("c", parent);
+    child->AddComponent<Recorder>();
+    Frames(2);
+    EXPECT_TRUE(calls.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
+}
+
+TEST_F(EngineLifecycle, DestroyIsDeferredToEndOfFrameAndRefsTestFalse) {
+    auto* go = GameObject::Create("a");
+    auto* child = GameObject::Create("child", go);
+    Ref<Recorder> ref = child->AddComponent<Recorder>();
+    Frames(1);
+    calls.clear();
+    Object::Destroy(go);
+    EXPECT_TRUE(ref);  // still there until the frame ends
+    Frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r:Update", "r:LateUpdate", "r:OnDisable", "r:OnDestroy"}));
+    EXPECT_EQ(SceneManager::GetActiveScene().GetRootCount(), 0u);
+}
+
+TEST_F(EngineLifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
+    struct Spawner : Component {
+        bool done = false;
+        void Update() override {
+            if (done) return;
+            done = true;
+            GetGameObject()->AddComponent<Recorder>()->tag = "late";
+        }
+    };
+    GameObject::Create("s")->AddComponent<Spawner>();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"late:Start", "late:Update", "late:LateUpdate"}));
+}
+
+TEST_F(EngineLifecycle, FocusReachesLiveComponents) {
+    GameObject::Create("a")->AddComponent<Recorder>();
+    calls.clear();
+    Application::SetFocus(false);
+    Application::SetFocus(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r:Unfocus", "r:Focus"}));
+}
+
+namespace {
+struct Host : Component {};
+
+Routine Counter(std::vector<std::string>& log) {
+    log.push_back("start " + std::to_string(Time::FrameCount()));
+    co_await NextFrame{};
+    log.push_back("frame " + std::to_string(Time::FrameCount()));
+    co_await WaitForSeconds{0.5};
+    log.push_back("half " + std::to_string(Time::FrameCount()));
+}
+
+Routine Nested(std::vector<std::string>& log, bool& flag) {
+    co_await Counter(log);
+    log.push_back("after child " + std::to_string(Time::FrameCount()));
+    co_await WaitUntil{[&] { return flag; }};
+    log.push_back("flag " + std::to_string(Time::FrameCount()));
+}
+
+Routine Throws() {
+    co_await NextFrame{};
+    throw std::runtime_error("boom");
+}
+}  // namespace
+
+TEST_F(EngineLifecycle, RoutinesWaitFramesSecondsPredicatesAndChildren) {
+    auto* host = GameObject::Create("h")->AddComponent<Host>();
+    std::vector<std::string> log;
+    bool flag = false;
+    Frames(1);  // frame 1
+    host->StartCoroutine(Nested(log, flag));
+    EXPECT_EQ(log, (std::vector<std::string>{"start 1"}));
+    Frames(1);  // frame 2
+    EXPECT_EQ(log.back(), "frame 2");
+    Frames(29);  // 0.4833 s later: not yet
+    EXPECT_EQ(log.size(), 2u);
+    Frames(1);  // 0.5 s after frame 2 = frame 32
+    EXPECT_EQ(log.back(), "after child 32");
+    EXPECT_EQ(log[2], "half 32");
+    Frames(3);
+    flag = true;
+    Frames(1);
+    EXPECT_EQ(log.back(), "flag 36");
+    EXPECT_EQ(Engine::Get().RoutineCount(), 0u);
+}
+
+TEST_F(EngineLifecycle, RoutineStopsWithItsComponentAndFailureIsLogged) {
+    auto* go = GameObject::Create("h");
+    auto* host = go->AddComponent<Host>();
+    std::vector<std::string> log;
+    host->StartCoroutine(Counter(log));
+    host->StartCoroutine(Throws());
+    Frames(1);
+    EXPECT_TRUE(m_Log.Contains("boom"));
+    Object::Destroy(go);
+    Frames(100);
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(Engine::Get().RoutineCount(), 0u);
+}
+
+TEST_F(EngineLifecycle, SceneLoadWaitsForActivationAndKeepsMarkedObjects) {
+    SceneManager::RegisterScene("Next", [](Scene&) { GameObject::Create("in next"); });
+    auto* kept = GameObject::Create("kept");
+    kept->DontDestroyOnLoad();
+    Ref<GameObject> gone = GameObject::Create("old");
+    auto op = SceneManager::LoadSceneAsync("Next");
+    op->allowSceneActivation = false;
+    Frames(3);
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_TRUE(gone);
+    op->allowSceneActivation = true;
+    Frames(1);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(SceneManager::GetActiveScene().GetName(), "Next");
+    EXPECT_EQ(SceneManager::GetActiveScene().GetRoot(0)->GetName(), "in next");
+    EXPECT_FALSE(kept->IsDestroyed());
+    GameObject::Create("x")->AddComponent<Host>();
+    kept->AddComponent<Host>();
+    EXPECT_EQ(Engine::Get().FindObjectsOfType<Host>().size(), 2u);
+}
+
+TEST_F(EngineLifecycle, UnknownSceneIsAnError) {
+    auto op = SceneManager::LoadSceneAsync("Nope");
+    EXPECT_TRUE(op->isDone);
+    EXPECT_TRUE(m_Log.Contains("Nope"));
+}
+
+TEST_F(EngineLifecycle, TimeScaleAndMaximumDelta) {
+    Time::SetTimeScale(2);
+    Frames(1, 0.5);
+    EXPECT_DOUBLE_EQ(Time::DeltaTime(), 1.0);
+    EXPECT_DOUBLE_EQ(Time::UnscaledDeltaTime(), 0.5);
+    Time::SetMaximumDeltaTime(0.25);
+    Frames(1, 10);
+    EXPECT_DOUBLE_EQ(Time::UnscaledDeltaTime(), 0.25);
+    Time::SetMaximumDeltaTime(1e300);
+}
+
+TEST_F(EngineLifecycle, PreferencesPersistAcrossReload) {
+    PlayerPrefs::SetString("name", "miner");
+    PlayerPrefs::SetInt("level", 7);
+    PlayerPrefs::SetFloat("ratio", 0.5f);
+    Frames(1);  // written at the end of the frame
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "miner");
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 7);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("ratio"), 0.5f);
+    EXPECT_EQ(PlayerPrefs::GetInt("name", -1), -1);  // wrong type gives the default
+}
+
+TEST_F(EngineLifecycle, BrokenPreferencesFileFallsBackToEmpty) {
+    ASSERT_TRUE(WriteFileAtomically(m_DataDir / "prefs.json", "{not json"));
+    PlayerPrefs::Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("x"));
+    EXPECT_TRUE(m_Log.Contains("prefs.json"));
+}
+
+TEST(Files, SafeRelativePaths) {
+    EXPECT_TRUE(IsSafeRelativePath("Configs/common/a.csv"));
+    EXPECT_TRUE(IsSafeRelativePath("a..b/c"));
+    EXPECT_FALSE(IsSafeRelativePath("../a"));
+    EXPECT_FALSE(IsSafeRelativePath("a/../../b"));
+    EXPECT_FALSE(IsSafeRelativePath("/etc/passwd"));
+    EXPECT_FALSE(IsSafeRelativePath(""));
+}
+
+TEST(EventTest, HandlersMayUnsubscribeDuringInvoke) {
+    Event<int> e;
+    std::vector<int> seen;
+    Subscription second;
+    Subscription first = e.Subscribe([&](int v) {
+        seen.push_back(v);
+        second.Reset();
+    });
+    second = e.Subscribe([&](int v) { seen.push_back(-v); });
+    e.Invoke(1);
+    e.Invoke(2);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+    first.Reset();
+    e.Invoke(3);
+    EXPECT_EQ(seen.size(), 2u);
+}
