@@ -1,1 +1,109 @@
-int main() { return 0; }
+// mine: starts the "Start" scene and runs the frame loop, in a window or headless on the
+// manual clock.
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "Scenes.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Time.h"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    double seconds = 10;
+    double speed = 0;
+    std::string dataDir;
+    std::string assets;
+    bool verbose = false;
+    bool hasWindow = false;
+};
+
+std::string StatusLine(double t) {
+    return fmt::format("t={} scene={}", static_cast<long long>(std::llround(t)), engine::SceneManager::GetActiveScene().GetName());
+}
+
+int RunHeadless(const Options& options) {
+    // The wall clock starts at the real time once; from then on only simulated time passes.
+    auto clock = std::make_shared<engine::ManualClock>(engine::RealClock().Now());
+    engine::Engine::Get().Reset(clock);
+    game::RegisterScenes();
+    engine::SceneManager::LoadScene(game::kStartScene);
+
+    constexpr int kFps = 60;
+    const double dt = 1.0 / kFps;
+    const long long frames = std::llround(options.seconds * kFps);
+    auto realStart = std::chrono::steady_clock::now();
+    for (long long frame = 1; frame <= frames && !engine::Application::IsQuitRequested(); ++frame) {
+        clock->Advance(dt);
+        engine::Engine::Get().RunFrame();
+        if (frame % kFps == 0) {
+            std::printf("%s\n", StatusLine(static_cast<double>(frame) / kFps).c_str());
+            std::fflush(stdout);
+        }
+        if (options.speed > 0) {
+            auto due = realStart + std::chrono::duration<double>(static_cast<double>(frame) * dt / options.speed);
+            std::this_thread::sleep_until(due);
+        }
+    }
+    engine::Application::Quit();
+    engine::PlayerPrefs::Save();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app{"Idle Mine"};
+    app.add_flag("--headless", options.headless, "Run without a window on the manual clock");
+    app.add_option("--seconds", options.seconds, "Simulated seconds to run headless")->check(CLI::PositiveNumber);
+    app.add_option("--speed", options.speed, "Simulated seconds per real second (headless)")->check(CLI::PositiveNumber);
+    app.add_option("--data-dir", options.dataDir, "Folder for saves, preferences and logs");
+    app.add_option("--assets", options.assets, "Folder of the built-in resources")->check(CLI::ExistingDirectory);
+    app.add_flag("--verbose", options.verbose, "Echo the engine log to standard error");
+    app.add_flag("--has-window", options.hasWindow, "Exit 0 when this build can open a window");
+    CLI11_PARSE(app, argc, argv);
+
+    if (options.hasWindow) return game::kHasFrontEnd ? 0 : 1;
+
+    try {
+        if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
+        if (!options.assets.empty()) engine::Resources::SetRoot(options.assets);
+        std::error_code ec;
+        std::filesystem::create_directories(engine::Application::PersistentDataPath(), ec);
+        if (ec) {
+            std::fprintf(stderr, "mine: cannot create the data folder %s: %s\n", engine::Application::PersistentDataPath().c_str(),
+                         ec.message().c_str());
+            return 2;
+        }
+        engine::Debug::SetConsole(true, options.verbose);
+        std::ofstream logFile(engine::Application::PersistentDataPath() / "mine.log", std::ios::trunc);
+        auto logSink = engine::Debug::AddSink([&logFile](engine::LogLevel level, const std::string& line) {
+            logFile << '[' << engine::ToString(level) << "] " << line << '\n';
+        });
+        engine::Application::SetTargetFrameRate(60);
+
+        if (!options.headless && !game::kHasFrontEnd) {
+            std::fprintf(stderr, "mine: this build has no window; running headless\n");
+            options.headless = true;
+        }
+        return RunHeadless(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mine: %s\n", e.what());
+        return 1;
+    }
+}

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-enum class RuntimePlatform { Android, LinuxPlayer };
+enum class RuntimePlatform { Android, IPhonePlayer, OSXPlayer, WindowsPlayer, LinuxPlayer, WebGLPlayer, tvOS, LinuxEditor };
 
 class Application {
 public:
