@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "EngineFixture.h"
+#include "SaveTestRecords.h"
+#include "data/Controllers/DataLoading/DataLoaderFromFile.h"
+#include "data/Controllers/DataLoading/DataPathBuilder.h"
+#include "data/MISC/IO/Serializer.h"
+#include "platform/engine/Files.h"
+
+using namespace Controllers::DataLoading;
+using SaveTests::SampleData;
+
+namespace {
+class DataLoaderFromFileTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        std::filesystem::create_directories(m_DataDir / "Data");
+        path = DataPathBuilder().Build("CoreGameplay.Sample.SampleController");
+    }
+    std::string path;
+    DataLoaderFromFile loader;
+};
+}  // namespace
+
+TEST_F(DataLoaderFromFileTest, PathNamesTheControllerAndKeepsCyrillicLetters) {
+    EXPECT_EQ(path, m_DataDir.string() + "/Data/CoreGameplay.Sample.SampleController.data");
+    EXPECT_EQ(DataPathBuilder("/s/").Build("\xD0\xA1ohort.CohortController"), "/s/\xD0\xA1ohort.CohortController.data");
+    EXPECT_EQ(DataPathBuilder().Build(""), "");
+    EXPECT_TRUE(m_Log.Contains("DataPathBuilder >>> type is null"));
+}
+
+TEST_F(DataLoaderFromFileTest, RoundTripKeepsEveryField) {
+    SampleData data;
+    data.level = 42;
+    data.name = "Ada";
+    data.history = {1, 2, 3};
+    data.bonuses = {{"x2", 2.0}};
+    std::string error;
+    ASSERT_TRUE(loader.SaveData(data, path, &error)) << error;
+    auto back = loader.Load<SampleData>(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->level, 42);
+    EXPECT_EQ(back->name, "Ada");
+    EXPECT_EQ(back->history, (std::vector<int>{1, 2, 3}));
+    EXPECT_DOUBLE_EQ(back->bonuses["x2"], 2.0);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST_F(DataLoaderFromFileTest, MissingFileIsNullWithoutLogging) {
+    EXPECT_EQ(loader.LoadData(path), nullptr);
+    EXPECT_TRUE(m_Log.Lines().empty());
+}
+
+TEST_F(DataLoaderFromFileTest, CorruptFileIsLoggedAndMovedAside) {
+    ASSERT_TRUE(engine::WriteFileAtomically(path, "\xa2garbage"));
+    EXPECT_EQ(loader.LoadData(path), nullptr);
+    ASSERT_EQ(m_Log.Errors().size(), 1u);
+    EXPECT_NE(m_Log.Errors()[0].find(" [path: " + path + "]"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(std::filesystem::exists(path + ".bad"));
+}
+
+TEST_F(DataLoaderFromFileTest, FieldOfTheWrongKindMakesTheRecordUnreadable) {
+    nlohmann::json fields = {{"level", "not a number"}};
+    ASSERT_TRUE(DataLoaderFromFile::WriteEncoded(DataLoaderFromFile::Encode(fields, "SaveTests.SampleData"), path, nullptr));
+    EXPECT_EQ(loader.LoadData(path), nullptr);
+    EXPECT_EQ(m_Log.Errors().size(), 1u);
+}
+
+TEST_F(DataLoaderFromFileTest, OlderFileWithFewerFieldsLoadsWithDefaults) {
+    // fixtures/SampleDataV1.data was written by the first version of the record: level 7, name "old".
+    std::filesystem::copy_file(std::filesystem::path(SAVE_FIXTURES) / "SampleDataV1.data", path);
+    auto record = loader.Load<SaveTests::SampleDataV2>(path);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->level, 7);
+    EXPECT_EQ(record->name, "old");
+    EXPECT_EQ(record->prestige_level, 3);
+}
+
+TEST_F(DataLoaderFromFileTest, WriteIntoDeletedFolderFails) {
+    std::filesystem::remove_all(m_DataDir / "Data");
+    std::string error;
+    EXPECT_FALSE(loader.SaveData(SampleData{}, path, &error));
+    EXPECT_NE(error.find("does not exist"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(m_DataDir / "Data"));
+}
+
+TEST_F(DataLoaderFromFileTest, SerializerLoadsByTypeAndRemoves) {
+    MISC::IO::Serializer<SampleData> serializer;
+    EXPECT_EQ(serializer.Load(path), nullptr);
+    SampleData data;
+    data.level = 5;
+    ASSERT_TRUE(serializer.Save(data, path));
+    EXPECT_EQ(serializer.Load(path)->level, 5);
+    serializer.Remove(path);
+    EXPECT_TRUE(m_Log.Contains("Deleted: " + path));
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
