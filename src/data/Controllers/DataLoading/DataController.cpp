@@ -1,0 +1,221 @@
+#include "data/Controllers/DataLoading/DataController.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/DebugExtension.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+
+namespace Controllers::DataLoading {
+
+DataController::DataController() : m_Worker([this] { WorkerLoop(); }) {}
+
+DataController::~DataController() {
+    {
+        std::lock_guard lock(m_QueueMutex);
+        m_Stop = true;
+    }
+    m_QueueSignal.notify_all();
+    if (m_Worker.joinable()) m_Worker.join();
+}
+
+void DataController::OnDestroy() { WaitForWorker(); }
+
+std::string DataController::SavePath() { return engine::Application::PersistentDataPath().string() + "/Data"; }
+
+MasterFSM::OperationStatus DataController::PreInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
+MasterFSM::OperationStatus DataController::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
+
+MasterFSM::OperationStatus DataController::Initing() {
+    if (!m_SavesLoader) m_SavesLoader = &m_DefaultLoader;
+    if (!m_DataPathBuilder) m_DataPathBuilder = &m_DefaultPathBuilder;
+    m_Serializer = std::make_unique<MISC::IO::Serializer<Data>>();
+    std::error_code ec;
+    std::filesystem::create_directories(SavePath(), ec);
+    if (ec) DebugExtension::LogError(*this, "cannot create " + SavePath() + ": " + ec.message());
+    m_ForceSaveSubscriptions.clear();
+    for (auto* requester : m_ForceSaveRequesters)
+        if (requester) m_ForceSaveSubscriptions.push_back(requester->OnForceSave().Subscribe([this] { OnForceSaveRequested(); }));
+    LoadAll();
+    m_AutoSaveArmed = true;
+    m_AutoSaveDue = engine::Time::UnscaledTime() + m_AutoSaveTime;
+    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+}
+
+void DataController::LoadAll() {
+    std::vector<IDataController*> ordered = m_DataControllers;
+    std::stable_sort(ordered.begin(), ordered.end(), [](auto* a, auto* b) { return a->LoadOrder() < b->LoadOrder(); });
+    for (auto* controller : ordered) controller->Load(m_SavesLoader->LoadData(m_DataPathBuilder->Build(controller->DataTypeName())));
+}
+
+DataController::Pass DataController::TakeSnapshots() {
+    Pass pass;
+    pass.reserve(m_DataControllers.size());
+    for (auto* controller : m_DataControllers) {
+        Job job{m_DataPathBuilder->Build(controller->DataTypeName()), std::string(controller->DataTypeName()), {}};
+        try {
+            auto record = controller->GetSave();
+            if (!record) throw std::runtime_error("no record to save");
+            job.bytes = DataLoaderFromFile::Encode(DataLoaderFromFile::Snapshot(*record), record->RecordTypeName());
+        } catch (const std::exception& e) {
+            job.bytes.clear();
+            job.controller += std::string(" (") + e.what() + ")";
+        }
+        pass.push_back(std::move(job));
+    }
+    return pass;
+}
+
+void DataController::WritePass(const Pass& pass) {
+    std::lock_guard lock(m_Locker);
+    std::string failed;
+    for (const Job& job : pass) {
+        std::string error = "could not take the record";
+        if (!job.bytes.empty() && DataLoaderFromFile::WriteEncoded(job.bytes, job.path, &error)) continue;
+        failed += (failed.empty() ? "" : ", ") + job.controller + ": " + error;
+    }
+    // A pass that failed anywhere still wrote the others, and says which failed.
+    if (failed.empty()) engine::Debug::Log("DataController >>> Save All");
+    else engine::Debug::LogError("DataController.SaveAll >>> not saved: " + failed);
+}
+
+void DataController::SaveAll() {
+    if (m_DataControllers.empty()) return;
+    if (!m_DataPathBuilder) m_DataPathBuilder = &m_DefaultPathBuilder;
+    WritePass(TakeSnapshots());
+}
+
+void DataController::StartWorkerPass(bool forced) {
+    if (!m_DataPathBuilder) m_DataPathBuilder = &m_DefaultPathBuilder;
+    Pass pass = TakeSnapshots();
+    {
+        std::lock_guard lock(m_QueueMutex);
+        m_Queue.emplace_back(std::move(pass), forced);
+    }
+    m_QueueSignal.notify_all();
+}
+
+void DataController::WorkerLoop() {
+    for (;;) {
+        std::pair<Pass, bool> job;
+        {
+            std::unique_lock lock(m_QueueMutex);
+            m_QueueSignal.wait(lock, [this] { return m_Stop || !m_Queue.empty(); });
+            if (m_Queue.empty()) return;
+            job = std::move(m_Queue.front());
+            m_Queue.pop_front();
+            ++m_Busy;
+        }
+        WritePass(job.first);
+        (job.second ? m_FinishedForced : m_FinishedAuto).fetch_add(1);
+        {
+            std::lock_guard lock(m_QueueMutex);
+            --m_Busy;
+        }
+        m_QueueSignal.notify_all();
+    }
+}
+
+void DataController::WaitForWorker() {
+    std::unique_lock lock(m_QueueMutex);
+    m_QueueSignal.wait(lock, [this] { return m_Queue.empty() && m_Busy == 0; });
+}
+
+void DataController::OnForceSaveRequested() {
+    if (!m_CanForceSave) {
+        m_ForceSavePending = true;  // served once when the throttle ends
+        return;
+    }
+    m_CanForceSave = false;
+    m_ForcedPassRunning = true;
+    engine::Debug::Log("Force save");
+    StartWorkerPass(true);
+}
+
+void DataController::Update() {
+    const double now = engine::Time::UnscaledTime();
+    if (m_ForcedPassRunning && m_FinishedForced.load() > 0) {
+        m_FinishedForced.fetch_sub(1);
+        m_ForcedPassRunning = false;
+        m_ForceSaveAllowedAt = now + m_ForceSaveTime;
+    }
+    if (!m_CanForceSave && !m_ForcedPassRunning && m_ForceSaveAllowedAt >= 0 && now >= m_ForceSaveAllowedAt - 1e-9) {
+        m_CanForceSave = true;
+        m_ForceSaveAllowedAt = -1;
+        if (std::exchange(m_ForceSavePending, false)) OnForceSaveRequested();
+    }
+    if (m_AutoPassRunning && m_FinishedAuto.load() > 0) {
+        m_FinishedAuto.fetch_sub(1);
+        m_AutoPassRunning = false;
+        // The period runs from the end of one pass to the start of the next.
+        if (m_AutoSaveArmed) m_AutoSaveDue = now + m_AutoSaveTime;
+    }
+    if (m_AutoSaveArmed && !m_AutoPassRunning && now >= m_AutoSaveDue - 1e-9) {
+        m_AutoPassRunning = true;
+        engine::Debug::Log("Auto save");
+        StartWorkerPass(false);
+    }
+}
+
+std::unique_ptr<Data> DataController::GetSave(std::string_view controllerTypeName) {
+    ISavesLoader* loader = m_SavesLoader ? m_SavesLoader : &m_DefaultLoader;
+    IDataPathBuilder* paths = m_DataPathBuilder ? m_DataPathBuilder : &m_DefaultPathBuilder;
+    return loader->LoadData(paths->Build(controllerTypeName));
+}
+
+void DataController::DeleteData(std::string_view controllerTypeName) {
+    IDataPathBuilder* paths = m_DataPathBuilder ? m_DataPathBuilder : &m_DefaultPathBuilder;
+    std::error_code ec;
+    std::filesystem::remove(paths->Build(controllerTypeName), ec);
+}
+
+std::unique_ptr<Data> DataController::Load(std::string_view controllerTypeName) {
+    if (!m_Serializer) m_Serializer = std::make_unique<MISC::IO::Serializer<Data>>();
+    IDataPathBuilder* paths = m_DataPathBuilder ? m_DataPathBuilder : &m_DefaultPathBuilder;
+    return m_Serializer->Load(paths->Build(controllerTypeName));
+}
+
+void DataController::SimpleDeleteData() {
+    engine::Debug::Log("Delete Data Folder");
+    std::error_code ec;
+    if (!std::filesystem::exists(SavePath(), ec)) {
+        engine::Debug::Log("Data already empty");
+        return;
+    }
+    std::filesystem::remove_all(SavePath(), ec);
+    engine::Debug::Log("Data deleted");
+}
+
+void DataController::DeleteAllData() {
+    DebugExtension::Log(*this, "Start delete save");
+    StopAutoSave();
+    WaitForWorker();
+    SimpleDeleteData();
+    if (s_ClearBundleCache) s_ClearBundleCache();
+    engine::Application::Quit();
+}
+
+MasterFSM::OperationStatus FocusController::PreInit() {
+    engine::Application::SetTargetFrameRate(60);
+    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+}
+MasterFSM::OperationStatus FocusController::Initing() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
+MasterFSM::OperationStatus FocusController::PostInit() {
+    m_IsInitialized = true;
+    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+}
+
+void FocusController::OnApplicationFocus(bool focus) {
+    if (!m_IsInitialized) return;
+    for (auto* listener : m_IGameFocusListeners) listener->OnFocus(focus);
+    if (!focus && m_DataController) m_DataController->SaveAll();
+}
+
+void FocusController::OnApplicationQuit() {
+    for (auto* listener : m_IGameExitListeners) listener->BeforeExit();
+    if (m_DataController) m_DataController->SaveAll();
+}
+
+}  // namespace Controllers::DataLoading

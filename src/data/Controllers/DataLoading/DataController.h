@@ -1,0 +1,138 @@
+#pragma once
+// Loads every persistent controller's record when the game scene starts and writes them
+// back: every 60 s, on a forced-save request, on focus loss and on quit. Records are taken
+// on the main thread; encoding and writing of the periodic and forced passes run on a
+// worker, one pass at a time under the save lock.
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/MasterFSM/MasterMachine.h"
+#include "data/Controllers/DataLoading/DataLoaderFromFile.h"
+#include "data/Controllers/DataLoading/DataPathBuilder.h"
+#include "data/Controllers/DataLoading/SaveContracts.h"
+#include "data/MISC/IO/Serializer.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+
+namespace Controllers::DataLoading {
+
+class DataController final : public engine::Component, public MasterFSM::IControlEntity, public IDataControllerLoader {
+public:
+    static constexpr float m_ForceSaveTime = 5.0f;
+    static constexpr float m_AutoSaveTime = 60.0f;
+
+    DataController();
+    ~DataController() override;
+
+    MasterFSM::OperationStatus PreInit() override;
+    MasterFSM::OperationStatus Initing() override;
+    MasterFSM::OperationStatus PostInit() override;
+
+    // What the container hands over (every persistent controller and forced-save requester,
+    // in registration order).
+    void SetDataControllers(std::vector<IDataController*> controllers) { m_DataControllers = std::move(controllers); }
+    void SetForceSaveRequesters(std::vector<IForceSaveRequester*> requesters) { m_ForceSaveRequesters = std::move(requesters); }
+    void SetSavesLoader(ISavesLoader* loader) { m_SavesLoader = loader; }
+    void SetDataPathBuilder(IDataPathBuilder* builder) { m_DataPathBuilder = builder; }
+
+    // One save pass on the calling (main) thread; waits for a running worker pass first.
+    void SaveAll();
+    std::unique_ptr<Data> GetSave(std::string_view controllerTypeName);
+    void DeleteData(std::string_view controllerTypeName);
+    std::unique_ptr<Data> Load(std::string_view controllerTypeName) override;
+    void DeleteAllData();
+    void StopAutoSave() { m_AutoSaveArmed = false; }
+
+    static std::string SavePath();
+    static void SimpleDeleteData();
+
+    // Blocks until the worker has written every pass handed to it (tests, shutdown).
+    void WaitForWorker();
+    bool CanForceSave() const { return m_CanForceSave; }
+    // Hook for clearing the downloaded content cache on a developer reset.
+    static inline std::function<void()> s_ClearBundleCache;
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    struct Job {
+        std::string path;
+        std::string controller;
+        std::string bytes;
+    };
+    using Pass = std::vector<Job>;
+
+    Pass TakeSnapshots();
+    void WritePass(const Pass& pass);
+    void StartWorkerPass(bool forced);
+    void OnForceSaveRequested();
+    void LoadAll();
+    void WorkerLoop();
+
+    std::vector<IDataController*> m_DataControllers;
+    std::vector<IForceSaveRequester*> m_ForceSaveRequesters;
+    ISavesLoader* m_SavesLoader = nullptr;
+    IDataPathBuilder* m_DataPathBuilder = nullptr;
+    DataLoaderFromFile m_DefaultLoader;
+    DataPathBuilder m_DefaultPathBuilder;
+    std::unique_ptr<MISC::IO::Serializer<Data>> m_Serializer;
+    std::vector<engine::Subscription> m_ForceSaveSubscriptions;
+
+    bool m_CanForceSave = true;
+    bool m_ForceSavePending = false;  // a request that came while saving or cooling
+    bool m_ForcedPassRunning = false;
+    double m_ForceSaveAllowedAt = -1;
+    bool m_AutoSaveArmed = false;
+    bool m_AutoPassRunning = false;
+    double m_AutoSaveDue = 0;
+
+    std::mutex m_Locker;  // held for the whole of every save pass
+
+    // The worker and its queue.
+    std::mutex m_QueueMutex;
+    std::condition_variable m_QueueSignal;
+    std::deque<std::pair<Pass, bool>> m_Queue;
+    int m_Busy = 0;
+    std::atomic<int> m_FinishedForced{0};
+    std::atomic<int> m_FinishedAuto{0};
+    bool m_Stop = false;
+    std::thread m_Worker;
+};
+
+// Turns focus loss and quit into saves.
+class FocusController final : public engine::Component, public MasterFSM::IControlEntity {
+public:
+    MasterFSM::OperationStatus PreInit() override;
+    MasterFSM::OperationStatus Initing() override;
+    MasterFSM::OperationStatus PostInit() override;
+
+    void SetListeners(std::vector<IGameFocusListener*> focus, std::vector<IGameExitListener*> exit) {
+        m_IGameFocusListeners = std::move(focus);
+        m_IGameExitListeners = std::move(exit);
+    }
+    void SetDataController(DataController* controller) { m_DataController = controller; }
+
+protected:
+    void OnApplicationFocus(bool focus) override;
+    void OnApplicationQuit() override;
+
+private:
+    bool m_IsInitialized = false;
+    std::vector<IGameFocusListener*> m_IGameFocusListeners;
+    std::vector<IGameExitListener*> m_IGameExitListeners;
+    engine::Ref<DataController> m_DataController;
+};
+
+MASTER_STAGES(DataController, MasterFSM::Stage("GameScenePhase1", 0));
+MASTER_STAGES(FocusController, MasterFSM::Stage("GameScenePhase2", 7100));
+
+}  // namespace Controllers::DataLoading
