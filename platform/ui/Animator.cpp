@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeName.h"
@@ -113,6 +114,7 @@ void Animator::Enter(const AnimatorStateDef* state, float time) {
     if (!state) return;
     m_State = state;
     m_Time = std::max(0.f, time);
+    m_FreshState = true;
     OnStateEntered.Invoke(state->name);
 }
 
@@ -165,10 +167,16 @@ void Animator::FireEvents(float from, float to) {
                 if (auto* r = dynamic_cast<IAnimationEventReceiver*>(c.get()); r && c->IsActiveAndEnabled()) r->OnAnimationEvent(ev);
         OnEvent.Invoke(ev);
     };
+    // An event fires once time passes it; one at the very end of a state still fires before
+    // an exit-time transition leaves the state.
+    bool fresh = std::exchange(m_FreshState, false);
+    auto due = [&](float at) { return (at > from || (fresh && at >= from)) && at <= to; };
     float length = state->length;
     if (!state->loop || length <= 0) {
-        for (auto& e : state->events)
-            if (e.time >= from && e.time < to) fire(e);
+        for (auto& e : state->events) {
+            if (due(e.time)) fire(e);
+            if (m_State != state) return;  // an event handler changed the state
+        }
         return;
     }
     // A looping state fires its events once per lap; a very long step fires at most a few laps.
@@ -178,7 +186,7 @@ void Animator::FireEvents(float from, float to) {
         float base = lap * length;
         for (auto& e : state->events) {
             float at = base + e.time;
-            if (at >= from && at < to) fire(e);
+            if (due(at)) fire(e);
             if (m_State != state) return;  // an event handler changed the state
         }
     }

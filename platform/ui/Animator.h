@@ -95,6 +95,8 @@ private:
     std::map<std::string, Value> m_Params;
     const AnimatorStateDef* m_State = nullptr;
     float m_Time = 0;
+    // Events at the very start of a state fire on its first step.
+    bool m_FreshState = false;
 };
 
 }  // namespace ui
