@@ -30,6 +30,7 @@ struct FrontEnd::Impl {
     std::map<SDL_FingerID, int> fingers;
     ui::Vector2 mouse;
     engine::Subscription resetSubscription;
+    engine::Event<bool>* focusChanged = nullptr;
 
     void UpdateSize() {
         int w = 0, h = 0;
@@ -75,7 +76,11 @@ struct FrontEnd::Impl {
             case SDL_QUIT: quit = true; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) UpdateSize();
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.CancelAll();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    events.CancelAll();
+                    if (focusChanged) focusChanged->Invoke(false);
+                }
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && focusChanged) focusChanged->Invoke(true);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
@@ -119,7 +124,7 @@ struct FrontEnd::Impl {
     }
 };
 
-FrontEnd::FrontEnd() : m_Impl(std::make_unique<Impl>()) {}
+FrontEnd::FrontEnd() : m_Impl(std::make_unique<Impl>()) { m_Impl->focusChanged = &OnFocusChanged; }
 
 FrontEnd::~FrontEnd() { Close(); }
 

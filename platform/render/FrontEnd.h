@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Event.h"
+
 namespace render {
 
 class FrontEnd {
@@ -37,6 +39,10 @@ public:
 
     // Whether a window could be opened here (a display or the offscreen driver is there).
     static bool CanOpenWindow();
+
+    // The window gained (true) or lost (false) the input focus, during PumpEvents. Pointers
+    // still pressed are lifted without clicks when it is lost.
+    engine::Event<bool> OnFocusChanged;
 
 private:
     struct Impl;
