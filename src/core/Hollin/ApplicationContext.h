@@ -16,10 +16,10 @@ public:
     // The container's own namespace, always examined when namespaces are given.
     static constexpr const char* OwnNamespace = "Hollin";
 
-    // Makes a container and makes it the current one. With `fastSearchNamespacesByClasses`
-    // only the game's classes (a listed type outside the container) and the container's own
-    // are scanned, per listed type; `isIgnoreNamespaces` examines every scanned class,
-    // otherwise only those whose namespace is in `namespaces`.
+    // Makes a container and makes it the current one. The classes of the table form two
+    // modules, the game's and the container's own; with `fastSearchNamespacesByClasses` the
+    // module of each listed type is scanned, then the container's own. `isIgnoreNamespaces`
+    // examines every scanned class, otherwise only those whose namespace is in `namespaces`.
     static std::shared_ptr<ApplicationContext> Create(std::optional<std::unordered_set<std::string>> namespaces,
                                                       std::optional<std::vector<std::type_index>> fastSearchNamespacesByClasses = std::nullopt,
                                                       bool isIgnoreNamespaces = false);

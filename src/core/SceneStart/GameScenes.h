@@ -4,6 +4,7 @@
 // manager and the container's hand-over. Later subsystems add their objects through
 // SceneContent (the app composes it).
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Scene.h"
