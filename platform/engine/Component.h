@@ -2,12 +2,40 @@
 // A behaviour attached to a game object. The engine calls the lifecycle hooks in one place
 // (Engine), in its order; a derived component overrides the hooks it needs and never calls
 // a parent's hook.
+#include <memory>
+#include <unordered_map>
+
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
 namespace engine {
 
 class GameObject;
+
+// Originals to their copies during GameObject::Instantiate, so a clone's references to
+// objects inside the cloned tree can be pointed at the new tree.
+class CloneMap {
+public:
+    void Add(const Object* original, Object* copy) { m_Map[original] = copy; }
+    Object* Find(const Object* original) const {
+        auto it = m_Map.find(original);
+        return it == m_Map.end() ? nullptr : it->second;
+    }
+    // Repoints a reference into the cloned tree; references outside it are kept.
+    template <typename T>
+    void Remap(Ref<T>& ref) const {
+        if (T* raw = ref.Get())
+            if (auto* copy = dynamic_cast<T*>(Find(raw))) ref = Ref<T>(copy);
+    }
+    template <typename T>
+    void Remap(T*& ptr) const {
+        if (ptr)
+            if (auto* copy = dynamic_cast<T*>(Find(ptr))) ptr = copy;
+    }
+
+private:
+    std::unordered_map<const Object*, Object*> m_Map;
+};
 
 class Component : public Object {
 public:
@@ -25,7 +53,17 @@ public:
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();
 
+    // A fresh copy for GameObject::Instantiate (made by ENGINE_CLONEABLE); nullptr when the
+    // type cannot be cloned.
+    virtual std::shared_ptr<Component> Clone() const { return nullptr; }
+
 protected:
+    Component() = default;
+    // A copy starts unattached and before Awake; only the enabled flag is carried over.
+    Component(const Component& other) : Object(other), m_Enabled(other.m_Enabled) {}
+    // Called on the copy once the whole tree is cloned, before its Awake.
+    virtual void OnCloned(const CloneMap& /*map*/) {}
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -51,6 +89,10 @@ private:
 };
 
 }  // namespace engine
+
+// Inside a component class: lets GameObject::Instantiate copy it with its copy constructor.
+#define ENGINE_CLONEABLE(Type) \
+    std::shared_ptr<::engine::Component> Clone() const override { return std::make_shared<Type>(*this); }
 
 #include "platform/engine/GameObject.h"
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/TypeName.h"
 
 namespace engine {
 
@@ -194,6 +196,53 @@ void GameObject::DestroyNow() {
     }
     m_Destroyed = true;
     if (auto self = DetachSelf()) Engine::Get().KeepUntilEndOfFrame(std::move(self));
+}
+
+}  // namespace engine
+
+namespace engine {
+
+GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent) {
+    CloneMap map;
+    return Instantiate(original, parent, map);
+}
+
+GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent, CloneMap& map) {
+    // The copy is built inactive so no component wakes before every reference is remapped.
+    std::vector<Component*> copies;
+    GameObject* root = CloneTree(original, parent, map, copies);
+    for (Component* c : copies) c->OnCloned(map);
+    if (original.m_ActiveSelf) {
+        root->m_ActiveSelf = true;
+        if (root->ActiveInHierarchy()) root->PropagateActivation(true);
+    }
+    return root;
+}
+
+GameObject* GameObject::CloneTree(const GameObject& original, GameObject* parent, CloneMap& map, std::vector<Component*>& copies) {
+    GameObject* copy = Create(original.m_Name, parent);
+    copy->m_ActiveSelf = false;
+    copy->localPosition = original.localPosition;
+    copy->localScale = original.localScale;
+    copy->localRotation = original.localRotation;
+    map.Add(&original, copy);
+    for (auto& component : original.m_Components) {
+        if (component->IsDestroyed()) continue;
+        auto clone = component->Clone();
+        if (!clone) {
+            Debug::LogError("Instantiate >>> " + ShortTypeNameOf(*component) + " on '" + original.m_Name + "' cannot be cloned");
+            continue;
+        }
+        map.Add(component.get(), clone.get());
+        copies.push_back(clone.get());
+        copy->Attach(std::move(clone));  // inactive: no hooks yet
+    }
+    for (auto& child : original.m_Children) {
+        if (child->m_Destroyed) continue;
+        GameObject* childCopy = CloneTree(*child, copy, map, copies);
+        childCopy->m_ActiveSelf = child->m_ActiveSelf;
+    }
+    return copy;
 }
 
 }  // namespace engine

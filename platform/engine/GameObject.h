@@ -14,10 +14,25 @@ namespace engine {
 class Component;
 class Scene;
 
+class CloneMap;
+
 class GameObject final : public Object {
 public:
+    GameObject() = default;
+    GameObject(const GameObject&) = delete;
+
     // A new object under `parent`, or at the root of the active scene.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    // A copy of `original` with its children and cloneable components, placed under `parent`
+    // (or at the root of the active scene) with the original's local transform. The copies
+    // wake once the whole tree is built. Components that cannot be cloned are left out and
+    // logged.
+    static GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // The same, returning the copy of `component` in the new tree.
+    template <typename T>
+    static T* Instantiate(const T& component, GameObject* parent = nullptr);
+    // Instantiate that also reports which copy belongs to which original.
+    static GameObject* Instantiate(const GameObject& original, GameObject* parent, CloneMap& map);
 
     bool ActiveSelf() const { return m_ActiveSelf; }
     bool ActiveInHierarchy() const;
@@ -99,6 +114,7 @@ private:
     void SetSceneRecursive(Scene* scene);
     void PropagateActivation(bool active);
     std::shared_ptr<GameObject> DetachSelf();
+    static GameObject* CloneTree(const GameObject& original, GameObject* parent, CloneMap& map, std::vector<Component*>& copies);
 
     bool m_ActiveSelf = true;
     GameObject* m_Parent = nullptr;
@@ -110,3 +126,12 @@ private:
 }  // namespace engine
 
 #include "platform/engine/Component.h"
+
+template <typename T>
+T* engine::GameObject::Instantiate(const T& component, GameObject* parent) {
+    const GameObject* owner = component.GetGameObject();
+    if (!owner) return nullptr;
+    CloneMap map;
+    Instantiate(*owner, parent, map);
+    return dynamic_cast<T*>(map.Find(&component));
+}

@@ -9,7 +9,6 @@ namespace engine {
 class Object : public std::enable_shared_from_this<Object> {
 public:
     Object() = default;
-    Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
 
@@ -23,6 +22,8 @@ public:
     static void DestroyImmediate(Object* object);
 
 protected:
+    // Clones (Instantiate) copy the name only; the copy gets its own identity.
+    Object(const Object& other) : std::enable_shared_from_this<Object>(), m_Name(other.m_Name) {}
     virtual void DestroyNow() = 0;
     virtual void MarkForDestroy() = 0;
     std::string m_Name;

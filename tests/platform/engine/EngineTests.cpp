@@ -234,6 +234,56 @@ TEST_F(EngineLifecycle, BrokenPreferencesFileFallsBackToEmpty) {
     EXPECT_TRUE(m_Log.Contains("prefs.json"));
 }
 
+namespace {
+// A row with a reference into its own tree and one to a shared object outside it.
+class Linked : public Component {
+public:
+    ENGINE_CLONEABLE(Linked)
+    Ref<GameObject> label;
+    Ref<GameObject> shared;
+    int value = 0;
+    bool awokeRemapped = false;
+
+protected:
+    void OnCloned(const CloneMap& map) override { map.Remap(label); }
+    void Awake() override { awokeRemapped = label && label->GetParent() == GetGameObject(); }
+};
+
+class Plain : public Component {};
+}  // namespace
+
+TEST_F(EngineLifecycle, InstantiateCopiesTheTreeAndRepointsInnerReferences) {
+    auto* shared = GameObject::Create("shared");
+    auto* templ = GameObject::Create("row");
+    templ->localPosition = {3, 4, 0};
+    auto* label = GameObject::Create("label", templ);
+    label->SetActive(false);
+    auto* linked = templ->AddComponent<Linked>();
+    linked->label = label;
+    linked->shared = shared;
+    linked->value = 7;
+    templ->AddComponent<Plain>();
+    linked->SetEnabled(false);
+    m_Log.Clear();
+
+    auto* parent = GameObject::Create("list");
+    Linked* copy = GameObject::Instantiate(*linked, parent);
+    ASSERT_NE(copy, nullptr);
+    GameObject* row = copy->GetGameObject();
+    EXPECT_EQ(row->GetParent(), parent);
+    EXPECT_EQ(row->GetName(), "row");
+    EXPECT_EQ(row->localPosition, (Vector3{3, 4, 0}));
+    EXPECT_EQ(copy->value, 7);
+    EXPECT_FALSE(copy->IsEnabled());
+    EXPECT_TRUE(copy->awokeRemapped);  // references were repointed before Awake
+    EXPECT_EQ(copy->label.Get(), row->Find("label"));
+    EXPECT_FALSE(row->Find("label")->ActiveSelf());
+    EXPECT_EQ(copy->shared.Get(), shared);
+    EXPECT_EQ(row->GetComponent<Plain>(), nullptr);
+    EXPECT_TRUE(m_Log.Contains("Plain on 'row' cannot be cloned"));
+    EXPECT_EQ(linked->label.Get(), label);  // the template is untouched
+}
+
 TEST(Files, SafeRelativePaths) {
     EXPECT_TRUE(IsSafeRelativePath("Configs/common/a.csv"));
     EXPECT_TRUE(IsSafeRelativePath("a..b/c"));

@@ -1,0 +1,23 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+namespace ui {
+
+CanvasGroup::State CanvasGroup::Effective(const engine::GameObject* object) {
+    State state;
+    for (const engine::GameObject* g = object; g; g = g->GetParent()) {
+        bool stop = false;
+        for (auto* group : g->GetComponents<CanvasGroup>()) {
+            if (!group->IsEnabled()) continue;
+            state.alpha *= std::clamp(group->alpha, 0.f, 1.f);
+            state.interactable = state.interactable && group->interactable;
+            state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+            stop = stop || group->ignoreParentGroups;
+        }
+        if (stop) break;
+    }
+    return state;
+}
+
+}  // namespace ui

@@ -1,0 +1,45 @@
+#include "platform/ui/Geometry.h"
+
+#include <cmath>
+#include <vector>
+
+namespace ui {
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979f / 180.f;
+
+Vector2 Apply(const engine::GameObject* g, Vector2 p) {
+    float rad = g->localRotation * kDegToRad;
+    float cs = std::cos(rad), sn = std::sin(rad);
+    Vector2 s{p.x * g->localScale.x, p.y * g->localScale.y};
+    return Vector2{s.x * cs - s.y * sn, s.x * sn + s.y * cs} + Vector2{g->localPosition.x, g->localPosition.y};
+}
+
+Vector2 Unapply(const engine::GameObject* g, Vector2 p) {
+    Vector2 d = p - Vector2{g->localPosition.x, g->localPosition.y};
+    float rad = -g->localRotation * kDegToRad;
+    float cs = std::cos(rad), sn = std::sin(rad);
+    Vector2 r{d.x * cs - d.y * sn, d.x * sn + d.y * cs};
+    return {g->localScale.x == 0 ? 0 : r.x / g->localScale.x, g->localScale.y == 0 ? 0 : r.y / g->localScale.y};
+}
+}  // namespace
+
+Vector2 LocalToWorld(const engine::GameObject* object, Vector2 local) {
+    for (const engine::GameObject* g = object; g; g = g->GetParent()) local = Apply(g, local);
+    return local;
+}
+
+Vector2 WorldToLocal(const engine::GameObject* object, Vector2 world) {
+    std::vector<const engine::GameObject*> chain;
+    for (const engine::GameObject* g = object; g; g = g->GetParent()) chain.push_back(g);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) world = Unapply(*it, world);
+    return world;
+}
+
+Vector2 LossyScale(const engine::GameObject* object) {
+    Vector2 s{1, 1};
+    for (const engine::GameObject* g = object; g; g = g->GetParent()) s = {s.x * g->localScale.x, s.y * g->localScale.y};
+    return s;
+}
+
+}  // namespace ui

@@ -1,0 +1,116 @@
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+
+#include <algorithm>
+
+#include "platform/ui/LayoutUtility.h"
+#include "platform/ui/RectTransform.h"
+
+namespace ui {
+
+std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::Ordered() const {
+    auto children = RectChildren();
+    if (reverseArrangement) std::reverse(children.begin(), children.end());
+    return children;
+}
+
+float HorizontalOrVerticalLayoutGroup::ScaleOf(RectTransform* child, int axis) const {
+    bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
+    if (!useScale) return 1;
+    auto* go = child->GetGameObject();
+    return axis == 0 ? go->localScale.x : go->localScale.y;
+}
+
+LayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* child, int axis) const {
+    bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
+    bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    Sizes s;
+    if (controlSize) {
+        s.min = LayoutUtility::GetMinSize(child, axis);
+        s.preferred = LayoutUtility::GetPreferredSize(child, axis);
+        s.flexible = LayoutUtility::GetFlexibleSize(child, axis);
+    } else {
+        Vector2 size = child->GetSizeDelta();
+        s.min = s.preferred = axis == 0 ? size.x : size.y;
+    }
+    if (forceExpand) s.flexible = std::max(s.flexible, 1.f);
+    return s;
+}
+
+LayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::Totals(int axis) const {
+    float combinedPadding = axis == 0 ? padding.Horizontal() : padding.Vertical();
+    Sizes total{combinedPadding, combinedPadding, 0};
+    bool alongOtherAxis = m_IsVertical != (axis == 1);
+    auto children = RectChildren();
+    for (auto* child : children) {
+        Sizes s = ChildSizes(child, axis);
+        float scale = ScaleOf(child, axis);
+        s.min *= scale;
+        s.preferred *= scale;
+        s.flexible *= scale;
+        if (alongOtherAxis) {
+            total.min = std::max(s.min + combinedPadding, total.min);
+            total.preferred = std::max(s.preferred + combinedPadding, total.preferred);
+            total.flexible = std::max(s.flexible, total.flexible);
+        } else {
+            total.min += s.min + spacing;
+            total.preferred += s.preferred + spacing;
+            total.flexible += s.flexible;
+        }
+    }
+    if (!alongOtherAxis && !children.empty()) {
+        total.min -= spacing;
+        total.preferred -= spacing;
+    }
+    total.preferred = std::max(total.min, total.preferred);
+    return total;
+}
+
+void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
+    auto* rt = SelfRect();
+    if (!rt) return;
+    float size = axis == 0 ? rt->GetSize().x : rt->GetSize().y;
+    bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
+    bool alongOtherAxis = m_IsVertical != (axis == 1);
+    float alignment = AlignmentOnAxis(axis);
+    auto children = Ordered();
+    if (alongOtherAxis) {
+        float innerSize = size - (axis == 0 ? padding.Horizontal() : padding.Vertical());
+        for (auto* child : children) {
+            Sizes s = ChildSizes(child, axis);
+            float scale = ScaleOf(child, axis);
+            float required = std::clamp(innerSize, s.min, s.flexible > 0 ? size : s.preferred);
+            float start = StartOffset(axis, required * scale);
+            if (controlSize) {
+                SetChildAlongAxis(child, axis, start, required, scale);
+            } else {
+                float current = axis == 0 ? child->GetSizeDelta().x : child->GetSizeDelta().y;
+                SetChildAlongAxis(child, axis, start + (required - current) * alignment, -1, scale);
+            }
+        }
+        return;
+    }
+    float pos = axis == 0 ? padding.left : padding.top;
+    Sizes total = Totals(axis);
+    float itemFlexibleMultiplier = 0;
+    float surplus = size - total.preferred;
+    if (surplus > 0) {
+        if (total.flexible == 0) pos = StartOffset(axis, total.preferred - (axis == 0 ? padding.Horizontal() : padding.Vertical()));
+        else if (total.flexible > 0) itemFlexibleMultiplier = surplus / total.flexible;
+    }
+    float minMaxLerp = 0;
+    if (total.min != total.preferred) minMaxLerp = Clamp01((size - total.min) / (total.preferred - total.min));
+    for (auto* child : children) {
+        Sizes s = ChildSizes(child, axis);
+        float scale = ScaleOf(child, axis);
+        float childSize = Lerp(s.min, s.preferred, minMaxLerp) + s.flexible * itemFlexibleMultiplier;
+        if (controlSize) {
+            SetChildAlongAxis(child, axis, pos, childSize, scale);
+        } else {
+            float current = axis == 0 ? child->GetSizeDelta().x : child->GetSizeDelta().y;
+            SetChildAlongAxis(child, axis, pos + (childSize - current) * alignment, -1, scale);
+        }
+        pos += childSize * scale + spacing;
+    }
+}
+
+}  // namespace ui

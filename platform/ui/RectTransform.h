@@ -1,0 +1,58 @@
+#pragma once
+// The rectangle of a UI element inside its parent's rectangle. The object's localPosition
+// is the pivot's place in the parent; anchoredPosition is that place relative to the anchor
+// reference point, so both views stay one value. When a rectangle changes, the elements
+// inside it keep their anchored positions, as a designer expects.
+#include <array>
+
+#include "platform/engine/Component.h"
+#include "platform/ui/Geometry.h"
+
+namespace ui {
+
+class RectTransform : public engine::Component {
+public:
+    ENGINE_CLONEABLE(RectTransform)
+
+    Vector2 GetAnchorMin() const { return m_AnchorMin; }
+    Vector2 GetAnchorMax() const { return m_AnchorMax; }
+    Vector2 GetPivot() const { return m_Pivot; }
+    Vector2 GetSizeDelta() const { return m_SizeDelta; }
+    Vector2 GetAnchoredPosition() const;
+    void SetAnchorMin(Vector2 v);
+    void SetAnchorMax(Vector2 v);
+    void SetAnchors(Vector2 min, Vector2 max);
+    void SetPivot(Vector2 v);
+    void SetSizeDelta(Vector2 v);
+    void SetAnchoredPosition(Vector2 v);
+    // Size along one axis (0 = x, 1 = y) through the size delta, given the anchors.
+    void SetSizeWithCurrentAnchors(int axis, float size);
+
+    // Local rectangle around the pivot.
+    Rect GetRect() const;
+    Vector2 GetSize() const { return GetRect().size(); }
+    // Corners in world space: bottom-left, top-left, top-right, bottom-right.
+    std::array<Vector2, 4> GetWorldCorners() const;
+    // Axis-aligned bounds of the world corners.
+    Rect GetWorldRect() const;
+    bool ContainsWorldPoint(Vector2 world) const;
+
+    RectTransform* GetParentRect() const;
+
+private:
+    Rect ParentRect() const;
+    Vector2 ReferencePoint(const Rect& parent) const;
+    // Runs `change` keeping the anchored position of this element and of every element below.
+    template <typename F>
+    void KeepAnchored(F&& change);
+
+    Vector2 m_AnchorMin{0.5f, 0.5f};
+    Vector2 m_AnchorMax{0.5f, 0.5f};
+    Vector2 m_Pivot{0.5f, 0.5f};
+    Vector2 m_SizeDelta{100, 100};
+};
+
+// The element's RectTransform, added when missing.
+RectTransform* GetOrAddRect(engine::GameObject* object);
+
+}  // namespace ui

@@ -1,0 +1,175 @@
+#include "platform/ui/RenderQueue.h"
+
+#include <algorithm>
+
+#include "platform/engine/Scene.h"
+#include "platform/ui/BoxCollider2D.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Renderer.h"
+#include "platform/ui/SortingLayers.h"
+#include "platform/ui/TextMesh.h"
+
+namespace ui {
+
+namespace {
+
+struct Block {
+    int layer = 0;
+    int order = 0;
+    int seq = 0;
+    Canvas* canvas = nullptr;
+    RenderItem item;
+};
+
+struct Inherited {
+    float alpha = 1;
+    bool blocks = true;
+    bool interactable = true;
+    bool clipped = false;
+    Rect clip;
+};
+
+Inherited Apply(const engine::GameObject* go, Inherited s, bool maskSelf) {
+    bool reset = false;
+    for (auto* g : go->GetComponents<CanvasGroup>())
+        if (g->IsEnabled() && g->ignoreParentGroups) reset = true;
+    if (reset) {
+        s.alpha = 1;
+        s.blocks = s.interactable = true;
+    }
+    for (auto* g : go->GetComponents<CanvasGroup>()) {
+        if (!g->IsEnabled()) continue;
+        s.alpha *= std::clamp(g->alpha, 0.f, 1.f);
+        s.blocks = s.blocks && g->blocksRaycasts;
+        s.interactable = s.interactable && g->interactable;
+    }
+    if (maskSelf)
+        if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->IsEnabled())
+            if (auto* rt = go->GetComponent<RectTransform>()) {
+                Rect r = rt->GetWorldRect();
+                s.clip = s.clipped ? s.clip.Intersect(r) : r;
+                s.clipped = true;
+            }
+    return s;
+}
+
+// What the ancestors of `go` hand down to it.
+Inherited FromAncestors(const engine::GameObject* go) {
+    std::vector<const engine::GameObject*> chain;
+    for (auto* g = go ? go->GetParent() : nullptr; g; g = g->GetParent()) chain.push_back(g);
+    Inherited s;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) s = Apply(*it, s, true);
+    return s;
+}
+
+void ExpandCanvas(const engine::GameObject* go, bool isRoot, bool screenSpace, Inherited state, std::vector<RenderItem>& out) {
+    if (go->IsDestroyed() || !go->ActiveSelf()) return;
+    if (!isRoot)
+        for (auto* c : go->GetComponents<Canvas>())
+            if (c->IsEnabled() && c->IsSortingCanvas()) return;  // drawn as its own block
+    Inherited self = Apply(go, state, false);
+    for (auto* graphic : go->GetComponents<Graphic>()) {
+        if (!graphic->IsEnabled()) continue;
+        RenderItem item;
+        item.kind = RenderKind::Graphic;
+        item.component = graphic;
+        item.screenSpace = screenSpace;
+        item.alpha = self.alpha;
+        item.blocksRaycasts = self.blocks;
+        item.interactable = self.interactable;
+        item.clipped = self.clipped;
+        item.clip = self.clip;
+        out.push_back(item);
+    }
+    Inherited below = Apply(go, state, true);
+    for (std::size_t i = 0; i < go->GetChildCount(); ++i) ExpandCanvas(go->GetChild(i), false, screenSpace, below, out);
+}
+
+void Walk(const engine::GameObject* go, bool insideCanvas, bool colliders, int& seq, std::vector<Block>& world, std::vector<Block>& overlay) {
+    if (go->IsDestroyed() || !go->ActiveSelf()) return;
+    bool hasCanvas = false;
+    for (auto* c : go->GetComponents<Canvas>()) {
+        if (!c->IsEnabled()) continue;
+        hasCanvas = true;
+        if (!c->IsSortingCanvas()) continue;
+        // A nested canvas sorts with the kind of canvas at its root.
+        bool screen = c->GetRootCanvas()->IsScreenSpace();
+        Block b{screen ? 0 : SortingLayers::ValueOf(c->sortingLayerName), c->sortingOrder, seq++, c, {}};
+        (screen ? overlay : world).push_back(b);
+    }
+    if (!insideCanvas && !hasCanvas) {
+        auto item = [](RenderKind kind, engine::Component* c) {
+            RenderItem out;
+            out.kind = kind;
+            out.component = c;
+            return out;
+        };
+        auto sortOf = [&](RenderItem item, const Renderer* r) {
+            world.push_back({r ? r->SortingLayerValue() : 0, r ? r->sortingOrder : 0, seq++, nullptr, item});
+        };
+        for (auto* s : go->GetComponents<SpriteRenderer>())
+            if (s->IsEnabled()) sortOf(item(RenderKind::Sprite, s), s);
+        for (auto* t : go->GetComponents<TextMesh>())
+            if (t->IsEnabled()) sortOf(item(RenderKind::TextMesh, t), go->GetComponent<MeshRenderer>());
+        if (colliders)
+            for (auto* b : go->GetComponents<BoxCollider2D>())
+                if (b->IsEnabled()) sortOf(item(RenderKind::Collider, b), go->GetComponent<Renderer>());
+    }
+    for (std::size_t i = 0; i < go->GetChildCount(); ++i) Walk(go->GetChild(i), insideCanvas || hasCanvas, colliders, seq, world, overlay);
+}
+
+}  // namespace
+
+std::vector<RenderItem> RenderQueue::Build(bool includeColliders) {
+    std::vector<Block> world, overlay;
+    int seq = 0;
+    for (engine::Scene* scene : engine::SceneManager::GetLoadedScenes())
+        for (auto* root : scene->GetRootGameObjects()) Walk(root, false, includeColliders, seq, world, overlay);
+    auto byKey = [](const Block& a, const Block& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.seq < b.seq;
+    };
+    std::sort(world.begin(), world.end(), byKey);
+    std::sort(overlay.begin(), overlay.end(), byKey);
+    std::vector<RenderItem> out;
+    for (auto* list : {&world, &overlay})
+        for (auto& b : *list) {
+            if (!b.canvas) {
+                out.push_back(b.item);
+                continue;
+            }
+            auto* go = b.canvas->GetGameObject();
+            ExpandCanvas(go, true, list == &overlay, FromAncestors(go), out);
+        }
+    return out;
+}
+
+bool ScreenToWorld(const engine::GameObject* object, Vector2 screen, Vector2& world) {
+    if (Canvas* canvas = FindCanvas(object); canvas && canvas->GetRootCanvas()->IsScreenSpace()) {
+        world = screen;
+        return true;
+    }
+    Camera* camera = Camera::Main();
+    if (!camera) return false;
+    world = camera->ScreenToWorldPoint(screen);
+    return true;
+}
+
+bool WorldToScreen(const engine::GameObject* object, Vector2 world, Vector2& screen) {
+    if (Canvas* canvas = FindCanvas(object); canvas && canvas->GetRootCanvas()->IsScreenSpace()) {
+        screen = world;
+        return true;
+    }
+    Camera* camera = Camera::Main();
+    if (!camera) return false;
+    screen = camera->WorldToScreenPoint(world);
+    return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class CurrencyType { Soft = 0, Hard = 1, Event = 2, Continent = 3 };

@@ -1,0 +1,43 @@
+#include "core/TextDateGenerator.h"
+
+#include <cmath>
+
+#include "core/CompositeFormat.h"
+#include "core/LocalizeStandin.h"
+
+TimeParts TimeParts::FromSeconds(double seconds) {
+    if (std::isnan(seconds)) seconds = 0;
+    constexpr double kMaxMilliseconds = 922337203685477.0;  // the widest duration, in ms
+    double ms = seconds * 1000.0;
+    ms = ms > kMaxMilliseconds ? kMaxMilliseconds : (ms < -kMaxMilliseconds ? -kMaxMilliseconds : ms);
+    auto total = static_cast<std::int64_t>(ms + (ms >= 0 ? 0.5 : -0.5));
+    TimeParts p;
+    p.days = total / 86'400'000;
+    p.hours = static_cast<int>(total / 3'600'000 % 24);
+    p.minutes = static_cast<int>(total / 60'000 % 60);
+    p.seconds = static_cast<int>(total / 1000 % 60);
+    p.milliseconds = static_cast<int>(total % 1000);
+    return p;
+}
+
+std::string TextDateGenerator::GetTextData(float seconds, bool short_format) {
+    m_TimeSpan = TimeParts::FromSeconds(seconds);
+    const std::int64_t values[m_LengthDate] = {m_TimeSpan.days, m_TimeSpan.hours, m_TimeSpan.minutes, m_TimeSpan.seconds};
+    const char* keys[m_LengthDate] = {m_TimeDays, m_TimeHours, m_TimeMinutes, m_TimeSeconds};
+    for (int i = 0; i < m_LengthDate; ++i) {
+        m_TimeArray[i].clear();
+        if (values[i] > 0) {
+            const std::string number = std::to_string(values[i]);
+            m_TimeArray[i] = CompositeFormat::Format(LocalizeStandin::Localize(keys[i]), {number});
+        }
+    }
+    m_StringBuilder.clear();
+    int count = 0;
+    for (const auto& part : m_TimeArray) {
+        if (part.empty()) continue;
+        if (count > 0) m_StringBuilder.push_back(' ');
+        m_StringBuilder.append(part);
+        if (++count == m_CountShortValues && short_format) break;
+    }
+    return m_StringBuilder;
+}

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "EngineFixture.h"
+#include "core/LocalizeStandin.h"
+#include "core/NumberCulture.h"
+#include "core/TextLib.h"
+
+namespace {
+// Each test starts from the built-in texts and the point separator.
+class TextLibTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        LocalizeStandin::SetLookup({});
+        NumberCulture::SetDecimalSeparator('.');
+    }
+};
+}  // namespace
+
+TEST_F(TextLibTest, SmartRoundKeepsFewerDecimalsAsValuesGrow) {
+    struct Case {
+        double value, expected;
+    };
+    const Case cases[] = {
+        {0.12345, 0.123}, {0.0625, 0.062}, {1.125, 1.12}, {1.2345, 1.23}, {12.25, 12.2}, {12.34, 12.3},
+        {100.5, 100},     {101.5, 102},    {1234.4, 1234}, {-5.12345, -5.123},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(TextLib::SmartRound(c.value), c.expected) << c.value;
+}
+
+TEST_F(TextLibTest, BigValueChoosesTheScaleBeforeRounding) {
+    struct Case {
+        double value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {5, "5"},           {0.12345, "0.123"},   {999.9, "1000"},      {1234.5, "1.23k"}, {999999.9, "1000k"},
+        {12345678, "12.3M"}, {1e12, "1T"},        {1e15, "1aa"},        {2.5e16, "25aa"},  {1e18, "1ab"},
+        {std::nan(""), "1dz"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TextLib::ToBigValue(c.value), c.expected) << c.value;
+    EXPECT_EQ(TextLib::BIG_KEYS().size(), 108u);
+    EXPECT_EQ(TextLib::BIG_KEYS()[4], "aa");
+    EXPECT_EQ(TextLib::BIG_KEYS().back(), "dz");
+    NumberCulture::SetDecimalSeparator(',');
+    EXPECT_EQ(TextLib::ToBigValue(1234.5), "1,23k");
+}
+
+TEST_F(TextLibTest, DurationTextWithTheTimeKeys) {
+    struct Case {
+        float seconds;
+        bool shortFormat;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {90061, false, "1d 1h 1m 1s"},
+        {90061, true, "1d 1h"},
+        {3600, true, "1h"},
+        {86400, false, "1d"},
+        {59.9996f, false, "1m"},  // rounds to 60 000 ms
+        {3661, false, "1h 1m 1s"},
+        {65, true, "1m 5s"},
+        {0, false, ""},
+        {-5, false, ""},
+        {std::nanf(""), false, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TextLib::ToDaysTime(c.seconds, c.shortFormat), c.expected) << c.seconds;
+    EXPECT_EQ(TextLib::ToHoursTime(7322), "2h 2m");
+}
+
+TEST_F(TextLibTest, DurationTextUsesTheLocalizedFormats) {
+    testing_support::LogCapture log;
+    LocalizeStandin::SetLookup([](std::string_view key) -> std::optional<std::string> {
+        if (key == "Time_d") return "{0} days";
+        if (key == "Time_h") return "{0} h.";
+        if (key == "Time_m") return "{0";  // a broken entry must not take the text down
+        return std::nullopt;
+    });
+    EXPECT_EQ(TextLib::ToDaysTime(2 * 86400 + 3600, false), "2 days 1 h.");
+    EXPECT_EQ(TextLib::ToDaysTime(61, false), "{0 #Time_s#");
+    EXPECT_TRUE(log.Contains("bad format"));
+    EXPECT_EQ(LocalizeStandin::Localize("Unknown_Key"), "#Unknown_Key#");
+}
+
+TEST_F(TextLibTest, ShortTimeIsTheSecondsPart) {
+    EXPECT_EQ(TextLib::ToShortTime(75), "15");
+    EXPECT_EQ(TextLib::ToShortTime(-1), "");
+    EXPECT_EQ(TextLib::ToShortTime(75.25f, true), "15.2");
+    EXPECT_EQ(TextLib::ToShortTime(0, true), "0.0");
+}
