@@ -2,7 +2,6 @@
 namespace game {
 inline constexpr const char* kStartScene = "Start";
 inline constexpr const char* kGameScene = "Game";
-inline constexpr bool kHasFrontEnd = false;
 // Registers the builders of the game's scenes with the scene manager.
 void RegisterScenes();
 }  // namespace game

@@ -19,6 +19,9 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
+#ifdef GAME_HAS_FRONTEND
+#include "platform/render/FrontEnd.h"
+#endif
 
 namespace {
 
@@ -30,6 +33,7 @@ struct Options {
     std::string assets;
     bool verbose = false;
     bool hasWindow = false;
+    std::string screenshot;
 };
 
 std::string StatusLine(double t) {
@@ -64,6 +68,37 @@ int RunHeadless(const Options& options) {
     return 0;
 }
 
+#ifdef GAME_HAS_FRONTEND
+// The real clock drives the game; the loop paces itself to the target frame rate.
+int RunWindow(const Options& options, render::FrontEnd& frontEnd) {
+    engine::Time::SetMaximumDeltaTime(1.0 / 3.0);
+    engine::Engine::Get().Reset(std::make_shared<engine::RealClock>());
+    game::RegisterScenes();
+    engine::SceneManager::LoadScene(game::kStartScene);
+    auto focus = frontEnd.OnFocusChanged.Subscribe([](bool hasFocus) { engine::Application::SetFocus(hasFocus); });
+    const auto start = std::chrono::steady_clock::now();
+    auto next = start;
+    while (!frontEnd.PumpEvents() && !engine::Application::IsQuitRequested()) {
+        engine::Engine::Get().RunFrame();
+        frontEnd.Draw();
+        double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!options.screenshot.empty() && elapsed >= options.seconds) {
+            if (!frontEnd.SaveScreenshot(options.screenshot)) {
+                std::fprintf(stderr, "mine: could not write the screenshot %s\n", options.screenshot.c_str());
+                return 1;
+            }
+            break;
+        }
+        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(1.0 / std::max(1, engine::Application::TargetFrameRate())));
+        std::this_thread::sleep_until(next);
+    }
+    engine::Application::Quit();
+    engine::PlayerPrefs::Save();
+    return 0;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,9 +111,14 @@ int main(int argc, char** argv) {
     app.add_option("--assets", options.assets, "Folder of the built-in resources")->check(CLI::ExistingDirectory);
     app.add_flag("--verbose", options.verbose, "Echo the engine log to standard error");
     app.add_flag("--has-window", options.hasWindow, "Exit 0 when this build can open a window");
+    app.add_option("--screenshot", options.screenshot, "In a window: save a PNG after --seconds and exit");
     CLI11_PARSE(app, argc, argv);
 
-    if (options.hasWindow) return game::kHasFrontEnd ? 0 : 1;
+#ifdef GAME_HAS_FRONTEND
+    if (options.hasWindow) return render::FrontEnd::CanOpenWindow() ? 0 : 1;
+#else
+    if (options.hasWindow) return 1;
+#endif
 
     try {
         if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
@@ -97,9 +137,18 @@ int main(int argc, char** argv) {
         });
         engine::Application::SetTargetFrameRate(60);
 
-        if (!options.headless && !game::kHasFrontEnd) {
+        if (!options.headless) {
+#ifdef GAME_HAS_FRONTEND
+            render::FrontEnd frontEnd;
+            if (frontEnd.Open(540, 960)) return RunWindow(options, frontEnd);
+            std::fprintf(stderr, "mine: no window can be opened here; running headless\n");
+#else
             std::fprintf(stderr, "mine: this build has no window; running headless\n");
-            options.headless = true;
+#endif
+            if (!options.screenshot.empty()) {
+                std::fprintf(stderr, "mine: --screenshot needs a window\n");
+                return 1;
+            }
         }
         return RunHeadless(options);
     } catch (const std::exception& e) {

@@ -9,6 +9,10 @@ namespace ui {
 using engine::Vector2;
 
 struct BaseEventData {
+    BaseEventData() = default;
+    BaseEventData(const BaseEventData&) = default;
+    BaseEventData& operator=(const BaseEventData&) = default;
+    virtual ~BaseEventData() = default;
     bool used = false;
     void Use() { used = true; }
 };

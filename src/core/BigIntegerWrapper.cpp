@@ -9,6 +9,7 @@
 #include <limits>
 #include <ostream>
 
+#include "core/NumberParser.h"
 #include "platform/engine/Log.h"
 
 namespace Utility::Datas {
@@ -96,123 +97,6 @@ void SetFromReal(mpz_ptr out, double x) {
     SetFromRoundedReal(out, x);
 }
 
-// ---- text of numbers ---------------------------------------------------------------------
-
-// The number styles the parser accepts: a permissive one for big integers and reals, and the
-// narrower ones used for the two halves of "mantissa e exponent".
-enum StyleFlags : unsigned {
-    kLeadingWhite = 1,
-    kTrailingWhite = 2,
-    kLeadingSign = 4,
-    kTrailingSign = 8,
-    kParentheses = 16,
-    kDecimalPoint = 32,
-    kThousands = 64,
-    kExponent = 128,
-    kCurrency = 256,
-};
-constexpr unsigned kStyleAny = 511;
-constexpr unsigned kStyleFloat = kLeadingWhite | kTrailingWhite | kLeadingSign | kDecimalPoint | kExponent | kThousands;
-constexpr unsigned kStyleInteger = kLeadingWhite | kTrailingWhite | kLeadingSign;
-constexpr std::string_view kCurrencySymbol = "\xC2\xA4";  // the culture-neutral currency sign
-
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A number read from text: digits * 10^exponent (the digits without leading zeros).
-struct NumberText {
-    bool negative = false;
-    std::string digits;
-    long exponent = 0;
-};
-
-bool ReadNumber(std::string_view s, unsigned style, NumberText& out) {
-    std::size_t i = 0, n = s.size();
-    bool signSeen = false, parens = false, currency = false;
-    auto match = [&](std::string_view token) {
-        if (s.substr(i, token.size()) != token) return false;
-        i += token.size();
-        return true;
-    };
-    while (i < n) {
-        char c = s[i];
-        if (IsWhite(c) && (style & kLeadingWhite) && (!signSeen || currency)) ++i;
-        else if ((style & kLeadingSign) && !signSeen && (c == '+' || c == '-')) {
-            signSeen = true;
-            out.negative = c == '-';
-            ++i;
-        } else if ((style & kParentheses) && !signSeen && c == '(') {
-            signSeen = parens = true;
-            out.negative = true;
-            ++i;
-        } else if ((style & kCurrency) && !currency && match(kCurrencySymbol)) currency = true;
-        else break;
-    }
-    bool anyDigit = false, decimal = false;
-    long fraction = 0;
-    while (i < n) {
-        char c = s[i];
-        if (IsDigit(c)) {
-            anyDigit = true;
-            if (!(out.digits.empty() && c == '0')) {
-                if (static_cast<long>(out.digits.size()) > BigIntegerWrapper::m_MaxParsedDigits) return false;
-                out.digits.push_back(c);
-            }
-            if (decimal) ++fraction;
-            ++i;
-        } else if ((style & kDecimalPoint) && !decimal && c == '.') {
-            decimal = true;
-            ++i;
-        } else if ((style & kThousands) && anyDigit && !decimal && c == ',') {
-            ++i;
-        } else {
-            break;
-        }
-    }
-    if (!anyDigit) return false;
-    long exponent = 0;
-    if ((style & kExponent) && i < n && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t j = i + 1;
-        bool negativeExponent = false;
-        if (j < n && (s[j] == '+' || s[j] == '-')) negativeExponent = s[j++] == '-';
-        if (j < n && IsDigit(s[j])) {
-            for (; j < n && IsDigit(s[j]); ++j)
-                if (exponent < 1'000'000'000L) exponent = exponent * 10 + (s[j] - '0');
-            if (negativeExponent) exponent = -exponent;
-            i = j;
-        }
-    }
-    while (i < n) {
-        char c = s[i];
-        if (IsWhite(c) && (style & kTrailingWhite)) ++i;
-        else if ((style & kTrailingSign) && !signSeen && (c == '+' || c == '-')) {
-            signSeen = true;
-            out.negative = c == '-';
-            ++i;
-        } else if (parens && c == ')') {
-            parens = false;
-            ++i;
-        } else if ((style & kCurrency) && !currency && match(kCurrencySymbol)) currency = true;
-        else break;
-    }
-    if (i != n || parens) return false;
-    // Trailing zeros of the digits move into the exponent, so "1500" and "1.5e3" look alike.
-    std::size_t last = out.digits.find_last_not_of('0');
-    if (last == std::string::npos) {
-        out.digits.clear();
-        out.exponent = 0;
-        out.negative = false;
-        return true;
-    }
-    exponent += static_cast<long>(out.digits.size() - 1 - last);
-    out.digits.resize(last + 1);
-    out.exponent = exponent - fraction;
-    return true;
-}
-
-bool IsIntegral(const NumberText& t) { return t.digits.empty() || t.exponent >= 0; }
-
-// Returns false when the integer would be too long to be a sound amount.
 bool ToInteger(const NumberText& t, mpz_ptr out) {
     if (t.digits.empty()) {
         mpz_set_ui(out, 0);
@@ -228,35 +112,6 @@ bool ToInteger(const NumberText& t, mpz_ptr out) {
     mpz_set_str(out, head.c_str(), 10);
     if (t.exponent > 0) mpz_mul(out, out, PowerOfTen(static_cast<unsigned long>(t.exponent)).get_mpz_t());
     if (t.negative) mpz_neg(out, out);
-    return true;
-}
-
-bool ToReal(const NumberText& t, double& out) {
-    if (t.digits.empty()) {
-        out = 0;
-        return true;
-    }
-    std::string text = t.digits;
-    text.append("e").append(std::to_string(t.exponent));
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    if (ec == std::errc::result_out_of_range) out = std::numeric_limits<double>::infinity();
-    else if (ec != std::errc() || ptr != text.data() + text.size()) return false;
-    if (t.negative) out = -out;
-    return true;
-}
-
-bool ToInt(const NumberText& t, long& out) {
-    if (t.digits.empty()) {
-        out = 0;
-        return true;
-    }
-    if (t.exponent < 0 || t.digits.size() + static_cast<std::size_t>(t.exponent) > 10) return false;
-    long long v = 0;
-    for (char c : t.digits) v = v * 10 + (c - '0');
-    for (long e = 0; e < t.exponent; ++e) v *= 10;
-    if (t.negative) v = -v;
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
-    out = static_cast<long>(v);
     return true;
 }
 
@@ -399,8 +254,8 @@ std::string BigIntegerWrapper::ToShortValue() const {
 BigIntegerWrapper BigIntegerWrapper::Parse(std::string_view text) {
     BigIntegerWrapper result;
     NumberText number;
-    const bool isNumber = ReadNumber(text, kStyleAny, number);
-    if (isNumber && IsIntegral(number)) {
+    const bool isNumber = NumberParser::Read(text, NumberParser::Any, number);
+    if (isNumber && NumberParser::IsIntegral(number)) {
         if (!ToInteger(number, result.Raw())) {
             engine::Debug::LogError("BigIntegerWrapper >>> number text too long, taken as 0");
             mpz_set_ui(result.Raw(), 0);
@@ -418,9 +273,10 @@ BigIntegerWrapper BigIntegerWrapper::Parse(std::string_view text) {
     if (count == 1) {
         NumberText mantissaText, exponentText;
         double mantissa = 0;
-        long exponent = 0;
-        if (!ReadNumber(text.substr(0, e), kStyleFloat, mantissaText) || !ToReal(mantissaText, mantissa) ||
-            !ReadNumber(text.substr(e + 1), kStyleInteger, exponentText) || !ToInt(exponentText, exponent)) {
+        int exponent = 0;
+        if (!NumberParser::Read(text.substr(0, e), NumberParser::FloatWithThousands, mantissaText) ||
+            !NumberParser::ToDouble(mantissaText, mantissa) || !NumberParser::Read(text.substr(e + 1), NumberParser::Integer, exponentText) ||
+            !NumberParser::ToInt32(exponentText, exponent)) {
             engine::Debug::LogError("BigIntegerWrapper >>> unreadable number text, taken as 0");
             return result;
         }

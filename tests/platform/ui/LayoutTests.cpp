@@ -13,6 +13,11 @@ using namespace ui;
 using namespace ui_test;
 
 namespace {
+std::string Named(std::string prefix, int i) {
+    prefix += std::to_string(i);
+    return prefix;
+}
+
 class LayoutTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -34,7 +39,7 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenDownFromThePaddingAndFitsItsHeight
     fitter->verticalFit = FitMode::PreferredSize;
     RectTransform* rows[3];
     float heights[3] = {20, 30, 40};
-    for (int i = 0; i < 3; ++i) rows[i] = MakeRect("row" + std::to_string(i), content->GetGameObject(), {10, heights[i]});
+    for (int i = 0; i < 3; ++i) rows[i] = MakeRect(Named("row", i), content->GetGameObject(), {10, heights[i]});
     // A hidden row takes no place.
     MakeRect("hidden", content->GetGameObject(), {10, 500})->GetGameObject()->SetActive(false);
 
@@ -88,7 +93,7 @@ TEST_F(LayoutTest, GridFillsRowsFromTheChosenCorner) {
     layout->constraint = GridConstraint::FixedColumnCount;
     layout->constraintCount = 2;
     RectTransform* cells[3];
-    for (int i = 0; i < 3; ++i) cells[i] = MakeRect("c" + std::to_string(i), grid->GetGameObject(), {1, 1});
+    for (int i = 0; i < 3; ++i) cells[i] = MakeRect(Named("c", i), grid->GetGameObject(), {1, 1});
     Frames(1);
     EXPECT_EQ(cells[0]->GetAnchoredPosition(), (Vector2{50, -25}));
     EXPECT_EQ(cells[1]->GetAnchoredPosition(), (Vector2{160, -25}));

@@ -1,0 +1,66 @@
+#include "core/Hollin/ClassInfo.h"
+
+#include <algorithm>
+
+#include "platform/engine/Log.h"
+
+namespace Hollin {
+
+namespace {
+std::vector<std::shared_ptr<const ClassInfo>>& Table() {
+    static std::vector<std::shared_ptr<const ClassInfo>> table;
+    return table;
+}
+}  // namespace
+
+void ClassTable::Add(std::shared_ptr<const ClassInfo> info) {
+    if (!info) return;
+    if (Find(info->type)) {
+        engine::Debug::LogError("ClassTable >>> " + info->qualifiedName + " is registered twice; the first entry stays");
+        return;
+    }
+    Table().push_back(std::move(info));
+}
+
+void ClassTable::Remove(std::type_index type) {
+    std::erase_if(Table(), [type](auto& info) { return info->type == type; });
+}
+
+std::shared_ptr<const ClassInfo> ClassTable::Find(std::type_index type) {
+    for (auto& info : Table())
+        if (info->type == type) return info;
+    return nullptr;
+}
+
+std::shared_ptr<const ClassInfo> ClassTable::FindByName(const std::string& qualifiedName) {
+    for (auto& info : Table())
+        if (info->qualifiedName == qualifiedName) return info;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<const ClassInfo>> ClassTable::All() { return Table(); }
+
+void ClassTable::Scoped::Register(std::shared_ptr<const ClassInfo> info) {
+    if (!info || Find(info->type)) {
+        if (info) engine::Debug::LogError("ClassTable >>> " + info->qualifiedName + " is registered twice; the first entry stays");
+        return;
+    }
+    m_Types.push_back(info->type);
+    Table().push_back(std::move(info));
+}
+
+ClassTable::Scoped::~Scoped() {
+    for (auto type : m_Types) Remove(type);
+}
+
+std::shared_ptr<const ClassInfo> FindClassInfo(std::type_index type) { return ClassTable::Find(type); }
+
+void* CastWithClass(const ClassInfo& info, void* self, std::type_index target) {
+    if (!self) return nullptr;
+    if (info.type == target) return self;
+    for (auto& cast : info.casts)
+        if (cast.type == target) return cast.fn(self);
+    return nullptr;
+}
+
+}  // namespace Hollin

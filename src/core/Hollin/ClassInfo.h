@@ -1,0 +1,249 @@
+#pragma once
+// The registration table: what run-time type information would tell the container about a
+// class (its markers, bean name, interfaces, public methods and how to make one). Each game
+// class that takes part registers beside its declaration:
+//
+//   HOLLIN_CLASS(ShopController, .MonoController().InContext<Hollin::GlobalContext>()
+//                                   .Implements<IShopController, MasterFSM::IControlEntity>());
+//
+// The table's order is the order the container scans classes in.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "core/Hollin/BeanObject.h"
+#include "core/Hollin/Contexts.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/TypeName.h"
+
+namespace Hollin {
+
+// Marks a plain class the container makes one instance of.
+struct ControllerSettings {
+    std::string Value;  // the bean name; empty: the qualified type name
+    std::string InitMethod;
+};
+
+// Marks a scene-component class whose live components the container takes in as beans.
+struct MonoControllerSettings {
+    std::string Value;
+    bool NameByOlvane = false;  // name each component by its object's name and instance id
+    std::optional<ContextType> Context;  // none: SceneContext
+    std::string InitMethod;
+};
+
+// One bean that a configurator declares.
+struct BeanMethodInfo {
+    std::string Scope;
+    // With an implementation class the method is never called: the container makes the class.
+    std::optional<std::type_index> Impl;
+    std::function<std::shared_ptr<const ClassInfo>()> DescribeImpl;
+    std::string ReturnTypeName;
+    std::function<BeanObject(void* configurator)> Invoke;
+};
+
+class ClassInfo {
+public:
+    struct Cast {
+        std::type_index type;
+        void* (*fn)(void*);
+    };
+    struct Method {
+        std::string name;
+        std::function<void(void*)> call;
+    };
+
+    std::type_index type = typeid(void);
+    std::string qualifiedName;
+    std::string nameSpace;
+    bool containerModule = false;  // the container's own classes are scanned after the game's
+
+    std::optional<ControllerSettings> controller;
+    std::optional<MonoControllerSettings> monoController;
+    bool configurator = false;
+    std::vector<BeanMethodInfo> beanMethods;
+
+    std::vector<std::string> interfaces;  // qualified names, as entered in the interface map
+    std::vector<Cast> casts;              // interfaces and the type a marker names
+    std::vector<Method> publicMethods;
+    std::string initMarkedMethod;  // the first public method that carries Init
+
+    std::function<BeanObject()> create;  // empty: no public parameterless constructor
+    std::function<BeanObject(engine::Component*)> wrapComponent;
+
+    const Method* FindMethod(const std::string& name) const {
+        for (auto& m : publicMethods)
+            if (m.name == name) return &m;
+        return nullptr;
+    }
+};
+
+class ClassTable {
+public:
+    // A second entry for a type already in the table is refused with an error in the log.
+    static void Add(std::shared_ptr<const ClassInfo> info);
+    static void Remove(std::type_index type);
+    static std::shared_ptr<const ClassInfo> Find(std::type_index type);
+    static std::shared_ptr<const ClassInfo> FindByName(const std::string& qualifiedName);
+    // Registration order.
+    static std::vector<std::shared_ptr<const ClassInfo>> All();
+
+    // Registers classes for the lifetime of this object (tests, tools).
+    class Scoped {
+    public:
+        template <typename... Descriptions>
+        explicit Scoped(Descriptions&&... descriptions) {
+            (Register(std::forward<Descriptions>(descriptions).Build()), ...);
+        }
+        Scoped(const Scoped&) = delete;
+        Scoped& operator=(const Scoped&) = delete;
+        ~Scoped();
+
+    private:
+        void Register(std::shared_ptr<const ClassInfo> info);
+        std::vector<std::type_index> m_Types;
+    };
+};
+
+namespace detail {
+template <typename From, typename To>
+void* Upcast(void* p) {
+    return static_cast<To*>(static_cast<From*>(p));
+}
+}  // namespace detail
+
+// Fluent description of one class for the table.
+template <typename T>
+class Describe {
+public:
+    Describe() : m_Info(std::make_shared<ClassInfo>()) {
+        m_Info->type = typeid(T);
+        m_Info->qualifiedName = QualifiedTypeName<T>();
+        std::string shortName = engine::ShortTypeName(m_Info->qualifiedName);
+        if (shortName.size() + 2 <= m_Info->qualifiedName.size())
+            m_Info->nameSpace = m_Info->qualifiedName.substr(0, m_Info->qualifiedName.size() - shortName.size() - 2);
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+            m_Info->create = [] { return BeanObject::Owned(std::make_shared<T>()); };
+        if constexpr (std::is_base_of_v<engine::Component, T>)
+            m_Info->wrapComponent = [](engine::Component* c) { return BeanObject::Borrowed(static_cast<T*>(c)); };
+    }
+
+    // Value: the bean name (empty: the qualified type name); initMethod: a public method's name.
+    Describe& Controller(std::string value = {}, std::string initMethod = {}) {
+        m_Info->controller = ControllerSettings{std::move(value), std::move(initMethod)};
+        return *this;
+    }
+    Describe& MonoController(std::string value = {}, std::string initMethod = {}) {
+        MonoControllerSettings settings;
+        settings.Value = std::move(value);
+        settings.InitMethod = std::move(initMethod);
+        m_Info->monoController = std::move(settings);
+        return *this;
+    }
+    // After MonoController: each component is named by its object's name and instance id.
+    Describe& NameByOlvane() {
+        if (m_Info->monoController) m_Info->monoController->NameByOlvane = true;
+        return *this;
+    }
+    // After MonoController: the context the components belong to (default SceneContext).
+    template <typename Context>
+    Describe& InContext() {
+        if (m_Info->monoController) m_Info->monoController->Context = ContextOf<Context>();
+        return *this;
+    }
+    // The markers' bean name becomes U's qualified type name; the bean is then reached as U.
+    template <typename U>
+    Describe& TypeOf() {
+        static_assert(std::is_base_of_v<U, T>, "TypeOf names the class or one of its bases");
+        if (m_Info->controller) m_Info->controller->Value = QualifiedTypeName<U>();
+        if (m_Info->monoController) m_Info->monoController->Value = QualifiedTypeName<U>();
+        AddCast<U>();
+        return *this;
+    }
+    // Every interface the class implements, inherited ones included.
+    template <typename... Interfaces>
+    Describe& Implements() {
+        (AddInterface<Interfaces>(), ...);
+        return *this;
+    }
+    // A public method the container may call by name (an init method).
+    template <typename B>
+    Describe& Method(std::string name, void (B::*method)()) {
+        static_assert(std::is_base_of_v<B, T>);
+        m_Info->publicMethods.push_back({std::move(name), [method](void* self) { (static_cast<T*>(self)->*method)(); }});
+        return *this;
+    }
+    // A public method that carries the Init marker.
+    template <typename B>
+    Describe& Init(std::string name, void (B::*method)()) {
+        if (m_Info->initMarkedMethod.empty()) m_Info->initMarkedMethod = name;
+        return Method(std::move(name), method);
+    }
+    Describe& Configurator() {
+        m_Info->configurator = true;
+        return *this;
+    }
+    // A Bean method of a configurator: the bean is what the method returns.
+    template <typename R, typename B>
+    Describe& Bean(std::shared_ptr<R> (B::*method)(), std::string scope = "Singelton") {
+        static_assert(std::is_base_of_v<B, T>);
+        BeanMethodInfo info;
+        info.Scope = std::move(scope);
+        info.ReturnTypeName = QualifiedTypeName<R>();
+        info.Invoke = [method](void* self) { return BeanObject::Owned((static_cast<T*>(self)->*method)()); };
+        m_Info->beanMethods.push_back(std::move(info));
+        return *this;
+    }
+    // A Bean method with an implementation class: the container makes an Impl instead.
+    template <typename Impl>
+    Describe& BeanImpl(std::string scope = "Singelton") {
+        BeanMethodInfo info;
+        info.Scope = std::move(scope);
+        info.Impl = typeid(Impl);
+        info.ReturnTypeName = QualifiedTypeName<Impl>();
+        info.DescribeImpl = [] { return Describe<Impl>().Build(); };
+        m_Info->beanMethods.push_back(std::move(info));
+        return *this;
+    }
+    // For the container's own classes.
+    Describe& ContainerModule() {
+        m_Info->containerModule = true;
+        return *this;
+    }
+
+    std::shared_ptr<const ClassInfo> Build() const { return m_Info; }
+
+private:
+    template <typename U>
+    void AddCast() {
+        for (auto& c : m_Info->casts)
+            if (c.type == std::type_index(typeid(U))) return;
+        m_Info->casts.push_back({typeid(U), &detail::Upcast<T, U>});
+    }
+    template <typename I>
+    void AddInterface() {
+        static_assert(std::is_base_of_v<I, T>, "a class implements only its bases");
+        m_Info->interfaces.push_back(QualifiedTypeName<I>());
+        AddCast<I>();
+    }
+
+    std::shared_ptr<ClassInfo> m_Info;
+};
+
+struct ClassRegistrar {
+    template <typename T>
+    ClassRegistrar(const Describe<T>& description) {
+        ClassTable::Add(description.Build());
+    }
+};
+
+}  // namespace Hollin
+
+// Use at namespace scope, in the class's own namespace, next to the class.
+#define HOLLIN_CLASS(Type, ...) \
+    inline const ::Hollin::ClassRegistrar Type##_HollinClass { ::Hollin::Describe<Type>() __VA_ARGS__ }

@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+
+#include "core/Hollin/ApplicationContext.h"
+#include "core/MasterFSM/MasterMachine.h"
+#include "core/SceneStart/SceneParticipants.h"
+#include "platform/engine/Component.h"
+
+namespace HollinControllers {
+
+// Builds the one container of the run from the class table and the start scene's live
+// components, first thing in the start scene.
+class HollinController final : public engine::Component, public MasterFSM::IControlEntity {
+public:
+    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
+    MasterFSM::OperationStatus Initing() override;
+    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
+    void Init();
+
+    Hollin::ApplicationContext* GetApplicationContext() const { return m_ApplicationContext.get(); }
+
+private:
+    std::shared_ptr<Hollin::ApplicationContext> m_ApplicationContext;
+};
+
+SCENE_PARTICIPANT(HollinController);
+
+}  // namespace HollinControllers

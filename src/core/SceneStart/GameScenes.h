@@ -1,0 +1,28 @@
+#pragma once
+// The builders of the game's two scenes: the start scene with its start manager, the
+// container's boot, the start-up services and the scene loader; the game scene with its start
+// manager and the container's hand-over. Later subsystems add their objects through
+// SceneContent (the app composes it).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Scene.h"
+
+namespace Scenes {
+
+inline constexpr const char* StartSceneName = "Start";
+inline constexpr const char* GameSceneName = "Game";
+
+struct SceneContent {
+    // Run after the scene's own objects are made, in order.
+    std::vector<std::function<void(engine::Scene&)>> start;
+    std::vector<std::function<void(engine::Scene&)>> game;
+};
+
+void RegisterGameScenes(SceneContent content = {});
+
+// The tips under the start scene's loading bar (localization keys).
+const std::vector<std::string>& LoadingTips();
+
+}  // namespace Scenes

@@ -1,0 +1,155 @@
+#include "core/Tweens/TweenHelper.h"
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+using tween::Tween;
+
+namespace {
+
+// Both spellings of the transform kind are the game's own lines.
+const std::string kTransform = "трансформ";
+const std::string kEngineTransform = "Transform";
+
+float WorldRotation(const GameObject& go) {
+    float angle = 0;
+    for (const GameObject* g = &go; g; g = g->GetParent()) angle += g->localRotation;
+    return angle;
+}
+
+void SetWorldRotation(GameObject& go, float angle) {
+    const float parent = go.GetParent() ? WorldRotation(*go.GetParent()) : 0.0f;
+    go.localRotation = angle - parent;
+}
+
+template <typename V, typename Read, typename Write>
+std::shared_ptr<tween::Tweener<V>> Guarded(GameObject* target, V endValue, V lostValue, float duration, const std::string& kind, Read read,
+                                           Write write, bool registerTarget = true) {
+    Ref<GameObject> ref(target);
+    auto t = Tween::To<V>(
+        [ref, lostValue, kind, read] {
+            if (ref) return read(*ref);
+            TweenHelper::Lost(kind);
+            return lostValue;
+        },
+        [ref, kind, write](V value) {
+            if (ref) write(*ref, value);
+            else TweenHelper::Lost(kind);
+        },
+        endValue, duration);
+    if (registerTarget) t->SetTarget(target, false);
+    return t;
+}
+
+auto Position = [](GameObject& g) { return g.GetPosition(); };
+auto SetPosition = [](GameObject& g, Vector3 v) { g.SetPosition(v); };
+auto LocalPosition = [](GameObject& g) { return g.localPosition; };
+auto SetLocalPosition = [](GameObject& g, Vector3 v) { g.localPosition = v; };
+auto LocalScale = [](GameObject& g) { return g.localScale; };
+auto SetLocalScale = [](GameObject& g, Vector3 v) { g.localScale = v; };
+
+}  // namespace
+
+void TweenHelper::Lost(const std::string& kind) { engine::Debug::LogError("опять " + kind + " кто-то убил, а твину нет"); }
+
+TweenHelper::TweenerPtr<Vector3> TweenHelper::TweenDOMove(GameObject* target, Vector3 endValue, float duration, bool snapping) {
+    return Guarded<Vector3>(target, endValue, endValue, duration, kTransform, Position, SetPosition)->SetSnapping(snapping);
+}
+
+TweenHelper::TweenerPtr<float> TweenHelper::TweenDOMoveX(GameObject* target, float endValue, float duration, bool snapping) {
+    return Guarded<float>(
+               target, endValue, endValue, duration, kTransform, [](GameObject& g) { return g.GetPosition().x; },
+               [](GameObject& g, float x) {
+                   Vector3 p = g.GetPosition();
+                   p.x = x;
+                   g.SetPosition(p);
+               })
+        ->SetSnapping(snapping);
+}
+
+TweenHelper::TweenerPtr<float> TweenHelper::TweenDOMoveY(GameObject* target, float endValue, float duration, bool snapping) {
+    return Guarded<float>(
+               target, endValue, endValue, duration, kTransform, [](GameObject& g) { return g.GetPosition().y; },
+               [](GameObject& g, float y) {
+                   Vector3 p = g.GetPosition();
+                   p.y = y;
+                   g.SetPosition(p);
+               })
+        ->SetSnapping(snapping);
+}
+
+TweenHelper::TweenerPtr<Vector3> TweenHelper::TweenDOLocalMove(GameObject* target, Vector3 endValue, float duration, bool snapping) {
+    return Guarded<Vector3>(target, endValue, endValue, duration, kTransform, LocalPosition, SetLocalPosition)->SetSnapping(snapping);
+}
+
+TweenHelper::TweenerPtr<Vector3> TweenHelper::TweenDOLocalMove(GameObject* target, float endValue, float duration, bool snapping) {
+    return TweenDOLocalMove(target, Vector3{endValue, endValue, endValue}, duration, snapping);
+}
+
+TweenHelper::TweenerPtr<float> TweenHelper::TweenDOLocalMoveX(GameObject* target, float endValue, float duration, bool snapping) {
+    return Guarded<float>(
+               target, endValue, endValue, duration, kTransform, [](GameObject& g) { return g.localPosition.x; },
+               [](GameObject& g, float x) { g.localPosition.x = x; })
+        ->SetSnapping(snapping);
+}
+
+TweenHelper::TweenerPtr<float> TweenHelper::TweenDOLocalMoveY(GameObject* target, float endValue, float duration, bool snapping) {
+    return Guarded<float>(
+               target, endValue, endValue, duration, kTransform, [](GameObject& g) { return g.localPosition.y; },
+               [](GameObject& g, float y) { g.localPosition.y = y; })
+        ->SetSnapping(snapping);
+}
+
+TweenHelper::TweenerPtr<Vector3> TweenHelper::TweenDoScale(GameObject* tweenTransform, Vector3 endValue, float duration) {
+    return Guarded<Vector3>(tweenTransform, endValue, endValue, duration, kTransform, LocalScale, SetLocalScale);
+}
+
+TweenHelper::TweenerPtr<Vector3> TweenHelper::TweenDoScale(GameObject* tweenTransform, float endValue, float duration) {
+    return TweenDoScale(tweenTransform, Vector3{endValue, endValue, endValue}, duration);
+}
+
+TweenHelper::TweenerPtr<Vector3> TweenHelper::TweenDoScale(GameObject* tweenTransform, Vector3 startValue, Vector3 endValue, float duration) {
+    // The start value is the starting point even if the object has been scaled since.
+    return Guarded<Vector3>(
+        tweenTransform, endValue, startValue, duration, kTransform, [startValue](GameObject&) { return startValue; }, SetLocalScale, false);
+}
+
+TweenHelper::TweenerPtr<float> TweenHelper::TweenDOScaleX(GameObject* target, float endValue, float duration) {
+    return Guarded<float>(
+        target, endValue, endValue, duration, kTransform, [](GameObject& g) { return g.localScale.x; },
+        [](GameObject& g, float x) { g.localScale.x = x; });
+}
+
+TweenHelper::TweenerPtr<float> TweenHelper::TweenDOScaleY(GameObject* target, float endValue, float duration) {
+    return Guarded<float>(
+        target, endValue, endValue, duration, kTransform, [](GameObject& g) { return g.localScale.y; },
+        [](GameObject& g, float y) { g.localScale.y = y; });
+}
+
+TweenHelper::TweenerPtr<float> TweenHelper::TweenDORotate(GameObject* target, Vector3 endValue, float duration, tween::RotateMode mode) {
+    return Guarded<float>(
+               target, endValue.z, 0.0f, duration, kTransform, [](GameObject& g) { return WorldRotation(g); },
+               [](GameObject& g, float angle) { SetWorldRotation(g, angle); })
+        ->SetRotateMode(mode);
+}
+
+TweenHelper::TweenerPtr<float> TweenHelper::TweenDORotate(GameObject* target, Vector3 startValue, Vector3 rotateValue, float duration,
+                                                          tween::RotateMode mode) {
+    const float start = startValue.z;
+    auto t = Guarded<float>(
+        target, start + rotateValue.z, start, duration, kTransform, [start](GameObject&) { return start; },
+        [](GameObject& g, float angle) { SetWorldRotation(g, angle); }, false);
+    Ref<GameObject> ref(target);
+    t->SetRotateMode(mode)->OnComplete([ref, start] {
+        if (ref) SetWorldRotation(*ref, start);
+        else Lost(kTransform);
+    });
+    return t;
+}
+
+TweenHelper::TweenerPtr<float> TweenHelper::TweenDOLocalRotate(GameObject* target, Vector3 endValue, float duration, tween::RotateMode mode) {
+    return Guarded<float>(
+               target, endValue.z, 0.0f, duration, kEngineTransform, [](GameObject& g) { return g.localRotation; },
+               [](GameObject& g, float angle) { g.localRotation = angle; })
+        ->SetRotateMode(mode);
+}

@@ -1,0 +1,171 @@
+#include "data/ParseValue.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+#include "core/NumberParser.h"
+#include "data/ScriptedCell.h"
+
+namespace CSVParser {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The common cell "123" or "-4.5" straight through from_chars; anything fancier goes the long way.
+template <typename T>
+bool QuickNumber(std::string_view s, T& out) {
+    std::size_t i = s[0] == '-' ? 1 : 0;
+    if (i >= s.size() || !(IsDigit(s[i]) || (s[i] == '.' && i + 1 < s.size() && IsDigit(s[i + 1])))) return false;
+    if constexpr (std::is_integral_v<T>) {
+        if (s.size() - i > 9) return false;
+    }
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && ptr == s.data() + s.size();
+}
+
+template <typename F>
+F Floating(Cell str, F defaultValue) {
+    if (!str || str->empty()) return defaultValue;
+    F value{};
+    if (QuickNumber(*str, value)) return value;
+    NumberText number;
+    if (NumberParser::Read(*str, NumberParser::Float, number)) {
+        if constexpr (std::is_same_v<F, float>) {
+            if (NumberParser::ToFloat(number, value)) return value;
+        } else if (NumberParser::ToDouble(number, value)) {
+            return value;
+        }
+    }
+    // A decimal comma, as a spreadsheet in another locale writes it.
+    std::string comma(*str);
+    for (char& c : comma)
+        if (c == ',') c = '.';
+    if (!NumberParser::Read(comma, NumberParser::Any, number)) return defaultValue;
+    if constexpr (std::is_same_v<F, float>) {
+        if (NumberParser::ToFloat(number, value)) return value;
+    } else if (NumberParser::ToDouble(number, value)) {
+        return value;
+    }
+    return defaultValue;
+}
+
+}  // namespace
+
+int ParseValue::Int(Cell str, int defaultValue) {
+    if (!str || str->empty()) return defaultValue;
+    int value = 0;
+    if (QuickNumber(*str, value)) return value;
+    NumberText number;
+    if (!NumberParser::Read(*str, NumberParser::Any, number) || !NumberParser::ToInt32(number, value)) return defaultValue;
+    return value;
+}
+
+float ParseValue::Float(Cell str, float defaultValue) { return Floating(str, defaultValue); }
+double ParseValue::Double(Cell str, double defaultValue) { return Floating(str, defaultValue); }
+
+bool ParseValue::Bool(Cell str, bool defaultValue) {
+    if (!str || str->empty()) return defaultValue;
+    const std::string_view s = *str;
+    if (s == "1") return true;
+    if (s.size() != 4) return false;
+    const char* t = "TRUE";
+    for (std::size_t i = 0; i < 4; ++i)
+        if ((s[i] & ~0x20) != t[i]) return false;
+    return true;
+}
+
+Duration ParseValue::Time(Cell str, Duration defaultValue) {
+    if (!str || str->empty()) return defaultValue;
+    std::int64_t total = 0;
+    std::int64_t collected = -1;  // -1: no digits since the last unit
+    for (char c : *str) {
+        if (IsDigit(c)) {
+            collected = (collected < 0 ? 0 : collected) * 10 + (c - '0');
+            if (collected > std::numeric_limits<int>::max()) return defaultValue;
+            continue;
+        }
+        std::int64_t unit = 0;
+        switch (c) {
+            case 'd': unit = 86400; break;
+            case 'h': unit = 3600; break;
+            case 'm': unit = 60; break;
+            case 's': unit = 1; break;
+            default: return defaultValue;
+        }
+        if (collected < 0) return defaultValue;  // a unit without a number
+        total += collected * unit;
+        collected = -1;
+    }
+    return Duration(total);
+}
+
+CSVParser::ScriptedCell ParseValue::ScriptedCell(Cell str) { return CSVParser::ScriptedCell(str.value_or("")); }
+
+void ParseValue::ForEachPiece(Cell str, const std::function<void(std::string_view)>& piece) {
+    if (!str || str->empty()) return;
+    std::string_view s = *str;
+    while (!s.empty() && (s.front() == '[' || s.front() == ']')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == '[' || s.back() == ']')) s.remove_suffix(1);
+    for (;;) {
+        std::size_t comma = s.find(',');
+        piece(s.substr(0, comma));
+        if (comma == std::string_view::npos) break;
+        s.remove_prefix(comma + 1);
+    }
+}
+
+std::pair<std::string_view, float> ParseValue::SplitWeight(std::string_view piece) {
+    const std::size_t colon = piece.find(':');
+    const std::size_t open = piece.find('{');
+    const std::size_t close = piece.find('}');
+    const bool insideBraces = open != std::string_view::npos && close != std::string_view::npos && close >= colon;
+    if (colon != std::string_view::npos && colon > 0 && !insideBraces) return {piece.substr(0, colon), Float(piece.substr(colon + 1), 0)};
+    return {piece, 0.0f};
+}
+
+std::vector<int> ParseValue::IntList(Cell str, int d) {
+    return GenericList<int>(str, [d](std::string_view p) { return Int(p, d); });
+}
+std::vector<float> ParseValue::FloatList(Cell str, float d) {
+    return GenericList<float>(str, [d](std::string_view p) { return Float(p, d); });
+}
+std::vector<double> ParseValue::DoubleList(Cell str, double d) {
+    return GenericList<double>(str, [d](std::string_view p) { return Double(p, d); });
+}
+std::vector<bool> ParseValue::BoolList(Cell str, bool d) {
+    return GenericList<bool>(str, [d](std::string_view p) { return Bool(p, d); });
+}
+std::vector<std::string> ParseValue::StringList(Cell str) {
+    return GenericList<std::string>(str, [](std::string_view p) { return std::string(p); });
+}
+std::vector<Duration> ParseValue::TimeList(Cell str) {
+    return GenericList<Duration>(str, [](std::string_view p) { return Time(p); });
+}
+std::vector<CSVParser::ScriptedCell> ParseValue::ScriptedCellList(Cell str) {
+    return GenericList<CSVParser::ScriptedCell>(str, [](std::string_view p) { return CSVParser::ScriptedCell(p); });
+}
+WeightList<int> ParseValue::IntWeightList(Cell str, int d) {
+    return GenericWeightList<int>(str, [d](std::string_view p) { return Int(p, d); });
+}
+WeightList<float> ParseValue::FloatWeightList(Cell str, float d) {
+    return GenericWeightList<float>(str, [d](std::string_view p) { return Float(p, d); });
+}
+WeightList<double> ParseValue::DoubleWeightList(Cell str, double d) {
+    return GenericWeightList<double>(str, [d](std::string_view p) { return Double(p, d); });
+}
+WeightList<bool> ParseValue::BoolWeightList(Cell str, bool d) {
+    return GenericWeightList<bool>(str, [d](std::string_view p) { return Bool(p, d); });
+}
+WeightList<std::string> ParseValue::StringWeightList(Cell str) {
+    return GenericWeightList<std::string>(str, [](std::string_view p) { return std::string(p); });
+}
+WeightList<Duration> ParseValue::TimeWeightList(Cell str, Duration d) {
+    return GenericWeightList<Duration>(str, [d](std::string_view p) { return Time(p, d); });
+}
+WeightList<CSVParser::ScriptedCell> ParseValue::ScriptedCellWeightList(Cell str) {
+    return GenericWeightList<CSVParser::ScriptedCell>(str, [](std::string_view p) { return CSVParser::ScriptedCell(p); });
+}
+
+}  // namespace CSVParser

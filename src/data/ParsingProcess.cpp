@@ -1,0 +1,336 @@
+#include "data/ParsingProcess.h"
+
+#include "core/TextUtility.h"
+#include "data/CSVConst.h"
+#include "data/CSVException.h"
+
+namespace CSVParser::Internal {
+
+namespace {
+
+std::string_view StripLeadingQuotes(std::string_view s) {
+    while (!s.empty() && s.front() == '"') s.remove_prefix(1);
+    return s;
+}
+
+// A line cut into named runs over [s..e]: a non-empty cell closes the open run and opens a
+// new one; columns before the first name belong to none.
+std::vector<TableColumnGroupInfo> CutIntoGroups(const std::vector<Cell>& cells, int s, int e) {
+    std::vector<TableColumnGroupInfo> groups;
+    bool open = false;
+    TableColumnGroupInfo current;
+    for (int c = s; c <= e && c < static_cast<int>(cells.size()); ++c) {
+        const Cell& cell = cells[static_cast<std::size_t>(c)];
+        if (!cell || cell->empty()) continue;
+        if (open) {
+            current.size.end = c - 1;
+            groups.push_back(std::move(current));
+        }
+        open = true;
+        current = TableColumnGroupInfo{std::string(*cell), Size(c, c)};
+    }
+    if (open) {
+        current.size.end = e;
+        groups.push_back(std::move(current));
+    }
+    return groups;
+}
+
+template <typename Map>
+void AddUnique(Map& map, std::string name, MappingItem item) {
+    for (const auto& [key, value] : map)
+        if (key == name) throw CSVException(TextUtility::Concat({"The mapping names ", name, " twice on one level"}));
+    map.emplace_back(std::move(name), std::move(item));
+}
+
+MappingItem MakeItem(const TableColumnGroupInfo& group, std::size_t depth, const std::vector<std::vector<TableColumnGroupInfo>>& levels) {
+    MappingItem item{group, static_cast<int>(depth), {}};
+    if (depth + 1 < levels.size()) {
+        for (const auto& child : levels[depth + 1]) {
+            if (child.Start() < group.Start()) continue;
+            if (child.Start() > group.End()) break;
+            AddUnique(item.nestedItems, child.title, MakeItem(child, depth + 1, levels));
+        }
+    }
+    return item;
+}
+
+}  // namespace
+
+ParsingProcess& ParsingProcess::SetCSV(std::string text) {
+    store = std::make_shared<CellStore>();
+    store->text = std::move(text);
+    input = store->text;
+    pointer = 0;
+    return *this;
+}
+
+ParsingProcess& ParsingProcess::SetRegionsToParse(const std::vector<std::string>& regions) {
+    std::vector<std::string> names;
+    names.reserve(regions.size());
+    for (const auto& r : regions) {
+        std::string_view bare = r;
+        while (!bare.empty() && bare.front() == '#') bare.remove_prefix(1);
+        names.push_back(TextUtility::Concat({CSVConst::RANGE_TAG, bare}));
+    }
+    regionsToParse = std::move(names);
+    return *this;
+}
+
+ParsingProcess& ParsingProcess::SetRegionsToParse(bool allowInsertRanges, const std::vector<std::string>& regions) {
+    skipInfo.AllowInsertRanges = allowInsertRanges;
+    return SetRegionsToParse(regions);
+}
+
+ParsingProcess::ReadCell ParsingProcess::NextCell(bool keepText) {
+    const std::size_t n = input.size();
+    const std::size_t p = pointer;
+    const char c = input[p];
+    if (c == '\n') {
+        pointer = p + 1;
+        return {std::string_view(), true};
+    }
+    if (c == '\r' && p + 1 < n && input[p + 1] == '\n') {
+        pointer = p + 2;
+        return {std::string_view(), true};
+    }
+    if (c == ',') {
+        pointer = p + 1;
+        return {std::string_view(), false};
+    }
+    if (c != '"') {
+        // The first character is never a separator here: a lone CR starts a cell.
+        std::size_t j = p + 1;
+        while (j < n && input[j] != ',' && input[j] != '\n' && input[j] != '\r') ++j;
+        const std::string_view cell = input.substr(p, j - p);
+        if (j >= n) {
+            pointer = n;
+            return {cell, true};
+        }
+        if (input[j] == ',') {
+            pointer = j + 1;
+            return {cell, false};
+        }
+        pointer = input[j] == '\n' ? j + 1 : std::min(j + 2, n);
+        return {cell, true};
+    }
+
+    const std::size_t start = p + 1;
+    std::size_t j = start;
+    bool doubled = false;
+    ReadCell result;
+    for (;;) {
+        if (j >= n) {
+            result = {input.substr(start), true};
+            pointer = n;
+            break;
+        }
+        if (j == n - 1) {
+            // The text's last character closes the cell, whatever it is.
+            result = {input.substr(start, j - start), true};
+            pointer = n;
+            break;
+        }
+        if (input[j] == '"') {
+            const char next = input[j + 1];
+            if (next == '"') {
+                doubled = true;
+                j += 2;
+                continue;
+            }
+            if (next == ',' || next == '\n' || next == '\r') {
+                result = {input.substr(start, j - start), next != ','};
+                pointer = next == '\r' ? std::min(j + 3, n) : j + 2;
+                break;
+            }
+            // A lone quote inside a quoted cell is kept as it is.
+        }
+        ++j;
+    }
+    if (doubled && keepText) {
+        std::string& text = store->owned.emplace_back();
+        const std::string_view raw = *result.cell;
+        text.reserve(raw.size());
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            text.push_back(raw[i]);
+            if (raw[i] == '"' && i + 1 < raw.size() && raw[i + 1] == '"') ++i;
+        }
+        result.cell = std::string_view(text);
+    }
+    return result;
+}
+
+bool ParsingProcess::HeaderStartsAt(std::size_t position) const {
+    if (position + 9 >= input.size()) return false;
+    return StripLeadingQuotes(input.substr(position, 9)).starts_with(CSVConst::AUTO_HEADER_TAG);
+}
+
+int ParsingProcess::CountWidth() {
+    const std::size_t saved = pointer;
+    int count = 0;
+    while (pointer < input.size()) {
+        const bool ends = NextCell(false).endsLine;
+        if (++count > CSVConst::MAX_WIDTH) {
+            pointer = saved;
+            throw CSVException(TextUtility::Concat({"The first line of the table has more than ", std::to_string(CSVConst::MAX_WIDTH), " cells"}));
+        }
+        if (ends) break;
+    }
+    pointer = saved;
+    if (!input.empty() && input.back() == ',') ++count;
+    return count;
+}
+
+CSVTable ParsingProcess::ParseTable() {
+    if (input.empty()) throw CSVException("The table text is empty");
+    if (!layoutParsed && HeaderStartsAt(pointer)) {
+        const std::size_t stop = input.find(CSVConst::STOP_TAG, pointer);
+        if (stop == std::string_view::npos) throw CSVException("The header line has no closing !##");
+        currentLayout = TableLayout::FromScriptedCell(ScriptedCell(input.substr(pointer, stop - pointer)));
+        layoutParsed = true;
+    }
+    if (!layoutParsed) currentLayout = TableLayout();
+
+    currentWidth = CountWidth();
+    currentSource = HeaderValuesSource{};
+    currentSource.info = currentLayout;
+    currentSource.width = currentWidth;
+    if (currentLayout.HasMapping()) currentSource.mapping.emplace();
+    currentContainer.emplace();
+    currentContainer->Store() = store;
+    currentCustomRegion.reset();
+    currentRegionStart = 0;
+
+    const auto width = static_cast<std::size_t>(currentWidth);
+    const std::size_t n = input.size();
+    int index = 0;
+    for (;;) {
+        std::vector<Cell> cells(width);
+        std::size_t count = 0;
+        bool lineEnded = false;
+        while (pointer < n) {
+            ReadCell read = NextCell(true);
+            if (count >= width)
+                throw CSVException(TextUtility::Concat({"Line ", std::to_string(index + 1), " of the table has more cells than its width ",
+                                                        std::to_string(width)}));
+            cells[count++] = read.cell;
+            if (read.endsLine) {
+                lineEnded = true;
+                break;
+            }
+        }
+        if (!lineEnded) {
+            // The text ran out inside a line: only a final "," leaves one unfinished, and a
+            // lone table keeps it with an empty last cell.
+            if (!parsingMultiTable && input.back() == ',' && width > 0) {
+                cells[width - 1] = std::string_view();
+                InsertLine(cells, index);
+            }
+            break;
+        }
+        InsertLine(cells, index);
+        ++index;
+        if (parsingMultiTable && HeaderStartsAt(pointer)) break;
+        if (skipInfo.BreackFactor < 1) break;
+    }
+    // A range still open when its table ends holds the rows up to the end.
+    CloseRange();
+    Build();
+    CSVTable table = std::move(*currentContainer);
+    currentContainer.reset();
+    return table;
+}
+
+std::vector<CSVTable> ParsingProcess::ParseMultiTable() {
+    if (input.empty()) throw CSVException("The table text is empty");
+    parsingMultiTable = true;
+    std::vector<CSVTable> tables;
+    while (pointer < input.size()) {
+        tables.push_back(ParseTable());
+        layoutParsed = false;
+    }
+    return tables;
+}
+
+void ParsingProcess::InsertLine(std::vector<Cell>& cells, int index) {
+    const int n = index + 1;
+    const TableLayout& layout = currentLayout;
+    if (layout.groupsRow == n) {
+        currentSource.groupsArr = std::move(cells);
+        return;
+    }
+    if (layout.columnRow == n) {
+        currentSource.namesArr = std::move(cells);
+        return;
+    }
+    if (layout.HasMapping() && n >= layout.mappingStartRow && n <= layout.mappingEndRow) {
+        currentSource.mapping->push_back(std::move(cells));
+        return;
+    }
+    if (layout.titleRow == n) {
+        currentSource.title.emplace(cells.empty() ? std::string_view() : cells[0].value_or(std::string_view()));
+        return;
+    }
+    if (n < layout.startRow) return;
+    if (regionsToParse) {
+        const std::string_view first = StripLeadingQuotes(cells.empty() ? std::string_view() : cells[0].value_or(std::string_view()));
+        if (first.starts_with(CSVConst::RANGE_TAG)) {
+            ScriptedCell title(first);
+            bool wanted = false;
+            for (const auto& name : *regionsToParse) wanted = wanted || name == title.Name();
+            if (!wanted) return;
+            CloseRange();
+            currentCustomRegion = std::move(title);
+            currentRegionStart = currentContainer->RowsCount();
+            if (!skipInfo.AllowInsertRanges) return;
+        } else if (!currentCustomRegion) {
+            return;
+        }
+    }
+    if (skipInfo.SkipCheck && skipInfo.SkipCheck(cells)) {
+        --skipInfo.BreackFactor;
+        return;
+    }
+    currentContainer->AddRow(std::move(cells));
+}
+
+void ParsingProcess::CloseRange() {
+    if (!currentCustomRegion) return;
+    currentContainer->AddRange(std::move(*currentCustomRegion), currentRegionStart, currentContainer->RowsCount() - 1);
+    currentCustomRegion.reset();
+}
+
+void ParsingProcess::Build() {
+    TableHeaderValues& header = *currentContainer->MutableHeader();
+    const int width = currentSource.width;
+    header.Width = width;
+    header.Info = currentSource.info;
+    header.Title = std::move(currentSource.title);
+    if (currentSource.namesArr) {
+        std::vector<TableColumnInfo> columns;
+        columns.reserve(currentSource.namesArr->size());
+        for (std::size_t c = 0; c < currentSource.namesArr->size(); ++c) {
+            const Cell& cell = (*currentSource.namesArr)[c];
+            columns.push_back({cell ? std::string(*cell) : std::string(), static_cast<int>(c)});
+        }
+        header.Columns = std::move(columns);
+    }
+    if (currentSource.groupsArr) header.Groups = CutIntoGroups(*currentSource.groupsArr, 0, width - 1);
+    if (currentSource.mapping) {
+        const auto& lines = *currentSource.mapping;
+        std::vector<std::vector<TableColumnGroupInfo>> levels;
+        if (!lines.empty()) levels.push_back(CutIntoGroups(lines[0], 0, width - 1));
+        for (std::size_t k = 1; k < lines.size(); ++k) {
+            std::vector<TableColumnGroupInfo> level;
+            for (const auto& parent : levels[k - 1])
+                for (auto& g : CutIntoGroups(lines[k], parent.Start(), parent.End())) level.push_back(std::move(g));
+            levels.push_back(std::move(level));
+        }
+        TableHeaderValues::MappingTree tree;
+        if (!levels.empty())
+            for (const auto& group : levels[0]) AddUnique(tree, group.title, MakeItem(group, 0, levels));
+        header.Mapping = std::move(tree);
+    }
+}
+
+}  // namespace CSVParser::Internal

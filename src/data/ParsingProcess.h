@@ -1,0 +1,82 @@
+#pragma once
+// One parse of one text: configured step by step, then run once for a table or for every
+// table of the text. The text is read forward once; each table's first line is read a second
+// time to count its width.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/CSVTable.h"
+#include "data/SkipInfo.h"
+#include "data/TableLayout.h"
+
+namespace CSVParser::Internal {
+
+class ParsingProcess {
+public:
+    ParsingProcess() : skipInfo(SkipInfo::DontSkip()) {}
+
+    ParsingProcess& SetCSV(std::string input);
+    ParsingProcess& SetMultiTableFlag(bool muliTable) {
+        parsingMultiTable = muliTable;
+        return *this;
+    }
+    // Only the named ranges given are kept; "Rewards", "#Rewards" and "##Rewards" all select
+    // the range line named ##Rewards.
+    ParsingProcess& SetRegionsToParse(const std::vector<std::string>& regions);
+    ParsingProcess& SetRegionsToParse(bool allowInsertRanges, const std::vector<std::string>& regions);
+    ParsingProcess& SetSkip(SkipInfo info) {
+        skipInfo = std::move(info);
+        return *this;
+    }
+    ParsingProcess& SetCurrentLayout(TableLayout layout) {
+        currentLayout = layout;
+        layoutParsed = true;
+        return *this;
+    }
+
+    // Throw CSVException for a malformed text (see CSVMaster).
+    CSVTable ParseTable();
+    std::vector<CSVTable> ParseMultiTable();
+    int CurrentWidth() const { return currentWidth; }
+
+private:
+    struct ReadCell {
+        Cell cell;
+        bool endsLine = false;
+    };
+    // The header lines collected for the table being read.
+    struct HeaderValuesSource {
+        std::optional<ScriptedCell> title;
+        std::optional<std::vector<Cell>> namesArr;
+        std::optional<std::vector<Cell>> groupsArr;
+        std::optional<std::vector<std::vector<Cell>>> mapping;
+        TableLayout info;
+        int width = 0;
+    };
+
+    ReadCell NextCell(bool keepText);
+    bool HeaderStartsAt(std::size_t position) const;
+    int CountWidth();
+    void InsertLine(std::vector<Cell>& cells, int index);
+    void CloseRange();
+    void Build();
+
+    bool parsingMultiTable = false;
+    std::optional<std::vector<std::string>> regionsToParse;
+    TableLayout currentLayout;
+    bool layoutParsed = false;
+    std::shared_ptr<CellStore> store;
+    std::string_view input;
+    HeaderValuesSource currentSource;
+    std::optional<CSVTable> currentContainer;
+    std::size_t pointer = 0;
+    std::optional<ScriptedCell> currentCustomRegion;
+    int currentRegionStart = 0;
+    SkipInfo skipInfo;
+    int currentWidth = 0;
+};
+
+}  // namespace CSVParser::Internal

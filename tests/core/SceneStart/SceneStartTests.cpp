@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "core/HollinControllers/HollinSecondaryController.h"
+#include "core/SceneStart/GameSceneStartManager.h"
+#include "core/SceneStart/GameScenes.h"
+#include "core/SceneStart/LoadingPanelState.h"
+#include "core/SceneStart/LoadingPanelView.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "core/SceneStart/RegionControllerStandin.h"
+#include "core/SceneStart/SceneLoader.h"
+#include "core/SceneStart/SceneParticipants.h"
+#include "core/SceneStart/StartSceneStartManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/TypeName.h"
+
+using StartManager = Scenes::StartScene::StartSceneStartManager::StartSceneStartManager;
+using GameManager = Scenes::GameScene::GameSceneStartManager::GameSceneStartManager;
+
+namespace {
+
+std::vector<std::vector<std::string>> Participants(const MasterFSM::IMachine& machine) {
+    std::vector<std::vector<std::string>> out;
+    for (auto& stage : machine.GetStages()) {
+        out.emplace_back();
+        for (auto* entity : stage->GetControlEntities()) out.back().push_back(engine::ShortTypeName(typeid(*entity)));
+    }
+    return out;
+}
+
+std::vector<std::string> StagesRun(const testing_support::LogCapture& log) {
+    std::vector<std::string> out;
+    for (const std::string& line : log.Texts())
+        if (line.rfind("init stage: ", 0) == 0 && (out.empty() || out.back() != line.substr(12))) out.push_back(line.substr(12));
+    return out;
+}
+
+// Counts its Initing calls; takes part in the stage that the start bundles gate.
+int g_BundleProbeInits = 0;
+class BundleProbe final : public engine::Component, public MasterFSM::IControlEntity {
+public:
+    MasterFSM::OperationStatus PreInit() override { return {true, false}; }
+    MasterFSM::OperationStatus Initing() override {
+        ++g_BundleProbeInits;
+        return {true, false};
+    }
+    MasterFSM::OperationStatus PostInit() override { return {true, false}; }
+};
+MASTER_STAGES(BundleProbe, MasterFSM::Stage::Of<Scenes::StartScene::StartSceneStartManager::StartScenePhase2>(0));
+
+using SceneStartTest = testing_support::EngineTest;
+
+}  // namespace
+
+TEST(SceneParticipants, EveryRowNamesAStageOfItsSceneAndTheTablesReadInRunOrder) {
+    auto check = [](std::span<const Scenes::ParticipantEntry> rows, const MasterFSM::IMachine& machine) {
+        std::vector<std::string> stages;
+        for (auto& stage : machine.GetStages()) stages.push_back(stage->GetName());
+        std::set<std::string> names;
+        std::size_t lastStage = 0;
+        int lastOrder = INT_MIN;
+        for (const auto& row : rows) {
+            std::size_t stage = std::find(stages.begin(), stages.end(), row.stage) - stages.begin();
+            ASSERT_LT(stage, stages.size()) << row.name;
+            EXPECT_GE(stage, lastStage) << row.name;
+            if (stage != lastStage) lastOrder = INT_MIN;
+            EXPECT_GE(row.order, lastOrder) << row.name;
+            EXPECT_TRUE(names.insert(row.name).second) << row.name;
+            lastStage = stage;
+            lastOrder = row.order;
+        }
+    };
+    check(Scenes::StartSceneParticipants(), *StartManager::CreateMachine({}, nullptr));
+    check(Scenes::GameSceneParticipants(), *GameManager::CreateMachine());
+
+    auto both = Scenes::ParticipantStages("TestController");
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0].GetName(), "StartScenePhase2");
+    EXPECT_EQ(both[1].GetOrder(), 7200);
+    EXPECT_TRUE(Scenes::IgnoresOtherStages("TestController"));
+    EXPECT_FALSE(Scenes::IgnoresOtherStages("SceneLoader"));
+    EXPECT_TRUE(Scenes::ParticipantStages("NoSuchController").empty());
+}
+
+TEST_F(SceneStartTest, TheStartSceneRunsItsSevenStagesAndHandsOverToTheGameScene) {
+    Scenes::RegisterGameScenes();
+    engine::SceneManager::LoadScene(Scenes::StartSceneName);
+    Frames(2);
+    auto* start = engine::Engine::Get().FindObjectOfType<StartManager>();
+    ASSERT_TRUE(start && start->GetMachine());
+    EXPECT_EQ(Participants(*start->GetMachine()),
+              (std::vector<std::vector<std::string>>{{"HollinController"},
+                                                     {"RegionControllerStandin"},
+                                                     {"AssetBundleControllerStandin", "BundlesDataLoadRequesterStandin"},
+                                                     {"DontDesctroyObject", "ForceUpdateControllerStandin", "AdsControllerStandin"},
+                                                     {"StartBundlesManagerStandin"},
+                                                     {"NewVersionControllerStandin"},
+                                                     {"SceneLoader"}}));
+
+    // The bar stands at 90 % with a tip from the frame the game scene starts loading.
+    auto* panel = engine::Engine::Get().FindObjectOfType<LoadingPanelState>();
+    for (int frame = 0; frame < 120 && !m_Log.Contains("Loading Game Scene"); ++frame) Frames(1);
+    ASSERT_TRUE(m_Log.Contains("Loading Game Scene"));
+    EXPECT_FLOAT_EQ(panel->GetProgress(), 0.9f);
+    EXPECT_EQ(panel->GetProgressText(), "90%");
+    const auto& tips = Scenes::LoadingTips();
+    EXPECT_NE(std::find(tips.begin(), tips.end(), panel->GetLabelText()), tips.end());
+
+    for (int frame = 0; frame < 120 && !m_Log.Contains("postInit stage: Starting GameSceneEndPhase"); ++frame) Frames(1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().GetName(), Scenes::GameSceneName);
+    EXPECT_EQ(StagesRun(m_Log),
+              (std::vector<std::string>{"Starting Init Hollin and Ads SDK", "Start region loading stage", "Starting Init Bundles",
+                                        "Starting Init all main systems", "Starting Init stage load constants", "Starting new version stage",
+                                        "Starting end stage", "Starting Init Hollin", "Starting GameScenePhase1", "Starting GameScenePhase2",
+                                        "Starting GameSceneEndPhase"}));
+    auto* game = engine::Engine::Get().FindObjectOfType<GameManager>();
+    ASSERT_TRUE(game && game->GetMachine());
+    EXPECT_EQ(Participants(*game->GetMachine()),
+              (std::vector<std::vector<std::string>>{{"HollinSecondaryController"}, {}, {}, {}}));
+    // The services kept from the start scene are there but left out silently.
+    EXPECT_TRUE(engine::Engine::Get().FindObjectOfType<RegionControllerStandin>());
+    EXPECT_EQ(m_Log.Errors(), std::vector<std::string>{});
+}
+
+TEST_F(SceneStartTest, AStageWaitsForItsServicesAndARestartRunsTheStageBeforeTheWaitingOne) {
+    g_BundleProbeInits = 0;
+    bool adsReady = false;
+    bool startBundlesReady = false;
+    auto* region = engine::GameObject::Create("region")->AddComponent<RegionControllerStandin>();
+    engine::GameObject::Create("probe")->AddComponent<BundleProbe>();
+    auto* manager = engine::GameObject::Create("manager")->AddComponent<StartManager>();
+    auto yes = [] { return true; };
+    StartManager::References& refs = manager->m_References;
+    refs.m_AssetBundlesController = refs.m_BundlesDataLoadRequester = refs.m_ForceUpdateController = refs.m_NewVersionController = yes;
+    refs.m_AdsController = [&] { return adsReady; };
+    refs.m_StartBundleManager = [&] { return startBundlesReady; };
+    refs.m_RegionControllerKey = engine::FullTypeName(typeid(*region));
+    refs.m_RegionActivated = [](MasterFSM::IControlEntity& e) { return static_cast<RegionControllerStandin&>(e).IsActivated(); };
+
+    Frames(30);
+    EXPECT_EQ(g_BundleProbeInits, 0);
+    EXPECT_EQ(m_Log.Count("Wait complete predicate"), 3);
+    EXPECT_EQ(m_Log.Count("init stage: Starting Init stage load constants"), 3);
+
+    adsReady = true;
+    Frames(3);
+    EXPECT_EQ(g_BundleProbeInits, 1);
+    Frames(5);
+    manager->RestartPreviousStage();
+    Frames(3);
+    EXPECT_EQ(g_BundleProbeInits, 2);
+
+    startBundlesReady = true;
+    Frames(10);
+    EXPECT_TRUE(m_Log.Contains("init stage: Starting end stage"));
+    EXPECT_EQ(m_Log.Errors(), std::vector<std::string>{"restarted"});
+}
+
+TEST_F(SceneStartTest, AMissingRegionControllerIsReportedAndDoesNotHoldStartUpForever) {
+    auto* manager = engine::GameObject::Create("manager")->AddComponent<StartManager>();
+    auto yes = [] { return true; };
+    StartManager::References& refs = manager->m_References;
+    refs.m_AssetBundlesController = refs.m_BundlesDataLoadRequester = refs.m_ForceUpdateController = refs.m_NewVersionController =
+        refs.m_AdsController = refs.m_StartBundleManager = yes;
+    refs.m_RegionControllerKey = "Nowhere::RegionController";
+    refs.m_RegionActivated = [](MasterFSM::IControlEntity&) { return false; };
+
+    Frames(20);
+    EXPECT_TRUE(m_Log.Contains("init stage: Starting end stage"));
+    EXPECT_EQ(m_Log.Errors(), (std::vector<std::string>{
+                                  "entity with name: Nowhere::RegionController does not exist in context!",
+                                  "StartSceneStartManager >>> no source for the region controller; its stage does not wait for it"}));
+}
+
+TEST_F(SceneStartTest, SceneLoaderFillsTheLastTenthOfTheBarAndLetsTheGameSceneActivate) {
+    Scenes::RegisterGameScenes();
+    auto* object = engine::GameObject::Create("loading");
+    auto* panel = object->AddComponent<LoadingPanelState>();
+    auto* loader = object->AddComponent<SceneLoader>();
+    loader->m_Slider = panel;
+    EXPECT_EQ(loader->GetRandomString(), "");
+
+    loader->strings = {"OnlyTip"};
+    loader->Initing();
+    ASSERT_TRUE(loader->GetSceneLoading());
+    EXPECT_EQ(panel->GetLabelText(), "OnlyTip");
+    EXPECT_EQ(panel->GetProgressText(), "90%");
+
+    loader->GetSceneLoading()->allowSceneActivation = false;
+    Frames(3);
+    EXPECT_NE(engine::SceneManager::GetActiveScene().GetName(), Scenes::GameSceneName);
+    EXPECT_FLOAT_EQ(panel->GetProgress(), 0.99f);
+    EXPECT_EQ(panel->GetProgressText(), "99%");
+
+    loader->PostInit();
+    Frames(1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().GetName(), Scenes::GameSceneName);
+}
+
+TEST(LoadingPanelViewTest, ShowsTheStateAndFollowsItsChanges) {
+    testing_support::LogCapture log;
+    engine::Engine::Get().Reset(std::make_shared<engine::ManualClock>());
+    auto* state = engine::GameObject::Create("LoadingScreen")->AddComponent<LoadingPanelState>();
+    auto* view = LoadingPanelView::Create(state);
+    state->SetProgress(0.42f);
+    state->SetLabelText("LoadingTip_2");
+    EXPECT_FLOAT_EQ(view->Bar()->GetFillAmount(), 0.42f);
+    EXPECT_EQ(view->Percent()->GetText(), state->GetProgressText());
+    EXPECT_EQ(view->Label()->GetText(), "LoadingTip_2");
+    state->SetVisible(false);
+    EXPECT_FALSE(view->GetGameObject()->ActiveSelf());
+    engine::Engine::Get().Reset(std::make_shared<engine::ManualClock>());
+}

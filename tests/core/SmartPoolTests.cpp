@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "core/SmartPool.h"
+#include "platform/ui/RectTransform.h"
+
+using engine::GameObject;
+
+namespace {
+
+std::vector<std::string>* g_Hooks = nullptr;
+void Note(const std::string& what) {
+    if (g_Hooks) g_Hooks->push_back(what);
+}
+
+// A row with every hook of the pool.
+class HookedRow : public engine::Component,
+                  public IPoolReturner,
+                  public IPoolBeforePopListener,
+                  public IPoolPopListener,
+                  public IPoolReturnListener {
+public:
+    ENGINE_CLONEABLE(HookedRow)
+    void BeforePopFromPool() override { Note(std::string("before-pop:") + (GetGameObject()->ActiveSelf() ? "shown" : "hidden")); }
+    void OnPopFromPool() override { Note(std::string("pop:") + (GetGameObject()->ActiveSelf() ? "shown" : "hidden")); }
+    void BeforeReturnInPool() override { Note(std::string("return:") + (GetGameObject()->ActiveSelf() ? "shown" : "hidden")); }
+};
+
+// A row without hooks.
+class PlainRow : public engine::Component {
+public:
+    ENGINE_CLONEABLE(PlainRow)
+    int filled = 0;
+};
+
+// A row that shows itself by a flag and keeps its object on.
+class FadingRow : public engine::Component, public IPoolActivatable {
+public:
+    ENGINE_CLONEABLE(FadingRow)
+    void SetActiveForPool(bool active) override { m_Visible = active; }
+    bool IsActiveForPool() const override { return m_Visible; }
+
+private:
+    bool m_Visible = true;
+};
+
+// A template that builds its rows itself.
+class Factory : public engine::Component, public IPoolCreationable {
+public:
+    bool wrongType = false;
+    int made = 0;
+    engine::Component* Create() override {
+        ++made;
+        auto* go = GameObject::Create("made");
+        if (wrongType) return go->AddComponent<PlainRow>();
+        return go->AddComponent<Factory>();
+    }
+};
+
+class SmartPoolTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_Hooks = &hooks;
+        templates = GameObject::Create("Templates");
+        templates->localPosition = {100, 0, 0};
+        list = GameObject::Create("List");
+        list->localPosition = {10, 20, 0};
+    }
+    void TearDown() override {
+        g_Hooks = nullptr;
+        EngineTest::TearDown();
+    }
+    template <typename T>
+    T* Template(const char* name) {
+        auto* go = GameObject::Create(name, templates);
+        go->localPosition = {5, 5, 0};
+        go->localScale = {2, 2, 1};
+        return go->AddComponent<T>();
+    }
+    std::vector<std::string> hooks;
+    GameObject* templates = nullptr;
+    GameObject* list = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SmartPoolTest, ReusesFreeItemsOldestFirstAndCountsThem) {
+    SmartPool<PlainRow> pool(Template<PlainRow>("row"), list);
+    int created = 0;
+    auto sub = pool.OnItemCreated.Subscribe([&](PlainRow*) { ++created; });
+
+    PlainRow* first = pool.Pop();
+    EXPECT_NE(first, pool.CurrentPrefab());
+    EXPECT_EQ(pool.TotalCount(), 1);
+    EXPECT_EQ(pool.ActiveCount(), 0);
+    EXPECT_TRUE(first->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(first->GetGameObject()->GetParent(), list);
+    first->filled = 3;  // a reused item keeps what its last user left
+
+    pool.ReturnAllItems();
+    EXPECT_FALSE(first->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(pool.ActiveCount(), 1);
+    EXPECT_EQ(pool.Pop(), first);
+    EXPECT_EQ(first->filled, 3);
+    EXPECT_EQ(created, 1);
+
+    PlainRow* second = pool.Pop();
+    EXPECT_EQ(created, 2);
+    EXPECT_EQ(pool.ActiveElements(), (std::vector<PlainRow*>{first, second}));
+    pool.ReturnItemInPull(second);
+    pool.ReturnItemInPull(first);
+    pool.ReturnItemInPull(first);  // already free: ignored
+    pool.ReturnItemInPull(pool.CurrentPrefab());  // not from this pool: ignored
+    EXPECT_EQ(pool.ActiveCount(), 2);
+    EXPECT_EQ(pool.Pop(), first);  // created first, so reused first
+    EXPECT_EQ(pool.AllElement(), (std::vector<PlainRow*>{first, second}));
+    EXPECT_EQ(pool.ActiveElements(), (std::vector<PlainRow*>{first}));
+}
+
+TEST_F(SmartPoolTest, OutFormReportsCreationAndBatchInitialisesOnlyNewItems) {
+    SmartPool<PlainRow> pool(Template<PlainRow>("row"), list);
+    PlainRow* item = nullptr;
+    EXPECT_TRUE(pool.Pop(item));
+    EXPECT_EQ(pool.TotalCount(), 1);
+    pool.ReturnAllItems();
+    EXPECT_FALSE(pool.Pop(item));
+    EXPECT_EQ(pool.TotalCount(), 1);
+    pool.ReturnAllItems();
+
+    SmartPool<PlainRow> batch(Template<PlainRow>("cell"), list);
+    int inits = 0;
+    auto init = [&](PlainRow* row) {
+        ++inits;
+        row->filled = 1;
+    };
+    auto three = batch.Pop(3, init);
+    EXPECT_EQ(three.size(), 3u);
+    EXPECT_EQ(inits, 3);
+    batch.ReturnAllItems();
+    EXPECT_EQ(batch.Pop(3, init), three);
+    EXPECT_EQ(inits, 3);
+}
+
+TEST_F(SmartPoolTest, HooksRunInOrderAndOnlyPopListenersRaiseOnItemPop) {
+    SmartPool<HookedRow> pool(Template<HookedRow>("row"), list);
+    std::vector<HookedRow*> popped;
+    auto sub = pool.OnItemPop.Subscribe([&](HookedRow* r) { popped.push_back(r); });
+    HookedRow* row = pool.Pop();
+    EXPECT_EQ(hooks, (std::vector<std::string>{"before-pop:hidden", "pop:shown"}));
+    hooks.clear();
+    pool.ReturnAllItems();
+    EXPECT_EQ(hooks, (std::vector<std::string>{"return:shown"}));
+    hooks.clear();
+    HookedRow* again = nullptr;
+    pool.Pop(again);  // the out form skips the before-pop hook
+    EXPECT_EQ(hooks, (std::vector<std::string>{"pop:shown"}));
+    EXPECT_EQ(popped, (std::vector<HookedRow*>{row, row}));
+
+    SmartPool<PlainRow> plain(Template<PlainRow>("plain"), list);
+    int plainPops = 0;
+    auto plainSub = plain.OnItemPop.Subscribe([&](PlainRow*) { ++plainPops; });
+    PlainRow* out = nullptr;
+    plain.Pop();
+    plain.Pop(list);
+    plain.Pop(out);
+    plain.Pop(list, out);
+    plain.Pop(2);
+    EXPECT_EQ(plainPops, 0);
+    EXPECT_EQ(plain.TotalCount(), 6);
+}
+
+TEST_F(SmartPoolTest, ARowGivesItselfBackThroughItsReturnAction) {
+    SmartPool<HookedRow> pool(Template<HookedRow>("row"), list);
+    auto* elsewhere = GameObject::Create("Elsewhere");
+    elsewhere->localPosition = {-50, 0, 0};
+    HookedRow* row = pool.Pop(elsewhere);
+    EXPECT_EQ(row->GetGameObject()->GetParent(), elsewhere);
+    EXPECT_EQ(row->GetGameObject()->localScale, engine::Vector3::One());
+    ASSERT_TRUE(row->ReturnInPool);
+    row->ReturnInPool();
+    EXPECT_FALSE(row->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(row->GetGameObject()->GetParent(), list);
+    EXPECT_TRUE(pool.ActiveElements().empty());
+    EXPECT_EQ(pool.ActiveCount(), 1);
+    row->ReturnInPool();  // twice is once
+    EXPECT_EQ(pool.ActiveCount(), 1);
+}
+
+TEST_F(SmartPoolTest, ClonesKeepTheTemplatesWorldPlaceUnlessValidated) {
+    SmartPool<PlainRow> keep(Template<PlainRow>("row"), list);
+    PlainRow* a = keep.Pop();
+    EXPECT_EQ(a->GetGameObject()->GetPosition(), (engine::Vector3{105, 5, 0}));
+
+    SmartPool<PlainRow> validated(Template<PlainRow>("row2"), list);
+    validated.ActivateDefaultTransformValidation();
+    PlainRow* b = validated.Pop();
+    EXPECT_EQ(b->GetGameObject()->localPosition, (engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(b->GetGameObject()->localScale, engine::Vector3::One());
+
+    SmartPool<PlainRow> top(Template<PlainRow>("row3"));
+    EXPECT_EQ(top.Pop()->GetGameObject()->GetParent(), nullptr);
+
+    SmartPool<PlainRow> warm(Template<PlainRow>("row4"), list, 5);
+    EXPECT_EQ(warm.TotalCount(), 1);
+    EXPECT_EQ(warm.ActiveCount(), 1);
+}
+
+TEST_F(SmartPoolTest, ActivatableItemsAndCreatingTemplatesReplaceTheDefaults) {
+    SmartPool<FadingRow> fading(Template<FadingRow>("fade"), list);
+    FadingRow* f = fading.Pop();
+    EXPECT_TRUE(f->IsActiveForPool());
+    fading.ReturnAllItems();
+    EXPECT_FALSE(f->IsActiveForPool());
+    EXPECT_TRUE(f->GetGameObject()->ActiveSelf());
+
+    auto* factory = Template<Factory>("factory");
+    SmartPool<Factory> made(factory, list);
+    Factory* item = made.Pop();
+    EXPECT_EQ(factory->made, 1);
+    EXPECT_EQ(item->GetGameObject()->GetName(), "made");
+    factory->wrongType = true;
+    EXPECT_THROW(made.Pop(), std::logic_error);
+}
+
+TEST_F(SmartPoolTest, ClearPoolDestroysBehavioursButKeepsEngineComponents) {
+    SmartPool<PlainRow> rows(Template<PlainRow>("row"), list);
+    auto taken = rows.Pop(2);
+    engine::Ref<PlainRow> kept(taken[0]);
+    rows.ClearPool();
+    EXPECT_EQ(rows.TotalCount(), 0);
+    EXPECT_EQ(rows.ActiveCount(), 0);
+    Frames(1);
+    EXPECT_FALSE(kept);
+    EXPECT_NE(rows.Pop(), nullptr);  // starts over with a fresh clone
+    EXPECT_EQ(rows.TotalCount(), 1);
+
+    auto* rectTemplate = GameObject::Create("rect", templates)->AddComponent<ui::RectTransform>();
+    SmartPool<ui::RectTransform> rects(rectTemplate, list);
+    rects.Pop(2);
+    rects.ClearPool();
+    EXPECT_EQ(rects.TotalCount(), 2);
+    rects.ClearPool();  // an empty pool: nothing to do
+    SmartPool<PlainRow> empty(Template<PlainRow>("none"), list);
+    empty.ClearPool();
+    EXPECT_EQ(empty.TotalCount(), 0);
+}
+
+TEST_F(SmartPoolTest, ItemsDestroyedElsewhereAreNeverHandedOutAndOutlivedActionsAreHarmless) {
+    SmartPool<PlainRow> pool(Template<PlainRow>("row"), list);
+    auto items = pool.Pop(2);
+    pool.ReturnAllItems();
+    engine::Object::Destroy(items[0]->GetGameObject());
+    Frames(1);
+    PlainRow* next = pool.Pop();
+    EXPECT_EQ(next, items[1]);
+    EXPECT_EQ(pool.TotalCount(), 1);
+    EXPECT_EQ(pool.ActiveCount(), 0);
+
+    std::function<void()> action;
+    HookedRow* row = nullptr;
+    {
+        SmartPool<HookedRow> shortLived(Template<HookedRow>("hooked"), list);
+        row = shortLived.Pop();
+        action = row->ReturnInPool;
+    }
+    action();  // its pool is gone: nothing happens
+    EXPECT_TRUE(row->GetGameObject()->ActiveSelf());
+}

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "data/ParseValue.h"
+#include "data/ScriptedCell.h"
+
+using CSVParser::Cell;
+using CSVParser::Duration;
+using CSVParser::ParseValue;
+using namespace std::chrono_literals;
+
+enum class Rarity { Common, Rare, Legendary };
+template <>
+struct CSVParser::EnumNames<Rarity> {
+    static constexpr std::pair<std::string_view, Rarity> items[] = {{"Common", Rarity::Common}, {"Rare", Rarity::Rare}, {"Legendary", Rarity::Legendary}};
+};
+
+TEST(ParseValueTest, Numbers) {
+    struct IntCase {
+        Cell text;
+        int expected;
+    };
+    const IntCase ints[] = {
+        {" 42 ", 42}, {"4.0", 4}, {"1,000", 1000}, {"4.5", -1}, {"", -1}, {std::nullopt, -1}, {"1e3", 1000}, {"(5)", -5},
+        {"5-", -5},   {"-17", -17}, {"abc", -1}, {"2147483647", 2147483647}, {"2147483648", -1}, {"0x10", -1},
+    };
+    for (const auto& c : ints) EXPECT_EQ(ParseValue::Int(c.text, -1), c.expected) << c.text.value_or("<absent>");
+
+    struct FloatCase {
+        Cell text;
+        float expected;
+    };
+    const FloatCase floats[] = {
+        {"0,25", 0.25f}, {"1,000", 1.0f}, {"1,000.5", -1.0f}, {"1.5", 1.5f}, {" -2.5e1 ", -25.0f}, {"", -1.0f}, {"x", -1.0f}, {".5", 0.5f}, {"nan", -1.0f},
+    };
+    for (const auto& c : floats) EXPECT_EQ(ParseValue::Float(c.text, -1), c.expected) << c.text.value_or("<absent>");
+    EXPECT_DOUBLE_EQ(ParseValue::Double("0,1", 0), 0.1);
+    EXPECT_DOUBLE_EQ(ParseValue::Double("123456789.125", 0), 123456789.125);
+    EXPECT_EQ(ParseValue::Double("1e400", 0), std::numeric_limits<double>::infinity());
+}
+
+TEST(ParseValueTest, BoolsStringsAndBigIntegers) {
+    for (const char* t : {"true", "True", "TRUE", "1"}) EXPECT_TRUE(ParseValue::Bool(t, false)) << t;
+    for (const char* t : {"yes", "0", "false", "truee"}) EXPECT_FALSE(ParseValue::Bool(t, true)) << t;
+    EXPECT_TRUE(ParseValue::Bool("", true));
+    EXPECT_TRUE(ParseValue::Bool(std::nullopt, true));
+    EXPECT_EQ(ParseValue::Auto<std::string>("", "default"), "");
+    EXPECT_EQ(ParseValue::Auto<std::string>(" text ", ""), " text ");
+    EXPECT_EQ(ParseValue::BigInt("1.5e20"), mpz_class("150000000000000000000"));
+    EXPECT_EQ(ParseValue::Auto<Utility::Datas::BigIntegerWrapper>("12345678901234567890").ToString(), "12345678901234567890");
+}
+
+TEST(ParseValueTest, Durations) {
+    struct Case {
+        Cell text;
+        Duration expected;
+    };
+    const Case cases[] = {
+        {"2h30m", 2h + 30min}, {"1d12h", 36h}, {"90m", 90min}, {"45", 0s}, {"1x", 7s}, {"h", 7s},
+        {"", 7s},              {"10s5", 10s},  {"99999999999s", 7s},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseValue::Time(c.text, 7s), c.expected) << c.text.value_or("<absent>");
+}
+
+TEST(ParseValueTest, EnumerationsByExactName) {
+    EXPECT_EQ(ParseValue::Auto<Rarity>("Rare", Rarity::Common), Rarity::Rare);
+    EXPECT_EQ(ParseValue::Auto<Rarity>("1", Rarity::Common), Rarity::Common);
+    EXPECT_EQ(ParseValue::Auto<Rarity>("rare", Rarity::Legendary), Rarity::Legendary);
+    EXPECT_EQ(ParseValue::Auto<Rarity>(std::nullopt, Rarity::Legendary), Rarity::Legendary);
+}
+
+TEST(ParseValueTest, Lists) {
+    EXPECT_EQ(ParseValue::IntList("[1,2,3]"), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(ParseValue::IntList("[3]"), (std::vector<int>{3}));
+    EXPECT_EQ(ParseValue::IntList("[]", 9), (std::vector<int>{9}));
+    EXPECT_EQ(ParseValue::IntList("1,,3", 9), (std::vector<int>{1, 9, 3}));
+    EXPECT_TRUE(ParseValue::IntList("").empty());
+    EXPECT_EQ(ParseValue::StringList("[[a, b]]"), (std::vector<std::string>{"a", " b"}));
+    EXPECT_EQ(ParseValue::TimeList("[1h,2m]"), (std::vector<Duration>{1h, 2min}));
+    EXPECT_EQ(ParseValue::Auto<std::vector<double>>("[0.5,x]"), (std::vector<double>{0.5, 0}));
+    auto cells = ParseValue::ScriptedCellList("[A{k:1},B]");
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0].GetValue<int>("k", 0), 1);
+    EXPECT_EQ(cells[1].Name(), "B");
+}
+
+TEST(ParseValueTest, WeightedLists) {
+    using SW = CSVParser::WeightList<std::string>;
+    EXPECT_EQ(ParseValue::StringWeightList("[a:0.5,b:2,c]"), (SW{{"a", 0.5f}, {"b", 2.0f}, {"c", 0.0f}}));
+    EXPECT_EQ(ParseValue::StringWeightList("[gold:10]"), (SW{{"gold", 10.0f}}));
+    EXPECT_EQ(ParseValue::StringWeightList("gold:abc"), (SW{{"gold", 0.0f}}));
+    EXPECT_EQ(ParseValue::StringWeightList(":5"), (SW{{":5", 0.0f}}));
+    EXPECT_EQ(ParseValue::IntWeightList("[1:0.5,x:2]", -1), (CSVParser::WeightList<int>{{1, 0.5f}, {-1, 2.0f}}));
+    auto scripted = ParseValue::ScriptedCellWeightList("x{k:1}:2,y:3");
+    ASSERT_EQ(scripted.size(), 2u);
+    EXPECT_EQ(scripted[0].first.GetValue<int>("k", 0), 1);  // the ":" inside braces is no weight
+    EXPECT_EQ(scripted[0].second, 0.0f);
+    EXPECT_EQ(scripted[1].first.Name(), "y");
+    EXPECT_EQ(scripted[1].second, 3.0f);
+}
