@@ -1,0 +1,22 @@
+#pragma once
+// Requests a content bundle by its path ("windows/windows") and answers with a loader of its
+// assets: at once when the bundle is held, else once it has arrived.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ui/Content/IDataLoader.h"
+
+class IDataLoadRequester {
+public:
+    using RequestCallback = std::function<void(std::shared_ptr<Utility::IDataLoader>)>;
+    using FailCallback = std::function<void()>;
+
+    virtual ~IDataLoadRequester() = default;
+    void RequestDataLoader(const std::string& mainPath, RequestCallback requestCallback) {
+        RequestDataLoader(mainPath, std::move(requestCallback), nullptr);
+    }
+    virtual void RequestDataLoader(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback) = 0;
+    // The loader of a bundle already held in this run; null otherwise.
+    virtual std::shared_ptr<Utility::IDataLoader> GetLoadedData(const std::string& path) = 0;
+};
