@@ -45,9 +45,7 @@ std::shared_ptr<Utility::IDataLoader> DataLoadRequesterStandin::Find(const std::
     return std::make_shared<FolderDataLoader>(folder);
 }
 
-void DataLoadRequesterStandin::RequestDataLoader(const std::string& mainPath,
-                                                 std::function<void(std::shared_ptr<Utility::IDataLoader>)> requestCallback,
-                                                 std::function<void()> failCallback) {
+void DataLoadRequesterStandin::RequestDataLoader(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback) {
     if (mainPath.empty()) {
         engine::Debug::LogError("BundlesDataLoadRequester >>> main path is null");
         return;

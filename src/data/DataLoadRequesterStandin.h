@@ -13,8 +13,9 @@ public:
     DataLoadRequesterStandin();
     explicit DataLoadRequesterStandin(std::filesystem::path root);
 
-    void RequestDataLoader(const std::string& mainPath, std::function<void(std::shared_ptr<Utility::IDataLoader>)> requestCallback,
-                           std::function<void()> failCallback = nullptr) override;
+    using IDataLoadRequester::RequestDataLoader;
+    // Answers at once: the loader when the bundle's folder exists, else the failure.
+    void RequestDataLoader(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback) override;
     std::shared_ptr<Utility::IDataLoader> GetLoadedData(const std::string& path) override;
 
 private:

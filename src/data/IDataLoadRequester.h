@@ -1,6 +1,8 @@
 #pragma once
-// Access to content bundles by path ("common/balance"). Declared here, where the configs and
-// localization need it; the content layer implements it and registers itself in the container.
+// Requests a content bundle by its path ("common/balance") and answers with a loader of its
+// assets: at once when the bundle is held, else once it has arrived. Declared here, where the
+// configs and localization need it; the content layer implements it and registers itself in
+// the container.
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,11 +11,15 @@
 
 class IDataLoadRequester {
 public:
+    using RequestCallback = std::function<void(std::shared_ptr<Utility::IDataLoader>)>;
+    using FailCallback = std::function<void()>;
+
     virtual ~IDataLoadRequester() = default;
-    // Asks for the bundle at `mainPath`; `requestCallback` gets its loader once it is there,
-    // `failCallback` (if any) is called when it cannot be had.
-    virtual void RequestDataLoader(const std::string& mainPath, std::function<void(std::shared_ptr<Utility::IDataLoader>)> requestCallback,
-                                   std::function<void()> failCallback = nullptr) = 0;
-    // The loader of a bundle already loaded in this run, or null (logged).
+    void RequestDataLoader(const std::string& mainPath, RequestCallback requestCallback) {
+        RequestDataLoader(mainPath, std::move(requestCallback), nullptr);
+    }
+    // `failCallback` (if any) is called when the bundle cannot be had.
+    virtual void RequestDataLoader(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback) = 0;
+    // The loader of a bundle already held in this run; null (logged) otherwise.
     virtual std::shared_ptr<Utility::IDataLoader> GetLoadedData(const std::string& path) = 0;
 };
