@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Hollin/ClassInfo.h"
 #include "platform/engine/Event.h"
 #include "ui/Content/IDataLoadRequester.h"
 
@@ -32,3 +33,5 @@ private:
     engine::Subscription m_FrameHook;
     int m_RequestsServed = 0;
 };
+
+HOLLIN_CLASS(DataLoadRequesterStandin, .Controller().Implements<IDataLoadRequester>());
