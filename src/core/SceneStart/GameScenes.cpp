@@ -12,6 +12,7 @@
 #include "core/SceneStart/ForceUpdateControllerStandin.h"
 #include "core/SceneStart/GameSceneStartManager.h"
 #include "core/SceneStart/LoadingPanelState.h"
+#include "core/SceneStart/LoadingPanelView.h"
 #include "core/SceneStart/NewVersionControllerStandin.h"
 #include "core/SceneStart/RegionControllerStandin.h"
 #include "core/SceneStart/SceneLoader.h"
@@ -52,6 +53,7 @@ void BuildStartScene(engine::Scene& scene, const SceneContent& content) {
 
     GameObject* loadingScreen = GameObject::Create("LoadingScreen");
     auto* panel = loadingScreen->AddComponent<LoadingPanelState>();
+    LoadingPanelView::Create(panel);
     auto* loader = loadingScreen->AddComponent<SceneLoader>();
     loader->m_Slider = panel;
     loader->strings = LoadingTips();

@@ -11,6 +11,9 @@
 #include "core/SceneStart/GameSceneStartManager.h"
 #include "core/SceneStart/GameScenes.h"
 #include "core/SceneStart/LoadingPanelState.h"
+#include "core/SceneStart/LoadingPanelView.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "core/SceneStart/RegionControllerStandin.h"
 #include "core/SceneStart/SceneLoader.h"
 #include "core/SceneStart/SceneParticipants.h"
@@ -201,4 +204,19 @@ TEST_F(SceneStartTest, SceneLoaderFillsTheLastTenthOfTheBarAndLetsTheGameSceneAc
     loader->PostInit();
     Frames(1);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().GetName(), Scenes::GameSceneName);
+}
+
+TEST(LoadingPanelViewTest, ShowsTheStateAndFollowsItsChanges) {
+    testing_support::LogCapture log;
+    engine::Engine::Get().Reset(std::make_shared<engine::ManualClock>());
+    auto* state = engine::GameObject::Create("LoadingScreen")->AddComponent<LoadingPanelState>();
+    auto* view = LoadingPanelView::Create(state);
+    state->SetProgress(0.42f);
+    state->SetLabelText("LoadingTip_2");
+    EXPECT_FLOAT_EQ(view->Bar()->GetFillAmount(), 0.42f);
+    EXPECT_EQ(view->Percent()->GetText(), state->GetProgressText());
+    EXPECT_EQ(view->Label()->GetText(), "LoadingTip_2");
+    state->SetVisible(false);
+    EXPECT_FALSE(view->GetGameObject()->ActiveSelf());
+    engine::Engine::Get().Reset(std::make_shared<engine::ManualClock>());
 }
