@@ -22,7 +22,8 @@ public:
 
 std::string WindowController::Describe(const Window* window) {
     if (!window) return "null";
-    return window->GetName() + " (" + engine::FullTypeName(typeid(*window)) + ")";
+    const engine::GameObject* object = window->GetGameObject();
+    return (object ? object->GetName() : std::string()) + " (" + engine::FullTypeName(typeid(*window)) + ")";
 }
 
 const WindowExec& WindowController::Settings(Window* window) {
