@@ -4,15 +4,22 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
+
+namespace WindowsContent {
 
 namespace {
 
 // The assets of one bundle folder; names may not leave it.
-class FolderDataLoader final : public Utility::IDataLoader {
+class FolderDataLoader final : public IDataLoader {
 public:
     explicit FolderDataLoader(std::string prefix) : m_Prefix(std::move(prefix)) {}
     std::optional<std::string> LoadText(const std::string& name) override {
+        if (name.empty()) {
+            engine::Debug::LogError("DataLoaderFromBundle >>> path is null");
+            return std::nullopt;
+        }
         if (!engine::IsSafeRelativePath(name)) {
             engine::Debug::LogError("DataLoadRequesterStandin >>> asset name leaves its bundle: " + name);
             return std::nullopt;
@@ -30,7 +37,8 @@ DataLoadRequesterStandin::DataLoadRequesterStandin() {
     m_FrameHook = engine::Engine::Get().AddSystem(engine::FramePhase::Update, [this] { Answer(); });
 }
 
-void DataLoadRequesterStandin::RequestDataLoader(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback) {
+void DataLoadRequesterStandin::RequestDataLoader(const std::string& mainPath, std::function<void(std::shared_ptr<IDataLoader>)> requestCallback,
+                                                 std::function<void()> failCallback) {
     if (mainPath.empty()) {
         engine::Debug::LogError("BundlesDataLoadRequester >>> main path is null");
         return;
@@ -45,7 +53,7 @@ void DataLoadRequesterStandin::RequestDataLoader(const std::string& mainPath, Re
     if (failCallback) pending.failed.push_back(std::move(failCallback));
 }
 
-std::shared_ptr<Utility::IDataLoader> DataLoadRequesterStandin::GetLoadedData(const std::string& path) {
+std::shared_ptr<IDataLoader> DataLoadRequesterStandin::GetLoadedData(const std::string& path) {
     auto it = m_Loaded.find(path);
     return it == m_Loaded.end() ? nullptr : it->second;
 }
@@ -68,3 +76,5 @@ void DataLoadRequesterStandin::Answer() {
         for (auto& done : callbacks.done) done(loader);
     }
 }
+
+}  // namespace WindowsContent

@@ -1,32 +1,16 @@
 #pragma once
-// Assets of one content bundle, by name.
-#include <memory>
+// Assets of one content bundle, by name. The window system's own copy of the data layer's
+// bundle access, until that one is in; it has the same shape.
 #include <optional>
 #include <string>
 
-#include "platform/engine/Log.h"
-
-namespace Utility {
+namespace WindowsContent {
 
 class IDataLoader {
 public:
     virtual ~IDataLoader() = default;
-
-    // The asset's text; nothing when the bundle holds no such asset.
+    // The text asset of that name; nothing when the bundle holds none.
     virtual std::optional<std::string> LoadText(const std::string& name) = 0;
-
-    // The asset as T, read by T::FromAsset(name, text); null when the bundle holds no such
-    // asset or it does not read as T.
-    template <typename T>
-    std::shared_ptr<T> LoadSync(const std::string& name) {
-        if (name.empty()) {
-            engine::Debug::LogError("DataLoaderFromBundle >>> path is null");
-            return nullptr;
-        }
-        auto text = LoadText(name);
-        if (!text) return nullptr;
-        return T::FromAsset(name, *text);
-    }
 };
 
-}  // namespace Utility
+}  // namespace WindowsContent

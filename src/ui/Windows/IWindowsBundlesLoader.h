@@ -13,5 +13,5 @@ public:
     virtual void Subscribe(const void* subscriber, std::function<void()> callback) = 0;
     virtual void Unsubscribe(const void* subscriber) = 0;
     // Null until the bundle is available.
-    virtual std::shared_ptr<Utility::IDataLoader> GetLoader() = 0;
+    virtual std::shared_ptr<WindowsContent::IDataLoader> GetLoader() = 0;
 };

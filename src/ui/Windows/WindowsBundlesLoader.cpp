@@ -9,13 +9,13 @@ WindowsBundlesLoader::WindowsBundlesLoader() : m_Self(std::make_shared<WindowsBu
 
 void WindowsBundlesLoader::Load() {
     if (m_IsLoading) return;
-    if (!m_DataLoadRequester) m_DataLoadRequester = UiServices::Get<IDataLoadRequester>();
+    if (!m_DataLoadRequester) m_DataLoadRequester = UiServices::Get<WindowsContent::IDataLoadRequester>();
     if (!m_DataLoadRequester) return;
     m_IsLoading = true;
     std::weak_ptr<WindowsBundlesLoader*> self = m_Self;
     m_DataLoadRequester->RequestDataLoader(
         m_WindowsPath,
-        [self](std::shared_ptr<Utility::IDataLoader> loader) {
+        [self](std::shared_ptr<WindowsContent::IDataLoader> loader) {
             if (auto alive = self.lock()) (*alive)->OnLoaded(std::move(loader));
         },
         [self] {
@@ -24,10 +24,14 @@ void WindowsBundlesLoader::Load() {
 }
 
 void WindowsBundlesLoader::Subscribe(const void* subscriber, std::function<void()> callback) {
+    if (!subscriber) {
+        DebugExtension::LogErrorMethod(*this, "subscriber is null");
+        return;
+    }
     bool known = std::any_of(m_Subscribers.begin(), m_Subscribers.end(), [&](auto& entry) { return entry.first == subscriber; });
     // The first callback of a subscriber stays.
     if (!known) m_Subscribers.emplace_back(subscriber, callback);
-    if (subscriber && callback && m_IsBundlesLoaded) callback();
+    if (callback && m_IsBundlesLoaded) callback();
     if (!m_IsLoading) Load();
 }
 
@@ -35,7 +39,7 @@ void WindowsBundlesLoader::Unsubscribe(const void* subscriber) {
     std::erase_if(m_Subscribers, [&](auto& entry) { return entry.first == subscriber; });
 }
 
-void WindowsBundlesLoader::OnLoaded(std::shared_ptr<Utility::IDataLoader> dataLoader) {
+void WindowsBundlesLoader::OnLoaded(std::shared_ptr<WindowsContent::IDataLoader> dataLoader) {
     if (!dataLoader) {
         OnFailed();
         return;

@@ -23,19 +23,19 @@ public:
     void Load() override;
     void Subscribe(const void* subscriber, std::function<void()> callback) override;
     void Unsubscribe(const void* subscriber) override;
-    std::shared_ptr<Utility::IDataLoader> GetLoader() override { return m_DataLoader; }
+    std::shared_ptr<WindowsContent::IDataLoader> GetLoader() override { return m_DataLoader; }
 
     bool IsBundlesLoaded() const { return m_IsBundlesLoaded; }
     bool IsLoading() const { return m_IsLoading; }
 
 private:
-    void OnLoaded(std::shared_ptr<Utility::IDataLoader> dataLoader);
+    void OnLoaded(std::shared_ptr<WindowsContent::IDataLoader> dataLoader);
     void OnFailed();
 
     std::vector<std::pair<const void*, std::function<void()>>> m_Subscribers;
     bool m_IsBundlesLoaded = false;
-    IDataLoadRequester* m_DataLoadRequester = nullptr;
-    std::shared_ptr<Utility::IDataLoader> m_DataLoader;
+    WindowsContent::IDataLoadRequester* m_DataLoadRequester = nullptr;
+    std::shared_ptr<WindowsContent::IDataLoader> m_DataLoader;
     bool m_IsLoading = false;
     // Answers that arrive after this loader is gone are dropped.
     std::shared_ptr<WindowsBundlesLoader*> m_Self;

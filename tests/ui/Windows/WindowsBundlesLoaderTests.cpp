@@ -11,6 +11,8 @@
 #include "ui/Windows/WindowsBundlesLoader.h"
 
 using namespace windows_test;
+using WindowsContent::DataLoadRequesterStandin;
+using WindowsContent::IDataLoadRequester;
 
 namespace {
 
@@ -63,7 +65,7 @@ TEST_F(WindowsBundlesLoaderTest, SubscribersGetTheBundleOnceItHasArrived) {
 
     // The window asset names the builder the window is made with.
     StartUp();
-    auto prefab = m_Loader.GetLoader()->LoadSync<WindowPrefab>("NotificationWindow");
+    auto prefab = WindowPrefab::Load(*m_Loader.GetLoader(), "NotificationWindow");
     ASSERT_NE(prefab, nullptr);
     WindowPrefab::Builder wrong = [](engine::GameObject* parent) { return engine::GameObject::Create("x", parent); };
     EXPECT_FALSE(WindowPrefab::Register("NotificationWindow", wrong));
@@ -117,7 +119,7 @@ TEST_F(WindowsBundlesLoaderTest, BrokenOrForeignWindowAssetsGiveNothing) {
     for (const Case& c : {Case{"Broken", "is not {\"prefab\""}, Case{"Unknown", "unknown prefab \"NoSuchWindow\""},
                           Case{"../Secret", "leaves its bundle"}, Case{"", "path is null"}, Case{"Missing", ""}}) {
         m_Log.Clear();
-        EXPECT_EQ(loader->LoadSync<WindowPrefab>(c.name), nullptr) << c.name;
+        EXPECT_EQ(WindowPrefab::Load(*loader, c.name), nullptr) << c.name;
         if (*c.error) {
             EXPECT_TRUE(m_Log.Contains(c.error)) << c.name;
         }
