@@ -6,6 +6,7 @@
 #include "data/Controllers/DataLoading/DataController.h"
 #include "data/DataLoadRequesterStandin.h"
 #include "platform/engine/GameObject.h"
+#include "ui/Windows/WindowSystemBuilder.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void BuildGameControllers(engine::Scene&) {
 void RegisterScenes() {
     Scenes::SceneContent content;
     content.game.push_back(BuildGameControllers);
+    content.game.push_back([](engine::Scene&) { WindowSystemBuilder::Build(); });
     Scenes::RegisterGameScenes(std::move(content));
 }
 
