@@ -1,9 +1,24 @@
 #include "Scenes.h"
 
 #include "core/SceneStart/GameScenes.h"
+#include "data/Controllers/DataLoading/DataController.h"
+#include "platform/engine/GameObject.h"
 
 namespace game {
 
-void RegisterScenes() { Scenes::RegisterGameScenes(); }
+namespace {
+// The game scene's controllers, one object each, as the scene asset would hold them.
+void BuildGameControllers(engine::Scene&) {
+    using engine::GameObject;
+    GameObject::Create("DataController")->AddComponent<Controllers::DataLoading::DataController>();
+    GameObject::Create("FocusController")->AddComponent<Controllers::DataLoading::FocusController>();
+}
+}  // namespace
+
+void RegisterScenes() {
+    Scenes::SceneContent content;
+    content.game.push_back(BuildGameControllers);
+    Scenes::RegisterGameScenes(std::move(content));
+}
 
 }  // namespace game
