@@ -3,6 +3,7 @@
 #include "core/SceneStart/GameScenes.h"
 #include "data/Controllers/DataLoading/DataController.h"
 #include "platform/engine/GameObject.h"
+#include "production/BalanceController.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void BuildGameControllers(engine::Scene&) {
     using engine::GameObject;
     GameObject::Create("DataController")->AddComponent<Controllers::DataLoading::DataController>();
     GameObject::Create("FocusController")->AddComponent<Controllers::DataLoading::FocusController>();
+    GameObject::Create("BalanceController")->AddComponent<BalanceController>();
 }
 }  // namespace
 
