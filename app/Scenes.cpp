@@ -1,7 +1,10 @@
 #include "Scenes.h"
 
 #include "core/SceneStart/GameScenes.h"
+#include "data/Common/ConfigsProviding/ConfigsProvider.h"
+#include "data/ConstantsBalance/ConstantsParser.h"
 #include "data/Controllers/DataLoading/DataController.h"
+#include "data/DataLoadRequesterStandin.h"
 #include "platform/engine/GameObject.h"
 #include "production/BalanceController.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Content/IDataLoadRequester.h"
+#include "data/IDataLoadRequester.h"
 #include "ui/Windows/IWindowsBundlesLoader.h"
 
 class WindowsBundlesLoader final : public IWindowsBundlesLoader {
