@@ -6,6 +6,7 @@
 #include "data/Controllers/DataLoading/DataController.h"
 #include "data/DataLoadRequesterStandin.h"
 #include "platform/engine/GameObject.h"
+#include "production/BalanceController.h"
 #include "ui/Windows/WindowSystemBuilder.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void BuildGameControllers(engine::Scene&) {
     using engine::GameObject;
     GameObject::Create("DataController")->AddComponent<Controllers::DataLoading::DataController>();
     GameObject::Create("FocusController")->AddComponent<Controllers::DataLoading::FocusController>();
+    GameObject::Create("BalanceController")->AddComponent<BalanceController>();
 }
 }  // namespace
 
