@@ -8,6 +8,11 @@
 #include "platform/engine/GameObject.h"
 #include "production/BalanceController.h"
 #include "ui/Windows/WindowSystemBuilder.h"
+#include "world/Currency/ContinentCurrencyController.h"
+#include "world/Currency/EventCurrencyController.h"
+#include "world/Currency/HardCurrencyController.h"
+#include "world/Currency/SoftCurrencyController.h"
+#include "world/Rewards/RewardMaster.h"
 
 namespace game {
 
@@ -18,6 +23,12 @@ void BuildGameControllers(engine::Scene&) {
     GameObject::Create("DataController")->AddComponent<Controllers::DataLoading::DataController>();
     GameObject::Create("FocusController")->AddComponent<Controllers::DataLoading::FocusController>();
     GameObject::Create("BalanceController")->AddComponent<BalanceController>();
+    GameObject::Create("RewardMaster")->AddComponent<RewardMaster>();
+    GameObject* currencies = GameObject::Create("Currencies");
+    currencies->AddComponent<SoftCurrencyController>();
+    currencies->AddComponent<HardCurrencyController>();
+    currencies->AddComponent<ContinentCurrencyController>();
+    currencies->AddComponent<EventCurrencyController>();
 }
 }  // namespace
 
