@@ -10,13 +10,13 @@
 
 struct ProductionBalance {
     LineKey key;
-    std::vector<ProdInfo> prodInfo;
+    std::vector<::ProdInfo> prodInfo;
 
     ProductionBalance() = default;
-    ProductionBalance(std::vector<ProdInfo> rows, LineKey line) : key(line), prodInfo(std::move(rows)) {}
+    ProductionBalance(std::vector<::ProdInfo> rows, LineKey line) : key(line), prodInfo(std::move(rows)) {}
     ProductionGroup Group() const { return key.group; }
     const LineKey& Key() const { return key; }
-    const std::vector<ProdInfo>& ProdInfo() const { return prodInfo; }
+    const std::vector<::ProdInfo>& ProdInfo() const { return prodInfo; }
     bool operator==(const ProductionBalance&) const = default;
 };
 

@@ -17,6 +17,12 @@ const BigIntegerWrapper& Zero() {
 ProductionLineConfig::ProductionLineConfig(const ProductionLineConfig& other)
     : ProductionBaseConfig(other), infos(other.infos) {}
 
+void ProductionLineConfig::SetInfos(std::vector<ProdInfo> rows) {
+    std::lock_guard lock(m_CacheLock);
+    infos = std::move(rows);
+    m_LinesCache.clear();
+}
+
 int ProductionLineConfig::ClampLevel(int level) const {
     if (infos.empty() || level < 0) return 0;
     int last = static_cast<int>(infos.size()) - 1;

@@ -37,6 +37,9 @@ public:
     // The cached big number of (clamped level, type); callers build new values from it.
     const Utility::Datas::BigIntegerWrapper& GetValue(ProdParamType type, int level) const;
 
+    // Replaces the rows and drops every cached value made from the old ones.
+    void SetInfos(std::vector<ProdInfo> rows);
+
     // Level 0 first; must not be empty.
     std::vector<ProdInfo> infos;
 

@@ -4,17 +4,20 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
+#include "core/Hollin/ApplicationContext.h"
+#include "core/Hollin/ClassInfo.h"
 #include "data/Controllers/DataLoading/DataLoaderFromFile.h"
 #include "platform/engine/GameObject.h"
 #include "world/Locations/ICurrentLocation.h"
 
 namespace world_tests {
 
-class FakeLocations final : public ICurrentLocation {
+class FakeLocations final : public engine::Component, public ICurrentLocation {
 public:
     Island CurrentIsland() const override { return island; }
     engine::Event<LocationKey>& OnAfterLocationChange() override { return afterChange; }
@@ -30,6 +33,22 @@ public:
 template <typename T>
 T* Make(const std::string& name) {
     return engine::GameObject::Create(name)->AddComponent<T>();
+}
+
+// The container over the given scene components, with their fields filled, as the game
+// scene's boot makes it.
+inline std::shared_ptr<Hollin::ApplicationContext> Wire(const std::vector<engine::Component*>& components) {
+    auto context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+    context->InitContext(components);
+    return context;
+}
+
+// What start-up does before the game scene's stages: every participant's PreInit, then the
+// records' loads (here: new games).
+template <typename... Controllers>
+void StartNewGame(Controllers*... controllers) {
+    (controllers->PreInit(), ...);
+    (controllers->Load(nullptr), ...);
 }
 
 // A record file written in a given field layout (an older format, or damaged), read back as

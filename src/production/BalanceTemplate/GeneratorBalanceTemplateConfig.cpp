@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "core/DebugExtension.h"
-#include "production/BalanceTemplate/BalanceNumbers.h"
+#include "data/ParseValue.h"
+#include "production/LocationKeysTableNames.h"
 
 namespace CoreGameplay::BalanceTemplate {
 
@@ -68,9 +69,9 @@ bool GeneratorBalanceTemplateConfig::ReadRange(std::string_view entry, Range& ra
         DebugExtension::LogError(*this, "unreadable rule entry [" + std::string(entry) + "]");
         return false;
     }
-    range.first = BalanceNumbers::Int(parts[0], 0);
-    range.last = parts.size() >= 3 ? BalanceNumbers::Int(parts[1], 0) : range.first;
-    range.value = BalanceNumbers::Double(parts.back(), 0);
+    range.first = CSVParser::ParseValue::Int(parts[0], 0);
+    range.last = parts.size() >= 3 ? CSVParser::ParseValue::Int(parts[1], 0) : range.first;
+    range.value = CSVParser::ParseValue::Double(parts.back(), 0);
     return true;
 }
 
@@ -89,7 +90,7 @@ bool GeneratorBalanceTemplateConfig::SetPriceBalance(std::string_view entry, Bal
 }
 
 bool GeneratorBalanceTemplateConfig::SetWorkersCountBalance(std::string_view entry, BalanceCollection& rules) const {
-    rules.BalanceWorkersCountInfo.push_back(BalanceNumbers::Int(entry, 0));
+    rules.BalanceWorkersCountInfo.push_back(CSVParser::ParseValue::Int(entry, 0));
     return true;
 }
 
@@ -198,6 +199,69 @@ bool GeneratorBalanceTemplateConfig::Validate(const BalanceTemplateSource& table
     for (int level : rules.BalanceWorkersCountInfo)
         if (level < 1 || level > m_MaxLevels) return fail(std::string(m_AddWorkersCount) + " level " + std::to_string(level) + " is out of range");
     return true;
+}
+
+ProdInfo GeneratorBalanceTemplateConfig::GetBalanceTemplateData(const CSVParser::TableRow* row) const {
+    if (!row) {
+        DebugExtension::LogError(*this, "row == null");
+        return {};
+    }
+    return ProdInfo(row->GetValue<int>(m_Level, 0), row->GetValue<double>(m_Cost, 0), row->GetValue<double>(m_WalkingSpeed, 0),
+                    row->GetValue<double>(m_MiningSpeed, 0), row->GetValue<double>(m_WorkerCapacity, 0),
+                    row->GetValue<double>(m_WorkersCount, 0), 0);
+}
+
+std::optional<BalanceTemplateSource> GeneratorBalanceTemplateConfig::ReadTable(const CSVParser::CSVTable* table) const {
+    if (!table) {
+        DebugExtension::LogError(*this, "table == null");
+        return std::nullopt;
+    }
+    const CSVParser::ScriptedCell* title = table->Title();
+    if (!title) {
+        DebugExtension::LogError(*this, "Title == null");
+        return std::nullopt;
+    }
+    BalanceTemplateSource source;
+    source.location = LocationKey(title->GetValue<Island>(m_Island, Island::Island1), title->GetValue<Location>(m_Location, Location::Location1));
+    source.line = LineKey(title->GetValue<ProductionGroup>(m_Type, ProductionGroup::Mine), title->GetValue<int>(m_Id, 0));
+
+    auto firstCell = [](const CSVParser::TableRow& row) { return row.Values().empty() ? CSVParser::Cell() : row.Values()[0]; };
+    auto blank = [](const CSVParser::TableRow& row) {
+        for (const auto& cell : row.Values())
+            if (cell && !cell->empty()) return false;
+        return true;
+    };
+    auto ruleRow = [&](const CSVParser::TableRow& row) {
+        BalanceTemplateRuleRow rule;
+        rule.name = CSVParser::ParseValue::String(firstCell(row));
+        if (row.Values().size() > 1) rule.entries = CSVParser::ParseValue::String(row.Values()[1]);
+        return rule;
+    };
+    const auto& rows = table->Rows();
+    std::size_t separator = rows.size();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto cell = firstCell(rows[i]);
+        if (cell && !cell->empty() && cell->front() == m_SeparatorRow) {
+            separator = i;
+            break;
+        }
+    }
+    for (std::size_t i = 0; i < separator; ++i) {
+        if (blank(rows[i])) continue;
+        // Without a separator row every row is offered to the rule readers as well; a rule
+        // row read as a level would be a row of zeros that breaks the table.
+        if (separator == rows.size() && IsRuleName(CSVParser::ParseValue::String(firstCell(rows[i])))) continue;
+        source.levelRows.push_back(GetBalanceTemplateData(&rows[i]));
+    }
+    std::size_t firstRule = separator == rows.size() ? 0 : separator + 1;
+    for (std::size_t i = firstRule; i < rows.size(); ++i)
+        if (!blank(rows[i])) source.ruleRows.push_back(ruleRow(rows[i]));
+    return source;
+}
+
+std::shared_ptr<ProductionLineConfig> GeneratorBalanceTemplateConfig::GetBalanceTemplateConfig(const CSVParser::CSVTable* table) const {
+    auto source = ReadTable(table);
+    return source ? Generate(*source) : nullptr;
 }
 
 std::shared_ptr<ProductionLineConfig> GeneratorBalanceTemplateConfig::Generate(const BalanceTemplateSource& table) const {

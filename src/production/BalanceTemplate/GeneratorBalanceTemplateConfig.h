@@ -5,9 +5,11 @@
 // Stateless.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "data/CSVTable.h"
 #include "production/BalanceCollection.h"
 #include "production/BalanceTemplate/BalanceTemplateCoefficientToLevelFactor.h"
 #include "production/BalanceTemplate/BalanceTemplateSource.h"
@@ -40,9 +42,15 @@ public:
 
     using EntryReader = std::function<bool(std::string_view entry, BalanceCollection& rules)>;
 
-    // The line config, or null with the reason logged: no performance rule, a value out of
-    // range, or a generated level that no price or performance rule covers.
+    // The line config of one table, or null with the reason logged: no title, no performance
+    // rule, a value out of range, or a generated level that no price or performance rule covers.
+    std::shared_ptr<ProductionLineConfig> GetBalanceTemplateConfig(const CSVParser::CSVTable* table) const;
     std::shared_ptr<ProductionLineConfig> Generate(const BalanceTemplateSource& table) const;
+    // The title keys, the level rows above the first row beginning with '@' and the rule rows
+    // below it; blank rows are left out.
+    std::optional<BalanceTemplateSource> ReadTable(const CSVParser::CSVTable* table) const;
+    // One level row; a row of zeros (and "row == null" in the log) for none.
+    ProdInfo GetBalanceTemplateData(const CSVParser::TableRow* row) const;
 
     // True when `name` is one of the four rule names.
     static bool IsRuleName(std::string_view name);

@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "data/CSVMaster.h"
+#include "production/LocationKeysTableNames.h"
+
 namespace CoreGameplay::BalanceTemplate {
 
 namespace {
@@ -18,6 +21,46 @@ constexpr std::array<Island, 12> kIslandsInDeclarationOrder{
 
 bool IsTemplate(const MiddleConfig& config) { return config.Location == kTemplateLocation && config.LineKey.id == 0; }
 }  // namespace
+
+std::vector<MiddleConfig> ParserBalanceToCSV::ReadMiddleConfigs(const std::string& text) {
+    std::vector<MiddleConfig> configs;
+    for (const auto& table : CSVParser::CSVMaster::ParseMultiCSV(text)) {
+        MiddleConfig config;
+        CSVParser::ScriptedCell none;
+        const CSVParser::ScriptedCell& title = table.Title() ? *table.Title() : none;
+        config.Location = LocationKey(title.GetValue<Island>("Island", Island::Island1), title.GetValue<Location>("Location", Location::Location1));
+        config.LineKey = ::LineKey(title.GetValue<ProductionGroup>("Type", ProductionGroup::Mine), title.GetValue<int>("Id", 0));
+        bool ranges = false;
+        for (const auto& row : table.Rows()) {
+            auto first = row.Values().empty() ? CSVParser::Cell() : row.Values()[0];
+            if (!ranges) {
+                if (first && !first->empty() && first->front() == '@') {
+                    ranges = true;
+                    continue;
+                }
+                config.ProdInfos.emplace_back(row.GetValue<int>("Level", 0), row.GetValue<double>("Cost", 0),
+                                              row.GetValue<double>("WalkingSpeed", 0), row.GetValue<double>("MiningSpeed", 0),
+                                              row.GetValue<double>("WorkerCapacity", 0), row.GetValue<int>("WorkersCount", 0), 0);
+                continue;
+            }
+            if (!first || first->empty()) continue;
+            auto range = CSVParser::ParseValue::ScriptedCell(first);
+            BalanceTemplateCoefficientToLevel coefficient;
+            coefficient.First = range.GetValue<int>("First", 0);
+            coefficient.Last = range.GetValue<int>("Last", 0);
+            coefficient.Value.CostFactor = row.GetValue<double>("Cost", 0);
+            coefficient.Value.MiningSpeedFactor = row.GetValue<double>("MiningSpeed", 0);
+            coefficient.Value.WorkerCapacityFactor = row.GetValue<double>("WorkerCapacity", 0);
+            coefficient.Value.WorkersCount = row.GetValue<int>("WorkersCount", 0);
+            coefficient.Value.WalkingSpeedFactor = row.GetValue<double>("WalkingSpeed", 0);
+            config.Coefficients.push_back(coefficient);
+        }
+        configs.push_back(std::move(config));
+    }
+    return configs;
+}
+
+std::string ParserBalanceToCSV::Parse(const std::string& text) { return Export(CompleteConfigs(ReadMiddleConfigs(text))); }
 
 std::vector<MiddleConfig> ParserBalanceToCSV::CompleteConfigs(std::vector<MiddleConfig> configs) {
     for (auto& config : configs) {

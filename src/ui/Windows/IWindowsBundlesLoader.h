@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/Content/IDataLoader.h"
+#include "data/Utility/IDataLoader.h"
 
 class IWindowsBundlesLoader {
 public:

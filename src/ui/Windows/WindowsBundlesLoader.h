@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Content/IDataLoadRequester.h"
+#include "core/Hollin/ClassInfo.h"
+#include "data/IDataLoadRequester.h"
 #include "ui/Windows/IWindowsBundlesLoader.h"
 
 class WindowsBundlesLoader final : public IWindowsBundlesLoader {
@@ -39,3 +40,5 @@ private:
     // Answers that arrive after this loader is gone are dropped.
     std::shared_ptr<WindowsBundlesLoader*> m_Self;
 };
+
+HOLLIN_CLASS(WindowsBundlesLoader, .Controller().Implements<IWindowsBundlesLoader>());

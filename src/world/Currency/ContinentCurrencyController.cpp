@@ -14,11 +14,14 @@ std::string Bracketed(const std::string& text) { return "[" + text + "]"; }
 }  // namespace
 
 ContinentCurrencyController::ContinentCurrencyController()
-    : m_Data(std::make_unique<ContinentCurrencyData>()), m_IconsLoader(std::make_unique<GemsIconLoader>()) {}
+    : m_Data(std::make_unique<ContinentCurrencyData>()) {}
 
 ContinentCurrencyController::~ContinentCurrencyController() = default;
 
-void ContinentCurrencyController::SetHardCurrency(HardCurrencyController* hard) { m_HardCurrency = hard; }
+void ContinentCurrencyController::Preload() {
+    SetInstance(this);
+    if (!m_IconsLoader) m_IconsLoader = std::make_unique<GemsIconLoader>();
+}
 
 std::shared_ptr<BigIntegerWrapper> ContinentCurrencyController::Find(ContinentCurrencyType type) const {
     for (auto& wallet : m_Data->m_SoftType)
@@ -90,7 +93,8 @@ bool ContinentCurrencyController::TryBuy(const BigIntegerWrapper& price, Contine
 
 BigIntegerWrapper ContinentCurrencyController::GetGemUnitPrice(ContinentCurrencyType type) {
     BigIntegerWrapper reward(m_DefaultCounGems);
-    auto sums = m_RewardsSource ? m_RewardsSource->GetAllRewardsLastActiveLocation() : std::nullopt;
+    auto* source = m_RewardsSource.Size() > 0 ? m_RewardsSource[0] : nullptr;
+    auto sums = source ? source->GetAllRewardsLastActiveLocation() : std::nullopt;
     auto index = static_cast<std::size_t>(type);
     if (sums && index < sums->size() && (*sums)[index]) {
         if ((*sums)[index]->Sign() > 0) reward = *(*sums)[index];
@@ -124,9 +128,9 @@ void ContinentCurrencyController::ShowPriceGem(const BigIntegerWrapper& price, C
 
 void ContinentCurrencyController::BuyShortage(const BigIntegerWrapper& shortage, const BigIntegerWrapper& hardPrice, ContinentCurrencyType type,
                                               const std::function<void()>& popupAction, const std::function<void()>& callback) {
-    auto* hard = m_HardCurrency.Get();
+    auto* hard = HardCurrencyController::Instance();
     if (!hard) {
-        DebugExtension::LogError(*this, "m_HardCurrency is null");
+        DebugExtension::LogError(*this, "HardCurrencyController is missing, gems not bought");
         return;
     }
     if (!hard->TryBuy(hardPrice, m_Gems, "nothing")) return;
@@ -176,6 +180,9 @@ void ContinentCurrencyController::Load(std::unique_ptr<Data> data) {
     }
 }
 
-MasterFSM::OperationStatus ContinentCurrencyController::PreInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
+MasterFSM::OperationStatus ContinentCurrencyController::PreInit() {
+    Preload();
+    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+}
 MasterFSM::OperationStatus ContinentCurrencyController::Initing() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 MasterFSM::OperationStatus ContinentCurrencyController::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }

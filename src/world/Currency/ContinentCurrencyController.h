@@ -8,9 +8,11 @@
 #include <string_view>
 
 #include "core/BigIntegerWrapper.h"
+#include "core/Controllers/SoloController.h"
+#include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "world/Currency/ContinentCurrencyData.h"
 #include "world/Currency/GemsShortagePopupSettings.h"
@@ -18,9 +20,8 @@
 #include "world/Currency/IGemsIconsLoader.h"
 #include "world/Rewards/IRewardController.h"
 
-class HardCurrencyController;
-
-class ContinentCurrencyController final : public engine::Component,
+class ContinentCurrencyController final : public SoloController<ContinentCurrencyController>,
+                                          public Hollin::Injectable,
                                           public MasterFSM::IControlEntity,
                                           public IDataController,
                                           public IRewardController,
@@ -44,8 +45,6 @@ public:
     // The gem shortage popup opens from it with these settings.
     engine::Event<const GemsShortagePopupSettings&> OnShortage;
 
-    void SetHardCurrency(HardCurrencyController* hard);
-    void SetRewardsSource(IContinentRewardsSource* source) { m_RewardsSource = source; }
     void SetIconsLoader(std::unique_ptr<IGemsIconsLoader> loader) { m_IconsLoader = std::move(loader); }
 
     // Live balances: they follow every later change. A type without a wallet reads a fresh 0.
@@ -81,6 +80,7 @@ public:
     MasterFSM::OperationStatus PostInit() override;
 
 private:
+    void Preload();
     std::shared_ptr<BigIntegerWrapper> Find(ContinentCurrencyType type) const;
     BigIntegerWrapper* FindForChange(ContinentCurrencyType type, std::string_view change, const BigIntegerWrapper& amount) const;
     void NotifyChange(ContinentCurrencyType type);
@@ -91,9 +91,11 @@ private:
     std::unique_ptr<IGemsIconsLoader> m_IconsLoader;
     std::map<ContinentCurrencyType, std::string> m_GemsIcons;
     std::map<ContinentCurrencyType, std::string> m_GemsNames;
-    engine::Ref<HardCurrencyController> m_HardCurrency;
-    IContinentRewardsSource* m_RewardsSource = nullptr;
+    // The continent tasks; without them every gem is priced as if a mine paid one.
+    Hollin::InjectList<IContinentRewardsSource> m_RewardsSource{this};
     engine::Event<> m_OnForceSave;
 };
 
 MASTER_STAGES(ContinentCurrencyController, MasterFSM::Stage("GameScenePhase2", 1200));
+HOLLIN_CLASS(ContinentCurrencyController,
+             .MonoController().Implements<MasterFSM::IControlEntity, IDataController, IRewardController, IForceSaveRequester>());

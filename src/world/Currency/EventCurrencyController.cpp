@@ -10,15 +10,11 @@ using Utility::Datas::BigIntegerWrapper;
 
 EventCurrencyController::EventCurrencyController() : m_Data(std::make_unique<EventCurrencyData>()) {}
 
-EventCurrencyController::~EventCurrencyController() = default;
-
-void EventCurrencyController::SetSoftCurrency(SoftCurrencyController* soft) { m_SoftCurrency = soft; }
-
 void EventCurrencyController::AddValue(const BigIntegerWrapper& value) {
     DebugExtension::LogError(*this, "This call should not be there, send the log to the developers");
-    auto* soft = m_SoftCurrency.Get();
+    auto* soft = SoftCurrencyController::Instance();
     if (!soft) {
-        DebugExtension::LogError(*this, "m_SoftCurrency is null, credit of " + value.ToString() + " refused");
+        DebugExtension::LogError(*this, "SoftCurrencyController is missing, credit of " + value.ToString() + " refused");
         return;
     }
     soft->AddValueAtIsland(value, Island::EventLocation);
@@ -41,6 +37,9 @@ void EventCurrencyController::Load(std::unique_ptr<Data> data) {
     }
 }
 
-MasterFSM::OperationStatus EventCurrencyController::PreInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
+MasterFSM::OperationStatus EventCurrencyController::PreInit() {
+    Preload();
+    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+}
 MasterFSM::OperationStatus EventCurrencyController::Initing() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 MasterFSM::OperationStatus EventCurrencyController::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }

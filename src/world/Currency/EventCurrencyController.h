@@ -5,22 +5,18 @@
 #include <string_view>
 
 #include "core/BigIntegerWrapper.h"
+#include "core/Controllers/SoloController.h"
+#include "core/Hollin/ClassInfo.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
-#include "platform/engine/Component.h"
 #include "world/Currency/EventCurrencyData.h"
 #include "world/Rewards/RewardRef.h"
 
-class SoftCurrencyController;
-
-class EventCurrencyController final : public engine::Component, public MasterFSM::IControlEntity, public IDataController {
+class EventCurrencyController final : public SoloController<EventCurrencyController>, public MasterFSM::IControlEntity, public IDataController {
 public:
     using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
 
     EventCurrencyController();
-    ~EventCurrencyController() override;
-
-    void SetSoftCurrency(SoftCurrencyController* soft);
 
     // Credits the soft wallet of the event island (and reports the call: nothing should
     // still address the old wallet).
@@ -39,8 +35,10 @@ public:
     const EventCurrencyData& GetData() const { return *m_Data; }
 
 private:
+    void Preload() { SetInstance(this); }
+
     std::unique_ptr<EventCurrencyData> m_Data;
-    engine::Ref<SoftCurrencyController> m_SoftCurrency;
 };
 
 MASTER_STAGES(EventCurrencyController, MasterFSM::Stage("GameScenePhase2", 1700));
+HOLLIN_CLASS(EventCurrencyController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController>());

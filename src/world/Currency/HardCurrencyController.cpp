@@ -37,7 +37,7 @@ bool HardCurrencyController::Purchase(const BigIntegerWrapper& price, const std:
         Balance() -= price;
         TakeSnapshot();
         NotifyChange();
-        if (m_AnalyticEvents) m_AnalyticEvents->SendCashSpend(type, item, price.ToString());
+        for (auto* analytics : m_AnalyticEvents.Items()) analytics->SendCashSpend(type, item, price.ToString());
         OnBuy.Invoke(price);
         return true;
     }
@@ -85,6 +85,9 @@ void HardCurrencyController::Load(std::unique_ptr<Data> data) {
     TakeSnapshot();
 }
 
-MasterFSM::OperationStatus HardCurrencyController::PreInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
+MasterFSM::OperationStatus HardCurrencyController::PreInit() {
+    Preload();
+    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+}
 MasterFSM::OperationStatus HardCurrencyController::Initing() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 MasterFSM::OperationStatus HardCurrencyController::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }

@@ -6,15 +6,18 @@
 #include <string_view>
 
 #include "core/BigIntegerWrapper.h"
+#include "core/Controllers/SoloController.h"
+#include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "world/Currency/HardCurrencyData.h"
 #include "world/Currency/ICashSpendAnalytics.h"
 #include "world/Rewards/IRewardController.h"
 
-class HardCurrencyController final : public engine::Component,
+class HardCurrencyController final : public SoloController<HardCurrencyController>,
+                                     public Hollin::Injectable,
                                      public MasterFSM::IControlEntity,
                                      public IDataController,
                                      public IRewardController,
@@ -36,8 +39,6 @@ public:
     engine::Event<const ReadOnlyAmount&> OnBuy;
     // (missing amount) a purchase failed; the hard-currency shop opens from it.
     engine::Event<const ReadOnlyAmount&> OnShortage;
-
-    void SetAnalyticEvents(ICashSpendAnalytics* analytics) { m_AnalyticEvents = analytics; }
 
     // A copy of the balance taken at the last change; it keeps its value when the balance moves on.
     std::shared_ptr<const ReadOnlyAmount> CurrencyValue() const { return m_CopyCurrencyValue; }
@@ -63,6 +64,7 @@ public:
     MasterFSM::OperationStatus PostInit() override;
 
 private:
+    void Preload() { SetInstance(this); }
     BigIntegerWrapper& Balance() { return *m_Data->CurrencyValue(); }
     const BigIntegerWrapper& Balance() const { return *m_Data->CurrencyValue(); }
     void TakeSnapshot();
@@ -71,8 +73,11 @@ private:
 
     std::unique_ptr<HardCurrencyData> m_Data;
     std::shared_ptr<BigIntegerWrapper> m_CopyCurrencyValue;
-    ICashSpendAnalytics* m_AnalyticEvents = nullptr;
+    // The analytics facade; purchases go unreported in a scene without one.
+    Hollin::InjectList<ICashSpendAnalytics> m_AnalyticEvents{this};
     engine::Event<> m_OnForceSave;
 };
 
 MASTER_STAGES(HardCurrencyController, MasterFSM::Stage("GameScenePhase2", 1100));
+HOLLIN_CLASS(HardCurrencyController,
+             .MonoController().Implements<MasterFSM::IControlEntity, IDataController, IRewardController, IForceSaveRequester>());

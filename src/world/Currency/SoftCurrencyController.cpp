@@ -19,7 +19,8 @@ std::string Bracketed(const std::string& text) { return "[" + text + "]"; }
 SoftCurrencyController::SoftCurrencyController() : m_Data(std::make_unique<SoftCurrencyData>()) {}
 
 Island SoftCurrencyController::CurrentIsland() const {
-    return m_LocationsController ? m_LocationsController->CurrentIsland() : Island::Island1;
+    auto* locations = m_LocationsController.Size() > 0 ? m_LocationsController[0] : nullptr;
+    return locations ? locations->CurrentIsland() : Island::Island1;
 }
 
 std::shared_ptr<BigIntegerWrapper> SoftCurrencyController::Find(Island island, bool logMissing) const {
@@ -162,12 +163,18 @@ void SoftCurrencyController::Load(std::unique_ptr<Data> data) {
     }
 }
 
-MasterFSM::OperationStatus SoftCurrencyController::PreInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
+void SoftCurrencyController::Preload() { SetInstance(this); }
+
+MasterFSM::OperationStatus SoftCurrencyController::PreInit() {
+    Preload();
+    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+}
 
 MasterFSM::OperationStatus SoftCurrencyController::Initing() {
     m_LocationSubscription.Reset();
-    if (m_LocationsController)
-        m_LocationSubscription = m_LocationsController->OnAfterLocationChange().Subscribe([this](LocationKey key) { OnAfterLocationChange(key); });
+    auto* locations = m_LocationsController.Size() > 0 ? m_LocationsController[0] : nullptr;
+    if (locations)
+        m_LocationSubscription = locations->OnAfterLocationChange().Subscribe([this](LocationKey key) { OnAfterLocationChange(key); });
     else
         DebugExtension::LogError(*this, "m_LocationsController is null");
     return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};

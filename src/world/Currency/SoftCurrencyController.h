@@ -5,14 +5,17 @@
 #include <string_view>
 
 #include "core/BigIntegerWrapper.h"
+#include "core/Controllers/SoloController.h"
+#include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "world/Currency/SoftCurrencyData.h"
 #include "world/Locations/ICurrentLocation.h"
 
-class SoftCurrencyController final : public engine::Component,
+class SoftCurrencyController final : public SoloController<SoftCurrencyController>,
+                                     public Hollin::Injectable,
                                      public MasterFSM::IControlEntity,
                                      public IDataController,
                                      public IForceSaveRequester {
@@ -29,8 +32,6 @@ public:
     engine::Event<const ReadOnlyAmount&, Island> OnValueAdded;
     // A purchase on this island failed for want of money; the shortage popup opens from it.
     engine::Event<Island> OnShortage;
-
-    void SetLocationsController(ICurrentLocation* locations) { m_LocationsController = locations; }
 
     // The live balance of the current island (or of `island`): it follows every later change.
     // An island without a wallet reads a fresh 0 that is not kept.
@@ -66,6 +67,7 @@ public:
     const SoftCurrencyData& GetData() const { return *m_Data; }
 
 private:
+    void Preload();
     Island CurrentIsland() const;
     // The balance of the island's first wallet; null (with the lookup error logged when
     // `logMissing`) when the island has none.
@@ -76,9 +78,12 @@ private:
     void OnAfterLocationChange(const LocationKey& key);
 
     std::unique_ptr<SoftCurrencyData> m_Data;
-    ICurrentLocation* m_LocationsController = nullptr;
+    // The locations controller; a list, so that the wallets still work (on the first island)
+    // in a scene without one.
+    Hollin::InjectList<ICurrentLocation> m_LocationsController{this};
     engine::Subscription m_LocationSubscription;
     engine::Event<> m_OnForceSave;
 };
 
 MASTER_STAGES(SoftCurrencyController, MasterFSM::Stage("GameScenePhase2", 1000));
+HOLLIN_CLASS(SoftCurrencyController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, IForceSaveRequester>());

@@ -2,11 +2,6 @@
 
 #include "core/DebugExtension.h"
 
-void RewardMaster::SetRewardControllers(std::vector<IRewardController*> controllers) {
-    m_RewardControllers = std::move(controllers);
-    m_HasRewardControllers = true;
-}
-
 void RewardMaster::Add(::RewardType type, IRewardController* controller) {
     auto [it, added] = dict.emplace(type, controller);
     if (!added)
@@ -17,9 +12,8 @@ void RewardMaster::Add(::RewardType type, IRewardController* controller) {
 
 MasterFSM::OperationStatus RewardMaster::Initing() {
     dict.clear();
-    if (!m_HasRewardControllers) DebugExtension::LogError(*this, "m_RewardControllers == null");
-    for (auto* controller : m_RewardControllers) {
-        if (!controller) continue;
+    if (!m_RewardControllers.HasValue()) DebugExtension::LogError(*this, "m_RewardControllers == null");
+    for (auto* controller : m_RewardControllers.Items()) {
         Add(controller->GetRewardType(), controller);
         if (auto* extended = dynamic_cast<IExtendedRewardController*>(controller))
             for (auto type : extended->BonusTypes()) Add(type, controller);
@@ -41,5 +35,8 @@ void RewardMaster::AddReward(const RewardRef& reward, int amount, bool needRefra
     handler->AddReward(reward, amount, needRefrash);
 }
 
-MasterFSM::OperationStatus RewardMaster::PreInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
+MasterFSM::OperationStatus RewardMaster::PreInit() {
+    Preload();
+    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+}
 MasterFSM::OperationStatus RewardMaster::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }

@@ -1,18 +1,16 @@
 #pragma once
 // Grants rewards of the older path: each reward kind goes to the one controller that handles it.
 #include <unordered_map>
-#include <vector>
 
+#include "core/Controllers/SoloController.h"
+#include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
 #include "core/MasterFSM/MasterMachine.h"
-#include "platform/engine/Component.h"
 #include "world/Rewards/IExtendedRewardController.h"
 #include "world/Rewards/IRewardController.h"
 
-class RewardMaster final : public engine::Component, public MasterFSM::IControlEntity {
+class RewardMaster final : public SoloController<RewardMaster>, public Hollin::Injectable, public MasterFSM::IControlEntity {
 public:
-    // Every reward controller known to the container, in its order.
-    void SetRewardControllers(std::vector<IRewardController*> controllers);
-
     // A kind without a handler is refused with an error.
     void AddReward(const RewardRef& reward, int amount, bool needRefrash);
     IRewardController* GetHandler(::RewardType type) const;
@@ -22,11 +20,13 @@ public:
     MasterFSM::OperationStatus PostInit() override;
 
 private:
+    void Preload() { SetInstance(this); }
     void Add(::RewardType type, IRewardController* controller);
 
     std::unordered_map<::RewardType, IRewardController*> dict;
-    std::vector<IRewardController*> m_RewardControllers;
-    bool m_HasRewardControllers = false;
+    // Every reward controller known to the container, in its order.
+    Hollin::InjectList<IRewardController> m_RewardControllers{this};
 };
 
 MASTER_STAGES(RewardMaster, MasterFSM::Stage("GameScenePhase2", 600));
+HOLLIN_CLASS(RewardMaster, .MonoController().Implements<MasterFSM::IControlEntity>());

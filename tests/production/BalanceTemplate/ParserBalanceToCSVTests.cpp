@@ -49,3 +49,24 @@ TEST(ParserBalanceToCSVTest, FillsLocationsFromTheTemplates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ParserBalanceToCSVTest, ReadsTheOlderLayout) {
+    auto configs = ParserBalanceToCSV::ReadMiddleConfigs(
+        "##Header{Title:2|Columns:3|Start:4}!##,,,,,\n"
+        "Title{Island:Island2|Location:Location2|Type:Lift},,,,,\n"
+        "Level,Cost,MiningSpeed,WorkerCapacity,WorkersCount,WalkingSpeed\n"
+        "1,10,0.5,4,1,2\n"
+        "@@@@@,,,,,\n"
+        "Range{First:2|Last:30},1.2,1.1,1.05,0,1.01\n");
+    ASSERT_EQ(configs.size(), 1u);
+    EXPECT_EQ(configs[0].LineKey, LineKey::Lift());
+    EXPECT_EQ(configs[0].Location, LocationKey(Island::Island2, Location::Location2));
+    EXPECT_EQ(configs[0].ProdInfos, (std::vector<ProdInfo>{ProdInfo(1, 10, 2, 0.5, 4, 1, 0)}));
+    ASSERT_EQ(configs[0].Coefficients.size(), 1u);
+    EXPECT_EQ(configs[0].Coefficients[0].Last, 30);
+    EXPECT_EQ(configs[0].Coefficients[0].Value.WalkingSpeedFactor, 1.01);
+}
+
+}  // namespace

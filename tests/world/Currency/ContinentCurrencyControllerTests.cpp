@@ -13,7 +13,7 @@ using Utility::Datas::BigIntegerWrapper;
 
 namespace {
 
-class FakeRewards final : public IContinentRewardsSource {
+class FakeRewards final : public engine::Component, public IContinentRewardsSource {
 public:
     std::optional<std::vector<std::optional<BigIntegerWrapper>>> GetAllRewardsLastActiveLocation() override { return sums; }
     std::optional<std::vector<std::optional<BigIntegerWrapper>>> sums;
@@ -29,12 +29,11 @@ class GemsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        rewards = world_tests::Make<FakeRewards>("ContinentTasks");
         hard = world_tests::Make<HardCurrencyController>("HardCurrency");
-        hard->Load(nullptr);
         gems = world_tests::Make<ContinentCurrencyController>("Gems");
-        gems->SetHardCurrency(hard);
-        gems->SetRewardsSource(&rewards);
-        gems->Load(nullptr);
+        m_Context = world_tests::Wire({rewards, hard, gems});
+        world_tests::StartNewGame(hard, gems);
         m_Subs.push_back(gems->AfterChangeValue.Subscribe([this](auto& v, ContinentCurrencyType t) { after.push_back({v.ToString(), t}); }));
         m_Subs.push_back(gems->OnValueAdded.Subscribe([this](auto& v, ContinentCurrencyType t) { added.push_back({v.ToString(), t}); }));
         m_Subs.push_back(gems->OnShortage.Subscribe([this](const GemsShortagePopupSettings& s) { popups.push_back(s); }));
@@ -43,12 +42,14 @@ protected:
     }
     std::string Balance(ContinentCurrencyType type) const { return gems->GetCurrencyValue(type)->ToString(); }
     void SetSum(ContinentCurrencyType type, int value) {
-        rewards.sums.emplace(3);
-        (*rewards.sums)[static_cast<std::size_t>(type)] = BigIntegerWrapper(value);
+        rewards->sums.emplace(3);
+        (*rewards->sums)[static_cast<std::size_t>(type)] = BigIntegerWrapper(value);
     }
 
-    FakeRewards rewards;
+    Hollin::ClassTable::Scoped m_Classes{Hollin::Describe<FakeRewards>().MonoController().Implements<IContinentRewardsSource>()};
+    FakeRewards* rewards = nullptr;
     HardCurrencyController* hard = nullptr;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
     ContinentCurrencyController* gems = nullptr;
     std::vector<Change> after, added;
     std::vector<GemsShortagePopupSettings> popups;
@@ -123,12 +124,12 @@ TEST_F(GemsTest, UnitPriceIsTheCeilingOf1500OverTheLastMinesReward) {
                           {0, "1500"}, {-4, "1500"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sum ? std::to_string(*c.sum) : "none");
-        rewards.sums.reset();
+        rewards->sums.reset();
         if (c.sum) SetSum(ContinentCurrencyType::BlueGems, *c.sum);
         EXPECT_EQ(gems->GetGemUnitPrice(ContinentCurrencyType::BlueGems).ToString(), c.unit);
     }
     // A list without an entry for the type prices it by one gem.
-    rewards.sums = std::vector<std::optional<BigIntegerWrapper>>{BigIntegerWrapper(300)};
+    rewards->sums = std::vector<std::optional<BigIntegerWrapper>>{BigIntegerWrapper(300)};
     EXPECT_EQ(gems->GetGemUnitPrice(ContinentCurrencyType::YellowGems).ToString(), "1500");
 }
 
@@ -198,4 +199,14 @@ TEST_F(GemsTest, NamesAreLocalizedOnceAndIconsLoadedOnFirstUse) {
     EXPECT_EQ(gems->GetName(ContinentCurrencyType::YellowGems), "#mainland/gems_3#");
     LocalizeStandin::SetLookup(nullptr);
     EXPECT_EQ(gems->GetIcon(ContinentCurrencyType::YellowGems), "Icons/Currency/Continent/YellowGems");
+}
+
+TEST_F(GemsTest, WithoutTheHardCurrencyNoGemsAreBought) {
+    gems->TryBuy(BigIntegerWrapper(2), ContinentCurrencyType::BlueGems, nullptr);
+    ASSERT_EQ(popups.size(), 1u);
+    engine::Object::DestroyImmediate(hard->GetGameObject());
+    m_Log.Clear();
+    popups[0].ActionBuy(nullptr);
+    EXPECT_EQ(Balance(ContinentCurrencyType::BlueGems), "0");
+    EXPECT_EQ(m_Log.Errors(), (std::vector<std::string>{"ContinentCurrencyController >>> HardCurrencyController is missing, gems not bought"}));
 }

@@ -12,10 +12,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         soft = world_tests::Make<SoftCurrencyController>("SoftCurrency");
-        soft->Load(nullptr);
         events = world_tests::Make<EventCurrencyController>("EventCurrency");
-        events->SetSoftCurrency(soft);
-        events->Load(nullptr);
+        world_tests::StartNewGame(soft, events);
     }
     SoftCurrencyController* soft = nullptr;
     EventCurrencyController* events = nullptr;
@@ -43,5 +41,5 @@ TEST_F(EventCurrencyTest, OlderRecordConvertsItsRealBalance) {
 TEST_F(EventCurrencyTest, WithoutTheSoftWalletsTheCreditIsRefused) {
     engine::Object::DestroyImmediate(soft->GetGameObject());
     events->AddValue(BigIntegerWrapper(5));
-    EXPECT_TRUE(m_Log.Contains("EventCurrencyController >>> m_SoftCurrency is null, credit of 5 refused"));
+    EXPECT_TRUE(m_Log.Contains("EventCurrencyController >>> SoftCurrencyController is missing, credit of 5 refused"));
 }

@@ -11,7 +11,7 @@ using Utility::Datas::BigIntegerWrapper;
 
 namespace {
 
-class FakeAnalytics final : public ICashSpendAnalytics {
+class FakeAnalytics final : public engine::Component, public ICashSpendAnalytics {
 public:
     void SendCashSpend(const std::string& type, const std::string& item, const std::string& cost) override {
         sent.push_back(type + "|" + item + "|" + cost);
@@ -23,9 +23,10 @@ class HardCurrencyTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        analytics = world_tests::Make<FakeAnalytics>("Analytics");
         hard = world_tests::Make<HardCurrencyController>("HardCurrency");
-        hard->SetAnalyticEvents(&analytics);
-        hard->Load(nullptr);
+        m_Context = world_tests::Wire({analytics, hard});
+        world_tests::StartNewGame(hard);
         m_Subs.push_back(hard->AfterChangeValue.Subscribe([this](auto& v) { after.push_back(v.ToString()); }));
         m_Subs.push_back(hard->OnValueAdded.Subscribe([this](auto& v) { added.push_back(v.ToString()); }));
         m_Subs.push_back(hard->OnChangeSimple.Subscribe([this] { ++simple; }));
@@ -39,13 +40,15 @@ protected:
         added.clear();
         bought.clear();
         shortages.clear();
-        analytics.sent.clear();
+        analytics->sent.clear();
         simple = forceSaves = 0;
         m_Log.Clear();
     }
 
-    FakeAnalytics analytics;
+    Hollin::ClassTable::Scoped m_Classes{Hollin::Describe<FakeAnalytics>().MonoController().Implements<ICashSpendAnalytics>()};
+    FakeAnalytics* analytics = nullptr;
     HardCurrencyController* hard = nullptr;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
     std::vector<std::string> after, added, bought, shortages;
     int simple = 0, forceSaves = 0;
     std::vector<engine::Subscription> m_Subs;
@@ -102,13 +105,13 @@ TEST_F(HardCurrencyTest, NegativeCreditOnlyLogs) {
 
 TEST_F(HardCurrencyTest, PurchasesOfZeroDifferBetweenTryBuyAndBuy) {
     EXPECT_TRUE(hard->TryBuy(BigIntegerWrapper(0), "Booster", "x2"));
-    EXPECT_EQ(analytics.sent, (std::vector<std::string>{"Booster|x2|0"}));
+    EXPECT_EQ(analytics->sent, (std::vector<std::string>{"Booster|x2|0"}));
     EXPECT_EQ(bought, (std::vector<std::string>{"0"}));
     EXPECT_EQ(after.size(), 1u);
 
     ClearEvents();
     hard->Buy(BigIntegerWrapper(0), "Booster", "x2");
-    EXPECT_TRUE(analytics.sent.empty());
+    EXPECT_TRUE(analytics->sent.empty());
     EXPECT_TRUE(after.empty());
     EXPECT_EQ(m_Log.Errors(), (std::vector<std::string>{"HardCurrencyController >> price equal or less zero [0]"}));
 
@@ -128,13 +131,13 @@ TEST_F(HardCurrencyTest, ShortfallOpensTheShopWithTheMissingAmountAndSendsNothin
     EXPECT_EQ(Balance(), "100");
     EXPECT_TRUE(after.empty());
     EXPECT_TRUE(bought.empty());
-    EXPECT_TRUE(analytics.sent.empty());
+    EXPECT_TRUE(analytics->sent.empty());
     Seconds(0.2);
     EXPECT_EQ(forceSaves, 0);
 
     hard->Buy(BigIntegerWrapper(60), "Research", "reset");
     EXPECT_EQ(Balance(), "40");
-    EXPECT_EQ(analytics.sent, (std::vector<std::string>{"Research|reset|60"}));
+    EXPECT_EQ(analytics->sent, (std::vector<std::string>{"Research|reset|60"}));
     EXPECT_EQ(bought, (std::vector<std::string>{"60"}));
 }
 
@@ -151,9 +154,9 @@ TEST_F(HardCurrencyTest, EachChangeMakesANewSnapshotAndItsOwnSaveRequest) {
 }
 
 TEST_F(HardCurrencyTest, TheSaveSystemWritesTheBalanceSoonAfterAChange) {
+    // The save system finds the wallet through the container, as in the game scene.
     auto* saves = world_tests::Make<Controllers::DataLoading::DataController>("DataController");
-    saves->SetDataControllers({hard});
-    saves->SetForceSaveRequesters({hard});
+    m_Context = world_tests::Wire({analytics, hard, saves});
     saves->Initing();
     hard->AddValue(BigIntegerWrapper(25));
     Seconds(0.2);

@@ -21,9 +21,10 @@ class SoftCurrencyTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        locations = world_tests::Make<FakeLocations>("Locations");
         soft = world_tests::Make<SoftCurrencyController>("SoftCurrency");
-        soft->SetLocationsController(&locations);
-        soft->Load(nullptr);
+        m_Context = world_tests::Wire({locations, soft});
+        world_tests::StartNewGame(soft);
         soft->Initing();
         m_Subs.push_back(soft->AfterChangeValue.Subscribe([this](auto& amount, Island i) { after.push_back({amount.ToString(), i}); }));
         m_Subs.push_back(soft->OnValueAdded.Subscribe([this](auto& amount, Island i) { added.push_back({amount.ToString(), i}); }));
@@ -37,8 +38,10 @@ protected:
         m_Log.Clear();
     }
 
-    FakeLocations locations;
+    Hollin::ClassTable::Scoped m_Classes{Hollin::Describe<FakeLocations>().MonoController().Implements<ICurrentLocation>()};
+    FakeLocations* locations = nullptr;
     SoftCurrencyController* soft = nullptr;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
     std::vector<Change> after, added;
     std::vector<Island> shortages;
     std::vector<engine::Subscription> m_Subs;
@@ -104,7 +107,7 @@ TEST_F(SoftCurrencyTest, DamagedBalanceTextMakesTheRecordUnreadable) {
 }
 
 TEST_F(SoftCurrencyTest, CreditOnAnotherIslandReportsTheCurrentIslandsBalance) {
-    locations.island = Island::Island3;
+    locations->island = Island::Island3;
     auto liveContinent = soft->GetCurrencyValue(Island::Continent2);
     soft->AddValueAtIsland(BigIntegerWrapper(100), Island::Continent2);
 
@@ -215,7 +218,7 @@ TEST_F(SoftCurrencyTest, OpeningALocationAddsAWalletOnlyOnce) {
 }
 
 TEST_F(SoftCurrencyTest, ResetsAndLocationChangesRaiseTheirEvents) {
-    locations.island = Island::Island2;
+    locations->island = Island::Island2;
     soft->ResetIslandCurrency(Island::Island4, 300);
     EXPECT_EQ(added, (std::vector<Change>{{"300", Island::Island4}}));
     EXPECT_EQ(after, (std::vector<Change>{{"10", Island::Island4}}));
@@ -230,12 +233,24 @@ TEST_F(SoftCurrencyTest, ResetsAndLocationChangesRaiseTheirEvents) {
     ClearEvents();
     soft->AddValueAtIsland(BigIntegerWrapper(5), Island::Continent1);
     ClearEvents();
-    locations.Enter({Island::Continent1, Location::Location2});
+    locations->Enter({Island::Continent1, Location::Location2});
     EXPECT_EQ(after, (std::vector<Change>{{"15", Island::Continent1}}));
 
     // Initing again does not subscribe twice.
     soft->Initing();
     ClearEvents();
-    locations.Enter({Island::Island1, Location::Location1});
+    locations->Enter({Island::Island1, Location::Location1});
     EXPECT_EQ(after.size(), 1u);
+}
+
+TEST_F(SoftCurrencyTest, ReachableAsTheSingleInstanceAndWithoutLocationsOnTheFirstIsland) {
+    EXPECT_EQ(SoftCurrencyController::Instance(), soft);
+    auto* lone = world_tests::Make<SoftCurrencyController>("Lone");
+    lone->Load(nullptr);
+    m_Log.Clear();
+    lone->Initing();
+    EXPECT_EQ(m_Log.Errors(), (std::vector<std::string>{"SoftCurrencyController >>> m_LocationsController is null"}));
+    lone->AddValue(BigIntegerWrapper(5));
+    EXPECT_EQ(lone->GetCurrencyValue(Island::Island1)->ToString(), "15");
+    EXPECT_EQ(lone->GetCurrencyValue()->ToString(), "15");
 }

@@ -15,7 +15,7 @@ using Utility::Datas::BigIntegerWrapper;
 
 namespace {
 
-class FakeRewardController : public IRewardController {
+class FakeRewardController : public engine::Component, public IRewardController {
 public:
     explicit FakeRewardController(RewardType type) : m_Type(type) {}
     RewardType GetRewardType() const override { return m_Type; }
@@ -28,6 +28,15 @@ private:
     RewardType m_Type;
 };
 
+class FakeChests final : public FakeRewardController {
+public:
+    FakeChests() : FakeRewardController(RewardType::Chest) {}
+};
+// A second chest handler: a wiring fault.
+class FakeChestsAgain final : public FakeRewardController {
+public:
+    FakeChestsAgain() : FakeRewardController(RewardType::Chest) {}
+};
 class FakeBoosters final : public FakeRewardController, public IExtendedRewardController {
 public:
     FakeBoosters() : FakeRewardController(RewardType::Boost) {}
@@ -38,23 +47,29 @@ class RewardMasterTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        chests = world_tests::Make<FakeChests>("Chests");
+        boosters = world_tests::Make<FakeBoosters>("Boosters");
         hard = world_tests::Make<HardCurrencyController>("HardCurrency");
-        hard->Load(nullptr);
         gems = world_tests::Make<ContinentCurrencyController>("Gems");
-        gems->Load(nullptr);
         master = world_tests::Make<RewardMaster>("RewardMaster");
+        world_tests::StartNewGame(hard, gems);
+        master->PreInit();
     }
+    Hollin::ClassTable::Scoped m_Classes{Hollin::Describe<FakeChests>().MonoController().Implements<IRewardController>(),
+                                         Hollin::Describe<FakeChestsAgain>().MonoController().Implements<IRewardController>(),
+                                         Hollin::Describe<FakeBoosters>().MonoController().Implements<IRewardController, IExtendedRewardController>()};
+    FakeChests* chests = nullptr;
+    FakeBoosters* boosters = nullptr;
     HardCurrencyController* hard = nullptr;
     ContinentCurrencyController* gems = nullptr;
     RewardMaster* master = nullptr;
-    FakeRewardController chests{RewardType::Chest};
-    FakeBoosters boosters;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
 };
 
 }  // namespace
 
 TEST_F(RewardMasterTest, EachKindGoesToItsHandler) {
-    master->SetRewardControllers({&chests, hard, &boosters, gems});
+    m_Context = world_tests::Wire({chests, hard, boosters, gems, master});
     master->Initing();
 
     RewardNode node{RewardType::Chest, 2, 3};
@@ -64,36 +79,37 @@ TEST_F(RewardMasterTest, EachKindGoesToItsHandler) {
     master->AddReward(RewardRef(RewardType::ContinentCurrency, 1), 25, false);
     master->AddReward(RewardRef(RewardType::MoneyHard, 0), 40, false);
 
-    EXPECT_EQ(chests.granted, (std::vector<std::string>{"Chest:2 x3"}));
-    EXPECT_EQ(boosters.granted, (std::vector<std::string>{"MoneySoft:4 x1 refresh", "SuperBoost:9 x1"}));
+    EXPECT_EQ(chests->granted, (std::vector<std::string>{"Chest:2 x3"}));
+    EXPECT_EQ(boosters->granted, (std::vector<std::string>{"MoneySoft:4 x1 refresh", "SuperBoost:9 x1"}));
     EXPECT_EQ(gems->GetCurrencyValue(ContinentCurrencyType::PurpleGems)->ToString(), "25");
     EXPECT_EQ(hard->CurrencyValue()->ToString(), "40");
-    EXPECT_EQ(master->GetHandler(RewardType::Boost), &boosters);
+    EXPECT_EQ(master->GetHandler(RewardType::Boost), boosters);
 }
 
 TEST_F(RewardMasterTest, KindsWithoutAHandlerAreRefusedWithAnError) {
-    master->SetRewardControllers({&chests});
+    m_Context = world_tests::Wire({chests, master});
     master->Initing();
     for (auto type : {RewardType::None, RewardType::PointSeason, RewardType::Research}) {
         m_Log.Clear();
         master->AddReward(RewardRef(type, 1), 5, false);
         EXPECT_EQ(m_Log.Errors(), (std::vector<std::string>{"RewardMaster >>> no handler for reward " + ToString(type) + ":1, amount 5 not granted"}));
     }
-    EXPECT_TRUE(chests.granted.empty());
+    EXPECT_TRUE(chests->granted.empty());
 }
 
 TEST_F(RewardMasterTest, WiringFaultsAreLogged) {
     master->Initing();
     EXPECT_TRUE(m_Log.Contains("RewardMaster >>> m_RewardControllers == null"));
 
-    FakeRewardController secondChests{RewardType::Chest};
-    master->SetRewardControllers({&chests, &secondChests});
+    auto* secondChests = world_tests::Make<FakeChestsAgain>("MoreChests");
+    m_Context = world_tests::Wire({chests, secondChests, master});
     m_Log.Clear();
     master->Initing();
-    EXPECT_EQ(m_Log.Errors().size(), 1u);
+    EXPECT_EQ(m_Log.Errors(), (std::vector<std::string>{"RewardMaster >>> second handler FakeChestsAgain for Chest, FakeChests keeps it"}));
     master->AddReward(RewardRef(RewardType::Chest, 1), 1, false);
-    EXPECT_EQ(chests.granted.size(), 1u);
-    EXPECT_TRUE(secondChests.granted.empty());
+    EXPECT_EQ(chests->granted.size(), 1u);
+    EXPECT_TRUE(secondChests->granted.empty());
+    EXPECT_EQ(RewardMaster::Instance(), master);
 }
 
 TEST(RewardRefTest, EqualityAndHashOfTypeAndId) {

@@ -1,5 +1,6 @@
 #pragma once
-// Assets of one content bundle, by name.
+// Takes assets out of one content bundle (or another asset source) by name. Declared here,
+// where the configs and localization need it; the content layer implements it.
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,10 +13,10 @@ class IDataLoader {
 public:
     virtual ~IDataLoader() = default;
 
-    // The asset's text; nothing when the bundle holds no such asset.
+    // The asset's text; nothing when the source holds no such asset.
     virtual std::optional<std::string> LoadText(const std::string& name) = 0;
 
-    // The asset as T, read by T::FromAsset(name, text); null when the bundle holds no such
+    // The asset as T, read by T::FromAsset(name, text); null when the source holds no such
     // asset or it does not read as T.
     template <typename T>
     std::shared_ptr<T> LoadSync(const std::string& name) {

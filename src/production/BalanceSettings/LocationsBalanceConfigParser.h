@@ -1,0 +1,25 @@
+#pragma once
+// Reads the built-in "LocationsBalance" table: one row per location with its start shaft and
+// factors. A row with an unknown location or a value out of range is logged (naming its row
+// and column) and left out; a second row for a location is logged and ignored.
+#include <memory>
+#include <string>
+
+#include "core/Result.h"
+#include "production/BalanceSettings/Config/LocationsBalanceConfig.h"
+
+namespace CoreGameplay::BalanceSettings {
+
+class LocationsBalanceConfigParser {
+public:
+    static constexpr const char* m_ConfigName = "LocationsBalance";
+
+    std::string GetConfigName() const { return m_ConfigName; }
+    std::string GetSubPath() const { return {}; }
+    bool LoadConfigFromBundle() const { return false; }
+
+    // Failure (logged) for text the table reader cannot read.
+    Utility::Datas::Result<std::shared_ptr<Config::LocationsBalanceConfig>> Parse(const std::string& text);
+};
+
+}  // namespace CoreGameplay::BalanceSettings

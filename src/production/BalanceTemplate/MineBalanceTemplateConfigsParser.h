@@ -1,0 +1,31 @@
+#pragma once
+// Reads "MineBalanceTemplate" (bundle "common/balance"): one balance template table per line
+// of every location. A table that cannot be generated is left out with the reason logged; a
+// second table for a line already read is logged and ignored.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/Result.h"
+#include "production/BalanceTemplate/AllBalanceTemplateConfig.h"
+#include "production/BalanceTemplate/GeneratorBalanceTemplateConfig.h"
+
+namespace CoreGameplay::BalanceTemplate {
+
+class MineBalanceTemplateConfigsParser {
+public:
+    static constexpr const char* m_ConfigName = "MineBalanceTemplate";
+    static constexpr const char* m_SubPath = "common/balance";
+
+    std::string GetConfigName() const { return m_ConfigName; }
+    std::string GetSubPath() const { return m_SubPath; }
+    bool LoadConfigFromBundle() const { return true; }
+
+    // Failure (logged) for text the table reader cannot read.
+    Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> Parse(const std::string& text);
+
+private:
+    std::optional<GeneratorBalanceTemplateConfig> m_Generator;
+};
+
+}  // namespace CoreGameplay::BalanceTemplate
