@@ -14,6 +14,12 @@
 #include "production/LocationsConfigController.h"
 #include "production/ShaftHardPrice/ShaftHardPriceConfigParser.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
+#include "ui/Windows/WindowSystemBuilder.h"
+#include "world/Currency/ContinentCurrencyController.h"
+#include "world/Currency/EventCurrencyController.h"
+#include "world/Currency/HardCurrencyController.h"
+#include "world/Currency/SoftCurrencyController.h"
+#include "world/Rewards/RewardMaster.h"
 
 namespace game {
 
@@ -34,6 +40,12 @@ void BuildGameControllers(engine::Scene&) {
     GameObject::Create("BalanceController")->AddComponent<BalanceController>();
     GameObject::Create("ShaftHardPriceController")->AddComponent<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>();
     GameObject::Create("LocationsBalanceHolder")->AddComponent<CoreGameplay::BalanceSettings::LocationsBalanceHolder>();
+    GameObject::Create("RewardMaster")->AddComponent<RewardMaster>();
+    GameObject* currencies = GameObject::Create("Currencies");
+    currencies->AddComponent<SoftCurrencyController>();
+    currencies->AddComponent<HardCurrencyController>();
+    currencies->AddComponent<ContinentCurrencyController>();
+    currencies->AddComponent<EventCurrencyController>();
 }
 }  // namespace
 
@@ -41,6 +53,7 @@ void RegisterScenes() {
     Scenes::SceneContent content;
     content.start.push_back(BuildStartServices);
     content.game.push_back(BuildGameControllers);
+    content.game.push_back([](engine::Scene&) { WindowSystemBuilder::Build(); });
     Scenes::RegisterGameScenes(std::move(content));
 }
 
