@@ -1,6 +1,7 @@
 #pragma once
-// Localized text by key for the core's widgets. The localization table plugs itself in when
-// it is ready; until then a key reads as "#key#", as an unknown key does.
+// Localized text by key for the core's own texts (durations, loading tips, sized texts). The
+// core cannot read the localization table of the data layer, so the table plugs its lookup
+// in here at start; without it a key reads as "#key#", as an unknown key does.
 #include <functional>
 #include <string>
 
