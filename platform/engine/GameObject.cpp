@@ -187,7 +187,9 @@ void GameObject::MarkForDestroy() {
 void GameObject::DestroyNow() {
     if (m_Destroyed) return;
     bool wasActive = ActiveInHierarchy();
-    for (std::size_t i = 0; i < m_Children.size(); ++i) m_Children[i]->DestroyNow();
+    // Each child takes itself out of m_Children, so walk a copy.
+    auto children = m_Children;
+    for (auto& child : children) child->DestroyNow();
     for (std::size_t i = 0; i < m_Components.size(); ++i) {
         Component* c = m_Components[i].get();
         if (c->IsDestroyed()) continue;

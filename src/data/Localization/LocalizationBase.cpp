@@ -5,8 +5,11 @@
 #include <chrono>
 #include <thread>
 
+#include "core/Hollin/ApplicationContext.h"
+#include "core/Hollin/HollinException.h"
 #include "data/CSVException.h"
 #include "data/CSVMaster.h"
+#include "data/IDataLoadRequester.h"
 #include "data/Localization/Matrix.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -29,8 +32,24 @@ bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || 
 
 }  // namespace
 
-std::optional<std::string> ReadBundleFolder(const std::string& bundlePath, const std::string& assetName) {
-    return engine::Resources::LoadText("Bundles/" + bundlePath + "/" + assetName);
+IDataLoadRequester* FindDataLoadRequester(std::string& error) {
+    Hollin::IApplicationContext* context = Hollin::ApplicationContext::GetContext();
+    if (!context) {
+        error = "no container to ask for the bundle requester";
+        return nullptr;
+    }
+    try {
+        return context->GetBean<IDataLoadRequester>();
+    } catch (const Hollin::HollinException& e) {
+        error = std::string("no bundle requester: ") + e.what();
+        return nullptr;
+    }
+}
+
+std::optional<std::string> ReadFromBundle(IDataLoadRequester& requester, const std::string& bundlePath, const std::string& assetName) {
+    auto loader = requester.GetLoadedData(bundlePath);
+    if (!loader) return std::nullopt;
+    return loader->LoadText(assetName);
 }
 
 std::optional<std::string> ReadBuiltInCopy(const std::string& bundlePath, const std::string& assetName) {

@@ -18,6 +18,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Event.h"
 
+class IDataLoadRequester;
+
 namespace Localization {
 
 namespace Detail {
@@ -25,12 +27,10 @@ namespace Detail {
 // Key -> language code -> text.
 using ParsedTable = std::unordered_map<std::string, std::unordered_map<std::string, std::string>>;
 
+// The container's bundle requester; null (with the reason in `error`) when there is none.
+IDataLoadRequester* FindDataLoadRequester(std::string& error);
 // The text asset `assetName` of the loaded bundle `bundlePath`, or nothing.
-using FileReader = std::function<std::optional<std::string>(const std::string& bundlePath, const std::string& assetName)>;
-
-// Reads the bundle's source folder under the built-in resources ("Bundles/<path>/<name>")
-// until the content bundle requester takes over the reading.
-std::optional<std::string> ReadBundleFolder(const std::string& bundlePath, const std::string& assetName);
+std::optional<std::string> ReadFromBundle(IDataLoadRequester& requester, const std::string& bundlePath, const std::string& assetName);
 // The copy shipped with the game: "Configs/<path>/<name>".
 std::optional<std::string> ReadBuiltInCopy(const std::string& bundlePath, const std::string& assetName);
 // Blocks the calling thread for a second.
@@ -198,10 +198,11 @@ public:
         engine::Subscription m_Subscription;
     };
 
-    // Where the table's text is read from; nullptr puts the bundle folder back.
-    static void SetFileReader(Detail::FileReader reader) {
+    // The bundle requester to read the table through in place of the container's (tests);
+    // nullptr puts the container's back. Not owned.
+    static void SetDataLoadRequester(IDataLoadRequester* requester) {
         HookReset();
-        FileReaderSlot() = std::move(reader);
+        RequesterSlot() = requester;
     }
     // What happens between two tries to read a missing table; nullptr puts the one-second wait back.
     static void SetRetryPause(std::function<void()> pause) {
@@ -215,23 +216,22 @@ protected:
     void LoadLocalizationFile() {
         if (m_File) return;
         m_FileIsBuiltIn = false;
-        for (int attempt = 1; attempt <= m_LoadTries; ++attempt) {
-            auto& reader = FileReaderSlot();
-            auto text = reader ? reader(m_LocalizationPatch, m_LocalizationFileName)
-                               : Detail::ReadBundleFolder(m_LocalizationPatch, m_LocalizationFileName);
-            if (text) {
-                m_File = std::move(text);
-                return;
-            }
-            DebugExtension::LogErrorMethod(*this, "Failed to load localization, after 1 sec");
-            if (attempt < m_LoadTries) {
-                auto& pause = PauseSlot();
-                if (pause) pause();
-                else Detail::WaitOneSecond();
+        if (IDataLoadRequester* requester = GetDataLoadRequester()) {
+            for (int attempt = 1; attempt <= m_LoadTries; ++attempt) {
+                if (auto text = Detail::ReadFromBundle(*requester, m_LocalizationPatch, m_LocalizationFileName)) {
+                    m_File = std::move(text);
+                    return;
+                }
+                DebugExtension::LogErrorMethod(*this, "Failed to load localization, after 1 sec");
+                if (attempt < m_LoadTries) {
+                    auto& pause = PauseSlot();
+                    if (pause) pause();
+                    else Detail::WaitOneSecond();
+                }
             }
         }
         if (auto builtIn = Detail::ReadBuiltInCopy(m_LocalizationPatch, m_LocalizationFileName)) {
-            DebugExtension::LogError(*this, "the localization bundle has no table; reading the built-in copy");
+            DebugExtension::LogError(*this, "reading the built-in copy of the localization table");
             m_File = std::move(builtIn);
             m_FileIsBuiltIn = true;
             return;
@@ -280,6 +280,16 @@ protected:
         return m_Keys;
     }
 
+    // Asked for each time the text is read, as the container's beans change with the scenes.
+    IDataLoadRequester* GetDataLoadRequester() {
+        if (IDataLoadRequester* requester = RequesterSlot()) return requester;
+        std::string error;
+        IDataLoadRequester* requester = Detail::FindDataLoadRequester(error);
+        // Without a requester nothing can arrive, so there is nothing to wait for.
+        if (!requester) DebugExtension::LogError(*this, error + "; reading the built-in copy");
+        return requester;
+    }
+
 private:
     bool TryParse(const std::string& text) {
         if (text.empty()) return false;
@@ -301,9 +311,9 @@ private:
         return false;
     }
 
-    static Detail::FileReader& FileReaderSlot() {
-        static Detail::FileReader reader;
-        return reader;
+    static IDataLoadRequester*& RequesterSlot() {
+        static IDataLoadRequester* requester = nullptr;
+        return requester;
     }
     static std::function<void()>& PauseSlot() {
         static std::function<void()> pause;
@@ -320,7 +330,7 @@ private:
         m_Data.reset();
         m_AvailableLanguages.clear();
         m_SelectLanguages.clear();
-        FileReaderSlot() = nullptr;
+        RequesterSlot() = nullptr;
         PauseSlot() = nullptr;
     }
 

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "data/DataLoadRequesterStandin.h"
+#include "data/IDataLoadRequester.h"
 #include "data/Localization/LocalizeMain.h"
 #include "platform/services/LanguageInfo.h"
 
@@ -26,12 +28,11 @@ protected:
     }
     // Every read of the table gives `text` (nothing: the bundle has no table).
     void UseTable(std::optional<std::string> text) {
-        Localization::LocalizeMain::SetFileReader([this, text](const std::string& bundle, const std::string& asset) {
-            ++m_Reads;
-            m_LastRead = bundle + "/" + asset;
-            return text;
-        });
+        m_Bundle.text = std::move(text);
+        Localization::LocalizeMain::SetDataLoadRequester(&m_Bundle);
     }
+    // The table shipped in the assets, through the game's own bundle requester.
+    void UseShippedTable() { Localization::LocalizeMain::SetDataLoadRequester(&m_ShippedBundles); }
     void UseLocale(std::map<std::string, std::string> env) {
         services::LanguageInfo::SetEnvironmentReader([env = std::move(env)](const char* name) -> std::optional<std::string> {
             auto it = env.find(name);
@@ -40,9 +41,28 @@ protected:
         });
     }
 
-    int m_Reads = 0;
+    // One loaded bundle that holds the given text under any asset name.
+    struct Bundle final : IDataLoadRequester, Utility::IDataLoader {
+        std::optional<std::string> text;
+        int reads = 0;
+        std::string lastRead;
+        void RequestDataLoader(const std::string&, RequestCallback, FailCallback) override {}
+        std::shared_ptr<Utility::IDataLoader> GetLoadedData(const std::string& path) override {
+            lastRead = path;
+            return {std::shared_ptr<void>{}, this};
+        }
+        std::optional<std::string> LoadText(const std::string& name) override {
+            ++reads;
+            lastRead += "/" + name;
+            return text;
+        }
+    };
+
+    Bundle m_Bundle;
+    DataLoadRequesterStandin m_ShippedBundles;
     int m_Pauses = 0;
-    std::string m_LastRead;
+    int& m_Reads = m_Bundle.reads;
+    std::string& m_LastRead = m_Bundle.lastRead;
 };
 
 // Header, column names, then rows: the in-house layout the table is written in.

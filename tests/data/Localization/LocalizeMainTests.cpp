@@ -125,6 +125,14 @@ TEST_F(LocalizeMainTest, AMissingTableIsAskedForFiveTimesThenTheBuiltInCopyIsRea
     EXPECT_TRUE(m_Log.Contains("reading the built-in copy"));
     LocalizeMain::GetLocalizedText("Time_s");
     EXPECT_EQ(m_Reads, 5);
+
+    // Without any bundle requester nothing can arrive: the built-in copy at once.
+    engine::Engine::Get().Reset(m_Clock);
+    m_Log.Clear();
+    EXPECT_EQ(LocalizeMain::GetLocalizedText("Time_s"), "{0}s");
+    EXPECT_EQ(m_Pauses, 4);
+    EXPECT_FALSE(m_Log.Contains("Failed to load localization"));
+    EXPECT_TRUE(m_Log.Contains("no container to ask for the bundle requester; reading the built-in copy"));
 }
 
 TEST_F(LocalizeMainTest, WithoutAnyTableKeysShowThemselvesAndTheLoadIsNotRepeated) {
@@ -210,6 +218,7 @@ TEST_F(LocalizeMainTest, TheKeyObjectReadsItsTextWhenAsked) {
 }
 
 TEST_F(LocalizeMainTest, TheShippedTableHasAnEnglishTextForEveryKeyTheGameUses) {
+    UseShippedTable();
     std::vector<std::string> keys = {"Time_d", "Time_h", "Time_m", "Time_s"};
     for (const auto& tip : Scenes::LoadingTips()) keys.push_back(tip);
     for (const auto& key : keys) {
@@ -222,8 +231,6 @@ TEST_F(LocalizeMainTest, TheShippedTableHasAnEnglishTextForEveryKeyTheGameUses) 
 
 TEST_F(LocalizeMainTest, InstalledTheTableGivesTheCoreItsTextsAndTheLoadingPanelShowsAnEnglishTip) {
     LocalizeMain::Install();
-    EXPECT_EQ(TextLib::ToDaysTime(90061, false), "1d 1h 1m 1s");
-
     Scenes::RegisterGameScenes();
     engine::SceneManager::LoadScene(Scenes::StartSceneName);
     for (int frame = 0; frame < 240 && !m_Log.Contains("Loading Game Scene"); ++frame) Frames(1);
@@ -235,5 +242,8 @@ TEST_F(LocalizeMainTest, InstalledTheTableGivesTheCoreItsTextsAndTheLoadingPanel
     const std::string shown = view->Label()->GetText();
     EXPECT_NE(std::find(english.begin(), english.end(), shown), english.end()) << shown;
     EXPECT_EQ(shown.find('#'), std::string::npos);
+    // Read from the bundle, through the container's requester.
+    for (const auto& line : m_Log.Errors()) EXPECT_EQ(line.find("built-in copy"), std::string::npos) << line;
+    EXPECT_EQ(TextLib::ToDaysTime(90061, false), "1d 1h 1m 1s");
     TextLocalizer::Set(nullptr);
 }

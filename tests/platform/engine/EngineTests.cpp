@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,16 @@ TEST_F(EngineLifecycle, DestroyIsDeferredToEndOfFrameAndRefsTestFalse) {
     EXPECT_EQ(ref.Get(), nullptr);
     EXPECT_EQ(calls, (std::vector<std::string>{"r:Update", "r:LateUpdate", "r:OnDisable", "r:OnDestroy"}));
     EXPECT_EQ(SceneManager::GetActiveScene().GetRootCount(), 0u);
+}
+
+TEST_F(EngineLifecycle, DestroyingAParentDestroysEveryChild) {
+    auto* parent = GameObject::Create("parent");
+    std::vector<Ref<Recorder>> refs;
+    for (int i = 0; i < 4; ++i) refs.push_back(GameObject::Create("child", parent)->AddComponent<Recorder>());
+    Object::Destroy(parent);
+    Frames(2);
+    for (auto& ref : refs) EXPECT_FALSE(ref);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "r:OnDestroy"), 4);
 }
 
 TEST_F(EngineLifecycle, ComponentAddedDuringUpdateStartsNextFrame) {

@@ -28,7 +28,13 @@ std::string DataController::SavePath() { return engine::Application::PersistentD
 MasterFSM::OperationStatus DataController::PreInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 MasterFSM::OperationStatus DataController::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
+void DataController::TakeInjected() {
+    if (m_InjectedDataControllers.HasValue()) m_DataControllers = m_InjectedDataControllers.Items();
+    if (m_InjectedForceSaveRequesters.HasValue()) m_ForceSaveRequesters = m_InjectedForceSaveRequesters.Items();
+}
+
 MasterFSM::OperationStatus DataController::Initing() {
+    TakeInjected();
     if (!m_SavesLoader) m_SavesLoader = &m_DefaultLoader;
     if (!m_DataPathBuilder) m_DataPathBuilder = &m_DefaultPathBuilder;
     m_Serializer = std::make_unique<MISC::IO::Serializer<Data>>();
@@ -201,7 +207,16 @@ MasterFSM::OperationStatus FocusController::PreInit() {
     engine::Application::SetTargetFrameRate(60);
     return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
 }
-MasterFSM::OperationStatus FocusController::Initing() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
+void FocusController::TakeInjected() {
+    if (m_InjectedFocusListeners.HasValue()) m_IGameFocusListeners = m_InjectedFocusListeners.Items();
+    if (m_InjectedExitListeners.HasValue()) m_IGameExitListeners = m_InjectedExitListeners.Items();
+    if (m_InjectedDataController) m_DataController = m_InjectedDataController.Get();
+}
+
+MasterFSM::OperationStatus FocusController::Initing() {
+    TakeInjected();
+    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+}
 MasterFSM::OperationStatus FocusController::PostInit() {
     m_IsInitialized = true;
     return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};

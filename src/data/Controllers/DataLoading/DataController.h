@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Controllers/DataLoading/DataLoaderFromFile.h"
 #include "data/Controllers/DataLoading/DataPathBuilder.h"
@@ -23,7 +25,10 @@
 
 namespace Controllers::DataLoading {
 
-class DataController final : public engine::Component, public MasterFSM::IControlEntity, public IDataControllerLoader {
+class DataController final : public engine::Component,
+                             public MasterFSM::IControlEntity,
+                             public IDataControllerLoader,
+                             public Hollin::Injectable {
 public:
     static constexpr float m_ForceSaveTime = 5.0f;
     static constexpr float m_AutoSaveTime = 60.0f;
@@ -35,8 +40,7 @@ public:
     MasterFSM::OperationStatus Initing() override;
     MasterFSM::OperationStatus PostInit() override;
 
-    // What the container hands over (every persistent controller and forced-save requester,
-    // in registration order).
+    // In place of what the container injects (tests without a container).
     void SetDataControllers(std::vector<IDataController*> controllers) { m_DataControllers = std::move(controllers); }
     void SetForceSaveRequesters(std::vector<IForceSaveRequester*> requesters) { m_ForceSaveRequesters = std::move(requesters); }
     void SetSavesLoader(ISavesLoader* loader) { m_SavesLoader = loader; }
@@ -78,6 +82,12 @@ private:
     void LoadAll();
     void WorkerLoop();
 
+    void TakeInjected();
+
+    // Every persistent controller and forced-save requester the container holds, in its
+    // registration order.
+    Hollin::InjectList<IDataController> m_InjectedDataControllers{this};
+    Hollin::InjectList<IForceSaveRequester> m_InjectedForceSaveRequesters{this};
     std::vector<IDataController*> m_DataControllers;
     std::vector<IForceSaveRequester*> m_ForceSaveRequesters;
     ISavesLoader* m_SavesLoader = nullptr;
@@ -109,7 +119,7 @@ private:
 };
 
 // Turns focus loss and quit into saves.
-class FocusController final : public engine::Component, public MasterFSM::IControlEntity {
+class FocusController final : public engine::Component, public MasterFSM::IControlEntity, public Hollin::Injectable {
 public:
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
@@ -126,6 +136,10 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    void TakeInjected();
+    Hollin::InjectList<IGameFocusListener> m_InjectedFocusListeners{this};
+    Hollin::InjectList<IGameExitListener> m_InjectedExitListeners{this};
+    Hollin::Inject<DataController> m_InjectedDataController{this};
     bool m_IsInitialized = false;
     std::vector<IGameFocusListener*> m_IGameFocusListeners;
     std::vector<IGameExitListener*> m_IGameExitListeners;
@@ -134,5 +148,7 @@ private:
 
 MASTER_STAGES(DataController, MasterFSM::Stage("GameScenePhase1", 0));
 MASTER_STAGES(FocusController, MasterFSM::Stage("GameScenePhase2", 7100));
+HOLLIN_CLASS(DataController, .MonoController().Implements<MasterFSM::IControlEntity, IDataControllerLoader>());
+HOLLIN_CLASS(FocusController, .MonoController().Implements<MasterFSM::IControlEntity>());
 
 }  // namespace Controllers::DataLoading

@@ -1,0 +1,64 @@
+#include "ui/Windows/Animators/ExecGetReward.h"
+
+#include "core/DebugExtension.h"
+#include "ui/UiServices.h"
+#include "ui/Windows/Animators/IFlyerHideTween.h"
+#include "ui/Windows/Animators/ILockExitWindow.h"
+#include "ui/Windows/Animators/IRouletteFlyer.h"
+#include "ui/Windows/IGUIPanelsOverlay.h"
+
+void ExecGetReward::Start() {
+    if (auto* roulette = dynamic_cast<IRouletteFlyer*>(tweenFluyer.Get()))
+        m_ButtonPanelSubscription = roulette->OnShowButtonPanel().Subscribe([](bool value) {
+            if (auto* panels = UiServices::Get<IGUIPanelsOverlay>()) panels->SetBottomPanelOverlay(value, true, false);
+        });
+}
+
+WindowExec::Callback ExecGetReward::GetBackClickCallback() {
+    engine::Ref<ExecGetReward> self(this);
+    return [self] {
+        if (self) self->BackClick();
+    };
+}
+
+void ExecGetReward::BackClick() {
+    if (!CloseUnlessExitLocked(GetGameObject(), LockExitKind::DailyReward)) CloseUnlessExitLocked(GetGameObject(), LockExitKind::RewardWheel);
+}
+
+void ExecGetReward::ExecShow(Callback completeCallback) {
+    Stop();
+    OnShowComplete.Invoke();
+    if (completeCallback) completeCallback();
+}
+
+void ExecGetReward::PlayHideFlyer(Callback onComplete, bool withWait) {
+    Stop();
+    auto* flyer = dynamic_cast<IFlyerHideTween*>(tweenFluyer.Get());
+    std::shared_ptr<tween::Sequence> sequence = flyer ? flyer->TweenHideFlyer() : nullptr;
+    if (!sequence) {
+        // Nothing to play: the window still closes.
+        DebugExtension::LogError(*this, "tweenFluyer has no hide animation");
+        if (onComplete) onComplete();
+        return;
+    }
+    if (withWait) sequence->AppendInterval(0.1f);
+    m_Sequence = sequence;
+    sequence->OnComplete(std::move(onComplete));
+    sequence->Play();
+}
+
+void ExecGetReward::ExecClose(Callback completeCallback) {
+    PlayHideFlyer(
+        [this, completeCallback = std::move(completeCallback)] {
+            OnCloseComplete.Invoke();
+            if (completeCallback) completeCallback();
+        },
+        false);
+}
+
+void ExecGetReward::ExecTempShow(Callback completeCallback) {
+    Stop();
+    if (completeCallback) completeCallback();
+}
+
+void ExecGetReward::ExecTempClose(Callback completeCallback) { PlayHideFlyer(std::move(completeCallback), true); }

@@ -1,0 +1,5 @@
+#include "ui/Windows/Animators/ExecGetShopBoost.h"
+
+#include "ui/Windows/Animators/ILockExitWindow.h"
+
+void ExecGetShopBoost::BackClick() { CloseUnlessExitLocked(GetGameObject(), LockExitKind::ShopBoost); }
