@@ -12,6 +12,7 @@
 #include "platform/render/SceneDrawer.h"
 #include "platform/render/Sprites.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/ScreenCapture.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextMeasurer.h"
 #include "platform/ui/UiSystems.h"
@@ -173,6 +174,8 @@ bool FrontEnd::Open(int width, int height, const std::string& title) {
         ui::Screen::SetSize(impl.width, impl.height);
         if (impl.fonts.IsLoaded()) ui::TextMeasurer::Set(impl.fonts.MakeMeasurer());
     });
+    // Screen captures asked for by the game come from this window's last frame, at its size.
+    ui::ScreenCapture::SetCapturer([this](const std::filesystem::path& path, int) { return SaveScreenshot(path.string()); });
     s.quit = false;
     return true;
 }
@@ -193,6 +196,7 @@ void FrontEnd::Close() {
     s.drawn = false;
     s.fingers.clear();
     if (wasOpen) {
+        ui::ScreenCapture::SetCapturer(nullptr);
         ui::EventSystem::Current().CancelAll();
         IMG_Quit();
         if (TTF_WasInit()) TTF_Quit();

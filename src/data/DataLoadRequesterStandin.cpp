@@ -1,5 +1,7 @@
 #include "data/DataLoadRequesterStandin.h"
 
+#include "platform/engine/Engine.h"
+
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -17,7 +19,7 @@ public:
             return std::nullopt;
         }
         if (!engine::IsSafeRelativePath(name)) {
-            engine::Debug::LogError("DataLoaderFromBundle >>> refused asset name '" + name + "'");
+            engine::Debug::LogError("DataLoaderFromBundle >>> asset name '" + name + "' leaves its bundle");
             return std::nullopt;
         }
         std::error_code ec;
@@ -34,13 +36,21 @@ private:
 
 }  // namespace
 
-DataLoadRequesterStandin::DataLoadRequesterStandin() : m_Root(engine::Resources::Root() / "Bundles") {}
-DataLoadRequesterStandin::DataLoadRequesterStandin(std::filesystem::path root) : m_Root(std::move(root)) {}
+DataLoadRequesterStandin::DataLoadRequesterStandin() : DataLoadRequesterStandin(std::filesystem::path{}) {}
+DataLoadRequesterStandin::DataLoadRequesterStandin(std::filesystem::path root)
+    : m_Root(std::move(root)), m_FrameHook(engine::Engine::Get().AddSystem(engine::FramePhase::Update, [this] { AnswerPending(); })) {}
+
+void DataLoadRequesterStandin::AnswerPending() {
+    auto pending = std::move(m_Pending);
+    m_Pending.clear();
+    for (auto& answer : pending) answer();
+}
 
 std::shared_ptr<Utility::IDataLoader> DataLoadRequesterStandin::Find(const std::string& path) const {
     if (!engine::IsSafeRelativePath(path)) return nullptr;
     std::error_code ec;
-    auto folder = m_Root / path;
+    // Without a root of its own it follows the assets folder, wherever that is set.
+    auto folder = (m_Root.empty() ? engine::Resources::Root() / "Bundles" : m_Root) / path;
     if (!std::filesystem::is_directory(folder, ec)) return nullptr;
     return std::make_shared<FolderDataLoader>(folder);
 }
@@ -50,11 +60,14 @@ void DataLoadRequesterStandin::RequestDataLoader(const std::string& mainPath, Re
         engine::Debug::LogError("BundlesDataLoadRequester >>> main path is null");
         return;
     }
-    if (auto loader = Find(mainPath)) {
-        if (requestCallback) requestCallback(std::move(loader));
-    } else if (failCallback) {
-        failCallback();
-    }
+    m_Pending.push_back([this, mainPath, requestCallback = std::move(requestCallback), failCallback = std::move(failCallback)] {
+        ++m_RequestsServed;
+        if (auto loader = Find(mainPath)) {
+            if (requestCallback) requestCallback(std::move(loader));
+        } else if (failCallback) {
+            failCallback();
+        }
+    });
 }
 
 std::shared_ptr<Utility::IDataLoader> DataLoadRequesterStandin::GetLoadedData(const std::string& path) {

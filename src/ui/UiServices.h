@@ -1,8 +1,12 @@
 #pragma once
 // Services of other subsystems that the window system calls out to: sounds, the HUD
-// panels, analytics of opened windows, content bundles. Their owners provide them here
-// until the dependency-injection container wires them; a service nobody provides reads as
-// null and the call is skipped. Everything provided is dropped when the engine resets.
+// panels, analytics of opened windows, content bundles. They are beans of the container,
+// looked up when first needed, so the window system runs before (or without) the subsystem
+// that offers one: a service that is not there reads as null and the call is skipped.
+// Tests and tools can provide one directly; that takes precedence until its subscription
+// ends or the engine resets.
+#include "core/Hollin/ApplicationContext.h"
+#include "core/Hollin/HollinException.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Event.h"
 
@@ -10,10 +14,16 @@ class UiServices {
 public:
     template <typename T>
     static T* Get() {
-        return Slot<T>();
+        if (T* provided = Slot<T>()) return provided;
+        Hollin::IApplicationContext* context = Hollin::ApplicationContext::GetContext();
+        if (!context) return nullptr;
+        try {
+            return context->GetBean<T>();
+        } catch (const Hollin::HollinException&) {
+            return nullptr;  // not offered (yet): the caller skips the call
+        }
     }
 
-    // Provides `service` until the returned subscription ends (or the engine resets).
     template <typename T>
     [[nodiscard]] static engine::Subscription Provide(T* service) {
         InstallReset<T>();

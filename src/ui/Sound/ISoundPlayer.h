@@ -1,7 +1,7 @@
 #pragma once
-// Plays a sound of the sound config (the settings controller does, muted when the player
+// Plays a sound of the sound table (the settings controller does, muted when the player
 // switched sound off).
-#include "ui/Sound/SoundType.h"
+#include "core/SoundType.h"
 
 class ISoundPlayer {
 public:

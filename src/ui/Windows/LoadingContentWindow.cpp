@@ -1,6 +1,7 @@
 #include "ui/Windows/LoadingContentWindow.h"
 
-#include "ui/Windows/Animators/TweenShortcuts.h"
+#include "core/Tweens/TweenHelper.h"
+#include "ui/Windows/Animators/WindowFades.h"
 
 void LoadingContentWindow::Show() {
     GetGameObject()->SetActive(true);
@@ -10,7 +11,7 @@ void LoadingContentWindow::Show() {
     auto sequence = tween::Sequence::Create();
     sequence->SetTarget(this);
     if (m_Background) sequence->Insert(0, WindowTweens::FadeTo(m_Background.Get(), 0.6f, m_ShowTime));
-    if (m_Scalable) sequence->Insert(0, WindowTweens::ScaleTo(m_Scalable.Get(), 1, m_ShowTime));
+    if (m_Scalable) sequence->Insert(0, TweenHelper::TweenDoScale(m_Scalable.Get(), 1, m_ShowTime));
     if (!m_Background && !m_Scalable) sequence->AppendInterval(m_ShowTime);
     m_Tween = sequence;
 }
@@ -30,7 +31,7 @@ void LoadingContentWindow::PlayHide() {
     auto sequence = tween::Sequence::Create();
     sequence->SetTarget(this);
     if (m_Background) sequence->Insert(0, WindowTweens::FadeTo(m_Background.Get(), 0, m_HideTime));
-    if (m_Scalable) sequence->Insert(0, WindowTweens::ScaleTo(m_Scalable.Get(), 0, m_HideTime));
+    if (m_Scalable) sequence->Insert(0, TweenHelper::TweenDoScale(m_Scalable.Get(), 0, m_HideTime));
     if (!m_Background && !m_Scalable) sequence->AppendInterval(m_HideTime);
     engine::Ref<LoadingContentWindow> self(this);
     sequence->OnComplete([self] {

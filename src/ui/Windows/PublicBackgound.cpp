@@ -10,7 +10,7 @@ void PublicBackgound::BindClick() {
     if (m_ClickBound || !m_EventTrigger) return;
     m_ClickBound = true;
     engine::Ref<PublicBackgound> self(this);
-    m_EventTrigger->AddEntry(ui::EventTriggerType::PointerClick).callback.SubscribeForever([self](ui::BaseEventData&) {
+    m_EventTrigger->AddClickCallback([self] {
         if (self) self->AtClick();
     });
 }

@@ -3,10 +3,10 @@
 // front; a tap on it closes that window when the window allows it.
 #include <functional>
 
+#include "core/CustomEventTrigger.h"
 #include "core/RangeValue.h"
 #include "platform/engine/Component.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "ui/Windows/UIGradient.h"
 
@@ -16,7 +16,7 @@ class PublicBackgound : public engine::Component {
 public:
     // Set by the scene's builder.
     engine::Ref<ui::Image> m_Back;
-    engine::Ref<ui::EventTrigger> m_EventTrigger;
+    engine::Ref<Utility::UIElements::CustomEventTrigger> m_EventTrigger;
     tween::Ease m_Ease = tween::Ease::Linear;
     engine::Ref<UIGradient> m_UiGradient;
     float m_FadeTime = 0.6f;

@@ -6,7 +6,7 @@
 WindowExec* Window::Exec() {
     if (!m_WindowExec) {
         m_WindowExec = GetComponent<WindowExec>();
-        if (!m_WindowExec) DebugExtension::LogError(*this, "window " + GetName() + " has no WindowExec on its object");
+        if (!m_WindowExec) DebugExtension::LogError(*this, "window " + GetGameObject()->GetName() + " has no WindowExec on its object");
     }
     return m_WindowExec.Get();
 }

@@ -9,16 +9,6 @@
 
 namespace {
 
-engine::Ref<WindowController>& InstanceRef() {
-    static engine::Ref<WindowController> s_Instance;
-    static bool s_ResetInstalled = false;
-    if (!s_ResetInstalled) {
-        s_ResetInstalled = true;
-        engine::Engine::Get().OnReset().SubscribeForever([] { InstanceRef() = nullptr; });
-    }
-    return s_Instance;
-}
-
 // The settings a window has when its object lacks a WindowExec.
 class DefaultWindowSettings final : public WindowExec {
 public:
@@ -30,11 +20,10 @@ public:
 
 }  // namespace
 
-WindowController* WindowController::Instance() { return InstanceRef().Get(); }
-
 std::string WindowController::Describe(const Window* window) {
     if (!window) return "null";
-    return window->GetName() + " (" + engine::FullTypeName(typeid(*window)) + ")";
+    const engine::GameObject* object = window->GetGameObject();
+    return (object ? object->GetName() : std::string()) + " (" + engine::FullTypeName(typeid(*window)) + ")";
 }
 
 const WindowExec& WindowController::Settings(Window* window) {
@@ -60,7 +49,7 @@ MasterFSM::OperationStatus WindowController::Initing() {
 MasterFSM::OperationStatus WindowController::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
 void WindowController::Preload() {
-    InstanceRef() = this;
+    SetInstance(this);
     m_Windows.clear();
     m_WindowIndex.clear();
     if (!m_WindowsRoot) {
@@ -125,7 +114,9 @@ Window* WindowController::GenerateWindow(const WindowPrefab& prefab) {
 }
 
 void WindowController::OnDestroy() {
-    if (InstanceRef().Get() == this) InstanceRef() = nullptr;
+    // Nothing calls back into a manager that is gone.
+    m_Handlers.clear();
+    for (auto& hooks : m_CameraHooks) hooks.clear();
 }
 
 // ---- Queries ----

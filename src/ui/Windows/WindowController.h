@@ -12,8 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/Controllers/SoloController.h"
 #include "core/DebugExtension.h"
+#include "core/Hollin/ClassInfo.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "core/SceneStart/SceneParticipants.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/ui/Camera.h"
@@ -23,11 +26,8 @@
 
 class WindowExec;
 
-class WindowController : public engine::Component, public MasterFSM::IControlEntity {
+class WindowController : public SoloController<WindowController>, public MasterFSM::IControlEntity {
 public:
-    // The running manager; null before its start-up and after it is destroyed.
-    static WindowController* Instance();
-
     engine::Event<> OnSomeWindowShown;   // at the start of every show request
     engine::Event<> OnAllWindowsClosed;  // no window is left in front
     engine::Event<> OnSomeWindowOpened;  // a window came to the front
@@ -137,4 +137,5 @@ private:
     int m_LastOverlayWindowSiblingIndex = 0;
 };
 
-MASTER_STAGES(WindowController, MasterFSM::Stage("GameScenePhase2", 3400));
+SCENE_PARTICIPANT(WindowController);
+HOLLIN_CLASS(WindowController, .MonoController().Implements<MasterFSM::IControlEntity>());

@@ -12,7 +12,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
 #include "platform/tween/Sequence.h"
-#include "ui/Sound/SoundType.h"
+#include "core/SoundType.h"
 
 class WindowExec : public engine::Component {
 public:

@@ -46,3 +46,9 @@ std::shared_ptr<WindowPrefab> WindowPrefab::FromAsset(const std::string& assetNa
     }
     return std::make_shared<WindowPrefab>(*registered);
 }
+
+std::shared_ptr<WindowPrefab> WindowPrefab::Load(Utility::IDataLoader& loader, const std::string& name) {
+    auto text = loader.LoadText(name);
+    if (!text) return nullptr;
+    return FromAsset(name, *text);
+}

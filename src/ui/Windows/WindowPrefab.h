@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/engine/GameObject.h"
+#include "data/Utility/IDataLoader.h"
 
 class WindowPrefab {
 public:
@@ -27,6 +28,8 @@ public:
     // A bundle asset: {"prefab": "<builder name>"}. Null, with the error logged, when the text
     // is broken or names no registered builder.
     static std::shared_ptr<WindowPrefab> FromAsset(const std::string& assetName, const std::string& text);
+    // The window asset `name` of a bundle; null when the bundle has none or it does not read.
+    static std::shared_ptr<WindowPrefab> Load(Utility::IDataLoader& loader, const std::string& name);
 
 private:
     std::string m_Name;

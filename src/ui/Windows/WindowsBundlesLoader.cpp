@@ -24,10 +24,14 @@ void WindowsBundlesLoader::Load() {
 }
 
 void WindowsBundlesLoader::Subscribe(const void* subscriber, std::function<void()> callback) {
+    if (!subscriber) {
+        DebugExtension::LogErrorMethod(*this, "subscriber is null");
+        return;
+    }
     bool known = std::any_of(m_Subscribers.begin(), m_Subscribers.end(), [&](auto& entry) { return entry.first == subscriber; });
     // The first callback of a subscriber stays.
     if (!known) m_Subscribers.emplace_back(subscriber, callback);
-    if (subscriber && callback && m_IsBundlesLoaded) callback();
+    if (callback && m_IsBundlesLoaded) callback();
     if (!m_IsLoading) Load();
 }
 

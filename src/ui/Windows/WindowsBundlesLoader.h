@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Hollin/ClassInfo.h"
 #include "data/IDataLoadRequester.h"
 #include "ui/Windows/IWindowsBundlesLoader.h"
 
@@ -39,3 +40,5 @@ private:
     // Answers that arrive after this loader is gone are dropped.
     std::shared_ptr<WindowsBundlesLoader*> m_Self;
 };
+
+HOLLIN_CLASS(WindowsBundlesLoader, .Controller().Implements<IWindowsBundlesLoader>());

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "data/Localization/LanguageInfo.h"
 #include "data/Localization/Localization.h"
 #include "data/Localization/LocalizeMain.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Text.h"
@@ -219,8 +223,17 @@ TEST_F(LocalizeMainTest, TheKeyObjectReadsItsTextWhenAsked) {
 
 TEST_F(LocalizeMainTest, TheShippedTableHasAnEnglishTextForEveryKeyTheGameUses) {
     UseShippedTable();
-    std::vector<std::string> keys = {"Time_d", "Time_h", "Time_m", "Time_s"};
+    std::vector<std::string> keys = {"Time_d",          "Time_h",          "Time_m",          "Time_s",
+                                     "mainland/gems_1", "mainland/gems_2", "mainland/gems_3", "Notification_Allow_Text",
+                                     "Notification_Reject", "Notification_Accept"};
     for (const auto& tip : Scenes::LoadingTips()) keys.push_back(tip);
+    // And every key the data assets hold.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(engine::Resources::Root() / "Data")) {
+        if (entry.path().extension() != ".json") continue;
+        auto json = nlohmann::json::parse(engine::ReadWholeFile(entry.path()).value_or("{}"), nullptr, false);
+        if (json.is_object() && json.contains("textS") && json["textS"].is_string()) keys.push_back(json["textS"].get<std::string>());
+    }
+    EXPECT_GE(keys.size(), 30u);
     for (const auto& key : keys) {
         EXPECT_TRUE(LocalizeMain::CheckLocalizedKey(key)) << key;
         EXPECT_FALSE(LocalizeMain::GetLocalizedText(key).empty()) << key;

@@ -36,6 +36,8 @@ TEST_F(ResourceLoadersTest, StandinServesBundleFoldersAndRefusesOthers) {
     std::shared_ptr<Utility::IDataLoader> loaded;
     int failures = 0;
     requester.RequestDataLoader("common/balance", [&](std::shared_ptr<Utility::IDataLoader> l) { loaded = std::move(l); }, [&] { ++failures; });
+    EXPECT_FALSE(loaded);  // answered on the next frame, as a download would be
+    Frames(1);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->LoadText("Table"), "{}");
     EXPECT_FALSE(loaded->LoadText("../balance/Table.json"));
@@ -44,8 +46,10 @@ TEST_F(ResourceLoadersTest, StandinServesBundleFoldersAndRefusesOthers) {
 
     requester.RequestDataLoader("windows/windows", nullptr, [&] { ++failures; });
     requester.RequestDataLoader("../bundles/common/balance", nullptr, [&] { ++failures; });
+    Frames(1);
     EXPECT_EQ(failures, 2);
     requester.RequestDataLoader("", nullptr, [&] { ++failures; });
+    Frames(1);
     EXPECT_EQ(failures, 2);
     EXPECT_TRUE(m_Log.Contains("BundlesDataLoadRequester >>> main path is null"));
     EXPECT_TRUE(requester.GetLoadedData("common/balance"));

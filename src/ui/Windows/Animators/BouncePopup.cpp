@@ -1,6 +1,6 @@
 #include "ui/Windows/Animators/BouncePopup.h"
 
-#include "ui/Windows/Animators/TweenShortcuts.h"
+#include "core/Tweens/TweenHelper.h"
 #include "ui/Windows/Window.h"
 
 WindowExec::Callback BouncePopup::GetBackClickCallback() {
@@ -15,8 +15,8 @@ void BouncePopup::PlayBounce(Callback onComplete) {
     auto sequence = NewSequence();
     if (_rectTransform) {
         engine::GameObject* panel = _rectTransform->GetGameObject();
-        sequence->Append(WindowTweens::ScaleTo(panel, 1 + _value, _duration));
-        sequence->Append(WindowTweens::ScaleTo(panel, 1, _duration));
+        sequence->Append(TweenHelper::TweenDoScale(panel, 1 + _value, _duration));
+        sequence->Append(TweenHelper::TweenDoScale(panel, 1, _duration));
     } else {
         sequence->AppendInterval(2 * _duration);
     }

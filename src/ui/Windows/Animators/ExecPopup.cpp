@@ -1,6 +1,7 @@
 #include "ui/Windows/Animators/ExecPopup.h"
 
-#include "ui/Windows/Animators/TweenShortcuts.h"
+#include "core/Tweens/TweenHelper.h"
+#include "ui/Windows/Animators/WindowFades.h"
 #include "ui/Windows/Window.h"
 
 
@@ -17,7 +18,7 @@ void ExecPopup::PlayShow(Callback onComplete) {
     Stop();
     GetGameObject()->localScale = {start_scale, start_scale, start_scale};
     auto sequence = NewSequence();
-    sequence->Append(WindowTweens::ScaleTo(GetGameObject(), 1, time_to_show));
+    sequence->Append(TweenHelper::TweenDoScale(GetGameObject(), 1, time_to_show));
     if (alpha_group) sequence->Join(WindowTweens::FadeTo(alpha_group.Get(), 1, time_to_show)->SetEase(alpha_easy.start));
     sequence->OnComplete(std::move(onComplete));
     m_Sequence = sequence;
@@ -28,7 +29,7 @@ void ExecPopup::PlayClose(Callback onComplete) {
     Stop();
     GetGameObject()->localScale = engine::Vector3::One();
     auto sequence = NewSequence();
-    sequence->Append(WindowTweens::ScaleTo(GetGameObject(), start_scale, time_to_show));
+    sequence->Append(TweenHelper::TweenDoScale(GetGameObject(), start_scale, time_to_show));
     if (alpha_group) sequence->Join(WindowTweens::FadeTo(alpha_group.Get(), 0, time_to_show)->SetEase(alpha_easy.end));
     sequence->OnComplete(std::move(onComplete));
     m_Sequence = sequence;

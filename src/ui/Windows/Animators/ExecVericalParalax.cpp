@@ -1,6 +1,7 @@
 #include "ui/Windows/Animators/ExecVericalParalax.h"
 
-#include "ui/Windows/Animators/TweenShortcuts.h"
+#include "core/Tweens/TweenHelper.h"
+#include "ui/Windows/Animators/WindowFades.h"
 
 void ExecVericalParalax::CacheBaseValues() {
     if (BaseValuesCached) return;
@@ -24,8 +25,8 @@ void ExecVericalParalax::PlayShow(Callback onComplete) {
     if (bottom_panel) bottom_panel->SetAnchoredPosition(BottomPosition(*bottom_panel, TargetBottomPos));
     if (m_TopDummy) m_TopDummy->color.a = 0;
     auto sequence = NewSequence();
-    if (main_panel) sequence->Insert(0, WindowTweens::AnchorPosTo(main_panel.Get(), TargetMainPos, time_to_show));
-    if (bottom_panel) sequence->Insert(0, WindowTweens::AnchorPosTo(bottom_panel.Get(), TargetBottomPos, time_to_show));
+    if (main_panel) sequence->Insert(0, TweenHelper::TweenDOAnchorPos(main_panel.Get(), TargetMainPos, time_to_show));
+    if (bottom_panel) sequence->Insert(0, TweenHelper::TweenDOAnchorPos(bottom_panel.Get(), TargetBottomPos, time_to_show));
     if (m_TopDummy) sequence->Insert(0, WindowTweens::FadeTo(m_TopDummy.Get(), 1, time_to_show));
     if (!main_panel && !bottom_panel && !m_TopDummy) sequence->AppendInterval(time_to_show);
     sequence->OnComplete(std::move(onComplete));
@@ -37,8 +38,8 @@ void ExecVericalParalax::PlayClose(Callback onComplete, bool isTemporary) {
     Stop();
     CacheBaseValues();
     auto sequence = NewSequence();
-    if (main_panel) sequence->Insert(0, WindowTweens::AnchorPosTo(main_panel.Get(), BottomPosition(*main_panel, TargetMainPos), time_to_show));
-    if (bottom_panel) sequence->Insert(0, WindowTweens::AnchorPosTo(bottom_panel.Get(), BottomPosition(*bottom_panel, TargetBottomPos), time_to_show));
+    if (main_panel) sequence->Insert(0, TweenHelper::TweenDOAnchorPos(main_panel.Get(), BottomPosition(*main_panel, TargetMainPos), time_to_show));
+    if (bottom_panel) sequence->Insert(0, TweenHelper::TweenDOAnchorPos(bottom_panel.Get(), BottomPosition(*bottom_panel, TargetBottomPos), time_to_show));
     if (m_TopDummy) sequence->Insert(0, WindowTweens::FadeTo(m_TopDummy.Get(), 0, time_to_show / 2));
     if (!main_panel && !bottom_panel) sequence->AppendInterval(m_TopDummy ? time_to_show / 2 : time_to_show);
     if (isTemporary) {

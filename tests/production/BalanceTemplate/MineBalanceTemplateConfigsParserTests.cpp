@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "production/BalanceTemplate/MineBalanceTemplateConfigsParser.h"
+
+using namespace CoreGameplay::BalanceTemplate;
+
+namespace {
+
+std::string Table(const std::string& title, const std::string& rules, const std::string& rows = "1,10,1,5,1,1\n2,20,1,5,1,1\n") {
+    return "##Header{Title:2|Columns:3|Start:4}!##,,,,,\n" + title + ",,,,,\nLevel,Cost,MiningSpeed,WorkerCapacity,WorkersCount,WalkingSpeed\n" +
+           rows + "@@@@@,,,,,\n" + rules;
+}
+
+const std::string kRules = "Performance,3-5=2,,,,\nPrice,3-5=1.5,,,,\n";
+
+class MineBalanceTemplateTest : public testing_support::EngineTest {
+protected:
+    std::shared_ptr<AllBalanceTemplateConfig> Parse(const std::string& text) {
+        auto result = m_Parser.Parse(text);
+        EXPECT_TRUE(result.Success) << testing::PrintToString(m_Log.Errors());
+        return result.Value;
+    }
+    MineBalanceTemplateConfigsParser m_Parser;
+};
+
+TEST_F(MineBalanceTemplateTest, TablesAreFiledByLocationAndLine) {
+    auto config = Parse(Table("Title{Island:Island2|Location:Location3|Type:Lift}", kRules) +
+                        Table("Title{Island:Island2|Location:Location3|Type:Mine|Id:4}", kRules) +
+                        Table("Title", kRules));
+    LocationKey location(Island::Island2, Location::Location3);
+    EXPECT_TRUE(config->CheckThereBalance(location));
+    // A title without keys is the first shaft of the first location.
+    EXPECT_TRUE(config->CheckThereBalance(LocationKey()));
+    auto lift = config->GetBalanceTemplateConfig(location, LineKey::Lift());
+    ASSERT_NE(lift, nullptr);
+    ASSERT_EQ(lift->infos.size(), 5u);
+    EXPECT_EQ(lift->infos[4].cost, 68);  // 20 * 1.5 = 30, 45, 67.5 -> 68
+    EXPECT_EQ(lift->infos[4].cargo, 40);
+    EXPECT_EQ(config->GetBalanceTemplateConfig(location, LineKey::Lift()), lift);
+
+    auto all = config->GetBalanceTemplateConfigs(location);
+    ASSERT_NE(all, nullptr);
+    ASSERT_EQ(all->size(), 2u);
+    EXPECT_EQ((*all)[0]->Key(), LineKey::Lift());  // file order
+    EXPECT_EQ((*all)[1]->Key(), LineKey::Mine(4));
+    EXPECT_EQ(config->GetBalanceTemplateConfigs(location), all);
+    config->GetBalanceTemplateConfigs(LocationKey());
+    EXPECT_NE(config->GetBalanceTemplateConfigs(location), all);
+
+    EXPECT_EQ(config->GetBalanceTemplateConfig(location, LineKey::Trade()), nullptr);
+    EXPECT_TRUE(m_Log.Contains("AllBalanceTemplateConfig >>> GetBalanceTemplateConfig map not lineKey"));
+    EXPECT_EQ(config->GetBalanceTemplateConfigs({Island::Island6, Location::Location1}), nullptr);
+    EXPECT_TRUE(m_Log.Contains("AllBalanceTemplateConfig >>> GetBalanceTemplateConfigs map not locationKey"));
+}
+
+TEST_F(MineBalanceTemplateTest, DuplicatesAndBrokenTablesAreLeftOut) {
+    const std::string title = "Title{Island:Island1|Location:Location1|Type:Mine|Id:0}";
+    auto config = Parse(Table(title, kRules) + Table(title, "Performance,3-9=2,,,,\nPrice,3-9=1.5,,,,\n") +
+                        Table("Title{Island:Island3|Type:Trade}", "Performance,3-9=2,,,,\nPrice,3-5=1.5;7-9=1.5,,,,\n"));
+    EXPECT_EQ(m_Log.Count("MineBalanceTemplateConfigsParser >>> Duplicate in file MineBalanceTemplate.csv, locationKey = Island1 - "
+                          "Location1, lineKey = Mine0"),
+              1);
+    EXPECT_EQ(config->GetBalanceTemplateConfig(LocationKey(), LineKey::Mine(0))->infos.size(), 5u);
+    // The gap at level 6 would make every later upgrade free.
+    EXPECT_FALSE(config->CheckThereBalance({Island::Island3, Location::Location1}));
+    EXPECT_TRUE(m_Log.Contains("MineBalanceTemplate table Island3 - Location1 Trade: level 6 is covered by no Price rule"));
+}
+
+TEST_F(MineBalanceTemplateTest, LayoutVariants) {
+    // A text ending in ',' reads as if it ended with a line break; blank rows are skipped.
+    auto config = Parse(Table("Title{Id:1}", "Performance,3-4=2\n,,,,,\nPrice,3-4=2,"));
+    auto line = config->GetBalanceTemplateConfig(LocationKey(), LineKey::Mine(1));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->infos.back().cost, 80);
+
+    // Without a separator row the rule rows are read as rules only.
+    std::string noSeparator =
+        "##Header{Title:2|Columns:3|Start:4}!##,,,,,\nTitle{Id:2},,,,,\nLevel,Cost,MiningSpeed,WorkerCapacity,WorkersCount,WalkingSpeed\n"
+        "1,10,1,5,1,1\nPerformance,2-3=2,,,,\nPrice,2-3=3,,,,\n";
+    config = Parse(noSeparator);
+    line = config->GetBalanceTemplateConfig(LocationKey(), LineKey::Mine(2));
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->infos.size(), 3u);
+    EXPECT_EQ(line->infos[2].cost, 90);
+
+    EXPECT_FALSE(m_Parser.Parse("").Success);
+    EXPECT_TRUE(m_Log.Contains("MineBalanceTemplate.csv cannot be read"));
+}
+
+}  // namespace
