@@ -5,6 +5,7 @@
 #include "data/ConstantsBalance/ConstantsParser.h"
 #include "data/Controllers/DataLoading/DataController.h"
 #include "data/DataLoadRequesterStandin.h"
+#include "data/Localization/LocalizeMain.h"
 #include "platform/engine/GameObject.h"
 #include "production/BalanceController.h"
 #include "production/BalancePrestige/PrestigeConfigsParser.h"
@@ -50,6 +51,7 @@ void BuildGameControllers(engine::Scene&) {
 }  // namespace
 
 void RegisterScenes() {
+    Localization::LocalizeMain::Install();
     Scenes::SceneContent content;
     content.start.push_back(BuildStartServices);
     content.game.push_back(BuildGameControllers);
