@@ -5,8 +5,16 @@
 #include "data/ConstantsBalance/ConstantsParser.h"
 #include "data/Controllers/DataLoading/DataController.h"
 #include "data/DataLoadRequesterStandin.h"
+#include "data/Localization/LocalizeMain.h"
 #include "platform/engine/GameObject.h"
 #include "production/BalanceController.h"
+#include "production/BalancePrestige/PrestigeConfigsParser.h"
+#include "production/BalanceSettings/LocationsBalanceConfigParser.h"
+#include "production/BalanceSettings/LocationsBalanceHolder.h"
+#include "production/BalanceTemplate/MineBalanceTemplateConfigsParser.h"
+#include "production/LocationsConfigController.h"
+#include "production/ShaftHardPrice/ShaftHardPriceConfigParser.h"
+#include "production/ShaftHardPrice/ShaftHardPriceController.h"
 #include "ui/Windows/WindowSystemBuilder.h"
 #include "world/Currency/ContinentCurrencyController.h"
 #include "world/Currency/EventCurrencyController.h"
@@ -17,12 +25,22 @@
 namespace game {
 
 namespace {
+// The start scene's objects that serve both scenes.
+void BuildStartServices(engine::Scene&) {
+    using engine::GameObject;
+    GameObject* configs = GameObject::Create("LocationsConfigController");
+    configs->AddComponent<LocationsConfigController>();
+    configs->DontDestroyOnLoad();
+}
+
 // The game scene's controllers, one object each, as the scene asset would hold them.
 void BuildGameControllers(engine::Scene&) {
     using engine::GameObject;
     GameObject::Create("DataController")->AddComponent<Controllers::DataLoading::DataController>();
     GameObject::Create("FocusController")->AddComponent<Controllers::DataLoading::FocusController>();
     GameObject::Create("BalanceController")->AddComponent<BalanceController>();
+    GameObject::Create("ShaftHardPriceController")->AddComponent<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>();
+    GameObject::Create("LocationsBalanceHolder")->AddComponent<CoreGameplay::BalanceSettings::LocationsBalanceHolder>();
     GameObject::Create("RewardMaster")->AddComponent<RewardMaster>();
     GameObject* currencies = GameObject::Create("Currencies");
     currencies->AddComponent<SoftCurrencyController>();
@@ -33,7 +51,9 @@ void BuildGameControllers(engine::Scene&) {
 }  // namespace
 
 void RegisterScenes() {
+    Localization::LocalizeMain::Install();
     Scenes::SceneContent content;
+    content.start.push_back(BuildStartServices);
     content.game.push_back(BuildGameControllers);
     content.game.push_back([](engine::Scene&) { WindowSystemBuilder::Build(); });
     Scenes::RegisterGameScenes(std::move(content));

@@ -19,6 +19,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
+#include "platform/services/LanguageInfo.h"
 #ifdef GAME_HAS_FRONTEND
 #include "platform/render/FrontEnd.h"
 #endif
@@ -34,6 +35,7 @@ struct Options {
     bool verbose = false;
     bool hasWindow = false;
     std::string screenshot;
+    std::string language;
 };
 
 std::string StatusLine(double t) {
@@ -112,6 +114,8 @@ int main(int argc, char** argv) {
     app.add_flag("--verbose", options.verbose, "Echo the engine log to standard error");
     app.add_flag("--has-window", options.hasWindow, "Exit 0 when this build can open a window");
     app.add_option("--screenshot", options.screenshot, "In a window: save a PNG after --seconds and exit");
+    app.add_option("--language", options.language, "Preferred language (en, de, pt_BR...); else the locale's")
+        ->check([](const std::string& code) { return services::LanguageInfo::Normalize(code).empty() ? "not a language code: " + code : ""; });
     CLI11_PARSE(app, argc, argv);
 
 #ifdef GAME_HAS_FRONTEND
@@ -123,6 +127,7 @@ int main(int argc, char** argv) {
     try {
         if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
         if (!options.assets.empty()) engine::Resources::SetRoot(options.assets);
+        services::LanguageInfo::SetOverride(options.language);
         std::error_code ec;
         std::filesystem::create_directories(engine::Application::PersistentDataPath(), ec);
         if (ec) {

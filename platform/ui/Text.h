@@ -37,7 +37,8 @@ public:
     bool italic = false;
 
     const std::string& GetText() const { return m_Text; }
-    void SetText(std::string text) { m_Text = std::move(text); }
+    // Virtual: a text that composes its own content (a localized one) may ignore it.
+    virtual void SetText(std::string text) { m_Text = std::move(text); }
     // What the player reads: the text without its tags.
     std::string GetParsedText() const;
     std::vector<TextRun> GetRuns() const;

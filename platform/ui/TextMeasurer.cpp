@@ -24,6 +24,14 @@ float DefaultTextMeasurer::LineHeight(const TextStyle& style) { return style.fon
 
 ITextMeasurer& TextMeasurer::Get() { return *Slot(); }
 
-void TextMeasurer::Set(std::shared_ptr<ITextMeasurer> measurer) { Slot() = measurer ? std::move(measurer) : std::make_shared<DefaultTextMeasurer>(); }
+void TextMeasurer::Set(std::shared_ptr<ITextMeasurer> measurer) {
+    Slot() = measurer ? std::move(measurer) : std::make_shared<DefaultTextMeasurer>();
+    OnChanged().Invoke();
+}
+
+engine::Event<>& TextMeasurer::OnChanged() {
+    static engine::Event<> changed;
+    return changed;
+}
 
 }  // namespace ui

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/engine/Event.h"
+
 namespace ui {
 
 struct TextStyle {
@@ -32,6 +34,9 @@ public:
     static ITextMeasurer& Get();
     // nullptr puts the default back.
     static void Set(std::shared_ptr<ITextMeasurer> measurer);
+    // Raised after Set: every font measures differently now, so texts that keep sizes of
+    // their own must drop them.
+    static engine::Event<>& OnChanged();
 };
 
 std::size_t CountCodePoints(std::string_view utf8);

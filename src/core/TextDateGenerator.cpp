@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/CompositeFormat.h"
-#include "core/LocalizeStandin.h"
+#include "core/TextLocalizer.h"
 
 TimeParts TimeParts::FromSeconds(double seconds) {
     if (std::isnan(seconds)) seconds = 0;
@@ -28,7 +28,7 @@ std::string TextDateGenerator::GetTextData(float seconds, bool short_format) {
         m_TimeArray[i].clear();
         if (values[i] > 0) {
             const std::string number = std::to_string(values[i]);
-            m_TimeArray[i] = CompositeFormat::Format(LocalizeStandin::Localize(keys[i]), {number});
+            m_TimeArray[i] = CompositeFormat::Format(TextLocalizer::Localize(keys[i]), {number});
         }
     }
     m_StringBuilder.clear();

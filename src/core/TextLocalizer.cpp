@@ -9,7 +9,7 @@ TextLocalizer::Function& Slot() {
 
 std::string TextLocalizer::Localize(const std::string& key) {
     if (Slot()) return Slot()(key);
-    return "#" + key + "#";
+    return key.empty() ? std::string() : "#" + key + "#";
 }
 
 void TextLocalizer::Set(Function localize) { Slot() = std::move(localize); }

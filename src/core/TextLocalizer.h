@@ -1,6 +1,8 @@
 #pragma once
-// Localized text by key for the core's widgets. The localization table plugs itself in when
-// it is ready; until then a key reads as "#key#", as an unknown key does.
+// Localized text by key for the core's own texts (durations, loading tips, sized texts) and
+// for code tested without the table. The core cannot read the data layer's localization
+// table, so the table plugs its lookup in here at start; without it a key reads as "#key#",
+// as an unknown key does.
 #include <functional>
 #include <string>
 

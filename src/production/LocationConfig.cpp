@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DebugExtension.h"
-#include "core/LocalizeStandin.h"
+#include "core/TextLocalizer.h"
 #include "production/LocationsDataJson.h"
 
 std::map<ProductionGroup, LocationConfig::ViewGetter>& LocationConfig::GettersLocationView() {
@@ -22,7 +22,7 @@ std::map<ProductionGroup, LocationConfig::ViewGetter>& LocationConfig::GettersLo
 
 void LocationConfig::SetViewGetter(ProductionGroup group, ViewGetter getter) { GettersLocationView()[group] = std::move(getter); }
 
-std::string LocationConfig::Title() const { return LocalizeStandin::Localize(textS); }
+std::string LocationConfig::Title() const { return TextLocalizer::Localize(textS); }
 
 bool LocationConfig::SetProdConfigs(const LineConfigs* prodConfigs) {
     if (!prodConfigs) {

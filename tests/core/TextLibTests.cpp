@@ -5,16 +5,26 @@
 #include <string>
 
 #include "EngineFixture.h"
-#include "core/LocalizeStandin.h"
 #include "core/NumberCulture.h"
 #include "core/TextLib.h"
+#include "core/TextLocalizer.h"
 
 namespace {
-// Each test starts from the built-in texts and the point separator.
+// The English time formats of the table; an unknown key reads as the table would give it.
+std::string EnglishTimes(const std::string& key) {
+    if (key == "Time_d") return "{0}d";
+    if (key == "Time_h") return "{0}h";
+    if (key == "Time_m") return "{0}m";
+    if (key == "Time_s") return "{0}s";
+    return "#" + key + "#";
+}
+
+// Each test starts from the English time formats and the point separator.
 class TextLibTest : public ::testing::Test {
 protected:
+    void SetUp() override { TextLocalizer::Set(EnglishTimes); }
     void TearDown() override {
-        LocalizeStandin::SetLookup({});
+        TextLocalizer::Set(nullptr);
         NumberCulture::SetDecimalSeparator('.');
     }
 };
@@ -73,16 +83,18 @@ TEST_F(TextLibTest, DurationTextWithTheTimeKeys) {
 
 TEST_F(TextLibTest, DurationTextUsesTheLocalizedFormats) {
     testing_support::LogCapture log;
-    LocalizeStandin::SetLookup([](std::string_view key) -> std::optional<std::string> {
+    TextLocalizer::Set([](const std::string& key) -> std::string {
         if (key == "Time_d") return "{0} days";
         if (key == "Time_h") return "{0} h.";
         if (key == "Time_m") return "{0";  // a broken entry must not take the text down
-        return std::nullopt;
+        return "#" + key + "#";
     });
     EXPECT_EQ(TextLib::ToDaysTime(2 * 86400 + 3600, false), "2 days 1 h.");
     EXPECT_EQ(TextLib::ToDaysTime(61, false), "{0 #Time_s#");
     EXPECT_TRUE(log.Contains("bad format"));
-    EXPECT_EQ(LocalizeStandin::Localize("Unknown_Key"), "#Unknown_Key#");
+    TextLocalizer::Set(nullptr);
+    EXPECT_EQ(TextLocalizer::Localize("Unknown_Key"), "#Unknown_Key#");
+    EXPECT_EQ(TextLocalizer::Localize(""), "");
 }
 
 TEST_F(TextLibTest, ShortTimeIsTheSecondsPart) {

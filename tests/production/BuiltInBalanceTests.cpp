@@ -79,4 +79,9 @@ TEST_F(BuiltInBalanceTest, PrestigeLocationsBalanceAndShaftPricesCoverEveryLocat
     EXPECT_EQ(hard.Value->ShaftsInfo().size(), 30u);
 }
 
+TEST_F(BuiltInBalanceTest, TheShippedCopiesMatchTheBundleSources) {
+    for (const char* name : {"MineBalanceTemplate", "PrestigeConfigs", "ShaftHardPriceConfig"})
+        EXPECT_EQ(Text(std::string("Bundles/common/balance/") + name), Text(std::string("Configs/common/balance/") + name)) << name;
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // What the start scene's loading panel shows: the bar's fill and its percent text, the text
-// under the bar (a localization key until localized text exists) and whether the panel is
-// shown. The panel's view listens to OnChanged.
+// under the bar (a tip, already localized) and whether the panel is shown. The panel's view
+// listens to OnChanged.
 #include <string>
 
 #include "platform/engine/Component.h"

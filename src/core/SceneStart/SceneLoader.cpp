@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "core/TextLocalizer.h"
 #include "platform/engine/Log.h"
 
 MasterFSM::OperationStatus SceneLoader::Initing() {
@@ -23,8 +24,7 @@ std::string SceneLoader::GetRandomString() const {
     if (strings.empty()) return {};
     static std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, strings.size() - 1);
-    // Localized text replaces the key once the localization table is read.
-    return strings[pick(random)];
+    return TextLocalizer::Localize(strings[pick(random)]);
 }
 
 void SceneLoader::UpdateProgressBar(const engine::AsyncOperation& load) {

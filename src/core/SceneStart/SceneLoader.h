@@ -19,7 +19,7 @@ public:
     MasterFSM::OperationStatus PostInit() override;
 
     void LoadGameScene();
-    // A tip chosen uniformly; empty when there are none.
+    // The text of a tip chosen uniformly; empty when there are none.
     std::string GetRandomString() const;
     void UpdateProgressBar(const engine::AsyncOperation& load);
 

@@ -1,22 +1,15 @@
 #include "core/Tweens/RotateUIWheel.h"
 
 #include <cmath>
-#include <random>
 
 #include "core/DebugExtension.h"
+#include "core/RandomSource.h"
 #include "platform/tween/Tween.h"
-
-namespace {
-std::mt19937& Random() {
-    static std::mt19937 rng{std::random_device{}()};
-    return rng;
-}
-}  // namespace
 
 void RotateUIWheel::RecalRotate() {
     PlayRotate();
     const float lo = 2.0f * timeRotate, hi = 4.0f * timeRotate;
-    const float pause = hi > lo ? std::uniform_real_distribution<float>(lo, hi)(Random()) : lo;
+    const float pause = hi > lo ? RandomSource::Shared().Range(lo, hi) : lo;
     // Bound to this component: the pause ends with it, so no spin outlives it.
     tween::Tween::DelayedCall(pause, [this] { RecalRotate(); }, true)->SetTarget(this);
 }

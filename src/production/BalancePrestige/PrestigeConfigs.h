@@ -3,11 +3,12 @@
 #include <memory>
 #include <unordered_map>
 
+#include "data/Common/ConfigsProviding/IConfig.h"
 #include "production/BalancePrestige/PrestigeConfig.h"
 
 namespace CoreGameplay::BalancePrestige {
 
-class PrestigeConfigs {
+class PrestigeConfigs final : public Common::ConfigsProviding::IConfig {
 public:
     using Map = std::unordered_map<::LocationKey, std::shared_ptr<PrestigeConfig>>;
 

@@ -5,21 +5,25 @@
 #include <memory>
 #include <string>
 
+#include "core/Hollin/ClassInfo.h"
 #include "core/Result.h"
+#include "data/Common/ConfigsProviding/IParser.h"
 #include "production/BalanceSettings/Config/LocationsBalanceConfig.h"
 
 namespace CoreGameplay::BalanceSettings {
 
-class LocationsBalanceConfigParser {
+class LocationsBalanceConfigParser final : public Common::ConfigsProviding::ConfigParser<Config::LocationsBalanceConfig> {
 public:
     static constexpr const char* m_ConfigName = "LocationsBalance";
 
-    std::string GetConfigName() const { return m_ConfigName; }
-    std::string GetSubPath() const { return {}; }
-    bool LoadConfigFromBundle() const { return false; }
+    std::string GetConfigName() const override { return m_ConfigName; }
+    std::string GetSubPath() const override { return {}; }
+    bool LoadConfigFromBundle() const override { return false; }
 
     // Failure (logged) for text the table reader cannot read.
-    Utility::Datas::Result<std::shared_ptr<Config::LocationsBalanceConfig>> Parse(const std::string& text);
+    Utility::Datas::Result<std::shared_ptr<Config::LocationsBalanceConfig>> Parse(const std::string& text) override;
 };
+
+HOLLIN_CLASS(LocationsBalanceConfigParser, .Controller().Implements<Common::ConfigsProviding::IParser>());
 
 }  // namespace CoreGameplay::BalanceSettings

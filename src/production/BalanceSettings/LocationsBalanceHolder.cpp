@@ -5,8 +5,28 @@
 namespace CoreGameplay::BalanceSettings {
 
 using Config::LocationBalanceConfig;
+using Config::LocationsBalanceConfig;
 
-LocationsBalanceHolder::LocationsBalanceHolder() {
+LocationsBalanceHolder::LocationsBalanceHolder() { Init(); }
+
+MasterFSM::OperationStatus LocationsBalanceHolder::PreInit() {
+    SetInstance(this);
+    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+}
+
+MasterFSM::OperationStatus LocationsBalanceHolder::Initing() {
+    if (m_ConfigProvider) {
+        auto config = m_ConfigProvider->TryGetConfig<LocationsBalanceConfig>();
+        if (config.Success) m_BalanceConfig = config.Value;
+    }
+    Init();
+    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+}
+
+MasterFSM::OperationStatus LocationsBalanceHolder::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
+
+void LocationsBalanceHolder::Init() {
+    m_ConvertersMap.clear();
     auto production = [](const LocationBalanceConfig& c) { return c.ProductionFactor(); };
     m_ConvertersMap[ProdParamType::MoveTime] = production;
     m_ConvertersMap[ProdParamType::RssPerSec] = production;

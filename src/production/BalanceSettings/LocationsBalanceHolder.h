@@ -6,13 +6,22 @@
 #include <map>
 #include <memory>
 
+#include "core/Controllers/SoloController.h"
+#include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
+#include "core/MasterFSM/MasterMachine.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "production/BalanceSettings/Config/LocationsBalanceConfig.h"
 #include "production/BalanceSettings/ILocationsBalanceHolder.h"
 #include "production/IActiveMinesCounter.h"
 
 namespace CoreGameplay::BalanceSettings {
 
-class LocationsBalanceHolder : public ILocationsBalanceHolder {
+class LocationsBalanceHolder final : public SoloController<LocationsBalanceHolder>,
+                                     public ILocationsBalanceHolder,
+                                     public MasterFSM::IControlEntity,
+                                     public Hollin::Injectable {
 public:
     LocationsBalanceHolder();
 
@@ -21,15 +30,25 @@ public:
 
     // Null leaves every multiplier at 1.
     void SetBalanceConfig(std::shared_ptr<const Config::LocationsBalanceConfig> config) { m_BalanceConfig = std::move(config); }
-    // Without one every location counts as having no shafts.
+    // The mines controller registers itself here; without it every location counts as having no shafts.
     void SetMinesController(const IActiveMinesCounter* mines) { m_MinesController = mines; }
+
+    MasterFSM::OperationStatus PreInit() override;
+    MasterFSM::OperationStatus Initing() override;
+    MasterFSM::OperationStatus PostInit() override;
 
 private:
     using Converter = std::function<double(const Config::LocationBalanceConfig&)>;
 
+    void Init();
+
     std::shared_ptr<const Config::LocationsBalanceConfig> m_BalanceConfig;
     std::map<ProdParamType, Converter> m_ConvertersMap;
     const IActiveMinesCounter* m_MinesController = nullptr;
+    Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigProvider{this};
 };
+
+MASTER_STAGES(LocationsBalanceHolder, MasterFSM::Stage("GameScenePhase2", 3200));
+HOLLIN_CLASS(LocationsBalanceHolder, .MonoController().Implements<ILocationsBalanceHolder, MasterFSM::IControlEntity>());
 
 }  // namespace CoreGameplay::BalanceSettings

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/CSVTable.h"
+#include "data/Common/ConfigsProviding/IConfig.h"
 #include "production/BalanceTemplate/GeneratorBalanceTemplateConfig.h"
 #include "production/LocationKeys.h"
 #include "production/ProductionLineConfig.h"
@@ -28,14 +29,13 @@ private:
     std::unordered_map<LineKey, CSVParser::CSVTable> m_Tables;
 };
 
-class AllBalanceTemplateConfig {
+class AllBalanceTemplateConfig final : public Common::ConfigsProviding::IConfig {
 public:
     using MapTable = std::unordered_map<LocationKey, LocationBalanceTables>;
     using LineConfigs = std::vector<std::shared_ptr<ProductionLineConfig>>;
 
     // Null keeps nothing ("mapTable == null" in the log).
     explicit AllBalanceTemplateConfig(std::shared_ptr<MapTable> mapTable);
-    virtual ~AllBalanceTemplateConfig() = default;
 
     // Null (logged) when the file has no table for the location or the line.
     std::shared_ptr<ProductionLineConfig> GetBalanceTemplateConfig(const LocationKey& location, const LineKey& line);

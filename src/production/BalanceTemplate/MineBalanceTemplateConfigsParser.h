@@ -6,26 +6,30 @@
 #include <optional>
 #include <string>
 
+#include "core/Hollin/ClassInfo.h"
 #include "core/Result.h"
+#include "data/Common/ConfigsProviding/IParser.h"
 #include "production/BalanceTemplate/AllBalanceTemplateConfig.h"
 #include "production/BalanceTemplate/GeneratorBalanceTemplateConfig.h"
 
 namespace CoreGameplay::BalanceTemplate {
 
-class MineBalanceTemplateConfigsParser {
+class MineBalanceTemplateConfigsParser final : public Common::ConfigsProviding::ConfigParser<AllBalanceTemplateConfig> {
 public:
     static constexpr const char* m_ConfigName = "MineBalanceTemplate";
     static constexpr const char* m_SubPath = "common/balance";
 
-    std::string GetConfigName() const { return m_ConfigName; }
-    std::string GetSubPath() const { return m_SubPath; }
-    bool LoadConfigFromBundle() const { return true; }
+    std::string GetConfigName() const override { return m_ConfigName; }
+    std::string GetSubPath() const override { return m_SubPath; }
+    bool LoadConfigFromBundle() const override { return true; }
 
     // Failure (logged) for text the table reader cannot read.
-    Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> Parse(const std::string& text);
+    Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> Parse(const std::string& text) override;
 
 private:
     std::optional<GeneratorBalanceTemplateConfig> m_Generator;
 };
+
+HOLLIN_CLASS(MineBalanceTemplateConfigsParser, .Controller().Implements<Common::ConfigsProviding::IParser>());
 
 }  // namespace CoreGameplay::BalanceTemplate

@@ -8,11 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "data/Common/ConfigsProviding/IConfig.h"
 #include "production/ShaftHardPrice/ShaftHardPriceInfo.h"
 
 namespace CoreGameplay::ShaftHardPrice {
 
-class ShaftHardPriceConfig {
+class ShaftHardPriceConfig final : public Common::ConfigsProviding::IConfig {
 public:
     static constexpr std::size_t m_MaxShafts = 1000;
 

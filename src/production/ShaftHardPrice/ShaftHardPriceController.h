@@ -4,12 +4,18 @@
 #include <memory>
 
 #include "core/BigIntegerWrapper.h"
+#include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
+#include "core/MasterFSM/MasterMachine.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "platform/engine/Component.h"
 #include "production/IProductionIncome.h"
 #include "production/ShaftHardPrice/ShaftHardPriceConfig.h"
 
 namespace CoreGameplay::ShaftHardPrice {
 
-class ShaftHardPriceController {
+class ShaftHardPriceController final : public engine::Component, public MasterFSM::IControlEntity, public Hollin::Injectable {
 public:
     // What a shaft costs while no price table is loaded: more than any wallet holds, so a
     // broken table never opens shafts for free.
@@ -20,13 +26,22 @@ public:
 
     void SetConfig(std::shared_ptr<const ShaftHardPriceConfig> config) { m_ShaftHardPriceConfig = std::move(config); }
     const std::shared_ptr<const ShaftHardPriceConfig>& Config() const { return m_ShaftHardPriceConfig; }
-    // Without one the income counts as zero and the raw price is not divided.
+    // The production master registers itself here; without it the income counts as zero and
+    // the raw price is not divided.
     void SetIncomeSource(const IProductionIncome* income) { m_Income = income; }
+
+    MasterFSM::OperationStatus PreInit() override;
+    MasterFSM::OperationStatus Initing() override;
+    MasterFSM::OperationStatus PostInit() override;
 
 private:
     std::shared_ptr<const ShaftHardPriceConfig> m_ShaftHardPriceConfig;
     Utility::Datas::BigIntegerWrapper m_Zero;
+    Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
     const IProductionIncome* m_Income = nullptr;
 };
+
+MASTER_STAGES(ShaftHardPriceController, MasterFSM::Stage("GameScenePhase2", 3099));
+HOLLIN_CLASS(ShaftHardPriceController, .MonoController().Implements<MasterFSM::IControlEntity>());
 
 }  // namespace CoreGameplay::ShaftHardPrice

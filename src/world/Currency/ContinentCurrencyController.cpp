@@ -1,7 +1,7 @@
 #include "world/Currency/ContinentCurrencyController.h"
 
 #include "core/DebugExtension.h"
-#include "core/LocalizeStandin.h"
+#include "core/TextLocalizer.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/Tween.h"
 #include "world/Currency/GemsIconLoader.h"
@@ -142,9 +142,9 @@ void ContinentCurrencyController::BuyShortage(const BigIntegerWrapper& shortage,
 std::string ContinentCurrencyController::GetName(ContinentCurrencyType type) {
     // Built once: the names keep the language of their first use.
     if (m_GemsNames.empty()) {
-        m_GemsNames[ContinentCurrencyType::BlueGems] = LocalizeStandin::Localize("mainland/gems_1");
-        m_GemsNames[ContinentCurrencyType::PurpleGems] = LocalizeStandin::Localize("mainland/gems_2");
-        m_GemsNames[ContinentCurrencyType::YellowGems] = LocalizeStandin::Localize("mainland/gems_3");
+        m_GemsNames[ContinentCurrencyType::BlueGems] = TextLocalizer::Localize("mainland/gems_1");
+        m_GemsNames[ContinentCurrencyType::PurpleGems] = TextLocalizer::Localize("mainland/gems_2");
+        m_GemsNames[ContinentCurrencyType::YellowGems] = TextLocalizer::Localize("mainland/gems_3");
     }
     auto it = m_GemsNames.find(type);
     return it == m_GemsNames.end() ? ToString(type) : it->second;

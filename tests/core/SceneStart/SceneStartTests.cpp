@@ -112,8 +112,10 @@ TEST_F(SceneStartTest, TheStartSceneRunsItsSevenStagesAndHandsOverToTheGameScene
     ASSERT_TRUE(m_Log.Contains("Loading Game Scene"));
     EXPECT_FLOAT_EQ(panel->GetProgress(), 0.9f);
     EXPECT_EQ(panel->GetProgressText(), "90%");
+    // Without the localization table a tip reads as its key between "#" signs.
     const auto& tips = Scenes::LoadingTips();
-    EXPECT_NE(std::find(tips.begin(), tips.end(), panel->GetLabelText()), tips.end());
+    EXPECT_TRUE(std::any_of(tips.begin(), tips.end(), [&](const std::string& key) { return panel->GetLabelText() == "#" + key + "#"; }))
+        << panel->GetLabelText();
 
     for (int frame = 0; frame < 120 && !m_Log.Contains("postInit stage: Starting GameSceneEndPhase"); ++frame) Frames(1);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().GetName(), Scenes::GameSceneName);
@@ -192,7 +194,7 @@ TEST_F(SceneStartTest, SceneLoaderFillsTheLastTenthOfTheBarAndLetsTheGameSceneAc
     loader->strings = {"OnlyTip"};
     loader->Initing();
     ASSERT_TRUE(loader->GetSceneLoading());
-    EXPECT_EQ(panel->GetLabelText(), "OnlyTip");
+    EXPECT_EQ(panel->GetLabelText(), "#OnlyTip#");
     EXPECT_EQ(panel->GetProgressText(), "90%");
 
     loader->GetSceneLoading()->allowSceneActivation = false;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "WorldTestSupport.h"
-#include "core/LocalizeStandin.h"
+#include "core/TextLocalizer.h"
 #include "world/Currency/ContinentCurrencyController.h"
 #include "world/Currency/HardCurrencyController.h"
 
@@ -189,15 +189,12 @@ TEST_F(GemsTest, ConfirmingAfterTheControllerIsGoneDoesNothing) {
 }
 
 TEST_F(GemsTest, NamesAreLocalizedOnceAndIconsLoadedOnFirstUse) {
-    LocalizeStandin::SetLookup([](std::string_view key) -> std::optional<std::string> {
-        if (key == "mainland/gems_2") return "Purple gems";
-        return std::nullopt;
-    });
+    TextLocalizer::Set([](const std::string& key) { return key == "mainland/gems_2" ? std::string("Purple gems") : "#" + key + "#"; });
     EXPECT_EQ(gems->GetName(ContinentCurrencyType::PurpleGems), "Purple gems");
-    LocalizeStandin::SetLookup([](std::string_view) -> std::optional<std::string> { return "other language"; });
+    TextLocalizer::Set([](const std::string&) { return std::string("other language"); });
     EXPECT_EQ(gems->GetName(ContinentCurrencyType::PurpleGems), "Purple gems");
     EXPECT_EQ(gems->GetName(ContinentCurrencyType::YellowGems), "#mainland/gems_3#");
-    LocalizeStandin::SetLookup(nullptr);
+    TextLocalizer::Set(nullptr);
     EXPECT_EQ(gems->GetIcon(ContinentCurrencyType::YellowGems), "Icons/Currency/Continent/YellowGems");
 }
 

@@ -2,11 +2,12 @@
 // The "LocationsBalance" table: balance factors by location.
 #include <unordered_map>
 
+#include "data/Common/ConfigsProviding/IConfig.h"
 #include "production/BalanceSettings/Config/LocationBalanceConfig.h"
 
 namespace CoreGameplay::BalanceSettings::Config {
 
-class LocationsBalanceConfig {
+class LocationsBalanceConfig final : public Common::ConfigsProviding::IConfig {
 public:
     using Map = std::unordered_map<::LocationKey, LocationBalanceConfig>;
 

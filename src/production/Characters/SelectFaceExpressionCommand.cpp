@@ -1,0 +1,5 @@
+#include "production/Characters/SelectFaceExpressionCommand.h"
+
+void SelectFaceExpressionCommand::Execute() {
+    if (auto* face = _face.Get()) face->SelectFace(_expression);
+}

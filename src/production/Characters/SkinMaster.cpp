@@ -1,0 +1,13 @@
+#include "production/Characters/SkinMaster.h"
+
+#include "production/IEventMineView.h"
+#include "production/Locations.h"
+#include "production/Registered.h"
+
+void SkinMaster::CheckSkinCharacter(Character& character) {
+    bool onEventIsland = Locations::Current().island == Island::EventLocation;
+    auto* eventMine = Registered<IEventMineView>::Get();
+    character.DeActiveAddedCloth();
+    character.SetAddedClothes(onEventIsland, eventMine ? eventMine->GetCurrentEventClothes() : nullptr);
+    if (auto* hat = character.Hat()) hat->GetGameObject()->SetActive(!onEventIsland);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// What production reads of the research lab; the research controller implements it and
+// registers itself as Registered<IResearchBoosts>.
+#include "production/LocationKeys.h"
+#include "production/TypeBoostInteract.h"
+
+class IResearchBoosts {
+public:
+    virtual ~IResearchBoosts() = default;
+    // The summed research values of that kind for the group, as a fraction (10 % is 0.1).
+    virtual float GetBoostInteract(TypeBoostInteract type, ProductionGroup group) const = 0;
+};

@@ -1,0 +1,92 @@
+#include "production/Scenery/BackWallController.h"
+
+#include "core/DebugExtension.h"
+#include "production/IBlockersState.h"
+#include "production/Locations.h"
+#include "production/IMinesState.h"
+#include "production/Registered.h"
+#include "production/Views/ViewAssets.h"
+
+using MasterFSM::Operation;
+using MasterFSM::OperationStatus;
+
+OperationStatus BackWallController::PreInit() {
+    Preload();
+    walls.assign(kSlots, nullptr);
+    return {Operation::Success, Operation::NotAsync};
+}
+
+OperationStatus BackWallController::Initing() {
+    Init();
+    return {Operation::Success, Operation::NotAsync};
+}
+
+OperationStatus BackWallController::PostInit() { return {Operation::Success, Operation::NotAsync}; }
+
+const BackWallBigConfig* BackWallController::Config() {
+    if (!config) config = ViewAssets::Load<BackWallBigConfig>(BackWallBigConfig::DefaultPath);
+    return config.get();
+}
+
+void BackWallController::Init() {
+    BuildWalls(Locations::Current());
+    if (auto* mines = Registered<IMinesState>::Get()) m_MineAdded = mines->OnMineAdded().Subscribe([this](int) { ValidateLastWall(); });
+    if (auto* blockers = Registered<IBlockersState>::Get()) m_BlockRemoved = blockers->OnBlockRemoved().Subscribe([this] { ListenBlockRemoved(); });
+}
+
+void BackWallController::LocationChanged(const LocationKey&) {}
+
+void BackWallController::AfterLocationChanged(const LocationKey& key) { BuildWalls(key); }
+
+void BackWallController::BuildWalls(const LocationKey& key) {
+    for (auto& wall : walls)
+        if (auto* w = wall.Get()) engine::Object::Destroy(w->GetGameObject());
+    auto* blockers = Registered<IBlockersState>::Get();
+    int opened = blockers ? blockers->BlockersOpen() : 0;
+    const BackWallBigConfig* wallsConfig = Config();
+    auto templates = wallsConfig ? wallsConfig->GetWalls(key) : std::vector<std::shared_ptr<const WallTemplate>>{};
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        if (static_cast<int>(i) < opened) continue;
+        if (i >= templates.size() || !templates[i]) {
+            DebugExtension::LogError(*this, "no wall template " + std::to_string(i) + " for " + key.ToString());
+            walls[i] = nullptr;
+            continue;
+        }
+        engine::GameObject* root = i < roots.size() ? roots[i].Get() : nullptr;
+        BackWall* wall = templates[i]->Build(root);
+        wall->GetGameObject()->localScale = engine::Vector3::One();
+        wall->GetGameObject()->localPosition = {};
+        wall->Init();
+        walls[i] = wall;
+    }
+    ValidateLastWall();
+}
+
+void BackWallController::ValidateLastWall() {
+    if (walls.empty()) {
+        DebugExtension::LogError(*this, "Walls is null or empty");
+        return;
+    }
+    auto* blockers = Registered<IBlockersState>::Get();
+    int opened = blockers ? blockers->BlockersOpen() : 0;
+    if (opened >= static_cast<int>(walls.size())) {
+        DebugExtension::LogError(*this, "Walls.Length <= opened");
+        return;
+    }
+    auto* mines = Registered<IMinesState>::Get();
+    int n = mines ? mines->MinesCount() : 0;
+    int completed = n == MINES_IN_BLOCK * opened + MINES_IN_BLOCK ? MINES_IN_BLOCK : n % MINES_IN_BLOCK;
+    BackWall* wall = opened >= 0 ? walls[static_cast<std::size_t>(opened)].Get() : nullptr;
+    if (!wall) {
+        DebugExtension::LogError(*this, "no wall for block " + std::to_string(opened));
+        return;
+    }
+    wall->SetSize(completed, true);
+}
+
+void BackWallController::ListenBlockRemoved() {
+    auto* blockers = Registered<IBlockersState>::Get();
+    int slot = (blockers ? blockers->BlockersOpen() : 0) - 1;
+    if (slot < 0 || static_cast<std::size_t>(slot) >= walls.size()) return;
+    if (auto* wall = walls[static_cast<std::size_t>(slot)].Get()) wall->GetGameObject()->SetActive(false);
+}

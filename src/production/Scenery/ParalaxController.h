@@ -1,0 +1,40 @@
+#pragma once
+// Puts the backdrop of the active location behind the lines, and replaces it after every
+// location switch.
+#include "core/Controllers/SoloController.h"
+#include "core/Hollin/ClassInfo.h"
+#include "core/MasterFSM/MasterMachine.h"
+#include "production/ILocationChangeReciver.h"
+#include "production/Scenery/BackdropTemplate.h"
+#include "production/Scenery/LocationBack.h"
+
+class ParalaxController final : public SoloController<ParalaxController>,
+                                public ILocationChangeReciver,
+                                public MasterFSM::IControlEntity {
+public:
+    // ---- set by the scene ----
+    // The parent of the backdrop object.
+    engine::Ref<engine::GameObject> parentPalax;
+
+    void LocationChanged(const LocationKey& key) override;
+    void AfterLocationChanged(const LocationKey& key) override;
+    MasterFSM::OperationStatus PreInit() override;
+    // Shows the backdrop of the current location.
+    MasterFSM::OperationStatus Initing() override;
+    MasterFSM::OperationStatus PostInit() override;
+    void Preload() { SetInstance(this); }
+
+    // Replaces the backdrop by the one of `key`; none when the location has no backdrop.
+    void ActivateBack(const LocationKey& key);
+    // The template of the active backdrop, or null.
+    const BackdropTemplate* ActiveBack() const { return m_ActiveBack.get(); }
+    // The backdrop object made from it, or null.
+    LocationBack* ActiveBackObject() const { return m_ActiveBackObject.Get(); }
+
+private:
+    std::shared_ptr<const BackdropTemplate> m_ActiveBack;
+    engine::Ref<LocationBack> m_ActiveBackObject;
+};
+
+HOLLIN_CLASS(ParalaxController, .MonoController().Implements<ILocationChangeReciver, MasterFSM::IControlEntity>());
+MASTER_STAGES(ParalaxController, MasterFSM::Stage("GameScenePhase2", 1400));

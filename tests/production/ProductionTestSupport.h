@@ -1,0 +1,92 @@
+#pragma once
+// Helpers of the production tests: stand-in neighbours that tests drive, registered the way
+// the real controllers register themselves, and components on fresh objects.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "EngineFixture.h"
+#include "platform/engine/GameObject.h"
+#include "production/IBlockersState.h"
+#include "production/IEventMineView.h"
+#include "production/ILocationsViewSource.h"
+#include "production/IMinesState.h"
+#include "production/Locations.h"
+#include "production/Registered.h"
+
+namespace production_tests {
+
+class FakeLocations final : public ILocationsState, public ILocationsViewSource {
+public:
+    LocationKey CurrentKey() const override { return current; }
+    std::optional<std::vector<LocationKey>> OpenedLocationKeys() const override { return std::nullopt; }
+    std::string GetCurrentSpriteCurrency() const override { return currency; }
+    std::shared_ptr<const ParalaxConfig> GetParalaxConfigAtLocation(const LocationKey& key) override {
+        auto it = backdrops.find(key);
+        return it == backdrops.end() ? nullptr : it->second;
+    }
+
+    LocationKey current{Island::Island1, Location::Location1};
+    std::string currency = "coin_island1";
+    std::map<LocationKey, std::shared_ptr<const ParalaxConfig>> backdrops;
+};
+
+class FakeEventMine final : public IEventMineView {
+public:
+    int IDEvent() const override { return index; }
+    const EventWorkerClothes* GetCurrentEventClothes() const override { return &clothes; }
+
+    int index = 0;
+    EventWorkerClothes clothes;
+};
+
+class FakeBlockers final : public IBlockersState {
+public:
+    int BlockersOpen() const override { return opened; }
+    engine::Event<>& OnBlockRemoved() override { return removed; }
+    void Open() {
+        ++opened;
+        removed.Invoke();
+    }
+
+    int opened = 0;
+    engine::Event<> removed;
+};
+
+class FakeMines final : public IMinesState {
+public:
+    int MinesCount() const override { return count; }
+    engine::Event<int>& OnMineAdded() override { return added; }
+    void Add() {
+        ++count;
+        added.Invoke(count - 1);
+    }
+
+    int count = 0;
+    engine::Event<int> added;
+};
+
+// The engine reset at the end of each test clears the registrations.
+class ProductionTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Locations::SetController(&m_Locations);
+        Registered<ILocationsViewSource>::Set(&m_Locations);
+        Registered<IEventMineView>::Set(&m_EventMine);
+        Registered<IBlockersState>::Set(&m_Blockers);
+        Registered<IMinesState>::Set(&m_Mines);
+    }
+
+    FakeLocations m_Locations;
+    FakeEventMine m_EventMine;
+    FakeBlockers m_Blockers;
+    FakeMines m_Mines;
+};
+
+template <typename T>
+T* Make(const std::string& name, engine::GameObject* parent = nullptr) {
+    return engine::GameObject::Create(name, parent)->AddComponent<T>();
+}
+
+}  // namespace production_tests
