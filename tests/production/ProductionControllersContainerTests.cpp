@@ -13,9 +13,19 @@ class FakeLine : public engine::Component, public IProductionController {
 public:
     explicit FakeLine(ProductionGroup group) : m_Group(group) {}
     ProductionGroup Group() const override { return m_Group; }
+    engine::Event<int, int>& OnUpgraded() override { return m_OnUpgraded; }
+    Worker* GetWorker(int) override { return nullptr; }
+    Utility::Datas::BigIntegerWrapper GetProductivity(const LocationKey&) override { return {}; }
+    LineUpgradeButton* GetUpgradeButton(int) override { return nullptr; }
+    Utility::UIElements::CustomEventTrigger* GetProductionTrigger(int) override { return nullptr; }
+    int GetLevelAtLine(int) override { return -1; }
+    int GetMaxLevel(int) override { return 0; }
+    Utility::Datas::BigIntegerWrapper GetValueAtLine(int) override { return {}; }
+    std::vector<EffectAtLine> GetAllEffects() override { return {}; }
 
 private:
     ProductionGroup m_Group;
+    engine::Event<int, int> m_OnUpgraded;
 };
 class FakeMines final : public FakeLine {
 public:

@@ -11,6 +11,7 @@
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
+#include "production/Services/ISoftCurrencyController.h"
 #include "world/Currency/SoftCurrencyData.h"
 #include "world/Locations/ICurrentLocation.h"
 
@@ -18,7 +19,8 @@ class SoftCurrencyController final : public SoloController<SoftCurrencyControlle
                                      public Hollin::Injectable,
                                      public MasterFSM::IControlEntity,
                                      public IDataController,
-                                     public IForceSaveRequester {
+                                     public IForceSaveRequester,
+                                     public ISoftCurrencyController {
 public:
     using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
     using ReadOnlyAmount = Utility::Datas::IReadOnlyBigIntegerWrapper;
@@ -37,15 +39,17 @@ public:
     // An island without a wallet reads a fresh 0 that is not kept.
     std::shared_ptr<const ReadOnlyAmount> GetCurrencyValue() const;
     std::shared_ptr<const ReadOnlyAmount> GetCurrencyValue(Island island) const;
+    // A copy of the current island's balance (the lines count their affordable levels on it).
+    BigIntegerWrapper CurrentValue() const override { return BigIntegerWrapper(*GetCurrencyValue()); }
 
     void AddValue(const BigIntegerWrapper& value);
     void AddValueAtIsland(const BigIntegerWrapper& value, Island island);
-    bool CanBuy(const BigIntegerWrapper& price) const;
+    bool CanBuy(const BigIntegerWrapper& price) const override;
     bool CanBuyAtIsland(const BigIntegerWrapper& price, Island island) const;
     bool TryBuy(const BigIntegerWrapper& price);
     // With isFree a price of zero or below is accepted and subtracted like any other.
     bool TryBuyByIsland(const BigIntegerWrapper& price, Island island, bool isFree);
-    void Buy(const BigIntegerWrapper& price);
+    void Buy(const BigIntegerWrapper& price) override;
     void BuyByIsland(const BigIntegerWrapper& price, Island island);
     void ResetIslandCurrency(Island island, int defaultValue);
     void ResetEventIslandCurrency(const BigIntegerWrapper& defaultValue);
@@ -86,4 +90,4 @@ private:
 };
 
 MASTER_STAGES(SoftCurrencyController, MasterFSM::Stage("GameScenePhase2", 1000));
-HOLLIN_CLASS(SoftCurrencyController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, IForceSaveRequester>());
+HOLLIN_CLASS(SoftCurrencyController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, IForceSaveRequester, ISoftCurrencyController>());

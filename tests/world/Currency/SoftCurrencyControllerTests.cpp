@@ -254,3 +254,18 @@ TEST_F(SoftCurrencyTest, ReachableAsTheSingleInstanceAndWithoutLocationsOnTheFir
     EXPECT_EQ(lone->GetCurrencyValue(Island::Island1)->ToString(), "15");
     EXPECT_EQ(lone->GetCurrencyValue()->ToString(), "15");
 }
+
+TEST_F(SoftCurrencyTest, TheLinesPayThroughTheContainer) {
+    auto* wallet = m_Context->GetBean<ISoftCurrencyController>();
+    ASSERT_EQ(wallet, soft);
+    BigIntegerWrapper copy = wallet->CurrentValue();
+    copy += 5;  // a copy: the balance itself does not move
+    EXPECT_EQ(Balance(Island::Island1), "10");
+    EXPECT_TRUE(wallet->CanBuy(BigIntegerWrapper(10)));
+    EXPECT_FALSE(wallet->CanBuy(BigIntegerWrapper(11)));
+    wallet->Buy(BigIntegerWrapper(11));
+    EXPECT_EQ(shortages, (std::vector<Island>{Island::Island1}));
+    EXPECT_EQ(Balance(Island::Island1), "10");
+    wallet->Buy(BigIntegerWrapper(4));
+    EXPECT_EQ(wallet->CurrentValue(), BigIntegerWrapper(6));
+}

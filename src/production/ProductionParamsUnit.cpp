@@ -1,0 +1,139 @@
+#include "production/ProductionParamsUnit.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "core/DebugExtension.h"
+#include "production/Locations.h"
+#include "production/Services/ICardsController.h"
+#include "production/Services/IEffectHandlersCollector.h"
+#include "production/Services/IPassiveBoostController.h"
+#include "production/Services/IPrestigeController.h"
+#include "production/Services/ProductionServices.h"
+
+using Utility::Datas::BigIntegerWrapper;
+
+ProductionParamsUnit::ProductionParamsUnit(std::shared_ptr<const ProductionLineConfig> config,
+                                           const IWorkerDataCalculator* workerDataCalculator, ProductionGroup group,
+                                           const CoreGameplay::BalanceSettings::ILocationsBalanceHolder* balanceHolder,
+                                           const IEquipmentEffectController* equipmentEffectController,
+                                           const IEffectSuperManagersController* effectSuperManagersController,
+                                           const IAchievementController* achievementController)
+    : m_SupportParameters{{ProdParamType::MoveTime, {ProdParamType::SpeedWorkAndMove}},
+                          {ProdParamType::RssPerSec, {ProdParamType::SpeedWorkAndMove, ProdParamType::MaxWorkersAndSpeedWork}}},
+      m_WorkerDataCalculator(workerDataCalculator), m_Group(group), m_BalanceHolder(balanceHolder),
+      m_EquipmentEffectController(equipmentEffectController), m_EffectSuperManagersController(effectSuperManagersController),
+      m_AchievementController(achievementController), m_Config(std::move(config)) {
+    if (!m_Config) throw std::invalid_argument("ProductionParamsUnit >> config is null");
+}
+
+EffectsGroup& ProductionParamsUnit::Group(ProdParamType type) {
+    auto index = static_cast<std::int32_t>(type);
+    if (index < 0 || index >= kProdParamTypeCount)
+        throw std::out_of_range("ProductionParamsUnit >> unknown parameter " + std::to_string(index));
+    return m_Effects[static_cast<std::size_t>(index)];
+}
+
+const EffectsGroup& ProductionParamsUnit::GetEffectsGroup(ProdParamType type) const {
+    return const_cast<ProductionParamsUnit*>(this)->Group(type);
+}
+
+double ProductionParamsUnit::GetParamMul(ProdParamType type) const { return GetEffectsGroup(type).GetEffectsMul(); }
+
+double ProductionParamsUnit::GetSupportMultiplies(ProdParamType type) const {
+    auto found = m_SupportParameters.find(type);
+    if (found == m_SupportParameters.end()) return 1.0;
+    double mul = 1.0;
+    for (ProdParamType support : found->second) mul *= GetParamMul(support);
+    return mul;
+}
+
+double ProductionParamsUnit::ComputeParamValue(ProdParamType type, int level, const LineKey& line,
+                                               const LocationKey& location, bool currentLocation) const {
+    const double base = m_Config->GetParamValueAtLevel(type, level);
+    auto* passive = ProductionServices::Get<IPassiveBoostController>();
+    const double increment = passive ? passive->GetBoostIncrement(type, line) : 0.0;
+    const double effects = GetParamMul(type);
+    const double research = m_WorkerDataCalculator ? m_WorkerDataCalculator->GetBoost(m_Group, type) : 1.0;
+    const double support = GetSupportMultiplies(type);
+    // The balance row of the location whose values are computed, so that the income of a
+    // location other than the current one uses its own factors.
+    double balance = 1.0;
+    if (m_BalanceHolder)
+        balance = currentLocation ? m_BalanceHolder->GetMultiplier(type, level, line)
+                                  : m_BalanceHolder->GetMultiplier(type, level, line, location);
+    double card = 1.0, prestige = 1.0;
+    if (type == ProdParamType::RssPerSec || type == ProdParamType::CargoAmount) {
+        if (auto* cards = ProductionServices::Get<ICardsController>()) card = cards->GetActiveCardLineBonus(line.group);
+        if (auto* prestiges = ProductionServices::Get<IPrestigeController>()) prestige = prestiges->GetPrestigeBonus(location);
+    }
+    const std::string name = ToString(type);
+    const double equipment = m_EquipmentEffectController ? m_EquipmentEffectController->GetBonus(name, line) : 1.0;
+    const double superManager = m_EffectSuperManagersController ? m_EffectSuperManagersController->GetBonus(name, line) : 1.0;
+    const double superFactor = superManager - 1.0 == 0.0 ? 1.0 : superManager - 1.0;
+
+    const double value = (base + increment) * effects * research * support * balance * card * prestige * equipment * superFactor;
+    if (type == ProdParamType::WorkersCount) return value;
+    const double achievements = m_AchievementController ? m_AchievementController->GetTotalBonus() : 0.0;
+    return achievements > 0 ? value / 100.0 * (achievements + 100.0) : value;
+}
+
+double ProductionParamsUnit::GetParamValue(ProdParamType type, int level, const LineKey& line, const LocationKey& location) const {
+    return ComputeParamValue(type, level, line, location, false);
+}
+
+double ProductionParamsUnit::GetParamValue(ProdParamType type, int level, const LineKey& line) const {
+    return ComputeParamValue(type, level, line, Locations::Current(), true);
+}
+
+BigIntegerWrapper ProductionParamsUnit::ComputeProductivity(int level, double distance, const LineKey& line, double countWorks,
+                                                            double countMoves, const LocationKey& location,
+                                                            bool currentLocation) const {
+    const BigIntegerWrapper& workers = m_Config->GetWorkersCount(level);
+    const double cargo = ComputeParamValue(ProdParamType::CargoAmount, level, line, location, currentLocation);
+    const double rss = ComputeParamValue(ProdParamType::RssPerSec, level, line, location, currentLocation);
+    const double move = ComputeParamValue(ProdParamType::MoveTime, level, line, location, currentLocation);
+    const double perWorker = cargo / (cargo / rss * countWorks + distance / move * countMoves);
+    // A table without speed or cargo (0 / 0) produces nothing, rather than its worker count.
+    if (!std::isfinite(perWorker) || perWorker < 0) {
+        DebugExtension::LogError(*this, "productivity of " + line.ToString() + " is not a number, counted as 0");
+        return BigIntegerWrapper();
+    }
+    return workers * perWorker;
+}
+
+BigIntegerWrapper ProductionParamsUnit::GetTotalProductivity(int level, double distance, const LineKey& line, double countWorks,
+                                                             double countMoves) const {
+    return ComputeProductivity(level, distance, line, countWorks, countMoves, Locations::Current(), true);
+}
+
+BigIntegerWrapper ProductionParamsUnit::GetTotalProductivity(int level, double distance, const LineKey& line, double countWorks,
+                                                             double countMoves, const LocationKey& location) const {
+    return ComputeProductivity(level, distance, line, countWorks, countMoves, location, false);
+}
+
+double ProductionParamsUnit::GetWorkTime(int level, const LineKey& line) const {
+    return GetParamValue(ProdParamType::CargoAmount, level, line) / GetParamValue(ProdParamType::RssPerSec, level, line);
+}
+
+float ProductionParamsUnit::GetWalkTime(int level, float distance, const LineKey& line) const {
+    return distance / static_cast<float>(GetParamValue(ProdParamType::MoveTime, level, line));
+}
+
+void ProductionParamsUnit::AddEffect(const ProductionEffect& effect, const LineKey& line) {
+    Group(effect.type).SetEffect(effect);
+    if (auto* handlers = ProductionServices::Get<IEffectHandlersCollector>()) handlers->AddEffect(effect, line, Locations::Current());
+}
+
+void ProductionParamsUnit::RemoveEffect(const ProductionEffect& effect, const LineKey& line) {
+    Group(effect.type).RemoveAllEffectsOfSource(effect.source);
+    if (auto* handlers = ProductionServices::Get<IEffectHandlersCollector>())
+        handlers->RemovedEffect(effect.type, line, Locations::Current());
+}
+
+std::vector<std::pair<ProdParamType, EffectsGroup>> ProductionParamsUnit::Effects() const {
+    std::vector<std::pair<ProdParamType, EffectsGroup>> out;
+    for (int i = 0; i < kProdParamTypeCount; ++i)
+        out.emplace_back(static_cast<ProdParamType>(i), m_Effects[static_cast<std::size_t>(i)]);
+    return out;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// Each line's calculator of the values its workers use: the level table's value with every
+// bonus of the game applied in one fixed order, plus the temporary effects a placed manager
+// puts on the line. Main thread only.
+#include <array>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/BigIntegerWrapper.h"
+#include "production/BalanceSettings/ILocationsBalanceHolder.h"
+#include "production/Effects/EffectsGroup.h"
+#include "production/IWorkerDataCalculator.h"
+#include "production/ProductionLineConfig.h"
+#include "production/Services/IAchievementController.h"
+#include "production/Services/IEffectSuperManagersController.h"
+#include "production/Services/IEquipmentEffectController.h"
+
+class ProductionParamsUnit {
+public:
+    using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
+
+    // A missing source counts as neutral (no boost); the config must not be null.
+    ProductionParamsUnit(std::shared_ptr<const ProductionLineConfig> config, const IWorkerDataCalculator* workerDataCalculator,
+                         ProductionGroup group, const CoreGameplay::BalanceSettings::ILocationsBalanceHolder* balanceHolder,
+                         const IEquipmentEffectController* equipmentEffectController,
+                         const IEffectSuperManagersController* effectSuperManagersController,
+                         const IAchievementController* achievementController);
+
+    const std::shared_ptr<const ProductionLineConfig>& Config() const { return m_Config; }
+    ProductionGroup Group() const { return m_Group; }
+
+    double GetParamBaseValue(ProdParamType type, int level) const { return m_Config->GetParamValueAtLevel(type, level); }
+    double GetParamMaxValue(ProdParamType type) const { return m_Config->GetParamMaxValue(type); }
+    // The effects multiplier of the type's group.
+    double GetParamMul(ProdParamType type) const;
+    // The product of the multipliers of the parameters that also scale `type`.
+    double GetSupportMultiplies(ProdParamType type) const;
+
+    // The final value at `level` for a line of `location`.
+    double GetParamValue(ProdParamType type, int level, const LineKey& line, const LocationKey& location) const;
+    // The same at the current location.
+    double GetParamValue(ProdParamType type, int level, const LineKey& line) const;
+
+    // Resources per second of the whole line: workers x C / (C / r x countWorks + d / v x countMoves).
+    BigIntegerWrapper GetTotalProductivity(int level, double distance, const LineKey& line, double countWorks,
+                                           double countMoves) const;
+    BigIntegerWrapper GetTotalProductivity(int level, double distance, const LineKey& line, double countWorks,
+                                           double countMoves, const LocationKey& location) const;
+
+    double GetWorkTime(int level, const LineKey& line) const;
+    float GetWalkTime(int level, float distance, const LineKey& line) const;
+
+    // Puts the effect on its group and tells the effect handlers.
+    void AddEffect(const ProductionEffect& effect, const LineKey& line);
+    // Takes every effect of the effect's source off its group and tells the effect handlers.
+    void RemoveEffect(const ProductionEffect& effect, const LineKey& line);
+    // Every parameter with its group of effects.
+    std::vector<std::pair<ProdParamType, EffectsGroup>> Effects() const;
+    const EffectsGroup& GetEffectsGroup(ProdParamType type) const;
+
+private:
+    double ComputeParamValue(ProdParamType type, int level, const LineKey& line, const LocationKey& location,
+                             bool currentLocation) const;
+    BigIntegerWrapper ComputeProductivity(int level, double distance, const LineKey& line, double countWorks,
+                                          double countMoves, const LocationKey& location, bool currentLocation) const;
+    EffectsGroup& Group(ProdParamType type);
+
+    std::array<EffectsGroup, kProdParamTypeCount> m_Effects;
+    std::map<ProdParamType, std::vector<ProdParamType>> m_SupportParameters;
+    const IWorkerDataCalculator* m_WorkerDataCalculator;
+    ProductionGroup m_Group;
+    const CoreGameplay::BalanceSettings::ILocationsBalanceHolder* m_BalanceHolder;
+    const IEquipmentEffectController* m_EquipmentEffectController;
+    const IEffectSuperManagersController* m_EffectSuperManagersController;
+    const IAchievementController* m_AchievementController;
+    std::shared_ptr<const ProductionLineConfig> m_Config;
+};

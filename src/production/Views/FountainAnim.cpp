@@ -1,0 +1,121 @@
+#include "production/Views/FountainAnim.h"
+
+#include <algorithm>
+
+#include "platform/engine/Log.h"
+
+namespace {
+constexpr int kItemsPerStream = 40;
+}
+
+void FountainAnim::Init() {
+    pool = std::make_unique<SmartPool<FountainItem>>(item.Get(), GetGameObject());
+    dict.clear();
+}
+
+void FountainAnim::SetNewPrefab(FountainItem* itemTemplate, const std::string& icon) {
+    StopAllTransactions();
+    if (pool) {
+        for (FountainItem* flying : pool->AllElement()) flying->StopFlight();
+        pool->ReturnAllItems();
+        pool->ClearPool();
+    }
+    item = itemTemplate;
+    pool = std::make_unique<SmartPool<FountainItem>>(itemTemplate, GetGameObject());
+    m_Icon = icon;
+}
+
+const FountainAnim::Transaction* FountainAnim::GetTransaction(int id) const {
+    auto found = dict.find(id);
+    return found == dict.end() ? nullptr : found->second.get();
+}
+
+void FountainAnim::CreateTransaction(int id, std::optional<engine::Vector3> start, std::optional<engine::Vector3> end) {
+    if (auto found = dict.find(id); found != dict.end()) {
+        if (found->second->tween) found->second->tween->Kill(false);
+        dict.erase(found);
+    }
+    auto transaction = std::make_shared<Transaction>();
+    transaction->start = start;
+    transaction->end = end;
+    const int launches = kItemsPerStream * std::max(1, m_FactorTime);
+    std::weak_ptr<Transaction> weak = transaction;
+    transaction->tween = tween::Tween::Float(0, 1, delay, {})
+                             ->SetLoops(launches, tween::LoopType::Restart)
+                             ->SetEase(tween::Ease::Linear)
+                             ->SetIgnoreTimeScale(true)
+                             ->SetTarget(this)
+                             ->OnStepComplete([this, weak] {
+                                 if (auto running = weak.lock()) Launch(running);
+                             });
+    dict[id] = std::move(transaction);
+}
+
+std::vector<engine::Vector3> FountainAnim::PathFor(const Transaction& transaction) const {
+    std::vector<engine::Vector3> path;
+    for (const auto& point : points)
+        if (engine::GameObject* anchor = point.Get()) path.push_back(anchor->GetPosition());
+    if (path.empty()) {
+        if (transaction.start) path.push_back(*transaction.start);
+        if (transaction.end) path.push_back(*transaction.end);
+        return path;
+    }
+    if (transaction.start) path.front() = *transaction.start;
+    if (transaction.end) path.back() = *transaction.end;
+    return path;
+}
+
+void FountainAnim::Launch(const std::shared_ptr<Transaction>& transaction) {
+    if (!pool || !pool->CurrentPrefab()) return;
+    std::vector<engine::Vector3> path = PathFor(*transaction);
+    if (path.empty()) return;
+    FountainItem* piece = pool->Pop();
+    if (!piece) return;
+    piece->SetIcon(m_Icon);
+    engine::Ref<FountainItem> ref(piece);
+    transaction->active_items.push_back(ref);
+    std::weak_ptr<Transaction> weak = transaction;
+    piece->Fly(std::move(path), duration, ease, [this, weak, ref] {
+        if (auto stream = weak.lock()) {
+            auto& queue = stream->active_items;
+            queue.erase(std::remove_if(queue.begin(), queue.end(), [&ref](const engine::Ref<FountainItem>& r) { return r.Get() == ref.Get(); }),
+                        queue.end());
+        }
+        if (ref && pool) pool->ReturnItemInPull(ref.Get());
+    });
+}
+
+void FountainAnim::StopTransaction(int id) {
+    auto found = dict.find(id);
+    if (found == dict.end()) {
+        if (!dict.empty()) engine::Debug::Log("FountainAnim >>> not found id StopTransaction: " + std::to_string(id));
+        return;
+    }
+    std::shared_ptr<Transaction> transaction = found->second;
+    dict.erase(found);
+    if (transaction->tween) transaction->tween->Kill(false);
+    const std::size_t inFlight = transaction->active_items.size();
+    for (std::size_t i = 0; i < inFlight && !transaction->active_items.empty(); ++i) {
+        engine::Ref<FountainItem> piece = transaction->active_items.front();
+        transaction->active_items.pop_front();
+        if (piece) piece->Kill();
+    }
+}
+
+void FountainAnim::StopAllTransactions() {
+    if (dict.empty()) return;
+    std::vector<int> ids;
+    for (const auto& [id, transaction] : dict) ids.push_back(id);
+    for (int id : ids) StopTransaction(id);
+    if (!pool) return;
+    for (FountainItem* piece : pool->AllElement()) {
+        piece->StopFlight();
+        pool->ReturnItemInPull(piece);
+    }
+}
+
+void FountainAnim::OnDestroy() {
+    for (auto& [id, transaction] : dict)
+        if (transaction->tween) transaction->tween->Kill(false);
+    dict.clear();
+}

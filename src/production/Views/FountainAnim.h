@@ -1,0 +1,69 @@
+#pragma once
+// Ore pieces flying along a curved path while ore is moved between lines. Each running
+// stream (transaction) has an integer id per fountain; its launcher sends one piece per
+// `delay` seconds, 40 pieces at time factor 1.
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/SmartPool.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+#include "platform/tween/Tween.h"
+#include "production/Views/FountainItem.h"
+
+class FountainAnim final : public engine::Component {
+public:
+    struct Transaction {
+        std::optional<engine::Vector3> start;
+        std::optional<engine::Vector3> end;
+        tween::TweenPtr tween;
+        std::deque<engine::Ref<FountainItem>> active_items;
+    };
+
+    // Set in the scene.
+    std::vector<engine::Ref<engine::GameObject>> points;
+    engine::Ref<FountainItem> item;
+    float delay = 0.05f;
+    float duration = 0.5f;
+    float rnd_distance = 0;
+    tween::Ease ease = tween::Ease::Linear;
+    int m_MaxCountAnimationFly = 0;
+
+    // The item pool under this fountain and an empty table.
+    void Init();
+    // Stops and returns every flying piece and starts a pool of the new template.
+    void SetNewPrefab(FountainItem* itemTemplate, const std::string& icon);
+    void SetFactorTime(int factor) {
+        if (factor != m_FactorTime) m_FactorTime = factor;
+    }
+    int FactorTime() const { return m_FactorTime; }
+    const std::string& Icon() const { return m_Icon; }
+
+    // Replaces a running stream of the same id (its pieces in flight land normally).
+    void CreateTransaction(int id, std::optional<engine::Vector3> start = std::nullopt,
+                           std::optional<engine::Vector3> end = std::nullopt);
+    // Stops the stream's launcher and its pieces in flight.
+    void StopTransaction(int id);
+    void StopAllTransactions();
+
+    bool HasTransaction(int id) const { return dict.count(id) > 0; }
+    const Transaction* GetTransaction(int id) const;
+    SmartPool<FountainItem>* Pool() const { return pool.get(); }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void Launch(const std::shared_ptr<Transaction>& transaction);
+    std::vector<engine::Vector3> PathFor(const Transaction& transaction) const;
+
+    std::unique_ptr<SmartPool<FountainItem>> pool;
+    std::map<int, std::shared_ptr<Transaction>> dict;
+    std::string m_Icon;
+    int m_FactorTime = 1;
+};

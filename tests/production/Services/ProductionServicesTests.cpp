@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "../ShaftTestSupport.h"
+#include "core/Hollin/ApplicationContext.h"
+#include "production/IResearchBoosts.h"
+#include "production/WorkerDataCalculator.h"
+#include "production/ProductionParamsUnit.h"
+#include "production/Services/IAchievementController.h"
+#include "production/Services/IEffectSuperManagersController.h"
+#include "production/Services/IEquipmentEffectController.h"
+#include "production/Services/IUpgradeProductionWindow.h"
+#include "production/UpgradeUtils.h"
+
+using namespace shaft_tests;
+
+namespace {
+
+class ProductionServicesTest : public testing_support::EngineTest {};
+
+TEST_F(ProductionServicesTest, TheContainerOffersANeutralSourceForEveryBonus) {
+    auto context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+    context->InitContext({});
+
+    auto* passive = ProductionServices::Get<IPassiveBoostController>();
+    auto* cards = ProductionServices::Get<ICardsController>();
+    auto* prestige = ProductionServices::Get<IPrestigeController>();
+    auto* research = ProductionServices::Get<IResearchBoosts>();
+    WorkerDataCalculator calculator;
+    auto* workers = &calculator;
+    auto* equipment = ProductionServices::Get<IEquipmentEffectController>();
+    auto* superManagers = ProductionServices::Get<IEffectSuperManagersController>();
+    auto* achievements = ProductionServices::Get<IAchievementController>();
+    auto* managers = ProductionServices::Get<IManagerController>();
+    ASSERT_NE(passive, nullptr);
+    ASSERT_NE(cards, nullptr);
+    ASSERT_NE(prestige, nullptr);
+    ASSERT_NE(research, nullptr);
+    ASSERT_NE(equipment, nullptr);
+    ASSERT_NE(superManagers, nullptr);
+    ASSERT_NE(achievements, nullptr);
+    ASSERT_NE(managers, nullptr);
+    EXPECT_NE(ProductionServices::Get<IEffectHandlersCollector>(), nullptr);
+    EXPECT_NE(ProductionServices::Get<IWorkCompleteProcessor>(), nullptr);
+    EXPECT_NE(ProductionServices::Get<IAnalyticEvents>(), nullptr);
+    EXPECT_NE(ProductionServices::Get<IUpgradeProductionWindow>(), nullptr);
+    // The wallet is the currencies' own: nothing stands in for it.
+    EXPECT_EQ(ProductionServices::Get<ISoftCurrencyController>(), nullptr);
+    EXPECT_FALSE(managers->HasPlacedManager(LineKey::Mine(0)));
+
+    auto table = MakeTable({{0, 2, 5, 10, 3}, {25, 3, 6, 12, 4}});
+    ProductionParamsUnit unit(table, workers, ProductionGroup::Mine, nullptr, equipment, superManagers, achievements);
+    for (int t = 0; t <= static_cast<int>(ProdParamType::UpgradeCost); ++t) {
+        auto type = static_cast<ProdParamType>(t);
+        EXPECT_DOUBLE_EQ(unit.GetParamValue(type, 1, LineKey::Mine(0)), table->GetParamValueAtLevel(type, 1)) << ToString(type);
+    }
+    EXPECT_EQ(UpgradeUtils::GetPriceForLevels(*table, 0, 1, 1.0, ProductionGroup::Mine), BigIntegerWrapper(25));
+
+    // A provided service takes precedence, and only while its subscription lasts.
+    FakeManagers placed;
+    placed.placed.insert(LineKey::Mine(0));
+    {
+        auto provided = ProductionServices::Provide<IManagerController>(&placed);
+        EXPECT_TRUE(ProductionServices::Get<IManagerController>()->HasPlacedManager(LineKey::Mine(0)));
+    }
+    EXPECT_EQ(ProductionServices::Get<IManagerController>(), managers);
+
+    ProductionServices::Get<IAnalyticEvents>()->LogEvent("Shaft3", {{"Level", 4}}, 0);
+    EXPECT_TRUE(m_Log.Contains("event Shaft3 {\"Level\":4}"));
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "EngineFixture.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Renderer.h"
+#include "production/Views/FountainAnim.h"
+#include "production/Views/MineView.h"
+
+namespace {
+
+class FountainAnimTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        auto* root = engine::GameObject::Create("Fountain");
+        m_Fountain = root->AddComponent<FountainAnim>();
+        auto* piece = engine::GameObject::Create("Piece", root);
+        auto* item = piece->AddComponent<FountainItem>();
+        item->m_Sprites.emplace_back(piece->AddComponent<ui::SpriteRenderer>());
+        piece->SetActive(false);
+        m_Fountain->item = item;
+        for (float x : {0.0f, 1.0f, 2.0f, 3.0f}) {
+            auto* point = engine::GameObject::Create("p", root);
+            point->localPosition = {x, 0, 0};
+            m_Fountain->points.emplace_back(point);
+        }
+        m_Fountain->delay = 0.1f;
+        m_Fountain->duration = 0.5f;
+        m_Fountain->Init();
+        m_Fountain->SetNewPrefab(item, "ore");
+    }
+    std::size_t Flying() const { return m_Fountain->Pool()->ActiveElements().size(); }
+
+    FountainAnim* m_Fountain = nullptr;
+};
+
+TEST_F(FountainAnimTest, AStreamLaunchesPiecesThatLandAndGoBack) {
+    m_Fountain->CreateTransaction(1, engine::Vector3{5, 5, 0});
+    Seconds(0.35);
+    EXPECT_EQ(Flying(), 3u);
+    ASSERT_NE(m_Fountain->GetTransaction(1), nullptr);
+    EXPECT_EQ(m_Fountain->GetTransaction(1)->active_items.size(), 3u);
+    for (FountainItem* piece : m_Fountain->Pool()->ActiveElements()) {
+        EXPECT_EQ(piece->m_Sprites.front()->sprite, "ore");
+        EXPECT_TRUE(piece->IsFlying());
+    }
+    // Every piece lands half a second after its launch: at most five are in the air.
+    Seconds(1.0);
+    EXPECT_LE(Flying(), 5u);
+    EXPECT_EQ(m_Fountain->GetTransaction(1)->active_items.size(), Flying());
+}
+
+TEST_F(FountainAnimTest, TheLauncherRunsOutAfterFortyPiecesAtFactorOne) {
+    m_Fountain->CreateTransaction(1);
+    // Launches at 0.1 s, 0.2 s, ... 4.0 s; each flies half a second.
+    Seconds(4.25);
+    EXPECT_EQ(Flying(), 3u);
+    Seconds(0.5);
+    EXPECT_EQ(Flying(), 0u);
+    EXPECT_TRUE(m_Fountain->HasTransaction(1));
+    EXPECT_FALSE(m_Fountain->GetTransaction(1)->tween->IsActive());
+
+    m_Fountain->SetFactorTime(2);
+    m_Fountain->CreateTransaction(2);
+    Seconds(6.0);
+    EXPECT_TRUE(m_Fountain->GetTransaction(2)->tween->IsActive());
+    m_Fountain->StopTransaction(1);
+    m_Fountain->StopTransaction(2);
+    EXPECT_EQ(Flying(), 0u);
+}
+
+TEST_F(FountainAnimTest, ReplacingAndStoppingStreams) {
+    m_Fountain->CreateTransaction(1);
+    Seconds(0.25);
+    const std::size_t before = Flying();
+    ASSERT_EQ(before, 2u);
+    m_Fountain->CreateTransaction(1, engine::Vector3{9, 9, 0});
+    EXPECT_TRUE(m_Log.Lines().empty());
+    // The replaced stream's pieces still fly to the end of their path.
+    EXPECT_EQ(Flying(), before);
+    EXPECT_TRUE(m_Fountain->GetTransaction(1)->active_items.empty());
+
+    m_Fountain->StopTransaction(7);
+    EXPECT_EQ(m_Log.Count("FountainAnim >>> not found id StopTransaction: 7"), 1);
+
+    Seconds(0.25);
+    std::vector<FountainItem*> own;
+    for (const auto& piece : m_Fountain->GetTransaction(1)->active_items) own.push_back(piece.Get());
+    ASSERT_EQ(own.size(), 2u);
+    m_Fountain->StopTransaction(1);
+    for (FountainItem* piece : own) EXPECT_FALSE(piece->IsFlying()) << "stopped with its stream";
+    EXPECT_EQ(Flying(), before);  // the replaced stream's pieces are still on their way
+    EXPECT_FALSE(m_Fountain->HasTransaction(1));
+    Seconds(0.25);
+    EXPECT_EQ(Flying(), 0u);
+
+    // With no stream left, an unknown id is not worth a line.
+    m_Log.Clear();
+    m_Fountain->StopTransaction(7);
+    EXPECT_TRUE(m_Log.Lines().empty());
+}
+
+TEST_F(FountainAnimTest, StopAllLeavesAnUnusedPoolAlone) {
+    m_Fountain->StopAllTransactions();
+    EXPECT_EQ(m_Fountain->Pool()->TotalCount(), 0);
+
+    m_Fountain->CreateTransaction(1);
+    m_Fountain->CreateTransaction(2, std::nullopt, engine::Vector3{0, 4, 0});
+    Seconds(0.3);
+    EXPECT_GT(Flying(), 0u);
+    m_Fountain->StopAllTransactions();
+    EXPECT_EQ(Flying(), 0u);
+    EXPECT_FALSE(m_Fountain->HasTransaction(1));
+    EXPECT_FALSE(m_Fountain->HasTransaction(2));
+}
+
+class MineViewTest : public testing_support::EngineTest {};
+
+TEST_F(MineViewTest, IconsAndGroundReachTheirSprites) {
+    auto* root = engine::GameObject::Create("View");
+    auto* view = root->AddComponent<MineView>();
+    auto* goods = engine::GameObject::Create("goods", root);
+    auto* ore = engine::GameObject::Create("ore", goods)->AddComponent<ui::SpriteRenderer>();
+    auto* deeper = engine::GameObject::Create("deeper", ore->GetGameObject())->AddComponent<ui::SpriteRenderer>();
+    engine::GameObject::Create("plain", goods);
+    view->goods = goods;
+    view->m_MeshRenderer = root->AddComponent<ui::SpriteRenderer>();
+    auto* vein = engine::GameObject::Create("vein", root)->AddComponent<ui::SpriteRenderer>();
+    view->m_InGroundResources.emplace_back(vein);
+
+    view->SetBukkitResource("gold");
+    view->SetInGroundResources("gold_vein");
+    view->SetGroundMaterial("rock_gold");
+    EXPECT_EQ(ore->sprite, "gold");
+    EXPECT_EQ(deeper->sprite, "");  // only the pile's direct children
+    EXPECT_EQ(vein->sprite, "gold_vein");
+    EXPECT_EQ(view->m_MeshRenderer->sprite, "rock_gold");
+}
+
+}  // namespace
