@@ -3,6 +3,8 @@
 #include "ui/Sound/ISoundPlayer.h"
 #include "ui/UiServices.h"
 #include "ui/Windows/IGUIPanelsOverlay.h"
+#include "ui/Windows/Animators/IFlyerHideTween.h"
+#include "core/DebugExtension.h"
 
 void WindowExec::Stop() {
     if (m_Sequence) m_Sequence->Kill();
@@ -31,4 +33,19 @@ std::shared_ptr<tween::Sequence> WindowExec::NewSequence() {
 
 void WindowExec::PlaySound(SoundType soundType) {
     if (auto* player = UiServices::Get<ISoundPlayer>()) player->PlaySoudByType(soundType);
+}
+
+void WindowExec::PlayFlyerHide(engine::Component* flyer, const char* fieldName, Callback onComplete, bool withWait) {
+    Stop();
+    auto* hide = dynamic_cast<IFlyerHideTween*>(flyer);
+    std::shared_ptr<tween::Sequence> sequence = hide ? hide->TweenHideFlyer() : nullptr;
+    if (!sequence) {
+        DebugExtension::LogError(*this, std::string(fieldName) + " has no hide animation");
+        if (onComplete) onComplete();
+        return;
+    }
+    if (withWait) sequence->AppendInterval(0.1f);
+    m_Sequence = sequence;
+    sequence->OnComplete(std::move(onComplete));
+    sequence->Play();
 }

@@ -75,6 +75,10 @@ protected:
     // A new sequence bound to this animator, so it dies with it.
     std::shared_ptr<tween::Sequence> NewSequence();
     static void PlaySound(SoundType soundType);
+    // Plays the hide animation of a flyer (a component implementing IFlyerHideTween), with a
+    // short wait appended when asked; without one it logs, naming `fieldName`, and completes
+    // at once so the window still closes.
+    void PlayFlyerHide(engine::Component* flyer, const char* fieldName, Callback onComplete, bool withWait);
 
     Callback m_BackClickCallback;
     std::shared_ptr<tween::Sequence> m_Sequence;

@@ -1,8 +1,6 @@
 #include "ui/Windows/Animators/ExecGetReward.h"
 
-#include "core/DebugExtension.h"
 #include "ui/UiServices.h"
-#include "ui/Windows/Animators/IFlyerHideTween.h"
 #include "ui/Windows/Animators/ILockExitWindow.h"
 #include "ui/Windows/Animators/IRouletteFlyer.h"
 #include "ui/Windows/IGUIPanelsOverlay.h"
@@ -32,19 +30,7 @@ void ExecGetReward::ExecShow(Callback completeCallback) {
 }
 
 void ExecGetReward::PlayHideFlyer(Callback onComplete, bool withWait) {
-    Stop();
-    auto* flyer = dynamic_cast<IFlyerHideTween*>(tweenFluyer.Get());
-    std::shared_ptr<tween::Sequence> sequence = flyer ? flyer->TweenHideFlyer() : nullptr;
-    if (!sequence) {
-        // Nothing to play: the window still closes.
-        DebugExtension::LogError(*this, "tweenFluyer has no hide animation");
-        if (onComplete) onComplete();
-        return;
-    }
-    if (withWait) sequence->AppendInterval(0.1f);
-    m_Sequence = sequence;
-    sequence->OnComplete(std::move(onComplete));
-    sequence->Play();
+    PlayFlyerHide(tweenFluyer.Get(), "tweenFluyer", std::move(onComplete), withWait);
 }
 
 void ExecGetReward::ExecClose(Callback completeCallback) {

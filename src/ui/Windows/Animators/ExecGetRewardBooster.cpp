@@ -1,8 +1,6 @@
 #include "ui/Windows/Animators/ExecGetRewardBooster.h"
 
-#include "core/DebugExtension.h"
 #include "platform/tween/Tween.h"
-#include "ui/Windows/Animators/IFlyerHideTween.h"
 #include "ui/Windows/Animators/ILockExitWindow.h"
 
 WindowExec::Callback ExecGetRewardBooster::GetBackClickCallback() {
@@ -31,18 +29,7 @@ void ExecGetRewardBooster::ExecShow(Callback completeCallback) {
 }
 
 void ExecGetRewardBooster::PlayHideFlyer(Callback onComplete, bool withWait) {
-    Stop();
-    auto* flyer = dynamic_cast<IFlyerHideTween*>(m_BaseBoosterTween.Get());
-    std::shared_ptr<tween::Sequence> sequence = flyer ? flyer->TweenHideFlyer() : nullptr;
-    if (!sequence) {
-        DebugExtension::LogError(*this, "m_BaseBoosterTween has no hide animation");
-        if (onComplete) onComplete();
-        return;
-    }
-    if (withWait) sequence->AppendInterval(0.1f);
-    m_Sequence = sequence;
-    sequence->OnComplete(std::move(onComplete));
-    sequence->Play();
+    PlayFlyerHide(m_BaseBoosterTween.Get(), "m_BaseBoosterTween", std::move(onComplete), withWait);
 }
 
 void ExecGetRewardBooster::ExecClose(Callback completeCallback) {
