@@ -57,6 +57,11 @@ class FakeMines final : public IMinesState {
 public:
     int MinesCount() const override { return count; }
     engine::Event<int>& OnMineAdded() override { return added; }
+    MineLine* GetMine(int) override { return nullptr; }
+    engine::GameObject* GetLiftAnchor(int) override { return nullptr; }
+    engine::GameObject* GetLiftBottomAnchor(int) override { return nullptr; }
+    IProductContainer* GetContainer(int) override { return nullptr; }
+    int GetCountOpenShaftInMine(const LocationKey&) const override { return count; }
     void Add() {
         ++count;
         added.Invoke(count - 1);

@@ -61,7 +61,15 @@ class FakeManagers final : public IManagerController {
 public:
     bool HasPlacedManager(const LineKey& line) const override { return placed.count(line) > 0; }
     bool HasPlacedManager(const LocationKey&, const LineKey& line) const override { return placed.count(line) > 0; }
+    engine::Event<LineKey, const ProductionEffect*>& OnEffectActivated() override { return activated; }
+    engine::Event<LineKey, const ProductionEffect*, std::string>& OnEffectEnded() override { return ended; }
+    engine::Event<LineKey, bool>& OnManagerPlaced() override { return placedChanged; }
+    void RemoveAllEffects() override {}
+    void ResetPrestige(const LocationKey&) override {}
     std::set<LineKey> placed;
+    engine::Event<LineKey, const ProductionEffect*> activated;
+    engine::Event<LineKey, const ProductionEffect*, std::string> ended;
+    engine::Event<LineKey, bool> placedChanged;
 };
 
 class FakePassiveBoosts final : public IPassiveBoostController {
