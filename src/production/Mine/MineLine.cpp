@@ -33,17 +33,6 @@ float SuperManagerBonus(const IEffectSuperManagersController* controller, const 
     return controller ? controller->GetBonus(name, line) : 1.0f;
 }
 
-void DestroyChildren(engine::GameObject* root) {
-    if (!root) return;
-    for (std::size_t i = root->GetChildCount(); i-- > 0;) engine::Object::Destroy(root->GetChild(i));
-}
-
-Face* FaceOf(MineWorker& worker) {
-    Character* look = worker.GetCharacter();
-    if (!look) return nullptr;
-    if (Face* face = look->GetComponent<Face>()) return face;
-    return look->GetGameObject()->GetComponentInChildren<Face>(true);
-}
 }  // namespace
 
 // ---------------------------------------------------------------- set-up
@@ -65,8 +54,8 @@ void MineLine::Preload() {
         });
     }
     if (FountainAnim* fountain = fountainAnim.Get()) fountain->Init();
-    DestroyChildren(view_rootLiftBlock.Get());
-    DestroyChildren(view_rootMine.Get());
+    LineViewPrefab::DestroyChildren(view_rootLiftBlock.Get());
+    LineViewPrefab::DestroyChildren(view_rootMine.Get());
 }
 
 void MineLine::SetMine(std::shared_ptr<ProdLineConfigsGroup> configs, std::shared_ptr<ProductionLineData> data,
@@ -422,28 +411,6 @@ std::optional<EffectAtLine> MineLine::GetEffectAtLine() const {
 
 // ---------------------------------------------------------------- views
 
-void MineLine::SetFountainItem(const std::string& prefab) {
-    FountainAnim* fountain = fountainAnim.Get();
-    if (!fountain) return;
-    if (prefab.empty() || (prefab == m_FountainItemPrefab && m_FountainItemObject)) {
-        fountain->SetNewPrefab(fountain->item.Get(), ResourceIcon());
-        return;
-    }
-    engine::GameObject* made = LineViewPrefab::Instantiate(prefab, fountain->GetGameObject());
-    FountainItem* item = made ? made->GetComponent<FountainItem>() : nullptr;
-    if (!item) {
-        if (made) engine::Object::Destroy(made);
-        DebugExtension::LogError(*this, "the fountain piece \"" + prefab + "\" has no FountainItem");
-        fountain->SetNewPrefab(fountain->item.Get(), ResourceIcon());
-        return;
-    }
-    made->SetActive(false);
-    if (engine::GameObject* previous = m_FountainItemObject.Get()) engine::Object::Destroy(previous);
-    m_FountainItemObject = made;
-    m_FountainItemPrefab = prefab;
-    fountain->SetNewPrefab(item, ResourceIcon());
-}
-
 void MineLine::ValidateViewMine() {
     if (engine::GameObject* old = m_ViewObject.Get()) engine::Object::Destroy(old);
     m_ViewObject = nullptr;
@@ -468,7 +435,7 @@ void MineLine::ValidateViewMine() {
         if (engine::GameObject* goods = mine->Goods()) goods->SetActive(ContainerAmount().Sign() > 0);
     }
     SetWorkerMineEquip();
-    SetFountainItem(view ? view->fountain_item : std::string());
+    if (FountainAnim* fountain = fountainAnim.Get()) fountain->SetNewPrefab(view ? view->fountain_item : std::string(), icon);
     for (MineWorker* worker : Workers()) {
         const float distance = GetDistanceWalk(*worker);
         if (worker->BaseWalkDistance() == distance) continue;
@@ -652,7 +619,7 @@ void MineLine::SetManagerEffect(const ProductionEffect* effect, const ::LineKey&
     m_ParametresUnit->AddEffect(*effect, line);
     if (effect->type == ProdParamType::UpgradeCost) AfterCostEffectChanged();
     for (MineWorker* worker : Workers())
-        if (Face* face = FaceOf(*worker)) SelectFaceExpressionCommand(face, FaceExpression::Shocked).Execute();
+        if (Face* face = worker->GetFace()) SelectFaceExpressionCommand(face, FaceExpression::Shocked).Execute();
     const int current = static_cast<int>(m_Workers.size());
     const float bonus = SuperManagerBonus(m_EffectSuperManagersController, "WorkersCount", m_LineKey);
     double target;
@@ -675,7 +642,7 @@ void MineLine::RemoveManagerEffect(const ProductionEffect* effect, const ::LineK
     m_ParametresUnit->RemoveEffect(*effect, line);
     if (effect->type == ProdParamType::UpgradeCost) AfterCostEffectChanged();
     for (MineWorker* worker : Workers())
-        if (Face* face = FaceOf(*worker))
+        if (Face* face = worker->GetFace())
             SelectFaceExpressionForTimePeriodCommand(face, FaceExpression::Tired, FaceExpression::Relaxed, 10.0f).Execute();
     const double keep = m_ParametresUnit->GetParamValue(ProdParamType::WorkersCount, Level(), m_LineKey);
     const int current = static_cast<int>(m_Workers.size());

@@ -179,7 +179,6 @@ private:
     void SendAnalitic(int newLevel, int levels);
     const MineViewConfig* ViewConfig() const;
     std::string ResourceIcon() const;
-    void SetFountainItem(const std::string& prefab);
 
     engine::Event<int> m_OnMaxLevelsToUpgradeChanged;
     engine::Event<> m_OnUpgradePriceChanged;
@@ -209,6 +208,4 @@ private:
     engine::Subscription m_UpgradeClick;
     std::uint64_t m_RecalculateRequest = 0;
     tasks::Task<> m_LastRecalculation;
-    std::string m_FountainItemPrefab;
-    engine::Ref<engine::GameObject> m_FountainItemObject;
 };

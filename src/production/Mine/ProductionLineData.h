@@ -8,7 +8,7 @@
 #include "data/Data.h"
 #include "production/Characters/CharacterData.h"
 
-class ProductionLineData final : public Data {
+class ProductionLineData : public Data {
 public:
     using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/DebugExtension.h"
 #include "platform/engine/Log.h"
+#include "production/Views/LineViewPrefab.h"
 
 namespace {
 constexpr int kItemsPerStream = 40;
@@ -23,6 +25,26 @@ void FountainAnim::SetNewPrefab(FountainItem* itemTemplate, const std::string& i
     item = itemTemplate;
     pool = std::make_unique<SmartPool<FountainItem>>(itemTemplate, GetGameObject());
     m_Icon = icon;
+}
+
+void FountainAnim::SetNewPrefab(const std::string& prefabName, const std::string& icon) {
+    if (prefabName.empty() || (prefabName == m_TemplatePrefab && m_TemplateObject)) {
+        SetNewPrefab(item.Get(), icon);
+        return;
+    }
+    engine::GameObject* made = LineViewPrefab::Instantiate(prefabName, GetGameObject());
+    FountainItem* madeItem = made ? made->GetComponent<FountainItem>() : nullptr;
+    if (!madeItem) {
+        if (made) engine::Object::Destroy(made);
+        DebugExtension::LogError(*this, "the fountain piece \"" + prefabName + "\" has no FountainItem");
+        SetNewPrefab(item.Get(), icon);
+        return;
+    }
+    made->SetActive(false);
+    if (engine::GameObject* previous = m_TemplateObject.Get()) engine::Object::Destroy(previous);
+    m_TemplateObject = made;
+    m_TemplatePrefab = prefabName;
+    SetNewPrefab(madeItem, icon);
 }
 
 const FountainAnim::Transaction* FountainAnim::GetTransaction(int id) const {

@@ -38,6 +38,10 @@ public:
     void Init();
     // Stops and returns every flying piece and starts a pool of the new template.
     void SetNewPrefab(FountainItem* itemTemplate, const std::string& icon);
+    // The same with the template made from a view prefab, kept under the fountain while it is
+    // the one in use. An empty name, the name in use, or a prefab without a FountainItem (logged)
+    // keeps the current template and only changes the icon.
+    void SetNewPrefab(const std::string& prefabName, const std::string& icon);
     void SetFactorTime(int factor) {
         if (factor != m_FactorTime) m_FactorTime = factor;
     }
@@ -66,4 +70,6 @@ private:
     std::map<int, std::shared_ptr<Transaction>> dict;
     std::string m_Icon;
     int m_FactorTime = 1;
+    std::string m_TemplatePrefab;
+    engine::Ref<engine::GameObject> m_TemplateObject;
 };

@@ -30,3 +30,8 @@ engine::GameObject* LineViewPrefab::Instantiate(const std::string& name, engine:
     }
     return found->second(parent);
 }
+
+void LineViewPrefab::DestroyChildren(engine::GameObject* root) {
+    if (!root) return;
+    for (std::size_t i = root->GetChildCount(); i-- > 0;) engine::Object::Destroy(root->GetChild(i));
+}

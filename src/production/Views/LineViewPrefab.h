@@ -15,6 +15,8 @@ public:
     static bool Has(const std::string& name);
     // A new tree under `parent`; null, with the error logged, for a name nothing is registered under.
     static engine::GameObject* Instantiate(const std::string& name, engine::GameObject* parent);
+    // Destroys every child of `root`, last child first (a view root before its pieces are rebuilt).
+    static void DestroyChildren(engine::GameObject* root);
 };
 
 struct LineViewPrefabRegistrar {

@@ -5,6 +5,7 @@
 #include "core/DebugExtension.h"
 #include "core/RandomSource.h"
 #include "production/Characters/Character.h"
+#include "production/Characters/Face.h"
 #include "production/Services/ICardsController.h"
 #include "production/Services/IPrestigeController.h"
 #include "production/Services/ProductionServices.h"
@@ -28,6 +29,13 @@ void Worker::SetView(Character* newView, int id) {
 }
 
 Character* Worker::GetCharacter() const { return m_Character.Get(); }
+
+Face* Worker::GetFace() const {
+    Character* look = m_Character.Get();
+    if (!look) return nullptr;
+    if (Face* face = look->GetComponent<Face>()) return face;
+    return look->GetGameObject()->GetComponentInChildren<Face>(true);
+}
 
 const BigIntegerWrapper& Worker::GetMaxCargoAmount() {
     if (!m_IsMaxCargoAmount) SetMaxCargoAmount();

@@ -16,6 +16,7 @@
 #include "production/ProductionParamsUnit.h"
 
 class Character;
+class Face;
 
 enum class HDir : int { Left = -1, None = 0, Right = 1 };
 
@@ -56,6 +57,8 @@ public:
 
     const std::shared_ptr<ProductionParamsUnit>& Parametres() const { return m_Parametres; }
     Character* GetCharacter() const;
+    // The face of the look (on it or below it), or null.
+    Face* GetFace() const;
     const LocationKey& Location() const { return m_Location; }
 
     // The cargo of one trip, computed on first use.

@@ -1,0 +1,302 @@
+#include "production/SingleLineController.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "core/CustomEventTrigger.h"
+#include "core/DebugExtension.h"
+#include "production/BalanceSettings/ILocationsBalanceHolder.h"
+#include "production/Effects/ProductionEffect.h"
+#include "production/ILocationsViewCollector.h"
+#include "production/Locations.h"
+#include "production/LocationsConfigController.h"
+#include "production/Services/IAchievementController.h"
+#include "production/Services/IAnalyticEvents.h"
+#include "production/Services/IEffectSuperManagersController.h"
+#include "production/Services/IEquipmentEffectController.h"
+#include "production/Services/IManagerController.h"
+#include "production/Services/IPrestigeController.h"
+#include "production/Services/ISoftCurrencyController.h"
+#include "production/Services/IUpgradeProductionWindow.h"
+#include "production/Services/ProductionServices.h"
+#include "production/UpgradeUtils.h"
+
+using Utility::Datas::BigIntegerWrapper;
+using CoreGameplay::BalanceSettings::ILocationsBalanceHolder;
+
+// ---------------------------------------------------------------- configuration
+
+std::shared_ptr<ProdLineConfigsGroup> SingleLineController::LoadConfigs(const LocationKey& location) const {
+    auto* locations = ProductionServices::Get<LocationsConfigController>();
+    if (!locations) {
+        DebugExtension::LogError(*this, "no locations config for " + location.ToString());
+        return nullptr;
+    }
+    std::shared_ptr<LocationConfig> config = locations->GetLocation(location);
+    if (!config) return nullptr;
+    return config->GetConfigsGroup(m_LineKey, ProductionServices::Get<ILocationsViewCollector>());
+}
+
+std::shared_ptr<const ProductionLineConfig> SingleLineController::LoadTable(const LocationKey& location) const {
+    auto* locations = ProductionServices::Get<LocationsConfigController>();
+    std::shared_ptr<LocationConfig> config = locations ? locations->GetLocation(location) : nullptr;
+    if (const LocationConfig::LineConfigs* tables = config ? config->ProductionLineConfigs() : nullptr)
+        for (const auto& table : *tables)
+            if (table && table->Key() == m_LineKey) return table;
+    DebugExtension::LogError(*this, "no level table of " + m_LineKey.ToString() + " at " + location.ToString());
+    return nullptr;
+}
+
+std::shared_ptr<ProductionParamsUnit> SingleLineController::MakeUnit(std::shared_ptr<const ProductionLineConfig> table) const {
+    return std::make_shared<ProductionParamsUnit>(std::move(table), m_WorkerDataCalculator.get(), m_LineKey.group,
+                                                  ProductionServices::Get<ILocationsBalanceHolder>(),
+                                                  ProductionServices::Get<IEquipmentEffectController>(),
+                                                  ProductionServices::Get<IEffectSuperManagersController>(),
+                                                  ProductionServices::Get<IAchievementController>());
+}
+
+void SingleLineController::InitProdEffects(const LocationKey& location) {
+    m_UnitLocation = location;
+    m_ParametresUnit = m_Configs && m_Configs->ParamsConfig() ? MakeUnit(m_Configs->ParamsConfig()) : nullptr;
+    if (!m_ParametresUnit) DebugExtension::LogError(*this, "no level table at " + location.ToString());
+}
+
+std::string SingleLineController::ResourceIcon() const {
+    return m_Configs && m_Configs->ResourceConfig() ? m_Configs->ResourceConfig()->m_ResourceIcon : std::string();
+}
+
+float SingleLineController::SuperManagerBonus(const std::string& name) const {
+    auto* superManagers = ProductionServices::Get<IEffectSuperManagersController>();
+    return superManagers ? superManagers->GetBonus(name, m_LineKey) : 1.0f;
+}
+
+// ---------------------------------------------------------------- state
+
+bool SingleLineController::HasManager() const {
+    auto* managers = ProductionServices::Get<IManagerController>();
+    return managers && managers->HasPlacedManager(m_LineKey);
+}
+
+double SingleLineController::UpgradeMul() const {
+    return m_ParametresUnit ? m_ParametresUnit->GetParamMul(ProdParamType::UpgradeCost) : 1.0;
+}
+
+int SingleLineController::PrestigeLevel() const {
+    auto* prestige = ProductionServices::Get<IPrestigeController>();
+    return prestige ? prestige->GetPrestigeLevel() : 0;
+}
+
+int SingleLineController::ViewID() const {
+    return m_Configs && m_Configs->BigUpdateConfig() ? m_Configs->BigUpdateConfig()->GetViewID(std::max(0, Level())) : 0;
+}
+
+int SingleLineController::MaxLvl() const { return m_Configs ? m_Configs->MaxLevels() : 0; }
+
+int SingleLineController::NextBigUpdateReward() const {
+    return m_Configs && m_Configs->BigUpdateConfig() ? m_Configs->BigUpdateConfig()->GetBigUpdateReward(PrestigeLevel()) : 0;
+}
+
+bool SingleLineController::HasNextBigUpdate() const {
+    return m_Configs && m_Configs->BigUpdateConfig() && m_Configs->BigUpdateConfig()->HasNextBigUpdate(Level()) &&
+           NextBigUpdateReward() > 0;
+}
+
+int SingleLineController::NextBigUpdate() const {
+    return HasNextBigUpdate() ? m_Configs->BigUpdateConfig()->GetNextBigUpdateLevel(Level() + 1) : -1;
+}
+
+int SingleLineController::NextBigUpdateByLevel(int level) const {
+    return HasNextBigUpdate() ? m_Configs->BigUpdateConfig()->GetNextBigUpdateLevel(level + 1) : -1;
+}
+
+int SingleLineController::PrevBigUpdate() const {
+    return m_Configs && m_Configs->BigUpdateConfig() ? m_Configs->BigUpdateConfig()->GetPrevBigUpdateLevel(Level() + 1) : 0;
+}
+
+// ---------------------------------------------------------------- line contract
+
+bool SingleLineController::CheckLine(int lineId) const {
+    if (lineId == 0) return true;
+    DebugExtension::LogError(*this, "wrong line if " + std::to_string(lineId));
+    return false;
+}
+
+LineUpgradeButton* SingleLineController::GetUpgradeButton(int lineId) { return CheckLine(lineId) ? upgrade_button.Get() : nullptr; }
+
+Utility::UIElements::CustomEventTrigger* SingleLineController::GetProductionTrigger(int lineId) {
+    return CheckLine(lineId) ? worker_click_catcher.Get() : nullptr;
+}
+
+int SingleLineController::GetLevelAtLine(int lineId) { return CheckLine(lineId) ? Level() : -1; }
+
+std::vector<EffectAtLine> SingleLineController::GetAllEffects() {
+    if (!m_ParametresUnit) return {};
+    return {EffectAtLine(m_LineKey, m_ParametresUnit->Effects())};
+}
+
+// ---------------------------------------------------------------- upgrades
+
+BigIntegerWrapper SingleLineController::GetPriceForLevels(int levels) const {
+    if (!m_Configs || !m_Configs->ParamsConfig() || Level() < 0) return BigIntegerWrapper();
+    const int level = Level();
+    BigIntegerWrapper price = UpgradeUtils::GetPriceForLevels(*m_Configs->ParamsConfig(), level, levels, UpgradeMul(), m_LineKey.group);
+    if (auto* balance = ProductionServices::Get<ILocationsBalanceHolder>())
+        price = price * balance->GetMultiplier(ProdParamType::UpgradeCost, level, m_LineKey);
+    return price * static_cast<double>(SuperManagerBonus(ToString(ProdParamType::UpgradeCost)));
+}
+
+int SingleLineController::GetMaxLevelsToUpgrade() const {
+    if (!m_Configs || !m_Configs->ParamsConfig() || Level() < 0) return 0;
+    auto* wallet = ProductionServices::Get<ISoftCurrencyController>();
+    const BigIntegerWrapper money = wallet ? wallet->CurrentValue() : BigIntegerWrapper();
+    return UpgradeUtils::GetMaxLevelsToBuyNow(*m_Configs->ParamsConfig(), Level(), money, UpgradeMul());
+}
+
+void SingleLineController::RecalculateMaxLevelsToUpgrade() {
+    const int count = GetMaxLevelsToUpgrade();
+    if (count == m_LevelsToUpgrade) return;
+    m_LevelsToUpgrade = count;
+    m_OnMaxLevelsToUpgradeChanged.Invoke(count);
+    const int arrows = UpgradeUtils::GetArrowsCount(count);
+    if (LineUpgradeButton* button = upgrade_button.Get())
+        if (button->ActiveArrows != arrows) button->ShowArrow(arrows);
+}
+
+void SingleLineController::AfterCostEffectChanged() {
+    RecalculateMaxLevelsToUpgrade();
+    m_OnUpgradePriceChanged.Invoke();
+}
+
+void SingleLineController::ListenUpgradeClick() {
+    if (auto* window = ProductionServices::Get<IUpgradeProductionWindow>()) window->Show(*this);
+}
+
+void SingleLineController::InitUpgrade() {
+    if (LineUpgradeButton* button = upgrade_button.Get()) {
+        button->Init();
+        m_UpgradeClick = button->OnClick.Subscribe([this] { ListenUpgradeClick(); });
+    }
+    if (auto* wallet = ProductionServices::Get<ISoftCurrencyController>())
+        m_WalletChanged = wallet->AfterChangeValueEvent().Subscribe(
+            [this](const Utility::Datas::IReadOnlyBigIntegerWrapper&, Island) { RecalculateMaxLevelsToUpgrade(); });
+}
+
+void SingleLineController::SubscribeManagers() {
+    auto* managers = ProductionServices::Get<IManagerController>();
+    if (!managers) return;
+    m_ManagerActivated = managers->OnEffectActivated().Subscribe(
+        [this](::LineKey line, const ProductionEffect* effect) { ListenManagerActivated(line, effect); });
+    m_ManagerEnded = managers->OnEffectEnded().Subscribe(
+        [this](::LineKey line, const ProductionEffect* effect, std::string reason) { ListenMenegerEnded(line, effect, reason); });
+    m_ManagerPlaced = managers->OnManagerPlaced().Subscribe([this](::LineKey line, bool placed) { ListenManagerPlaced(line, placed); });
+}
+
+void SingleLineController::ValidateUpgradeView() {
+    m_LevelsToUpgrade = GetMaxLevelsToUpgrade();
+    if (LineUpgradeButton* button = upgrade_button.Get()) {
+        button->ShowArrow(UpgradeUtils::GetArrowsCount(m_LevelsToUpgrade));
+        button->SetLevel(std::max(0, Level()));
+    }
+}
+
+bool SingleLineController::PayLevels(int& levels, int& prevLevel) {
+    prevLevel = Level();
+    if (!m_Configs || !m_Configs->ParamsConfig() || prevLevel < 0) {
+        DebugExtension::LogError(*this, "the line is not set up");
+        return false;
+    }
+    // Levels past the table's last row would be paid for and give nothing.
+    const int allowed = std::min(levels, MaxLvl() - prevLevel);
+    if (allowed <= 0) {
+        DebugExtension::LogError(*this, "cannot buy " + std::to_string(levels) + " levels at level " + std::to_string(prevLevel) +
+                                            " of " + std::to_string(MaxLvl()));
+        return false;
+    }
+    auto* wallet = ProductionServices::Get<ISoftCurrencyController>();
+    if (!wallet) {
+        DebugExtension::LogError(*this, "no soft wallet to pay the upgrade");
+        return false;
+    }
+    const BigIntegerWrapper price = GetPriceForLevels(allowed);
+    if (!wallet->CanBuy(price)) {
+        wallet->Buy(price);  // charges nothing and opens the shortage popup
+        return false;
+    }
+    levels = allowed;
+    // The level first: the wallet's change event counts the affordable levels from the new one.
+    SetRecordLevel(prevLevel + levels);
+    wallet->Buy(price);
+    return true;
+}
+
+void SingleLineController::LogAnalyticError(const std::string& message) const { DebugExtension::LogError(*this, message); }
+
+void SingleLineController::SendUpgradeAnalytic(int newLevel, int levels, const char* type) const {
+    auto* analytics = ProductionServices::Get<IAnalyticEvents>();
+    if (!analytics) return;
+    try {
+        const LocationKey current = Locations::Current();
+        const int prestige = PrestigeLevel();
+        nlohmann::json mineUp = nlohmann::json::object();
+        mineUp["Mine_Id"] = static_cast<int>(current.location);
+        mineUp["Mine_type"] = static_cast<int>(current.island);
+        mineUp["Type"] = type;
+        mineUp["Shaft_id"] = 0;
+        mineUp["Level"] = newLevel;
+        mineUp["Prestige"] = prestige;
+        analytics->LogEvent("Mine_up", mineUp, IAnalyticEvents::ProductAnalytics);
+        nlohmann::json elevator = nlohmann::json::object();
+        elevator["MineID"] = static_cast<int>(current.location);
+        elevator["PrestigeNumber"] = prestige;
+        elevator["Level"] = newLevel;
+        elevator["UpgradeMultiply"] = levels;
+        analytics->LogEvent("Elevator", elevator, IAnalyticEvents::ProductAnalytics);
+    } catch (const std::exception& e) {
+        LogAnalyticError(e.what());
+    }
+}
+
+// ---------------------------------------------------------------- managers and productivity
+
+bool SingleLineController::ApplyManagerEffect(const ::LineKey& line, const ProductionEffect* effect) {
+    if (line != m_LineKey) return false;
+    if (!effect) {
+        DebugExtension::LogError(*this, "effect == null");
+        return false;
+    }
+    if (!m_ParametresUnit) {
+        DebugExtension::LogError(*this, "ParametresUnit == null");
+        return false;
+    }
+    m_ParametresUnit->AddEffect(*effect, line);
+    if (effect->type == ProdParamType::UpgradeCost) AfterCostEffectChanged();
+    return true;
+}
+
+bool SingleLineController::RemoveManagerEffect(const ::LineKey& line, const ProductionEffect* effect) {
+    if (line != m_LineKey) return false;
+    if (!effect) {
+        DebugExtension::LogError(*this, "effect == null");
+        return false;
+    }
+    if (!m_ParametresUnit) {
+        DebugExtension::LogError(*this, "ParametresUnit == null");
+        return false;
+    }
+    m_ParametresUnit->RemoveEffect(*effect, line);
+    if (effect->type == ProdParamType::UpgradeCost) AfterCostEffectChanged();
+    return true;
+}
+
+BigIntegerWrapper SingleLineController::ProductivityAt(const LocationKey& location, double distance) const {
+    auto* managers = ProductionServices::Get<IManagerController>();
+    if (!managers || !managers->HasPlacedManager(location, m_LineKey)) return BigIntegerWrapper();
+    const int level = std::max(0, LevelAt(location).value_or(0));
+    if (m_ParametresUnit && location == m_UnitLocation)
+        return m_ParametresUnit->GetTotalProductivity(level, distance, m_LineKey, 2, 2, location);
+    // Another location's line runs on its own table, without the active location's effects.
+    std::shared_ptr<const ProductionLineConfig> table = LoadTable(location);
+    if (!table) return BigIntegerWrapper();
+    return MakeUnit(std::move(table))->GetTotalProductivity(level, distance, m_LineKey, 2, 2, location);
+}

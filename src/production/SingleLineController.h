@@ -1,0 +1,141 @@
+#pragma once
+// What the lift and the warehouse share: a line that a location has once, with one level per
+// location, its upgrade (prices, affordable levels, the purchase and its analytics), the
+// manager effects on its parameter unit and its productivity per second. The controllers
+// derive from it next to their scene component base.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/BigIntegerWrapper.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Object.h"
+#include "production/IHasLevel.h"
+#include "production/IProductionController.h"
+#include "production/IUpgradable.h"
+#include "production/LineUpgradeButton.h"
+#include "production/ProdLineConfigsGroup.h"
+#include "production/ProductionParamsUnit.h"
+#include "production/WorkerDataCalculator.h"
+
+class ProductionEffect;
+
+class SingleLineController : public IUpgradable, public IHasLevel, public IProductionController {
+public:
+    using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
+
+    // ---- set in the scene ----
+    // A tap here starts the idle workers.
+    engine::Ref<Utility::UIElements::CustomEventTrigger> worker_click_catcher;
+    engine::Ref<LineUpgradeButton> upgrade_button;
+
+    // The workers took new looks after a card change.
+    engine::Event<> OnSwapsCard;
+
+    // ---- upgrades ----
+    engine::Event<int>& OnMaxLevelsToUpgradeChanged() override { return m_OnMaxLevelsToUpgradeChanged; }
+    engine::Event<>& OnUpgradePriceChanged() override { return m_OnUpgradePriceChanged; }
+    // (line id, always 0; new level)
+    engine::Event<int, int>& OnUpgraded() override { return m_OnUpgraded; }
+    ProductionParamsUnit* ParametresUnit() const override { return m_ParametresUnit.get(); }
+    const std::shared_ptr<ProductionParamsUnit>& SharedParametresUnit() const { return m_ParametresUnit; }
+    ::LineKey LineKey() const override { return m_LineKey; }
+    // Table costs and the line's multiplier only, against the current island's balance.
+    int GetMaxLevelsToUpgrade() const override;
+    // Summed row costs with the research discount, the location's cost factor and the
+    // super managers' "UpgradeCost" bonus: the price the window shows and the purchase charges.
+    BigIntegerWrapper GetPriceForLevels(int levels) const override;
+    int PrevBigUpdate() const override;
+    int MaxLvl() const override;
+    int NextBigUpdate() const override;
+    int NextBigUpdateReward() const override;
+    int NextBigUpdateByLevel(int level) const override;
+    bool HasNextBigUpdate() const;
+    int PrestigeLevel() const;
+    double UpgradeMul() const;
+    bool HasManager() const;
+    int LevelsToUpgrade() const { return m_LevelsToUpgrade; }
+    const std::shared_ptr<ProdLineConfigsGroup>& Configs() const { return m_Configs; }
+    // The look step of the current level.
+    int ViewID() const;
+
+    // ---- line contract ----
+    ProductionGroup Group() const override { return m_LineKey.group; }
+    LineUpgradeButton* GetUpgradeButton(int lineId) override;
+    Utility::UIElements::CustomEventTrigger* GetProductionTrigger(int lineId) override;
+    int GetLevelAtLine(int lineId) override;
+    int GetMaxLevel(int) override { return MaxLvl(); }
+    std::vector<EffectAtLine> GetAllEffects() override;
+
+    // After every change of the balance and every location change: a new count is shown and
+    // announced.
+    void RecalculateMaxLevelsToUpgrade();
+    // A manager's price effect started or ended.
+    void AfterCostEffectChanged();
+    // The upgrade window, aimed at this line.
+    void ListenUpgradeClick();
+
+protected:
+    explicit SingleLineController(::LineKey key) : m_LineKey(key) {}
+
+    // The level of the location's record; nothing without a record.
+    virtual std::optional<int> LevelAt(const LocationKey& location) const = 0;
+    virtual void SetRecordLevel(int level) = 0;
+    virtual void ListenManagerActivated(const ::LineKey& line, const ProductionEffect* effect) = 0;
+    virtual void ListenMenegerEnded(const ::LineKey& line, const ProductionEffect* effect, const std::string& reason) = 0;
+    virtual void ListenManagerPlaced(const ::LineKey& line, bool placed) = 0;
+    // Where a failed analytics event is reported; the class logger by default.
+    virtual void LogAnalyticError(const std::string& message) const;
+
+    // False, with "wrong line if {id}" logged, for a line id other than 0.
+    bool CheckLine(int lineId) const;
+    // The line's configuration at a location (views need the view collector); null, logged,
+    // without one.
+    std::shared_ptr<ProdLineConfigsGroup> LoadConfigs(const LocationKey& location) const;
+    // The line's level table at a location, without its views; null, logged, without one.
+    std::shared_ptr<const ProductionLineConfig> LoadTable(const LocationKey& location) const;
+    // A new parameter unit on the active configuration's table for `location`.
+    void InitProdEffects(const LocationKey& location);
+    // Binds the button, the wallet and the managers; each binding replaces an earlier one.
+    void InitUpgrade();
+    void SubscribeManagers();
+    // The affordable count and the level on the button.
+    void ValidateUpgradeView();
+    // Sets the level to prev + levels and charges the price. False when the line is not set
+    // up, the levels go past the table's end (logged), or the wallet cannot pay (its shortage
+    // popup only); `levels` may shrink to what the table has left.
+    bool PayLevels(int& levels, int& prevLevel);
+    // "Mine_up" with the type, then "Elevator".
+    void SendUpgradeAnalytic(int newLevel, int levels, const char* type) const;
+    // Puts the effect on the unit (or takes its source off); a price effect changes prices.
+    // False when the event concerns another line or the line has no unit yet.
+    bool ApplyManagerEffect(const ::LineKey& line, const ProductionEffect* effect);
+    bool RemoveManagerEffect(const ::LineKey& line, const ProductionEffect* effect);
+    // Resources per second of the line at a location with two work phases and two walks per
+    // cycle; 0 without a manager there. Another location than the active one is computed on
+    // its own level table.
+    BigIntegerWrapper ProductivityAt(const LocationKey& location, double distance) const;
+    float SuperManagerBonus(const std::string& name) const;
+    std::string ResourceIcon() const;
+
+    std::shared_ptr<ProdLineConfigsGroup> m_Configs;
+    std::shared_ptr<ProductionParamsUnit> m_ParametresUnit;
+    // The location the unit was made for.
+    LocationKey m_UnitLocation;
+    int m_LevelsToUpgrade = 0;
+
+private:
+    std::shared_ptr<ProductionParamsUnit> MakeUnit(std::shared_ptr<const ProductionLineConfig> table) const;
+
+    ::LineKey m_LineKey;
+    engine::Event<int> m_OnMaxLevelsToUpgradeChanged;
+    engine::Event<> m_OnUpgradePriceChanged;
+    engine::Event<int, int> m_OnUpgraded;
+    std::shared_ptr<WorkerDataCalculator> m_WorkerDataCalculator = std::make_shared<WorkerDataCalculator>();
+    engine::Subscription m_UpgradeClick;
+    engine::Subscription m_WalletChanged;
+    engine::Subscription m_ManagerActivated;
+    engine::Subscription m_ManagerEnded;
+    engine::Subscription m_ManagerPlaced;
+};
