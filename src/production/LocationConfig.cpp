@@ -6,16 +6,25 @@
 
 #include "core/DebugExtension.h"
 #include "core/TextLocalizer.h"
+#include "platform/engine/Engine.h"
 #include "production/LocationsDataJson.h"
+
+namespace {
+std::map<ProductionGroup, LocationConfig::ViewGetter> DefaultViewGetters() {
+    std::map<ProductionGroup, LocationConfig::ViewGetter> defaults;
+    for (auto group : {ProductionGroup::Lift, ProductionGroup::Trade, ProductionGroup::Mine})
+        defaults[group] = [](const std::string& path, ILocationsViewCollector& collector) {
+            return collector.GetLocationViewAsset<SimpleLineViewConfig>(path);
+        };
+    return defaults;
+}
+}  // namespace
 
 std::map<ProductionGroup, LocationConfig::ViewGetter>& LocationConfig::GettersLocationView() {
     static std::map<ProductionGroup, ViewGetter> getters = [] {
-        std::map<ProductionGroup, ViewGetter> defaults;
-        for (auto group : {ProductionGroup::Lift, ProductionGroup::Trade, ProductionGroup::Mine})
-            defaults[group] = [](const std::string& path, ILocationsViewCollector& collector) {
-                return collector.GetLocationViewAsset<SimpleLineViewConfig>(path);
-            };
-        return defaults;
+        // The lines register theirs when their scene starts; a reset forgets them with the scene.
+        engine::Engine::Get().OnReset().SubscribeForever([] { GettersLocationView() = DefaultViewGetters(); });
+        return DefaultViewGetters();
     }();
     return getters;
 }

@@ -54,7 +54,9 @@ void LiftController::Preload() {
     if (m_Preloaded) return;
     m_Preloaded = true;
     LocationConfig::SetViewGetter(ProductionGroup::Lift, [](const std::string& path, ILocationsViewCollector& collector) {
-        return std::static_pointer_cast<const SimpleLineViewConfig>(collector.GetLocationViewAsset<LiftViewConfig>(path));
+        // A bundle that carries only a plain line view still gives the line its views.
+        if (auto typed = collector.GetLocationViewAsset<LiftViewConfig>(path)) return std::static_pointer_cast<const SimpleLineViewConfig>(typed);
+        return collector.GetLocationViewAsset<SimpleLineViewConfig>(path);
     });
     if (auto* catcher = worker_click_catcher.Get()) {
         engine::Ref<LiftController> self(this);

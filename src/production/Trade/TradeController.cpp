@@ -59,7 +59,9 @@ void TradeController::Preload() {
     if (m_Preloaded) return;
     m_Preloaded = true;
     LocationConfig::SetViewGetter(ProductionGroup::Trade, [](const std::string& path, ILocationsViewCollector& collector) {
-        return std::static_pointer_cast<const SimpleLineViewConfig>(collector.GetLocationViewAsset<TradeViewConfig>(path));
+        // A bundle that carries only a plain line view still gives the line its views.
+        if (auto typed = collector.GetLocationViewAsset<TradeViewConfig>(path)) return std::static_pointer_cast<const SimpleLineViewConfig>(typed);
+        return collector.GetLocationViewAsset<SimpleLineViewConfig>(path);
     });
     if (auto* catcher = worker_click_catcher.Get()) {
         engine::Ref<TradeController> self(this);
