@@ -12,6 +12,6 @@
 #include "production/Services/IPrestigeControllerStandin.h"
 #include "production/IResearchBoostsStandin.h"
 #include "production/Services/IUpgradeProductionWindowStandin.h"
-#include "production/Services/IWorkCompleteProcessorStandin.h"
+#include "production/Services/WorkCompleteProcessor.h"
 
 Hollin::IApplicationContext* ProductionServices::Context() { return Hollin::ApplicationContext::GetContext(); }

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "../LineTestSupport.h"
+#include "production/Services/WorkCompleteProcessor.h"
+#include "production/Workers/MineWorker.h"
+
+using namespace line_tests;
+
+namespace {
+
+class WorkCompleteProcessorTest : public LineTest {
+protected:
+    void SetUp() override {
+        LineTest::SetUp();
+        m_Provided.push_back(ProductionServices::Provide<IEffectHandlersCollector>(&m_Handlers));
+        m_Miner = production_tests::Make<MineWorker>("Miner");
+        m_Miner->Init(0, nullptr, nullptr, nullptr, nullptr, kOtherIsland, LineKey::Mine(2));
+        m_Miner->SetCargoAmount(BigIntegerWrapper(100));
+        m_Bonus.bonus[kOtherIsland] = 2;
+    }
+    void StartWarehouse() {
+        m_Trade = BuildTrade();
+        m_Trade.trade->PreInit();
+        m_Trade.trade->Initing();
+    }
+
+    FakeHandlers m_Handlers;
+    MineWorker* m_Miner = nullptr;
+    TradeScene m_Trade;
+    WorkCompleteProcessor m_Processor;
+};
+
+TEST_F(WorkCompleteProcessorTest, TheTeleportBoostSellsItsShareAtTheWorkersLocation) {
+    StartWarehouse();
+    struct Case {
+        float boost;
+        int kept;
+        int sold;  // credited: the share sold times the location's bonus of 2
+    };
+    for (const Case& c : {Case{0.0f, 100, 0}, Case{-1.0f, 100, 0}, Case{0.4f, 60, 80}, Case{1.0f, 0, 200}, Case{2.5f, 0, 200}}) {
+        m_Wallet.credited.clear();
+        m_Passive.boosts[PassiveBoostType::TeleportFromShaftToTrade] = c.boost;
+        EXPECT_EQ(m_Processor.WorkComplete(*m_Miner, LineKey::Mine(2), PassiveBoostType::TeleportFromShaftToTrade), BigIntegerWrapper(c.kept))
+            << c.boost;
+        if (c.sold == 0) {
+            EXPECT_TRUE(m_Wallet.credited.empty()) << c.boost;
+            continue;
+        }
+        ASSERT_EQ(m_Wallet.credited.size(), 1u) << c.boost;
+        EXPECT_EQ(m_Wallet.credited[0].first, BigIntegerWrapper(c.sold)) << c.boost;
+        EXPECT_EQ(m_Wallet.credited[0].second, Island::Island2);
+    }
+    // The effect handlers heard of every cycle; the cargo itself stays with the worker.
+    EXPECT_EQ(m_Handlers.cycles, 5);
+    EXPECT_EQ(m_Miner->CargoAmount(), BigIntegerWrapper(100));
+}
+
+TEST_F(WorkCompleteProcessorTest, WithoutAWarehouseTheLineKeepsTheWholeCargo) {
+    m_Passive.boosts[PassiveBoostType::TeleportFromLiftToTrade] = 1.0f;
+    EXPECT_EQ(m_Processor.WorkComplete(*m_Miner, LineKey::Lift(), PassiveBoostType::TeleportFromLiftToTrade), BigIntegerWrapper(100));
+    EXPECT_TRUE(m_Wallet.credited.empty());
+}
+
+}  // namespace
