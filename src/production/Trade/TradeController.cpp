@@ -147,9 +147,11 @@ void TradeController::AfterLocationChanged(const LocationKey& key) {
 }
 
 void TradeController::ResetIcon() {
-    if (!m_PoolEarn) return;
     auto* source = Registered<ILocationsViewSource>::Get();
     const std::string sprite = source ? source->GetCurrentSpriteCurrency() : std::string();
+    // The template too: coins made later are copies of it.
+    if (EarnCoinPrefab* coin = coin_prefab.Get()) coin->SetIcon(sprite);
+    if (!m_PoolEarn) return;
     for (EarnCoinPrefab* coin : m_PoolEarn->AllElement()) coin->SetIcon(sprite);
 }
 

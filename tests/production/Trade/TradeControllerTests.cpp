@@ -79,6 +79,7 @@ TEST_F(TradeTest, ADeliveryIsSoldForTheOreTimesTheLocationsBonus) {
     std::vector<EarnCoinPrefab*> coins = Trade().PoolEarn()->ActiveElements();
     ASSERT_EQ(coins.size(), 1u);
     EXPECT_EQ(coins[0]->label->GetText(), "125");
+    EXPECT_EQ(coins[0]->icon->sprite, "coin_island1");  // the location's currency
     EXPECT_GE(coins[0]->GetGameObject()->localPosition.x, -250.0f);
     EXPECT_LE(coins[0]->GetGameObject()->localPosition.x, 0.0f);
     Seconds(1.05);
