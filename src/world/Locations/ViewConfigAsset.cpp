@@ -76,6 +76,9 @@ std::shared_ptr<ViewConfigAsset> ViewConfigAsset::Read(const std::string& bundle
         asset->type = reader->second.type;
         asset->config = std::move(config);
         return asset;
+    } catch (const AssetError& e) {
+        if (error) *error = e.what();  // names the entry at fault itself
+        return nullptr;
     } catch (const std::exception& e) {
         if (error) *error = where + ": " + e.what();
         return nullptr;
