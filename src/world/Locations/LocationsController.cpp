@@ -213,9 +213,17 @@ void LocationsController::SetAllLocationsOpenOnIsland() {
         m_AllLocationsOpenOnIsland.emplace_back(island, false);
 }
 
-std::unique_ptr<Data> LocationsController::GetSave() {
+std::unique_ptr<::Data> LocationsController::GetSave() {
     // Before the load there is nothing to keep, and nothing may overwrite the stored record.
-    return m_Data ? m_Data->Clone() : nullptr;
+    if (!m_Data) return nullptr;
+    // While the player watches the active location its settled stamp follows the saves, so
+    // that after a crash only the time since the last save counts as time away. A stamp
+    // whose income is still offered or owed stays.
+    const LocationKey active = CurrentKey();
+    const bool unpaid = (m_OfferOpen && m_OfferKey == active) ||
+                        (m_LastOfflineIncome.key == active && m_LastOfflineIncome.outcome == OfflineIncome::Outcome::Owed);
+    if (!unpaid) ClearLocationCollected(active);
+    return m_Data->Clone();
 }
 
 void LocationsController::Load(std::unique_ptr<::Data> data) {
@@ -534,6 +542,7 @@ void LocationsController::Offer(const LocationKey& key, const BigIntegerWrapper&
     }
     const int offer = ++m_OfferSerial;
     m_OfferOpen = true;
+    m_OfferKey = key;
     DebugExtension::Log(*this, "offline income " + amount.ToString() + " for " + Seconds(seconds) + " s offered at " + key.ToString());
     Report(key, seconds, amount, OfflineIncome::Outcome::Offered);
     engine::Ref<LocationsController> self(this);

@@ -182,6 +182,7 @@ private:
     // The offer the collection window shows; only that one pays, once.
     int m_OfferSerial = 0;
     bool m_OfferOpen = false;
+    LocationKey m_OfferKey;
     OfflineIncome m_LastOfflineIncome;
 
     Hollin::InjectList<ILocationChangeReciver> m_locationChangeRecivers{this};

@@ -196,9 +196,7 @@ TEST_F(LocationsTest, ShortAbsencesAreCreditedOnceAndLongOnesOfferedCapped) {
     m_Subs.push_back(locations->OnForceSave().Subscribe([&] {
         ++saves;
         balanceAtSave = Balance();
-        auto record = locations->GetSave();
-        auto* saved = dynamic_cast<GlobalLocationData*>(record.get());
-        stampAtSave = saved && locations->GetLocationPassiveTime(kFirst) == 0 && !saved->GetLocationData(kFirst)->Active();
+        stampAtSave = locations->GetLocationPassiveTime(kFirst) == 0 && !Record(kFirst).Active();
     }));
 
     // Below a minute: straight into the wallet, and the stamp and the credit are saved together.
@@ -374,4 +372,23 @@ TEST_F(LocationsTest, TheRecordSurvivesASaveAndBrokenRecordsFallBack) {
     EXPECT_TRUE(m_Log.Contains("LocationsController >>> no record of the active location Island5 - Location10, back to Island1 - Location1"));
     EXPECT_EQ(again->GetLocationPassiveTime(kFirst), 0);
     EXPECT_EQ(again->GetLocationPassiveCollected(kFirst), BigIntegerWrapper(0));
+}
+
+TEST_F(LocationsTest, AfterACrashOnlyTheTimeSinceTheLastSaveCountsAsAway) {
+    Start();
+    Away(30);
+    Wait(1000);  // played, then saved by the periodic save
+    auto saved = world_tests::RoundTrip(m_DataDir, *locations->GetSave());
+    Wait(300);  // and then the game died
+    auto* again = world_tests::Make<LocationsController>("Again");
+    m_Context->ConfigureObject(again);
+    again->Load(std::move(saved));
+    EXPECT_NEAR(again->GetLocationPassiveTime(kFirst), 300, 0.01);
+
+    // Income that is still owed keeps its stamp in the save.
+    Away(3600);
+    ASSERT_EQ(locations->LastOfflineIncome().outcome, LocationsController::OfflineIncome::Outcome::Owed);
+    Wait(100);
+    again->Load(world_tests::RoundTrip(m_DataDir, *locations->GetSave()));
+    EXPECT_NEAR(again->GetLocationPassiveTime(kFirst), 3700, 0.01);
 }
