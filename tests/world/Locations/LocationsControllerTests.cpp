@@ -7,13 +7,6 @@ using namespace locations_tests;
 
 namespace {
 
-std::vector<LocationKey> OpenedOnIsland(const LocationsController& controller, Island island) {
-    std::vector<LocationKey> keys;
-    for (const auto& key : *controller.OpenedLocationKeys())
-        if (key.island == island) keys.push_back(key);
-    return keys;
-}
-
 // A new game's record with the given locations of the second island opened.
 std::unique_ptr<GlobalLocationData> WithSecondIsland(const std::vector<bool>& opened) {
     auto record = std::make_unique<GlobalLocationData>();
