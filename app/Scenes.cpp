@@ -20,6 +20,11 @@
 #include "world/Currency/EventCurrencyController.h"
 #include "world/Currency/HardCurrencyController.h"
 #include "world/Currency/SoftCurrencyController.h"
+#include "world/Locations/LocationsController.h"
+#include "world/Locations/LocationsViewCollector.h"
+#include "world/Locations/PotentialBundlesChecker.h"
+#include "world/Locations/StartBalanceLoadRequester.h"
+#include "world/Locations/StartLocationsViewLoadRequester.h"
 #include "world/Rewards/RewardMaster.h"
 
 namespace game {
@@ -31,6 +36,12 @@ void BuildStartServices(engine::Scene&) {
     GameObject* configs = GameObject::Create("LocationsConfigController");
     configs->AddComponent<LocationsConfigController>();
     configs->DontDestroyOnLoad();
+    GameObject* views = GameObject::Create("LocationsViewCollector");
+    views->AddComponent<LocationsViewCollector>();
+    views->DontDestroyOnLoad();
+    GameObject* startLoads = GameObject::Create("StartLoadRequesters");
+    startLoads->AddComponent<StartBalanceLoadRequester>();
+    startLoads->AddComponent<StartLocationsViewLoadRequester>();
 }
 
 // The game scene's controllers, one object each, as the scene asset would hold them.
@@ -42,6 +53,10 @@ void BuildGameControllers(engine::Scene&) {
     GameObject::Create("ShaftHardPriceController")->AddComponent<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>();
     GameObject::Create("LocationsBalanceHolder")->AddComponent<CoreGameplay::BalanceSettings::LocationsBalanceHolder>();
     GameObject::Create("RewardMaster")->AddComponent<RewardMaster>();
+    // Ahead of the wallets, so that a save pass writes the passive-time stamps before the
+    // balances they were paid into.
+    GameObject::Create("LocationsController")->AddComponent<LocationsController>();
+    GameObject::Create("PotentialBundlesChecker")->AddComponent<PotentialBundlesChecker>();
     GameObject* currencies = GameObject::Create("Currencies");
     currencies->AddComponent<SoftCurrencyController>();
     currencies->AddComponent<HardCurrencyController>();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <thread>
 
+#include "HeadlessCollectMoneyWindow.h"
 #include "Scenes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
@@ -20,6 +21,9 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/services/LanguageInfo.h"
+#include "production/Registered.h"
+#include "world/Currency/SoftCurrencyController.h"
+#include "world/Locations/LocationsController.h"
 #ifdef GAME_HAS_FRONTEND
 #include "platform/render/FrontEnd.h"
 #endif
@@ -30,6 +34,7 @@ struct Options {
     bool headless = false;
     double seconds = 10;
     double speed = 0;
+    double clockOffset = 0;
     std::string dataDir;
     std::string assets;
     bool verbose = false;
@@ -38,14 +43,42 @@ struct Options {
     std::string language;
 };
 
+const char* OutcomeName(LocationsController::OfflineIncome::Outcome outcome) {
+    using Outcome = LocationsController::OfflineIncome::Outcome;
+    switch (outcome) {
+        case Outcome::Credited: return "credited";
+        case Outcome::Offered: return "offered";
+        case Outcome::Owed: return "owed";
+        case Outcome::WaitsForMap: return "waits";
+        case Outcome::Collected: return "collected";
+        case Outcome::None: break;
+    }
+    return "none";
+}
+
+// "t=12 scene=Game location=Island1/Location1 soft=10 offline=collected:1200:3541s"
 std::string StatusLine(double t) {
-    return fmt::format("t={} scene={}", static_cast<long long>(std::llround(t)), engine::SceneManager::GetActiveScene().GetName());
+    std::string line =
+        fmt::format("t={} scene={}", static_cast<long long>(std::llround(t)), engine::SceneManager::GetActiveScene().GetName());
+    if (auto* locations = LocationsController::Instance()) {
+        const LocationKey key = locations->CurrentKey();
+        line += fmt::format(" location={}/{}", ToString(key.island), ToString(key.location));
+        if (auto* soft = SoftCurrencyController::Instance()) line += " soft=" + soft->GetCurrencyValue()->ToString();
+        const auto& offline = locations->LastOfflineIncome();
+        line += fmt::format(" offline={}:{}:{}s", OutcomeName(offline.outcome), offline.amount.ToString(),
+                            static_cast<long long>(std::llround(offline.seconds)));
+    }
+    return line;
 }
 
 int RunHeadless(const Options& options) {
-    // The wall clock starts at the real time once; from then on only simulated time passes.
-    auto clock = std::make_shared<engine::ManualClock>(engine::RealClock().Now());
+    // The wall clock starts at the real time once (moved by --clock-offset, as if the device
+    // clock had been set); from then on only simulated time passes.
+    const auto offset = std::chrono::duration_cast<engine::WallTime::duration>(std::chrono::duration<double>(options.clockOffset));
+    auto clock = std::make_shared<engine::ManualClock>(engine::RealClock().Now() + offset);
     engine::Engine::Get().Reset(clock);
+    game::HeadlessCollectMoneyWindow collectWindow;
+    Registered<ICollectMoneyWindow>::Set(&collectWindow);
     game::RegisterScenes();
     engine::SceneManager::LoadScene(game::kStartScene);
 
@@ -67,6 +100,7 @@ int RunHeadless(const Options& options) {
     }
     engine::Application::Quit();
     engine::PlayerPrefs::Save();
+    Registered<ICollectMoneyWindow>::Set(nullptr);
     return 0;
 }
 
@@ -109,6 +143,8 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", options.headless, "Run without a window on the manual clock");
     app.add_option("--seconds", options.seconds, "Simulated seconds to run headless")->check(CLI::PositiveNumber);
     app.add_option("--speed", options.speed, "Simulated seconds per real second (headless)")->check(CLI::PositiveNumber);
+    app.add_option("--clock-offset", options.clockOffset, "Headless: start the clock this many seconds from now (negative: back)")
+        ->check(CLI::Range(-3.15e9, 3.15e9));
     app.add_option("--data-dir", options.dataDir, "Folder for saves, preferences and logs");
     app.add_option("--assets", options.assets, "Folder of the built-in resources")->check(CLI::ExistingDirectory);
     app.add_flag("--verbose", options.verbose, "Echo the engine log to standard error");

@@ -13,7 +13,7 @@
 #include "production/LocationKeys.h"
 
 template <typename T>
-class GlobalData final : public Data {
+class GlobalData : public Data {
     static_assert(std::is_base_of_v<ILocationBinded, T> && std::is_base_of_v<Data, T>,
                   "GlobalData holds per-location save records");
 

@@ -13,7 +13,7 @@
 #include "production/LocationsConfigController.h"
 #include "production/ShaftHardPrice/ShaftHardPriceConfigParser.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
-#include "world/ILocationsStateStandin.h"
+#include "ProductionTestSupport.h"
 
 namespace {
 
@@ -46,11 +46,13 @@ TEST_F(LocationsConfigControllerTest, LocationsReceiveTheirGeneratedLinesOnce) {
     auto again = m_Controller->GetLocation(first);
     EXPECT_EQ(again->ProductionLineConfigs()->front(), lines->front());
 
-    ILocationsStateStandin locations;
-    locations.SetCurrent({Island::Island2, Location::Location3});
+    production_tests::FakeLocations locations;
+    locations.current = {Island::Island2, Location::Location3};
+    Locations::SetController(&locations);
     auto lift = m_Controller->GetBalanceTemplateConfig(LineKey::Lift());
     ASSERT_NE(lift, nullptr);
     EXPECT_EQ(lift->LocationKey(), LocationKey(Island::Island2, Location::Location3));
+    Locations::SetController(nullptr);
 
     EXPECT_EQ(m_Controller->GetAllLocations().size(), 30u);
     EXPECT_EQ(m_Controller->PlayableIsland().size(), 6u);

@@ -2,9 +2,22 @@
 
 #include "EngineFixture.h"
 #include "production/Locations.h"
-#include "world/ILocationsStateStandin.h"
 
 namespace {
+
+// Registers itself as the locations controller does, for its lifetime.
+class ScopedLocations final : public ILocationsState {
+public:
+    ScopedLocations() { Locations::SetController(this); }
+    ~ScopedLocations() override {
+        if (Locations::Controller() == this) Locations::SetController(nullptr);
+    }
+    LocationKey CurrentKey() const override { return current; }
+    std::optional<std::vector<LocationKey>> OpenedLocationKeys() const override { return opened; }
+
+    LocationKey current;
+    std::optional<std::vector<LocationKey>> opened;
+};
 
 class LocationsTest : public testing_support::EngineTest {};
 
@@ -12,13 +25,13 @@ TEST_F(LocationsTest, ReadsTheRegisteredController) {
     EXPECT_EQ(Locations::OpenedLocations(), std::nullopt);
     EXPECT_EQ(Locations::Current(), LocationKey());
     {
-        ILocationsStateStandin controller;
-        controller.SetCurrent({Island::Island3, Location::Location2});
-        controller.SetOpened(std::vector<LocationKey>{{Island::Island1, Location::Location1}, {Island::Island3, Location::Location2}});
+        ScopedLocations controller;
+        controller.current = {Island::Island3, Location::Location2};
+        controller.opened = std::vector<LocationKey>{{Island::Island1, Location::Location1}, {Island::Island3, Location::Location2}};
         EXPECT_EQ(Locations::Current(), LocationKey(Island::Island3, Location::Location2));
         ASSERT_TRUE(Locations::OpenedLocations());
         EXPECT_EQ(Locations::OpenedLocations()->size(), 2u);
-        controller.SetOpened(std::nullopt);
+        controller.opened = std::nullopt;
         EXPECT_EQ(Locations::OpenedLocations(), std::nullopt);
     }
     EXPECT_EQ(Locations::Controller(), nullptr);

@@ -4,7 +4,7 @@
 
 #include "EngineFixture.h"
 #include "production/BalanceSettings/LocationsBalanceHolder.h"
-#include "world/ILocationsStateStandin.h"
+#include "ProductionTestSupport.h"
 
 using namespace CoreGameplay::BalanceSettings;
 using Config::LocationBalanceConfig;
@@ -56,10 +56,12 @@ TEST_F(LocationsBalanceHolderTest, FactorsApplyFromTheStartShaft) {
 
 TEST_F(LocationsBalanceHolderTest, WithoutALocationGivenTheCurrentOneCounts) {
     m_Mines.counts[m_Location] = 9;
-    ILocationsStateStandin locations;
+    production_tests::FakeLocations locations;
+    Locations::SetController(&locations);
     EXPECT_EQ(m_Holder.GetMultiplier(ProdParamType::UpgradeCost, 0, LineKey::Trade()), 1);
-    locations.SetCurrent(m_Location);
+    locations.current = m_Location;
     EXPECT_EQ(m_Holder.GetMultiplier(ProdParamType::UpgradeCost, 0, LineKey::Trade()), 2.0);
+    Locations::SetController(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// The view bundles of the locations: downloads one on request and tells whether it is held;
+// the view configs themselves are handed out through ILocationsViewCollector.
+#include <functional>
+#include <string>
+
+#include "production/ILocationsViewCollector.h"
+
+class ILocationsViewLoader : public ILocationsViewCollector {
+public:
+    // `success` runs at once when the bundle is held already; either callback may be empty.
+    virtual void DownloadLocationViewAsset(const std::string& assetName, std::function<void()> success, std::function<void()> fail) = 0;
+    virtual bool HasLocationViewAsset(const std::string& assetName) const = 0;
+};

@@ -1,0 +1,26 @@
+#include "world/Locations/PotentialBundlesChecker.h"
+
+#include "production/Services/ProductionServices.h"
+#include "world/Locations/IInternetChecker.h"
+#include "world/Locations/LocationsController.h"
+
+MasterFSM::OperationStatus PotentialBundlesChecker::PostInit() {
+    CheckAllLocations();
+    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+}
+
+void PotentialBundlesChecker::AfterLocationChanged(const LocationKey&) { CheckAllLocations(); }
+
+void PotentialBundlesChecker::CheckAllLocations() {
+    if (auto* internet = ProductionServices::Get<IInternetChecker>(); internet && !internet->IsInternetReachable()) return;
+    LocationsController* locations = LocationsController::Instance();
+    ILocationsViewLoader* collector = m_ViewCollector.Size() > 0 ? m_ViewCollector[0] : nullptr;
+    if (!locations || !collector) return;
+    // The continent mines come in here too once the continents are built.
+    auto configs = locations->GetBuyableLocationConfig();
+    if (!configs) return;
+    for (const auto& config : *configs)
+        if (config)
+            for (const auto& name : config->AssetNamesCollection().GetAllAssetNames())
+                collector->DownloadLocationViewAsset(m_PathBuilder.Build(&name), nullptr, nullptr);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Starts downloading the view bundles of the locations the player may move to next (the
+// ones on offer), after the game scene's start-up and after every location switch. It does
+// not wait for them.
+#include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
+#include "core/MasterFSM/MasterMachine.h"
+#include "core/SceneStart/SceneParticipants.h"
+#include "platform/engine/Component.h"
+#include "production/ILocationChangeReciver.h"
+#include "world/Locations/ILocationsViewLoader.h"
+#include "world/Locations/LocationAssetPathBuilder.h"
+
+class PotentialBundlesChecker final : public engine::Component,
+                                      public Hollin::Injectable,
+                                      public MasterFSM::IControlEntity,
+                                      public ILocationChangeReciver {
+public:
+    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
+    MasterFSM::OperationStatus Initing() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
+    MasterFSM::OperationStatus PostInit() override;
+    void LocationChanged(const LocationKey&) override {}
+    void AfterLocationChanged(const LocationKey& key) override;
+
+    void CheckAllLocations();
+
+private:
+    LocationAssetPathBuilder m_PathBuilder;
+    Hollin::InjectList<ILocationsViewLoader> m_ViewCollector{this};
+};
+
+SCENE_PARTICIPANT(PotentialBundlesChecker);
+HOLLIN_CLASS(PotentialBundlesChecker, .MonoController().Implements<MasterFSM::IControlEntity, ILocationChangeReciver>());

@@ -1,0 +1,215 @@
+#pragma once
+// A game scene's worth of the locations controller: the location configs, the wallets, the
+// view bundles of the shipped assets, and recording stand-ins for the production master,
+// managers, lines and windows that tests drive.
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "WorldTestSupport.h"
+#include "data/Common/ConfigsProviding/ConfigsProvider.h"
+#include "data/DataLoadRequesterStandin.h"
+#include "production/BalancePrestige/PrestigeConfigsParser.h"
+#include "production/Services/IManagerController.h"
+#include "world/Currency/SoftCurrencyController.h"
+#include "world/Locations/ICollectMoneyWindow.h"
+#include "world/Locations/IDownloadBundleNowWindow.h"
+#include "world/Locations/IMapWindow.h"
+#include "world/Locations/IMinesControllerStandin.h"
+#include "world/Locations/IProductionMasterStandin.h"
+#include "world/Locations/ITradeControllerStandin.h"
+#include "world/Locations/LocationsController.h"
+#include "world/Locations/LocationsViewCollector.h"
+
+namespace locations_tests {
+
+using Utility::Datas::BigIntegerWrapper;
+using Steps = std::vector<std::string>;
+
+constexpr LocationKey kFirst{Island::Island1, Location::Location1};
+constexpr LocationKey kSecond{Island::Island1, Location::Location2};
+constexpr LocationKey kOtherIsland{Island::Island2, Location::Location1};
+
+// Income per second: `passive` on return to the game, `active` when a location is entered.
+class FakeProductionMaster final : public IProductionMasterStandin {
+public:
+    BigIntegerWrapper GetLocationIncomeForTime(const LocationKey&, const DateTime&, float seconds) const override {
+        return BigIntegerWrapper(static_cast<long long>(active * static_cast<double>(seconds)));
+    }
+    BigIntegerWrapper GetLocationIncomeForTimePassive(const LocationKey&, const DateTime&, float seconds) const override {
+        if (failures > 0) {
+            --failures;
+            throw std::runtime_error("income table not ready");
+        }
+        return BigIntegerWrapper(static_cast<long long>(passive * static_cast<double>(seconds)));
+    }
+    long long active = 3;
+    long long passive = 2;
+    mutable int failures = 0;
+};
+
+class RecordingManagers final : public IManagerController {
+public:
+    explicit RecordingManagers(Steps& steps) : m_Steps(steps) {}
+    bool HasPlacedManager(const LineKey&) const override { return false; }
+    bool HasPlacedManager(const LocationKey&, const LineKey&) const override { return false; }
+    engine::Event<LineKey, const ProductionEffect*>& OnEffectActivated() override { return m_Activated; }
+    engine::Event<LineKey, const ProductionEffect*, std::string>& OnEffectEnded() override { return m_Ended; }
+    engine::Event<LineKey, bool>& OnManagerPlaced() override { return m_Placed; }
+    void RemoveAllEffects() override { m_Steps.push_back("managers off"); }
+    void ResetPrestige(const LocationKey&) override {}
+
+private:
+    Steps& m_Steps;
+    engine::Event<LineKey, const ProductionEffect*> m_Activated;
+    engine::Event<LineKey, const ProductionEffect*, std::string> m_Ended;
+    engine::Event<LineKey, bool> m_Placed;
+};
+
+class RecordingMines final : public IMinesControllerStandin {
+public:
+    explicit RecordingMines(Steps& steps) : m_Steps(steps) {}
+    void KillAnimations() override { m_Steps.push_back("mines stop"); }
+
+private:
+    Steps& m_Steps;
+};
+
+class RecordingTrade final : public ITradeControllerStandin {
+public:
+    explicit RecordingTrade(Steps& steps) : m_Steps(steps) {}
+    void KillAnimations() override { m_Steps.push_back("trade stop"); }
+
+private:
+    Steps& m_Steps;
+};
+
+class FakeMap final : public IMapWindow {
+public:
+    explicit FakeMap(Steps& steps) : m_Steps(steps) {}
+    bool MapIsOpen() const override { return open; }
+    void Close() override {
+        open = false;
+        m_Steps.push_back("map close");
+    }
+    void RemoveFromStack() override { m_Steps.push_back("map off stack"); }
+    bool open = false;
+
+private:
+    Steps& m_Steps;
+};
+
+class FakeDownloadWindow final : public IDownloadBundleNowWindow {
+public:
+    bool IsOpen() const override { return shown > 0; }
+    void Show() override { ++shown; }
+    int shown = 0;
+};
+
+class FakeCollectWindow final : public ICollectMoneyWindow {
+public:
+    explicit FakeCollectWindow(Steps& steps) : m_Steps(steps) {}
+    void SetLocation(const LocationConfig& location, const BigIntegerWrapper& offered, float time, IAnalyticEvents*,
+                     CollectCallback callback) override {
+        key = location.Location();
+        amount = offered.ToString();
+        seconds = time;
+        collect = std::move(callback);
+    }
+    void Show() override {
+        ++shown;
+        m_Steps.push_back("collect window " + amount);
+    }
+    // What the window's button does.
+    void Collect() { collect(BigIntegerWrapper(std::stoll(amount))); }
+
+    LocationKey key;
+    std::string amount;
+    float seconds = 0;
+    int shown = 0;
+    CollectCallback collect;
+
+private:
+    Steps& m_Steps;
+};
+
+class RecordingReceiver final : public engine::Component, public ILocationChangeReciver {
+public:
+    void LocationChanged(const LocationKey& key) override { steps->push_back(name + " changed " + key.ToString()); }
+    void AfterLocationChanged(const LocationKey& key) override { steps->push_back(name + " after " + key.ToString()); }
+    std::string name;
+    Steps* steps = nullptr;
+};
+
+class LocationsTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        m_Subs.push_back(ProductionServices::Provide<IProductionMasterStandin>(&income));
+        configs = world_tests::Make<LocationsConfigController>("LocationsConfigController");
+        views = world_tests::Make<LocationsViewCollector>("LocationsViewCollector");
+        soft = world_tests::Make<SoftCurrencyController>("Currencies");
+        locations = world_tests::Make<LocationsController>("LocationsController");
+        first = world_tests::Make<RecordingReceiver>("Mines");
+        second = world_tests::Make<RecordingReceiver>("Lift");
+        first->name = "mines";
+        second->name = "lift";
+        first->steps = second->steps = &steps;
+        m_Context = world_tests::Wire({configs, views, soft, locations, first, second});
+    }
+
+    // Start-up as the game scene runs it for a new game (or the given record).
+    void Start(std::unique_ptr<::Data> record = nullptr) {
+        soft->PreInit();
+        locations->PreInit();
+        soft->Load(nullptr);
+        locations->Load(std::move(record));
+        soft->Initing();
+        locations->Initing();
+        HoldViews(kFirst);
+    }
+
+    // The view bundles of `key` downloaded, as the start scene does for known locations.
+    void HoldViews(const LocationKey& key) {
+        locations->ConfigureViewAssetsBridge()->Load(key, nullptr, nullptr);
+        Frames(1, 0.0);
+    }
+    void HoldViewsAndEnter(const LocationKey& key) {
+        HoldViews(key);
+        locations->SetLocation(key);
+    }
+    void Wait(double seconds) { m_Clock->Advance(seconds); }
+    // The application goes to the background for `seconds` and comes back.
+    void Away(double seconds) {
+        locations->OnFocus(false);
+        Wait(seconds);
+        locations->OnFocus(true);
+    }
+    std::string Balance(Island island = Island::Island1) const { return soft->GetCurrencyValue(island)->ToString(); }
+    const LocationData& Record(const LocationKey& key) const { return *locations->Data()->GetLocationData(key); }
+
+    void WithWindows() {
+        m_Subs.push_back(ProductionServices::Provide<ICollectMoneyWindow>(&collectWindow));
+        m_Subs.push_back(ProductionServices::Provide<IMapWindow>(&map));
+        m_Subs.push_back(ProductionServices::Provide<IDownloadBundleNowWindow>(&download));
+    }
+
+    Hollin::ClassTable::Scoped m_Classes{Hollin::Describe<RecordingReceiver>().MonoController().NameByOlvane().Implements<ILocationChangeReciver>()};
+    Steps steps;
+    FakeProductionMaster income;
+    FakeCollectWindow collectWindow{steps};
+    FakeMap map{steps};
+    FakeDownloadWindow download;
+    LocationsConfigController* configs = nullptr;
+    LocationsViewCollector* views = nullptr;
+    SoftCurrencyController* soft = nullptr;
+    LocationsController* locations = nullptr;
+    RecordingReceiver* first = nullptr;
+    RecordingReceiver* second = nullptr;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
+    std::vector<engine::Subscription> m_Subs;
+};
+
+}  // namespace locations_tests
