@@ -51,8 +51,18 @@ public:
         }
         money -= price;
         charged.push_back(price);
+        changed.Invoke(money, Island::Island1);
     }
+    void AddValueAtIsland(const BigIntegerWrapper& value, Island island) override {
+        if (value.Sign() <= 0) return;
+        credited.push_back({value, island});
+        if (island == Island::Island1) money += value;
+        changed.Invoke(money, island);
+    }
+    engine::Event<const Utility::Datas::IReadOnlyBigIntegerWrapper&, Island>& AfterChangeValueEvent() override { return changed; }
     BigIntegerWrapper money;
+    std::vector<std::pair<BigIntegerWrapper, Island>> credited;
+    engine::Event<const Utility::Datas::IReadOnlyBigIntegerWrapper&, Island> changed;
     std::vector<BigIntegerWrapper> charged;
     int shortages = 0;
 };

@@ -1,6 +1,10 @@
 #pragma once
-// What the lines need of the soft wallets: the current island's balance and purchases there.
+// What the lines need of the soft wallets: the current island's balance and purchases there,
+// and the credit of a sale to an island.
 #include "core/BigIntegerWrapper.h"
+#include "core/IReadOnlyBigIntegerWrapper.h"
+#include "platform/engine/Event.h"
+#include "production/LocationKeys.h"
 
 class ISoftCurrencyController {
 public:
@@ -11,4 +15,8 @@ public:
     // Charges the current island; a balance short of the price charges nothing and opens the
     // shortage popup.
     virtual void Buy(const Utility::Datas::BigIntegerWrapper& price) = 0;
+    // Credits the island's wallet; nothing for an amount of 0 or less.
+    virtual void AddValueAtIsland(const Utility::Datas::BigIntegerWrapper& value, Island island) = 0;
+    // (balance of the current island, island whose wallet changed) after every change.
+    virtual engine::Event<const Utility::Datas::IReadOnlyBigIntegerWrapper&, Island>& AfterChangeValueEvent() = 0;
 };

@@ -43,7 +43,8 @@ public:
     BigIntegerWrapper CurrentValue() const override { return BigIntegerWrapper(*GetCurrencyValue()); }
 
     void AddValue(const BigIntegerWrapper& value);
-    void AddValueAtIsland(const BigIntegerWrapper& value, Island island);
+    void AddValueAtIsland(const BigIntegerWrapper& value, Island island) override;
+    engine::Event<const ReadOnlyAmount&, Island>& AfterChangeValueEvent() override { return AfterChangeValue; }
     bool CanBuy(const BigIntegerWrapper& price) const override;
     bool CanBuyAtIsland(const BigIntegerWrapper& price, Island island) const;
     bool TryBuy(const BigIntegerWrapper& price);
