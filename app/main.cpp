@@ -20,6 +20,9 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/services/LanguageInfo.h"
+#include "production/Locations.h"
+#include "production/ProductionMaster.h"
+#include "world/Currency/SoftCurrencyController.h"
 #ifdef GAME_HAS_FRONTEND
 #include "platform/render/FrontEnd.h"
 #endif
@@ -39,7 +42,16 @@ struct Options {
 };
 
 std::string StatusLine(double t) {
-    return fmt::format("t={} scene={}", static_cast<long long>(std::llround(t)), engine::SceneManager::GetActiveScene().GetName());
+    std::string line =
+        fmt::format("t={} scene={}", static_cast<long long>(std::llround(t)), engine::SceneManager::GetActiveScene().GetName());
+    // Once the game scene runs a location: where, the island's soft balance and the income per second.
+    if (ProductionMaster* master = ProductionMaster::Instance()) {
+        const SoftCurrencyController* soft = SoftCurrencyController::Instance();
+        const auto income = master->GetLocationBaseProductivity() * master->CurrentLocationActiveBonus();
+        line += fmt::format(" location={} soft={} income={}", Locations::Current().ToString(),
+                            soft ? soft->GetCurrencyValue()->ToShortValue() : std::string("-"), income.ToShortValue());
+    }
+    return line;
 }
 
 int RunHeadless(const Options& options) {
