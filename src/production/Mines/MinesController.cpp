@@ -77,7 +77,6 @@ OperationStatus MinesController::PostInit() { return {Operation::Success, Operat
 void MinesController::Preload() {
     SetInstance(this);
     Registered<IMinesState>::Set(this);
-    if (auto* holder = CoreGameplay::BalanceSettings::LocationsBalanceHolder::Instance()) holder->SetMinesController(this);
     // The shafts' view configs are read as their own type from the location's view bundle.
     static const bool viewGetter = [] {
         LocationConfig::SetViewGetter(ProductionGroup::Mine, [](const std::string& path, ILocationsViewCollector& collector) {
@@ -97,6 +96,8 @@ void MinesController::Preload() {
 
 void MinesController::Init() {
     if (!m_GlobalData) Load(nullptr);
+    // The balance factors start once a location has enough shafts; the holder has preloaded by now.
+    if (auto* holder = CoreGameplay::BalanceSettings::LocationsBalanceHolder::Instance()) holder->SetMinesController(this);
     m_BalanceHolder = ProductionServices::Get<CoreGameplay::BalanceSettings::ILocationsBalanceHolder>();
     m_Subscriptions.clear();
     if (auto* managers = ProductionServices::Get<IManagerController>()) {

@@ -48,12 +48,12 @@ protected:
         m_HardPrices->SetConfig(CoreGameplay::ShaftHardPrice::ShaftHardPriceConfig::FromJsonText(
             R"({"constantCoefficient": 1, "minOneCostShaft": 5, "isOneMinShaftCost": false, "shaftsInfo": [)" + shafts + "]}", nullptr));
         m_Provided.push_back(ProductionServices::Provide(m_HardPrices));
-        m_Locations_[kHere] = MakeLocation(kHere);
-        m_Locations_[kThere] = MakeLocation(kThere, 24);
+        m_LocationConfigs[kHere] = MakeLocation(kHere);
+        m_LocationConfigs[kThere] = MakeLocation(kThere, 24);
         m_Scene = BuildMines();
         Mines()->m_LocationConfigs = [this](const LocationKey& key) {
-            auto it = m_Locations_.find(key);
-            return it == m_Locations_.end() ? nullptr : it->second;
+            auto it = m_LocationConfigs.find(key);
+            return it == m_LocationConfigs.end() ? nullptr : it->second;
         };
     }
 
@@ -109,7 +109,7 @@ protected:
     FakeViewCollector m_Views;
     FakeCardsCollection m_CardsCollection;
     CoreGameplay::ShaftHardPrice::ShaftHardPriceController* m_HardPrices = nullptr;
-    std::map<LocationKey, std::shared_ptr<LocationConfig>> m_Locations_;
+    std::map<LocationKey, std::shared_ptr<LocationConfig>> m_LocationConfigs;
     std::vector<engine::Subscription> m_Provided;
     MinesScene m_Scene;
 };
@@ -217,7 +217,7 @@ TEST_F(MinesControllerTest, PurchasesChargeTheShownPriceOrNothing) {
 
     // On the event island the analytics of the purchase are left out, but not "Mine_up".
     m_Locations.current = {Island::EventLocation, Location::Location1};
-    m_Locations_[m_Locations.current] = MakeLocation(m_Locations.current);
+    m_LocationConfigs[m_Locations.current] = MakeLocation(m_Locations.current);
     Mines()->LocationChanged(m_Locations.current);
     Mines()->AfterLocationChanged(m_Locations.current);
     m_Wallet.money = BigIntegerWrapper(100);
@@ -237,7 +237,7 @@ TEST_F(MinesControllerTest, TheFirstCountAfterASwitchDropsAShaftBelowAClosedBarr
     };
     for (const Case& c : {Case{kSix, 0, 5}, Case{kFive, 0, 5}, Case{kEleven, 1, 10}, Case{kEleven, 1, 10}}) {
         m_Locations.current = c.key;
-        m_Locations_[c.key] = MakeLocation(c.key);
+        m_LocationConfigs[c.key] = MakeLocation(c.key);
         m_Blockers.opened = c.opened;
         Mines()->LocationChanged(c.key);
         Mines()->AfterLocationChanged(c.key);
