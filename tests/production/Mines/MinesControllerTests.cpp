@@ -150,9 +150,9 @@ TEST_F(MinesControllerTest, ANewLocationSellsShaftsForSoftAndHardCurrencyWithABa
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"Mine_up", "Shaft1", "shaft_open"}));
     EXPECT_EQ(m_Analytics.sent[2].parameters["currency"], "soft");
     EXPECT_EQ(m_Analytics.sent[2].parameters["mine_id"], "0.0");
-    EXPECT_TRUE(m_Scene.shafts[0].line->Active());
-    EXPECT_EQ(m_Scene.shafts[0].line->LineData(), Mines()->LocalData()->lines_data[0]);
-    EXPECT_EQ(Mines()->GetMine(7), m_Scene.shafts[0].line);
+    EXPECT_TRUE(m_Scene.shafts[0]->Active());
+    EXPECT_EQ(m_Scene.shafts[0]->LineData(), Mines()->LocalData()->lines_data[0]);
+    EXPECT_EQ(Mines()->GetMine(7), m_Scene.shafts[0]);
     // The block moved one slot down and offers shaft 2.
     EXPECT_TRUE(m_Scene.block->ButtonsShown());
     EXPECT_EQ(m_Scene.block->GetGameObject()->GetPosition().y, -3);
@@ -280,8 +280,8 @@ TEST_F(MinesControllerTest, PrestigeEmptiesTheLocationAndTheBlockOffersShaftOneA
 
     Mines()->ResetPrestige(kHere);
     EXPECT_EQ(Mines()->MinesCount(), 0);
-    EXPECT_TRUE(m_Scene.shafts[0].line->Active());
-    EXPECT_FALSE(m_Scene.shafts[1].line->Active());
+    EXPECT_TRUE(m_Scene.shafts[0]->Active());
+    EXPECT_FALSE(m_Scene.shafts[1]->Active());
     EXPECT_EQ(Mines()->GetMine(0), nullptr);
     EXPECT_TRUE(m_Scene.block->ButtonsShown());
     EXPECT_EQ(m_Scene.block->SoftPrice(), BigIntegerWrapper(10));

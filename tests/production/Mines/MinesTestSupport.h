@@ -1,6 +1,6 @@
 #pragma once
-// The mines of a location as the game scene holds them: thirty shafts, the buy block, and
-// locations whose shafts have tables the tests choose.
+// The mines of a location as the game scene holds them, and locations whose shafts have
+// tables the tests choose.
 #include <map>
 #include <memory>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "production/ILocationsViewCollector.h"
 #include "production/LocationConfig.h"
 #include "production/Mines/MinesController.h"
+#include "production/Mines/MinesPrefab.h"
 #include "production/Services/IHardCurrencyController.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
 
@@ -73,44 +74,18 @@ struct MinesScene {
     BuyMineBlock* block = nullptr;
     BuyMineButton* soft = nullptr;
     BuyMineButton* hard = nullptr;
-    std::vector<shaft_tests::ShaftScene> shafts;
+    std::vector<MineLine*> shafts;
 };
 
-inline BuyMineButton* MakeButton(const char* name, engine::GameObject* parent) {
-    auto* object = engine::GameObject::Create(name, parent);
-    auto* button = object->AddComponent<BuyMineButton>();
-    button->button = object->AddComponent<ui::Button>();
-    button->price_text = engine::GameObject::Create("price", object)->AddComponent<ui::Text>();
-    button->currency_icon = engine::GameObject::Create("icon", object)->AddComponent<ui::Image>();
-    button->not_enough_cover = engine::GameObject::Create("cover", object);
-    return button;
-}
-
-// Shaft i sits 3 units below shaft i - 1.
+// The scene's mines, with a purchase animation of 1 s.
 inline MinesScene BuildMines() {
     MinesScene scene;
-    auto* root = engine::GameObject::Create("MinesController");
-    scene.controller = root->AddComponent<MinesController>();
-    for (int i = 0; i < MinesController::m_MaxMinesCount; ++i) {
-        scene.shafts.push_back(shaft_tests::BuildShaft());
-        scene.shafts.back().root->SetParent(root);
-        scene.shafts.back().root->localPosition = {0, -3.0f * static_cast<float>(i), 0};
-        scene.controller->all_mines.emplace_back(scene.shafts.back().line);
-    }
-    auto* blockObject = engine::GameObject::Create("BuyMineBlock", root);
-    scene.block = blockObject->AddComponent<BuyMineBlock>();
-    auto* visible = engine::GameObject::Create("byMineBlock", blockObject);
-    scene.block->byMineBlock = visible;
-    scene.soft = MakeButton("soft_button", visible);
-    scene.hard = MakeButton("hard_button", visible);
-    scene.block->soft_button = scene.soft;
-    scene.block->hard_button = scene.hard;
-    auto* animation = engine::GameObject::Create("animationAddedMine", blockObject)->AddComponent<AnimationAddedMine>();
-    animation->timeDurationAnim = 1.0f;
-    animation->pick = engine::GameObject::Create("pick", animation->GetGameObject())->AddComponent<ui::RectTransform>();
-    animation->hammer = engine::GameObject::Create("hammer", animation->GetGameObject())->AddComponent<ui::RectTransform>();
-    scene.block->animationAddedMine = animation;
-    scene.controller->buy_block = scene.block;
+    scene.controller = MinesPrefab::Build();
+    scene.shafts = scene.controller->AllMines();
+    scene.block = scene.controller->buy_block.Get();
+    scene.soft = scene.block->SoftBuyButton();
+    scene.hard = scene.block->HardBuyButton();
+    scene.block->animationAddedMine->timeDurationAnim = 1.0f;
     return scene;
 }
 
