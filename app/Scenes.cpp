@@ -13,6 +13,9 @@
 #include "production/BalanceSettings/LocationsBalanceHolder.h"
 #include "production/BalanceTemplate/MineBalanceTemplateConfigsParser.h"
 #include "production/LocationsConfigController.h"
+#include "production/Mines/MinesPrefab.h"
+#include "production/ProductionControllersContainer.h"
+#include "production/ProductionMaster.h"
 #include "production/ShaftHardPrice/ShaftHardPriceConfigParser.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -62,6 +65,9 @@ void BuildGameControllers(engine::Scene&) {
     currencies->AddComponent<HardCurrencyController>();
     currencies->AddComponent<ContinentCurrencyController>();
     currencies->AddComponent<EventCurrencyController>();
+    GameObject::Create("ProductionControllersContainer")->AddComponent<ProductionControllersContainer>();
+    MinesPrefab::Build();
+    GameObject::Create("ProductionMaster")->AddComponent<ProductionMaster>();
 }
 }  // namespace
 

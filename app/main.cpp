@@ -21,6 +21,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/services/LanguageInfo.h"
+#include "production/Locations.h"
+#include "production/ProductionMaster.h"
 #include "production/Registered.h"
 #include "world/Currency/SoftCurrencyController.h"
 #include "world/Locations/LocationsController.h"
@@ -56,14 +58,19 @@ const char* OutcomeName(LocationsController::OfflineIncome::Outcome outcome) {
     return "none";
 }
 
-// "t=12 scene=Game location=Island1/Location1 soft=10 offline=collected:1200:3541s"
+// "t=12 scene=Game location=Island1 - Location1 soft=10 income=0 offline=collected:1200:3541s"
 std::string StatusLine(double t) {
     std::string line =
         fmt::format("t={} scene={}", static_cast<long long>(std::llround(t)), engine::SceneManager::GetActiveScene().GetName());
+    // Once the game scene runs a location: where, the island's soft balance, the income per
+    // second and what the last return paid for the time away.
     if (auto* locations = LocationsController::Instance()) {
-        const LocationKey key = locations->CurrentKey();
-        line += fmt::format(" location={}/{}", ToString(key.island), ToString(key.location));
-        if (auto* soft = SoftCurrencyController::Instance()) line += " soft=" + soft->GetCurrencyValue()->ToString();
+        const SoftCurrencyController* soft = SoftCurrencyController::Instance();
+        Utility::Datas::BigIntegerWrapper income;
+        if (ProductionMaster* master = ProductionMaster::Instance())
+            income = master->GetLocationBaseProductivity() * master->CurrentLocationActiveBonus();
+        line += fmt::format(" location={} soft={} income={}", locations->CurrentKey().ToString(),
+                            soft ? soft->GetCurrencyValue()->ToShortValue() : std::string("-"), income.ToShortValue());
         const auto& offline = locations->LastOfflineIncome();
         line += fmt::format(" offline={}:{}:{}s", OutcomeName(offline.outcome), offline.amount.ToString(),
                             static_cast<long long>(std::llround(offline.seconds)));

@@ -87,6 +87,7 @@ public:
     float GetBoostIncrement(ProdParamType type, const LineKey&) const override { return type == ProdParamType::MoveTime ? moveIncrement : 0; }
     float GetBoostAtLocation(PassiveBoostType type, const LocationKey&) const override { return Find(type); }
     float GetBoostAtLocation(PassiveBoostType type, const LineKey&, const LocationKey&) const override { return Find(type); }
+    float GetBoostAtIsland(PassiveBoostType type, Island) const override { return Find(type); }
     float Find(PassiveBoostType type) const {
         auto it = boosts.find(type);
         return it == boosts.end() ? 0.0f : it->second;

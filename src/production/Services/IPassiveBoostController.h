@@ -11,4 +11,6 @@ public:
     virtual float GetBoostIncrement(ProdParamType type, const LineKey& line) const = 0;
     virtual float GetBoostAtLocation(PassiveBoostType type, const LocationKey& location) const = 0;
     virtual float GetBoostAtLocation(PassiveBoostType type, const LineKey& line, const LocationKey& location) const = 0;
+    // Boosts of the island's super managers that act on every location of the island.
+    virtual float GetBoostAtIsland(PassiveBoostType type, Island island) const = 0;
 };

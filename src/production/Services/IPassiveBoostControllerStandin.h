@@ -9,6 +9,7 @@ public:
     float GetBoostIncrement(ProdParamType, const LineKey&) const override { return 0; }
     float GetBoostAtLocation(PassiveBoostType, const LocationKey&) const override { return 0; }
     float GetBoostAtLocation(PassiveBoostType, const LineKey&, const LocationKey&) const override { return 0; }
+    float GetBoostAtIsland(PassiveBoostType, Island) const override { return 0; }
 };
 
 HOLLIN_CLASS(IPassiveBoostControllerStandin, .Controller().Implements<IPassiveBoostController>());

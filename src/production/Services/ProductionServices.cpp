@@ -11,6 +11,11 @@
 #include "production/Services/IPassiveBoostControllerStandin.h"
 #include "production/Services/IPrestigeControllerStandin.h"
 #include "production/IResearchBoostsStandin.h"
+#include "production/Services/IAdsBonusControllerStandin.h"
+#include "production/Services/IBoosterControllerStandin.h"
+#include "production/Services/ICardsCollectionStandin.h"
+#include "production/Services/IResearchLocationBonusStandin.h"
+#include "production/Services/IShopDoublersStandin.h"
 #include "production/Services/IUpgradeProductionWindowStandin.h"
 #include "production/Services/WorkCompleteProcessor.h"
 

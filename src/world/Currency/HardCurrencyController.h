@@ -12,6 +12,7 @@
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
+#include "production/Services/IHardCurrencyController.h"
 #include "world/Currency/HardCurrencyData.h"
 #include "world/Currency/ICashSpendAnalytics.h"
 #include "world/Rewards/IRewardController.h"
@@ -21,7 +22,8 @@ class HardCurrencyController final : public SoloController<HardCurrencyControlle
                                      public MasterFSM::IControlEntity,
                                      public IDataController,
                                      public IRewardController,
-                                     public IForceSaveRequester {
+                                     public IForceSaveRequester,
+                                     public IHardCurrencyController {
 public:
     using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
     using ReadOnlyAmount = Utility::Datas::IReadOnlyBigIntegerWrapper;
@@ -44,11 +46,12 @@ public:
     std::shared_ptr<const ReadOnlyAmount> CurrencyValue() const { return m_CopyCurrencyValue; }
 
     void AddValue(const BigIntegerWrapper& value);
-    bool CanBuy(const BigIntegerWrapper& price) const;
+    bool CanBuy(const BigIntegerWrapper& price) const override;
     // `type` and `item` name what was bought, for analytics only. A price of 0 is accepted.
     bool TryBuy(const BigIntegerWrapper& price, const std::string& type, const std::string& item);
     // The same without a result, but a price of 0 is refused.
-    void Buy(const BigIntegerWrapper& price, const std::string& type, const std::string& item);
+    void Buy(const BigIntegerWrapper& price, const std::string& type, const std::string& item) override;
+    engine::Event<const ReadOnlyAmount&>& AfterChangeValueEvent() override { return AfterChangeValue; }
 
     ::RewardType GetRewardType() const override { return ::RewardType::MoneyHard; }
     void AddReward(const RewardRef& reward, int amount, bool needRefrash) override;
@@ -80,4 +83,5 @@ private:
 
 MASTER_STAGES(HardCurrencyController, MasterFSM::Stage("GameScenePhase2", 1100));
 HOLLIN_CLASS(HardCurrencyController,
-             .MonoController().Implements<MasterFSM::IControlEntity, IDataController, IRewardController, IForceSaveRequester>());
+             .MonoController().Implements<MasterFSM::IControlEntity, IDataController, IRewardController, IForceSaveRequester,
+                                           IHardCurrencyController>());

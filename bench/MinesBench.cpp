@@ -1,0 +1,162 @@
+// A mine location under load: thirty shafts whose miners all run (a manager on every shaft),
+// one frame at a time and over a simulated hour on the manual clock. The lift and the
+// warehouse join the frame once they are placed in the scene.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "production/ILocationsViewCollector.h"
+#include "production/LocationConfig.h"
+#include "production/Mine/MineViewConfig.h"
+#include "production/Mines/MinesPrefab.h"
+#include "production/Services/IManagerController.h"
+#include "production/Services/ISoftCurrencyController.h"
+#include "production/Services/ProductionServices.h"
+
+namespace {
+
+using Utility::Datas::BigIntegerWrapper;
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kLevel = 100;
+
+class Wallet final : public ISoftCurrencyController {
+public:
+    BigIntegerWrapper CurrentValue() const override { return money; }
+    bool CanBuy(const BigIntegerWrapper& price) const override { return money >= price; }
+    void Buy(const BigIntegerWrapper& price) override {
+        if (money >= price) money -= price;
+    }
+    void AddValueAtIsland(const BigIntegerWrapper& value, Island) override { money += value; }
+    engine::Event<const Utility::Datas::IReadOnlyBigIntegerWrapper&, Island>& AfterChangeValueEvent() override { return changed; }
+    BigIntegerWrapper money;
+    engine::Event<const Utility::Datas::IReadOnlyBigIntegerWrapper&, Island> changed;
+};
+
+// A manager on every line.
+class Managers final : public IManagerController {
+public:
+    bool HasPlacedManager(const LineKey&) const override { return true; }
+    bool HasPlacedManager(const LocationKey&, const LineKey&) const override { return true; }
+    engine::Event<LineKey, const ProductionEffect*>& OnEffectActivated() override { return activated; }
+    engine::Event<LineKey, const ProductionEffect*, std::string>& OnEffectEnded() override { return ended; }
+    engine::Event<LineKey, bool>& OnManagerPlaced() override { return placed; }
+    void RemoveAllEffects() override {}
+    void ResetPrestige(const LocationKey&) override {}
+    engine::Event<LineKey, const ProductionEffect*> activated;
+    engine::Event<LineKey, const ProductionEffect*, std::string> ended;
+    engine::Event<LineKey, bool> placed;
+};
+
+class Views final : public ILocationsViewCollector {
+protected:
+    std::shared_ptr<const void> GetLocationViewAssetOfType(std::type_index type, const std::string&) override {
+        if (type != typeid(MineViewConfig)) return nullptr;
+        auto view = std::make_shared<MineViewConfig>();
+        view->view_objects = {MinesPrefab::kShaftView};
+        view->mine_anim_keys = {{"Mine", "pick"}};
+        view->fountain_item = MinesPrefab::kOrePiece;
+        view->positionB = 4;
+        view->timeMoovingMiners = {{100000.0f, 2.0f}};
+        return view;
+    }
+};
+
+// Six miners from level 100; a cycle of a few seconds.
+std::shared_ptr<LocationConfig> Location() {
+    auto config = std::make_shared<LocationConfig>();
+    LocationConfig::LineConfigs lines;
+    for (int shaft = 0; shaft < MinesController::m_MaxMinesCount; ++shaft) {
+        std::vector<ProdInfo> rows;
+        for (int level = 0; level <= 400; ++level)
+            rows.emplace_back(level, 10.0 * (shaft + 1) * (level + 1), 2.0, 5.0 + level, 10.0 + 2 * level, 1.0 + level / 20, 0.0);
+        auto table = std::make_shared<ProductionLineConfig>(std::move(rows));
+        table->SetConfig(LineKey::Mine(shaft), config->location);
+        lines.push_back(std::move(table));
+    }
+    config->SetProdConfigs(&lines);
+    auto milestones = std::make_shared<BigUpdateConfig>();
+    milestones->big_update_levels = {25, 50, 100, 200};
+    milestones->reward_by_prestige = {1};
+    config->big_updates.push_back(milestones);
+    config->m_AssetNamesCollection.m_AssetNamesByGroup = {{{"mines/"}, ProductionGroup::Mine}};
+    return config;
+}
+
+struct Fixture {
+    Fixture() {
+        engine::Engine::Get().Reset(clock);
+        engine::Debug::SetConsole(false, false);
+        provided.push_back(ProductionServices::Provide<ISoftCurrencyController>(&wallet));
+        provided.push_back(ProductionServices::Provide<IManagerController>(&managers));
+        provided.push_back(ProductionServices::Provide<ILocationsViewCollector>(&views));
+        mines = MinesPrefab::Build();
+        auto location = Location();
+        mines->m_LocationConfigs = [location](const LocationKey&) { return location; };
+        auto stored = std::make_unique<GlobalData<MinesData>>();
+        MinesData record;
+        for (int i = 0; i < MinesController::m_MaxMinesCount; ++i) {
+            auto line = std::make_shared<ProductionLineData>();
+            line->id = i;
+            line->level = kLevel;
+            record.lines_data.push_back(line);
+        }
+        stored->AddLocation(std::move(record));
+        mines->Load(std::move(stored));
+        mines->PreInit();
+        mines->Initing();
+        // Every miner on its way.
+        engine::Engine::Get().RunFrames(30, kFrame);
+    }
+    ~Fixture() {
+        provided.clear();
+        engine::Engine::Get().Reset(std::make_shared<engine::ManualClock>());
+    }
+    int Miners() const {
+        int count = 0;
+        for (MineLine* mine : mines->AllMines()) count += static_cast<int>(mine->Workers().size());
+        return count;
+    }
+
+    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+    Wallet wallet;
+    Managers managers;
+    Views views;
+    std::vector<engine::Subscription> provided;
+    MinesController* mines = nullptr;
+};
+
+void BM_LocationFrame(benchmark::State& state) {
+    Fixture fixture;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        engine::Engine::Get().RunFrames(1, kFrame);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double frameMs = seconds * 1000.0 / static_cast<double>(state.iterations());
+    state.counters["miners"] = fixture.Miners();
+    state.counters["frame_ms"] = frameMs;
+    state.counters["share_of_60fps_budget_%"] = frameMs / (kFrame * 1000.0) * 100.0;
+}
+BENCHMARK(BM_LocationFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_SimulatedHour(benchmark::State& state) {
+    for (auto _ : state) {
+        Fixture fixture;
+        engine::Engine::Get().RunFrames(3600 * 60, kFrame);
+        benchmark::DoNotOptimize(fixture.mines->GetValueAtLine(0));
+        state.counters["shaft0_container"] = BigIntegerWrapper::Divide(fixture.mines->GetValueAtLine(0), BigIntegerWrapper(1));
+    }
+}
+BENCHMARK(BM_SimulatedHour)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,109 @@
+#include "production/Mines/BuyMineBlock.h"
+
+#include "production/ILocationsViewSource.h"
+#include "production/Registered.h"
+#include "production/Services/IHardCurrencyController.h"
+#include "production/Services/ISoftCurrencyController.h"
+#include "production/Services/ProductionServices.h"
+
+void BuyMineBlock::Init() {
+    if (m_Initialised) return;
+    m_Initialised = true;
+    if (BuyMineButton* button = soft_button.Get()) {
+        button->Init();
+        m_SoftClick = button->OnClick.Subscribe([this] { ListenSoftClick(); });
+    }
+    if (BuyMineButton* button = hard_button.Get()) {
+        button->Init();
+        m_HardClick = button->OnClick.Subscribe([this] { ListenHardClick(); });
+    }
+    if (auto* soft = ProductionServices::Get<ISoftCurrencyController>())
+        m_SoftChanged = soft->AfterChangeValueEvent().Subscribe([this](const auto&, Island) { ValidateSoftCurrency(); });
+    if (auto* hard = ProductionServices::Get<IHardCurrencyController>())
+        m_HardChanged = hard->AfterChangeValueEvent().Subscribe([this](const auto&) { ValidateHardCurrency(); });
+    if (AnimationAddedMine* animation = animationAddedMine.Get())
+        m_AnimationEnded = animation->OnEndAnim.Subscribe([animation] { animation->SetDefault(); });
+}
+
+void BuyMineBlock::SetPrice(const BigIntegerWrapper& soft, const BigIntegerWrapper& hard) {
+    soft_price = soft;
+    hard_price = hard;
+    if (BuyMineButton* button = soft_button.Get()) button->SetPrice(soft.ToShortValue());
+    if (BuyMineButton* button = hard_button.Get()) button->SetPrice(hard.ToShortValue());
+    ValidateSoftCurrency();
+    ValidateHardCurrency();
+}
+
+void BuyMineBlock::ShowButtons() {
+    if (engine::GameObject* block = byMineBlock.Get()) block->SetActive(true);
+}
+
+void BuyMineBlock::HideButtons() {
+    if (engine::GameObject* block = byMineBlock.Get()) block->SetActive(false);
+}
+
+bool BuyMineBlock::ButtonsShown() const {
+    const engine::GameObject* block = byMineBlock.Get();
+    return block && block->ActiveSelf();
+}
+
+void BuyMineBlock::ValidateSoftCurrency() {
+    BuyMineButton* button = soft_button.Get();
+    if (!button) return;
+    auto* soft = ProductionServices::Get<ISoftCurrencyController>();
+    button->SetEnoughMoney(soft && soft->CanBuy(soft_price));
+    if (auto* locations = Registered<ILocationsViewSource>::Get()) button->SetIcon(locations->GetCurrentSpriteCurrency());
+}
+
+void BuyMineBlock::ValidateHardCurrency() {
+    BuyMineButton* button = hard_button.Get();
+    if (!button) return;
+    auto* hard = ProductionServices::Get<IHardCurrencyController>();
+    button->SetEnoughMoney(hard && hard->CanBuy(hard_price));
+}
+
+void BuyMineBlock::ListenSoftClick() {
+    if (m_Animating) return;
+    auto* soft = ProductionServices::Get<ISoftCurrencyController>();
+    if (!soft) return;
+    if (soft->CanBuy(soft_price)) PlayAnimAddMine(OnSoftBuy);
+    else soft->Buy(soft_price);  // charges nothing and opens the shortage popup of the island
+}
+
+void BuyMineBlock::ListenHardClick() {
+    if (m_Animating) return;
+    auto* hard = ProductionServices::Get<IHardCurrencyController>();
+    if (!hard) return;
+    if (hard->CanBuy(hard_price)) PlayAnimAddMine(OnHardBuy);
+    else hard->Buy(hard_price, "mine", "nothing");  // charges nothing and offers the missing amount
+}
+
+void BuyMineBlock::SetInteractable(bool value) {
+    if (BuyMineButton* button = soft_button.Get()) button->SetInteractable(value);
+    if (BuyMineButton* button = hard_button.Get()) button->SetInteractable(value);
+}
+
+void BuyMineBlock::PlayAnimAddMine(engine::Event<>& purchase) {
+    m_Animating = true;
+    SetInteractable(false);
+    HideButtons();
+    AnimationAddedMine* animation = animationAddedMine.Get();
+    if (animation) animation->PlayAnim();
+    const float duration = animation ? animation->TimeDurationAnim() : 0.0f;
+    engine::Ref<BuyMineBlock> self(this);
+    m_PurchaseDelay = tween::Tween::DelayedCall(
+        duration,
+        [self, &purchase] {
+            if (!self) return;
+            if (AnimationAddedMine* running = self->animationAddedMine.Get()) running->SetDefault();
+            self->m_Animating = false;
+            purchase.Invoke();
+            self->SetInteractable(true);
+        },
+        true);
+    m_PurchaseDelay->SetTarget(this);
+}
+
+void BuyMineBlock::OnDestroy() {
+    if (m_PurchaseDelay) m_PurchaseDelay->Kill();
+}

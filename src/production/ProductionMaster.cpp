@@ -1,0 +1,281 @@
+#include "production/ProductionMaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/DebugExtension.h"
+#include "production/IMinesState.h"
+#include "production/IProductionControllersContainer.h"
+#include "production/IUpgradable.h"
+#include "production/Locations.h"
+#include "production/Mine/MineLine.h"
+#include "production/Registered.h"
+#include "production/Services/IAdsBonusController.h"
+#include "production/Services/IBoosterController.h"
+#include "production/Services/ICardsCollection.h"
+#include "production/Services/IManagerController.h"
+#include "production/Services/IPassiveBoostController.h"
+#include "production/Services/IResearchLocationBonus.h"
+#include "production/Services/IShopDoublers.h"
+#include "production/Services/ProductionServices.h"
+#include "production/ShaftHardPrice/ShaftHardPriceController.h"
+
+using MasterFSM::Operation;
+using MasterFSM::OperationStatus;
+using Utility::Datas::BigIntegerWrapper;
+
+namespace {
+constexpr ProductionGroup kGroups[] = {ProductionGroup::Mine, ProductionGroup::Lift, ProductionGroup::Trade};
+
+bool ActiveDoubler() {
+    auto* shop = ProductionServices::Get<IShopDoublers>();
+    return shop && shop->x2ActiveFlag();
+}
+
+bool PassiveDoubler() {
+    auto* shop = ProductionServices::Get<IShopDoublers>();
+    return shop && shop->x2PassiveFlag();
+}
+
+// A doubler adds 1 to the multiplier, or 2 while a temporary bonus runs.
+double DoublerAddition(bool owned, double temporary) {
+    if (!owned) return 0;
+    return temporary > 1 ? 2 : 1;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- start-up
+
+OperationStatus ProductionMaster::PreInit() {
+    Preload();
+    return {Operation::Success, Operation::NotAsync};
+}
+
+OperationStatus ProductionMaster::Initing() {
+    Init();
+    return {Operation::Success, Operation::NotAsync};
+}
+
+OperationStatus ProductionMaster::PostInit() { return {Operation::Success, Operation::NotAsync}; }
+
+void ProductionMaster::Preload() {
+    SetInstance(this);
+    Registered<IProductionIncome>::Set(this);
+    Registered<IProductionBonus>::Set(this);
+    // The hard price of a shaft shrinks as the location's income grows.
+    if (auto* prices = ProductionServices::Get<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>()) prices->SetIncomeSource(this);
+}
+
+void ProductionMaster::OnDestroy() {
+    if (Registered<IProductionIncome>::Get() == this) Registered<IProductionIncome>::Set(nullptr);
+    if (Registered<IProductionBonus>::Get() == this) Registered<IProductionBonus>::Set(nullptr);
+}
+
+void ProductionMaster::Subscribe(engine::Event<>& event) {
+    m_Subscriptions.push_back(event.Subscribe([this] { OnIncomePerSecChanged.Invoke(); }));
+}
+
+void ProductionMaster::Init() {
+    m_Subscriptions.clear();
+    const auto changed = [this](auto&&...) { OnIncomePerSecChanged.Invoke(); };
+    m_Controllers.clear();
+    if (auto* container = ProductionServices::Get<IProductionControllersContainer>()) {
+        // Resolved once: the lines live as long as the scene, and a group the scene lacks is
+        // not asked for (and reported) again at every query.
+        for (ProductionGroup group : kGroups) {
+            IProductionController* controller = container->GetProductionController(group);
+            m_Controllers[group] = controller;
+            if (controller) m_Subscriptions.push_back(controller->OnUpgraded().Subscribe(changed));
+        }
+        m_Resolved = true;
+    }
+    if (auto* boosters = ProductionServices::Get<IBoosterController>()) Subscribe(boosters->OnEffectChange());
+    if (auto* ads = ProductionServices::Get<IAdsBonusController>()) Subscribe(ads->OnLocatalAds());
+    if (auto* managers = ProductionServices::Get<IManagerController>())
+        m_Subscriptions.push_back(managers->OnManagerPlaced().Subscribe(changed));
+    if (auto* cards = ProductionServices::Get<ICardsCollection>())
+        m_Subscriptions.push_back(cards->OnCardSelected().Subscribe(changed));
+}
+
+IProductionController* ProductionMaster::Controller(ProductionGroup group) const {
+    if (m_Resolved) {
+        auto it = m_Controllers.find(group);
+        return it == m_Controllers.end() ? nullptr : it->second;
+    }
+    auto* container = ProductionServices::Get<IProductionControllersContainer>();
+    return container ? container->GetProductionController(group) : nullptr;
+}
+
+// ---------------------------------------------------------------- productivity
+
+BigIntegerWrapper ProductionMaster::GetProductionLineBaseProductivity(const LocationKey& location, ProductionGroup group) const {
+    switch (group) {
+        case ProductionGroup::Mine:
+        case ProductionGroup::Lift:
+        case ProductionGroup::Trade:
+            break;
+        default:
+            throw std::invalid_argument("ProductionMaster >>> no production group " + ToString(group));
+    }
+    IProductionController* controller = Controller(group);
+    return controller ? controller->GetProductivity(location) : BigIntegerWrapper();
+}
+
+BigIntegerWrapper ProductionMaster::GetProductionLineProductivity(const LocationKey& location, ProductionGroup group) const {
+    return GetProductionLineBaseProductivity(location, group);
+}
+
+BigIntegerWrapper ProductionMaster::GetProductionLineProductivity(ProductionGroup group) const {
+    return GetProductionLineProductivity(Locations::Current(), group);
+}
+
+BigIntegerWrapper ProductionMaster::GetLocationBaseProductivity(const LocationKey& location) const {
+    const BigIntegerWrapper lift = GetProductionLineBaseProductivity(location, ProductionGroup::Lift);
+    const BigIntegerWrapper trade = GetProductionLineBaseProductivity(location, ProductionGroup::Trade);
+    const BigIntegerWrapper mines = GetProductionLineBaseProductivity(location, ProductionGroup::Mine);
+    const BigIntegerWrapper& least = std::min(std::min(lift, trade), mines);
+    return least / BigIntegerWrapper(10);
+}
+
+BigIntegerWrapper ProductionMaster::GetLocationBaseProductivity() const { return GetLocationBaseProductivity(Locations::Current()); }
+
+// ---------------------------------------------------------------- multipliers
+
+double ProductionMaster::GetLocationConstantBonuses(const LocationKey& location) const {
+    auto* cards = ProductionServices::Get<ICardsCollection>();
+    auto* research = ProductionServices::Get<IResearchLocationBonus>();
+    const double card = cards ? cards->GetPassiveBonus() : 1.0;
+    const double researched = research ? research->GetLocationProductionBonus(location) : 1.0;
+    return card * researched;
+}
+
+double ProductionMaster::GetLocationTempBonuses(const LocationKey& location) const {
+    auto* boosters = ProductionServices::Get<IBoosterController>();
+    auto* ads = ProductionServices::Get<IAdsBonusController>();
+    const double booster = boosters ? boosters->Effect() : 1.0;
+    const double advertisement = ads ? ads->GetLocationBonus(location) : 1.0;
+    return booster * advertisement;
+}
+
+double ProductionMaster::GetLocationTempBonuses(const LocationKey& location, const DateTime& start, float length) const {
+    auto* boosters = ProductionServices::Get<IBoosterController>();
+    auto* ads = ProductionServices::Get<IAdsBonusController>();
+    const double booster = boosters ? boosters->GetBonusForTimeRegion(start, length) : 1.0;
+    const double advertisement = ads ? ads->GetBonusForTimeRegion(location, start, length) : 1.0;
+    const double tempo = booster * advertisement;
+    if (!std::isfinite(tempo)) {
+        DebugExtension::LogError(*this, "tempo is NaN");
+        return 0;
+    }
+    return tempo;
+}
+
+double ProductionMaster::CurrentLocationActiveBonus() const {
+    const LocationKey current = Locations::Current();
+    const double temporary = GetLocationTempBonuses(current);
+    return temporary * GetLocationConstantBonuses(current) + DoublerAddition(ActiveDoubler(), temporary);
+}
+
+double ProductionMaster::CurrentLocationPassiveBonus() const {
+    const LocationKey current = Locations::Current();
+    const double temporary = GetLocationTempBonuses(current);
+    return temporary * GetLocationConstantBonuses(current) + DoublerAddition(PassiveDoubler(), temporary);
+}
+
+double ProductionMaster::GetLocationActiveBonus(const LocationKey& location) const {
+    return GetLocationConstantBonuses(location) * GetLocationTempBonuses(location) + (ActiveDoubler() ? 2.0 : 0.0);
+}
+
+double ProductionMaster::LocationActiveBonus(const LocationKey& location) const {
+    const double temporary = GetLocationTempBonuses(location);
+    auto* passive = ProductionServices::Get<IPassiveBoostController>();
+    const double island =
+        passive ? passive->GetBoostAtIsland(PassiveBoostType::IncreaseProductivityAllShaftsInMinesAtIsland, location.island) : 0.0;
+    return DoublerAddition(ActiveDoubler(), temporary) + temporary * GetLocationConstantBonuses(location) * std::max(1.0, island);
+}
+
+// ---------------------------------------------------------------- income over a span
+
+namespace {
+double PassiveProductionBoost(const LocationKey& location) {
+    auto* passive = ProductionServices::Get<IPassiveBoostController>();
+    const double boost = passive ? passive->GetBoostAtLocation(PassiveBoostType::IncreasePassiveProductivityMine, location) : 0.0;
+    return std::max(1.0, boost + 1.0);
+}
+}  // namespace
+
+BigIntegerWrapper ProductionMaster::GetLocationIncomeForTime(const LocationKey& location, const DateTime&, float seconds) const {
+    const double active = GetLocationActiveBonus(location);
+    const double multiplier = active + DoublerAddition(PassiveDoubler(), active);
+    BigIntegerWrapper income = GetLocationBaseProductivity(location) * multiplier;
+    income = income * static_cast<double>(seconds);
+    return income * PassiveProductionBoost(location);
+}
+
+BigIntegerWrapper ProductionMaster::GetLocationIncomeForTimePassive(const LocationKey& location, const DateTime&, float seconds) const {
+    BigIntegerWrapper income = GetLocationBaseProductivity(location) * CurrentLocationPassiveBonus();
+    income = income * static_cast<double>(seconds);
+    return income * PassiveProductionBoost(location);
+}
+
+BigIntegerWrapper ProductionMaster::GetIslandIncomeForTime(Island island, const DateTime& start, float seconds) const {
+    BigIntegerWrapper sum;
+    if (auto opened = Locations::OpenedLocations())
+        for (const LocationKey& key : *opened)
+            if (key.island == island) sum += GetLocationIncomeForTime(key, start, seconds);
+    return sum;
+}
+
+BigIntegerWrapper ProductionMaster::GetAllLocationsIncomeForTime(const DateTime& start, float seconds) const {
+    BigIntegerWrapper sum;
+    if (auto opened = Locations::OpenedLocations())
+        for (const LocationKey& key : *opened) sum += GetLocationIncomeForTime(key, start, seconds);
+    return sum;
+}
+
+// ---------------------------------------------------------------- neighbour lines
+
+int ProductionMaster::MinesCount() const {
+    auto* mines = Registered<IMinesState>::Get();
+    return mines ? mines->MinesCount() : 0;
+}
+
+LineKey ProductionMaster::GetRightKey(const LineKey& key) const {
+    const int count = MinesCount();
+    switch (key.group) {
+        case ProductionGroup::Mine:
+            return key.id < count - 1 ? LineKey::Mine(key.id + 1) : LineKey::Lift();
+        case ProductionGroup::Lift:
+            return LineKey::Trade();
+        case ProductionGroup::Trade:
+            return count == 0 ? LineKey::Lift() : LineKey::Mine(0);
+    }
+    throw std::invalid_argument("ProductionMaster >>> no production group " + ToString(key.group));
+}
+
+LineKey ProductionMaster::GetLeftKey(const LineKey& key) const {
+    const int count = MinesCount();
+    switch (key.group) {
+        case ProductionGroup::Mine:
+            return key.id <= 0 ? LineKey::Trade() : LineKey::Mine(key.id - 1);
+        case ProductionGroup::Lift:
+            return count == 0 ? LineKey::Trade() : LineKey::Mine(count - 1);
+        case ProductionGroup::Trade:
+            return LineKey::Lift();
+    }
+    throw std::invalid_argument("ProductionMaster >>> no production group " + ToString(key.group));
+}
+
+IUpgradable* ProductionMaster::GetUpgradable(const LineKey& key) const {
+    switch (key.group) {
+        case ProductionGroup::Mine: {
+            auto* mines = Registered<IMinesState>::Get();
+            return mines ? mines->GetMine(key.id) : nullptr;
+        }
+        case ProductionGroup::Lift:
+        case ProductionGroup::Trade:
+            return dynamic_cast<IUpgradable*>(Controller(key.group));
+    }
+    throw std::invalid_argument("ProductionMaster >>> no production group " + ToString(key.group));
+}

@@ -1,0 +1,89 @@
+#pragma once
+// Turns the three kinds of line of a location into numbers about the whole location: its base
+// income per second, the income multipliers of active and passive play, the income of a
+// location, an island or every opened location over a span of seconds, and the walk between
+// neighbouring lines in the upgrade and managers windows. It reads the lift and the warehouse
+// through the production controllers container and the shafts through the mines state, so a
+// group that is not there counts 0.
+#include <map>
+#include <vector>
+
+#include "core/BigIntegerWrapper.h"
+#include "core/Controllers/SoloController.h"
+#include "core/Hollin/ClassInfo.h"
+#include "core/MasterFSM/MasterMachine.h"
+#include "core/Timer/DateTime.h"
+#include "platform/engine/Event.h"
+#include "production/IProductionBonus.h"
+#include "production/IProductionIncome.h"
+#include "production/LocationKeys.h"
+
+class IUpgradable;
+class IProductionController;
+
+class ProductionMaster final : public SoloController<ProductionMaster>,
+                               public MasterFSM::IControlEntity,
+                               public IProductionIncome,
+                               public IProductionBonus {
+public:
+    using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
+
+    // The income per second may have changed (an upgrade, a booster, an advertisement bonus,
+    // a manager placed or a card chosen).
+    engine::Event<> OnIncomePerSecChanged;
+
+    MasterFSM::OperationStatus PreInit() override;
+    MasterFSM::OperationStatus Initing() override;
+    MasterFSM::OperationStatus PostInit() override;
+    void Preload();
+    void Init();
+
+    // ---- productivity (resources per second; a line without a placed manager counts 0) ----
+    BigIntegerWrapper GetProductionLineBaseProductivity(const LocationKey& location, ProductionGroup group) const;
+    BigIntegerWrapper GetProductionLineProductivity(const LocationKey& location, ProductionGroup group) const;
+    BigIntegerWrapper GetProductionLineProductivity(ProductionGroup group) const;
+    // min(lift, warehouse, shafts) / 10, the remainder dropped.
+    BigIntegerWrapper GetLocationBaseProductivity(const LocationKey& location) const;
+    BigIntegerWrapper GetLocationBaseProductivity() const override;
+
+    // ---- multipliers ----
+    // Cards and research: the bonuses that last.
+    double GetLocationConstantBonuses(const LocationKey& location) const;
+    // Boosters and advertisements: the bonuses of the moment.
+    double GetLocationTempBonuses(const LocationKey& location) const;
+    // The temporary bonuses over `length` seconds from `start`; 0 (logged) when not a number.
+    double GetLocationTempBonuses(const LocationKey& location, const DateTime& start, float length) const;
+    double CurrentLocationActiveBonus() const override;
+    double CurrentLocationPassiveBonus() const;
+    double GetLocationActiveBonus(const LocationKey& location) const;
+    double LocationActiveBonus(const LocationKey& location) const override;
+
+    // ---- income over a span (`start` does not enter the sum) ----
+    BigIntegerWrapper GetLocationIncomeForTime(const LocationKey& location, const DateTime& start, float seconds) const;
+    // With the current location's passive multiplier, whatever the location: offline income.
+    BigIntegerWrapper GetLocationIncomeForTimePassive(const LocationKey& location, const DateTime& start, float seconds) const;
+    BigIntegerWrapper GetIslandIncomeForTime(Island island, const DateTime& start, float seconds) const;
+    BigIntegerWrapper GetAllLocationsIncomeForTime(const DateTime& start, float seconds) const;
+
+    // ---- neighbour lines of the upgrade and managers windows ----
+    LineKey GetRightKey(const LineKey& key) const;
+    LineKey GetLeftKey(const LineKey& key) const;
+    // The line the upgrade window drives; null when that line is not in the scene.
+    IUpgradable* GetUpgradable(const LineKey& key) const;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    int MinesCount() const;
+    void Subscribe(engine::Event<>& event);
+    // The controller of a group; null when the scene has none.
+    IProductionController* Controller(ProductionGroup group) const;
+
+    std::vector<engine::Subscription> m_Subscriptions;
+    std::map<ProductionGroup, IProductionController*> m_Controllers;
+    bool m_Resolved = false;
+};
+
+MASTER_STAGES(ProductionMaster, MasterFSM::Stage("GameScenePhase2", 4600));
+HOLLIN_CLASS(ProductionMaster, .MonoController().Implements<MasterFSM::IControlEntity, IProductionIncome, IProductionBonus>());
