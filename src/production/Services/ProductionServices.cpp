@@ -7,7 +7,6 @@
 #include "production/Services/IEffectHandlersCollectorStandin.h"
 #include "production/Services/IEffectSuperManagersControllerStandin.h"
 #include "production/Services/IEquipmentEffectControllerStandin.h"
-#include "production/Services/IManagerControllerStandin.h"
 #include "production/Services/IPassiveBoostControllerStandin.h"
 #include "production/Services/IPrestigeControllerStandin.h"
 #include "production/IResearchBoostsStandin.h"
