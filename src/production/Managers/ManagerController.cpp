@@ -319,7 +319,7 @@ void ManagerController::ValidateTimer(const ManagerPtr& manager) {
     if (timer.TimerState() == TimerState::Cooldown) {
         DeactivateEffectManager(manager);
         if (left > 0) SetTimer(manager, left, TimerState::Cooldown);
-        else SetTimer(manager);
+        else SetTimer(manager, 0.0f, TimerState::Ready);
         return;
     }
     if (left > 0) {
@@ -328,7 +328,7 @@ void ManagerController::ValidateTimer(const ManagerPtr& manager) {
     }
     DeactivateEffectManager(manager);
     if (over < cd) SetTimer(manager, cd - over, TimerState::Cooldown);
-    else SetTimer(manager);
+    else SetTimer(manager, 0.0f, TimerState::Ready);
 }
 
 void ManagerController::ActivateManagerOnChangeLocation(const ManagerPtr& manager, const LineKey& line, float timeLeft) {

@@ -116,6 +116,7 @@ public:
     void AddToInitEventPool(const LineKey& line, std::shared_ptr<ProductionEffect> effect, const ManagerPtr& manager);
     // Announces the abilities re-applied during start-up once more, for whoever joined late.
     void InvokeInitPool();
+    std::size_t InitEventPoolSize() const { return m_InitEventPool.size(); }
     void DeactivateEffectManager(IManagerSeat* view);
     // Ends the manager's effect on its line (even one that was not running).
     void DeactivateEffectManager(const ManagerPtr& manager);
