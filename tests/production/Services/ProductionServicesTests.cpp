@@ -39,7 +39,8 @@ TEST_F(ProductionServicesTest, TheContainerOffersANeutralSourceForEveryBonus) {
     ASSERT_NE(equipment, nullptr);
     ASSERT_NE(superManagers, nullptr);
     ASSERT_NE(achievements, nullptr);
-    EXPECT_NE(ProductionServices::Get<IEffectHandlersCollector>(), nullptr);
+    // The effect handlers are the game scene's own collector.
+    EXPECT_EQ(ProductionServices::Get<IEffectHandlersCollector>(), nullptr);
     EXPECT_NE(ProductionServices::Get<IWorkCompleteProcessor>(), nullptr);
     EXPECT_NE(ProductionServices::Get<IAnalyticEvents>(), nullptr);
     EXPECT_NE(ProductionServices::Get<IUpgradeProductionWindow>(), nullptr);
