@@ -13,6 +13,9 @@
 #include "production/BalanceSettings/LocationsBalanceHolder.h"
 #include "production/BalanceTemplate/MineBalanceTemplateConfigsParser.h"
 #include "production/LocationsConfigController.h"
+#include "production/Managers/EffectHandlersCollector.h"
+#include "production/Managers/InstantCashEffectHandler.h"
+#include "production/Managers/ManagerController.h"
 #include "production/ShaftHardPrice/ShaftHardPriceConfigParser.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -42,6 +45,9 @@ void BuildGameControllers(engine::Scene&) {
     GameObject::Create("ShaftHardPriceController")->AddComponent<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>();
     GameObject::Create("LocationsBalanceHolder")->AddComponent<CoreGameplay::BalanceSettings::LocationsBalanceHolder>();
     GameObject::Create("RewardMaster")->AddComponent<RewardMaster>();
+    GameObject::Create("ManagerController")->AddComponent<ManagerController>();
+    GameObject::Create("EffectHandlersCollector")->AddComponent<EffectHandlersCollector>();
+    GameObject::Create("InstantCashEffectHandler")->AddComponent<InstantCashEffectHandler>();
     GameObject* currencies = GameObject::Create("Currencies");
     currencies->AddComponent<SoftCurrencyController>();
     currencies->AddComponent<HardCurrencyController>();
