@@ -2,7 +2,11 @@
 
 #include "core/TextLib.h"
 
-void ManagerButton::Start() {
+void ManagerButton::Start() { Bind(); }
+
+// Also on the first state shown: a button hidden from the start runs its Start only once it
+// is shown, a frame late.
+void ManagerButton::Bind() {
     if (m_Bound) return;
     auto* button = btn.Get();
     if (!button) return;
@@ -14,6 +18,7 @@ void ManagerButton::Start() {
 }
 
 void ManagerButton::SetReady(const std::string& type_sprt) {
+    Bind();
     StopCountdown();
     if (auto* image = img_type1.Get()) image->sprite = type_sprt;
     timer_state = TimerState::Ready;
@@ -22,6 +27,7 @@ void ManagerButton::SetReady(const std::string& type_sprt) {
 }
 
 void ManagerButton::SetActivated(const std::string& type_sprt, TimerState state, float base_time_, float time_left) {
+    Bind();
     timer_state = state;
     base_time = base_time_;
     StopCountdown();

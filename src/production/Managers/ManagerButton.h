@@ -43,6 +43,7 @@ protected:
     void OnDestroy() override { StopCountdown(); }
 
 private:
+    void Bind();
     void TimerTick(float value);
     void StopCountdown();
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "ManagersTestSupport.h"
 #include "ProductionTestSupport.h"
 #include "UiDriver.h"
+#include "core/Hollin/ApplicationContext.h"
 #include "core/CustomEventTrigger.h"
 #include "core/TextLocalizer.h"
 #include "platform/ui/Animator.h"
@@ -20,6 +22,7 @@
 #include "production/Managers/EmptyManager.h"
 #include "production/Managers/IManagerEffectLooks.h"
 #include "production/Managers/Manager.h"
+#include "production/Managers/ManagerController.h"
 #include "production/Managers/ManagerData.h"
 #include "production/Services/ProductionServices.h"
 
@@ -340,10 +343,10 @@ TEST_F(ManagerViewTest, TapsOnTheSeatAndPressesOfTheAbilityButtonReachTheControl
     seat->GetGameObject()->localPosition = {0, -5, 0};
     // Binding twice must not double the events.
     seat->Init(LineKey::Mine(1));
-    std::vector<Manager*> taps;
+    std::vector<IManagerSeat*> taps;
     std::vector<std::pair<std::shared_ptr<IManagerData>, LineKey>> presses;
-    auto tapped = seat->OnClick.Subscribe([&](Manager& view) { taps.push_back(&view); });
-    auto pressed = seat->OnActivated.Subscribe([&](std::shared_ptr<IManagerData> data, LineKey line) { presses.emplace_back(data, line); });
+    auto tapped = seat->OnClick().Subscribe([&](IManagerSeat& view) { taps.push_back(&view); });
+    auto pressed = seat->OnActivated().Subscribe([&](std::shared_ptr<IManagerData> data, LineKey line) { presses.emplace_back(data, line); });
     Frames(1);
 
     auto record = MakeRecord(5, ProductionGroup::Mine, 1, ManagerType::MoveSpeed);
@@ -364,7 +367,7 @@ TEST_F(ManagerViewTest, TapsOnTheSeatAndPressesOfTheAbilityButtonReachTheControl
     EXPECT_TRUE(taps.empty());
 
     ASSERT_TRUE(UiDriver::Click(catcher));
-    EXPECT_EQ(taps, (std::vector<Manager*>{seat}));
+    EXPECT_EQ(taps, (std::vector<IManagerSeat*>{seat}));
 
     // A freed seat hides its button, so nothing can be pressed.
     seat->SetFree();
@@ -419,4 +422,81 @@ TEST_F(ManagerViewTest, AStateWithoutAFigureIsLoggedAndAnUnknownStateThrows) {
     Figure figure = MakeFigure("Figure");
     seat->SetManager(MakeRecord(1, ProductionGroup::Mine, 4, ManagerType::Sale), "ability", figure.character);
     EXPECT_THROW(seat->SetState(static_cast<TimerState>(7)), std::out_of_range);
+
+    // A manager without a look keeps the glow off.
+    m_Log.Clear();
+    seat->SetEffect(std::shared_ptr<EffectConfig>());
+    EXPECT_FALSE(Shown(glow));
+    EXPECT_EQ(m_Log.Errors(), (std::vector<std::string>{"Manager >>> no effect config for the manager at Mine4"}));
+}
+
+namespace {
+
+// The seat of the first shaft driven by the manager controller itself.
+class SeatWithControllerTest : public ManagerViewTest {
+protected:
+    void SetUp() override {
+        ManagerViewTest::SetUp();
+        m_Provided.Reset();  // the controller answers for the looks
+        m_Services.push_back(ProductionServices::Provide<IResearchBoosts>(&m_Research));
+        m_Services.push_back(ProductionServices::Provide<IManagerHirePriceBonus>(&m_Research));
+        m_Services.push_back(ProductionServices::Provide<ISoftCurrencyController>(&m_Wallet));
+        m_Services.push_back(ProductionServices::Provide<IAnalyticEvents>(&m_Analytics));
+        m_Wallet.money = Utility::Datas::BigIntegerWrapper(1000000);
+        auto* lines = engine::GameObject::Create("Lines")->AddComponent<managers_tests::FakeLines>();
+        m_Controller = engine::GameObject::Create("Managers")->AddComponent<ManagerController>();
+        m_Controller->big_config = ManagerBigConfig::FromJson(managers_tests::TestConfigJson(), "test");
+        m_Controller->manager_views.mine = {MakeSeat(LineKey::Mine(0))};
+        seat->Visible();
+        m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+        m_Context->InitContext({lines, m_Controller});
+        lines->Listen(*m_Controller);
+        m_Controller->PreInit();
+        m_Controller->Load(nullptr);
+        m_Controller->Initing();
+        m_Controller->PostInit();
+        m_Controller->SetIsTutorMode(true);
+    }
+
+    Hollin::ClassTable::Scoped m_Classes{Hollin::Describe<managers_tests::FakeLines>().MonoController().Implements<IProductionController>()};
+    managers_tests::FakeResearch m_Research;
+    shaft_tests::FakeWallet m_Wallet;
+    shaft_tests::FakeAnalytics m_Analytics;
+    std::vector<engine::Subscription> m_Services;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
+    ManagerController* m_Controller = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SeatWithControllerTest, TheAbilityStartsOnlyFromAReadyButtonAndTheSeatFollowsItsPhases) {
+    m_Controller->ListenBuyManager(LineKey::Mine(0));
+    ASSERT_TRUE(seat->Data());
+    ASSERT_TRUE(seat->Character());
+    EXPECT_FALSE(empty->ActiveSelf());
+    EXPECT_TRUE(readyPart->ActiveSelf());
+
+    ASSERT_TRUE(UiDriver::Click(button->btn.Get()));
+    EXPECT_EQ(seat->Data()->Timer().TimerState(), TimerState::Active);
+    EXPECT_TRUE(activatedPart->ActiveSelf());
+    EXPECT_EQ(TimeText(), "30s");
+    Seconds(10);
+    // A press while the ability runs changes nothing.
+    ASSERT_TRUE(UiDriver::Click(button->btn.Get()));
+    EXPECT_EQ(seat->Data()->Timer().TimerState(), TimerState::Active);
+    EXPECT_EQ(TimeText(), "20s");
+
+    Seconds(20.5);
+    EXPECT_EQ(seat->Data()->Timer().TimerState(), TimerState::Cooldown);
+    EXPECT_EQ(button->State(), TimerState::Cooldown);
+    EXPECT_EQ(button->m_Time->color, kCooldownColor);
+    EXPECT_EQ(Fill(), 0);
+    ASSERT_TRUE(UiDriver::Click(button->btn.Get()));
+    EXPECT_EQ(seat->Data()->Timer().TimerState(), TimerState::Cooldown);
+
+    Seconds(121);
+    EXPECT_EQ(seat->Data()->Timer().TimerState(), TimerState::Ready);
+    EXPECT_TRUE(readyPart->ActiveSelf());
+    ASSERT_TRUE(UiDriver::Click(button->btn.Get()));
+    EXPECT_EQ(seat->Data()->Timer().TimerState(), TimerState::Active);
 }
