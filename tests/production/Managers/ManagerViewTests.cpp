@@ -210,17 +210,19 @@ TEST_F(ManagerViewTest, AnEmptySeatShowsItsPlaceAndASeatedReadyManagerItsFigureA
     EXPECT_EQ(first.State(), "Manager1");
 
     // Another manager takes the seat: the old figure goes.
+    engine::Ref<Character> firstFigure(first.character);
     Figure second = MakeFigure("Second");
     seat->SetManager(MakeRecord(4, ProductionGroup::Mine, 2, ManagerType::Sale), "ability_sale", second.character);
     Frames(1);
-    EXPECT_FALSE(engine::Ref<Character>(first.character));
+    EXPECT_FALSE(firstFigure);
     EXPECT_EQ(seat->Character(), second.character);
     EXPECT_TRUE(second.Object()->ActiveSelf());
     EXPECT_EQ(second.State(), "Manager1");
 
+    engine::Ref<Character> secondFigure(second.character);
     seat->SetFree();
     Frames(1);
-    EXPECT_FALSE(engine::Ref<Character>(second.character));
+    EXPECT_FALSE(secondFigure);
     EXPECT_EQ(seat->Character(), nullptr);
     EXPECT_EQ(seat->Data(), nullptr);
     EXPECT_TRUE(empty->ActiveSelf());
