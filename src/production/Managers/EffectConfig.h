@@ -1,15 +1,11 @@
 #pragma once
 // The look of a running ability on a manager seat: the glow sprite and colour of the
 // manager's rarity and the particle material of its kind.
-#include <memory>
 #include <string>
 #include <utility>
 
 #include "platform/engine/Math.h"
 #include "production/Managers/ManagerEnums.h"
-
-class IManagerData;
-class ManagerBigConfig;
 
 class EffectConfig {
 public:
@@ -28,8 +24,4 @@ public:
     engine::Color ColorManager() const { return m_ColorManager; }
     const std::string& Material() const { return m_Material; }
     void SetMaretial(std::string material) { m_Material = std::move(material); }
-
-    // The look of a regular manager's ability, from the manager config: the glow sprite and
-    // colour of its rarity, the particle material of its kind.
-    static std::shared_ptr<EffectConfig> ForRegularManager(const ManagerBigConfig& config, const IManagerData& manager);
 };

@@ -50,13 +50,13 @@ void Manager::Init(const LineKey& key) {
             m_ClickBound = true;
             engine::Ref<Manager> self(this);
             catcher->AddClickCallback([self] {
-                if (self) self->m_OnClick.Invoke(*self.Get());
+                if (self) self->OnClick.Invoke(*self.Get());
             });
         }
     }
     m_ButtonSubscription.Reset();
     if (auto* abilityButton = button.Get()) {
-        m_ButtonSubscription = abilityButton->OnActivated.Subscribe([this] { m_OnActivated.Invoke(m_Data, m_Key); });
+        m_ButtonSubscription = abilityButton->OnActivated.Subscribe([this] { OnActivated.Invoke(m_Data, m_Key); });
     }
 }
 
@@ -132,7 +132,10 @@ void Manager::SetState(TimerState state) {
             DeactiveEffect();
             break;
         case TimerState::Active: {
-            SetEffect(m_Data ? EffectConfigOf(*m_Data) : nullptr);
+            if (auto config = m_Data ? EffectConfigOf(*m_Data) : nullptr)
+                SetEffect(*config);
+            else
+                DebugExtension::LogError(*this, "no effect config for the manager at " + m_Key.ToString());
             figure->SetManagerAnim(ManagerAnims::Manager2);
             if (unique) unique->ActivateAnimation();
             SelectFaceExpressionCommand(face, FaceExpression::Angry).Execute();
@@ -174,15 +177,6 @@ void Manager::SetEffect(const EffectConfig& effectConfig) {
     auto pulse = tween::Sequence::Create();
     pulse->Append(height(kGlowLow))->Append(height(kGlowHigh))->SetLoops(-1, tween::LoopType::Yoyo)->SetTarget(target.Get());
     effectActivateManagerTween = pulse;
-}
-
-void Manager::SetEffect(const std::shared_ptr<EffectConfig>& effectConfig) {
-    if (effectConfig) {
-        SetEffect(*effectConfig);
-        return;
-    }
-    DebugExtension::LogError(*this, "no effect config for the manager at " + m_Key.ToString());
-    DeactiveEffect();
 }
 
 void Manager::DeactiveEffect() {

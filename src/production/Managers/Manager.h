@@ -17,18 +17,17 @@
 #include "production/LocationKeys.h"
 #include "production/Managers/EffectConfig.h"
 #include "production/Managers/IManagerData.h"
-#include "production/Managers/IManagerSeat.h"
 #include "production/Managers/ManagerButton.h"
 
-class Manager final : public engine::Component, public IVisible, public IManagerSeat {
+class Manager final : public engine::Component, public IVisible {
 public:
     using ManagerDataPtr = std::shared_ptr<IManagerData>;
 
     // The seat was tapped.
-    engine::Event<IManagerSeat&>& OnClick() override { return m_OnClick; }
+    engine::Event<Manager&> OnClick;
     // The ability button was pressed (in any state): the seated manager (null on an empty
     // seat) and the seat's line.
-    engine::Event<ManagerDataPtr, LineKey>& OnActivated() override { return m_OnActivated; }
+    engine::Event<ManagerDataPtr, LineKey> OnActivated;
 
     // ---- set in the scene ----
     engine::Ref<engine::GameObject> empty_view;
@@ -43,25 +42,23 @@ public:
 
     // Binds the seat to its line: a tap on the seat raises OnClick, a press of the ability
     // button OnActivated.
-    void Init(const LineKey& key) override;
+    void Init(const LineKey& key);
 
     // Seats the manager: `new_view` (the manager's figure) moves under the seat.
-    void SetManager(ManagerDataPtr data, const std::string& effect_sprite, ::Character* new_view) override;
+    void SetManager(ManagerDataPtr data, const std::string& effect_sprite, ::Character* new_view);
     // Empties the seat.
-    void SetFree() override;
+    void SetFree();
     // Shows the ability's phase on the button and on the figure.
-    void SetState(TimerState state) override;
+    void SetState(TimerState state);
     void SetEffect(const EffectConfig& effectConfig);
-    // Without a look (a manager whose kind has none) the glow stays off.
-    void SetEffect(const std::shared_ptr<EffectConfig>& effectConfig) override;
-    void DeactiveEffect() override;
+    void DeactiveEffect();
 
     void Invisible() override;
     void Visible() override;
 
     ::Character* Character() const { return character.Get(); }
-    ManagerDataPtr Data() const override { return m_Data; }
-    LineKey Key() const override { return m_Key; }
+    const ManagerDataPtr& Data() const { return m_Data; }
+    const LineKey& Key() const { return m_Key; }
     ProductionGroup Group() const { return m_Key.group; }
     // The seated manager's kind; MoveSpeed on an empty seat.
     ::ManagerType Type() const { return m_Data ? m_Data->ManagerType() : ::ManagerType::MoveSpeed; }
@@ -86,6 +83,4 @@ private:
     bool m_IsVisible = false;
     bool m_ClickBound = false;
     engine::Subscription m_ButtonSubscription;
-    engine::Event<IManagerSeat&> m_OnClick;
-    engine::Event<ManagerDataPtr, LineKey> m_OnActivated;
 };

@@ -8,7 +8,6 @@
 #include "data/DataLoadRequesterStandin.h"
 #include "core/NumberCulture.h"
 #include "data/Localization/LocalizeMain.h"
-#include "production/Managers/EffectConfig.h"
 #include "production/Managers/ManagerBigConfig.h"
 #include "production/Managers/ManagerData.h"
 #include "production/Managers/ManagerDescriptionLocalizer.h"
@@ -277,16 +276,4 @@ TEST_F(ViewSettingsTest, EachKindOfEachLineHasItsDescriptionAndEveryDescriptionH
     outside.Group = static_cast<ProductionGroup>(9);
     EXPECT_FALSE(localizer.LocalizeByDataInfo(outside).has_value());
     EXPECT_EQ(m_Log.Errors(), (std::vector<std::string>{"Не найден по ProductionGroup"}));
-}
-
-TEST_F(ViewSettingsTest, ARegularManagersGlowHasItsRaritysSpriteAndColourAndItsKindsParticles) {
-    auto look = EffectConfig::ForRegularManager(*m_Config, *m_Placed);
-    ASSERT_TRUE(look);
-    EXPECT_EQ(look->ManagerRarity(), ManagerRarity::Zedo);
-    EXPECT_EQ(look->SpriteEffect(), m_Config->GetSpriteByRarity(ManagerRarity::Zedo));
-    EXPECT_FALSE(look->SpriteEffect().empty());
-    EXPECT_EQ(look->ColorManager(), m_Config->GetColorByRarity(ManagerRarity::Zedo));
-    EXPECT_EQ(look->Material(), m_Config->GetMaterialByType(ManagerType::MineSpeed));
-    EXPECT_NE(look->Material(), m_Config->GetMaterialByType(ManagerType::LoadSpeed));
-    EXPECT_NE(look->SpriteEffect(), EffectConfig::ForRegularManager(*m_Config, *m_Lift)->SpriteEffect());
 }
