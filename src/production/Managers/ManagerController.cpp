@@ -573,6 +573,12 @@ bool ManagerController::HasPlacedManager(const LineKey& line, ManagerPtr& manage
     return false;
 }
 
+bool ManagerController::HasPlacedManager(const LineKey& line, std::shared_ptr<ManagerViewSettings>& card) {
+    ManagerPtr manager;
+    card = HasPlacedManager(line, manager) ? ConfigureViewSettings(manager) : nullptr;
+    return manager != nullptr;
+}
+
 bool ManagerController::HasPlacedManager(const LocationKey& location, const LineKey& line) const {
     const LocationManagersData* record = m_Data->GetLocationData(location);
     if (!record) return false;

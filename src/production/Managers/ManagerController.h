@@ -139,6 +139,8 @@ public:
     // ---- queries ----
     bool HasPlacedManager(const LineKey& line) const override;
     bool HasPlacedManager(const LineKey& line, ManagerPtr& manager) const;
+    // With the card of the line's manager.
+    bool HasPlacedManager(const LineKey& line, std::shared_ptr<ManagerViewSettings>& card);
     bool HasPlacedManager(const LocationKey& location, const LineKey& line) const override;
     bool HasManagerAtLevel(ProductionGroup group, int level) const;
     // The manager on the line at the active location, or null.

@@ -128,6 +128,9 @@ TEST_F(ManagedShaftTest, TheShaftsSeatShowsItsManagerTheGlowAndTheWindowData) {
     EXPECT_EQ(windows.category, ManagerType::MineSpeed);
     ASSERT_NE(windows.shown, nullptr);
     ASSERT_EQ(windows.shown->GroupViewManagersSettings().Views().size(), 1u);  // the second one, free
+    std::shared_ptr<ManagerViewSettings> card;
+    ASSERT_TRUE(m_Managers->HasPlacedManager(LineKey::Mine(0), card));
+    ASSERT_NE(card, nullptr);
     m_Managers->ShowReviewWindow();
     ASSERT_NE(windows.review, nullptr);
     EXPECT_EQ(windows.review->GroupViewManagersSettings().Views().size(), 1u);  // the placed one
