@@ -3,6 +3,19 @@
 #include <stdexcept>
 #include <string>
 
+void GroupContainer::SetViews(Manager* liftView, Manager* tradeView, const std::vector<Manager*>& mineViews) {
+    m_Seats.clear();
+    auto seat = [this](Manager* view) -> IManagerSeat* {
+        if (!view) return nullptr;
+        m_Seats.push_back(std::make_unique<ManagerSeat>(*view));
+        return m_Seats.back().get();
+    };
+    lift = seat(liftView);
+    trade = seat(tradeView);
+    mine.clear();
+    for (Manager* view : mineViews) mine.push_back(seat(view));
+}
+
 void GroupContainer::Init() {
     if (lift) lift->Init(LineKey::Lift());
     if (trade) trade->Init(LineKey::Trade());

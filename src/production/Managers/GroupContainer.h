@@ -1,10 +1,12 @@
 #pragma once
 // The manager seats of the active location's lines: the lift's, the warehouse's and one per
 // shaft (index = shaft id).
+#include <memory>
 #include <vector>
 
 #include "production/LocationKeys.h"
 #include "production/Managers/IManagerSeat.h"
+#include "production/Managers/ManagerSeat.h"
 
 class GroupContainer {
 public:
@@ -12,6 +14,12 @@ public:
     IManagerSeat* trade = nullptr;
     std::vector<IManagerSeat*> mine;
 
+    GroupContainer() = default;
+    GroupContainer(const GroupContainer&) = delete;
+    GroupContainer& operator=(const GroupContainer&) = delete;
+
+    // The seat views of the scene (any may be null).
+    void SetViews(Manager* liftView, Manager* tradeView, const std::vector<Manager*>& mineViews);
     // Binds every seat to its line.
     void Init();
     // The shaft seats in index order, then the lift's and the warehouse's (missing ones left out).
@@ -22,4 +30,7 @@ public:
     IManagerSeat* Lift() const { return lift; }
     IManagerSeat* Trade() const { return trade; }
     const std::vector<IManagerSeat*>& Mines() const { return mine; }
+
+private:
+    std::vector<std::unique_ptr<ManagerSeat>> m_Seats;
 };

@@ -4,6 +4,7 @@
 
 #include "core/DebugExtension.h"
 #include "core/RandomSource.h"
+#include "production/IMinesState.h"
 #include "production/IResearchBoosts.h"
 #include "production/Locations.h"
 #include "production/Managers/IManagerEquipmentEffects.h"
@@ -41,6 +42,25 @@ void ManagerController::Preload() {
     m_TimerSubscription = {};
     m_Timers = std::make_unique<TimerManager<ManagerPtr>>();
     m_TimerSubscription = m_Timers->OnTimerCompleted.Subscribe([this](ManagerPtr manager) { ListenManagerTimerCompleted(manager); });
+    CreateConfigurator();
+}
+
+void ManagerController::CreateConfigurator() {
+    auto operation = [this](void (ManagerController::*call)(const ManagerPtr&, const LineKey&)) {
+        return [this, call](const ManagerPtr& manager, const LineKey& line) { (this->*call)(manager, line); };
+    };
+    m_ViewSettingsConfigurator = std::make_unique<WindowManagersViewSettingsConfigurator>(
+        m_EffectButtonSprite, operation(&ManagerController::ActivateManager), operation(&ManagerController::HireManager),
+        operation(&ManagerController::DiscardManager), operation(&ManagerController::SellManager),
+        [this](const IManagerData& manager) { return GetManagerIcon(&manager); }, [this](const IManagerData& manager) { return GetInfo(manager); },
+        [this](ManagerType type) { return GetEffectIcon(type); }, [this] { return ProductivityText(ProductionGroup::Lift); },
+        [this] { return ProductivityText(ProductionGroup::Trade); }, [this] { return ProductivityText(ProductionGroup::Mine); });
+}
+
+std::string ManagerController::ProductivityText(ProductionGroup group) const {
+    for (IProductionController* production : m_ProductionController.Items())
+        if (production->Group() == group) return production->GetProductivity(Locations::Current()).ToShortValue();
+    return BigIntegerWrapper().ToShortValue();
 }
 
 MasterFSM::OperationStatus ManagerController::PreInit() {
@@ -231,7 +251,9 @@ std::shared_ptr<ManagerViewSettings> ManagerController::ConfigureViewSettings(co
         return nullptr;
     }
     if (IManagersModule* module = Module(manager->ManagerType())) return module->ConfigureManagerViewSettings(*manager);
-    return nullptr;
+    auto regular = std::dynamic_pointer_cast<ManagerData>(manager);
+    if (!regular || !m_ViewSettingsConfigurator) return nullptr;
+    return m_ViewSettingsConfigurator->Configure(regular);
 }
 
 void ManagerController::ValidateIsUsing(const IManagerData& manager, const LineKey& line) {
@@ -551,6 +573,12 @@ bool ManagerController::HasPlacedManager(const LineKey& line, ManagerPtr& manage
     return false;
 }
 
+bool ManagerController::HasPlacedManager(const LineKey& line, std::shared_ptr<ManagerViewSettings>& card) {
+    ManagerPtr manager;
+    card = HasPlacedManager(line, manager) ? ConfigureViewSettings(manager) : nullptr;
+    return manager != nullptr;
+}
+
 bool ManagerController::HasPlacedManager(const LocationKey& location, const LineKey& line) const {
     const LocationManagersData* record = m_Data->GetLocationData(location);
     if (!record) return false;
@@ -601,7 +629,11 @@ std::shared_ptr<ProductionEffect> ManagerController::GetManagerEffect(const IMan
 
 std::shared_ptr<EffectConfig> ManagerController::GetEffectConfig(const IManagerData& manager) {
     if (IManagersModule* module = Module(manager.ManagerType())) return module->GetEffectConfig(manager);
-    return nullptr;
+    const ManagerBigConfig* config = Config();
+    if (!config) return nullptr;
+    const ManagerRarity rarity = manager.Rarity();
+    return std::make_shared<EffectConfig>(rarity, config->GetSpriteByRarity(rarity), config->GetColorByRarity(rarity),
+                                          config->GetMaterialByType(manager.ManagerType()));
 }
 
 std::string ManagerController::GetManagerIcon(const IManagerData* manager) const {
@@ -670,26 +702,44 @@ void ManagerController::SetManagersWindow(const LineKey& line, std::optional<Man
     m_SelectedLineKey = line;
     std::vector<ManagerType> categories = GetAllGroupTypes(line.group);
     m_SelectedCategory = type ? *type : (categories.empty() ? ManagerType::MineSpeed : categories.front());
-    if (auto* windows = ProductionServices::Get<IManagersWindows>()) windows->SetManagersWindow(line, m_SelectedCategory, false);
+    m_WindowCategory = m_SelectedCategory;
+    if (auto* windows = ProductionServices::Get<IManagersWindows>())
+        windows->SetManagersWindow(ConfigureWindowViewSettings(m_SelectedCategory, line), m_SelectedCategory, false);
 }
 
 void ManagerController::OpenManagersWindow(const LineKey& line, std::optional<ManagerType> type) {
     SetManagersWindow(line, type);
-    if (auto* windows = ProductionServices::Get<IManagersWindows>()) windows->SetManagersWindow(line, m_SelectedCategory, true);
+    if (auto* windows = ProductionServices::Get<IManagersWindows>())
+        windows->SetManagersWindow(ConfigureWindowViewSettings(m_SelectedCategory, line), m_SelectedCategory, true);
 }
 
-void ManagerController::UpdateManagersWindow() { SwitchManagersType(m_SelectedCategory); }
+void ManagerController::UpdateManagersWindow() { SwitchManagersType(m_WindowCategory); }
 
 void ManagerController::SwitchManagersType(ManagerType type) {
-    if (auto* windows = ProductionServices::Get<IManagersWindows>()) windows->UpdateManagersWindow(type, type == ManagerType::Super);
+    m_WindowCategory = type;
+    if (auto* windows = ProductionServices::Get<IManagersWindows>())
+        windows->UpdateManagersWindow(ConfigureWindowViewSettings(type, m_SelectedLineKey), type, type == ManagerType::Super);
+}
+
+std::shared_ptr<ManagersWindowViewSettings> ManagerController::ConfigureWindowViewSettings(ManagerType type, const LineKey& line) {
+    if (IManagersModule* module = Module(type)) return module->ConfigureWindowSettings(type, line);
+    return m_ViewSettingsConfigurator ? m_ViewSettingsConfigurator->Configure(m_Data.get(), type, line) : nullptr;
+}
+
+std::shared_ptr<ManagersWindowViewSettings> ManagerController::ListenManagerReview() {
+    return m_ViewSettingsConfigurator ? m_ViewSettingsConfigurator->Configure(m_Data.get()) : nullptr;
 }
 
 void ManagerController::ShowReviewWindow() {
-    if (auto* windows = ProductionServices::Get<IManagersWindows>()) windows->SetReviewWindow(true);
+    auto* windows = ProductionServices::Get<IManagersWindows>();
+    auto* mines = Registered<IMinesState>::Get();
+    if (windows) windows->SetReviewWindow(ListenManagerReview(), mines ? mines->MinesCount() : 0, true);
 }
 
 void ManagerController::SetReviewWindow() {
-    if (auto* windows = ProductionServices::Get<IManagersWindows>()) windows->SetReviewWindow(false);
+    auto* windows = ProductionServices::Get<IManagersWindows>();
+    auto* mines = Registered<IMinesState>::Get();
+    if (windows) windows->SetReviewWindow(ListenManagerReview(), mines ? mines->MinesCount() : 0, false);
 }
 
 void ManagerController::ListenManagerClick(IManagerSeat& view) {

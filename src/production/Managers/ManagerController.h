@@ -20,6 +20,7 @@
 #include "production/GlobalData.h"
 #include "production/ILocationChangeReciver.h"
 #include "production/IProductionController.h"
+#include "production/Managers/EffectConfig.h"
 #include "production/Managers/GroupContainer.h"
 #include "production/Managers/IManagerData.h"
 #include "production/Managers/IManagersController.h"
@@ -27,11 +28,10 @@
 #include "production/Managers/LocationManagersData.h"
 #include "production/Managers/ManagerBigConfig.h"
 #include "production/Managers/ManagerDataCalculator.h"
+#include "production/Managers/ManagerViewSettings.h"
+#include "production/Managers/ManagersWindowViewSettings.h"
+#include "production/Managers/WindowManagersViewSettingsConfigurator.h"
 #include "production/Services/IManagerController.h"
-
-class EffectConfig;
-class ManagerViewSettings;
-class ManagersWindowViewSettings;
 
 class ManagerController final : public SoloController<ManagerController>,
                                 public Hollin::Injectable,
@@ -139,6 +139,8 @@ public:
     // ---- queries ----
     bool HasPlacedManager(const LineKey& line) const override;
     bool HasPlacedManager(const LineKey& line, ManagerPtr& manager) const;
+    // With the card of the line's manager.
+    bool HasPlacedManager(const LineKey& line, std::shared_ptr<ManagerViewSettings>& card);
     bool HasPlacedManager(const LocationKey& location, const LineKey& line) const override;
     bool HasManagerAtLevel(ProductionGroup group, int level) const;
     // The manager on the line at the active location, or null.
@@ -163,14 +165,19 @@ public:
     const ManagerBigConfig* Config() const;
     const ::GlobalData<LocationManagersData>& GlobalData() const { return *m_Data; }
     LocationManagersData* LocalData() const { return m_Data->ActiveData(); }
+    IWindowManagersViewSettingsConfigurator* GetConfigurator() const { return m_ViewSettingsConfigurator.get(); }
 
     // ---- windows ----
     void OpenManagersWindow(const LineKey& line, std::optional<ManagerType> type = std::nullopt);
     void SetManagersWindow(const LineKey& line, std::optional<ManagerType> type = std::nullopt);
     void UpdateManagersWindow();
     void SwitchManagersType(ManagerType type);
+    // The managers window's data of a category for a line.
+    std::shared_ptr<ManagersWindowViewSettings> ConfigureWindowViewSettings(ManagerType type, const LineKey& line);
     void ShowReviewWindow();
     void SetReviewWindow();
+    // The review's data: the cards of every placed regular manager of the active location.
+    std::shared_ptr<ManagersWindowViewSettings> ListenManagerReview();
     void ListenManagerClick(IManagerSeat& view);
     const LineKey& SelectedLineKey() const { return m_SelectedLineKey; }
     ManagerType SelectedCategory() const { return m_SelectedCategory; }
@@ -189,6 +196,8 @@ private:
     };
 
     void Preload();
+    void CreateConfigurator();
+    std::string ProductivityText(ProductionGroup group) const;
     void ValidateManager(IManagerSeat* view, const ManagerPtr& manager);
     void UpdateViews();
     // Another regular manager recorded on the same line loses its in-use flag.
@@ -213,6 +222,9 @@ private:
     std::map<ManagerType, IManagersModule*> m_ModulesMap;
     LineKey m_SelectedLineKey = LineKey::Mine(0);
     ManagerType m_SelectedCategory = ManagerType::MineSpeed;
+    // The tab the window shows now; a refresh returns to the selected category.
+    ManagerType m_WindowCategory = ManagerType::MineSpeed;
+    std::unique_ptr<WindowManagersViewSettingsConfigurator> m_ViewSettingsConfigurator;
     bool m_IsTutorMode = false;
     std::vector<engine::Subscription> m_ViewSubscriptions;
 

@@ -67,6 +67,8 @@ inline nlohmann::json TestConfigJson() {
             {"mine_hire_price", {100, 200, 400}},
             {"lift_hire_price", {50}},
             {"trade_hire_price", {60}},
+            {"managerColors", {{{"rarity", "Common"}, {"sprite", "glow_common"}, {"color", {1, 0.5, 0}}}}},
+            {"managerParticle", {{{"type", "MineSpeed"}, {"material", "sparks_mine"}}}},
             {"common_weights", {{{"rarity", "Common"}, {"weight", 1}}}},
             {"rary_weights", {{{"rarity", "Common"}, {"weight", 1}}}},
             {"zedo_weights", {{{"rarity", "Common"}, {"weight", 1}}}}};
