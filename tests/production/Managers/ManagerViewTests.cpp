@@ -23,6 +23,7 @@
 #include "production/Managers/IManagerEffectLooks.h"
 #include "production/Managers/Manager.h"
 #include "production/Managers/ManagerController.h"
+#include "production/Managers/ManagerSeat.h"
 #include "production/Managers/ManagerData.h"
 #include "production/Services/ProductionServices.h"
 
@@ -42,13 +43,14 @@ class FakeLooks final : public IManagerEffectLooks {
 public:
     std::shared_ptr<EffectConfig> GetEffectConfig(const IManagerData& data) override {
         asked.push_back(data.Id());
-        return std::make_shared<EffectConfig>(config);
+        return none ? nullptr : std::make_shared<EffectConfig>(config);
     }
     void InvokeCallbackUpdateViews() override { ++callbacks; }
 
     EffectConfig config{ManagerRarity::Zedo, "glow_zedo", {0.2f, 0.4f, 0.6f, 1}, "particles_mine_speed"};
     std::vector<int> asked;
     int callbacks = 0;
+    bool none = false;
 };
 
 // A manager figure as the templates make it: an animator with the manager states and a face.
@@ -345,10 +347,10 @@ TEST_F(ManagerViewTest, TapsOnTheSeatAndPressesOfTheAbilityButtonReachTheControl
     seat->GetGameObject()->localPosition = {0, -5, 0};
     // Binding twice must not double the events.
     seat->Init(LineKey::Mine(1));
-    std::vector<IManagerSeat*> taps;
+    std::vector<Manager*> taps;
     std::vector<std::pair<std::shared_ptr<IManagerData>, LineKey>> presses;
-    auto tapped = seat->OnClick().Subscribe([&](IManagerSeat& view) { taps.push_back(&view); });
-    auto pressed = seat->OnActivated().Subscribe([&](std::shared_ptr<IManagerData> data, LineKey line) { presses.emplace_back(data, line); });
+    auto tapped = seat->OnClick.Subscribe([&](Manager& view) { taps.push_back(&view); });
+    auto pressed = seat->OnActivated.Subscribe([&](std::shared_ptr<IManagerData> data, LineKey line) { presses.emplace_back(data, line); });
     Frames(1);
 
     auto record = MakeRecord(5, ProductionGroup::Mine, 1, ManagerType::MoveSpeed);
@@ -369,7 +371,7 @@ TEST_F(ManagerViewTest, TapsOnTheSeatAndPressesOfTheAbilityButtonReachTheControl
     EXPECT_TRUE(taps.empty());
 
     ASSERT_TRUE(UiDriver::Click(catcher));
-    EXPECT_EQ(taps, (std::vector<IManagerSeat*>{seat}));
+    EXPECT_EQ(taps, (std::vector<Manager*>{seat}));
 
     // A freed seat hides its button, so nothing can be pressed.
     seat->SetFree();
@@ -427,8 +429,10 @@ TEST_F(ManagerViewTest, AStateWithoutAFigureIsLoggedAndAnUnknownStateThrows) {
 
     // A manager without a look keeps the glow off.
     m_Log.Clear();
-    seat->SetEffect(std::shared_ptr<EffectConfig>());
+    m_Looks.none = true;
+    seat->SetState(TimerState::Active);
     EXPECT_FALSE(Shown(glow));
+    EXPECT_EQ(m_Looks.callbacks, 0);
     EXPECT_EQ(m_Log.Errors(), (std::vector<std::string>{"Manager >>> no effect config for the manager at Mine4"}));
 }
 
@@ -448,7 +452,8 @@ protected:
         auto* lines = engine::GameObject::Create("Lines")->AddComponent<managers_tests::FakeLines>();
         m_Controller = engine::GameObject::Create("Managers")->AddComponent<ManagerController>();
         m_Controller->big_config = ManagerBigConfig::FromJson(managers_tests::TestConfigJson(), "test");
-        m_Controller->manager_views.mine = {MakeSeat(LineKey::Mine(0))};
+        m_Seat = std::make_unique<ManagerSeat>(*MakeSeat(LineKey::Mine(0)));
+        m_Controller->manager_views.mine = {m_Seat.get()};
         seat->Visible();
         m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
         m_Context->InitContext({lines, m_Controller});
@@ -466,6 +471,7 @@ protected:
     shaft_tests::FakeAnalytics m_Analytics;
     std::vector<engine::Subscription> m_Services;
     std::shared_ptr<Hollin::ApplicationContext> m_Context;
+    std::unique_ptr<ManagerSeat> m_Seat;
     ManagerController* m_Controller = nullptr;
 };
 
@@ -482,6 +488,8 @@ TEST_F(SeatWithControllerTest, TheAbilityStartsOnlyFromAReadyButtonAndTheSeatFol
     EXPECT_EQ(seat->Data()->Timer().TimerState(), TimerState::Active);
     EXPECT_TRUE(activatedPart->ActiveSelf());
     EXPECT_EQ(TimeText(), "30s");
+    EXPECT_TRUE(Shown(glow));
+    EXPECT_TRUE(seat->IsGlowPulsing());
     Seconds(10);
     // A press while the ability runs changes nothing.
     ASSERT_TRUE(UiDriver::Click(button->btn.Get()));
@@ -493,6 +501,7 @@ TEST_F(SeatWithControllerTest, TheAbilityStartsOnlyFromAReadyButtonAndTheSeatFol
     EXPECT_EQ(button->State(), TimerState::Cooldown);
     EXPECT_EQ(button->m_Time->color, kCooldownColor);
     EXPECT_EQ(Fill(), 0);
+    EXPECT_FALSE(Shown(glow));
     ASSERT_TRUE(UiDriver::Click(button->btn.Get()));
     EXPECT_EQ(seat->Data()->Timer().TimerState(), TimerState::Cooldown);
 
@@ -501,4 +510,6 @@ TEST_F(SeatWithControllerTest, TheAbilityStartsOnlyFromAReadyButtonAndTheSeatFol
     EXPECT_TRUE(readyPart->ActiveSelf());
     ASSERT_TRUE(UiDriver::Click(button->btn.Get()));
     EXPECT_EQ(seat->Data()->Timer().TimerState(), TimerState::Active);
+    // The seat had every look it needed.
+    for (const auto& error : m_Log.Errors()) EXPECT_EQ(error.find("Manager >>>"), std::string::npos) << error;
 }
