@@ -16,6 +16,9 @@
 #include "production/Mines/MinesPrefab.h"
 #include "production/ProductionControllersContainer.h"
 #include "production/ProductionMaster.h"
+#include "production/Managers/EffectHandlersCollector.h"
+#include "production/Managers/InstantCashEffectHandler.h"
+#include "production/Managers/ManagerController.h"
 #include "production/ShaftHardPrice/ShaftHardPriceConfigParser.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -60,6 +63,9 @@ void BuildGameControllers(engine::Scene&) {
     // balances they were paid into.
     GameObject::Create("LocationsController")->AddComponent<LocationsController>();
     GameObject::Create("PotentialBundlesChecker")->AddComponent<PotentialBundlesChecker>();
+    GameObject::Create("ManagerController")->AddComponent<ManagerController>();
+    GameObject::Create("EffectHandlersCollector")->AddComponent<EffectHandlersCollector>();
+    GameObject::Create("InstantCashEffectHandler")->AddComponent<InstantCashEffectHandler>();
     GameObject* currencies = GameObject::Create("Currencies");
     currencies->AddComponent<SoftCurrencyController>();
     currencies->AddComponent<HardCurrencyController>();

@@ -52,10 +52,16 @@ OperationStatus TradeController::Initing() {
     return {Operation::Success, Operation::NotAsync};
 }
 
+void TradeController::OnDestroy() {
+    if (Registered<ITradeSale>::Get() == this) Registered<ITradeSale>::Set(nullptr);
+}
+
 OperationStatus TradeController::PostInit() { return {Operation::Success, Operation::NotAsync}; }
 
 void TradeController::Preload() {
     SetInstance(this);
+    // Sales on the spot (the teleport boosts of the other lines) come here.
+    Registered<ITradeSale>::Set(this);
     if (m_Preloaded) return;
     m_Preloaded = true;
     LocationConfig::SetViewGetter(ProductionGroup::Trade, [](const std::string& path, ILocationsViewCollector& collector) {

@@ -22,6 +22,7 @@
 #include "production/SingleLineController.h"
 #include "production/Trade/EarnCoinPrefab.h"
 #include "production/Trade/TradeData.h"
+#include "production/Managers/ITradeSale.h"
 #include "production/Trade/TradeViewConfig.h"
 #include "production/Trade/TradeWorker.h"
 #include "production/Views/FountainAnim.h"
@@ -30,6 +31,7 @@ class TradeController final : public SoloController<TradeController>,
                               public MasterFSM::IControlEntity,
                               public IDataController,
                               public ILocationChangeReciver,
+                              public ITradeSale,
                               public SingleLineController {
 public:
     using ReadOnlyAmount = Utility::Datas::IReadOnlyBigIntegerWrapper;
@@ -98,7 +100,7 @@ public:
     // ---- sales ----
     // Credits amount x the location's active bonus to its island, without coin or event.
     void WorkerComplete(const BigIntegerWrapper* amount, const LocationKey& location);
-    void WorkerComplete(const BigIntegerWrapper& amount, const LocationKey& location) { WorkerComplete(&amount, location); }
+    void WorkerComplete(const BigIntegerWrapper& amount, const LocationKey& location) override { WorkerComplete(&amount, location); }
     // A worker sold its trolley at the market.
     void ListenWorkerComplete(Worker& sender);
     // The coin with the amount floats up over the warehouse (nothing for 0 or less).
@@ -130,6 +132,7 @@ public:
     void Visible();
 
 protected:
+    void OnDestroy() override;
     std::optional<int> LevelAt(const LocationKey& location) const override;
     void SetRecordLevel(int level) override;
     void ListenManagerActivated(const ::LineKey& line, const ProductionEffect* effect) override;

@@ -39,14 +39,15 @@ TEST_F(ProductionServicesTest, TheContainerOffersANeutralSourceForEveryBonus) {
     ASSERT_NE(equipment, nullptr);
     ASSERT_NE(superManagers, nullptr);
     ASSERT_NE(achievements, nullptr);
-    ASSERT_NE(managers, nullptr);
-    EXPECT_NE(ProductionServices::Get<IEffectHandlersCollector>(), nullptr);
+    // The effect handlers are the game scene's own collector.
+    EXPECT_EQ(ProductionServices::Get<IEffectHandlersCollector>(), nullptr);
     EXPECT_NE(ProductionServices::Get<IWorkCompleteProcessor>(), nullptr);
     EXPECT_NE(ProductionServices::Get<IAnalyticEvents>(), nullptr);
     EXPECT_NE(ProductionServices::Get<IUpgradeProductionWindow>(), nullptr);
     // The wallet is the currencies' own: nothing stands in for it.
     EXPECT_EQ(ProductionServices::Get<ISoftCurrencyController>(), nullptr);
-    EXPECT_FALSE(managers->HasPlacedManager(LineKey::Mine(0)));
+    // The managers are the game scene's own controller: without it no line has a manager.
+    EXPECT_EQ(managers, nullptr);
 
     auto table = MakeTable({{0, 2, 5, 10, 3}, {25, 3, 6, 12, 4}});
     ProductionParamsUnit unit(table, workers, ProductionGroup::Mine, nullptr, equipment, superManagers, achievements);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../LineTestSupport.h"
-#include "production/Services/WorkCompleteProcessor.h"
+#include "production/Managers/WorkCompleteProcessor.h"
 #include "production/Workers/MineWorker.h"
 
 using namespace line_tests;

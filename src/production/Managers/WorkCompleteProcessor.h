@@ -1,12 +1,13 @@
 #pragma once
-// The step a line runs when one of its workers finishes a cycle: the effect handlers hear of
-// it, and the super managers' teleport boost of the line's kind sells a share of the cargo at
-// the warehouse at once (all of it from a boost of 1); the rest stays with the line.
+// What a shaft or the lift keeps of a worker's finished cycle: the effect handlers hear of
+// the cycle, and the super managers' teleport boost sells its share of the cargo at once.
 #include "core/Hollin/ClassInfo.h"
 #include "production/Services/IWorkCompleteProcessor.h"
 
 class WorkCompleteProcessor final : public IWorkCompleteProcessor {
 public:
+    // A share of 1 or more sells everything (nothing stays), none keeps everything. Without a
+    // warehouse to sell to, the whole cargo stays with the line.
     Utility::Datas::BigIntegerWrapper WorkComplete(Worker& worker, const LineKey& line, PassiveBoostType boostType) override;
 };
 

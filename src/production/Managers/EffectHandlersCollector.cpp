@@ -1,0 +1,40 @@
+#include "production/Managers/EffectHandlersCollector.h"
+
+#include "production/Registered.h"
+
+namespace {
+const MasterFSM::OperationStatus kDone{MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+}
+
+MasterFSM::OperationStatus EffectHandlersCollector::PreInit() {
+    SetInstance(this);
+    Registered<IEffectHandlersCollector>::Set(this);
+    return kDone;
+}
+
+MasterFSM::OperationStatus EffectHandlersCollector::Initing() {
+    m_Handlers.clear();
+    return kDone;
+}
+
+MasterFSM::OperationStatus EffectHandlersCollector::PostInit() { return kDone; }
+
+void EffectHandlersCollector::OnDestroy() {
+    if (Registered<IEffectHandlersCollector>::Get() == this) Registered<IEffectHandlersCollector>::Set(nullptr);
+}
+
+void EffectHandlersCollector::SetHandler(IEffectHandler* handler) {
+    if (handler) m_Handlers[handler->ProductionType()] = handler;
+}
+
+void EffectHandlersCollector::AddEffect(const ProductionEffect& effect, const LineKey& line, const LocationKey& location) {
+    if (auto it = m_Handlers.find(effect.type); it != m_Handlers.end()) it->second->AddEffect(effect, line, location);
+}
+
+void EffectHandlersCollector::RemovedEffect(ProdParamType type, const LineKey& line, const LocationKey& location) {
+    if (auto it = m_Handlers.find(type); it != m_Handlers.end()) it->second->RemovedEffect(type, line, location);
+}
+
+void EffectHandlersCollector::CompleteCycleOfWorker(Worker& worker, const LineKey& line, const LocationKey& location) {
+    for (auto& [type, handler] : m_Handlers) handler->CompleteCycleOfWorker(worker, line, location);
+}

@@ -1,0 +1,30 @@
+#include "production/Managers/WorkCompleteProcessor.h"
+
+#include "platform/engine/Log.h"
+#include "production/Locations.h"
+#include "production/Managers/ITradeSale.h"
+#include "production/Services/IEffectHandlersCollector.h"
+#include "production/Services/IPassiveBoostController.h"
+#include "production/Services/ProductionServices.h"
+#include "production/Workers/Worker.h"
+
+using Utility::Datas::BigIntegerWrapper;
+
+BigIntegerWrapper WorkCompleteProcessor::WorkComplete(Worker& worker, const LineKey& line, PassiveBoostType boostType) {
+    if (auto* handlers = ProductionServices::Get<IEffectHandlersCollector>()) handlers->CompleteCycleOfWorker(worker, line, Locations::Current());
+    auto* passive = ProductionServices::Get<IPassiveBoostController>();
+    const float share = passive ? passive->GetBoostAtLocation(boostType, line, worker.Location()) : 0.0f;
+    const BigIntegerWrapper& cargo = worker.CargoAmount();
+    if (!(share > 0.0f)) return cargo.Copy();
+    auto* trade = ProductionServices::Get<ITradeSale>();
+    if (!trade) {
+        engine::Debug::LogError("WorkCompleteProcessor >> no warehouse to sell the teleported share to");
+        return cargo.Copy();
+    }
+    if (share >= 1.0f) {
+        trade->WorkerComplete(cargo.Copy(), worker.Location());
+        return BigIntegerWrapper();
+    }
+    trade->WorkerComplete(cargo * static_cast<double>(share), worker.Location());
+    return cargo * (1.0 - static_cast<double>(share));
+}
