@@ -27,4 +27,6 @@ public:
     virtual IProductContainer* GetContainer(int shaft) = 0;
     // The bought shafts of any location in the save; 0 without a record.
     virtual int GetCountOpenShaftInMine(const LocationKey& location) const = 0;
+    // Stops the shafts' running moves before the location changes.
+    virtual void KillAnimations() = 0;
 };

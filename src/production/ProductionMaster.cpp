@@ -63,6 +63,7 @@ void ProductionMaster::Preload() {
     SetInstance(this);
     Registered<IProductionIncome>::Set(this);
     Registered<IProductionBonus>::Set(this);
+    Registered<ILocationIncomeForTime>::Set(this);
     // The hard price of a shaft shrinks as the location's income grows.
     if (auto* prices = ProductionServices::Get<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>()) prices->SetIncomeSource(this);
 }
@@ -70,6 +71,7 @@ void ProductionMaster::Preload() {
 void ProductionMaster::OnDestroy() {
     if (Registered<IProductionIncome>::Get() == this) Registered<IProductionIncome>::Set(nullptr);
     if (Registered<IProductionBonus>::Get() == this) Registered<IProductionBonus>::Set(nullptr);
+    if (Registered<ILocationIncomeForTime>::Get() == this) Registered<ILocationIncomeForTime>::Set(nullptr);
 }
 
 void ProductionMaster::Subscribe(engine::Event<>& event) {

@@ -14,6 +14,7 @@
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Timer/DateTime.h"
 #include "platform/engine/Event.h"
+#include "production/ILocationIncomeForTime.h"
 #include "production/IProductionBonus.h"
 #include "production/IProductionIncome.h"
 #include "production/LocationKeys.h"
@@ -24,7 +25,8 @@ class IProductionController;
 class ProductionMaster final : public SoloController<ProductionMaster>,
                                public MasterFSM::IControlEntity,
                                public IProductionIncome,
-                               public IProductionBonus {
+                               public IProductionBonus,
+                               public ILocationIncomeForTime {
 public:
     using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
 
@@ -59,9 +61,10 @@ public:
     double LocationActiveBonus(const LocationKey& location) const override;
 
     // ---- income over a span (`start` does not enter the sum) ----
-    BigIntegerWrapper GetLocationIncomeForTime(const LocationKey& location, const DateTime& start, float seconds) const;
+    BigIntegerWrapper GetLocationIncomeForTime(const LocationKey& location, const DateTime& start, float seconds) const override;
     // With the current location's passive multiplier, whatever the location: offline income.
-    BigIntegerWrapper GetLocationIncomeForTimePassive(const LocationKey& location, const DateTime& start, float seconds) const;
+    BigIntegerWrapper GetLocationIncomeForTimePassive(const LocationKey& location, const DateTime& start,
+                                                      float seconds) const override;
     BigIntegerWrapper GetIslandIncomeForTime(Island island, const DateTime& start, float seconds) const;
     BigIntegerWrapper GetAllLocationsIncomeForTime(const DateTime& start, float seconds) const;
 

@@ -163,6 +163,7 @@ public:
         auto it = open.find(location);
         return it != open.end() ? it->second : MinesCount();
     }
+    void KillAnimations() override {}
 
     // A shaft holding `ore`.
     MineLine& Add(int ore, bool announce = true) {

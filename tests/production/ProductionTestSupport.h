@@ -62,6 +62,7 @@ public:
     engine::GameObject* GetLiftBottomAnchor(int) override { return nullptr; }
     IProductContainer* GetContainer(int) override { return nullptr; }
     int GetCountOpenShaftInMine(const LocationKey&) const override { return count; }
+    void KillAnimations() override {}
     void Add() {
         ++count;
         added.Invoke(count - 1);

@@ -6,7 +6,7 @@
 #include "platform/engine/Log.h"
 #include "production/Effects/ProductionEffectTemp.h"
 #include "production/Locations.h"
-#include "production/Managers/ILocationIncomeForTime.h"
+#include "production/ILocationIncomeForTime.h"
 #include "production/Managers/ISoftCurrencyRewards.h"
 #include "production/Services/ProductionServices.h"
 

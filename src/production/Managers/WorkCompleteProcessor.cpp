@@ -2,7 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "production/Locations.h"
-#include "production/Managers/ITradeSale.h"
+#include "production/Trade/ITradeController.h"
 #include "production/Services/IEffectHandlersCollector.h"
 #include "production/Services/IPassiveBoostController.h"
 #include "production/Services/ProductionServices.h"
@@ -16,7 +16,7 @@ BigIntegerWrapper WorkCompleteProcessor::WorkComplete(Worker& worker, const Line
     const float share = passive ? passive->GetBoostAtLocation(boostType, line, worker.Location()) : 0.0f;
     const BigIntegerWrapper& cargo = worker.CargoAmount();
     if (!(share > 0.0f)) return cargo.Copy();
-    auto* trade = ProductionServices::Get<ITradeSale>();
+    auto* trade = ProductionServices::Get<ITradeController>();
     if (!trade) {
         engine::Debug::LogError("WorkCompleteProcessor >> no warehouse to sell the teleported share to");
         return cargo.Copy();

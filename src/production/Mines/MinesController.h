@@ -110,7 +110,7 @@ public:
     // The location loses its shafts; at the current location the block offers shaft 1 again.
     void ResetPrestige(const LocationKey& key);
     // Stops every miner where it is (before a location switch).
-    void KillAnimations();
+    void KillAnimations() override;
     bool AllLvlMaxed() const;
     // A barrier closes the location under its last shaft.
     bool BlockActive() const;

@@ -53,7 +53,7 @@ OperationStatus TradeController::Initing() {
 }
 
 void TradeController::OnDestroy() {
-    if (Registered<ITradeSale>::Get() == this) Registered<ITradeSale>::Set(nullptr);
+    if (Registered<ITradeController>::Get() == this) Registered<ITradeController>::Set(nullptr);
 }
 
 OperationStatus TradeController::PostInit() { return {Operation::Success, Operation::NotAsync}; }
@@ -61,7 +61,7 @@ OperationStatus TradeController::PostInit() { return {Operation::Success, Operat
 void TradeController::Preload() {
     SetInstance(this);
     // Sales on the spot (the teleport boosts of the other lines) come here.
-    Registered<ITradeSale>::Set(this);
+    Registered<ITradeController>::Set(this);
     if (m_Preloaded) return;
     m_Preloaded = true;
     LocationConfig::SetViewGetter(ProductionGroup::Trade, [](const std::string& path, ILocationsViewCollector& collector) {

@@ -22,7 +22,7 @@
 #include "production/SingleLineController.h"
 #include "production/Trade/EarnCoinPrefab.h"
 #include "production/Trade/TradeData.h"
-#include "production/Managers/ITradeSale.h"
+#include "production/Trade/ITradeController.h"
 #include "production/Trade/TradeViewConfig.h"
 #include "production/Trade/TradeWorker.h"
 #include "production/Views/FountainAnim.h"
@@ -31,7 +31,7 @@ class TradeController final : public SoloController<TradeController>,
                               public MasterFSM::IControlEntity,
                               public IDataController,
                               public ILocationChangeReciver,
-                              public ITradeSale,
+                              public ITradeController,
                               public SingleLineController {
 public:
     using ReadOnlyAmount = Utility::Datas::IReadOnlyBigIntegerWrapper;
@@ -116,7 +116,7 @@ public:
     // A card of the warehouse was selected or levelled up: every worker takes a new look.
     void ListenCardSelected(ProductionGroup group);
     // Stops every worker where it is (a location switch).
-    void KillAnimations();
+    void KillAnimations() override;
     // Back to level 0 with one worker (prestige of the location).
     void ResetPrestige(const LocationKey& location);
 

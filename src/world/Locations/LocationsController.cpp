@@ -5,23 +5,36 @@
 
 #include "core/DebugExtension.h"
 #include "platform/engine/Log.h"
+#include "production/ILocationIncomeForTime.h"
+#include "production/IMinesState.h"
 #include "production/Locations.h"
 #include "production/Registered.h"
 #include "production/Services/IAnalyticEvents.h"
 #include "production/Services/IManagerController.h"
 #include "production/Services/ProductionServices.h"
+#include "production/Trade/ITradeController.h"
 #include "world/Locations/ICollectMoneyWindow.h"
 #include "world/Locations/IDownloadBundleNowWindow.h"
 #include "world/Locations/IMapWindow.h"
-#include "world/Locations/IMinesControllerStandin.h"
-#include "world/Locations/IProductionMasterStandin.h"
-#include "world/Locations/ITradeControllerStandin.h"
 
 using MasterFSM::Operation;
 using MasterFSM::OperationStatus;
 using Utility::Datas::BigIntegerWrapper;
 
 namespace {
+
+// The production master's income figures; nothing is earned while it is not in the scene.
+class NoIncome final : public ILocationIncomeForTime {
+public:
+    BigIntegerWrapper GetLocationIncomeForTime(const LocationKey&, const DateTime&, float) const override { return {}; }
+    BigIntegerWrapper GetLocationIncomeForTimePassive(const LocationKey&, const DateTime&, float) const override { return {}; }
+};
+
+const ILocationIncomeForTime& Income() {
+    static const NoIncome none;
+    const ILocationIncomeForTime* income = ProductionServices::Get<ILocationIncomeForTime>();
+    return income ? *income : none;
+}
 
 // The islands whose next location may be bought, in the order they are offered.
 constexpr Island kBuyableIslands[] = {Island::Island1,    Island::Island2,    Island::Island3,   Island::Island4,
@@ -414,8 +427,8 @@ void LocationsController::SetLocation(const LocationKey& key) {
     m_OnLocationLeave.Invoke(old);
     if (LocationData* left = Find(old)) left->SetPassive();
     m_Data->active_location = key;
-    IMinesControllerStandin::Get().KillAnimations();
-    ITradeControllerStandin::Get().KillAnimations();
+    if (auto* mines = ProductionServices::Get<IMinesState>()) mines->KillAnimations();
+    if (auto* trade = ProductionServices::Get<ITradeController>()) trade->KillAnimations();
     m_OnLocationChange.Invoke(key);
     auto* map = ProductionServices::Get<IMapWindow>();
     if (map) map->Close();
@@ -449,7 +462,7 @@ float LocationsController::GetLocationPassiveTime(const LocationKey& key) const 
 BigIntegerWrapper LocationsController::GetLocationPassiveCollected(const LocationKey& key) const {
     const float seconds = GetLocationPassiveTime(key);
     if (seconds == 0) return BigIntegerWrapper();
-    return IProductionMasterStandin::Get().GetLocationIncomeForTime(key, DeviceClock::Now() - SecondsToSpan(seconds), seconds);
+    return Income().GetLocationIncomeForTime(key, DeviceClock::Now() - SecondsToSpan(seconds), seconds);
 }
 
 void LocationsController::ClearLocationCollected(const LocationKey& key) {
@@ -498,7 +511,7 @@ void LocationsController::Calculate() {
     const float maxTime = configs ? configs->MaxTimeEarn() : 0.0f;
     if (seconds > maxTime) seconds = maxTime;
     const BigIntegerWrapper amount =
-        IProductionMasterStandin::Get().GetLocationIncomeForTimePassive(key, DeviceClock::Now() - SecondsToSpan(seconds), seconds);
+        Income().GetLocationIncomeForTimePassive(key, DeviceClock::Now() - SecondsToSpan(seconds), seconds);
     DebugExtension::Log(*this, "offline for " + Seconds(seconds) + " s at " + key.ToString() + ": " + amount.ToString());
     if (seconds < (configs ? configs->MinTimeEarn() : 0.0f)) {
         // The period is closed before the money moves: a second focus gain or the retry finds
@@ -526,7 +539,7 @@ void LocationsController::Calculate() {
 void LocationsController::CheckCollectOnSwitch(const LocationKey& key) {
     const float seconds = GetLocationPassiveTime(key);
     const BigIntegerWrapper amount =
-        IProductionMasterStandin::Get().GetLocationIncomeForTime(key, DeviceClock::Now() - SecondsToSpan(seconds), seconds);
+        Income().GetLocationIncomeForTime(key, DeviceClock::Now() - SecondsToSpan(seconds), seconds);
     if ((seconds > m_MinTimeEarn || m_IsCanOpenCollectWindow) && amount.Sign() > 0) Offer(key, amount, seconds);
 }
 

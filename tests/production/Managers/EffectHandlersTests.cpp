@@ -4,9 +4,9 @@
 #include "data/Controllers/DataLoading/DataLoaderFromFile.h"
 #include "production/Effects/ProductionEffectTemp.h"
 #include "production/Managers/EffectHandlersCollector.h"
-#include "production/Managers/ILocationIncomeForTime.h"
+#include "production/ILocationIncomeForTime.h"
 #include "production/Managers/ISoftCurrencyRewards.h"
-#include "production/Managers/ITradeSale.h"
+#include "production/Trade/ITradeController.h"
 #include "production/Managers/InstantCashEffectHandler.h"
 #include "production/Managers/PiggyBankEffectHandlerData.h"
 #include "production/Managers/WorkCompleteProcessor.h"
@@ -35,9 +35,10 @@ public:
     engine::Event<Worker&> cycle;
 };
 
-class FakeTrade final : public ITradeSale {
+class FakeTrade final : public ITradeController {
 public:
     void WorkerComplete(const BigIntegerWrapper& amount, const LocationKey& location) override { sold.push_back({amount.ToString(), location}); }
+    void KillAnimations() override {}
     struct Sale {
         std::string amount;
         LocationKey location;
@@ -59,9 +60,10 @@ public:
 // 100 coins for every 5 seconds of any location; what was granted, in order.
 class FakeIncome final : public ILocationIncomeForTime, public ISoftCurrencyRewards {
 public:
-    BigIntegerWrapper GetLocationIncomeForTime(const LocationKey&, DateTime, float seconds) const override {
+    BigIntegerWrapper GetLocationIncomeForTime(const LocationKey&, const DateTime&, float seconds) const override {
         return BigIntegerWrapper(static_cast<int>(seconds * 20));
     }
+    BigIntegerWrapper GetLocationIncomeForTimePassive(const LocationKey&, const DateTime&, float) const override { return {}; }
     void GrantSoftCurrency(const BigIntegerWrapper& value, const LocationKey& location, const std::string& text) override {
         granted.push_back({value.ToString(), location});
         EXPECT_EQ(text, value.ToShortValue());
@@ -74,7 +76,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Locations::SetController(&m_Locations);
-        m_Provided.push_back(ProductionServices::Provide<ITradeSale>(&m_Trade));
+        m_Provided.push_back(ProductionServices::Provide<ITradeController>(&m_Trade));
         m_Provided.push_back(ProductionServices::Provide<IPassiveBoostController>(&m_Passive));
         m_Provided.push_back(ProductionServices::Provide<ILocationIncomeForTime>(&m_Income));
         m_Provided.push_back(ProductionServices::Provide<ISoftCurrencyRewards>(&m_Income));

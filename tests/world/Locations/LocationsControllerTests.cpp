@@ -135,8 +135,8 @@ TEST_F(LocationsTest, ASwitchRunsItsStepsInOrderAndTellsEveryReceiverBeforeAnyAf
     RecordingMines mines(steps);
     RecordingTrade trade(steps);
     m_Subs.push_back(ProductionServices::Provide<IManagerController>(&managers));
-    m_Subs.push_back(ProductionServices::Provide<IMinesControllerStandin>(&mines));
-    m_Subs.push_back(ProductionServices::Provide<ITradeControllerStandin>(&trade));
+    m_Subs.push_back(ProductionServices::Provide<IMinesState>(&mines));
+    m_Subs.push_back(ProductionServices::Provide<ITradeController>(&trade));
     Start();
     m_Subs.push_back(locations->OnLocationLeave().Subscribe([&](LocationKey key) { steps.push_back("leave " + key.ToString()); }));
     m_Subs.push_back(locations->OnLocationChange().Subscribe([&](LocationKey key) {

@@ -17,9 +17,10 @@
 #include "world/Locations/ICollectMoneyWindow.h"
 #include "world/Locations/IDownloadBundleNowWindow.h"
 #include "world/Locations/IMapWindow.h"
-#include "world/Locations/IMinesControllerStandin.h"
-#include "world/Locations/IProductionMasterStandin.h"
-#include "world/Locations/ITradeControllerStandin.h"
+#include "production/ILocationIncomeForTime.h"
+#include "production/IMinesState.h"
+#include "production/Services/ProductionServices.h"
+#include "production/Trade/ITradeController.h"
 #include "world/Locations/LocationsController.h"
 #include "world/Locations/LocationsViewCollector.h"
 
@@ -33,7 +34,7 @@ constexpr LocationKey kSecond{Island::Island1, Location::Location2};
 constexpr LocationKey kOtherIsland{Island::Island2, Location::Location1};
 
 // Income per second: `passive` on return to the game, `active` when a location is entered.
-class FakeProductionMaster final : public IProductionMasterStandin {
+class FakeProductionMaster final : public ILocationIncomeForTime {
 public:
     BigIntegerWrapper GetLocationIncomeForTime(const LocationKey&, const DateTime&, float seconds) const override {
         return BigIntegerWrapper(static_cast<long long>(active * static_cast<double>(seconds)));
@@ -68,18 +69,27 @@ private:
     engine::Event<LineKey, bool> m_Placed;
 };
 
-class RecordingMines final : public IMinesControllerStandin {
+class RecordingMines final : public IMinesState {
 public:
     explicit RecordingMines(Steps& steps) : m_Steps(steps) {}
+    int MinesCount() const override { return 0; }
+    engine::Event<int>& OnMineAdded() override { return m_Added; }
+    MineLine* GetMine(int) override { return nullptr; }
+    engine::GameObject* GetLiftAnchor(int) override { return nullptr; }
+    engine::GameObject* GetLiftBottomAnchor(int) override { return nullptr; }
+    IProductContainer* GetContainer(int) override { return nullptr; }
+    int GetCountOpenShaftInMine(const LocationKey&) const override { return 0; }
     void KillAnimations() override { m_Steps.push_back("mines stop"); }
 
 private:
     Steps& m_Steps;
+    engine::Event<int> m_Added;
 };
 
-class RecordingTrade final : public ITradeControllerStandin {
+class RecordingTrade final : public ITradeController {
 public:
     explicit RecordingTrade(Steps& steps) : m_Steps(steps) {}
+    void WorkerComplete(const BigIntegerWrapper&, const LocationKey&) override {}
     void KillAnimations() override { m_Steps.push_back("trade stop"); }
 
 private:
@@ -147,7 +157,7 @@ class LocationsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        m_Subs.push_back(ProductionServices::Provide<IProductionMasterStandin>(&income));
+        m_Subs.push_back(ProductionServices::Provide<ILocationIncomeForTime>(&income));
         configs = world_tests::Make<LocationsConfigController>("LocationsConfigController");
         views = world_tests::Make<LocationsViewCollector>("LocationsViewCollector");
         soft = world_tests::Make<SoftCurrencyController>("Currencies");
