@@ -36,6 +36,17 @@ public:
     LineKey Key() const { return m_ParamsConfig ? m_ParamsConfig->Key() : LineKey(); }
     int MaxLevels() const { return m_ParamsConfig ? m_ParamsConfig->MaxLevels() : -1; }
 
+    // Milestones of a line at `level` after `prestige` prestiges; none without a milestone table.
+    int NextBigUpdateReward(int prestige) const { return m_BigUpdateConfig ? m_BigUpdateConfig->GetBigUpdateReward(prestige) : 0; }
+    bool HasNextBigUpdate(int level, int prestige) const {
+        return m_BigUpdateConfig && m_BigUpdateConfig->HasNextBigUpdate(level) && NextBigUpdateReward(prestige) > 0;
+    }
+    // The next milestone above `level`; -1 when there is none to reach.
+    int NextBigUpdateAfter(int level, int currentLevel, int prestige) const {
+        return HasNextBigUpdate(currentLevel, prestige) ? m_BigUpdateConfig->GetNextBigUpdateLevel(level + 1) : -1;
+    }
+    int PrevBigUpdate(int level) const { return m_BigUpdateConfig ? m_BigUpdateConfig->GetPrevBigUpdateLevel(level + 1) : 0; }
+
 private:
     std::shared_ptr<const SimpleLineViewConfig> m_ViewConfig;
     std::shared_ptr<const ProductionLineConfig> m_ParamsConfig;

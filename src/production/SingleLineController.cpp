@@ -93,26 +93,17 @@ int SingleLineController::ViewID() const {
 
 int SingleLineController::MaxLvl() const { return m_Configs ? m_Configs->MaxLevels() : 0; }
 
-int SingleLineController::NextBigUpdateReward() const {
-    return m_Configs && m_Configs->BigUpdateConfig() ? m_Configs->BigUpdateConfig()->GetBigUpdateReward(PrestigeLevel()) : 0;
-}
+int SingleLineController::NextBigUpdateReward() const { return m_Configs ? m_Configs->NextBigUpdateReward(PrestigeLevel()) : 0; }
 
-bool SingleLineController::HasNextBigUpdate() const {
-    return m_Configs && m_Configs->BigUpdateConfig() && m_Configs->BigUpdateConfig()->HasNextBigUpdate(Level()) &&
-           NextBigUpdateReward() > 0;
-}
+bool SingleLineController::HasNextBigUpdate() const { return m_Configs && m_Configs->HasNextBigUpdate(Level(), PrestigeLevel()); }
 
-int SingleLineController::NextBigUpdate() const {
-    return HasNextBigUpdate() ? m_Configs->BigUpdateConfig()->GetNextBigUpdateLevel(Level() + 1) : -1;
-}
+int SingleLineController::NextBigUpdate() const { return NextBigUpdateByLevel(Level()); }
 
 int SingleLineController::NextBigUpdateByLevel(int level) const {
-    return HasNextBigUpdate() ? m_Configs->BigUpdateConfig()->GetNextBigUpdateLevel(level + 1) : -1;
+    return m_Configs ? m_Configs->NextBigUpdateAfter(level, Level(), PrestigeLevel()) : -1;
 }
 
-int SingleLineController::PrevBigUpdate() const {
-    return m_Configs && m_Configs->BigUpdateConfig() ? m_Configs->BigUpdateConfig()->GetPrevBigUpdateLevel(Level() + 1) : 0;
-}
+int SingleLineController::PrevBigUpdate() const { return m_Configs ? m_Configs->PrevBigUpdate(Level()) : 0; }
 
 // ---------------------------------------------------------------- line contract
 
@@ -260,21 +251,14 @@ void SingleLineController::SendUpgradeAnalytic(int newLevel, int levels, const c
 // ---------------------------------------------------------------- managers and productivity
 
 bool SingleLineController::ApplyManagerEffect(const ::LineKey& line, const ProductionEffect* effect) {
-    if (line != m_LineKey) return false;
-    if (!effect) {
-        DebugExtension::LogError(*this, "effect == null");
-        return false;
-    }
-    if (!m_ParametresUnit) {
-        DebugExtension::LogError(*this, "ParametresUnit == null");
-        return false;
-    }
-    m_ParametresUnit->AddEffect(*effect, line);
-    if (effect->type == ProdParamType::UpgradeCost) AfterCostEffectChanged();
-    return true;
+    return ChangeManagerEffect(line, effect, true);
 }
 
 bool SingleLineController::RemoveManagerEffect(const ::LineKey& line, const ProductionEffect* effect) {
+    return ChangeManagerEffect(line, effect, false);
+}
+
+bool SingleLineController::ChangeManagerEffect(const ::LineKey& line, const ProductionEffect* effect, bool add) {
     if (line != m_LineKey) return false;
     if (!effect) {
         DebugExtension::LogError(*this, "effect == null");
@@ -284,7 +268,10 @@ bool SingleLineController::RemoveManagerEffect(const ::LineKey& line, const Prod
         DebugExtension::LogError(*this, "ParametresUnit == null");
         return false;
     }
-    m_ParametresUnit->RemoveEffect(*effect, line);
+    if (add)
+        m_ParametresUnit->AddEffect(*effect, line);
+    else
+        m_ParametresUnit->RemoveEffect(*effect, line);
     if (effect->type == ProdParamType::UpgradeCost) AfterCostEffectChanged();
     return true;
 }

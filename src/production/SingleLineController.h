@@ -112,6 +112,7 @@ protected:
     // False when the event concerns another line or the line has no unit yet.
     bool ApplyManagerEffect(const ::LineKey& line, const ProductionEffect* effect);
     bool RemoveManagerEffect(const ::LineKey& line, const ProductionEffect* effect);
+    bool ChangeManagerEffect(const ::LineKey& line, const ProductionEffect* effect, bool add);
     // Resources per second of the line at a location with two work phases and two walks per
     // cycle; 0 without a manager there. Another location than the active one is computed on
     // its own level table.

@@ -450,26 +450,17 @@ void MineLine::ValidateViewMine() {
 
 // ---------------------------------------------------------------- upgrades
 
-int MineLine::NextBigUpdateReward() const {
-    return m_Configs && m_Configs->BigUpdateConfig() ? m_Configs->BigUpdateConfig()->GetBigUpdateReward(PrestigeLevel()) : 0;
-}
+int MineLine::NextBigUpdateReward() const { return m_Configs ? m_Configs->NextBigUpdateReward(PrestigeLevel()) : 0; }
 
-bool MineLine::HasNextBigUpdate() const {
-    return m_Configs && m_Configs->BigUpdateConfig() && m_Configs->BigUpdateConfig()->HasNextBigUpdate(Level()) &&
-           NextBigUpdateReward() > 0;
-}
+bool MineLine::HasNextBigUpdate() const { return m_Configs && m_Configs->HasNextBigUpdate(Level(), PrestigeLevel()); }
 
-int MineLine::NextBigUpdate() const {
-    return HasNextBigUpdate() ? m_Configs->BigUpdateConfig()->GetNextBigUpdateLevel(Level() + 1) : -1;
-}
+int MineLine::NextBigUpdate() const { return NextBigUpdateByLevel(Level()); }
 
 int MineLine::NextBigUpdateByLevel(int level) const {
-    return HasNextBigUpdate() ? m_Configs->BigUpdateConfig()->GetNextBigUpdateLevel(level + 1) : -1;
+    return m_Configs ? m_Configs->NextBigUpdateAfter(level, Level(), PrestigeLevel()) : -1;
 }
 
-int MineLine::PrevBigUpdate() const {
-    return m_Configs && m_Configs->BigUpdateConfig() ? m_Configs->BigUpdateConfig()->GetPrevBigUpdateLevel(Level() + 1) : 0;
-}
+int MineLine::PrevBigUpdate() const { return m_Configs ? m_Configs->PrevBigUpdate(Level()) : 0; }
 
 BigIntegerWrapper MineLine::GetPriceForLevels(int levels) const {
     if (!m_Configs || !m_Configs->ParamsConfig()) return BigIntegerWrapper();
