@@ -13,7 +13,7 @@
 #include "production/BalanceSettings/LocationsBalanceHolder.h"
 #include "production/BalanceTemplate/MineBalanceTemplateConfigsParser.h"
 #include "production/LocationsConfigController.h"
-#include "production/Mines/MinesPrefab.h"
+#include "production/ProductionScenePrefab.h"
 #include "production/ProductionControllersContainer.h"
 #include "production/ProductionMaster.h"
 #include "production/Managers/EffectHandlersCollector.h"
@@ -26,6 +26,7 @@
 #include "world/Currency/EventCurrencyController.h"
 #include "world/Currency/HardCurrencyController.h"
 #include "world/Currency/SoftCurrencyController.h"
+#include "world/LineViews/LineViewConfigReaders.h"
 #include "world/Locations/LocationsController.h"
 #include "world/Locations/LocationsViewCollector.h"
 #include "world/Locations/PotentialBundlesChecker.h"
@@ -63,7 +64,7 @@ void BuildGameControllers(engine::Scene&) {
     // balances they were paid into.
     GameObject::Create("LocationsController")->AddComponent<LocationsController>();
     GameObject::Create("PotentialBundlesChecker")->AddComponent<PotentialBundlesChecker>();
-    GameObject::Create("ManagerController")->AddComponent<ManagerController>();
+    auto* managers = GameObject::Create("ManagerController")->AddComponent<ManagerController>();
     GameObject::Create("EffectHandlersCollector")->AddComponent<EffectHandlersCollector>();
     GameObject::Create("InstantCashEffectHandler")->AddComponent<InstantCashEffectHandler>();
     GameObject* currencies = GameObject::Create("Currencies");
@@ -72,13 +73,14 @@ void BuildGameControllers(engine::Scene&) {
     currencies->AddComponent<ContinentCurrencyController>();
     currencies->AddComponent<EventCurrencyController>();
     GameObject::Create("ProductionControllersContainer")->AddComponent<ProductionControllersContainer>();
-    MinesPrefab::Build();
+    ProductionScenePrefab::Build(managers);
     GameObject::Create("ProductionMaster")->AddComponent<ProductionMaster>();
 }
 }  // namespace
 
 void RegisterScenes() {
     Localization::LocalizeMain::Install();
+    LineViewConfigReaders::Register();
     Scenes::SceneContent content;
     content.start.push_back(BuildStartServices);
     content.game.push_back(BuildGameControllers);

@@ -1,6 +1,6 @@
-// A mine location under load: thirty shafts whose miners all run (a manager on every shaft),
-// one frame at a time and over a simulated hour on the manual clock. The lift and the
-// warehouse join the frame once they are placed in the scene.
+// A mine location under load: thirty shafts, the lift and the warehouse as the game scene
+// holds them, every worker running (a manager on every line), one frame at a time and over a
+// simulated hour on the manual clock.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -15,7 +15,12 @@
 #include "production/ILocationsViewCollector.h"
 #include "production/LocationConfig.h"
 #include "production/Mine/MineViewConfig.h"
+#include "production/BigLocationsConfig.h"
+#include "production/Lift/LiftPrefab.h"
+#include "production/LocationsConfigController.h"
 #include "production/Mines/MinesPrefab.h"
+#include "production/ProductionScenePrefab.h"
+#include "production/Trade/TradePrefab.h"
 #include "production/Services/IManagerController.h"
 #include "production/Services/ISoftCurrencyController.h"
 #include "production/Services/ProductionServices.h"
@@ -57,6 +62,25 @@ public:
 class Views final : public ILocationsViewCollector {
 protected:
     std::shared_ptr<const void> GetLocationViewAssetOfType(std::type_index type, const std::string&) override {
+        if (type == typeid(LiftViewConfig)) {
+            auto view = std::make_shared<LiftViewConfig>();
+            view->group = ProductionGroup::Lift;
+            view->view_objects = {LiftPrefab::kHead};
+            view->box_objects = {LiftPrefab::kBox};
+            view->bottom_objects = {LiftPrefab::kBottom};
+            view->block_objects = {LiftPrefab::kBlock};
+            view->fountainItem = MinesPrefab::kOrePiece;
+            return view;
+        }
+        if (type == typeid(TradeViewConfig)) {
+            auto view = std::make_shared<TradeViewConfig>();
+            view->group = ProductionGroup::Trade;
+            view->view_objects = {TradePrefab::kView};
+            view->m_Trolley = TradePrefab::kTrolley;
+            view->m_TrolleyMaterials = {"trolley_wood"};
+            view->fountain_item = MinesPrefab::kOrePiece;
+            return view;
+        }
         if (type != typeid(MineViewConfig)) return nullptr;
         auto view = std::make_shared<MineViewConfig>();
         view->view_objects = {MinesPrefab::kShaftView};
@@ -80,12 +104,26 @@ std::shared_ptr<LocationConfig> Location() {
         table->SetConfig(LineKey::Mine(shaft), config->location);
         lines.push_back(std::move(table));
     }
+    // The lift and the warehouse keep up with thirty shafts: large cargo, several traders.
+    for (LineKey line : {LineKey::Lift(), LineKey::Trade()}) {
+        std::vector<ProdInfo> rows;
+        for (int level = 0; level <= 400; ++level)
+            rows.emplace_back(level, 100.0 * (level + 1), 1.0, 500.0 + 50 * level, 5000.0 + 500 * level, 1.0 + level / 20, 0.0);
+        auto table = std::make_shared<ProductionLineConfig>(std::move(rows));
+        table->SetConfig(line, config->location);
+        lines.push_back(std::move(table));
+    }
     config->SetProdConfigs(&lines);
     auto milestones = std::make_shared<BigUpdateConfig>();
     milestones->big_update_levels = {25, 50, 100, 200};
     milestones->reward_by_prestige = {1};
-    config->big_updates.push_back(milestones);
-    config->m_AssetNamesCollection.m_AssetNamesByGroup = {{{"mines/"}, ProductionGroup::Mine}};
+    for (ProductionGroup group : {ProductionGroup::Mine, ProductionGroup::Lift, ProductionGroup::Trade}) {
+        auto copy = std::make_shared<BigUpdateConfig>(*milestones);
+        copy->group = group;
+        config->big_updates.push_back(copy);
+    }
+    config->m_AssetNamesCollection.m_AssetNamesByGroup = {
+        {{"mines/"}, ProductionGroup::Mine}, {{"lifts/"}, ProductionGroup::Lift}, {{"trades/"}, ProductionGroup::Trade}};
     return config;
 }
 
@@ -96,9 +134,19 @@ struct Fixture {
         provided.push_back(ProductionServices::Provide<ISoftCurrencyController>(&wallet));
         provided.push_back(ProductionServices::Provide<IManagerController>(&managers));
         provided.push_back(ProductionServices::Provide<ILocationsViewCollector>(&views));
-        mines = MinesPrefab::Build();
         auto location = Location();
-        mines->m_LocationConfigs = [location](const LocationKey&) { return location; };
+        auto* configs = engine::GameObject::Create("LocationsConfigController")->AddComponent<LocationsConfigController>();
+        auto big = std::make_shared<BigLocationsConfig>();
+        IslandBlock island;
+        island.island = location->location.island;
+        island.locations = {location};
+        big->islands = {island};
+        configs->SetBigLocationsConfig(big);
+        provided.push_back(ProductionServices::Provide<LocationsConfigController>(configs));
+        const ProductionScenePrefab::Lines scene = ProductionScenePrefab::Build(nullptr);
+        mines = scene.mines;
+        lift = scene.lift;
+        trade = scene.trade;
         auto stored = std::make_unique<GlobalData<MinesData>>();
         MinesData record;
         for (int i = 0; i < MinesController::m_MaxMinesCount; ++i) {
@@ -109,8 +157,16 @@ struct Fixture {
         }
         stored->AddLocation(std::move(record));
         mines->Load(std::move(stored));
-        mines->PreInit();
-        mines->Initing();
+        for (MasterFSM::IControlEntity* line : {static_cast<MasterFSM::IControlEntity*>(trade), static_cast<MasterFSM::IControlEntity*>(lift),
+                                                 static_cast<MasterFSM::IControlEntity*>(mines)}) {
+            if (line != mines) dynamic_cast<IDataController*>(line)->Load(nullptr);
+            line->PreInit();
+        }
+        for (MasterFSM::IControlEntity* line : {static_cast<MasterFSM::IControlEntity*>(trade), static_cast<MasterFSM::IControlEntity*>(lift),
+                                                 static_cast<MasterFSM::IControlEntity*>(mines)})
+            line->Initing();
+        lift->ActivateIdleWorkers();
+        trade->ActivateIdleWorkers();
         // Every miner on its way.
         engine::Engine::Get().RunFrames(30, kFrame);
     }
@@ -130,6 +186,8 @@ struct Fixture {
     Views views;
     std::vector<engine::Subscription> provided;
     MinesController* mines = nullptr;
+    LiftController* lift = nullptr;
+    TradeController* trade = nullptr;
 };
 
 void BM_LocationFrame(benchmark::State& state) {
@@ -142,6 +200,8 @@ void BM_LocationFrame(benchmark::State& state) {
     }
     const double frameMs = seconds * 1000.0 / static_cast<double>(state.iterations());
     state.counters["miners"] = fixture.Miners();
+    state.counters["traders"] = static_cast<double>(fixture.trade->Workers().size());
+    state.counters["lift_running"] = fixture.lift->worker->IsIdle() ? 0 : 1;
     state.counters["frame_ms"] = frameMs;
     state.counters["share_of_60fps_budget_%"] = frameMs / (kFrame * 1000.0) * 100.0;
 }
@@ -153,6 +213,7 @@ void BM_SimulatedHour(benchmark::State& state) {
         engine::Engine::Get().RunFrames(3600 * 60, kFrame);
         benchmark::DoNotOptimize(fixture.mines->GetValueAtLine(0));
         state.counters["shaft0_container"] = BigIntegerWrapper::Divide(fixture.mines->GetValueAtLine(0), BigIntegerWrapper(1));
+        state.counters["sold"] = BigIntegerWrapper::Divide(fixture.wallet.money, BigIntegerWrapper(1));
     }
 }
 BENCHMARK(BM_SimulatedHour)->Iterations(1)->Unit(benchmark::kSecond);

@@ -9,6 +9,7 @@
 #include "platform/ui/Renderer.h"
 #include "platform/ui/Text.h"
 #include "production/Views/FountainItem.h"
+#include "production/Views/LinePartsPrefab.h"
 #include "production/Views/LineViewPrefab.h"
 #include "production/Views/MineView.h"
 
@@ -51,12 +52,7 @@ MineLine* MinesPrefab::BuildShaft(GameObject* parent, int slot) {
     GameObject* catcher = GameObject::Create("worker_click_catcher", root);
     catcher->AddComponent<ui::BoxCollider2D>()->size = {8, kShaftSpacing};
     line->worker_click_catcher = catcher->AddComponent<Utility::UIElements::CustomEventTrigger>();
-    GameObject* buttonObject = GameObject::Create("upgrade_button", root);
-    auto* upgrade = buttonObject->AddComponent<LineUpgradeButton>();
-    upgrade->m_UpdateButton = buttonObject->AddComponent<ui::Button>();
-    upgrade->m_Level = GameObject::Create("level", buttonObject)->AddComponent<ui::Text>();
-    for (int i = 0; i < 3; ++i) upgrade->m_Arrows.emplace_back(GameObject::Create("arrow" + std::to_string(i), buttonObject));
-    line->upgrade_button = upgrade;
+    line->upgrade_button = LinePartsPrefab::UpgradeButton(root);
     GameObject* containerObject = GameObject::Create("container_view", root);
     auto* container = containerObject->AddComponent<MineContainerView>();
     container->label = containerObject->AddComponent<ui::Text>();

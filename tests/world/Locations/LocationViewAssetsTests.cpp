@@ -10,9 +10,12 @@
 #include "data/Controllers/DataLoading/DataPathBuilder.h"
 #include "data/DataLoadRequesterStandin.h"
 #include "platform/engine/Resources.h"
+#include "production/Lift/LiftViewConfig.h"
 #include "production/Mine/MineViewConfig.h"
 #include "production/ResourceConfig.h"
 #include "production/Scenery/ParalaxConfig.h"
+#include "production/Trade/TradeViewConfig.h"
+#include "world/LineViews/LineViewConfigReaders.h"
 #include "world/Locations/GlobalLocationData.h"
 #include "world/Locations/LocationViewAssetsBridge.h"
 #include "world/Locations/LocationsAssetsCollection.h"
@@ -140,6 +143,7 @@ TEST_F(OwnBundlesTest, ABundleIsReadAsItsViewConfigsTypeOrKeptWithoutOne) {
 }
 
 TEST_F(ViewBundlesTest, EveryShippedLocationNamesBundlesThatCarryItsViews) {
+    LineViewConfigReaders::Register();
     auto* configs = world_tests::Make<LocationsConfigController>("LocationsConfigController");
     Wire({configs});
     LocationAssetPathBuilder paths;
@@ -160,7 +164,8 @@ TEST_F(ViewBundlesTest, EveryShippedLocationNamesBundlesThatCarryItsViews) {
         const auto& names = config->AssetNamesCollection();
         for (const auto& byGroup : names.m_AssetNamesByGroup) {
             if (byGroup.Group() == ProductionGroup::Mine) EXPECT_NE(collector->GetLocationViewAsset<MineViewConfig>(byGroup.AssetPath()), nullptr);
-            else EXPECT_EQ(collector->GetLocationViewAsset<SimpleLineViewConfig>(byGroup.AssetPath())->Group(), byGroup.Group());
+            else if (byGroup.Group() == ProductionGroup::Lift) EXPECT_NE(collector->GetLocationViewAsset<LiftViewConfig>(byGroup.AssetPath()), nullptr);
+            else EXPECT_NE(collector->GetLocationViewAsset<TradeViewConfig>(byGroup.AssetPath()), nullptr);
         }
         auto backdrop = collector->GetLocationViewAsset<ParalaxConfig>(names.m_ParalaxAssetName.AssetPath());
         ASSERT_NE(backdrop, nullptr) << key.ToString();
