@@ -113,19 +113,24 @@ protected:
     }
 };
 
-// A location asset with the lift and warehouse tables; the look changes at level 5.
-inline std::shared_ptr<LocationConfig> MakeLocation(LocationKey key, std::shared_ptr<ProductionLineConfig> lift,
-                                                    std::shared_ptr<ProductionLineConfig> trade) {
-    auto config = std::make_shared<LocationConfig>();
-    config->location = key;
+// Milestones of the lift and the warehouse at 10 and 25; the look changes at level 5.
+inline void AddLineMilestones(LocationConfig& config) {
     for (ProductionGroup group : {ProductionGroup::Lift, ProductionGroup::Trade}) {
         auto milestones = std::make_shared<BigUpdateConfig>();
         milestones->group = group;
         milestones->big_update_levels = {10, 25};
         milestones->reward_by_prestige = {1};
         milestones->skin_update_levels = {5};
-        config->big_updates.push_back(milestones);
+        config.big_updates.push_back(milestones);
     }
+}
+
+// A location asset with the lift and warehouse tables.
+inline std::shared_ptr<LocationConfig> MakeLocation(LocationKey key, std::shared_ptr<ProductionLineConfig> lift,
+                                                    std::shared_ptr<ProductionLineConfig> trade) {
+    auto config = std::make_shared<LocationConfig>();
+    config->location = key;
+    AddLineMilestones(*config);
     config->m_AssetNamesCollection.m_AssetNamesByGroup = {{{"lifts/test"}, ProductionGroup::Lift}, {{"trades/test"}, ProductionGroup::Trade}};
     config->m_AssetNamesCollection.m_ResourcesAssetName = {"resources/test"};
     LocationConfig::LineConfigs tables{std::move(lift), std::move(trade)};

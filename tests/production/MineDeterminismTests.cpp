@@ -29,14 +29,7 @@ std::shared_ptr<LocationConfig> MakeMineLocation() {
     lines.push_back(LiftTable(kFirst));
     lines.push_back(TradeTable(kFirst));
     config->SetProdConfigs(&lines);
-    for (ProductionGroup group : {ProductionGroup::Lift, ProductionGroup::Trade}) {
-        auto milestones = std::make_shared<BigUpdateConfig>();
-        milestones->group = group;
-        milestones->big_update_levels = {10, 25};
-        milestones->reward_by_prestige = {1};
-        milestones->skin_update_levels = {5};
-        config->big_updates.push_back(milestones);
-    }
+    AddLineMilestones(*config);
     config->m_AssetNamesCollection.m_AssetNamesByGroup = {
         {{"mines/test"}, ProductionGroup::Mine}, {{"lifts/test"}, ProductionGroup::Lift}, {{"trades/test"}, ProductionGroup::Trade}};
     return config;
