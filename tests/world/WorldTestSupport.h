@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
+#include "SaveRoundTrip.h"
 #include "core/Hollin/ApplicationContext.h"
 #include "core/Hollin/ClassInfo.h"
 #include "data/Controllers/DataLoading/DataLoaderFromFile.h"
@@ -61,13 +62,6 @@ inline std::unique_ptr<Data> ReadRecord(const std::filesystem::path& folder, con
     return DataLoaderFromFile().LoadData(path);
 }
 
-// A record written by the save system and read back.
-inline std::unique_ptr<Data> RoundTrip(const std::filesystem::path& folder, const Data& record) {
-    using Controllers::DataLoading::DataLoaderFromFile;
-    auto path = (folder / "roundtrip.data").string();
-    std::string error;
-    if (!DataLoaderFromFile().SaveData(record, path, &error)) ADD_FAILURE() << error;
-    return DataLoaderFromFile().LoadData(path);
-}
+using testing_support::RoundTrip;
 
 }  // namespace world_tests

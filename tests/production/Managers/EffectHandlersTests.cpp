@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ManagersTestSupport.h"
-#include "data/Controllers/DataLoading/DataLoaderFromFile.h"
+#include "SaveRoundTrip.h"
 #include "production/Effects/ProductionEffectTemp.h"
 #include "production/Managers/EffectHandlersCollector.h"
 #include "production/ILocationIncomeForTime.h"
@@ -236,11 +236,7 @@ TEST_F(EffectHandlersTest, InstantCashRecordsSurviveTheSaveFile) {
     m_Handler->AddEffect(ProductionEffect(EffectSource::Card, ProdParamType::InstantCash, EffectInfluence::Small, 3), LineKey::Mine(4), kAway);
     Seconds(5.1, 0.1);
     auto record = m_Handler->GetSave();
-    using Controllers::DataLoading::DataLoaderFromFile;
-    const std::string path = (m_DataDir / "InstantCashEffectHandler.data").string();
-    std::string error;
-    ASSERT_TRUE(DataLoaderFromFile().SaveData(*record, path, &error)) << error;
-    auto loaded = DataLoaderFromFile().LoadData(path);
+    auto loaded = testing_support::RoundTrip(m_DataDir, *record);
     ASSERT_NE(loaded, nullptr);
     nlohmann::json before, after;
     record->WriteFields(before);

@@ -4,7 +4,7 @@
 
 #include "ManagersTestSupport.h"
 #include "core/RandomSource.h"
-#include "data/Controllers/DataLoading/DataLoaderFromFile.h"
+#include "SaveRoundTrip.h"
 #include "platform/engine/Clock.h"
 
 using namespace managers_tests;
@@ -438,11 +438,7 @@ TEST_F(ManagerControllerTest, TheRecordSurvivesTheSaveFileAndOlderFilesLoad) {
     m_Controller->ActivateManager(first, LineKey::Mine(0));
     auto record = m_Controller->GetSave();
 
-    using Controllers::DataLoading::DataLoaderFromFile;
-    const std::string path = (m_DataDir / "ManagerController.data").string();
-    std::string error;
-    ASSERT_TRUE(DataLoaderFromFile().SaveData(*record, path, &error)) << error;
-    auto loaded = DataLoaderFromFile().LoadData(path);
+    auto loaded = testing_support::RoundTrip(m_DataDir, *record);
     ASSERT_NE(loaded, nullptr);
     nlohmann::json before, after;
     record->WriteFields(before);
