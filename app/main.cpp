@@ -23,7 +23,7 @@
 #include "platform/services/LanguageInfo.h"
 #include "production/Locations.h"
 #include "production/ProductionMaster.h"
-#include "production/Registered.h"
+#include "core/Hollin/Beans.h"
 #include "world/Currency/SoftCurrencyController.h"
 #include "world/Locations/LocationsController.h"
 #ifdef GAME_HAS_FRONTEND
@@ -85,7 +85,8 @@ int RunHeadless(const Options& options) {
     auto clock = std::make_shared<engine::ManualClock>(engine::RealClock().Now() + offset);
     engine::Engine::Get().Reset(clock);
     game::HeadlessCollectMoneyWindow collectWindow;
-    Registered<ICollectMoneyWindow>::Set(&collectWindow);
+    // Nobody taps "collect" in a headless run: this window collects every offer at once.
+    auto collectEntry = Hollin::Beans::Provide<ICollectMoneyWindow>(&collectWindow);
     game::RegisterScenes();
     engine::SceneManager::LoadScene(game::kStartScene);
 
@@ -107,7 +108,6 @@ int RunHeadless(const Options& options) {
     }
     engine::Application::Quit();
     engine::PlayerPrefs::Save();
-    Registered<ICollectMoneyWindow>::Set(nullptr);
     return 0;
 }
 

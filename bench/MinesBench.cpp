@@ -23,7 +23,7 @@
 #include "production/Trade/TradePrefab.h"
 #include "production/Services/IManagerController.h"
 #include "production/Services/ISoftCurrencyController.h"
-#include "production/Services/ProductionServices.h"
+#include "core/Hollin/Beans.h"
 
 namespace {
 
@@ -131,9 +131,9 @@ struct Fixture {
     Fixture() {
         engine::Engine::Get().Reset(clock);
         engine::Debug::SetConsole(false, false);
-        provided.push_back(ProductionServices::Provide<ISoftCurrencyController>(&wallet));
-        provided.push_back(ProductionServices::Provide<IManagerController>(&managers));
-        provided.push_back(ProductionServices::Provide<ILocationsViewCollector>(&views));
+        provided.push_back(Hollin::Beans::Provide<ISoftCurrencyController>(&wallet));
+        provided.push_back(Hollin::Beans::Provide<IManagerController>(&managers));
+        provided.push_back(Hollin::Beans::Provide<ILocationsViewCollector>(&views));
         auto location = Location();
         auto* configs = engine::GameObject::Create("LocationsConfigController")->AddComponent<LocationsConfigController>();
         auto big = std::make_shared<BigLocationsConfig>();
@@ -142,7 +142,7 @@ struct Fixture {
         island.locations = {location};
         big->islands = {island};
         configs->SetBigLocationsConfig(big);
-        provided.push_back(ProductionServices::Provide<LocationsConfigController>(configs));
+        provided.push_back(Hollin::Beans::Provide<LocationsConfigController>(configs));
         const ProductionScenePrefab::Lines scene = ProductionScenePrefab::Build(nullptr);
         mines = scene.mines;
         lift = scene.lift;

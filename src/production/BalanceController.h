@@ -39,5 +39,4 @@ private:
     std::unique_ptr<BalanceData> m_Data;
 };
 
-MASTER_STAGES(BalanceController, MasterFSM::Stage("GameScenePhase2", -7900));
-HOLLIN_CLASS(BalanceController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController>());
+HOLLIN_CLASS(BalanceController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController>().Stage("GameScenePhase2", -7900));

@@ -1,6 +1,6 @@
 #pragma once
 // What the walls read of the rock barriers of the active location; the barrier controller
-// implements it and registers itself as Registered<IBlockersState>.
+// implements it and is entered in the container under it.
 #include "platform/engine/Event.h"
 
 class IBlockersState {

@@ -1,6 +1,6 @@
 #pragma once
 // What the figures and the walls read of the running event mine; the event-mine controller
-// implements it and registers itself as Registered<IEventMineView>.
+// implements it and is entered in the container under it.
 #include "production/Characters/EventWorkerClothes.h"
 
 class IEventMineView {

@@ -1,6 +1,6 @@
 #pragma once
 // The income of a location over a span of seconds; the production master implements it and
-// registers itself as Registered<ILocationIncomeForTime>. The start date does not enter the
+// is entered in the container under it. The start date does not enter the
 // figure.
 #include "core/BigIntegerWrapper.h"
 #include "core/Timer/DateTime.h"

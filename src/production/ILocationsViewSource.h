@@ -1,7 +1,7 @@
 #pragma once
 // What the figures and the scenery read of the locations controller beyond the active location
 // (which Locations answers); the controller implements it and registers itself as
-// Registered<ILocationsViewSource>.
+// the container under it.
 #include <memory>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the other lines and the walls read of the shafts of the active location; the mines
-// controller implements it and registers itself as Registered<IMinesState>.
+// controller implements it and is entered in the container under it.
 #include "platform/engine/Event.h"
 #include "production/LocationKeys.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // What production reads of the research lab; the research controller implements it and
-// registers itself as Registered<IResearchBoosts>.
+// is entered in the container under it.
 #include "production/LocationKeys.h"
 #include "production/TypeBoostInteract.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Static access to the player's locations through the registered locations controller.
+// The player's locations as the production side reads them: through the locations state the
+// container offers (the locations controller, from its preload on).
 #include <optional>
 #include <vector>
 
@@ -7,12 +8,8 @@
 
 class Locations {
 public:
-    // The active location; (Island1, Location1) while no controller is registered.
+    // The active location; (Island1, Location1) while the container offers no locations state.
     static LocationKey Current();
-    // The opened locations; nothing while no controller is registered or it has no record.
+    // The opened locations; nothing while there is no locations state or it has no record.
     static std::optional<std::vector<LocationKey>> OpenedLocations();
-
-    // Null unregisters. Cleared when the engine resets.
-    static void SetController(const ILocationsState* controller);
-    static const ILocationsState* Controller();
 };

@@ -48,7 +48,6 @@ private:
 };
 
 HOLLIN_CLASS(OpenNewLocationController,
-             .MonoController().Implements<MasterFSM::IControlEntity, IDataController, ILocationChangeReciver>());
-MASTER_STAGES(OpenNewLocationController, MasterFSM::Stage("GameScenePhase2", 7400));
+             .MonoController().Implements<MasterFSM::IControlEntity, IDataController, ILocationChangeReciver>().Stage("GameScenePhase2", 7400));
 
 }  // namespace CoreGameplay::Mine

@@ -10,7 +10,7 @@
 #include "production/IUpgradable.h"
 #include "production/Locations.h"
 #include "production/Mine/MineLine.h"
-#include "production/Registered.h"
+#include "core/Hollin/Beans.h"
 #include "production/Services/IAdsBonusController.h"
 #include "production/Services/IBoosterController.h"
 #include "production/Services/ICardsCollection.h"
@@ -18,7 +18,7 @@
 #include "production/Services/IPassiveBoostController.h"
 #include "production/Services/IResearchLocationBonus.h"
 #include "production/Services/IShopDoublers.h"
-#include "production/Services/ProductionServices.h"
+#include "core/Hollin/Beans.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
 
 using MasterFSM::Operation;
@@ -29,12 +29,12 @@ namespace {
 constexpr ProductionGroup kGroups[] = {ProductionGroup::Mine, ProductionGroup::Lift, ProductionGroup::Trade};
 
 bool ActiveDoubler() {
-    auto* shop = ProductionServices::Get<IShopDoublers>();
+    auto* shop = Hollin::Beans::Find<IShopDoublers>();
     return shop && shop->x2ActiveFlag();
 }
 
 bool PassiveDoubler() {
-    auto* shop = ProductionServices::Get<IShopDoublers>();
+    auto* shop = Hollin::Beans::Find<IShopDoublers>();
     return shop && shop->x2PassiveFlag();
 }
 
@@ -61,18 +61,10 @@ OperationStatus ProductionMaster::PostInit() { return {Operation::Success, Opera
 
 void ProductionMaster::Preload() {
     SetInstance(this);
-    Registered<IProductionIncome>::Set(this);
-    Registered<IProductionBonus>::Set(this);
-    Registered<ILocationIncomeForTime>::Set(this);
     // The hard price of a shaft shrinks as the location's income grows.
-    if (auto* prices = ProductionServices::Get<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>()) prices->SetIncomeSource(this);
+    if (auto* prices = Hollin::Beans::Find<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>()) prices->SetIncomeSource(this);
 }
 
-void ProductionMaster::OnDestroy() {
-    if (Registered<IProductionIncome>::Get() == this) Registered<IProductionIncome>::Set(nullptr);
-    if (Registered<IProductionBonus>::Get() == this) Registered<IProductionBonus>::Set(nullptr);
-    if (Registered<ILocationIncomeForTime>::Get() == this) Registered<ILocationIncomeForTime>::Set(nullptr);
-}
 
 void ProductionMaster::Subscribe(engine::Event<>& event) {
     m_Subscriptions.push_back(event.Subscribe([this] { OnIncomePerSecChanged.Invoke(); }));
@@ -82,7 +74,7 @@ void ProductionMaster::Init() {
     m_Subscriptions.clear();
     const auto changed = [this](auto&&...) { OnIncomePerSecChanged.Invoke(); };
     m_Controllers.clear();
-    if (auto* container = ProductionServices::Get<IProductionControllersContainer>()) {
+    if (auto* container = Hollin::Beans::Find<IProductionControllersContainer>()) {
         // Resolved once: the lines live as long as the scene, and a group the scene lacks is
         // not asked for (and reported) again at every query.
         for (ProductionGroup group : kGroups) {
@@ -92,11 +84,11 @@ void ProductionMaster::Init() {
         }
         m_Resolved = true;
     }
-    if (auto* boosters = ProductionServices::Get<IBoosterController>()) Subscribe(boosters->OnEffectChange());
-    if (auto* ads = ProductionServices::Get<IAdsBonusController>()) Subscribe(ads->OnLocatalAds());
-    if (auto* managers = ProductionServices::Get<IManagerController>())
+    if (auto* boosters = Hollin::Beans::Find<IBoosterController>()) Subscribe(boosters->OnEffectChange());
+    if (auto* ads = Hollin::Beans::Find<IAdsBonusController>()) Subscribe(ads->OnLocatalAds());
+    if (auto* managers = Hollin::Beans::Find<IManagerController>())
         m_Subscriptions.push_back(managers->OnManagerPlaced().Subscribe(changed));
-    if (auto* cards = ProductionServices::Get<ICardsCollection>())
+    if (auto* cards = Hollin::Beans::Find<ICardsCollection>())
         m_Subscriptions.push_back(cards->OnCardSelected().Subscribe(changed));
 }
 
@@ -105,7 +97,7 @@ IProductionController* ProductionMaster::Controller(ProductionGroup group) const
         auto it = m_Controllers.find(group);
         return it == m_Controllers.end() ? nullptr : it->second;
     }
-    auto* container = ProductionServices::Get<IProductionControllersContainer>();
+    auto* container = Hollin::Beans::Find<IProductionControllersContainer>();
     return container ? container->GetProductionController(group) : nullptr;
 }
 
@@ -145,24 +137,24 @@ BigIntegerWrapper ProductionMaster::GetLocationBaseProductivity() const { return
 // ---------------------------------------------------------------- multipliers
 
 double ProductionMaster::GetLocationConstantBonuses(const LocationKey& location) const {
-    auto* cards = ProductionServices::Get<ICardsCollection>();
-    auto* research = ProductionServices::Get<IResearchLocationBonus>();
+    auto* cards = Hollin::Beans::Find<ICardsCollection>();
+    auto* research = Hollin::Beans::Find<IResearchLocationBonus>();
     const double card = cards ? cards->GetPassiveBonus() : 1.0;
     const double researched = research ? research->GetLocationProductionBonus(location) : 1.0;
     return card * researched;
 }
 
 double ProductionMaster::GetLocationTempBonuses(const LocationKey& location) const {
-    auto* boosters = ProductionServices::Get<IBoosterController>();
-    auto* ads = ProductionServices::Get<IAdsBonusController>();
+    auto* boosters = Hollin::Beans::Find<IBoosterController>();
+    auto* ads = Hollin::Beans::Find<IAdsBonusController>();
     const double booster = boosters ? boosters->Effect() : 1.0;
     const double advertisement = ads ? ads->GetLocationBonus(location) : 1.0;
     return booster * advertisement;
 }
 
 double ProductionMaster::GetLocationTempBonuses(const LocationKey& location, const DateTime& start, float length) const {
-    auto* boosters = ProductionServices::Get<IBoosterController>();
-    auto* ads = ProductionServices::Get<IAdsBonusController>();
+    auto* boosters = Hollin::Beans::Find<IBoosterController>();
+    auto* ads = Hollin::Beans::Find<IAdsBonusController>();
     const double booster = boosters ? boosters->GetBonusForTimeRegion(start, length) : 1.0;
     const double advertisement = ads ? ads->GetBonusForTimeRegion(location, start, length) : 1.0;
     const double tempo = booster * advertisement;
@@ -191,7 +183,7 @@ double ProductionMaster::GetLocationActiveBonus(const LocationKey& location) con
 
 double ProductionMaster::LocationActiveBonus(const LocationKey& location) const {
     const double temporary = GetLocationTempBonuses(location);
-    auto* passive = ProductionServices::Get<IPassiveBoostController>();
+    auto* passive = Hollin::Beans::Find<IPassiveBoostController>();
     const double island =
         passive ? passive->GetBoostAtIsland(PassiveBoostType::IncreaseProductivityAllShaftsInMinesAtIsland, location.island) : 0.0;
     return DoublerAddition(ActiveDoubler(), temporary) + temporary * GetLocationConstantBonuses(location) * std::max(1.0, island);
@@ -201,7 +193,7 @@ double ProductionMaster::LocationActiveBonus(const LocationKey& location) const 
 
 namespace {
 double PassiveProductionBoost(const LocationKey& location) {
-    auto* passive = ProductionServices::Get<IPassiveBoostController>();
+    auto* passive = Hollin::Beans::Find<IPassiveBoostController>();
     const double boost = passive ? passive->GetBoostAtLocation(PassiveBoostType::IncreasePassiveProductivityMine, location) : 0.0;
     return std::max(1.0, boost + 1.0);
 }
@@ -239,7 +231,7 @@ BigIntegerWrapper ProductionMaster::GetAllLocationsIncomeForTime(const DateTime&
 // ---------------------------------------------------------------- neighbour lines
 
 int ProductionMaster::MinesCount() const {
-    auto* mines = Registered<IMinesState>::Get();
+    auto* mines = Hollin::Beans::Find<IMinesState>();
     return mines ? mines->MinesCount() : 0;
 }
 
@@ -272,7 +264,7 @@ LineKey ProductionMaster::GetLeftKey(const LineKey& key) const {
 IUpgradable* ProductionMaster::GetUpgradable(const LineKey& key) const {
     switch (key.group) {
         case ProductionGroup::Mine: {
-            auto* mines = Registered<IMinesState>::Get();
+            auto* mines = Hollin::Beans::Find<IMinesState>();
             return mines ? mines->GetMine(key.id) : nullptr;
         }
         case ProductionGroup::Lift:

@@ -74,9 +74,6 @@ public:
     // The line the upgrade window drives; null when that line is not in the scene.
     IUpgradable* GetUpgradable(const LineKey& key) const;
 
-protected:
-    void OnDestroy() override;
-
 private:
     int MinesCount() const;
     void Subscribe(engine::Event<>& event);
@@ -88,5 +85,5 @@ private:
     bool m_Resolved = false;
 };
 
-MASTER_STAGES(ProductionMaster, MasterFSM::Stage("GameScenePhase2", 4600));
-HOLLIN_CLASS(ProductionMaster, .MonoController().Implements<MasterFSM::IControlEntity, IProductionIncome, IProductionBonus>());
+HOLLIN_CLASS(ProductionMaster, .MonoController().Implements<MasterFSM::IControlEntity, IProductionIncome, IProductionBonus,
+                                                            ILocationIncomeForTime>().Stage("GameScenePhase2", 4600));

@@ -9,7 +9,7 @@
 #include "production/Services/IEffectHandlersCollector.h"
 #include "production/Services/IPassiveBoostController.h"
 #include "production/Services/IPrestigeController.h"
-#include "production/Services/ProductionServices.h"
+#include "core/Hollin/Beans.h"
 
 using Utility::Datas::BigIntegerWrapper;
 
@@ -51,7 +51,7 @@ double ProductionParamsUnit::GetSupportMultiplies(ProdParamType type) const {
 double ProductionParamsUnit::ComputeParamValue(ProdParamType type, int level, const LineKey& line,
                                                const LocationKey& location, bool currentLocation) const {
     const double base = m_Config->GetParamValueAtLevel(type, level);
-    auto* passive = ProductionServices::Get<IPassiveBoostController>();
+    auto* passive = Hollin::Beans::Find<IPassiveBoostController>();
     const double increment = passive ? passive->GetBoostIncrement(type, line) : 0.0;
     const double effects = GetParamMul(type);
     const double research = m_WorkerDataCalculator ? m_WorkerDataCalculator->GetBoost(m_Group, type) : 1.0;
@@ -64,8 +64,8 @@ double ProductionParamsUnit::ComputeParamValue(ProdParamType type, int level, co
                                   : m_BalanceHolder->GetMultiplier(type, level, line, location);
     double card = 1.0, prestige = 1.0;
     if (type == ProdParamType::RssPerSec || type == ProdParamType::CargoAmount) {
-        if (auto* cards = ProductionServices::Get<ICardsController>()) card = cards->GetActiveCardLineBonus(line.group);
-        if (auto* prestiges = ProductionServices::Get<IPrestigeController>()) prestige = prestiges->GetPrestigeBonus(location);
+        if (auto* cards = Hollin::Beans::Find<ICardsController>()) card = cards->GetActiveCardLineBonus(line.group);
+        if (auto* prestiges = Hollin::Beans::Find<IPrestigeController>()) prestige = prestiges->GetPrestigeBonus(location);
     }
     const std::string name = ToString(type);
     const double equipment = m_EquipmentEffectController ? m_EquipmentEffectController->GetBonus(name, line) : 1.0;
@@ -122,12 +122,12 @@ float ProductionParamsUnit::GetWalkTime(int level, float distance, const LineKey
 
 void ProductionParamsUnit::AddEffect(const ProductionEffect& effect, const LineKey& line) {
     Group(effect.type).SetEffect(effect);
-    if (auto* handlers = ProductionServices::Get<IEffectHandlersCollector>()) handlers->AddEffect(effect, line, Locations::Current());
+    if (auto* handlers = Hollin::Beans::Find<IEffectHandlersCollector>()) handlers->AddEffect(effect, line, Locations::Current());
 }
 
 void ProductionParamsUnit::RemoveEffect(const ProductionEffect& effect, const LineKey& line) {
     Group(effect.type).RemoveAllEffectsOfSource(effect.source);
-    if (auto* handlers = ProductionServices::Get<IEffectHandlersCollector>())
+    if (auto* handlers = Hollin::Beans::Find<IEffectHandlersCollector>())
         handlers->RemovedEffect(effect.type, line, Locations::Current());
 }
 

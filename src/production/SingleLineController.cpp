@@ -19,7 +19,7 @@
 #include "production/Services/IPrestigeController.h"
 #include "production/Services/ISoftCurrencyController.h"
 #include "production/Services/IUpgradeProductionWindow.h"
-#include "production/Services/ProductionServices.h"
+#include "core/Hollin/Beans.h"
 #include "production/UpgradeUtils.h"
 
 using Utility::Datas::BigIntegerWrapper;
@@ -28,18 +28,18 @@ using CoreGameplay::BalanceSettings::ILocationsBalanceHolder;
 // ---------------------------------------------------------------- configuration
 
 std::shared_ptr<ProdLineConfigsGroup> SingleLineController::LoadConfigs(const LocationKey& location) const {
-    auto* locations = ProductionServices::Get<LocationsConfigController>();
+    auto* locations = Hollin::Beans::Find<LocationsConfigController>();
     if (!locations) {
         DebugExtension::LogError(*this, "no locations config for " + location.ToString());
         return nullptr;
     }
     std::shared_ptr<LocationConfig> config = locations->GetLocation(location);
     if (!config) return nullptr;
-    return config->GetConfigsGroup(m_LineKey, ProductionServices::Get<ILocationsViewCollector>());
+    return config->GetConfigsGroup(m_LineKey, Hollin::Beans::Find<ILocationsViewCollector>());
 }
 
 std::shared_ptr<const ProductionLineConfig> SingleLineController::LoadTable(const LocationKey& location) const {
-    auto* locations = ProductionServices::Get<LocationsConfigController>();
+    auto* locations = Hollin::Beans::Find<LocationsConfigController>();
     std::shared_ptr<LocationConfig> config = locations ? locations->GetLocation(location) : nullptr;
     if (const LocationConfig::LineConfigs* tables = config ? config->ProductionLineConfigs() : nullptr)
         for (const auto& table : *tables)
@@ -50,10 +50,10 @@ std::shared_ptr<const ProductionLineConfig> SingleLineController::LoadTable(cons
 
 std::shared_ptr<ProductionParamsUnit> SingleLineController::MakeUnit(std::shared_ptr<const ProductionLineConfig> table) const {
     return std::make_shared<ProductionParamsUnit>(std::move(table), m_WorkerDataCalculator.get(), m_LineKey.group,
-                                                  ProductionServices::Get<ILocationsBalanceHolder>(),
-                                                  ProductionServices::Get<IEquipmentEffectController>(),
-                                                  ProductionServices::Get<IEffectSuperManagersController>(),
-                                                  ProductionServices::Get<IAchievementController>());
+                                                  Hollin::Beans::Find<ILocationsBalanceHolder>(),
+                                                  Hollin::Beans::Find<IEquipmentEffectController>(),
+                                                  Hollin::Beans::Find<IEffectSuperManagersController>(),
+                                                  Hollin::Beans::Find<IAchievementController>());
 }
 
 void SingleLineController::InitProdEffects(const LocationKey& location) {
@@ -67,14 +67,14 @@ std::string SingleLineController::ResourceIcon() const {
 }
 
 float SingleLineController::SuperManagerBonus(const std::string& name) const {
-    auto* superManagers = ProductionServices::Get<IEffectSuperManagersController>();
+    auto* superManagers = Hollin::Beans::Find<IEffectSuperManagersController>();
     return superManagers ? superManagers->GetBonus(name, m_LineKey) : 1.0f;
 }
 
 // ---------------------------------------------------------------- state
 
 bool SingleLineController::HasManager() const {
-    auto* managers = ProductionServices::Get<IManagerController>();
+    auto* managers = Hollin::Beans::Find<IManagerController>();
     return managers && managers->HasPlacedManager(m_LineKey);
 }
 
@@ -83,7 +83,7 @@ double SingleLineController::UpgradeMul() const {
 }
 
 int SingleLineController::PrestigeLevel() const {
-    auto* prestige = ProductionServices::Get<IPrestigeController>();
+    auto* prestige = Hollin::Beans::Find<IPrestigeController>();
     return prestige ? prestige->GetPrestigeLevel() : 0;
 }
 
@@ -132,14 +132,14 @@ BigIntegerWrapper SingleLineController::GetPriceForLevels(int levels) const {
     if (!m_Configs || !m_Configs->ParamsConfig() || Level() < 0) return BigIntegerWrapper();
     const int level = Level();
     BigIntegerWrapper price = UpgradeUtils::GetPriceForLevels(*m_Configs->ParamsConfig(), level, levels, UpgradeMul(), m_LineKey.group);
-    if (auto* balance = ProductionServices::Get<ILocationsBalanceHolder>())
+    if (auto* balance = Hollin::Beans::Find<ILocationsBalanceHolder>())
         price = price * balance->GetMultiplier(ProdParamType::UpgradeCost, level, m_LineKey);
     return price * static_cast<double>(SuperManagerBonus(ToString(ProdParamType::UpgradeCost)));
 }
 
 int SingleLineController::GetMaxLevelsToUpgrade() const {
     if (!m_Configs || !m_Configs->ParamsConfig() || Level() < 0) return 0;
-    auto* wallet = ProductionServices::Get<ISoftCurrencyController>();
+    auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>();
     const BigIntegerWrapper money = wallet ? wallet->CurrentValue() : BigIntegerWrapper();
     return UpgradeUtils::GetMaxLevelsToBuyNow(*m_Configs->ParamsConfig(), Level(), money, UpgradeMul());
 }
@@ -160,7 +160,7 @@ void SingleLineController::AfterCostEffectChanged() {
 }
 
 void SingleLineController::ListenUpgradeClick() {
-    if (auto* window = ProductionServices::Get<IUpgradeProductionWindow>()) window->Show(*this);
+    if (auto* window = Hollin::Beans::Find<IUpgradeProductionWindow>()) window->Show(*this);
 }
 
 void SingleLineController::InitUpgrade() {
@@ -168,13 +168,13 @@ void SingleLineController::InitUpgrade() {
         button->Init();
         m_UpgradeClick = button->OnClick.Subscribe([this] { ListenUpgradeClick(); });
     }
-    if (auto* wallet = ProductionServices::Get<ISoftCurrencyController>())
+    if (auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>())
         m_WalletChanged = wallet->AfterChangeValueEvent().Subscribe(
             [this](const Utility::Datas::IReadOnlyBigIntegerWrapper&, Island) { RecalculateMaxLevelsToUpgrade(); });
 }
 
 void SingleLineController::SubscribeManagers() {
-    auto* managers = ProductionServices::Get<IManagerController>();
+    auto* managers = Hollin::Beans::Find<IManagerController>();
     if (!managers) return;
     m_ManagerActivated = managers->OnEffectActivated().Subscribe(
         [this](::LineKey line, const ProductionEffect* effect) { ListenManagerActivated(line, effect); });
@@ -204,7 +204,7 @@ bool SingleLineController::PayLevels(int& levels, int& prevLevel) {
                                             " of " + std::to_string(MaxLvl()));
         return false;
     }
-    auto* wallet = ProductionServices::Get<ISoftCurrencyController>();
+    auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>();
     if (!wallet) {
         DebugExtension::LogError(*this, "no soft wallet to pay the upgrade");
         return false;
@@ -224,7 +224,7 @@ bool SingleLineController::PayLevels(int& levels, int& prevLevel) {
 void SingleLineController::LogAnalyticError(const std::string& message) const { DebugExtension::LogError(*this, message); }
 
 void SingleLineController::SendUpgradeAnalytic(int newLevel, int levels, const char* type) const {
-    auto* analytics = ProductionServices::Get<IAnalyticEvents>();
+    auto* analytics = Hollin::Beans::Find<IAnalyticEvents>();
     if (!analytics) return;
     try {
         const LocationKey current = Locations::Current();
@@ -277,7 +277,7 @@ bool SingleLineController::ChangeManagerEffect(const ::LineKey& line, const Prod
 }
 
 BigIntegerWrapper SingleLineController::ProductivityAt(const LocationKey& location, double distance) const {
-    auto* managers = ProductionServices::Get<IManagerController>();
+    auto* managers = Hollin::Beans::Find<IManagerController>();
     if (!managers || !managers->HasPlacedManager(location, m_LineKey)) return BigIntegerWrapper();
     const int level = std::max(0, LevelAt(location).value_or(0));
     if (m_ParametresUnit && location == m_UnitLocation)

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "production/IResearchBoosts.h"
-#include "production/Services/ProductionServices.h"
+#include "core/Hollin/Beans.h"
 
 using Utility::Datas::BigIntegerWrapper;
 
@@ -15,7 +15,7 @@ BigIntegerWrapper UpgradeUtils::GetPriceForLevels(const ProductionLineConfig& co
 
 BigIntegerWrapper UpgradeUtils::GetPriceForLevels(const ProductionLineConfig& config, int level, int levels, double currentMul,
                                                   ProductionGroup group) {
-    auto* research = ProductionServices::Get<IResearchBoosts>();
+    auto* research = Hollin::Beans::Find<IResearchBoosts>();
     const double discount = research ? research->GetBoostInteract(TypeBoostInteract::CheapeningUpgrade, group) : 0.0;
     const double factor = 1.0 - discount;
     if (factor < 0) {

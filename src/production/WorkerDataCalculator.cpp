@@ -9,7 +9,7 @@ WorkerDataCalculator::WorkerDataCalculator(const IResearchBoosts* research)
                   {ProdParamType::RssPerSec, TypeBoostInteract::WorkSpeed},
                   {ProdParamType::CargoAmount, TypeBoostInteract::LoadCapacity}} {}
 
-const IResearchBoosts* WorkerDataCalculator::Research() const { return m_UseRegistered ? Registered<IResearchBoosts>::Get() : m_Research; }
+const IResearchBoosts* WorkerDataCalculator::Research() const { return m_UseRegistered ? Hollin::Beans::Find<IResearchBoosts>() : m_Research; }
 
 float WorkerDataCalculator::GetBoost(ProductionGroup group, ProdParamType type) const {
     auto it = m_MapBoosts.find(type);

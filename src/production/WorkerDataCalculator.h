@@ -4,7 +4,7 @@
 #include <map>
 
 #include "production/IResearchBoosts.h"
-#include "production/Registered.h"
+#include "core/Hollin/Beans.h"
 #include "production/IWorkerDataCalculator.h"
 
 class WorkerDataCalculator final : public IWorkerDataCalculator {

@@ -301,7 +301,7 @@ class LineTest : public production_tests::ProductionTest {
 protected:
     void SetUp() override {
         ProductionTest::SetUp();
-        Registered<IMinesState>::Set(&m_Shafts);
+        m_Neighbours.push_back(Hollin::Beans::Provide<IMinesState>(&m_Shafts));
         m_Configs = production_tests::Make<LocationsConfigController>("LocationsConfigController");
         auto big = std::make_shared<BigLocationsConfig>();
         IslandBlock first;
@@ -313,18 +313,18 @@ protected:
         second.locations = {MakeLocation(kOtherIsland, LiftTable(kOtherIsland), TradeTable(kOtherIsland))};
         big->islands = {first, second};
         m_Configs->SetBigLocationsConfig(big);
-        m_Provided.push_back(ProductionServices::Provide<LocationsConfigController>(m_Configs));
-        m_Provided.push_back(ProductionServices::Provide<ILocationsViewCollector>(&m_Collector));
-        m_Provided.push_back(ProductionServices::Provide<ISoftCurrencyController>(&m_Wallet));
-        m_Provided.push_back(ProductionServices::Provide<IManagerController>(&m_Managers));
-        m_Provided.push_back(ProductionServices::Provide<IPassiveBoostController>(&m_Passive));
-        m_Provided.push_back(ProductionServices::Provide<ICardsController>(&m_Cards));
-        m_Provided.push_back(ProductionServices::Provide<IPrestigeController>(&m_Prestige));
-        m_Provided.push_back(ProductionServices::Provide<IAnalyticEvents>(&m_Analytics));
-        m_Provided.push_back(ProductionServices::Provide<IEffectSuperManagersController>(&m_SuperManagers));
-        m_Provided.push_back(ProductionServices::Provide<CoreGameplay::BalanceSettings::ILocationsBalanceHolder>(&m_Balance));
-        m_Provided.push_back(ProductionServices::Provide<IUpgradeProductionWindow>(&m_Window));
-        m_Provided.push_back(ProductionServices::Provide<IProductionBonus>(&m_Bonus));
+        m_Provided.push_back(Hollin::Beans::Provide<LocationsConfigController>(m_Configs));
+        m_Provided.push_back(Hollin::Beans::Provide<ILocationsViewCollector>(&m_Collector));
+        m_Provided.push_back(Hollin::Beans::Provide<ISoftCurrencyController>(&m_Wallet));
+        m_Provided.push_back(Hollin::Beans::Provide<IManagerController>(&m_Managers));
+        m_Provided.push_back(Hollin::Beans::Provide<IPassiveBoostController>(&m_Passive));
+        m_Provided.push_back(Hollin::Beans::Provide<ICardsController>(&m_Cards));
+        m_Provided.push_back(Hollin::Beans::Provide<IPrestigeController>(&m_Prestige));
+        m_Provided.push_back(Hollin::Beans::Provide<IAnalyticEvents>(&m_Analytics));
+        m_Provided.push_back(Hollin::Beans::Provide<IEffectSuperManagersController>(&m_SuperManagers));
+        m_Provided.push_back(Hollin::Beans::Provide<CoreGameplay::BalanceSettings::ILocationsBalanceHolder>(&m_Balance));
+        m_Provided.push_back(Hollin::Beans::Provide<IUpgradeProductionWindow>(&m_Window));
+        m_Provided.push_back(Hollin::Beans::Provide<IProductionBonus>(&m_Bonus));
     }
     // Places (or takes off) a manager the way the managers tell the lines.
     void PlaceManager(LineKey line, bool placed = true) {

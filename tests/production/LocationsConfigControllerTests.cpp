@@ -3,7 +3,7 @@
 #include "EngineFixture.h"
 #include "core/Hollin/ApplicationContext.h"
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
-#include "data/DataLoadRequesterStandin.h"
+#include "data/Standins/DataLoadRequesterStandin.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "production/BalanceSettings/LocationsBalanceConfigParser.h"
@@ -48,11 +48,11 @@ TEST_F(LocationsConfigControllerTest, LocationsReceiveTheirGeneratedLinesOnce) {
 
     production_tests::FakeLocations locations;
     locations.current = {Island::Island2, Location::Location3};
-    Locations::SetController(&locations);
+    auto provided = Hollin::Beans::Provide<ILocationsState>(&locations);
     auto lift = m_Controller->GetBalanceTemplateConfig(LineKey::Lift());
     ASSERT_NE(lift, nullptr);
     EXPECT_EQ(lift->LocationKey(), LocationKey(Island::Island2, Location::Location3));
-    Locations::SetController(nullptr);
+    provided.Reset();
 
     EXPECT_EQ(m_Controller->GetAllLocations().size(), 30u);
     EXPECT_EQ(m_Controller->PlayableIsland().size(), 6u);

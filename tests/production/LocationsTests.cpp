@@ -1,22 +1,23 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "core/Hollin/Beans.h"
 #include "production/Locations.h"
 
 namespace {
 
-// Registers itself as the locations controller does, for its lifetime.
+// Offered by the container as the locations controller is, for its lifetime.
 class ScopedLocations final : public ILocationsState {
 public:
-    ScopedLocations() { Locations::SetController(this); }
-    ~ScopedLocations() override {
-        if (Locations::Controller() == this) Locations::SetController(nullptr);
-    }
+    ScopedLocations() : m_Entry(Hollin::Beans::Provide<ILocationsState>(this)) {}
     LocationKey CurrentKey() const override { return current; }
     std::optional<std::vector<LocationKey>> OpenedLocationKeys() const override { return opened; }
 
     LocationKey current;
     std::optional<std::vector<LocationKey>> opened;
+
+private:
+    engine::Subscription m_Entry;
 };
 
 class LocationsTest : public testing_support::EngineTest {};
@@ -34,7 +35,8 @@ TEST_F(LocationsTest, ReadsTheRegisteredController) {
         controller.opened = std::nullopt;
         EXPECT_EQ(Locations::OpenedLocations(), std::nullopt);
     }
-    EXPECT_EQ(Locations::Controller(), nullptr);
+    EXPECT_EQ(Hollin::Beans::Find<ILocationsState>(), nullptr);
+    EXPECT_EQ(Locations::Current(), LocationKey());
 }
 
 }  // namespace

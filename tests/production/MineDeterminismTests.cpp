@@ -89,8 +89,8 @@ protected:
         island.locations = {MakeMineLocation()};
         big->islands = {island};
         m_Configs->SetBigLocationsConfig(big);
-        m_Provided.push_back(ProductionServices::Provide<ILocationsViewCollector>(&m_Views));
-        m_Provided.push_back(ProductionServices::Provide<IHardCurrencyController>(&m_Hard));
+        m_Provided.push_back(Hollin::Beans::Provide<ILocationsViewCollector>(&m_Views));
+        m_Provided.push_back(Hollin::Beans::Provide<IHardCurrencyController>(&m_Hard));
         m_Wallet.money = BigIntegerWrapper(2000);
 
         m_Managers = production_tests::Make<ManagerController>("ManagerController");

@@ -117,7 +117,6 @@ TEST(WorkerDataCalculatorTest, ReadsTheResearchRegisteredAtTheTimeOfTheCall) {
     EXPECT_FLOAT_EQ(calculator.GetBoost(ProductionGroup::Mine, ProdParamType::MoveTime), 1.0f);
     FakeResearch research;
     research.values[{TypeBoostInteract::MoveSpeed, ProductionGroup::Mine}] = 0.5f;
-    Registered<IResearchBoosts>::Set(&research);
+    auto provided = Hollin::Beans::Provide<IResearchBoosts>(&research);
     EXPECT_FLOAT_EQ(calculator.GetBoost(ProductionGroup::Mine, ProdParamType::MoveTime), 1.5f);
-    Registered<IResearchBoosts>::Set(nullptr);
 }

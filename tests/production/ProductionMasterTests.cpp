@@ -118,14 +118,14 @@ protected:
     void SetUp() override {
         ProductionTest::SetUp();
         // After the engine reset, which clears the services.
-        m_Provided.push_back(ProductionServices::Provide<IProductionControllersContainer>(&m_Container));
-        m_Provided.push_back(ProductionServices::Provide<IBoosterController>(&m_Boosters));
-        m_Provided.push_back(ProductionServices::Provide<IAdsBonusController>(&m_Ads));
-        m_Provided.push_back(ProductionServices::Provide<IShopDoublers>(&m_Shop));
-        m_Provided.push_back(ProductionServices::Provide<ICardsCollection>(&m_Cards));
-        m_Provided.push_back(ProductionServices::Provide<IResearchLocationBonus>(&m_Research));
-        m_Provided.push_back(ProductionServices::Provide<IPassiveBoostController>(&m_Passive));
-        m_Provided.push_back(ProductionServices::Provide<IManagerController>(&m_Managers));
+        m_Provided.push_back(Hollin::Beans::Provide<IProductionControllersContainer>(&m_Container));
+        m_Provided.push_back(Hollin::Beans::Provide<IBoosterController>(&m_Boosters));
+        m_Provided.push_back(Hollin::Beans::Provide<IAdsBonusController>(&m_Ads));
+        m_Provided.push_back(Hollin::Beans::Provide<IShopDoublers>(&m_Shop));
+        m_Provided.push_back(Hollin::Beans::Provide<ICardsCollection>(&m_Cards));
+        m_Provided.push_back(Hollin::Beans::Provide<IResearchLocationBonus>(&m_Research));
+        m_Provided.push_back(Hollin::Beans::Provide<IPassiveBoostController>(&m_Passive));
+        m_Provided.push_back(Hollin::Beans::Provide<IManagerController>(&m_Managers));
         m_Lift = Make<FakeLine>("Lift");
         m_Trade = Make<FakeLine>("Trade");
         m_Trade->group = ProductionGroup::Trade;
@@ -238,7 +238,7 @@ TEST_F(ProductionMasterTest, IncomeOverASpan) {
     SetIncome(kThere, 50, 50, 50);
     SetIncome(kElsewhere, 1000, 1000, 1000);
     FakeOpened opened;
-    Locations::SetController(&opened);
+    auto provided = Hollin::Beans::Provide<ILocationsState>(&opened);
     EXPECT_EQ(m_Master->GetIslandIncomeForTime(Island::Island1, DateTime(), 2), BigIntegerWrapper(0));
     opened.opened = std::vector<LocationKey>{kHere, kThere, kElsewhere};
     EXPECT_EQ(m_Master->GetIslandIncomeForTime(Island::Island1, DateTime(), 2), BigIntegerWrapper((10 + 5) * 2));
@@ -283,6 +283,6 @@ TEST_F(ProductionMasterTest, RaisesIncomeChangedOnUpgradesBoostersAdsManagersAnd
     EXPECT_EQ(changes, 7);
 
     // The warehouse finds the sale multiplier, the hard price the income, through the services.
-    EXPECT_EQ(ProductionServices::Get<IProductionBonus>(), m_Master);
-    EXPECT_EQ(ProductionServices::Get<IProductionIncome>(), m_Master);
+    EXPECT_EQ(Hollin::Beans::Find<IProductionBonus>(), m_Master);
+    EXPECT_EQ(Hollin::Beans::Find<IProductionIncome>(), m_Master);
 }

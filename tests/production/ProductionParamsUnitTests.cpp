@@ -24,10 +24,10 @@ class ProductionParamsUnitTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        m_Subscriptions.push_back(ProductionServices::Provide<IPassiveBoostController>(&m_Passive));
-        m_Subscriptions.push_back(ProductionServices::Provide<ICardsController>(&m_Cards));
-        m_Subscriptions.push_back(ProductionServices::Provide<IPrestigeController>(&m_Prestige));
-        m_Subscriptions.push_back(ProductionServices::Provide<IEffectHandlersCollector>(&m_Handlers));
+        m_Subscriptions.push_back(Hollin::Beans::Provide<IPassiveBoostController>(&m_Passive));
+        m_Subscriptions.push_back(Hollin::Beans::Provide<ICardsController>(&m_Cards));
+        m_Subscriptions.push_back(Hollin::Beans::Provide<IPrestigeController>(&m_Prestige));
+        m_Subscriptions.push_back(Hollin::Beans::Provide<IEffectHandlersCollector>(&m_Handlers));
     }
 
     ProductionParamsUnit MakeUnit() {

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the production tests: stand-in neighbours that tests drive, registered the way
-// the real controllers register themselves, and components on fresh objects.
+// Helpers of the production tests: stand-in neighbours that tests drive, offered through the
+// container as the real controllers are, and components on fresh objects.
 #include <map>
 #include <memory>
 #include <string>
@@ -12,7 +12,7 @@
 #include "production/ILocationsViewSource.h"
 #include "production/IMinesState.h"
 #include "production/Locations.h"
-#include "production/Registered.h"
+#include "core/Hollin/Beans.h"
 
 namespace production_tests {
 
@@ -72,22 +72,23 @@ public:
     engine::Event<int> added;
 };
 
-// The engine reset at the end of each test clears the registrations.
+// The engine reset at the end of each test clears what the container was offered.
 class ProductionTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Locations::SetController(&m_Locations);
-        Registered<ILocationsViewSource>::Set(&m_Locations);
-        Registered<IEventMineView>::Set(&m_EventMine);
-        Registered<IBlockersState>::Set(&m_Blockers);
-        Registered<IMinesState>::Set(&m_Mines);
+        m_Neighbours.push_back(Hollin::Beans::Provide<ILocationsState>(&m_Locations));
+        m_Neighbours.push_back(Hollin::Beans::Provide<ILocationsViewSource>(&m_Locations));
+        m_Neighbours.push_back(Hollin::Beans::Provide<IEventMineView>(&m_EventMine));
+        m_Neighbours.push_back(Hollin::Beans::Provide<IBlockersState>(&m_Blockers));
+        m_Neighbours.push_back(Hollin::Beans::Provide<IMinesState>(&m_Mines));
     }
 
     FakeLocations m_Locations;
     FakeEventMine m_EventMine;
     FakeBlockers m_Blockers;
     FakeMines m_Mines;
+    std::vector<engine::Subscription> m_Neighbours;
 };
 
 template <typename T>

@@ -33,7 +33,7 @@
 #include "production/Services/IPrestigeController.h"
 #include "production/Services/ISoftCurrencyController.h"
 #include "production/Services/IWorkCompleteProcessor.h"
-#include "production/Services/ProductionServices.h"
+#include "core/Hollin/Beans.h"
 #include "production/Views/LineViewPrefab.h"
 
 namespace shaft_tests {

@@ -62,7 +62,7 @@ TEST_F(UpgradeUtilsTest, ArrowsByAffordableCount) {
 
 TEST_F(UpgradeUtilsTest, ResearchDiscountNeverMakesAPriceBelowZero) {
     FakeResearchBoosts research;
-    auto provided = ProductionServices::Provide<IResearchBoosts>(&research);
+    auto provided = Hollin::Beans::Provide<IResearchBoosts>(&research);
     research.discount = 0.25f;
     EXPECT_EQ(UpgradeUtils::GetPriceForLevels(*m_Table, 0, 3, 1.0, ProductionGroup::Mine), BigIntegerWrapper(45));
     research.discount = 1.0f;

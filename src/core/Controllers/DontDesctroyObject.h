@@ -1,6 +1,6 @@
 #pragma once
 #include "core/MasterFSM/MasterMachine.h"
-#include "core/SceneStart/SceneParticipants.h"
+#include "core/Hollin/ClassInfo.h"
 #include "platform/engine/Component.h"
 
 // Keeps its own root object, with everything on and below it, alive into the game scene.
@@ -11,4 +11,4 @@ public:
     MasterFSM::OperationStatus PostInit() override { return {true, false}; }
 };
 
-SCENE_PARTICIPANT(DontDesctroyObject);
+HOLLIN_CLASS(DontDesctroyObject, .Stage("StartScenePhase1", -20000).IgnoreOtherStages());

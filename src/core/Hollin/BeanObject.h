@@ -123,6 +123,8 @@ public:
     IBeanPostProcessor* GetPostProcessor() const { return IsAlive() ? m_PostProcessor : nullptr; }
     IOrdered* GetOrdered() const { return IsAlive() ? m_Ordered : nullptr; }
     const Supplier* GetSupplier() const { return m_Supplier.get(); }
+    // The scene object behind a borrowed component; null for every other kind of bean.
+    const engine::Object* EngineObject() const { return m_Kind == Kind::EngineObject ? m_Object.Get() : nullptr; }
 
 private:
     enum class Kind { None, Owned, EngineObject, Static, Supplier };

@@ -1,15 +1,22 @@
 #include "core/Hollin/ClassInfo.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/engine/Log.h"
 
 namespace Hollin {
 
 namespace {
+// Registration order, for the container's scan.
 std::vector<std::shared_ptr<const ClassInfo>>& Table() {
     static std::vector<std::shared_ptr<const ClassInfo>> table;
     return table;
+}
+// The same entries by type, for lookups.
+std::unordered_map<std::type_index, std::shared_ptr<const ClassInfo>>& ByType() {
+    static std::unordered_map<std::type_index, std::shared_ptr<const ClassInfo>> byType;
+    return byType;
 }
 }  // namespace
 
@@ -19,17 +26,18 @@ void ClassTable::Add(std::shared_ptr<const ClassInfo> info) {
         engine::Debug::LogError("ClassTable >>> " + info->qualifiedName + " is registered twice; the first entry stays");
         return;
     }
+    ByType().emplace(info->type, info);
     Table().push_back(std::move(info));
 }
 
 void ClassTable::Remove(std::type_index type) {
+    ByType().erase(type);
     std::erase_if(Table(), [type](auto& info) { return info->type == type; });
 }
 
 std::shared_ptr<const ClassInfo> ClassTable::Find(std::type_index type) {
-    for (auto& info : Table())
-        if (info->type == type) return info;
-    return nullptr;
+    auto it = ByType().find(type);
+    return it == ByType().end() ? nullptr : it->second;
 }
 
 std::shared_ptr<const ClassInfo> ClassTable::FindByName(const std::string& qualifiedName) {
@@ -46,6 +54,7 @@ void ClassTable::Scoped::Register(std::shared_ptr<const ClassInfo> info) {
         return;
     }
     m_Types.push_back(info->type);
+    ByType().emplace(info->type, info);
     Table().push_back(std::move(info));
 }
 

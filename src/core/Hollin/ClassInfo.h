@@ -1,10 +1,12 @@
 #pragma once
 // The registration table: what run-time type information would tell the container about a
-// class (its markers, bean name, interfaces, public methods and how to make one). Each game
-// class that takes part registers beside its declaration:
+// class (its markers, bean name, interfaces, public methods, how to make one, and where it
+// takes part in the start-up of a scene). Each game class registers once, beside its
+// declaration:
 //
 //   HOLLIN_CLASS(ShopController, .MonoController().InContext<Hollin::GlobalContext>()
-//                                   .Implements<IShopController, MasterFSM::IControlEntity>());
+//                                   .Implements<IShopController, MasterFSM::IControlEntity>()
+//                                   .Stage("GameScenePhase2", 5200));
 //
 // The table's order is the order the container scans classes in.
 #include <functional>
@@ -18,6 +20,7 @@
 
 #include "core/Hollin/BeanObject.h"
 #include "core/Hollin/Contexts.h"
+#include "core/MasterFSM/MasterMachine.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeName.h"
 
@@ -72,6 +75,11 @@ public:
     std::vector<Cast> casts;              // interfaces and the type a marker names
     std::vector<Method> publicMethods;
     std::string initMarkedMethod;  // the first public method that carries Init
+
+    // Where the class takes part in start-up, tried in order: the first stage the running
+    // scene has wins. A class that lives on into the other scene ignores the other stages.
+    std::vector<MasterFSM::Stage> stages;
+    bool ignoreOtherStages = false;
 
     std::function<BeanObject()> create;  // empty: no public parameterless constructor
     std::function<BeanObject(engine::Component*)> wrapComponent;
@@ -208,6 +216,21 @@ public:
         info.ReturnTypeName = QualifiedTypeName<Impl>();
         info.DescribeImpl = [] { return Describe<Impl>().Build(); };
         m_Info->beanMethods.push_back(std::move(info));
+        return *this;
+    }
+    // A start-up stage (by name) and the order inside it, lower first.
+    Describe& Stage(std::string stage, int order, MasterFSM::ProxyFactory proxy = nullptr) {
+        m_Info->stages.emplace_back(std::move(stage), order, std::move(proxy));
+        return *this;
+    }
+    template <typename Phase>
+    Describe& Stage(int order, MasterFSM::ProxyFactory proxy = nullptr) {
+        m_Info->stages.push_back(::MasterFSM::Stage::Of<Phase>(order, std::move(proxy)));
+        return *this;
+    }
+    // The class lives on into the other scene: a scene without any of its stages says nothing.
+    Describe& IgnoreOtherStages() {
+        m_Info->ignoreOtherStages = true;
         return *this;
     }
     // For the container's own classes.

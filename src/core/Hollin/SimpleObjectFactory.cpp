@@ -82,6 +82,12 @@ std::optional<ContextType> SimpleObjectFactory::GetBeanContext(const std::string
 
 // ---- registration ----
 
+void SimpleObjectFactory::Index(const std::string& name) {
+    const BeanObject* bean = m_BeansContainer.Find(name);
+    if (!bean) return;
+    m_Indexed[name] = Beans::EnterBean(*bean);
+}
+
 void SimpleObjectFactory::AddBeanDefinition(const std::string& name, const std::optional<std::string>& implementation,
                                             const std::string& scope, const std::optional<std::string>& initMethod,
                                             const std::optional<std::string>& destroyMethod) {
@@ -136,11 +142,13 @@ void SimpleObjectFactory::AddVeltrixsToBeans(const std::vector<engine::Component
         AddBeanDefinition(name, info->qualifiedName, BeanDefinition::SingeltonScope,
                           marker.InitMethod.empty() ? std::nullopt : std::optional<std::string>(marker.InitMethod));
         m_BeansContext.Add(name, marker.Context.value_or(ContextOf<SceneContext>()));
+        Index(name);
     }
 }
 
 void SimpleObjectFactory::ClearBeansFromContext(ContextType context) {
     for (const std::string& name : NamesInContext(context)) {
+        m_Indexed.erase(name);
         m_BeansContainer.Remove(name);
         m_BeansContext.Remove(name);
         m_BeanDefinitionsContainer.Remove(name);
@@ -167,11 +175,13 @@ void SimpleObjectFactory::CreateBeans() {
         if (bean.IsEmpty()) throw HollinException("error in creation bean, can't find suitable constructor for: " + name);
         if (!m_BeansContainer.Add(name, std::move(bean))) throw HollinException("bean has already existed with same name: " + name);
         m_BeansContext.Set(name, ContextOf<GlobalContext>());
+        Index(name);
     }
     const std::string self = QualifiedTypeName<IObjectFactory>();
     if (!m_BeansContainer.Add(self, BeanObject::Borrowed<IObjectFactory>(this)))
         throw HollinException("bean has already existed with same name: " + self);
     m_BeansContext.Set(self, ContextOf<GlobalContext>());
+    Index(self);
     CastBean<InjectBeanPostProcessor>(GetBean("InjectBeanPostProcessor"), "InjectBeanPostProcessor")->SetObjectFactory(this);
 }
 
@@ -252,7 +262,10 @@ void SimpleObjectFactory::ConfigureKeys(const std::vector<std::string>& names) {
         BeanObject result = After(*bean, name);
         bool replaced = result.Type() != before;
         m_BeansContainer.Set(name, std::move(result));
-        if (replaced) m_NeedReInjectBeans.insert(name);
+        if (replaced) {
+            m_NeedReInjectBeans.insert(name);
+            Index(name);
+        }
     }
 
     // A post-processor that swapped a bean for another type leaves stale fields in the beans

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/Hollin/Beans.h"
 #include "core/Hollin/IObjectFactory.h"
 #include "core/Hollin/SlotMap.h"
 
@@ -73,6 +74,11 @@ private:
     // Prototype instances handed out; the container keeps them alive for the run.
     std::vector<BeanObject> m_Prototypes;
     std::unordered_map<std::string, std::shared_ptr<const ClassInfo>> m_KnownClasses;
+
+    // Each stored bean's entry in the type index; the last member, so it leaves the index
+    // before the beans it points at are released.
+    void Index(const std::string& name);
+    std::unordered_map<std::string, engine::Subscription> m_Indexed;
 };
 
 }  // namespace Hollin

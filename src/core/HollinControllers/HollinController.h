@@ -3,7 +3,7 @@
 
 #include "core/Hollin/ApplicationContext.h"
 #include "core/MasterFSM/MasterMachine.h"
-#include "core/SceneStart/SceneParticipants.h"
+#include "core/Hollin/ClassInfo.h"
 #include "platform/engine/Component.h"
 
 namespace HollinControllers {
@@ -23,6 +23,6 @@ private:
     std::shared_ptr<Hollin::ApplicationContext> m_ApplicationContext;
 };
 
-SCENE_PARTICIPANT(HollinController);
+HOLLIN_CLASS(HollinController, .Stage("StartScenePhase0", -1000000));
 
 }  // namespace HollinControllers

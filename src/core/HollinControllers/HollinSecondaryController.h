@@ -1,7 +1,7 @@
 #pragma once
 #include "core/Hollin/IApplicationContext.h"
 #include "core/MasterFSM/MasterMachine.h"
-#include "core/SceneStart/SceneParticipants.h"
+#include "core/Hollin/ClassInfo.h"
 #include "platform/engine/Component.h"
 
 namespace HollinControllers {
@@ -22,6 +22,6 @@ private:
     Hollin::IApplicationContext* m_ApplicationContext = nullptr;
 };
 
-SCENE_PARTICIPANT(HollinSecondaryController);
+HOLLIN_CLASS(HollinSecondaryController, .Stage("GameScenePhase0", -1000000));
 
 }  // namespace HollinControllers

@@ -7,22 +7,6 @@
 
 namespace MasterFSM {
 
-namespace {
-std::unordered_map<std::type_index, StageRegistry::Entry>& Table() {
-    static std::unordered_map<std::type_index, StageRegistry::Entry> table;
-    return table;
-}
-}  // namespace
-
-void StageRegistry::Register(std::type_index type, std::vector<Stage> stages, bool ignoreOtherStages) {
-    Table()[type] = Entry{std::move(stages), ignoreOtherStages};
-}
-
-const StageRegistry::Entry* StageRegistry::Find(std::type_index type) {
-    auto it = Table().find(type);
-    return it == Table().end() ? nullptr : &it->second;
-}
-
 std::string EntityKey(IControlEntity& entity) { return engine::FullTypeName(typeid(entity)); }
 
 MasterStage::MasterStage(std::string showName, std::string name, std::vector<std::function<bool()>> predicates,

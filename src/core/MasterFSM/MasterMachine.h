@@ -1,6 +1,6 @@
 #pragma once
 // The staged start-up machine. A scene's start manager fills a machine with named stages,
-// places every live participant into a stage by the stage table registered for its class,
+// places every live participant into a stage by the stages its class registration names,
 // and runs Init as a per-frame routine: PreInit of all, then stage by stage Initing (a
 // stage waits until its readiness predicates hold), then PostInit of all.
 #include <climits>
@@ -69,31 +69,6 @@ private:
     int m_Order;
     ProxyFactory m_ProxyType;
 };
-
-// The stage table of the game's classes, in place of class attributes. Looked up by the
-// participant's own class only, never a base class.
-class StageRegistry {
-public:
-    struct Entry {
-        std::vector<Stage> stages;
-        bool ignoreOtherStages = false;
-    };
-    static void Register(std::type_index type, std::vector<Stage> stages, bool ignoreOtherStages);
-    static const Entry* Find(std::type_index type);
-};
-
-struct StageRegistrar {
-    StageRegistrar(std::type_index type, std::vector<Stage> stages, bool ignoreOtherStages = false) {
-        StageRegistry::Register(type, std::move(stages), ignoreOtherStages);
-    }
-};
-
-// Use at namespace scope, in the class's own namespace, next to the class:
-//   MASTER_STAGES(BalanceController, Stage::Of<GameScenePhase2>(-7900));
-#define MASTER_STAGES(Type, ...) \
-    inline const ::MasterFSM::StageRegistrar Type##_MasterStages { typeid(Type), { __VA_ARGS__ }, false }
-#define MASTER_STAGES_IGNORE_OTHERS(Type, ...) \
-    inline const ::MasterFSM::StageRegistrar Type##_MasterStages { typeid(Type), { __VA_ARGS__ }, true }
 
 // Identity key of a participant: its class's full name.
 std::string EntityKey(IControlEntity& entity);

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "core/Hollin/ClassInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -27,7 +28,8 @@ void MasterStartManager::Add(IControlEntity* entity) {
 
 void MasterStartManager::SetByAttributes(IMachine& machine) {
     for (auto& [key, entity] : m_ControlEntitiesMap) {
-        const StageRegistry::Entry* entry = StageRegistry::Find(typeid(*entity));
+        // By the participant's own class only, never a base class.
+        auto entry = Hollin::ClassTable::Find(typeid(*entity));
         if (!entry || entry->stages.empty()) {
             engine::Debug::LogError("controllEntity: " + key + " marked as UNSTAGED. Is it really what you want?");
             if (IStage* last = machine.GetLastStage()) last->AddControlEntity(entity, INT_MAX);

@@ -1,6 +1,6 @@
 #pragma once
 // Collects the live participants of the loaded scenes and places them into a machine's
-// stages by their classes' stage tables.
+// stages by the stages their class registrations name.
 #include <string>
 #include <utility>
 #include <vector>

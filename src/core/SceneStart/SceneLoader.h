@@ -7,7 +7,7 @@
 
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/SceneStart/LoadingPanelState.h"
-#include "core/SceneStart/SceneParticipants.h"
+#include "core/Hollin/ClassInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
@@ -39,4 +39,4 @@ private:
     static constexpr float m_MaxSliderProgressValue = 0.1f;
 };
 
-SCENE_PARTICIPANT(SceneLoader);
+HOLLIN_CLASS(SceneLoader, .Stage("StartSceneEndPhase", -10000));

@@ -48,7 +48,6 @@ private:
     Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigProvider{this};
 };
 
-MASTER_STAGES(LocationsBalanceHolder, MasterFSM::Stage("GameScenePhase2", 3200));
-HOLLIN_CLASS(LocationsBalanceHolder, .MonoController().Implements<ILocationsBalanceHolder, MasterFSM::IControlEntity>());
+HOLLIN_CLASS(LocationsBalanceHolder, .MonoController().Implements<ILocationsBalanceHolder, MasterFSM::IControlEntity>().Stage("GameScenePhase2", 3200));
 
 }  // namespace CoreGameplay::BalanceSettings

@@ -2,7 +2,7 @@
 
 #include "production/Characters/Trolley.h"
 #include "production/ILocationsViewSource.h"
-#include "production/Registered.h"
+#include "core/Hollin/Beans.h"
 
 std::vector<ui::SpriteRenderer*> Character::AllSpriteRenderers() const {
     return GetGameObject() ? GetGameObject()->GetComponentsInChildren<ui::SpriteRenderer>(true) : std::vector<ui::SpriteRenderer*>{};
@@ -91,7 +91,7 @@ void Character::SetEqipedObject(const engine::GameObject& original, const std::s
     copy->SetActive(true);
     m_EquipedObject = copy;
     if (auto* trolley = copy->GetComponent<Trolley>()) {
-        auto* locations = Registered<ILocationsViewSource>::Get();
+        auto* locations = Hollin::Beans::Find<ILocationsViewSource>();
         trolley->SetIconCoin(locations ? locations->GetCurrentSpriteCurrency() : std::string());
         trolley->SetMaterial(material);
         trolley->SetResourceIcon(icon, scaleToTarget);

@@ -58,5 +58,4 @@ private:
     Character* Create(ProductionGroup group, int id, engine::GameObject* parent);
 };
 
-HOLLIN_CLASS(CharacterController, .MonoController().Implements<MasterFSM::IControlEntity>());
-MASTER_STAGES(CharacterController, MasterFSM::Stage("GameScenePhase2", 3300));
+HOLLIN_CLASS(CharacterController, .MonoController().Implements<MasterFSM::IControlEntity>().Stage("GameScenePhase2", 3300));

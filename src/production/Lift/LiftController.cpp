@@ -14,10 +14,10 @@
 #include "production/LocationConfig.h"
 #include "production/Locations.h"
 #include "production/Mine/MineLine.h"
-#include "production/Registered.h"
+#include "core/Hollin/Beans.h"
 #include "production/Services/ICardsController.h"
 #include "production/Services/IWorkCompleteProcessor.h"
-#include "production/Services/ProductionServices.h"
+#include "core/Hollin/Beans.h"
 #include "production/Views/LineViewPrefab.h"
 
 using MasterFSM::Operation;
@@ -25,10 +25,10 @@ using MasterFSM::OperationStatus;
 using Utility::Datas::BigIntegerWrapper;
 
 namespace {
-IMinesState* Mines() { return Registered<IMinesState>::Get(); }
+IMinesState* Mines() { return Hollin::Beans::Find<IMinesState>(); }
 
 CharacterData NewLook() {
-    if (auto* cards = ProductionServices::Get<ICardsController>()) return cards->GenerateCharacterData(ProductionGroup::Lift);
+    if (auto* cards = Hollin::Beans::Find<ICardsController>()) return cards->GenerateCharacterData(ProductionGroup::Lift);
     return CharacterData();
 }
 }  // namespace
@@ -162,7 +162,7 @@ void LiftController::ValidateWorker() {
     cabin->SetMaxCargoAmount();
     cabin->UpdateFreeSpace();
     if (record->characters_customization.empty()) record->characters_customization.push_back(NewLook());
-    auto* cards = ProductionServices::Get<ICardsController>();
+    auto* cards = Hollin::Beans::Find<ICardsController>();
     const CharacterKey key = cards ? cards->GetActiveKey(ProductionGroup::Lift) : CharacterKey{ProductionGroup::Lift, 1, Sex::Male};
     if (CharacterController* looks = CharacterController::Instance())
         if (Character* look = looks->LoadWorker(key, record->characters_customization[0])) cabin->SetView(look, 0);
@@ -330,7 +330,7 @@ void LiftController::MineAddedActivateWorkerIfManager(int) {
 void LiftController::ListenWorkerCompleteCycle(Worker& sender) {
     const double bonus = SuperManagerBonus(m_TeleportToTradeEffect);
     BigIntegerWrapper rest;
-    if (auto* processor = ProductionServices::Get<IWorkCompleteProcessor>())
+    if (auto* processor = Hollin::Beans::Find<IWorkCompleteProcessor>())
         rest = processor->WorkComplete(sender, ::LineKey::Lift(), PassiveBoostType::TeleportFromLiftToTrade);
     else
         rest = sender.CargoAmount().Copy();

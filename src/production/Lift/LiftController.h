@@ -9,7 +9,6 @@
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/MasterFSM/MasterMachine.h"
-#include "core/SceneStart/SceneParticipants.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/GameObject.h"
 #include "production/ContainerView.h"
@@ -151,5 +150,4 @@ private:
 };
 
 HOLLIN_CLASS(LiftController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, ILocationChangeReciver,
-                                                          IProductionController>());
-SCENE_PARTICIPANT(LiftController);
+                                                          IProductionController>().Stage("GameScenePhase2", 3000));

@@ -9,9 +9,9 @@
 #include "production/IProductContainer.h"
 #include "production/Lift/LiftController.h"
 #include "production/Mine/MineLine.h"
-#include "production/Registered.h"
+#include "core/Hollin/Beans.h"
 #include "production/Services/IPassiveBoostController.h"
-#include "production/Services/ProductionServices.h"
+#include "core/Hollin/Beans.h"
 
 using Utility::Datas::BigIntegerWrapper;
 
@@ -53,7 +53,7 @@ void LiftWorker::SetCargoAmount(BigIntegerWrapper amount) {
 }
 
 float LiftWorker::GetWorkTimeBonus() const {
-    auto* passive = ProductionServices::Get<IPassiveBoostController>();
+    auto* passive = Hollin::Beans::Find<IPassiveBoostController>();
     const float boost = passive ? passive->GetBoostAtLocation(PassiveBoostType::SpeedWorkLift, Line, m_Location) : 0.0f;
     return std::max(0.0f, 1.0f - boost);
 }
@@ -84,7 +84,7 @@ void LiftWorker::UpdateFreeSpace() { m_FreeSpace = CachingMaxCargo() - m_CargoAm
 bool LiftWorker::IsFull() { return CachingMaxCargo() - m_CargoAmount < 1; }
 
 bool LiftWorker::IsLastLine() const {
-    auto* mines = Registered<IMinesState>::Get();
+    auto* mines = Hollin::Beans::Find<IMinesState>();
     // Also when shafts went away during the trip: the cabin never looks past the last one.
     return !mines || m_CurrentPositionID + 1 >= mines->MinesCount();
 }
@@ -123,7 +123,7 @@ bool LiftWorker::CheckDuration(double seconds, const char* what) {
 void LiftWorker::DoGoNext() {
     m_State = State::GoDown;
     const int shaft = ++m_CurrentPositionID;
-    auto* mines = Registered<IMinesState>::Get();
+    auto* mines = Hollin::Beans::Find<IMinesState>();
     engine::GameObject* anchor = mines ? mines->GetLiftAnchor(shaft) : nullptr;
     if (!anchor) {
         DebugExtension::LogError(*this, "no shaft " + std::to_string(shaft) + " to stop at");
@@ -139,7 +139,7 @@ void LiftWorker::DoGoNext() {
 
 void LiftWorker::DoLoadIn() {
     m_State = State::LoadIn;
-    auto* mines = Registered<IMinesState>::Get();
+    auto* mines = Hollin::Beans::Find<IMinesState>();
     IProductContainer* container = mines ? mines->GetContainer(m_CurrentPositionID) : nullptr;
     m_LoadInRequest = container ? container->RequestResources(FreeSpace()) : BigIntegerWrapper();
     const double work = GetWorkTime(m_LoadInRequest);
@@ -156,7 +156,7 @@ void LiftWorker::DoLoadIn() {
 
 void LiftWorker::AfterLoadIn() {
     // What fits now: ore the shaft received during the wait is taken as well.
-    auto* mines = Registered<IMinesState>::Get();
+    auto* mines = Hollin::Beans::Find<IMinesState>();
     IProductContainer* container = mines ? mines->GetContainer(m_CurrentPositionID) : nullptr;
     const BigIntegerWrapper taken = container ? container->LoadOutResources(FreeSpace()) : BigIntegerWrapper();
     SetCargoAmount(m_CargoAmount + taken);

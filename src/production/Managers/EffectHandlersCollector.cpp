@@ -1,6 +1,6 @@
 #include "production/Managers/EffectHandlersCollector.h"
 
-#include "production/Registered.h"
+#include "core/Hollin/Beans.h"
 
 namespace {
 const MasterFSM::OperationStatus kDone{MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
@@ -8,7 +8,6 @@ const MasterFSM::OperationStatus kDone{MasterFSM::Operation::Success, MasterFSM:
 
 MasterFSM::OperationStatus EffectHandlersCollector::PreInit() {
     SetInstance(this);
-    Registered<IEffectHandlersCollector>::Set(this);
     return kDone;
 }
 
@@ -19,9 +18,6 @@ MasterFSM::OperationStatus EffectHandlersCollector::Initing() {
 
 MasterFSM::OperationStatus EffectHandlersCollector::PostInit() { return kDone; }
 
-void EffectHandlersCollector::OnDestroy() {
-    if (Registered<IEffectHandlersCollector>::Get() == this) Registered<IEffectHandlersCollector>::Set(nullptr);
-}
 
 void EffectHandlersCollector::SetHandler(IEffectHandler* handler) {
     if (handler) m_Handlers[handler->ProductionType()] = handler;

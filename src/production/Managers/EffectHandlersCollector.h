@@ -24,12 +24,8 @@ public:
     // Null or the handler itself: a later one of the same kind takes the place of the earlier.
     void SetHandler(IEffectHandler* handler);
 
-protected:
-    void OnDestroy() override;
-
 private:
     std::map<ProdParamType, IEffectHandler*> m_Handlers;
 };
 
-MASTER_STAGES(EffectHandlersCollector, MasterFSM::Stage("GameScenePhase2", 1900));
-HOLLIN_CLASS(EffectHandlersCollector, .MonoController().Implements<MasterFSM::IControlEntity, IEffectHandlersCollector>());
+HOLLIN_CLASS(EffectHandlersCollector, .MonoController().Implements<MasterFSM::IControlEntity, IEffectHandlersCollector>().Stage("GameScenePhase2", 1900));

@@ -8,7 +8,7 @@
 #include "production/Locations.h"
 #include "production/ILocationIncomeForTime.h"
 #include "production/Managers/ISoftCurrencyRewards.h"
-#include "production/Services/ProductionServices.h"
+#include "core/Hollin/Beans.h"
 
 using Utils::Timer::TimeMaster;
 
@@ -120,8 +120,8 @@ void InstantCashEffectHandler::AddReward(InstantCashLineData& record, int count)
             engine::Debug::Log("InstantCashEffectHandler >> line data has max rewards");
             return;
         }
-        auto* income = ProductionServices::Get<ILocationIncomeForTime>();
-        auto* rewards = ProductionServices::Get<ISoftCurrencyRewards>();
+        auto* income = Hollin::Beans::Find<ILocationIncomeForTime>();
+        auto* rewards = Hollin::Beans::Find<ISoftCurrencyRewards>();
         if (!income || !rewards) {
             // Kept for later: nothing is counted that was not paid.
             engine::Debug::LogError("InstantCashEffectHandler >> no income or reward service to pay instant cash");

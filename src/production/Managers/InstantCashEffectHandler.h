@@ -70,5 +70,4 @@ private:
     std::map<LineKey, std::unique_ptr<TweenTimer>> m_Timers;
 };
 
-MASTER_STAGES(InstantCashEffectHandler, MasterFSM::Stage("GameScenePhase2", 1500));
-HOLLIN_CLASS(InstantCashEffectHandler, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, ILocationChangeReciver>());
+HOLLIN_CLASS(InstantCashEffectHandler, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, ILocationChangeReciver>().Stage("GameScenePhase2", 1500));

@@ -9,7 +9,7 @@
 #include "production/Characters/SelectFaceExpressionCommand.h"
 #include "production/Managers/IManagerEffectLooks.h"
 #include "production/Managers/ManagerController.h"
-#include "production/Services/ProductionServices.h"
+#include "core/Hollin/Beans.h"
 
 namespace {
 
@@ -24,13 +24,13 @@ IUniqueAnimationCharacter* UniqueAnimation(const Character& figure) {
 }
 
 std::shared_ptr<EffectConfig> EffectConfigOf(const IManagerData& data) {
-    if (auto* looks = ProductionServices::Get<IManagerEffectLooks>()) return looks->GetEffectConfig(data);
+    if (auto* looks = Hollin::Beans::Find<IManagerEffectLooks>()) return looks->GetEffectConfig(data);
     if (auto* controller = ManagerController::Instance()) return controller->GetEffectConfig(data);
     return nullptr;
 }
 
 void InvokeCallbackUpdateViews() {
-    if (auto* looks = ProductionServices::Get<IManagerEffectLooks>()) {
+    if (auto* looks = Hollin::Beans::Find<IManagerEffectLooks>()) {
         looks->InvokeCallbackUpdateViews();
         return;
     }

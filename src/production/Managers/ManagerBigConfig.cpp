@@ -14,7 +14,7 @@
 #include "production/IEventMineView.h"
 #include "production/Managers/IManagerData.h"
 #include "production/Managers/ManagerData.h"
-#include "production/Registered.h"
+#include "core/Hollin/Beans.h"
 #include "production/Views/AssetJson.h"
 #include "production/Views/ViewAssets.h"
 
@@ -210,7 +210,7 @@ const ManagerViewConfig* ManagerBigConfig::GetViewConfig(const LocationKey& loca
     for (const auto& island : view_location_configs) {
         if (island.Island != location.island) continue;
         if (location.island == Island::EventLocation) {
-            auto* eventMine = Registered<IEventMineView>::Get();
+            auto* eventMine = Hollin::Beans::Find<IEventMineView>();
             const int index = eventMine ? eventMine->IDEvent() : -1;
             if (index >= 0 && static_cast<std::size_t>(index) < island.managerViewLocationConfigs.size())
                 asset = &island.managerViewLocationConfigs[static_cast<std::size_t>(index)];

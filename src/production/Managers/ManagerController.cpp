@@ -11,10 +11,10 @@
 #include "production/Managers/IManagerHirePriceBonus.h"
 #include "production/Managers/IManagersWindows.h"
 #include "production/Managers/ManagerListExtension.h"
-#include "production/Registered.h"
+#include "core/Hollin/Beans.h"
 #include "production/Services/IAnalyticEvents.h"
 #include "production/Services/ISoftCurrencyController.h"
-#include "production/Services/ProductionServices.h"
+#include "core/Hollin/Beans.h"
 
 namespace {
 
@@ -38,7 +38,6 @@ ManagerController::~ManagerController() {
 
 void ManagerController::Preload() {
     SetInstance(this);
-    Registered<IManagerController>::Set(this);
     m_TimerSubscription = {};
     m_Timers = std::make_unique<TimerManager<ManagerPtr>>();
     m_TimerSubscription = m_Timers->OnTimerCompleted.Subscribe([this](ManagerPtr manager) { ListenManagerTimerCompleted(manager); });
@@ -103,7 +102,6 @@ void ManagerController::OnDestroy() {
     m_ViewSubscriptions.clear();
     m_TimerSubscription = {};
     if (m_Timers) m_Timers->Clear();
-    if (Registered<IManagerController>::Get() == this) Registered<IManagerController>::Set(nullptr);
 }
 
 void ManagerController::SubscribeViews() {
@@ -119,7 +117,7 @@ void ManagerController::SubscribeViews() {
 
 void ManagerController::LocationChanged(const LocationKey& key) {
     m_Timers->Clear();
-    if (auto* equipment = ProductionServices::Get<IManagerEquipmentEffects>()) equipment->RemoveAllEffect();
+    if (auto* equipment = Hollin::Beans::Find<IManagerEquipmentEffects>()) equipment->RemoveAllEffect();
     m_Data->SetActiveLocation(key);
     if (!m_Data->HasLocation(key)) m_Data->AddLocation(LocationManagersData(key));
 }
@@ -130,7 +128,7 @@ void ManagerController::AfterLocationChanged(const LocationKey& key) {
     for (const ManagerPtr& manager : GetAllManagersAtLocation(key)) {
         if (!manager->IsUse()) continue;
         if (manager->IsItemEquipped())
-            if (auto* equipment = ProductionServices::Get<IManagerEquipmentEffects>()) equipment->AddEffect(*manager);
+            if (auto* equipment = Hollin::Beans::Find<IManagerEquipmentEffects>()) equipment->AddEffect(*manager);
         IManagerSeat* view = GetManager(manager->Line());
         ValidateManager(view, manager);
         ValidateTimer(manager);
@@ -207,7 +205,7 @@ void ManagerController::HireManager(const ManagerPtr& manager, const LineKey& li
     }
     manager->SetIsUse(line, Locations::Current());
     if (manager->IsItemEquipped())
-        if (auto* equipment = ProductionServices::Get<IManagerEquipmentEffects>()) equipment->AddEffect(*manager);
+        if (auto* equipment = Hollin::Beans::Find<IManagerEquipmentEffects>()) equipment->AddEffect(*manager);
     ValidateIsUsing(*manager, line);
     if (IManagerSeat* view = GetManager(line)) ValidateManager(view, manager);
     else if (!manager->Timer().Ready()) ValidateTimer(manager);  // no seat to do it: keep the phase running
@@ -232,7 +230,7 @@ void ManagerController::DiscardManager(const ManagerPtr& manager, const LineKey&
         }
     }
     if (manager->IsItemEquipped())
-        if (auto* equipment = ProductionServices::Get<IManagerEquipmentEffects>()) equipment->RemoveEffect(*manager);
+        if (auto* equipment = Hollin::Beans::Find<IManagerEquipmentEffects>()) equipment->RemoveEffect(*manager);
     manager->SetNotInUse(cooldown);
     manager->SetIsAnimationNeeded(true);
     if (here) {
@@ -283,7 +281,7 @@ void ManagerController::ActivateManager(const ManagerPtr& manager, const LineKey
     view->SetState(TimerState::Active);
     ViewManagerEffect(view);
     SetManagersWindow(m_SelectedLineKey, m_SelectedCategory);
-    if (auto* analytics = ProductionServices::Get<IAnalyticEvents>()) {
+    if (auto* analytics = Hollin::Beans::Find<IAnalyticEvents>()) {
         if (manager->ManagerType() == ManagerType::Super)
             analytics->LogEvent("UseSupermanager", {{"Group", ToString(line.group)}, {"Rarity", ToString(manager->Rarity())}},
                                 IAnalyticEvents::ProductAnalytics);
@@ -453,7 +451,7 @@ float ManagerController::CooldownTime(const IManagerData& manager, const LineKey
 float ManagerController::GetResearchDiscount(ProductionGroup group) const {
     if (group != ProductionGroup::Mine && group != ProductionGroup::Lift && group != ProductionGroup::Trade)
         throw std::out_of_range("ManagerController >> no hire price research for group " + std::to_string(static_cast<int>(group)));
-    auto* research = ProductionServices::Get<IManagerHirePriceBonus>();
+    auto* research = Hollin::Beans::Find<IManagerHirePriceBonus>();
     return research ? research->GetManagerHirePriceBonus(group) : 1.0f;
 }
 
@@ -463,7 +461,7 @@ Utility::Datas::BigIntegerWrapper ManagerController::GetManagerPrice(ProductionG
     const ManagerBigConfig* config = Config();
     const double base = config ? config->GetPrice(group, count) : -1.0;
     const double research = GetResearchDiscount(group);
-    auto* boosts = ProductionServices::Get<IResearchBoosts>();
+    auto* boosts = Hollin::Beans::Find<IResearchBoosts>();
     const float cheaper = boosts ? boosts->GetBoostInteract(TypeBoostInteract::CheapeningManagers, group) : 0.0f;
     const double price = base * research * static_cast<double>(1.0f - cheaper);
     if (price < 0)
@@ -474,7 +472,7 @@ Utility::Datas::BigIntegerWrapper ManagerController::GetManagerPrice(ProductionG
 void ManagerController::ListenBuyManager(const LineKey& line) {
     LocationManagersData* local = LocalData();
     if (!local) return DebugExtension::LogError(*this, "no managers record for the active location");
-    auto* wallet = ProductionServices::Get<ISoftCurrencyController>();
+    auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>();
     if (!wallet) return DebugExtension::LogError(*this, "no soft wallet to pay for a manager");
     BigIntegerWrapper price = GetManagerPrice(line.group);
     if (price.Sign() < 0) return;
@@ -703,13 +701,13 @@ void ManagerController::SetManagersWindow(const LineKey& line, std::optional<Man
     std::vector<ManagerType> categories = GetAllGroupTypes(line.group);
     m_SelectedCategory = type ? *type : (categories.empty() ? ManagerType::MineSpeed : categories.front());
     m_WindowCategory = m_SelectedCategory;
-    if (auto* windows = ProductionServices::Get<IManagersWindows>())
+    if (auto* windows = Hollin::Beans::Find<IManagersWindows>())
         windows->SetManagersWindow(ConfigureWindowViewSettings(m_SelectedCategory, line), m_SelectedCategory, false);
 }
 
 void ManagerController::OpenManagersWindow(const LineKey& line, std::optional<ManagerType> type) {
     SetManagersWindow(line, type);
-    if (auto* windows = ProductionServices::Get<IManagersWindows>())
+    if (auto* windows = Hollin::Beans::Find<IManagersWindows>())
         windows->SetManagersWindow(ConfigureWindowViewSettings(m_SelectedCategory, line), m_SelectedCategory, true);
 }
 
@@ -717,7 +715,7 @@ void ManagerController::UpdateManagersWindow() { SwitchManagersType(m_WindowCate
 
 void ManagerController::SwitchManagersType(ManagerType type) {
     m_WindowCategory = type;
-    if (auto* windows = ProductionServices::Get<IManagersWindows>())
+    if (auto* windows = Hollin::Beans::Find<IManagersWindows>())
         windows->UpdateManagersWindow(ConfigureWindowViewSettings(type, m_SelectedLineKey), type, type == ManagerType::Super);
 }
 
@@ -731,14 +729,14 @@ std::shared_ptr<ManagersWindowViewSettings> ManagerController::ListenManagerRevi
 }
 
 void ManagerController::ShowReviewWindow() {
-    auto* windows = ProductionServices::Get<IManagersWindows>();
-    auto* mines = Registered<IMinesState>::Get();
+    auto* windows = Hollin::Beans::Find<IManagersWindows>();
+    auto* mines = Hollin::Beans::Find<IMinesState>();
     if (windows) windows->SetReviewWindow(ListenManagerReview(), mines ? mines->MinesCount() : 0, true);
 }
 
 void ManagerController::SetReviewWindow() {
-    auto* windows = ProductionServices::Get<IManagersWindows>();
-    auto* mines = Registered<IMinesState>::Get();
+    auto* windows = Hollin::Beans::Find<IManagersWindows>();
+    auto* mines = Hollin::Beans::Find<IMinesState>();
     if (windows) windows->SetReviewWindow(ListenManagerReview(), mines ? mines->MinesCount() : 0, false);
 }
 
@@ -751,7 +749,7 @@ void ManagerController::ListenManagerClick(IManagerSeat& view) {
 // ---------------------------------------------------------------- analytics and logs
 
 void ManagerController::SendAnalitic(const LineKey& line, const std::string& name, bool hire) const {
-    auto* analytics = ProductionServices::Get<IAnalyticEvents>();
+    auto* analytics = Hollin::Beans::Find<IAnalyticEvents>();
     if (!analytics) return;
     std::string text;
     if (line.group == ProductionGroup::Mine) text = "Shaft" + std::to_string(hire ? line.id : line.id + 1);

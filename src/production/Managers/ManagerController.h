@@ -236,6 +236,5 @@ private:
     Hollin::InjectList<IProductionController> m_ProductionController{this};
 };
 
-MASTER_STAGES(ManagerController, MasterFSM::Stage("GameScenePhase2", 100));
 HOLLIN_CLASS(ManagerController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, ILocationChangeReciver,
-                                                             IGameFocusListener, IManagersController, IManagerController>());
+                                                             IGameFocusListener, IManagersController, IManagerController>().Stage("GameScenePhase2", 100));

@@ -7,24 +7,24 @@
 #include "production/Managers/ManagerInfo.h"
 #include "production/Services/IEffectSuperManagersController.h"
 #include "production/Services/IEquipmentEffectController.h"
-#include "production/Services/ProductionServices.h"
+#include "core/Hollin/Beans.h"
 
 namespace {
 float Research(TypeBoostInteract type, ProductionGroup group) {
-    auto* research = ProductionServices::Get<IResearchBoosts>();
+    auto* research = Hollin::Beans::Find<IResearchBoosts>();
     return research ? research->GetBoostInteract(type, group) : 0.0f;
 }
 }  // namespace
 
 float ManagerDataCalculator::GetEquipmentBonus(const std::vector<std::string>& effectTypes, const LineKey& line) {
-    auto* equipment = ProductionServices::Get<IEquipmentEffectController>();
+    auto* equipment = Hollin::Beans::Find<IEquipmentEffectController>();
     float sum = 0;
     for (const auto& name : effectTypes) sum += equipment ? equipment->GetBonus(name, line) : 1.0f;
     return sum - static_cast<float>(effectTypes.size() > 0 ? effectTypes.size() - 1 : 0);
 }
 
 float ManagerDataCalculator::GetEffectActiveBonus(const std::string& effectType, const LineKey& line) {
-    auto* superManagers = ProductionServices::Get<IEffectSuperManagersController>();
+    auto* superManagers = Hollin::Beans::Find<IEffectSuperManagersController>();
     return superManagers ? superManagers->GetBonus(effectType, line) : 1.0f;
 }
 

@@ -5,18 +5,18 @@
 #include "production/Trade/ITradeController.h"
 #include "production/Services/IEffectHandlersCollector.h"
 #include "production/Services/IPassiveBoostController.h"
-#include "production/Services/ProductionServices.h"
+#include "core/Hollin/Beans.h"
 #include "production/Workers/Worker.h"
 
 using Utility::Datas::BigIntegerWrapper;
 
 BigIntegerWrapper WorkCompleteProcessor::WorkComplete(Worker& worker, const LineKey& line, PassiveBoostType boostType) {
-    if (auto* handlers = ProductionServices::Get<IEffectHandlersCollector>()) handlers->CompleteCycleOfWorker(worker, line, Locations::Current());
-    auto* passive = ProductionServices::Get<IPassiveBoostController>();
+    if (auto* handlers = Hollin::Beans::Find<IEffectHandlersCollector>()) handlers->CompleteCycleOfWorker(worker, line, Locations::Current());
+    auto* passive = Hollin::Beans::Find<IPassiveBoostController>();
     const float share = passive ? passive->GetBoostAtLocation(boostType, line, worker.Location()) : 0.0f;
     const BigIntegerWrapper& cargo = worker.CargoAmount();
     if (!(share > 0.0f)) return cargo.Copy();
-    auto* trade = ProductionServices::Get<ITradeController>();
+    auto* trade = Hollin::Beans::Find<ITradeController>();
     if (!trade) {
         engine::Debug::LogError("WorkCompleteProcessor >> no warehouse to sell the teleported share to");
         return cargo.Copy();

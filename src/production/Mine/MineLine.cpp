@@ -13,7 +13,7 @@
 #include "production/Characters/SelectFaceExpressionForTimePeriodCommand.h"
 #include "production/ILocationsViewSource.h"
 #include "production/Locations.h"
-#include "production/Registered.h"
+#include "core/Hollin/Beans.h"
 #include "production/Services/IAnalyticEvents.h"
 #include "production/Services/ICardsController.h"
 #include "production/Services/IManagerController.h"
@@ -22,7 +22,7 @@
 #include "production/Services/ISoftCurrencyController.h"
 #include "production/Services/IUpgradeProductionWindow.h"
 #include "production/Services/IWorkCompleteProcessor.h"
-#include "production/Services/ProductionServices.h"
+#include "core/Hollin/Beans.h"
 #include "production/UpgradeUtils.h"
 #include "production/Views/LineViewPrefab.h"
 
@@ -50,7 +50,7 @@ void MineLine::Preload() {
     if (LineUpgradeButton* button = upgrade_button.Get()) {
         button->Init();
         m_UpgradeClick = button->OnClick.Subscribe([this] {
-            if (auto* window = ProductionServices::Get<IUpgradeProductionWindow>()) window->Show(*this);
+            if (auto* window = Hollin::Beans::Find<IUpgradeProductionWindow>()) window->Show(*this);
         });
     }
     if (FountainAnim* fountain = fountainAnim.Get()) fountain->Init();
@@ -98,7 +98,7 @@ void MineLine::SetMine(std::shared_ptr<ProdLineConfigsGroup> configs, std::share
     }
     SetContainerAmount(m_Data->ContainerAmount());
     if (MineContainerView* view = container_view.Get())
-        if (auto* locations = Registered<ILocationsViewSource>::Get()) view->SetSprite(locations->GetCurrentSpriteCurrency());
+        if (auto* locations = Hollin::Beans::Find<ILocationsViewSource>()) view->SetSprite(locations->GetCurrentSpriteCurrency());
     if (FountainAnim* fountain = fountainAnim.Get()) fountain->StopAllTransactions();
     ValidateViewMine();
     Show();
@@ -141,14 +141,14 @@ bool MineLine::Active() const {
 }
 
 bool MineLine::HasManager() const {
-    auto* managers = ProductionServices::Get<IManagerController>();
+    auto* managers = Hollin::Beans::Find<IManagerController>();
     return managers && managers->HasPlacedManager(m_LineKey);
 }
 
 double MineLine::UpgradeMul() const { return m_ParametresUnit ? m_ParametresUnit->GetParamMul(ProdParamType::UpgradeCost) : 1.0; }
 
 int MineLine::PrestigeLevel() const {
-    auto* prestige = ProductionServices::Get<IPrestigeController>();
+    auto* prestige = Hollin::Beans::Find<IPrestigeController>();
     return prestige ? prestige->GetPrestigeLevel() : 0;
 }
 
@@ -174,12 +174,12 @@ std::string MineLine::ResourceIcon() const {
 // ---------------------------------------------------------------- miners
 
 CharacterKey MineLine::ActiveCardKey() const {
-    if (auto* cards = ProductionServices::Get<ICardsController>()) return cards->GetActiveKey(ProductionGroup::Mine);
+    if (auto* cards = Hollin::Beans::Find<ICardsController>()) return cards->GetActiveKey(ProductionGroup::Mine);
     return CharacterKey{ProductionGroup::Mine, 1, Sex::Male};
 }
 
 CharacterData MineLine::GenerateNewCharacter() {
-    if (auto* cards = ProductionServices::Get<ICardsController>()) return cards->GenerateCharacterData(ProductionGroup::Mine);
+    if (auto* cards = Hollin::Beans::Find<ICardsController>()) return cards->GenerateCharacterData(ProductionGroup::Mine);
     return CharacterData();
 }
 
@@ -368,7 +368,7 @@ BigIntegerWrapper MineLine::LoadOutResources(const BigIntegerWrapper& request) {
 
 void MineLine::ListenWorkerComplete(MineWorker& worker) {
     BigIntegerWrapper amount;
-    if (auto* processor = ProductionServices::Get<IWorkCompleteProcessor>())
+    if (auto* processor = Hollin::Beans::Find<IWorkCompleteProcessor>())
         amount = processor->WorkComplete(worker, m_LineKey, PassiveBoostType::TeleportFromShaftToTrade);
     else
         amount = worker.CargoAmount().Copy();
@@ -466,7 +466,7 @@ BigIntegerWrapper MineLine::GetPriceForLevels(int levels) const {
     if (!m_Configs || !m_Configs->ParamsConfig()) return BigIntegerWrapper();
     BigIntegerWrapper price =
         UpgradeUtils::GetPriceForLevels(*m_Configs->ParamsConfig(), Level(), levels, UpgradeMul(), ProductionGroup::Mine);
-    auto* passive = ProductionServices::Get<IPassiveBoostController>();
+    auto* passive = Hollin::Beans::Find<IPassiveBoostController>();
     const double boost = passive ? passive->GetBoostAtLocation(PassiveBoostType::ReducedCostUpgradeShaft, Locations::Current()) : 0.0;
     price = price * std::max(0.0, 1.0 - boost);
     if (m_BalanceHolder) price = price * m_BalanceHolder->GetMultiplier(ProdParamType::UpgradeCost, Level(), m_LineKey);
@@ -476,7 +476,7 @@ BigIntegerWrapper MineLine::GetPriceForLevels(int levels) const {
 
 int MineLine::GetMaxLevelsToUpgrade() const {
     if (!m_Configs || !m_Configs->ParamsConfig()) return 0;
-    auto* wallet = ProductionServices::Get<ISoftCurrencyController>();
+    auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>();
     const BigIntegerWrapper money = wallet ? wallet->CurrentValue() : BigIntegerWrapper();
     return UpgradeUtils::GetMaxLevelsToBuyNow(*m_Configs->ParamsConfig(), Level(), money, UpgradeMul());
 }
@@ -501,7 +501,7 @@ void MineLine::Upgrade(int levels, bool paid) {
     levels = allowed;
     const int newLevel = level + levels;
     if (paid) {
-        auto* wallet = ProductionServices::Get<ISoftCurrencyController>();
+        auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>();
         if (!wallet) {
             DebugExtension::LogError(*this, "no soft wallet to pay the upgrade");
             return;
@@ -554,7 +554,7 @@ tasks::Task<> MineLine::RecalculateMaxLevelsToUpgrade(const ReadOnlyAmount*) {
     snapshot.level = Level();
     snapshot.mul = UpgradeMul();
     snapshot.data = m_Data;
-    auto* wallet = ProductionServices::Get<ISoftCurrencyController>();
+    auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>();
     auto count = tasks::RunInBackground([config = m_Configs->ParamsConfig(), level = snapshot.level, mul = snapshot.mul,
                                          money = wallet ? wallet->CurrentValue() : BigIntegerWrapper()] {
         return UpgradeUtils::GetMaxLevelsToBuyNow(*config, level, money, mul);
@@ -582,7 +582,7 @@ void MineLine::AfterCostEffectChanged() {
 }
 
 void MineLine::SendAnalitic(int newLevel, int levels) {
-    auto* analytics = ProductionServices::Get<IAnalyticEvents>();
+    auto* analytics = Hollin::Beans::Find<IAnalyticEvents>();
     if (!analytics || !m_Data) return;
     try {
         const LocationKey current = Locations::Current();
@@ -590,7 +590,7 @@ void MineLine::SendAnalitic(int newLevel, int levels) {
         parameters["MineID"] = static_cast<int>(current.location);
         if (current.island == Island::EventLocation) {
             parameters["PrestigeNumber"] = 0;
-        } else if (auto* prestige = ProductionServices::Get<IPrestigeController>()) {
+        } else if (auto* prestige = Hollin::Beans::Find<IPrestigeController>()) {
             if (std::optional<int> stored = prestige->FindPrestigeLevel(current)) parameters["PrestigeNumber"] = *stored;
         }
         parameters["Level"] = newLevel;

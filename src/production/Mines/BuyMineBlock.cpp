@@ -1,10 +1,10 @@
 #include "production/Mines/BuyMineBlock.h"
 
 #include "production/ILocationsViewSource.h"
-#include "production/Registered.h"
+#include "core/Hollin/Beans.h"
 #include "production/Services/IHardCurrencyController.h"
 #include "production/Services/ISoftCurrencyController.h"
-#include "production/Services/ProductionServices.h"
+#include "core/Hollin/Beans.h"
 
 void BuyMineBlock::Init() {
     if (m_Initialised) return;
@@ -17,9 +17,9 @@ void BuyMineBlock::Init() {
         button->Init();
         m_HardClick = button->OnClick.Subscribe([this] { ListenHardClick(); });
     }
-    if (auto* soft = ProductionServices::Get<ISoftCurrencyController>())
+    if (auto* soft = Hollin::Beans::Find<ISoftCurrencyController>())
         m_SoftChanged = soft->AfterChangeValueEvent().Subscribe([this](const auto&, Island) { ValidateSoftCurrency(); });
-    if (auto* hard = ProductionServices::Get<IHardCurrencyController>())
+    if (auto* hard = Hollin::Beans::Find<IHardCurrencyController>())
         m_HardChanged = hard->AfterChangeValueEvent().Subscribe([this](const auto&) { ValidateHardCurrency(); });
     if (AnimationAddedMine* animation = animationAddedMine.Get())
         m_AnimationEnded = animation->OnEndAnim.Subscribe([animation] { animation->SetDefault(); });
@@ -50,21 +50,21 @@ bool BuyMineBlock::ButtonsShown() const {
 void BuyMineBlock::ValidateSoftCurrency() {
     BuyMineButton* button = soft_button.Get();
     if (!button) return;
-    auto* soft = ProductionServices::Get<ISoftCurrencyController>();
+    auto* soft = Hollin::Beans::Find<ISoftCurrencyController>();
     button->SetEnoughMoney(soft && soft->CanBuy(soft_price));
-    if (auto* locations = Registered<ILocationsViewSource>::Get()) button->SetIcon(locations->GetCurrentSpriteCurrency());
+    if (auto* locations = Hollin::Beans::Find<ILocationsViewSource>()) button->SetIcon(locations->GetCurrentSpriteCurrency());
 }
 
 void BuyMineBlock::ValidateHardCurrency() {
     BuyMineButton* button = hard_button.Get();
     if (!button) return;
-    auto* hard = ProductionServices::Get<IHardCurrencyController>();
+    auto* hard = Hollin::Beans::Find<IHardCurrencyController>();
     button->SetEnoughMoney(hard && hard->CanBuy(hard_price));
 }
 
 void BuyMineBlock::ListenSoftClick() {
     if (m_Animating) return;
-    auto* soft = ProductionServices::Get<ISoftCurrencyController>();
+    auto* soft = Hollin::Beans::Find<ISoftCurrencyController>();
     if (!soft) return;
     if (soft->CanBuy(soft_price)) PlayAnimAddMine(OnSoftBuy);
     else soft->Buy(soft_price);  // charges nothing and opens the shortage popup of the island
@@ -72,7 +72,7 @@ void BuyMineBlock::ListenSoftClick() {
 
 void BuyMineBlock::ListenHardClick() {
     if (m_Animating) return;
-    auto* hard = ProductionServices::Get<IHardCurrencyController>();
+    auto* hard = Hollin::Beans::Find<IHardCurrencyController>();
     if (!hard) return;
     if (hard->CanBuy(hard_price)) PlayAnimAddMine(OnHardBuy);
     else hard->Buy(hard_price, "mine", "nothing");  // charges nothing and offers the missing amount

@@ -12,7 +12,7 @@
 #include "production/LocationsConfigController.h"
 #include "production/Mine/MineViewConfig.h"
 #include "production/ProductionMaster.h"
-#include "production/Registered.h"
+#include "core/Hollin/Beans.h"
 #include "production/Services/IAchievementController.h"
 #include "production/Services/IAnalyticEvents.h"
 #include "production/Services/ICardsCollection.h"
@@ -24,7 +24,7 @@
 #include "production/Services/IPrestigeController.h"
 #include "production/Services/IShopDoublers.h"
 #include "production/Services/ISoftCurrencyController.h"
-#include "production/Services/ProductionServices.h"
+#include "core/Hollin/Beans.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
 #include "production/WorkerDataCalculator.h"
 
@@ -55,7 +55,7 @@ std::shared_ptr<const ProductionLineConfig> FindShaftTable(const LocationConfig*
 }
 
 int PrestigeLevel() {
-    auto* prestige = ProductionServices::Get<IPrestigeController>();
+    auto* prestige = Hollin::Beans::Find<IPrestigeController>();
     return prestige ? prestige->GetPrestigeLevel() : 0;
 }
 }  // namespace
@@ -76,7 +76,6 @@ OperationStatus MinesController::PostInit() { return {Operation::Success, Operat
 
 void MinesController::Preload() {
     SetInstance(this);
-    Registered<IMinesState>::Set(this);
     // The shafts' view configs are read as their own type from the location's view bundle.
     // Registered at every preload: an engine reset forgets the registration with the scene.
     LocationConfig::SetViewGetter(ProductionGroup::Mine, [](const std::string& path, ILocationsViewCollector& collector) {
@@ -95,24 +94,24 @@ void MinesController::Init() {
     if (!m_GlobalData) Load(nullptr);
     // The balance factors start once a location has enough shafts; the holder has preloaded by now.
     if (auto* holder = CoreGameplay::BalanceSettings::LocationsBalanceHolder::Instance()) holder->SetMinesController(this);
-    m_BalanceHolder = ProductionServices::Get<CoreGameplay::BalanceSettings::ILocationsBalanceHolder>();
+    m_BalanceHolder = Hollin::Beans::Find<CoreGameplay::BalanceSettings::ILocationsBalanceHolder>();
     m_Subscriptions.clear();
-    if (auto* managers = ProductionServices::Get<IManagerController>()) {
+    if (auto* managers = Hollin::Beans::Find<IManagerController>()) {
         m_Subscriptions.push_back(managers->OnEffectActivated().Subscribe(
             [this](LineKey key, const ProductionEffect* effect) { ListenManagerActivated(key, effect); }));
         m_Subscriptions.push_back(managers->OnEffectEnded().Subscribe(
             [this](LineKey key, const ProductionEffect* effect, const std::string&) { ListenMenegerEnded(key, effect); }));
         m_Subscriptions.push_back(managers->OnManagerPlaced().Subscribe([this](LineKey key, bool placed) { ListenManagerPlaced(key, placed); }));
     }
-    if (auto* blockers = Registered<IBlockersState>::Get())
+    if (auto* blockers = Hollin::Beans::Find<IBlockersState>())
         m_Subscriptions.push_back(blockers->OnBlockRemoved().Subscribe([this] { ValidateBuyBlock(); }));
     if (ProductionMaster* master = ProductionMaster::Instance())
         m_Subscriptions.push_back(master->OnIncomePerSecChanged.Subscribe([this] { ValidateBuyBlock(); }));
-    if (auto* shop = ProductionServices::Get<IShopDoublers>())
+    if (auto* shop = Hollin::Beans::Find<IShopDoublers>())
         m_Subscriptions.push_back(shop->OnX2ActiveBoostBuy().Subscribe([this] { ValidateBuyBlock(); }));
-    if (auto* soft = ProductionServices::Get<ISoftCurrencyController>())
+    if (auto* soft = Hollin::Beans::Find<ISoftCurrencyController>())
         m_Subscriptions.push_back(soft->AfterChangeValueEvent().Subscribe([this](const auto&, Island) { RecalculateMaxLevelsToUpgrade(); }));
-    if (auto* cards = ProductionServices::Get<ICardsCollection>()) {
+    if (auto* cards = Hollin::Beans::Find<ICardsCollection>()) {
         m_Subscriptions.push_back(cards->OnCardSelected().Subscribe([this](CharacterKey key) { ListenCardSelected(key); }));
         m_Subscriptions.push_back(cards->OnCardLevelUp().Subscribe([this](CharacterKey key) { ListenCardSelected(key); }));
     }
@@ -164,7 +163,7 @@ void MinesController::Load(std::unique_ptr<Data> data) {
 
 std::shared_ptr<LocationConfig> MinesController::GetLocationConfig(const LocationKey& key) const {
     if (m_LocationConfigs) return m_LocationConfigs(key);
-    if (auto* configs = ProductionServices::Get<LocationsConfigController>()) return configs->GetLocation(key);
+    if (auto* configs = Hollin::Beans::Find<LocationsConfigController>()) return configs->GetLocation(key);
     return nullptr;
 }
 
@@ -180,7 +179,7 @@ void MinesController::LocationChanged(const LocationKey& key) {
         DebugExtension::LogError(*this, "no location config for " + key.ToString() + ", its shafts cannot be built");
         return;
     }
-    auto* collector = ProductionServices::Get<ILocationsViewCollector>();
+    auto* collector = Hollin::Beans::Find<ILocationsViewCollector>();
     for (int id = 0; id < m_MaxMinesCount; ++id) m_Configs[static_cast<std::size_t>(id)] = config->GetConfigsGroup(LineKey::Mine(id), collector);
     if (auto lift = config->GetConfigsGroup(LineKey::Lift(), collector)) m_LiftViewConfig = lift->ViewConfig();
 }
@@ -194,9 +193,9 @@ void MinesController::BindShaft(int id) {
         DebugExtension::LogError(*this, "no line config for shaft " + std::to_string(id));
         return;
     }
-    mine->SetMine(configs, local->lines_data[static_cast<std::size_t>(id)], m_LiftViewConfig, m_BalanceHolder, Locations::Controller(),
-                  ProductionServices::Get<IEquipmentEffectController>(), ProductionServices::Get<IEffectSuperManagersController>(),
-                  ProductionServices::Get<IAchievementController>());
+    mine->SetMine(configs, local->lines_data[static_cast<std::size_t>(id)], m_LiftViewConfig, m_BalanceHolder, Hollin::Beans::Find<ILocationsState>(),
+                  Hollin::Beans::Find<IEquipmentEffectController>(), Hollin::Beans::Find<IEffectSuperManagersController>(),
+                  Hollin::Beans::Find<IAchievementController>());
 }
 
 void MinesController::AfterLocationChanged(const LocationKey&) {
@@ -207,7 +206,6 @@ void MinesController::AfterLocationChanged(const LocationKey&) {
 }
 
 void MinesController::OnDestroy() {
-    if (Registered<IMinesState>::Get() == this) Registered<IMinesState>::Set(nullptr);
     m_Subscriptions.clear();
     m_ShaftSubscriptions.clear();
     m_OnUpgraded.Clear();
@@ -246,7 +244,7 @@ int MinesController::GetMinesCount() const {
         // A shaft past a block of five may stand only under an opened barrier; a save from
         // before the barrier was closed again (prestige) keeps one such shaft at most.
         const int n = local ? static_cast<int>(local->lines_data.size()) : 0;
-        const auto* blockers = Registered<IBlockersState>::Get();
+        const auto* blockers = Hollin::Beans::Find<IBlockersState>();
         if (blockers && n % MINES_IN_BLOCK > 0 && blockers->BlockersOpen() < n / MINES_IN_BLOCK) {
             DebugExtension::Log(*this, fmt::format("shaft {0} stands below a closed barrier and is removed", n));
             local->lines_data.pop_back();
@@ -357,7 +355,7 @@ std::vector<EffectAtLine> MinesController::GetAllEffects() {
 // ---------------------------------------------------------------- productivity
 
 BigIntegerWrapper MinesController::GetMineProductivity(const LocationKey& location, const MinesData& record, int id) const {
-    auto* managers = ProductionServices::Get<IManagerController>();
+    auto* managers = Hollin::Beans::Find<IManagerController>();
     const LineKey line = LineKey::Mine(id);
     if (!managers || !managers->HasPlacedManager(location, line)) return BigIntegerWrapper();
     const int level = record.lines_data[static_cast<std::size_t>(id)]->level;
@@ -378,8 +376,8 @@ BigIntegerWrapper MinesController::GetMineProductivity(const LocationKey& locati
         return BigIntegerWrapper();
     }
     WorkerDataCalculator research;
-    const ProductionParamsUnit unit(table, &research, ProductionGroup::Mine, m_BalanceHolder, ProductionServices::Get<IEquipmentEffectController>(),
-                                    ProductionServices::Get<IEffectSuperManagersController>(), ProductionServices::Get<IAchievementController>());
+    const ProductionParamsUnit unit(table, &research, ProductionGroup::Mine, m_BalanceHolder, Hollin::Beans::Find<IEquipmentEffectController>(),
+                                    Hollin::Beans::Find<IEffectSuperManagersController>(), Hollin::Beans::Find<IAchievementController>());
     return unit.GetTotalProductivity(level, distance, line, m_DefaultCountWorks, m_DefaultCountMoves, location);
 }
 
@@ -396,7 +394,7 @@ BigIntegerWrapper MinesController::GetCurrentMineProductivity(int id) {
         DebugExtension::LogError(*this, "all_mines is null or empty");
         return BigIntegerWrapper();
     }
-    auto* managers = ProductionServices::Get<IManagerController>();
+    auto* managers = Hollin::Beans::Find<IManagerController>();
     if (!managers || !managers->HasPlacedManager(LineKey::Mine(id))) return BigIntegerWrapper();
     MineLine* mine = Shaft(id);
     if (!mine || !mine->ParametresUnit()) {
@@ -425,7 +423,7 @@ void MinesController::ResetPrestige(const LocationKey& key) {
 // ---------------------------------------------------------------- buying shafts
 
 bool MinesController::BlockActive() const {
-    const auto* blockers = Registered<IBlockersState>::Get();
+    const auto* blockers = Hollin::Beans::Find<IBlockersState>();
     if (!blockers) return false;
     const int n = GetMinesCount();
     return n > 0 && n % MINES_IN_BLOCK == 0 && n < m_MaxMinesCount && blockers->BlockersOpen() != n / MINES_IN_BLOCK;
@@ -436,13 +434,13 @@ BigIntegerWrapper MinesController::GetSoftPrice() const {
     const ProdLineConfigsGroup* configs = n < static_cast<int>(m_Configs.size()) ? m_Configs[static_cast<std::size_t>(n)].get() : nullptr;
     if (!configs || !configs->ParamsConfig() || configs->ParamsConfig()->infos.empty()) return BigIntegerWrapper();
     const BigIntegerWrapper cost(configs->ParamsConfig()->infos.front().cost);
-    auto* passive = ProductionServices::Get<IPassiveBoostController>();
+    auto* passive = Hollin::Beans::Find<IPassiveBoostController>();
     const double boost = passive ? passive->GetBoostAtLocation(PassiveBoostType::ReducedCoastShaft, Locations::Current()) : 0.0;
     return cost * std::max(0.0, 1.0 - boost);
 }
 
 BigIntegerWrapper MinesController::GetHardPrice() const {
-    auto* prices = ProductionServices::Get<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>();
+    auto* prices = Hollin::Beans::Find<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>();
     if (!prices) return BigIntegerWrapper(CoreGameplay::ShaftHardPrice::ShaftHardPriceController::m_PriceWithoutConfig);
     return prices->GetCost(GetMinesCount());
 }
@@ -483,7 +481,7 @@ void MinesController::Buy(bool hard) {
     BuyMineBlock* block = buy_block.Get();
     BigIntegerWrapper price = hard ? (block ? block->HardPrice() : GetHardPrice()) : (block ? block->SoftPrice() : GetSoftPrice());
     if (hard) {
-        auto* wallet = ProductionServices::Get<IHardCurrencyController>();
+        auto* wallet = Hollin::Beans::Find<IHardCurrencyController>();
         if (!wallet || !wallet->CanBuy(price)) {
             if (wallet) wallet->Buy(price, m_AnalyticType, "nothing");
             ValidateBuyBlock();
@@ -491,7 +489,7 @@ void MinesController::Buy(bool hard) {
         }
         wallet->Buy(price, m_AnalyticType, "nothing");
     } else {
-        auto* wallet = ProductionServices::Get<ISoftCurrencyController>();
+        auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>();
         if (!wallet || !wallet->CanBuy(price)) {
             if (wallet) wallet->Buy(price);
             ValidateBuyBlock();
@@ -570,7 +568,7 @@ void MinesController::ListenCardSelected(const CharacterKey& key) {
 // ---------------------------------------------------------------- analytics
 
 void MinesController::SendMineUp(int shaftId, int level) const {
-    auto* analytics = ProductionServices::Get<IAnalyticEvents>();
+    auto* analytics = Hollin::Beans::Find<IAnalyticEvents>();
     if (!analytics) return;
     const LocationKey current = Locations::Current();
     nlohmann::json parameters = nlohmann::json::object();
@@ -586,7 +584,7 @@ void MinesController::SendMineUp(int shaftId, int level) const {
 void MinesController::SendShaftAnalytics(bool hard, const BigIntegerWrapper& price) const {
     const LocationKey current = Locations::Current();
     if (current.island == Island::EventLocation) return;
-    auto* analytics = ProductionServices::Get<IAnalyticEvents>();
+    auto* analytics = Hollin::Beans::Find<IAnalyticEvents>();
     if (!analytics) return;
     const int count = GetCountOpenShaftInMine(current);
     DebugExtension::Log(*this, fmt::format("Shaft {0}", count));

@@ -162,6 +162,5 @@ private:
     bool m_Preloaded = false;
 };
 
-MASTER_STAGES(MinesController, MasterFSM::Stage("GameScenePhase2", 3100));
 HOLLIN_CLASS(MinesController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, ILocationChangeReciver,
-                                                           IProductionController, IMinesState, IActiveMinesCounter>());
+                                                           IProductionController, IMinesState, IActiveMinesCounter>().Stage("GameScenePhase2", 3100));

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "production/IEventMineView.h"
-#include "production/Registered.h"
+#include "core/Hollin/Beans.h"
 #include "production/Views/AssetJson.h"
 #include "production/Views/ViewAssets.h"
 
@@ -18,7 +18,7 @@ std::vector<std::shared_ptr<const WallTemplate>> BackWallBigConfig::GetWalls(con
             if (config.key.location == key.location) return config.walls;
     }
     if (firstEntry && key.island == Island::EventLocation) {
-        auto* eventMine = Registered<IEventMineView>::Get();
+        auto* eventMine = Hollin::Beans::Find<IEventMineView>();
         int index = eventMine ? eventMine->IDEvent() : -1;
         if (index >= 0 && static_cast<std::size_t>(index) < firstEntry->BackWallConfigs.size())
             return firstEntry->BackWallConfigs[static_cast<std::size_t>(index)].walls;

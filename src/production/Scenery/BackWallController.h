@@ -54,5 +54,4 @@ private:
     engine::Subscription m_BlockRemoved;
 };
 
-HOLLIN_CLASS(BackWallController, .MonoController().Implements<ILocationChangeReciver, MasterFSM::IControlEntity>());
-MASTER_STAGES(BackWallController, MasterFSM::Stage("GameScenePhase2", 4500));
+HOLLIN_CLASS(BackWallController, .MonoController().Implements<ILocationChangeReciver, MasterFSM::IControlEntity>().Stage("GameScenePhase2", 4500));

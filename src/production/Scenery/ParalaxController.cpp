@@ -3,7 +3,7 @@
 #include "core/DebugExtension.h"
 #include "production/ILocationsViewSource.h"
 #include "production/Locations.h"
-#include "production/Registered.h"
+#include "core/Hollin/Beans.h"
 
 using MasterFSM::Operation;
 using MasterFSM::OperationStatus;
@@ -14,7 +14,7 @@ OperationStatus ParalaxController::PreInit() {
 }
 
 OperationStatus ParalaxController::Initing() {
-    if (!Registered<ILocationsViewSource>::Get()) DebugExtension::LogError(*this, "no locations controller, the backdrop stays empty");
+    if (!Hollin::Beans::Find<ILocationsViewSource>()) DebugExtension::LogError(*this, "no locations controller, the backdrop stays empty");
     ActivateBack(Locations::Current());
     return {Operation::Success, Operation::NotAsync};
 }
@@ -32,7 +32,7 @@ void ParalaxController::ActivateBack(const LocationKey& key) {
         return;
     }
     for (std::size_t i = 0; i < parent->GetChildCount(); ++i) engine::Object::Destroy(parent->GetChild(i));
-    auto* locations = Registered<ILocationsViewSource>::Get();
+    auto* locations = Hollin::Beans::Find<ILocationsViewSource>();
     auto config = locations ? locations->GetParalaxConfigAtLocation(key) : nullptr;
     m_ActiveBack = config ? config->locationBack : nullptr;
     m_ActiveBackObject = nullptr;

@@ -36,5 +36,4 @@ private:
     engine::Ref<LocationBack> m_ActiveBackObject;
 };
 
-HOLLIN_CLASS(ParalaxController, .MonoController().Implements<ILocationChangeReciver, MasterFSM::IControlEntity>());
-MASTER_STAGES(ParalaxController, MasterFSM::Stage("GameScenePhase2", 1400));
+HOLLIN_CLASS(ParalaxController, .MonoController().Implements<ILocationChangeReciver, MasterFSM::IControlEntity>().Stage("GameScenePhase2", 1400));

@@ -41,7 +41,6 @@ private:
     const IProductionIncome* m_Income = nullptr;
 };
 
-MASTER_STAGES(ShaftHardPriceController, MasterFSM::Stage("GameScenePhase2", 3099));
-HOLLIN_CLASS(ShaftHardPriceController, .MonoController().Implements<MasterFSM::IControlEntity>());
+HOLLIN_CLASS(ShaftHardPriceController, .MonoController().Implements<MasterFSM::IControlEntity>().Stage("GameScenePhase2", 3099));
 
 }  // namespace CoreGameplay::ShaftHardPrice

@@ -1,6 +1,6 @@
 #pragma once
 // What the other lines and the locations ask of the warehouse; the warehouse controller
-// implements it and registers itself as Registered<ITradeController>.
+// implements it and is entered in the container under it.
 #include "core/BigIntegerWrapper.h"
 #include "production/LocationKeys.h"
 

@@ -18,10 +18,10 @@
 #include "production/IProductionBonus.h"
 #include "production/LocationConfig.h"
 #include "production/Locations.h"
-#include "production/Registered.h"
+#include "core/Hollin/Beans.h"
 #include "production/Services/ICardsController.h"
 #include "production/Services/ISoftCurrencyController.h"
-#include "production/Services/ProductionServices.h"
+#include "core/Hollin/Beans.h"
 #include "production/Views/LineViewPrefab.h"
 
 using MasterFSM::Operation;
@@ -33,7 +33,7 @@ namespace {
 constexpr float kActivationDelay = 0.01f;
 
 CharacterData NewLook() {
-    if (auto* cards = ProductionServices::Get<ICardsController>()) return cards->GenerateCharacterData(ProductionGroup::Trade);
+    if (auto* cards = Hollin::Beans::Find<ICardsController>()) return cards->GenerateCharacterData(ProductionGroup::Trade);
     return CharacterData();
 }
 }  // namespace
@@ -52,16 +52,12 @@ OperationStatus TradeController::Initing() {
     return {Operation::Success, Operation::NotAsync};
 }
 
-void TradeController::OnDestroy() {
-    if (Registered<ITradeController>::Get() == this) Registered<ITradeController>::Set(nullptr);
-}
 
 OperationStatus TradeController::PostInit() { return {Operation::Success, Operation::NotAsync}; }
 
 void TradeController::Preload() {
     SetInstance(this);
     // Sales on the spot (the teleport boosts of the other lines) come here.
-    Registered<ITradeController>::Set(this);
     if (m_Preloaded) return;
     m_Preloaded = true;
     LocationConfig::SetViewGetter(ProductionGroup::Trade, [](const std::string& path, ILocationsViewCollector& collector) {
@@ -153,7 +149,7 @@ void TradeController::AfterLocationChanged(const LocationKey& key) {
 }
 
 void TradeController::ResetIcon() {
-    auto* source = Registered<ILocationsViewSource>::Get();
+    auto* source = Hollin::Beans::Find<ILocationsViewSource>();
     const std::string sprite = source ? source->GetCurrentSpriteCurrency() : std::string();
     // The template too: coins made later are copies of it.
     if (EarnCoinPrefab* coin = coin_prefab.Get()) coin->SetIcon(sprite);
@@ -263,7 +259,7 @@ void TradeController::CreateWorker(int id, const CharacterData& data) {
     if (!worker) worker = engine::GameObject::Create("Trader", parent)->AddComponent<TradeWorker>();
     Character* look = nullptr;
     if (CharacterController* looks = CharacterController::Instance()) {
-        auto* cards = ProductionServices::Get<ICardsController>();
+        auto* cards = Hollin::Beans::Find<ICardsController>();
         const CharacterKey key = cards ? cards->GetActiveKey(ProductionGroup::Trade) : CharacterKey{ProductionGroup::Trade, 1, Sex::Male};
         look = looks->LoadWorker(key, data);
     }
@@ -330,7 +326,7 @@ void TradeController::KillAnimations() {
 // ---------------------------------------------------------------- sales
 
 BigIntegerWrapper TradeController::Sale(const BigIntegerWrapper& amount, const LocationKey& location) const {
-    auto* bonus = ProductionServices::Get<IProductionBonus>();
+    auto* bonus = Hollin::Beans::Find<IProductionBonus>();
     return amount * (bonus ? bonus->LocationActiveBonus(location) : 1.0);
 }
 
@@ -341,14 +337,14 @@ void TradeController::WorkerComplete(const BigIntegerWrapper* amount, const Loca
     }
     const BigIntegerWrapper value = Sale(*amount, location);
     if (value.IsZero()) return;
-    if (auto* wallet = ProductionServices::Get<ISoftCurrencyController>()) wallet->AddValueAtIsland(value, location.island);
+    if (auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>()) wallet->AddValueAtIsland(value, location.island);
     else DebugExtension::LogError(*this, "no soft wallet for a sale of " + value.ToString());
 }
 
 void TradeController::ListenWorkerComplete(Worker& sender) {
     const BigIntegerWrapper value = Sale(sender.CargoAmount(), sender.Location());
     if (!value.IsZero()) {
-        if (auto* wallet = ProductionServices::Get<ISoftCurrencyController>()) wallet->AddValueAtIsland(value, sender.Location().island);
+        if (auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>()) wallet->AddValueAtIsland(value, sender.Location().island);
         else DebugExtension::LogError(*this, "no soft wallet for a sale of " + value.ToString());
     }
     SetEarn(value);

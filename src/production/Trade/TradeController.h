@@ -12,7 +12,6 @@
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/MasterFSM/MasterMachine.h"
-#include "core/SceneStart/SceneParticipants.h"
 #include "core/SmartPool.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/GameObject.h"
@@ -132,7 +131,6 @@ public:
     void Visible();
 
 protected:
-    void OnDestroy() override;
     std::optional<int> LevelAt(const LocationKey& location) const override;
     void SetRecordLevel(int level) override;
     void ListenManagerActivated(const ::LineKey& line, const ProductionEffect* effect) override;
@@ -163,5 +161,4 @@ private:
 };
 
 HOLLIN_CLASS(TradeController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, ILocationChangeReciver,
-                                                           IProductionController>());
-SCENE_PARTICIPANT(TradeController);
+                                                           IProductionController, ITradeController>().Stage("GameScenePhase2", 2900));

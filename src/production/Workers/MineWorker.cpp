@@ -6,7 +6,7 @@
 #include "core/DebugExtension.h"
 #include "production/Characters/Character.h"
 #include "production/Services/IPassiveBoostController.h"
-#include "production/Services/ProductionServices.h"
+#include "core/Hollin/Beans.h"
 
 using Utility::Datas::BigIntegerWrapper;
 
@@ -35,7 +35,7 @@ engine::Vector3 MineWorker::StopPoint() const {
 }
 
 float MineWorker::GetWorkTimeBonus() const {
-    auto* passive = ProductionServices::Get<IPassiveBoostController>();
+    auto* passive = Hollin::Beans::Find<IPassiveBoostController>();
     const float boost = passive ? passive->GetBoostAtLocation(PassiveBoostType::SpeedWorkCurrentShaft, Line, m_Location) : 0.0f;
     return std::max(0.0f, 1.0f - boost);
 }
@@ -111,7 +111,7 @@ void MineWorker::Dig() {
 }
 
 void MineWorker::GoToLift() {
-    auto* passive = ProductionServices::Get<IPassiveBoostController>();
+    auto* passive = Hollin::Beans::Find<IPassiveBoostController>();
     const float boost =
         passive ? passive->GetBoostAtLocation(PassiveBoostType::IncreaseProductivityCurrentShaft, Line, m_Location) : 0.0f;
     m_CargoAmount = GetMaxCargoAmount() * std::max(1.0, static_cast<double>(boost) + 1.0);

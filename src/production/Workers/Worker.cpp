@@ -8,7 +8,7 @@
 #include "production/Characters/Face.h"
 #include "production/Services/ICardsController.h"
 #include "production/Services/IPrestigeController.h"
-#include "production/Services/ProductionServices.h"
+#include "core/Hollin/Beans.h"
 
 using Utility::Datas::BigIntegerWrapper;
 
@@ -63,8 +63,8 @@ float Worker::GetCardsBonus() {
 }
 
 void Worker::SetCardsBonus() {
-    auto* prestige = ProductionServices::Get<IPrestigeController>();
-    auto* cards = ProductionServices::Get<ICardsController>();
+    auto* prestige = Hollin::Beans::Find<IPrestigeController>();
+    auto* cards = Hollin::Beans::Find<ICardsController>();
     m_CardBonus = (prestige ? prestige->GetPrestigeBonus(m_Location) : 1.0f) * (cards ? cards->GetActiveCardLineBonus(Line.group) : 1.0f);
 }
 

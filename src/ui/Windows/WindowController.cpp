@@ -4,7 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "ui/Analytics/IOpenWindowAnalytics.h"
-#include "ui/UiServices.h"
+#include "core/Hollin/Beans.h"
 #include "ui/Windows/WindowExec.h"
 
 namespace {
@@ -213,7 +213,7 @@ void WindowController::OpenWindow(Window* sender, bool /*needEnableWindowInStack
 }
 
 void WindowController::ReportOpened(Window* window) {
-    if (auto* analytics = UiServices::Get<IOpenWindowAnalytics>()) analytics->SendOpenWindow(Describe(window));
+    if (auto* analytics = Hollin::Beans::Find<IOpenWindowAnalytics>()) analytics->SendOpenWindow(Describe(window));
 }
 
 void WindowController::SetPanelsOverlay(Window* window, bool value) {

@@ -16,7 +16,6 @@
 #include "core/DebugExtension.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/MasterFSM/MasterMachine.h"
-#include "core/SceneStart/SceneParticipants.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/ui/Camera.h"
@@ -137,5 +136,4 @@ private:
     int m_LastOverlayWindowSiblingIndex = 0;
 };
 
-SCENE_PARTICIPANT(WindowController);
-HOLLIN_CLASS(WindowController, .MonoController().Implements<MasterFSM::IControlEntity>());
+HOLLIN_CLASS(WindowController, .MonoController().Implements<MasterFSM::IControlEntity>().Stage("GameScenePhase2", 3400));

@@ -1,7 +1,7 @@
 #include "ui/Windows/WindowExec.h"
 
 #include "ui/Sound/ISoundPlayer.h"
-#include "ui/UiServices.h"
+#include "core/Hollin/Beans.h"
 #include "ui/Windows/IGUIPanelsOverlay.h"
 #include "ui/Windows/Animators/IFlyerHideTween.h"
 #include "core/DebugExtension.h"
@@ -19,7 +19,7 @@ void WindowExec::ResumeAnimation() {
 }
 
 void WindowExec::SetGUIPanelsOverlay(bool value) {
-    auto* panels = UiServices::Get<IGUIPanelsOverlay>();
+    auto* panels = Hollin::Beans::Find<IGUIPanelsOverlay>();
     if (!panels) return;
     panels->SetTopPanelOverlay(value && show_top_panel);
     panels->SetBottomPanelOverlay(value && show_bottom_panel, false, false);
@@ -32,7 +32,7 @@ std::shared_ptr<tween::Sequence> WindowExec::NewSequence() {
 }
 
 void WindowExec::PlaySound(SoundType soundType) {
-    if (auto* player = UiServices::Get<ISoundPlayer>()) player->PlaySoudByType(soundType);
+    if (auto* player = Hollin::Beans::Find<ISoundPlayer>()) player->PlaySoudByType(soundType);
 }
 
 void WindowExec::PlayFlyerHide(engine::Component* flyer, const char* fieldName, Callback onComplete, bool withWait) {

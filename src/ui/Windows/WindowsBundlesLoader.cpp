@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/DebugExtension.h"
-#include "ui/UiServices.h"
+#include "core/Hollin/Beans.h"
 
 WindowsBundlesLoader::WindowsBundlesLoader() : m_Self(std::make_shared<WindowsBundlesLoader*>(this)) {}
 
 void WindowsBundlesLoader::Load() {
     if (m_IsLoading) return;
-    if (!m_DataLoadRequester) m_DataLoadRequester = UiServices::Get<IDataLoadRequester>();
+    if (!m_DataLoadRequester) m_DataLoadRequester = Hollin::Beans::Find<IDataLoadRequester>();
     if (!m_DataLoadRequester) return;
     m_IsLoading = true;
     std::weak_ptr<WindowsBundlesLoader*> self = m_Self;

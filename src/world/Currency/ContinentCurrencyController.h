@@ -96,6 +96,5 @@ private:
     engine::Event<> m_OnForceSave;
 };
 
-MASTER_STAGES(ContinentCurrencyController, MasterFSM::Stage("GameScenePhase2", 1200));
 HOLLIN_CLASS(ContinentCurrencyController,
-             .MonoController().Implements<MasterFSM::IControlEntity, IDataController, IRewardController, IForceSaveRequester>());
+             .MonoController().Implements<MasterFSM::IControlEntity, IDataController, IRewardController, IForceSaveRequester>().Stage("GameScenePhase2", 1200));

@@ -40,5 +40,4 @@ private:
     std::unique_ptr<EventCurrencyData> m_Data;
 };
 
-MASTER_STAGES(EventCurrencyController, MasterFSM::Stage("GameScenePhase2", 1700));
-HOLLIN_CLASS(EventCurrencyController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController>());
+HOLLIN_CLASS(EventCurrencyController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController>().Stage("GameScenePhase2", 1700));

@@ -81,7 +81,6 @@ private:
     engine::Event<> m_OnForceSave;
 };
 
-MASTER_STAGES(HardCurrencyController, MasterFSM::Stage("GameScenePhase2", 1100));
 HOLLIN_CLASS(HardCurrencyController,
              .MonoController().Implements<MasterFSM::IControlEntity, IDataController, IRewardController, IForceSaveRequester,
-                                           IHardCurrencyController>());
+                                           IHardCurrencyController>().Stage("GameScenePhase2", 1100));

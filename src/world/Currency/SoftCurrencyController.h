@@ -90,5 +90,4 @@ private:
     engine::Event<> m_OnForceSave;
 };
 
-MASTER_STAGES(SoftCurrencyController, MasterFSM::Stage("GameScenePhase2", 1000));
-HOLLIN_CLASS(SoftCurrencyController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, IForceSaveRequester, ISoftCurrencyController>());
+HOLLIN_CLASS(SoftCurrencyController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, IForceSaveRequester, ISoftCurrencyController>().Stage("GameScenePhase2", 1000));

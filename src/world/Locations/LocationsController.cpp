@@ -8,10 +8,10 @@
 #include "production/ILocationIncomeForTime.h"
 #include "production/IMinesState.h"
 #include "production/Locations.h"
-#include "production/Registered.h"
+#include "core/Hollin/Beans.h"
 #include "production/Services/IAnalyticEvents.h"
 #include "production/Services/IManagerController.h"
-#include "production/Services/ProductionServices.h"
+#include "core/Hollin/Beans.h"
 #include "production/Trade/ITradeController.h"
 #include "world/Locations/ICollectMoneyWindow.h"
 #include "world/Locations/IDownloadBundleNowWindow.h"
@@ -32,7 +32,7 @@ public:
 
 const ILocationIncomeForTime& Income() {
     static const NoIncome none;
-    const ILocationIncomeForTime* income = ProductionServices::Get<ILocationIncomeForTime>();
+    const ILocationIncomeForTime* income = Hollin::Beans::Find<ILocationIncomeForTime>();
     return income ? *income : none;
 }
 
@@ -53,15 +53,8 @@ std::string Seconds(float seconds) { return std::to_string(static_cast<long long
 
 LocationsController::LocationsController() = default;
 
-LocationsController::~LocationsController() {
-    if (Locations::Controller() == this) Locations::SetController(nullptr);
-    if (Registered<ILocationsViewSource>::Get() == this) Registered<ILocationsViewSource>::Set(nullptr);
-}
+LocationsController::~LocationsController() = default;
 
-void LocationsController::OnDestroy() {
-    if (Locations::Controller() == this) Locations::SetController(nullptr);
-    if (Registered<ILocationsViewSource>::Get() == this) Registered<ILocationsViewSource>::Set(nullptr);
-}
 
 SoftCurrencyController* LocationsController::Soft() const { return SoftCurrencyController::Instance(); }
 
@@ -398,7 +391,7 @@ void LocationsController::OpenAllLocation() {
 }
 
 void LocationsController::ShowPopap(const LocationKey& key) {
-    if (auto* newLocations = ProductionServices::Get<CoreGameplay::Mine::OpenNewLocationController>()) newLocations->ShowNewLocationWindow(key);
+    if (auto* newLocations = Hollin::Beans::Find<CoreGameplay::Mine::OpenNewLocationController>()) newLocations->ShowNewLocationWindow(key);
 }
 
 // ---- Switching ----
@@ -406,7 +399,7 @@ void LocationsController::ShowPopap(const LocationKey& key) {
 bool LocationsController::CheckDownloadBundle(const LocationKey& key) {
     if (!m_ViewAssetBridge) m_ViewAssetBridge = ConfigureViewAssetsBridge();
     if (m_ViewAssetBridge->HasAssetsForLocation(key)) return true;
-    if (auto* window = ProductionServices::Get<IDownloadBundleNowWindow>()) {
+    if (auto* window = Hollin::Beans::Find<IDownloadBundleNowWindow>()) {
         if (!window->IsOpen()) window->Show();
     } else {
         DebugExtension::Log(*this, "the scenery of " + key.ToString() + " is still downloading");
@@ -421,23 +414,23 @@ void LocationsController::SetLocation(const LocationKey& key) {
         DebugExtension::LogError(*this, "no location " + key.ToString() + " to enter");
         return;
     }
-    if (auto* managers = ProductionServices::Get<IManagerController>()) managers->RemoveAllEffects();
+    if (auto* managers = Hollin::Beans::Find<IManagerController>()) managers->RemoveAllEffects();
     Find(key)->m_NotVisited = false;
     const LocationKey old = CurrentKey();
     m_OnLocationLeave.Invoke(old);
     if (LocationData* left = Find(old)) left->SetPassive();
     m_Data->active_location = key;
-    if (auto* mines = ProductionServices::Get<IMinesState>()) mines->KillAnimations();
-    if (auto* trade = ProductionServices::Get<ITradeController>()) trade->KillAnimations();
+    if (auto* mines = Hollin::Beans::Find<IMinesState>()) mines->KillAnimations();
+    if (auto* trade = Hollin::Beans::Find<ITradeController>()) trade->KillAnimations();
     m_OnLocationChange.Invoke(key);
-    auto* map = ProductionServices::Get<IMapWindow>();
+    auto* map = Hollin::Beans::Find<IMapWindow>();
     if (map) map->Close();
     CheckCollectOnSwitch(key);
     m_IsCanOpenCollectWindow = false;
     if (LocationData* entered = Find(key)) entered->SetActive();
     if (old.island != key.island) m_OnChangeIsland.Invoke(key.island);
     m_OnAfterLocationChange.Invoke(key);
-    if ((map = ProductionServices::Get<IMapWindow>())) map->RemoveFromStack();
+    if ((map = Hollin::Beans::Find<IMapWindow>())) map->RemoveFromStack();
 }
 
 void LocationsController::SelectLocation(const LocationKey& key) {
@@ -526,7 +519,7 @@ void LocationsController::Calculate() {
         return;
     }
     m_IsCanOpenCollectWindow = false;
-    auto* map = ProductionServices::Get<IMapWindow>();
+    auto* map = Hollin::Beans::Find<IMapWindow>();
     if (map && map->MapIsOpen()) {
         m_IsCanOpenCollectWindow = amount.Sign() > 0;
         Report(key, seconds, amount, m_IsCanOpenCollectWindow ? OfflineIncome::Outcome::WaitsForMap : OfflineIncome::Outcome::None);
@@ -545,7 +538,7 @@ void LocationsController::CheckCollectOnSwitch(const LocationKey& key) {
 
 void LocationsController::Offer(const LocationKey& key, const BigIntegerWrapper& amount, float seconds) {
     auto config = GetLocationConfig(key);
-    auto* window = ProductionServices::Get<ICollectMoneyWindow>();
+    auto* window = Hollin::Beans::Find<ICollectMoneyWindow>();
     if (!window || !config) {
         // Nothing is paid without the window, and the stamp stays where it was.
         DebugExtension::Log(*this, "no collection window: offline income " + amount.ToString() + " for " + Seconds(seconds) + " s at " +
@@ -559,7 +552,7 @@ void LocationsController::Offer(const LocationKey& key, const BigIntegerWrapper&
     DebugExtension::Log(*this, "offline income " + amount.ToString() + " for " + Seconds(seconds) + " s offered at " + key.ToString());
     Report(key, seconds, amount, OfflineIncome::Outcome::Offered);
     engine::Ref<LocationsController> self(this);
-    window->SetLocation(*config, amount, seconds, ProductionServices::Get<IAnalyticEvents>(),
+    window->SetLocation(*config, amount, seconds, Hollin::Beans::Find<IAnalyticEvents>(),
                         [self, offer, key](const BigIntegerWrapper& credited) {
                             if (self) self.Get()->Collect(offer, key, credited);
                         });
@@ -583,8 +576,6 @@ void LocationsController::Collect(int offer, const LocationKey& key, const BigIn
 
 void LocationsController::Preload() {
     SetInstance(this);
-    Locations::SetController(this);
-    Registered<ILocationsViewSource>::Set(this);
 }
 
 OperationStatus LocationsController::PreInit() {

@@ -14,7 +14,6 @@
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
 #include "core/MasterFSM/MasterMachine.h"
-#include "core/SceneStart/SceneParticipants.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
 #include "platform/tween/Tween.h"
@@ -142,9 +141,6 @@ public:
     MasterFSM::OperationStatus PostInit() override;
     void OnFocus(bool focused) override;
 
-protected:
-    void OnDestroy() override;
-
 private:
     void Preload();
     void Init();
@@ -198,6 +194,6 @@ private:
     engine::Subscription m_SelectLocation;
 };
 
-SCENE_PARTICIPANT(LocationsController);
 HOLLIN_CLASS(LocationsController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, IForceSaveRequester, IGameFocusListener,
-                                                                 IGameExitListener, ICurrentLocation>());
+                                                                 IGameExitListener, ICurrentLocation, ILocationsState,
+                                                                 ILocationsViewSource>().Stage("GameScenePhase2", 1300));

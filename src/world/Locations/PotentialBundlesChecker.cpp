@@ -1,6 +1,6 @@
 #include "world/Locations/PotentialBundlesChecker.h"
 
-#include "production/Services/ProductionServices.h"
+#include "core/Hollin/Beans.h"
 #include "world/Locations/IInternetChecker.h"
 #include "world/Locations/LocationsController.h"
 
@@ -12,7 +12,7 @@ MasterFSM::OperationStatus PotentialBundlesChecker::PostInit() {
 void PotentialBundlesChecker::AfterLocationChanged(const LocationKey&) { CheckAllLocations(); }
 
 void PotentialBundlesChecker::CheckAllLocations() {
-    if (auto* internet = ProductionServices::Get<IInternetChecker>(); internet && !internet->IsInternetReachable()) return;
+    if (auto* internet = Hollin::Beans::Find<IInternetChecker>(); internet && !internet->IsInternetReachable()) return;
     LocationsController* locations = LocationsController::Instance();
     ILocationsViewLoader* collector = m_ViewCollector.Size() > 0 ? m_ViewCollector[0] : nullptr;
     if (!locations || !collector) return;

@@ -6,7 +6,6 @@
 #include "core/Hollin/Inject.h"
 #include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
-#include "core/SceneStart/SceneParticipants.h"
 #include "platform/engine/Component.h"
 #include "production/ILocationChangeReciver.h"
 #include "world/Locations/ILocationsViewLoader.h"
@@ -30,5 +29,4 @@ private:
     Hollin::InjectList<ILocationsViewLoader> m_ViewCollector{this};
 };
 
-SCENE_PARTICIPANT(PotentialBundlesChecker);
-HOLLIN_CLASS(PotentialBundlesChecker, .MonoController().Implements<MasterFSM::IControlEntity, ILocationChangeReciver>());
+HOLLIN_CLASS(PotentialBundlesChecker, .MonoController().Implements<MasterFSM::IControlEntity, ILocationChangeReciver>().Stage("GameSceneEndPhase", 5000));

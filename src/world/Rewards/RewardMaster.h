@@ -28,5 +28,4 @@ private:
     Hollin::InjectList<IRewardController> m_RewardControllers{this};
 };
 
-MASTER_STAGES(RewardMaster, MasterFSM::Stage("GameScenePhase2", 600));
-HOLLIN_CLASS(RewardMaster, .MonoController().Implements<MasterFSM::IControlEntity>());
+HOLLIN_CLASS(RewardMaster, .MonoController().Implements<MasterFSM::IControlEntity>().Stage("GameScenePhase2", 600));

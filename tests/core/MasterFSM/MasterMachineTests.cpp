@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "core/Hollin/ClassInfo.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/MasterFSM/MasterStartManager.h"
 #include "platform/engine/Time.h"
@@ -51,16 +52,16 @@ using P7 = P<7>;
 using Unstaged = P<8>;
 using Elsewhere = P<9>;
 using Ignoring = P<10>;
-MASTER_STAGES(P0, Stage::Of<PhaseA>(0));
-MASTER_STAGES(P1, Stage::Of<PhaseA>(1));
-MASTER_STAGES(P2, Stage::Of<PhaseA>(2));
-MASTER_STAGES(P3, Stage::Of<PhaseA>(3));
-MASTER_STAGES(P4, Stage::Of<PhaseA>(4));
-MASTER_STAGES(P5, Stage("PhaseX", 0), Stage::Of<PhaseB>(5));  // first stage that exists wins
-MASTER_STAGES(P6, Stage::Of<PhaseC>(1));
-MASTER_STAGES(P7, Stage::Of<PhaseC>(0));
-MASTER_STAGES(Elsewhere, Stage("OtherScene", 0));
-MASTER_STAGES_IGNORE_OTHERS(Ignoring, Stage("OtherScene", 0));
+HOLLIN_CLASS(P0, .Stage<PhaseA>(0));
+HOLLIN_CLASS(P1, .Stage<PhaseA>(1));
+HOLLIN_CLASS(P2, .Stage<PhaseA>(2));
+HOLLIN_CLASS(P3, .Stage<PhaseA>(3));
+HOLLIN_CLASS(P4, .Stage<PhaseA>(4));
+HOLLIN_CLASS(P5, .Stage("PhaseX", 0).Stage<PhaseB>(5));  // first stage that exists wins
+HOLLIN_CLASS(P6, .Stage<PhaseC>(1));
+HOLLIN_CLASS(P7, .Stage<PhaseC>(0));
+HOLLIN_CLASS(Elsewhere, .Stage("OtherScene", 0));
+HOLLIN_CLASS(Ignoring, .Stage("OtherScene", 0).IgnoreOtherStages());
 
 class Starter : public engine::Component {
 public:

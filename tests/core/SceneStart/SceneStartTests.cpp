@@ -14,9 +14,9 @@
 #include "core/SceneStart/LoadingPanelView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "core/SceneStart/RegionControllerStandin.h"
+#include "core/SceneStart/Standins/RegionControllerStandin.h"
 #include "core/SceneStart/SceneLoader.h"
-#include "core/SceneStart/SceneParticipants.h"
+#include "core/Hollin/ClassInfo.h"
 #include "core/SceneStart/StartSceneStartManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -55,40 +55,33 @@ public:
     }
     MasterFSM::OperationStatus PostInit() override { return {true, false}; }
 };
-MASTER_STAGES(BundleProbe, MasterFSM::Stage::Of<Scenes::StartScene::StartSceneStartManager::StartScenePhase2>(0));
+HOLLIN_CLASS(BundleProbe, .Stage<Scenes::StartScene::StartSceneStartManager::StartScenePhase2>(0));
 
 using SceneStartTest = testing_support::EngineTest;
 
 }  // namespace
 
-TEST(SceneParticipants, EveryRowNamesAStageOfItsSceneAndTheTablesReadInRunOrder) {
-    auto check = [](std::span<const Scenes::ParticipantEntry> rows, const MasterFSM::IMachine& machine) {
-        std::vector<std::string> stages;
-        for (auto& stage : machine.GetStages()) stages.push_back(stage->GetName());
-        std::set<std::string> names;
-        std::size_t lastStage = 0;
-        int lastOrder = INT_MIN;
-        for (const auto& row : rows) {
-            std::size_t stage = std::find(stages.begin(), stages.end(), row.stage) - stages.begin();
-            ASSERT_LT(stage, stages.size()) << row.name;
-            EXPECT_GE(stage, lastStage) << row.name;
-            if (stage != lastStage) lastOrder = INT_MIN;
-            EXPECT_GE(row.order, lastOrder) << row.name;
-            EXPECT_TRUE(names.insert(row.name).second) << row.name;
-            lastStage = stage;
-            lastOrder = row.order;
-        }
-    };
-    check(Scenes::StartSceneParticipants(), *StartManager::CreateMachine({}, nullptr));
-    check(Scenes::GameSceneParticipants(), *GameManager::CreateMachine());
+TEST(SceneParticipants, EveryRegisteredStageIsAStageOfOneOfTheScenes) {
+    std::set<std::string> stages;
+    auto start = StartManager::CreateMachine({}, nullptr);
+    auto game = GameManager::CreateMachine();
+    for (auto* machine : {start.get(), game.get()})
+        for (auto& stage : machine->GetStages()) stages.insert(stage->GetName());
+    int staged = 0;
+    for (auto& info : Hollin::ClassTable::All()) {
+        // The probes of the machine's own tests take part in made-up stages.
+        if (info->stages.empty() || info->qualifiedName.find("anonymous namespace") != std::string::npos) continue;
+        ++staged;
+        for (const MasterFSM::Stage& stage : info->stages) EXPECT_TRUE(stages.count(stage.GetName())) << info->qualifiedName << " " << stage.GetName();
+    }
+    EXPECT_GT(staged, 0);
 
-    auto both = Scenes::ParticipantStages("TestController");
-    ASSERT_EQ(both.size(), 2u);
-    EXPECT_EQ(both[0].GetName(), "StartScenePhase2");
-    EXPECT_EQ(both[1].GetOrder(), 7200);
-    EXPECT_TRUE(Scenes::IgnoresOtherStages("TestController"));
-    EXPECT_FALSE(Scenes::IgnoresOtherStages("SceneLoader"));
-    EXPECT_TRUE(Scenes::ParticipantStages("NoSuchController").empty());
+    auto loader = Hollin::ClassTable::Find(typeid(SceneLoader));
+    ASSERT_TRUE(loader);
+    ASSERT_EQ(loader->stages.size(), 1u);
+    EXPECT_EQ(loader->stages[0].GetName(), "StartSceneEndPhase");
+    EXPECT_EQ(loader->stages[0].GetOrder(), -10000);
+    EXPECT_FALSE(loader->ignoreOtherStages);
 }
 
 TEST_F(SceneStartTest, TheStartSceneRunsItsSevenStagesAndHandsOverToTheGameScene) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "EngineFixture.h"
-#include "data/DataLoadRequesterStandin.h"
+#include "data/Standins/DataLoadRequesterStandin.h"
 #include "data/IDataLoadRequester.h"
 #include "data/Localization/LocalizeMain.h"
 #include "platform/services/LanguageInfo.h"

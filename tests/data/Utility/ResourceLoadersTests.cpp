@@ -2,7 +2,7 @@
 
 #include "EngineFixture.h"
 #include "data/Common/Version/VersionConfig.h"
-#include "data/DataLoadRequesterStandin.h"
+#include "data/Standins/DataLoadRequesterStandin.h"
 #include "data/Utility/DataLoaderFromResources.h"
 #include "data/Utility/FileLouderResources.h"
 #include "platform/engine/Files.h"

@@ -57,11 +57,10 @@ TEST_F(LocationsBalanceHolderTest, FactorsApplyFromTheStartShaft) {
 TEST_F(LocationsBalanceHolderTest, WithoutALocationGivenTheCurrentOneCounts) {
     m_Mines.counts[m_Location] = 9;
     production_tests::FakeLocations locations;
-    Locations::SetController(&locations);
+    auto provided = Hollin::Beans::Provide<ILocationsState>(&locations);
     EXPECT_EQ(m_Holder.GetMultiplier(ProdParamType::UpgradeCost, 0, LineKey::Trade()), 1);
     locations.current = m_Location;
     EXPECT_EQ(m_Holder.GetMultiplier(ProdParamType::UpgradeCost, 0, LineKey::Trade()), 2.0);
-    Locations::SetController(nullptr);
 }
 
 }  // namespace

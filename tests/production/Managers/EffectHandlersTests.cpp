@@ -75,11 +75,11 @@ class EffectHandlersTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Locations::SetController(&m_Locations);
-        m_Provided.push_back(ProductionServices::Provide<ITradeController>(&m_Trade));
-        m_Provided.push_back(ProductionServices::Provide<IPassiveBoostController>(&m_Passive));
-        m_Provided.push_back(ProductionServices::Provide<ILocationIncomeForTime>(&m_Income));
-        m_Provided.push_back(ProductionServices::Provide<ISoftCurrencyRewards>(&m_Income));
+        m_LocationsEntry = Hollin::Beans::Provide<ILocationsState>(&m_Locations);
+        m_Provided.push_back(Hollin::Beans::Provide<ITradeController>(&m_Trade));
+        m_Provided.push_back(Hollin::Beans::Provide<IPassiveBoostController>(&m_Passive));
+        m_Provided.push_back(Hollin::Beans::Provide<ILocationIncomeForTime>(&m_Income));
+        m_Provided.push_back(Hollin::Beans::Provide<ISoftCurrencyRewards>(&m_Income));
         m_Worker = engine::GameObject::Create("Worker")->AddComponent<FakeWorker>();
         m_Worker->SetLocation(kAway);
         m_Handler = engine::GameObject::Create("InstantCash")->AddComponent<InstantCashEffectHandler>();
@@ -103,6 +103,7 @@ protected:
     shaft_tests::FakePassiveBoosts m_Passive;
     FakeIncome m_Income;
     std::vector<engine::Subscription> m_Provided;
+    engine::Subscription m_LocationsEntry;
     FakeWorker* m_Worker = nullptr;
     InstantCashEffectHandler* m_Handler = nullptr;
 };
@@ -154,7 +155,7 @@ TEST_F(EffectHandlersTest, TheCollectorHandsEffectsToTheHandlerOfTheirKind) {
     EXPECT_EQ(handler.removed, (std::vector<ProdParamType>{ProdParamType::InstantCash}));
 
     // The work-complete step tells it of every finished cycle, with the current location.
-    EXPECT_EQ(ProductionServices::Get<IEffectHandlersCollector>(), collector);
+    EXPECT_EQ(Hollin::Beans::Find<IEffectHandlersCollector>(), collector);
     m_Worker->cargo = BigIntegerWrapper(5);
     WorkCompleteProcessor().WorkComplete(*m_Worker, LineKey::Mine(0), PassiveBoostType::TeleportFromShaftToTrade);
     EXPECT_EQ(handler.cycles, (std::vector<LocationKey>{kHome}));

@@ -16,12 +16,12 @@ class ManagedShaftTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Locations::SetController(&m_Locations);
-        m_Provided.push_back(ProductionServices::Provide<ISoftCurrencyController>(&m_Wallet));
-        m_Provided.push_back(ProductionServices::Provide<IPassiveBoostController>(&m_Passive));
-        m_Provided.push_back(ProductionServices::Provide<ICardsController>(&m_Cards));
-        m_Provided.push_back(ProductionServices::Provide<IPrestigeController>(&m_Prestige));
-        m_Provided.push_back(ProductionServices::Provide<IAnalyticEvents>(&m_Analytics));
+        m_Provided.push_back(Hollin::Beans::Provide<ILocationsState>(&m_Locations));
+        m_Provided.push_back(Hollin::Beans::Provide<ISoftCurrencyController>(&m_Wallet));
+        m_Provided.push_back(Hollin::Beans::Provide<IPassiveBoostController>(&m_Passive));
+        m_Provided.push_back(Hollin::Beans::Provide<ICardsController>(&m_Cards));
+        m_Provided.push_back(Hollin::Beans::Provide<IPrestigeController>(&m_Prestige));
+        m_Provided.push_back(Hollin::Beans::Provide<IAnalyticEvents>(&m_Analytics));
         m_Wallet.money = BigIntegerWrapper(1000);
         m_Shaft = BuildShaft();
         m_Data = std::make_shared<ProductionLineData>();
@@ -98,7 +98,7 @@ public:
 
 TEST_F(ManagedShaftTest, TheShaftsSeatShowsItsManagerTheGlowAndTheWindowData) {
     FakeWindows windows;
-    auto provided = ProductionServices::Provide<IManagersWindows>(&windows);
+    auto provided = Hollin::Beans::Provide<IManagersWindows>(&windows);
     auto* seatObject = engine::GameObject::Create("Seat");
     auto* seat = seatObject->AddComponent<Manager>();
     seat->empty_view = engine::GameObject::Create("empty_view", seatObject);

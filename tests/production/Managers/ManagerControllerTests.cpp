@@ -19,11 +19,11 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         RandomSource::Shared().Seed(11);
-        Locations::SetController(&m_Locations);
-        m_Provided.push_back(ProductionServices::Provide<IResearchBoosts>(&m_Research));
-        m_Provided.push_back(ProductionServices::Provide<IManagerHirePriceBonus>(&m_Research));
-        m_Provided.push_back(ProductionServices::Provide<ISoftCurrencyController>(&m_Wallet));
-        m_Provided.push_back(ProductionServices::Provide<IAnalyticEvents>(&m_Analytics));
+        m_Provided.push_back(Hollin::Beans::Provide<ILocationsState>(&m_Locations));
+        m_Provided.push_back(Hollin::Beans::Provide<IResearchBoosts>(&m_Research));
+        m_Provided.push_back(Hollin::Beans::Provide<IManagerHirePriceBonus>(&m_Research));
+        m_Provided.push_back(Hollin::Beans::Provide<ISoftCurrencyController>(&m_Wallet));
+        m_Provided.push_back(Hollin::Beans::Provide<IAnalyticEvents>(&m_Analytics));
         m_Wallet.money = BigIntegerWrapper(1000000);
         m_Lines = engine::GameObject::Create("Lines")->AddComponent<FakeLines>();
         m_Controller = NewController(nullptr);

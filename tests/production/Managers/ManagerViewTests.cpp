@@ -25,7 +25,7 @@
 #include "production/Managers/ManagerController.h"
 #include "production/Managers/ManagerSeat.h"
 #include "production/Managers/ManagerData.h"
-#include "production/Services/ProductionServices.h"
+#include "core/Hollin/Beans.h"
 
 using namespace production_tests;
 using testing_support::UiDriver;
@@ -109,7 +109,7 @@ protected:
             if (key == "Time_s") return "{0}s";
             return "{0}d";
         });
-        m_Provided = ProductionServices::Provide<IManagerEffectLooks>(&m_Looks);
+        m_Provided = Hollin::Beans::Provide<IManagerEffectLooks>(&m_Looks);
     }
     void TearDown() override {
         TextLocalizer::Set(nullptr);
@@ -444,10 +444,10 @@ protected:
     void SetUp() override {
         ManagerViewTest::SetUp();
         m_Provided.Reset();  // the controller answers for the looks
-        m_Services.push_back(ProductionServices::Provide<IResearchBoosts>(&m_Research));
-        m_Services.push_back(ProductionServices::Provide<IManagerHirePriceBonus>(&m_Research));
-        m_Services.push_back(ProductionServices::Provide<ISoftCurrencyController>(&m_Wallet));
-        m_Services.push_back(ProductionServices::Provide<IAnalyticEvents>(&m_Analytics));
+        m_Services.push_back(Hollin::Beans::Provide<IResearchBoosts>(&m_Research));
+        m_Services.push_back(Hollin::Beans::Provide<IManagerHirePriceBonus>(&m_Research));
+        m_Services.push_back(Hollin::Beans::Provide<ISoftCurrencyController>(&m_Wallet));
+        m_Services.push_back(Hollin::Beans::Provide<IAnalyticEvents>(&m_Analytics));
         m_Wallet.money = Utility::Datas::BigIntegerWrapper(1000000);
         auto* lines = engine::GameObject::Create("Lines")->AddComponent<managers_tests::FakeLines>();
         m_Controller = engine::GameObject::Create("Managers")->AddComponent<ManagerController>();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ProductionTestSupport.h"
-#include "data/DataLoadRequesterStandin.h"
+#include "data/Standins/DataLoadRequesterStandin.h"
 #include "core/NumberCulture.h"
 #include "data/Localization/LocalizeMain.h"
 #include "production/Managers/ManagerBigConfig.h"

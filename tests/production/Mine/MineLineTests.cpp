@@ -45,13 +45,13 @@ protected:
     }
     void Provide() {
         m_Provided.clear();
-        m_Provided.push_back(ProductionServices::Provide<ISoftCurrencyController>(&m_Wallet));
-        m_Provided.push_back(ProductionServices::Provide<IManagerController>(&m_Managers));
-        m_Provided.push_back(ProductionServices::Provide<IPassiveBoostController>(&m_Passive));
-        m_Provided.push_back(ProductionServices::Provide<ICardsController>(&m_Cards));
-        m_Provided.push_back(ProductionServices::Provide<IPrestigeController>(&m_Prestige));
-        m_Provided.push_back(ProductionServices::Provide<IAnalyticEvents>(&m_Analytics));
-        m_Provided.push_back(ProductionServices::Provide<IUpgradeProductionWindow>(&m_Window));
+        m_Provided.push_back(Hollin::Beans::Provide<ISoftCurrencyController>(&m_Wallet));
+        m_Provided.push_back(Hollin::Beans::Provide<IManagerController>(&m_Managers));
+        m_Provided.push_back(Hollin::Beans::Provide<IPassiveBoostController>(&m_Passive));
+        m_Provided.push_back(Hollin::Beans::Provide<ICardsController>(&m_Cards));
+        m_Provided.push_back(Hollin::Beans::Provide<IPrestigeController>(&m_Prestige));
+        m_Provided.push_back(Hollin::Beans::Provide<IAnalyticEvents>(&m_Analytics));
+        m_Provided.push_back(Hollin::Beans::Provide<IUpgradeProductionWindow>(&m_Window));
     }
     void Bind(std::shared_ptr<ProductionLineConfig> table = ShaftTable()) {
         m_Shaft.line->SetMine(MakeGroup(std::move(table)), m_Data, nullptr, &m_Balance, nullptr, &m_Equipment, &m_SuperManagers,
@@ -78,7 +78,7 @@ protected:
 
 TEST_F(MineLineTest, ANewShaftGetsItsFirstMinerAndItsLabels) {
     FakeLocationsView locations;
-    Registered<ILocationsViewSource>::Set(&locations);
+    auto provided = Hollin::Beans::Provide<ILocationsViewSource>(&locations);
     Bind(MakeTable({{0, 2, 5, 10, 1}, {10, 2, 5, 10, 1}}));
     ASSERT_EQ(m_Data->characters_customization.size(), 1u);
     EXPECT_EQ(m_Data->characters_customization[0].hair, 1);  // drawn for the group's card
@@ -193,7 +193,7 @@ TEST_F(MineLineTest, WithoutAManagerTheMinersStopAfterOneCycleUntilTapped) {
 
 TEST_F(MineLineTest, ACycleAddsWhatStaysWithTheLineTimesTheSuperManagerBonuses) {
     FakeWorkComplete processor;
-    auto provided = ProductionServices::Provide<IWorkCompleteProcessor>(&processor);
+    auto provided = Hollin::Beans::Provide<IWorkCompleteProcessor>(&processor);
     Bind(MakeTable({{0, 2, 5, 100, 1}}));
     m_SuperManagers.bonuses["PiggyBank"] = 1.5f;
     Line().ActivateIdleWorkers();

@@ -10,8 +10,8 @@ class BuyMineBlockTest : public production_tests::ProductionTest {
 protected:
     void SetUp() override {
         ProductionTest::SetUp();
-        m_Provided.push_back(ProductionServices::Provide<ISoftCurrencyController>(&m_Soft));
-        m_Provided.push_back(ProductionServices::Provide<IHardCurrencyController>(&m_Hard));
+        m_Provided.push_back(Hollin::Beans::Provide<ISoftCurrencyController>(&m_Soft));
+        m_Provided.push_back(Hollin::Beans::Provide<IHardCurrencyController>(&m_Hard));
         m_Scene = BuildMines();
         m_Scene.block->Init();
     }

@@ -31,23 +31,23 @@ class MinesControllerTest : public production_tests::ProductionTest {
 protected:
     void SetUp() override {
         ProductionTest::SetUp();
-        m_Provided.push_back(ProductionServices::Provide<ISoftCurrencyController>(&m_Wallet));
-        m_Provided.push_back(ProductionServices::Provide<IHardCurrencyController>(&m_Hard));
-        m_Provided.push_back(ProductionServices::Provide<IManagerController>(&m_Managers));
-        m_Provided.push_back(ProductionServices::Provide<IPassiveBoostController>(&m_Passive));
-        m_Provided.push_back(ProductionServices::Provide<ICardsController>(&m_Cards));
-        m_Provided.push_back(ProductionServices::Provide<IPrestigeController>(&m_Prestige));
-        m_Provided.push_back(ProductionServices::Provide<IAnalyticEvents>(&m_Analytics));
-        m_Provided.push_back(ProductionServices::Provide<CoreGameplay::BalanceSettings::ILocationsBalanceHolder>(&m_Balance));
-        m_Provided.push_back(ProductionServices::Provide<ILocationsViewCollector>(&m_Views));
-        m_Provided.push_back(ProductionServices::Provide<ICardsCollection>(&m_CardsCollection));
+        m_Provided.push_back(Hollin::Beans::Provide<ISoftCurrencyController>(&m_Wallet));
+        m_Provided.push_back(Hollin::Beans::Provide<IHardCurrencyController>(&m_Hard));
+        m_Provided.push_back(Hollin::Beans::Provide<IManagerController>(&m_Managers));
+        m_Provided.push_back(Hollin::Beans::Provide<IPassiveBoostController>(&m_Passive));
+        m_Provided.push_back(Hollin::Beans::Provide<ICardsController>(&m_Cards));
+        m_Provided.push_back(Hollin::Beans::Provide<IPrestigeController>(&m_Prestige));
+        m_Provided.push_back(Hollin::Beans::Provide<IAnalyticEvents>(&m_Analytics));
+        m_Provided.push_back(Hollin::Beans::Provide<CoreGameplay::BalanceSettings::ILocationsBalanceHolder>(&m_Balance));
+        m_Provided.push_back(Hollin::Beans::Provide<ILocationsViewCollector>(&m_Views));
+        m_Provided.push_back(Hollin::Beans::Provide<ICardsCollection>(&m_CardsCollection));
         // Shaft n costs 10^n (n + 1) hard, at least 5 and at most 100.
         m_HardPrices = production_tests::Make<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>("ShaftHardPriceController");
         std::string shafts;
         for (int i = 0; i < 30; ++i) shafts += std::string(i ? "," : "") + R"({"minCost": 5, "maxCost": 100})";
         m_HardPrices->SetConfig(CoreGameplay::ShaftHardPrice::ShaftHardPriceConfig::FromJsonText(
             R"({"constantCoefficient": 1, "minOneCostShaft": 5, "isOneMinShaftCost": false, "shaftsInfo": [)" + shafts + "]}", nullptr));
-        m_Provided.push_back(ProductionServices::Provide(m_HardPrices));
+        m_Provided.push_back(Hollin::Beans::Provide(m_HardPrices));
         m_LocationConfigs[kHere] = MakeLocation(kHere);
         m_LocationConfigs[kThere] = MakeLocation(kThere, 24);
         m_Scene = BuildMines();
@@ -119,7 +119,7 @@ protected:
 TEST_F(MinesControllerTest, ANewLocationSellsShaftsForSoftAndHardCurrencyWithABarrierAfterEveryFifth) {
     Start();
     EXPECT_EQ(Mines()->MinesCount(), 0);
-    EXPECT_EQ(Registered<IMinesState>::Get(), Mines());
+    EXPECT_EQ(Hollin::Beans::Find<IMinesState>(), Mines());
     EXPECT_EQ(Mines()->GetMine(0), nullptr);
     // The block stands at the first slot and sells shaft 1 at its table cost.
     EXPECT_TRUE(m_Scene.block->ButtonsShown());

@@ -3,6 +3,9 @@
 #include "EngineFixture.h"
 #include "../ShaftTestSupport.h"
 #include "core/Hollin/ApplicationContext.h"
+#include "core/Hollin/Beans.h"
+#include "production/Managers/WorkCompleteProcessor.h"
+#include "production/Standins/ProductionStandins.h"
 #include "production/IResearchBoosts.h"
 #include "production/WorkerDataCalculator.h"
 #include "production/ProductionParamsUnit.h"
@@ -22,16 +25,16 @@ TEST_F(ProductionServicesTest, TheContainerOffersANeutralSourceForEveryBonus) {
     auto context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
     context->InitContext({});
 
-    auto* passive = ProductionServices::Get<IPassiveBoostController>();
-    auto* cards = ProductionServices::Get<ICardsController>();
-    auto* prestige = ProductionServices::Get<IPrestigeController>();
-    auto* research = ProductionServices::Get<IResearchBoosts>();
+    auto* passive = Hollin::Beans::Find<IPassiveBoostController>();
+    auto* cards = Hollin::Beans::Find<ICardsController>();
+    auto* prestige = Hollin::Beans::Find<IPrestigeController>();
+    auto* research = Hollin::Beans::Find<IResearchBoosts>();
     WorkerDataCalculator calculator;
     auto* workers = &calculator;
-    auto* equipment = ProductionServices::Get<IEquipmentEffectController>();
-    auto* superManagers = ProductionServices::Get<IEffectSuperManagersController>();
-    auto* achievements = ProductionServices::Get<IAchievementController>();
-    auto* managers = ProductionServices::Get<IManagerController>();
+    auto* equipment = Hollin::Beans::Find<IEquipmentEffectController>();
+    auto* superManagers = Hollin::Beans::Find<IEffectSuperManagersController>();
+    auto* achievements = Hollin::Beans::Find<IAchievementController>();
+    auto* managers = Hollin::Beans::Find<IManagerController>();
     ASSERT_NE(passive, nullptr);
     ASSERT_NE(cards, nullptr);
     ASSERT_NE(prestige, nullptr);
@@ -40,12 +43,12 @@ TEST_F(ProductionServicesTest, TheContainerOffersANeutralSourceForEveryBonus) {
     ASSERT_NE(superManagers, nullptr);
     ASSERT_NE(achievements, nullptr);
     // The effect handlers are the game scene's own collector.
-    EXPECT_EQ(ProductionServices::Get<IEffectHandlersCollector>(), nullptr);
-    EXPECT_NE(ProductionServices::Get<IWorkCompleteProcessor>(), nullptr);
-    EXPECT_NE(ProductionServices::Get<IAnalyticEvents>(), nullptr);
-    EXPECT_NE(ProductionServices::Get<IUpgradeProductionWindow>(), nullptr);
+    EXPECT_EQ(Hollin::Beans::Find<IEffectHandlersCollector>(), nullptr);
+    EXPECT_NE(Hollin::Beans::Find<IWorkCompleteProcessor>(), nullptr);
+    EXPECT_NE(Hollin::Beans::Find<IAnalyticEvents>(), nullptr);
+    EXPECT_NE(Hollin::Beans::Find<IUpgradeProductionWindow>(), nullptr);
     // The wallet is the currencies' own: nothing stands in for it.
-    EXPECT_EQ(ProductionServices::Get<ISoftCurrencyController>(), nullptr);
+    EXPECT_EQ(Hollin::Beans::Find<ISoftCurrencyController>(), nullptr);
     // The managers are the game scene's own controller: without it no line has a manager.
     EXPECT_EQ(managers, nullptr);
 
@@ -61,12 +64,12 @@ TEST_F(ProductionServicesTest, TheContainerOffersANeutralSourceForEveryBonus) {
     FakeManagers placed;
     placed.placed.insert(LineKey::Mine(0));
     {
-        auto provided = ProductionServices::Provide<IManagerController>(&placed);
-        EXPECT_TRUE(ProductionServices::Get<IManagerController>()->HasPlacedManager(LineKey::Mine(0)));
+        auto provided = Hollin::Beans::Provide<IManagerController>(&placed);
+        EXPECT_TRUE(Hollin::Beans::Find<IManagerController>()->HasPlacedManager(LineKey::Mine(0)));
     }
-    EXPECT_EQ(ProductionServices::Get<IManagerController>(), managers);
+    EXPECT_EQ(Hollin::Beans::Find<IManagerController>(), managers);
 
-    ProductionServices::Get<IAnalyticEvents>()->LogEvent("Shaft3", {{"Level", 4}}, 0);
+    Hollin::Beans::Find<IAnalyticEvents>()->LogEvent("Shaft3", {{"Level", 4}}, 0);
     EXPECT_TRUE(m_Log.Contains("event Shaft3 {\"Level\":4}"));
 }
 

@@ -12,7 +12,7 @@ class WorkCompleteProcessorTest : public LineTest {
 protected:
     void SetUp() override {
         LineTest::SetUp();
-        m_Provided.push_back(ProductionServices::Provide<IEffectHandlersCollector>(&m_Handlers));
+        m_Provided.push_back(Hollin::Beans::Provide<IEffectHandlersCollector>(&m_Handlers));
         m_Miner = production_tests::Make<MineWorker>("Miner");
         m_Miner->Init(0, nullptr, nullptr, nullptr, nullptr, kOtherIsland, LineKey::Mine(2));
         m_Miner->SetCargoAmount(BigIntegerWrapper(100));

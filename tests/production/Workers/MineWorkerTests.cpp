@@ -13,7 +13,7 @@ class MineWorkerTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        m_Provided.push_back(ProductionServices::Provide<IPassiveBoostController>(&m_Passive));
+        m_Provided.push_back(Hollin::Beans::Provide<IPassiveBoostController>(&m_Passive));
         m_Start = engine::GameObject::Create("a");
         m_Stop = engine::GameObject::Create("b");
         m_Stop->localPosition = {4, 0, 0};

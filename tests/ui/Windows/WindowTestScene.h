@@ -16,7 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/Analytics/IOpenWindowAnalytics.h"
 #include "ui/Sound/ISoundPlayer.h"
-#include "ui/UiServices.h"
+#include "core/Hollin/Beans.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/IGUIPanelsOverlay.h"
 #include "ui/Windows/PublicBackgound.h"
@@ -119,9 +119,9 @@ protected:
         Journal().clear();
         m_Camera = engine::GameObject::Create("GameCamera")->AddComponent<ui::Camera>();
         m_Layer = WindowSystemBuilder::Build(m_Camera);
-        m_Subscriptions.push_back(UiServices::Provide<IOpenWindowAnalytics>(&m_Analytics));
-        m_Subscriptions.push_back(UiServices::Provide<ISoundPlayer>(&m_Sounds));
-        m_Subscriptions.push_back(UiServices::Provide<IGUIPanelsOverlay>(&m_Panels));
+        m_Subscriptions.push_back(Hollin::Beans::Provide<IOpenWindowAnalytics>(&m_Analytics));
+        m_Subscriptions.push_back(Hollin::Beans::Provide<ISoundPlayer>(&m_Sounds));
+        m_Subscriptions.push_back(Hollin::Beans::Provide<IGUIPanelsOverlay>(&m_Panels));
     }
     void TearDown() override {
         m_Subscriptions.clear();

@@ -6,7 +6,7 @@
 #include "WindowTestScene.h"
 #include "core/HollinControllers/HollinController.h"
 #include "platform/engine/Resources.h"
-#include "data/DataLoadRequesterStandin.h"
+#include "data/Standins/DataLoadRequesterStandin.h"
 #include "ui/Windows/NotificationWindow.h"
 #include "ui/Windows/WindowsBundlesLoader.h"
 
@@ -18,7 +18,7 @@ class WindowsBundlesLoaderTest : public WindowsTest {
 protected:
     void SetUp() override {
         WindowsTest::SetUp();
-        m_Subscriptions.push_back(UiServices::Provide<IDataLoadRequester>(&m_Requester));
+        m_Subscriptions.push_back(Hollin::Beans::Provide<IDataLoadRequester>(&m_Requester));
     }
     void TearDown() override {
         engine::Resources::SetRoot(m_AssetsRoot);
@@ -138,10 +138,10 @@ TEST_F(WindowsBundlesLoaderTest, TheContainerOffersTheLoaderAndTheStandIn) {
     m_Subscriptions.clear();
     auto* hollin = engine::GameObject::Create("Hollin")->AddComponent<HollinControllers::HollinController>();
     hollin->Initing();
-    auto* loader = UiServices::Get<IWindowsBundlesLoader>();
+    auto* loader = Hollin::Beans::Find<IWindowsBundlesLoader>();
     ASSERT_NE(loader, nullptr);
-    EXPECT_NE(dynamic_cast<DataLoadRequesterStandin*>(UiServices::Get<IDataLoadRequester>()), nullptr);
-    EXPECT_EQ(UiServices::Get<IOpenWindowAnalytics>(), nullptr);  // nobody offers one yet
+    EXPECT_NE(dynamic_cast<DataLoadRequesterStandin*>(Hollin::Beans::Find<IDataLoadRequester>()), nullptr);
+    EXPECT_EQ(Hollin::Beans::Find<IOpenWindowAnalytics>(), nullptr);  // nobody offers one yet
     loader->Subscribe(this, [this] { ++m_Calls; });
     Frames(1);
     EXPECT_EQ(m_Calls, 1);

@@ -4,11 +4,11 @@
 #include <fstream>
 
 #include "WorldTestSupport.h"
-#include "core/SceneStart/NewVersionControllerStandin.h"
+#include "core/SceneStart/Standins/NewVersionControllerStandin.h"
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
 #include "data/Controllers/DataLoading/DataLoaderFromFile.h"
 #include "data/Controllers/DataLoading/DataPathBuilder.h"
-#include "data/DataLoadRequesterStandin.h"
+#include "data/Standins/DataLoadRequesterStandin.h"
 #include "platform/engine/Resources.h"
 #include "production/Lift/LiftViewConfig.h"
 #include "production/Mine/MineViewConfig.h"

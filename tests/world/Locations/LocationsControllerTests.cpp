@@ -134,9 +134,9 @@ TEST_F(LocationsTest, ASwitchRunsItsStepsInOrderAndTellsEveryReceiverBeforeAnyAf
     RecordingManagers managers(steps);
     RecordingMines mines(steps);
     RecordingTrade trade(steps);
-    m_Subs.push_back(ProductionServices::Provide<IManagerController>(&managers));
-    m_Subs.push_back(ProductionServices::Provide<IMinesState>(&mines));
-    m_Subs.push_back(ProductionServices::Provide<ITradeController>(&trade));
+    m_Subs.push_back(Hollin::Beans::Provide<IManagerController>(&managers));
+    m_Subs.push_back(Hollin::Beans::Provide<IMinesState>(&mines));
+    m_Subs.push_back(Hollin::Beans::Provide<ITradeController>(&trade));
     Start();
     m_Subs.push_back(locations->OnLocationLeave().Subscribe([&](LocationKey key) { steps.push_back("leave " + key.ToString()); }));
     m_Subs.push_back(locations->OnLocationChange().Subscribe([&](LocationKey key) {
@@ -247,7 +247,7 @@ TEST_F(LocationsTest, TheDeviceClockSetBackEarnsNothingAndSetForwardIsCapped) {
 }
 
 TEST_F(LocationsTest, WithoutTheWindowTheIncomeStaysOwedAndIsOfferedAgain) {
-    m_Subs.push_back(ProductionServices::Provide<IMapWindow>(&map));
+    m_Subs.push_back(Hollin::Beans::Provide<IMapWindow>(&map));
     Start();
     Away(3600);
     EXPECT_EQ(Balance(), "10");
@@ -260,7 +260,7 @@ TEST_F(LocationsTest, WithoutTheWindowTheIncomeStaysOwedAndIsOfferedAgain) {
     EXPECT_EQ(Balance(), "10");
 
     // While the map is open nothing shows; the next switch offers even a short passive time.
-    m_Subs.push_back(ProductionServices::Provide<ICollectMoneyWindow>(&collectWindow));
+    m_Subs.push_back(Hollin::Beans::Provide<ICollectMoneyWindow>(&collectWindow));
     HoldViews(kSecond);
     locations->OpenLocation(kSecond);
     locations->SetLocation(kFirst);

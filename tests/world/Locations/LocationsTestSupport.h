@@ -10,7 +10,7 @@
 
 #include "WorldTestSupport.h"
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
-#include "data/DataLoadRequesterStandin.h"
+#include "data/Standins/DataLoadRequesterStandin.h"
 #include "production/BalancePrestige/PrestigeConfigsParser.h"
 #include "production/Services/IManagerController.h"
 #include "world/Currency/SoftCurrencyController.h"
@@ -19,7 +19,7 @@
 #include "world/Locations/IMapWindow.h"
 #include "production/ILocationIncomeForTime.h"
 #include "production/IMinesState.h"
-#include "production/Services/ProductionServices.h"
+#include "core/Hollin/Beans.h"
 #include "production/Trade/ITradeController.h"
 #include "world/Locations/LocationsController.h"
 #include "world/Locations/LocationsViewCollector.h"
@@ -157,7 +157,7 @@ class LocationsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        m_Subs.push_back(ProductionServices::Provide<ILocationIncomeForTime>(&income));
+        m_Subs.push_back(Hollin::Beans::Provide<ILocationIncomeForTime>(&income));
         configs = world_tests::Make<LocationsConfigController>("LocationsConfigController");
         views = world_tests::Make<LocationsViewCollector>("LocationsViewCollector");
         soft = world_tests::Make<SoftCurrencyController>("Currencies");
@@ -201,9 +201,9 @@ protected:
     const LocationData& Record(const LocationKey& key) const { return *locations->Data()->GetLocationData(key); }
 
     void WithWindows() {
-        m_Subs.push_back(ProductionServices::Provide<ICollectMoneyWindow>(&collectWindow));
-        m_Subs.push_back(ProductionServices::Provide<IMapWindow>(&map));
-        m_Subs.push_back(ProductionServices::Provide<IDownloadBundleNowWindow>(&download));
+        m_Subs.push_back(Hollin::Beans::Provide<ICollectMoneyWindow>(&collectWindow));
+        m_Subs.push_back(Hollin::Beans::Provide<IMapWindow>(&map));
+        m_Subs.push_back(Hollin::Beans::Provide<IDownloadBundleNowWindow>(&download));
     }
 
     Hollin::ClassTable::Scoped m_Classes{Hollin::Describe<RecordingReceiver>().MonoController().NameByOlvane().Implements<ILocationChangeReciver>()};

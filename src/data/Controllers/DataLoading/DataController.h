@@ -146,9 +146,7 @@ private:
     engine::Ref<DataController> m_DataController;
 };
 
-MASTER_STAGES(DataController, MasterFSM::Stage("GameScenePhase1", 0));
-MASTER_STAGES(FocusController, MasterFSM::Stage("GameScenePhase2", 7100));
-HOLLIN_CLASS(DataController, .MonoController().Implements<MasterFSM::IControlEntity, IDataControllerLoader>());
-HOLLIN_CLASS(FocusController, .MonoController().Implements<MasterFSM::IControlEntity>());
+HOLLIN_CLASS(DataController, .MonoController().Implements<MasterFSM::IControlEntity, IDataControllerLoader>().Stage("GameScenePhase1", 0));
+HOLLIN_CLASS(FocusController, .MonoController().Implements<MasterFSM::IControlEntity>().Stage("GameScenePhase2", 7100));
 
 }  // namespace Controllers::DataLoading

@@ -1,6 +1,6 @@
 #include "ui/Windows/Animators/ExecGetReward.h"
 
-#include "ui/UiServices.h"
+#include "core/Hollin/Beans.h"
 #include "ui/Windows/Animators/ILockExitWindow.h"
 #include "ui/Windows/Animators/IRouletteFlyer.h"
 #include "ui/Windows/IGUIPanelsOverlay.h"
@@ -8,7 +8,7 @@
 void ExecGetReward::Start() {
     if (auto* roulette = dynamic_cast<IRouletteFlyer*>(tweenFluyer.Get()))
         m_ButtonPanelSubscription = roulette->OnShowButtonPanel().Subscribe([](bool value) {
-            if (auto* panels = UiServices::Get<IGUIPanelsOverlay>()) panels->SetBottomPanelOverlay(value, true, false);
+            if (auto* panels = Hollin::Beans::Find<IGUIPanelsOverlay>()) panels->SetBottomPanelOverlay(value, true, false);
         });
 }
 

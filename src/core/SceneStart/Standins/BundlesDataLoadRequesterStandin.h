@@ -3,7 +3,7 @@
 // bundle, so the request counts as completed as soon as its stage runs.
 #pragma once
 #include "core/MasterFSM/MasterMachine.h"
-#include "core/SceneStart/SceneParticipants.h"
+#include "core/Hollin/ClassInfo.h"
 #include "platform/engine/Component.h"
 
 class BundlesDataLoadRequesterStandin final : public engine::Component, public MasterFSM::IControlEntity {
@@ -21,4 +21,4 @@ private:
     bool m_IsLocalizeWasLoaded = false;
 };
 
-SCENE_PARTICIPANT_AS(BundlesDataLoadRequesterStandin, "BundlesDataLoadRequester");
+HOLLIN_CLASS(BundlesDataLoadRequesterStandin, .Stage("StartScenePhaseBundles", 100).IgnoreOtherStages());

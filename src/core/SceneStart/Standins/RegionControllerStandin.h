@@ -3,7 +3,7 @@
 // offline with the fall-back region.
 #pragma once
 #include "core/MasterFSM/MasterMachine.h"
-#include "core/SceneStart/SceneParticipants.h"
+#include "core/Hollin/ClassInfo.h"
 #include "platform/engine/Component.h"
 
 class RegionControllerStandin final : public engine::Component, public MasterFSM::IControlEntity {
@@ -21,4 +21,4 @@ private:
     bool m_IsActivated = false;
 };
 
-SCENE_PARTICIPANT_AS(RegionControllerStandin, "RegionController");
+HOLLIN_CLASS(RegionControllerStandin, .Stage("RegionLoadPhase", 0).IgnoreOtherStages());

@@ -3,7 +3,7 @@
 // reports no forced update as soon as its stage runs, as the real one does offline.
 #pragma once
 #include "core/MasterFSM/MasterMachine.h"
-#include "core/SceneStart/SceneParticipants.h"
+#include "core/Hollin/ClassInfo.h"
 #include "platform/engine/Component.h"
 
 class ForceUpdateControllerStandin final : public engine::Component, public MasterFSM::IControlEntity {
@@ -21,4 +21,4 @@ public:
     MasterFSM::OperationStatus PostInit() override { return {true, false}; }
 };
 
-SCENE_PARTICIPANT_AS(ForceUpdateControllerStandin, "ForceUpdateController");
+HOLLIN_CLASS(ForceUpdateControllerStandin, .Stage("StartScenePhase1", 150));

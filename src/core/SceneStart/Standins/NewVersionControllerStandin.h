@@ -10,7 +10,6 @@
 #include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/SceneStart/IStartLoadRequester.h"
-#include "core/SceneStart/SceneParticipants.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
@@ -51,5 +50,4 @@ private:
     bool m_IsInitialized = false;
 };
 
-SCENE_PARTICIPANT_AS(NewVersionControllerStandin, "NewVersionController");
-HOLLIN_CLASS(NewVersionControllerStandin, .MonoController().Implements<MasterFSM::IControlEntity>());
+HOLLIN_CLASS(NewVersionControllerStandin, .MonoController().Implements<MasterFSM::IControlEntity>().Stage("StartScenePhase2_LoadOtherBundles", 0));

@@ -3,7 +3,7 @@
 // initialised one frame after its stage runs, in the background as the real load does.
 #pragma once
 #include "core/MasterFSM/MasterMachine.h"
-#include "core/SceneStart/SceneParticipants.h"
+#include "core/Hollin/ClassInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 
@@ -26,4 +26,4 @@ private:
     bool m_IsInitialized = false;
 };
 
-SCENE_PARTICIPANT_AS(AssetBundleControllerStandin, "AssetBundleController");
+HOLLIN_CLASS(AssetBundleControllerStandin, .Stage("StartScenePhaseBundles", 0).IgnoreOtherStages());

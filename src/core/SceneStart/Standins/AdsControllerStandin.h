@@ -3,7 +3,7 @@
 // stage runs.
 #pragma once
 #include "core/MasterFSM/MasterMachine.h"
-#include "core/SceneStart/SceneParticipants.h"
+#include "core/Hollin/ClassInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 
@@ -27,4 +27,4 @@ private:
     bool m_IsInitialized = false;
 };
 
-SCENE_PARTICIPANT_AS(AdsControllerStandin, "AdsController");
+HOLLIN_CLASS(AdsControllerStandin, .Stage("StartScenePhase1", 300).IgnoreOtherStages());

@@ -1,4 +1,4 @@
-#include "data/DataLoadRequesterStandin.h"
+#include "data/Standins/DataLoadRequesterStandin.h"
 
 #include "platform/engine/Engine.h"
 

@@ -3,7 +3,7 @@
 // loaded as soon as its stage runs.
 #pragma once
 #include "core/MasterFSM/MasterMachine.h"
-#include "core/SceneStart/SceneParticipants.h"
+#include "core/Hollin/ClassInfo.h"
 #include "platform/engine/Component.h"
 
 class StartBundlesManagerStandin final : public engine::Component, public MasterFSM::IControlEntity {
@@ -21,4 +21,4 @@ private:
     bool m_IsInitialized = false;
 };
 
-SCENE_PARTICIPANT_AS(StartBundlesManagerStandin, "StartBundlesManager");
+HOLLIN_CLASS(StartBundlesManagerStandin, .Stage("StartScenePhase2", 0));

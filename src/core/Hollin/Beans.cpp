@@ -1,0 +1,86 @@
+#include "core/Hollin/Beans.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/engine/Engine.h"
+
+namespace Hollin {
+
+namespace {
+
+struct Entry {
+    std::uint64_t id;
+    void* ptr;
+    const engine::Object* object;
+    std::weak_ptr<const engine::Object> weak;
+    bool live;
+
+    bool Alive() const { return !object || (!weak.expired() && !object->IsDestroyed()); }
+};
+
+struct Index {
+    std::unordered_map<std::type_index, std::vector<Entry>> byType;
+    std::uint64_t nextId = 1;
+};
+
+// Never destroyed: subscriptions held by statics may end after the program's exit began.
+Index& Table() {
+    static Index* index = [] {
+        auto* made = new Index();
+        engine::Engine::Get().OnReset().SubscribeForever([made] { made->byType.clear(); });
+        return made;
+    }();
+    return *index;
+}
+
+}  // namespace
+
+void* Beans::FindRaw(std::type_index type) {
+    Index& index = Table();
+    auto it = index.byType.find(type);
+    if (it == index.byType.end()) return nullptr;
+    void* bean = nullptr;
+    for (auto entry = it->second.rbegin(); entry != it->second.rend(); ++entry) {
+        if (!entry->Alive()) continue;
+        if (entry->live) return entry->ptr;
+        if (!bean) bean = entry->ptr;
+    }
+    return bean;
+}
+
+engine::Subscription Beans::Enter(std::vector<std::pair<std::type_index, void*>> types, Life life, bool live) {
+    Index& index = Table();
+    const std::uint64_t id = index.nextId++;
+    std::vector<std::type_index> entered;
+    for (auto& [type, ptr] : types) {
+        if (!ptr || std::find(entered.begin(), entered.end(), type) != entered.end()) continue;
+        index.byType[type].push_back(Entry{id, ptr, life.object, life.weak, live});
+        entered.push_back(type);
+    }
+    return engine::Subscription([id, entered = std::move(entered)] {
+        Index& index = Table();
+        for (std::type_index type : entered) {
+            auto it = index.byType.find(type);
+            if (it == index.byType.end()) continue;
+            std::erase_if(it->second, [id](const Entry& e) { return e.id == id; });
+            if (it->second.empty()) index.byType.erase(it);
+        }
+    });
+}
+
+engine::Subscription Beans::EnterBean(const BeanObject& bean) {
+    void* self = bean.Raw();
+    if (!self || bean.IsSupplier()) return {};
+    std::vector<std::pair<std::type_index, void*>> types{{bean.Type(), self}};
+    if (auto& info = bean.Class())
+        for (auto& cast : info->casts) types.emplace_back(cast.type, cast.fn(self));
+    Life life;
+    if (const engine::Object* object = bean.EngineObject()) {
+        life.object = object;
+        life.weak = object->weak_from_this();
+    }
+    return Enter(std::move(types), std::move(life), false);
+}
+
+}  // namespace Hollin
