@@ -7,11 +7,13 @@
 
 namespace engine {
 
-std::string FullTypeName(const std::type_info& type) {
+std::string FullTypeName(std::type_index type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
+
+std::string FullTypeName(const std::type_info& type) { return FullTypeName(std::type_index(type)); }
 
 std::string ShortTypeName(const std::string& full) {
     // Strip namespaces outside template brackets: "a::B<c::D>" -> "B<c::D>".

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/engine/Engine.h"
 
@@ -15,12 +16,14 @@ struct Entry {
     const engine::Object* object;
     std::weak_ptr<const engine::Object> weak;
     bool live;
+    std::type_index owner;
 
     bool Alive() const { return !object || (!weak.expired() && !object->IsDestroyed()); }
 };
 
 struct Index {
     std::unordered_map<std::type_index, std::vector<Entry>> byType;
+    std::unordered_set<std::type_index> missed;
     std::uint64_t nextId = 1;
 };
 
@@ -28,7 +31,10 @@ struct Index {
 Index& Table() {
     static Index* index = [] {
         auto* made = new Index();
-        engine::Engine::Get().OnReset().SubscribeForever([made] { made->byType.clear(); });
+        engine::Engine::Get().OnReset().SubscribeForever([made] {
+            made->byType.clear();
+            made->missed.clear();
+        });
         return made;
     }();
     return *index;
@@ -36,26 +42,45 @@ Index& Table() {
 
 }  // namespace
 
-void* Beans::FindRaw(std::type_index type) {
-    Index& index = Table();
+namespace {
+const Entry* Answer(Index& index, std::type_index type) {
     auto it = index.byType.find(type);
     if (it == index.byType.end()) return nullptr;
-    void* bean = nullptr;
+    const Entry* bean = nullptr;
     for (auto entry = it->second.rbegin(); entry != it->second.rend(); ++entry) {
         if (!entry->Alive()) continue;
-        if (entry->live) return entry->ptr;
-        if (!bean) bean = entry->ptr;
+        if (entry->live) return &*entry;
+        if (!bean) bean = &*entry;
     }
     return bean;
 }
+}  // namespace
 
-engine::Subscription Beans::Enter(std::vector<std::pair<std::type_index, void*>> types, Life life, bool live) {
+void* Beans::FindRaw(std::type_index type) {
+    Index& index = Table();
+    if (const Entry* entry = Answer(index, type)) return entry->ptr;
+    index.missed.insert(type);
+    return nullptr;
+}
+
+std::type_index Beans::AnsweredBy(std::type_index type) {
+    const Entry* entry = Answer(Table(), type);
+    return entry ? entry->owner : std::type_index(typeid(void));
+}
+
+std::vector<std::type_index> Beans::Missed() {
+    const auto& missed = Table().missed;
+    return {missed.begin(), missed.end()};
+}
+
+engine::Subscription Beans::Enter(std::vector<std::pair<std::type_index, void*>> types, Life life, bool live,
+                                  std::type_index owner) {
     Index& index = Table();
     const std::uint64_t id = index.nextId++;
     std::vector<std::type_index> entered;
     for (auto& [type, ptr] : types) {
         if (!ptr || std::find(entered.begin(), entered.end(), type) != entered.end()) continue;
-        index.byType[type].push_back(Entry{id, ptr, life.object, life.weak, live});
+        index.byType[type].push_back(Entry{id, ptr, life.object, life.weak, live, owner});
         entered.push_back(type);
     }
     return engine::Subscription([id, entered = std::move(entered)] {
@@ -80,7 +105,7 @@ engine::Subscription Beans::EnterBean(const BeanObject& bean) {
         life.object = object;
         life.weak = object->weak_from_this();
     }
-    return Enter(std::move(types), std::move(life), false);
+    return Enter(std::move(types), std::move(life), false, bean.Type());
 }
 
 }  // namespace Hollin

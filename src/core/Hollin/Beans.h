@@ -34,7 +34,8 @@ public:
     template <typename T>
     [[nodiscard]] static engine::Subscription Provide(T* bean) {
         if (!bean) return {};
-        return Enter({{typeid(T), static_cast<void*>(const_cast<std::remove_const_t<T>*>(bean))}}, LifeOf(bean), true);
+        return Enter({{typeid(T), static_cast<void*>(const_cast<std::remove_const_t<T>*>(bean))}}, LifeOf(bean), true,
+                     typeid(*bean));
     }
 
     // Enters an object under its own type and every interface of its class registration.
@@ -44,11 +45,16 @@ public:
         std::vector<std::pair<std::type_index, void*>> types{{typeid(T), static_cast<void*>(self)}};
         if (auto info = ClassTable::Find(typeid(T)))
             for (auto& cast : info->casts) types.emplace_back(cast.type, cast.fn(static_cast<void*>(self)));
-        return Enter(std::move(types), LifeOf(self), true);
+        return Enter(std::move(types), LifeOf(self), true, typeid(T));
     }
 
     // A bean of the container, under the types its class entry names.
     [[nodiscard]] static engine::Subscription EnterBean(const BeanObject& bean);
+
+    // Diagnostics for the wiring tests: the type of the object that answers a lookup of
+    // `type` (void when none), and every type a lookup missed since the engine reset.
+    static std::type_index AnsweredBy(std::type_index type);
+    static std::vector<std::type_index> Missed();
 
 private:
     struct Life {
@@ -65,7 +71,8 @@ private:
         }
     }
     static void* FindRaw(std::type_index type);
-    static engine::Subscription Enter(std::vector<std::pair<std::type_index, void*>> types, Life life, bool live);
+    static engine::Subscription Enter(std::vector<std::pair<std::type_index, void*>> types, Life life, bool live,
+                                      std::type_index owner);
 };
 
 }  // namespace Hollin

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "Scenes.h"
+#include "core/Hollin/Beans.h"
+#include "core/Hollin/ClassInfo.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/TypeName.h"
+#include "production/ProductionMaster.h"
+#include "world/Locations/LocationsController.h"
+
+namespace {
+
+class GameSceneWiringTest : public testing_support::EngineTest {
+protected:
+    // The start scene, every one of its stages, and the game scene's start-up to its end.
+    void StartTheGame() {
+        game::RegisterScenes();
+        engine::SceneManager::LoadScene(game::kStartScene);
+        Seconds(20);
+        ASSERT_EQ(engine::SceneManager::GetActiveScene().GetName(), game::kGameScene);
+    }
+};
+
+TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed) {
+    StartTheGame();
+    ASSERT_TRUE(ProductionMaster::Instance());
+    ASSERT_TRUE(LocationsController::Instance());
+
+    // A lookup may miss while the start-up is still under way (a controller asking before
+    // the one it needs has preloaded); once the game runs, every type asked for is offered,
+    // but for these services of subsystems that are not built yet, whose callers go on with
+    // their neutral value (no rock blockers, always online, no equipment on managers).
+    std::vector<std::string> unresolved;
+    for (std::type_index type : Hollin::Beans::Missed())
+        if (Hollin::Beans::AnsweredBy(type) == std::type_index(typeid(void))) unresolved.push_back(engine::FullTypeName(type));
+    std::sort(unresolved.begin(), unresolved.end());
+    EXPECT_EQ(unresolved, (std::vector<std::string>{"IBlockersState", "IInternetChecker", "IManagerEquipmentEffects"}));
+
+    // The interfaces that a stand-in still serves in the full game, named so that a real
+    // class taking one over shows here.
+    std::vector<std::string> standins;
+    for (auto& info : Hollin::ClassTable::All()) {
+        if (!info->qualifiedName.ends_with("Standin")) continue;
+        for (auto& cast : info->casts)
+            if (Hollin::Beans::AnsweredBy(cast.type) == info->type)
+                standins.push_back(engine::FullTypeName(cast.type) + " <- " + info->qualifiedName);
+    }
+    std::sort(standins.begin(), standins.end());
+    const std::vector<std::string> expected = {
+        "IAchievementController <- IAchievementControllerStandin",
+        "IAdsBonusController <- IAdsBonusControllerStandin",
+        "IAnalyticEvents <- IAnalyticEventsStandin",
+        "IBoosterController <- IBoosterControllerStandin",
+        "ICardsCollection <- ICardsCollectionStandin",
+        "ICardsController <- ICardsControllerStandin",
+        "IDataLoadRequester <- DataLoadRequesterStandin",
+        "IEffectSuperManagersController <- IEffectSuperManagersControllerStandin",
+        "IEquipmentEffectController <- IEquipmentEffectControllerStandin",
+        "IPassiveBoostController <- IPassiveBoostControllerStandin",
+        "IPrestigeController <- IPrestigeControllerStandin",
+        "IResearchBoosts <- IResearchBoostsStandin",
+        "IResearchLocationBonus <- IResearchLocationBonusStandin",
+        "IShopDoublers <- IShopDoublersStandin",
+        "IUpgradeProductionWindow <- IUpgradeProductionWindowStandin",
+    };
+    EXPECT_EQ(standins, expected);
+}
+
+}  // namespace
