@@ -1,6 +1,6 @@
 #pragma once
 // What production reads of the player's locations: the active one and the opened ones. The
-// locations controller implements it and registers itself with Locations.
+// locations controller implements it and is entered in the container under it.
 #include <optional>
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the figures and the scenery read of the locations controller beyond the active location
-// (which Locations answers); the controller implements it and registers itself as
+// (which Locations answers); the controller implements it and is entered in
 // the container under it.
 #include <memory>
 #include <string>

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/Hollin/ApplicationContext.h"
+#include "core/Hollin/Beans.h"
 #include "core/Hollin/HollinException.h"
 #include "data/CSVException.h"
 #include "data/CSVMaster.h"
@@ -33,17 +34,13 @@ bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || 
 }  // namespace
 
 IDataLoadRequester* FindDataLoadRequester(std::string& error) {
-    Hollin::IApplicationContext* context = Hollin::ApplicationContext::GetContext();
-    if (!context) {
+    if (!Hollin::ApplicationContext::GetContext()) {
         error = "no container to ask for the bundle requester";
         return nullptr;
     }
-    try {
-        return context->GetBean<IDataLoadRequester>();
-    } catch (const Hollin::HollinException& e) {
-        error = std::string("no bundle requester: ") + e.what();
-        return nullptr;
-    }
+    if (IDataLoadRequester* requester = Hollin::Beans::Find<IDataLoadRequester>()) return requester;
+    error = "no bundle requester in the container";
+    return nullptr;
 }
 
 std::optional<std::string> ReadFromBundle(IDataLoadRequester& requester, const std::string& bundlePath, const std::string& assetName) {

@@ -19,9 +19,9 @@ using namespace shaft_tests;
 
 namespace {
 
-class ProductionServicesTest : public testing_support::EngineTest {};
+class ServiceLookupTest : public testing_support::EngineTest {};
 
-TEST_F(ProductionServicesTest, TheContainerOffersANeutralSourceForEveryBonus) {
+TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
     auto context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
     context->InitContext({});
 
