@@ -55,6 +55,7 @@ public:
     void ResetIslandCurrency(Island island, int defaultValue);
     void ResetEventIslandCurrency(const BigIntegerWrapper& defaultValue);
     void ResetEventWeekendIslandCurrency(const BigIntegerWrapper& defaultValue);
+    bool HasWallet(Island island) const { return Find(island, false) != nullptr; }
     // Makes sure the key's island has a wallet.
     void AddOpenLocation(const LocationKey& key);
 

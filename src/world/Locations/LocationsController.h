@@ -25,6 +25,7 @@
 #include "production/OpenNewLocationController.h"
 #include "world/Currency/SoftCurrencyController.h"
 #include "world/Locations/GlobalLocationData.h"
+#include "world/Locations/ICurrencySprites.h"
 #include "world/Locations/ICurrentLocation.h"
 #include "world/Locations/ILocationsViewLoader.h"
 #include "world/Locations/LocationAssetPathBuilder.h"
@@ -39,7 +40,8 @@ class LocationsController final : public SoloController<LocationsController>,
                                   public IGameExitListener,
                                   public ILocationsState,
                                   public ILocationsViewSource,
-                                  public ICurrentLocation {
+                                  public ICurrentLocation,
+                                  public ICurrencySprites {
 public:
     using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
 
@@ -97,7 +99,7 @@ public:
     std::string GetCurrentSpriteCurrency() const override { return GetSpriteCurrency(CurrentIsland()); }
     std::string GetCurrentSpriteCurrency(const LocationKey& key) const { return GetSpriteCurrency(key.island); }
     std::string GetSpriteCurrency(const LocationKey& key) const { return GetSpriteCurrency(key.island); }
-    std::string GetSpriteCurrency(Island island) const;
+    std::string GetSpriteCurrency(Island island) const override;
     std::string GetCurrentSpriteLotOfMoney() const { return GetCurrentSpriteLotOfMoney(CurrentKey()); }
     std::string GetCurrentSpriteLotOfMoney(const LocationKey& key) const;
     std::string GetCurrentSpriteCurrencyInstantCash() const { return GetCurrentSpriteCurrencyInstantCash(CurrentKey()); }
@@ -200,4 +202,4 @@ private:
 
 SCENE_PARTICIPANT(LocationsController);
 HOLLIN_CLASS(LocationsController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, IForceSaveRequester, IGameFocusListener,
-                                                                 IGameExitListener, ICurrentLocation>());
+                                                                 IGameExitListener, ICurrentLocation, ICurrencySprites>());
