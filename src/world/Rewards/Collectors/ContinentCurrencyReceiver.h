@@ -13,7 +13,7 @@ class ContinentCurrencyReceiver final : public engine::Component, public ICurren
 public:
     std::string GetRewardKey() const override { return RewardsConstants::ContinentCurrency; }
     bool ReceiveReward(const CurrencyReward& reward) override {
-        auto* wallet = m_Wallet.Size() > 0 ? m_Wallet[0] : nullptr;
+        auto* wallet = m_Wallet.Get();
         if (!wallet) return Refuse(reward, "no ContinentCurrencyController in the scene");
         int type = static_cast<int>(reward.Location().island) - static_cast<int>(Island::Continent1);
         if (type < 0 || type > static_cast<int>(ContinentCurrencyType::YellowGems))
@@ -29,7 +29,7 @@ private:
         return false;
     }
 
-    Hollin::InjectList<ContinentCurrencyController> m_Wallet{this};
+    Hollin::Inject<ContinentCurrencyController> m_Wallet{this};
 };
 
 HOLLIN_CLASS(ContinentCurrencyReceiver, .MonoController().Implements<ICurrencyRewardReceiver>());

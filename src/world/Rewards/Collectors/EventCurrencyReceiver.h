@@ -12,7 +12,7 @@ class EventCurrencyReceiver final : public engine::Component, public ICurrencyRe
 public:
     std::string GetRewardKey() const override { return RewardsConstants::EventCurrency; }
     bool ReceiveReward(const CurrencyReward& reward) override {
-        auto* wallet = m_Wallet.Size() > 0 ? m_Wallet[0] : nullptr;
+        auto* wallet = m_Wallet.Get();
         if (!wallet) return Refuse(reward, "no SoftCurrencyController in the scene");
         if (!wallet->HasWallet(Island::EventLocation)) return Refuse(reward, "no soft wallet for the event island");
         wallet->AddValueAtIsland(reward.RewardValue(), Island::EventLocation);
@@ -26,7 +26,7 @@ private:
         return false;
     }
 
-    Hollin::InjectList<SoftCurrencyController> m_Wallet{this};
+    Hollin::Inject<SoftCurrencyController> m_Wallet{this};
 };
 
 HOLLIN_CLASS(EventCurrencyReceiver, .MonoController().Implements<ICurrencyRewardReceiver>());

@@ -10,7 +10,7 @@
 class GemsRewardCollector final : public engine::Component, public RewardCollector<GemsReward>, public Hollin::Injectable {
 protected:
     bool Collect(const GemsReward& reward) override {
-        auto* gems = m_Gems.Size() > 0 ? m_Gems[0] : nullptr;
+        auto* gems = m_Gems.Get();
         if (!gems) {
             Refuse(reward, "GemsRewardCollector", "no gem wallets in the scene");
             return false;
@@ -24,7 +24,7 @@ protected:
     }
 
 private:
-    Hollin::InjectList<ContinentCurrencyController> m_Gems{this};
+    Hollin::Inject<ContinentCurrencyController> m_Gems{this};
 };
 
 HOLLIN_CLASS(GemsRewardCollector, .MonoController().Implements<IRewardCollector>());

@@ -12,7 +12,7 @@ class HardCurrencyReceiver final : public engine::Component, public ICurrencyRew
 public:
     std::string GetRewardKey() const override { return RewardsConstants::HardCurrency; }
     bool ReceiveReward(const CurrencyReward& reward) override {
-        auto* wallet = m_Wallet.Size() > 0 ? m_Wallet[0] : nullptr;
+        auto* wallet = m_Wallet.Get();
         if (!wallet) return Refuse(reward, "no HardCurrencyController in the scene");
         wallet->AddValue(reward.RewardValue());
         return true;
@@ -25,7 +25,7 @@ private:
         return false;
     }
 
-    Hollin::InjectList<HardCurrencyController> m_Wallet{this};
+    Hollin::Inject<HardCurrencyController> m_Wallet{this};
 };
 
 HOLLIN_CLASS(HardCurrencyReceiver, .MonoController().Implements<ICurrencyRewardReceiver>());

@@ -12,7 +12,7 @@ class SoftCurrencyReceiver final : public engine::Component, public ICurrencyRew
 public:
     std::string GetRewardKey() const override { return RewardsConstants::SoftCurrency; }
     bool ReceiveReward(const CurrencyReward& reward) override {
-        auto* wallet = m_Wallet.Size() > 0 ? m_Wallet[0] : nullptr;
+        auto* wallet = m_Wallet.Get();
         if (!wallet) return Refuse(reward, "no SoftCurrencyController in the scene");
         Island island = reward.Location().island;
         if (!wallet->HasWallet(island)) return Refuse(reward, "no soft wallet for island " + ToString(island));
@@ -27,7 +27,7 @@ private:
         return false;
     }
 
-    Hollin::InjectList<SoftCurrencyController> m_Wallet{this};
+    Hollin::Inject<SoftCurrencyController> m_Wallet{this};
 };
 
 HOLLIN_CLASS(SoftCurrencyReceiver, .MonoController().Implements<ICurrencyRewardReceiver>());

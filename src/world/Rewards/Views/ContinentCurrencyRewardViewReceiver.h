@@ -11,7 +11,7 @@ class ContinentCurrencyRewardViewReceiver final : public engine::Component, publ
 public:
     std::string GetRewardKey() const override { return RewardsConstants::ContinentCurrency; }
     RewardView ReceiveRewardView(const CurrencyReward& reward) override {
-        auto* gems = m_Gems.Size() > 0 ? m_Gems[0] : nullptr;
+        auto* gems = m_Gems.Get();
         int type = static_cast<int>(reward.Location().island) - static_cast<int>(Island::Continent1);
         if (!gems || type < 0 || type > static_cast<int>(ContinentCurrencyType::YellowGems)) return RewardView();
         auto gem = static_cast<ContinentCurrencyType>(type);
@@ -20,7 +20,7 @@ public:
     }
 
 private:
-    Hollin::InjectList<ContinentCurrencyController> m_Gems{this};
+    Hollin::Inject<ContinentCurrencyController> m_Gems{this};
 };
 
 HOLLIN_CLASS(ContinentCurrencyRewardViewReceiver, .MonoController().Implements<ICurrencyViewReceiver>());

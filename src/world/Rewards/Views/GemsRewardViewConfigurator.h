@@ -12,14 +12,14 @@
 class GemsRewardViewConfigurator final : public engine::Component, public RewardViewConfigurator<GemsReward>, public Hollin::Injectable {
 protected:
     RewardView View(const GemsReward& reward) override {
-        auto* gems = m_Gems.Size() > 0 ? m_Gems[0] : nullptr;
+        auto* gems = m_Gems.Get();
         std::string icon = gems ? gems->GetIcon(static_cast<ContinentCurrencyType>(reward.Type())) : std::string();
         return RewardView(icon, reward.Value(), Utility::Localization::Localize("mainland/gems_" + std::to_string(reward.Type() + 1)),
                           RewardsConstants::GemsCurrency, std::to_string(reward.Type()));
     }
 
 private:
-    Hollin::InjectList<ContinentCurrencyController> m_Gems{this};
+    Hollin::Inject<ContinentCurrencyController> m_Gems{this};
 };
 
 HOLLIN_CLASS(GemsRewardViewConfigurator, .MonoController().Implements<IRewardViewConfigurator>());
