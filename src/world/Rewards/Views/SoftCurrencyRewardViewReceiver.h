@@ -10,11 +10,7 @@
 class SoftCurrencyRewardViewReceiver final : public engine::Component, public ICurrencyViewReceiver, public Hollin::Injectable {
 public:
     std::string GetRewardKey() const override { return RewardsConstants::SoftCurrency; }
-    RewardView ReceiveRewardView(const CurrencyReward& reward) override {
-        auto* sprites = m_Locations.Size() > 0 ? m_Locations[0] : nullptr;
-        std::string icon = sprites ? sprites->GetSpriteCurrency(reward.Location().island) : std::string();
-        return RewardView(icon, reward.RewardValue(), "", RewardsConstants::CurrencyRewardType, RewardsConstants::SoftCurrency);
-    }
+    RewardView ReceiveRewardView(const CurrencyReward& reward) override;
 
 private:
     // The locations controller.
