@@ -20,7 +20,11 @@ public:
 
     // The season configuration; the built-in asset unless one was set.
     const BigSeasonConfig* GetBigSeasonConfig();
-    void SetBigSeasonConfig(std::shared_ptr<const BigSeasonConfig> config) { bigConfig = std::move(config); }
+    // Before Load: the descriptions point into the configuration they were built from.
+    void SetBigSeasonConfig(std::shared_ptr<const BigSeasonConfig> config) {
+        descriptions.clear();
+        bigConfig = std::move(config);
+    }
 
     const PointSeasonData& Data() const { return *m_Data; }
     const std::vector<SeasonDescription>& Descriptions() const { return descriptions; }
