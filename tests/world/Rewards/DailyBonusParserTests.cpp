@@ -59,6 +59,9 @@ TEST_F(DailyBonusTest, TheBuiltInTableGivesFourWeeksOfRewardsInDayOrder) {
     EXPECT_FALSE(m_Log.Contains("nothing is granted"));
     // The seventh day is a rare chest on a double card; the second pays hard currency.
     EXPECT_EQ(days[6].CellSize(), 2);
+    EXPECT_EQ(days[1].RewardView()->RewardIcon(), "Icons/Reward/art_money1");
+    EXPECT_EQ(days[25].RewardView()->RewardIcon(), "Icons/Reward/art_money3");
+    EXPECT_EQ(days[0].RewardView()->RewardIcon(), "icon_soft_Island1");
     EXPECT_TRUE(collectors->CollectReward(days[1].Reward().get()));
     EXPECT_EQ(Hard(), "10");
 }

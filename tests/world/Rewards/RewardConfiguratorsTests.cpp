@@ -219,6 +219,24 @@ TEST_F(RewardModelTest, ACurrencyRewardForAnIslandWithoutAWalletIsRefusedAtColle
     EXPECT_TRUE(m_Log.Contains("RewardCollectorsContainer >>> reward is null"));
 }
 
+TEST_F(RewardModelTest, AContainerAskedBeforeItsStageBuildsItsMapAndKeepsTheFirstOfTwoCollectors) {
+    // A second collector of gems: a wiring fault.
+    struct MoreGems final : engine::Component, RewardCollector<GemsReward> {
+        bool Collect(const GemsReward&) override { return ++calls, true; }
+        int calls = 0;
+    };
+    Hollin::ClassTable::Scoped classes{Hollin::Describe<MoreGems>().MonoController().Implements<IRewardCollector>()};
+    auto* early = engine::GameObject::Create("EarlyRewards")->AddComponent<RewardCollectorsContainer>();
+    auto* first = engine::GameObject::Create("Gems")->AddComponent<GemsRewardCollector>();
+    auto* second = engine::GameObject::Create("MoreGems")->AddComponent<MoreGems>();
+    auto context = world_tests::Wire({map, soft, hard, gems, early, first, second});
+    m_Log.Clear();
+    EXPECT_TRUE(early->CollectReward(GemsReward(2, 9)));
+    EXPECT_EQ(Gems(ContinentCurrencyType::YellowGems), "9");
+    EXPECT_EQ(second->calls, 0);
+    EXPECT_EQ(m_Log.Errors(), (std::vector<std::string>{"Map<Type, IRewardCollector> already contain type GemsReward, duplicate MoreGems ignored"}));
+}
+
 TEST(RewardConfigTest, ReadsItsJsonKeys) {
     auto config = nlohmann::json::parse(R"({"reward_type":"currency","reward_island":"None","reward_subType":"hard","reward_amount":"5"})")
                       .get<RewardConfig>();
