@@ -31,6 +31,7 @@ public:
         else data.SetDefault();
     }
     std::string_view DataTypeName() const override { return m_Type; }
+    std::string RecordTypeName() const override { return SampleData().RecordTypeName(); }
     engine::Event<>& OnForceSave() override { return forceSave; }
 
     SampleData data;
