@@ -62,15 +62,16 @@ const char* OutcomeName(LocationsController::OfflineIncome::Outcome outcome) {
 std::string StatusLine(double t) {
     std::string line =
         fmt::format("t={} scene={}", static_cast<long long>(std::llround(t)), engine::SceneManager::GetActiveScene().GetName());
-    // Once the game scene runs a location: where, the island's soft balance, the income per
-    // second and what the last return paid for the time away.
+    // Once the game scene runs a location: where, the island's soft balance (in full, so that
+    // runs can be compared), the income per second and what the last return paid for the
+    // time away.
     if (auto* locations = LocationsController::Instance()) {
         const SoftCurrencyController* soft = SoftCurrencyController::Instance();
         Utility::Datas::BigIntegerWrapper income;
         if (ProductionMaster* master = ProductionMaster::Instance())
             income = master->GetLocationBaseProductivity() * master->CurrentLocationActiveBonus();
         line += fmt::format(" location={} soft={} income={}", locations->CurrentKey().ToString(),
-                            soft ? soft->GetCurrencyValue()->ToShortValue() : std::string("-"), income.ToShortValue());
+                            soft ? soft->GetCurrencyValue()->ToString() : std::string("-"), income.ToShortValue());
         const auto& offline = locations->LastOfflineIncome();
         line += fmt::format(" offline={}:{}:{}s", OutcomeName(offline.outcome), offline.amount.ToString(),
                             static_cast<long long>(std::llround(offline.seconds)));
