@@ -41,7 +41,7 @@ void StartLocationsViewLoadRequester::StartLoad(std::function<void()> completeCa
             [self, key] {
                 if (self) self.Get()->OnBundle(key);
             },
-            [] { StartSceneRestart::RestartPreviousStage(); });
+            [key] { StartSceneRestart::RestartPreviousStage("the scenery bundles of " + key.ToString()); });
     // A location that names no bundles has nothing to wait for.
     for (const LocationKey& key : keys) OnBundle(key);
 }
