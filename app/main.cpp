@@ -176,7 +176,8 @@ int main(int argc, char** argv) {
         engine::Debug::SetConsole(true, options.verbose);
         std::ofstream logFile(engine::Application::PersistentDataPath() / "mine.log", std::ios::trunc);
         auto logSink = engine::Debug::AddSink([&logFile](engine::LogLevel level, const std::string& line) {
-            logFile << '[' << engine::ToString(level) << "] " << line << '\n';
+            // Flushed line by line: the lines before a crash are the ones that explain it.
+            logFile << '[' << engine::ToString(level) << "] " << line << std::endl;
         });
         engine::Application::SetTargetFrameRate(60);
 

@@ -119,7 +119,7 @@ void DataController::WritePass(const Pass& pass) {
         engine::Debug::Log("DataController >>> save pass " + std::to_string(pass.serial) + " dropped, a newer one is written");
         return;
     }
-    if (failed.empty()) engine::Debug::Log("DataController >>> Save All");
+    if (failed.empty()) engine::Debug::Log("DataController >>> Save All, pass " + std::to_string(pass.serial));
     else engine::Debug::LogError("DataController.SaveAll >>> not saved: " + failed);
 }
 

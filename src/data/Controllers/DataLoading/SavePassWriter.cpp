@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <charconv>
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <system_error>
@@ -72,6 +74,18 @@ bool EndsWith(const std::string& text, std::string_view tail) {
 
 }  // namespace
 
+std::string SavePassWriter::Fingerprint(std::string_view bytes) {
+    // FNV-1a: enough to tell one pass's record from another's, not a guard against tampering.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return std::to_string(bytes.size()) + " " + hex;
+}
+
 SavePassWriter::SavePassWriter(fs::path saveFolder) : m_Folder(std::move(saveFolder)) {}
 
 fs::path SavePassWriter::Sibling(const char* suffix) const {
@@ -86,10 +100,11 @@ bool SavePassWriter::ReadSerial(const fs::path& folder, std::uint64_t* serial, b
     std::error_code ec;
     const fs::path marker = folder / kMarker;
     if (!fs::exists(marker, ec)) return true;
-    auto text = engine::ReadWholeFile(marker, 64);
+    auto text = engine::ReadWholeFile(marker, 1u << 20);
     if (!text) return false;
-    auto [end, result] = std::from_chars(text->data(), text->data() + text->size(), *serial);
-    if (result != std::errc() || end != text->data() + text->size() || *serial == 0) return false;
+    const std::size_t lineEnd = std::min(text->find('\n'), text->size());
+    auto [end, result] = std::from_chars(text->data(), text->data() + lineEnd, *serial);
+    if (result != std::errc() || end != text->data() + lineEnd || *serial == 0) return false;
     *hasMarker = true;
     return true;
 }
@@ -174,11 +189,13 @@ bool SavePassWriter::Write(std::uint64_t serial, const std::vector<Record>& reco
         return Fail(error, std::move(why));
     };
     std::set<std::string> written;
+    std::string marker = std::to_string(serial) + "\n";
     for (const Record& record : records) {
         if (record.bytes.empty() || record.fileName.empty()) continue;
         std::string why;
         if (!WriteFlushed(fresh / record.fileName, record.bytes, &why)) return abandon(why);
         written.insert(record.fileName);
+        marker += record.fileName + " " + Fingerprint(record.bytes) + "\n";
     }
     for (const auto& entry : fs::directory_iterator(m_Folder, ec)) {
         const std::string name = entry.path().filename().string();
@@ -194,7 +211,7 @@ bool SavePassWriter::Write(std::uint64_t serial, const std::vector<Record>& reco
     }
     if (ec) return abandon("cannot list " + m_Folder.string() + ": " + ec.message());
     std::string why;
-    if (!WriteFlushed(fresh / kMarker, std::to_string(serial), &why)) return abandon(why);
+    if (!WriteFlushed(fresh / kMarker, marker, &why)) return abandon(why);
     FlushFolder(fresh);
     if (!Swap(error)) return false;
     m_LastSerial = serial;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Controllers::DataLoading {
@@ -18,9 +19,11 @@ public:
         std::string bytes;     // empty: this record could not be taken, the previous file is kept
     };
 
-    // Names the pass's serial; a folder without it was written before passes were swapped in
-    // whole (one file at a time) and counts as serial 0.
+    // Names the pass's serial on its first line, then one line per record the pass wrote:
+    // "<file name> <size> <fingerprint>", for whoever inspects a folder. A folder without it
+    // was written before passes were swapped in whole (one file at a time): serial 0.
     static constexpr const char* kMarker = ".pass";
+    static std::string Fingerprint(std::string_view bytes);
 
     explicit SavePassWriter(std::filesystem::path saveFolder);
 
