@@ -22,12 +22,12 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/services/LanguageInfo.h"
-#include "world/Locations/StartSceneRestart.h"
 #include "production/Locations.h"
 #include "production/ProductionMaster.h"
 #include "production/Registered.h"
 #include "world/Currency/SoftCurrencyController.h"
 #include "world/Locations/LocationsController.h"
+#include "world/Locations/StartSceneRestart.h"
 #ifdef GAME_HAS_FRONTEND
 #include "platform/render/FrontEnd.h"
 #endif
