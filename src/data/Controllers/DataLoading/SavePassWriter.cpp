@@ -199,7 +199,8 @@ bool SavePassWriter::Write(std::uint64_t serial, const std::vector<Record>& reco
     }
     for (const auto& entry : fs::directory_iterator(m_Folder, ec)) {
         const std::string name = entry.path().filename().string();
-        if (name == kMarker || EndsWith(name, ".tmp") || written.count(name) || !entry.is_regular_file(ec)) continue;
+        std::error_code kind;
+        if (name == kMarker || EndsWith(name, ".tmp") || written.count(name) || !entry.is_regular_file(kind)) continue;
         // Files are never changed in place, only replaced, so the new pass may share them.
         std::error_code linked;
         fs::create_hard_link(entry.path(), fresh / name, linked);
