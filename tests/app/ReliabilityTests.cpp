@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,13 +90,21 @@ int Wait(const Child& child) {
     return status;
 }
 
+// The digits that follow `key` in `line`, if any.
+std::optional<std::string> NumberAfter(const std::string& line, const std::string& key) {
+    const std::size_t at = line.find(key);
+    if (at == std::string::npos) return std::nullopt;
+    const std::size_t start = at + key.size();
+    std::size_t end = start;
+    while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
+    if (end == start) return std::nullopt;
+    return line.substr(start, end - start);
+}
+
 // The soft balance of the first island shown by the last status line that has one.
 std::optional<BigIntegerWrapper> ShownSoft(const std::vector<std::string>& lines) {
-    static const std::regex soft(" soft=([0-9]+) ");
-    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-        std::smatch match;
-        if (std::regex_search(*it, match, soft)) return BigIntegerWrapper::Parse(match[1].str());
-    }
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+        if (auto digits = NumberAfter(*it, " soft=")) return BigIntegerWrapper::Parse(*digits);
     return std::nullopt;
 }
 
@@ -154,10 +162,8 @@ std::uint64_t LastCompletedPass(const fs::path& log, std::vector<std::string>* p
     std::ifstream in(log);
     std::string line;
     std::uint64_t last = 0;
-    static const std::regex saved("Save All, pass ([0-9]+)");
     while (std::getline(in, line)) {
-        std::smatch match;
-        if (std::regex_search(line, match, saved)) last = std::max<std::uint64_t>(last, std::stoull(match[1].str()));
+        if (auto pass = NumberAfter(line, "Save All, pass ")) last = std::max<std::uint64_t>(last, std::stoull(*pass));
         if (line.find("[path: ") != std::string::npos || line.find("not saved") != std::string::npos ||
             line.find("SavePassWriter >>> cannot") != std::string::npos || line.find("unexpected record") != std::string::npos)
             problems->push_back(line);
