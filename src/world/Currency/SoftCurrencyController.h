@@ -63,6 +63,7 @@ public:
     std::unique_ptr<Data> GetSave() override;
     void Load(std::unique_ptr<Data> data) override;
     std::string_view DataTypeName() const override { return "SoftCurrencyController"; }
+    std::string RecordTypeName() const override { return SoftCurrencyData().RecordTypeName(); }
     // Soft balances reach disk with the periodic, focus and quit saves: never raised.
     engine::Event<>& OnForceSave() override { return m_OnForceSave; }
 

@@ -136,6 +136,7 @@ public:
     std::unique_ptr<::Data> GetSave() override;
     void Load(std::unique_ptr<::Data> data) override;
     std::string_view DataTypeName() const override { return "LocationsController"; }
+    std::string RecordTypeName() const override { return GlobalLocationData().RecordTypeName(); }
     // Raised with every settled offline income, so the stamp and the credit reach disk together.
     engine::Event<>& OnForceSave() override { return m_OnForceSave; }
     void BeforeExit() override;
