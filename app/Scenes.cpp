@@ -34,7 +34,7 @@
 #include "world/Locations/PotentialBundlesChecker.h"
 #include "world/Locations/StartBalanceLoadRequester.h"
 #include "world/Locations/StartLocationsViewLoadRequester.h"
-#include "world/Rewards/RewardMaster.h"
+#include "world/Rewards/RewardsWiring.h"
 
 namespace game {
 
@@ -74,6 +74,23 @@ void BuildGameControllers(engine::Scene&) {
     currencies->AddComponent<HardCurrencyController>();
     currencies->AddComponent<ContinentCurrencyController>();
     currencies->AddComponent<EventCurrencyController>();
+    GameObject::Create("PointSeasonController")->AddComponent<PointSeasonController>();
+    // The shared reward model: collectors and receivers grant, view configurators show.
+    GameObject* rewards = GameObject::Create("Rewards");
+    rewards->AddComponent<RewardCollectorsContainer>();
+    rewards->AddComponent<CurrencyRewardCollector>();
+    rewards->AddComponent<GemsRewardCollector>();
+    rewards->AddComponent<SoftCurrencyReceiver>();
+    rewards->AddComponent<HardCurrencyReceiver>();
+    rewards->AddComponent<EventCurrencyReceiver>();
+    rewards->AddComponent<ContinentCurrencyReceiver>();
+    rewards->AddComponent<RewardViewConfiguratorsContainer>();
+    rewards->AddComponent<CurrencyRewardViewConfigurator>();
+    rewards->AddComponent<GemsRewardViewConfigurator>();
+    rewards->AddComponent<SoftCurrencyRewardViewReceiver>();
+    // The daily bonus's piles of money; one hard view receiver per scene.
+    rewards->AddComponent<HardCurrencyRewardViewReceiverDailyBonus>();
+    rewards->AddComponent<ContinentCurrencyRewardViewReceiver>();
     GameObject::Create("ProductionControllersContainer")->AddComponent<ProductionControllersContainer>();
     ProductionScenePrefab::Build(managers);
     GameObject::Create("ProductionMaster")->AddComponent<ProductionMaster>();

@@ -1,6 +1,5 @@
 // mine: starts the "Start" scene and runs the frame loop, in a window or headless on the
 // manual clock.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include <chrono>
@@ -8,9 +7,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <thread>
 
+#include "CommandLine.h"
 #include "HeadlessCollectMoneyWindow.h"
 #include "Scenes.h"
 #include "platform/engine/Application.h"
@@ -26,24 +27,14 @@
 #include "core/Hollin/Beans.h"
 #include "world/Currency/SoftCurrencyController.h"
 #include "world/Locations/LocationsController.h"
+#include "world/Locations/StartSceneRestart.h"
 #ifdef GAME_HAS_FRONTEND
 #include "platform/render/FrontEnd.h"
 #endif
 
 namespace {
 
-struct Options {
-    bool headless = false;
-    double seconds = 10;
-    double speed = 0;
-    double clockOffset = 0;
-    std::string dataDir;
-    std::string assets;
-    bool verbose = false;
-    bool hasWindow = false;
-    std::string screenshot;
-    std::string language;
-};
+using game::Options;
 
 const char* OutcomeName(LocationsController::OfflineIncome::Outcome outcome) {
     using Outcome = LocationsController::OfflineIncome::Outcome;
@@ -62,21 +53,36 @@ const char* OutcomeName(LocationsController::OfflineIncome::Outcome outcome) {
 std::string StatusLine(double t) {
     std::string line =
         fmt::format("t={} scene={}", static_cast<long long>(std::llround(t)), engine::SceneManager::GetActiveScene().GetName());
-    // Once the game scene runs a location: where, the island's soft balance, the income per
-    // second and what the last return paid for the time away.
+    // Once the game scene runs a location: where, the island's soft balance (in full, so that
+    // runs can be compared), the income per second and what the last return paid for the
+    // time away.
     if (auto* locations = LocationsController::Instance()) {
         const SoftCurrencyController* soft = SoftCurrencyController::Instance();
         Utility::Datas::BigIntegerWrapper income;
         if (ProductionMaster* master = ProductionMaster::Instance())
             income = master->GetLocationBaseProductivity() * master->CurrentLocationActiveBonus();
         line += fmt::format(" location={} soft={} income={}", locations->CurrentKey().ToString(),
-                            soft ? soft->GetCurrencyValue()->ToShortValue() : std::string("-"), income.ToShortValue());
+                            soft ? soft->GetCurrencyValue()->ToString() : std::string("-"), income.ToShortValue());
         const auto& offline = locations->LastOfflineIncome();
         line += fmt::format(" offline={}:{}:{}s", OutcomeName(offline.outcome), offline.amount.ToString(),
                             static_cast<long long>(std::llround(offline.seconds)));
     }
     return line;
 }
+
+// A start that keeps stepping back for the same missing content would never finish: say what
+// is missing and end instead.
+bool StartCannotFinish() {
+    constexpr int kMostStartRestarts = 10;
+    if (StartSceneRestart::Restarts() < kMostStartRestarts || engine::SceneManager::GetActiveScene().GetName() != game::kStartScene)
+        return false;
+    const std::string& cause = StartSceneRestart::LastCause();
+    std::fprintf(stderr, "mine: the start cannot finish without %s (assets: %s)\n", cause.empty() ? "its content" : cause.c_str(),
+                 engine::Resources::Root().c_str());
+    return true;
+}
+
+constexpr int kStartFailed = 3;
 
 int RunHeadless(const Options& options) {
     // The wall clock starts at the real time once (moved by --clock-offset, as if the device
@@ -97,6 +103,7 @@ int RunHeadless(const Options& options) {
     for (long long frame = 1; frame <= frames && !engine::Application::IsQuitRequested(); ++frame) {
         clock->Advance(dt);
         engine::Engine::Get().RunFrame();
+        if (StartCannotFinish()) return kStartFailed;
         if (frame % kFps == 0) {
             std::printf("%s\n", StatusLine(static_cast<double>(frame) / kFps).c_str());
             std::fflush(stdout);
@@ -123,6 +130,7 @@ int RunWindow(const Options& options, render::FrontEnd& frontEnd) {
     auto next = start;
     while (!frontEnd.PumpEvents() && !engine::Application::IsQuitRequested()) {
         engine::Engine::Get().RunFrame();
+        if (StartCannotFinish()) return kStartFailed;
         frontEnd.Draw();
         double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!options.screenshot.empty() && elapsed >= options.seconds) {
@@ -146,20 +154,7 @@ int RunWindow(const Options& options, render::FrontEnd& frontEnd) {
 
 int main(int argc, char** argv) {
     Options options;
-    CLI::App app{"Idle Mine"};
-    app.add_flag("--headless", options.headless, "Run without a window on the manual clock");
-    app.add_option("--seconds", options.seconds, "Simulated seconds to run headless")->check(CLI::PositiveNumber);
-    app.add_option("--speed", options.speed, "Simulated seconds per real second (headless)")->check(CLI::PositiveNumber);
-    app.add_option("--clock-offset", options.clockOffset, "Headless: start the clock this many seconds from now (negative: back)")
-        ->check(CLI::Range(-3.15e9, 3.15e9));
-    app.add_option("--data-dir", options.dataDir, "Folder for saves, preferences and logs");
-    app.add_option("--assets", options.assets, "Folder of the built-in resources")->check(CLI::ExistingDirectory);
-    app.add_flag("--verbose", options.verbose, "Echo the engine log to standard error");
-    app.add_flag("--has-window", options.hasWindow, "Exit 0 when this build can open a window");
-    app.add_option("--screenshot", options.screenshot, "In a window: save a PNG after --seconds and exit");
-    app.add_option("--language", options.language, "Preferred language (en, de, pt_BR...); else the locale's")
-        ->check([](const std::string& code) { return services::LanguageInfo::Normalize(code).empty() ? "not a language code: " + code : ""; });
-    CLI11_PARSE(app, argc, argv);
+    if (auto exitCode = game::ParseCommandLine(argc, argv, options, std::cout, std::cerr)) return *exitCode;
 
 #ifdef GAME_HAS_FRONTEND
     if (options.hasWindow) return render::FrontEnd::CanOpenWindow() ? 0 : 1;
@@ -181,7 +176,8 @@ int main(int argc, char** argv) {
         engine::Debug::SetConsole(true, options.verbose);
         std::ofstream logFile(engine::Application::PersistentDataPath() / "mine.log", std::ios::trunc);
         auto logSink = engine::Debug::AddSink([&logFile](engine::LogLevel level, const std::string& line) {
-            logFile << '[' << engine::ToString(level) << "] " << line << '\n';
+            // Flushed line by line: the lines before a crash are the ones that explain it.
+            logFile << '[' << engine::ToString(level) << "] " << line << std::endl;
         });
         engine::Application::SetTargetFrameRate(60);
 

@@ -35,6 +35,9 @@ Store& Loaded() {
     if (s.loaded) return s;
     s.loaded = true;
     s.values = nlohmann::json::object();
+    // Left by a write killed before its rename; the file itself is whole.
+    std::error_code ec;
+    std::filesystem::remove(std::filesystem::path(FilePath()) += ".tmp", ec);
     if (auto text = ReadWholeFile(FilePath(), 8u << 20)) {
         auto parsed = nlohmann::json::parse(*text, nullptr, false);
         if (parsed.is_object()) s.values = std::move(parsed);

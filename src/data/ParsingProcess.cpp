@@ -61,7 +61,9 @@ ParsingProcess& ParsingProcess::SetCSV(std::string text) {
     store = std::make_shared<CellStore>();
     store->text = std::move(text);
     input = store->text;
-    pointer = 0;
+    // Tables exported from spreadsheets start with a UTF-8 byte-order mark, which is no text
+    // of the first cell.
+    pointer = input.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     return *this;
 }
 

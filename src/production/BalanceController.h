@@ -26,6 +26,7 @@ public:
     std::unique_ptr<::Data> GetSave() override { return m_Data->Clone(); }
     void Load(std::unique_ptr<::Data> data) override;
     std::string_view DataTypeName() const override { return "BalanceController"; }
+    std::string RecordTypeName() const override { return BalanceData().RecordTypeName(); }
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;

@@ -31,6 +31,7 @@ public:
     // Keeps an OpenNewLocationData; anything else (or nothing) starts an empty list.
     void Load(std::unique_ptr<Data> data) override;
     std::string_view DataTypeName() const override { return "CoreGameplay.Mine.OpenNewLocationController"; }
+    std::string RecordTypeName() const override { return OpenNewLocationData().RecordTypeName(); }
 
     // Called when a location is bought: its window is due at the first visit.
     void ShowNewLocationWindow(const LocationKey& key);

@@ -82,6 +82,22 @@ TEST(CSVSyntaxTest, HeaderLineSetsTheLayout) {
     EXPECT_EQ(noStart.GetValue<int>("B", 1), 2);
 }
 
+TEST(CSVSyntaxTest, ByteOrderMarkOfASpreadsheetExportIsNoText) {
+    const std::string table = "##Header{Title:2|Columns:3|Start:4}!##,,\n"
+                              "Title{Id:0},,\n"
+                              "Level,Cost,Speed\n"
+                              "1,10,0.5\n";
+    const CSVTable plain = CSVMaster::ParseCSV(table);
+    const CSVTable marked = CSVMaster::ParseCSV("\xEF\xBB\xBF" + table);
+    EXPECT_EQ(marked.HeaderInfo(), plain.HeaderInfo());
+    EXPECT_EQ(marked.RowsCount(), 1);
+    EXPECT_EQ(AllRows(marked), AllRows(plain));
+    EXPECT_EQ(marked.GetValue<int>("Cost", 0), 10);
+    // Only at the very start: elsewhere the bytes are a cell's text.
+    const CSVTable inside = CSVMaster::ParseCSV("a,\xEF\xBB\xBF" "b\n");
+    EXPECT_EQ(AllRows(inside), (Rows{{"a", "\xEF\xBB\xBF" "b"}}));
+}
+
 TEST(CSVSyntaxTest, QuotedHeaderWithMappingList) {
     const CSVTable table = CSVMaster::ParseCSV("\"##Header{Mapping:[2,3]|Start:4}!##\",,\nId,Price,\n,Soft,Hard\n1,10,2\n");
     const auto& layout = table.HeaderInfo();

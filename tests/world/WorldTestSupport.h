@@ -21,13 +21,16 @@ namespace world_tests {
 class FakeLocations final : public engine::Component, public ICurrentLocation {
 public:
     Island CurrentIsland() const override { return island; }
+    LocationKey CurrentKey() const override { return LocationKey(island, location); }
     engine::Event<LocationKey>& OnAfterLocationChange() override { return afterChange; }
     void Enter(LocationKey key) {
         island = key.island;
+        location = key.location;
         afterChange.Invoke(key);
     }
 
     Island island = Island::Island1;
+    Location location = Location::Location1;
     engine::Event<LocationKey> afterChange;
 };
 

@@ -58,6 +58,7 @@ public:
     // Keeps a GlobalData<LiftData>; anything else (or nothing) starts with the first location.
     void Load(std::unique_ptr<Data> data) override;
     std::string_view DataTypeName() const override { return "LiftController"; }
+    std::string RecordTypeName() const override { return GlobalData<LiftData>().RecordTypeName(); }
     const GlobalData<LiftData>& GetGlobalData() const { return *m_GlobalData; }
     LiftData* LocalData() const { return m_GlobalData->ActiveData(); }
 

@@ -35,6 +35,7 @@ public:
     std::unique_ptr<Data> GetSave() override { return m_Data->Clone(); }
     void Load(std::unique_ptr<Data> data) override;
     std::string_view DataTypeName() const override { return "InstantCashEffectHandler"; }
+    std::string RecordTypeName() const override { return InstantCashHandlerData().RecordTypeName(); }
 
     void LocationChanged(const LocationKey&) override {}
     void AfterLocationChanged(const LocationKey& key) override { AfterLocationChange(key); }

@@ -88,6 +88,7 @@ public:
     std::unique_ptr<Data> GetSave() override;
     void Load(std::unique_ptr<Data> data) override;
     std::string_view DataTypeName() const override { return "ManagerController"; }
+    std::string RecordTypeName() const override { return ::GlobalData<LocationManagersData>().RecordTypeName(); }
 
     // ---- locations and focus ----
     void LocationChanged(const LocationKey& key) override;

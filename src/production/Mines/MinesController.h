@@ -70,6 +70,7 @@ public:
     // Null builds one empty record of (Island1, Location1).
     void Load(std::unique_ptr<Data> data) override;
     std::string_view DataTypeName() const override { return "MinesController"; }
+    std::string RecordTypeName() const override { return GlobalData<MinesData>().RecordTypeName(); }
     void LocationChanged(const LocationKey& key) override;
     void AfterLocationChanged(const LocationKey& key) override;
 

@@ -76,6 +76,7 @@ public:
     // Keeps a GlobalData<TradeData>; anything else (or nothing) starts with the first location.
     void Load(std::unique_ptr<Data> data) override;
     std::string_view DataTypeName() const override { return "TradeController"; }
+    std::string RecordTypeName() const override { return GlobalData<TradeData>().RecordTypeName(); }
     const GlobalData<TradeData>& GetGlobalData() const { return *m_GlobalData; }
     TradeData* LocalData() const { return m_GlobalData->ActiveData(); }
 

@@ -73,6 +73,7 @@ public:
     std::unique_ptr<Data> GetSave() override { return m_Data->Clone(); }
     void Load(std::unique_ptr<Data> data) override;
     std::string_view DataTypeName() const override { return "ContinentCurrencyController"; }
+    std::string RecordTypeName() const override { return ContinentCurrencyData().RecordTypeName(); }
     engine::Event<>& OnForceSave() override { return m_OnForceSave; }
 
     MasterFSM::OperationStatus PreInit() override;

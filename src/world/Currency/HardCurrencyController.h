@@ -60,6 +60,7 @@ public:
     std::unique_ptr<Data> GetSave() override { return m_Data->Clone(); }
     void Load(std::unique_ptr<Data> data) override;
     std::string_view DataTypeName() const override { return "HardCurrencyController"; }
+    std::string RecordTypeName() const override { return HardCurrencyData().RecordTypeName(); }
     engine::Event<>& OnForceSave() override { return m_OnForceSave; }
 
     MasterFSM::OperationStatus PreInit() override;

@@ -55,6 +55,7 @@ public:
     void ResetIslandCurrency(Island island, int defaultValue);
     void ResetEventIslandCurrency(const BigIntegerWrapper& defaultValue);
     void ResetEventWeekendIslandCurrency(const BigIntegerWrapper& defaultValue);
+    bool HasWallet(Island island) const { return Find(island, false) != nullptr; }
     // Makes sure the key's island has a wallet.
     void AddOpenLocation(const LocationKey& key);
 
@@ -62,6 +63,7 @@ public:
     std::unique_ptr<Data> GetSave() override;
     void Load(std::unique_ptr<Data> data) override;
     std::string_view DataTypeName() const override { return "SoftCurrencyController"; }
+    std::string RecordTypeName() const override { return SoftCurrencyData().RecordTypeName(); }
     // Soft balances reach disk with the periodic, focus and quit saves: never raised.
     engine::Event<>& OnForceSave() override { return m_OnForceSave; }
 

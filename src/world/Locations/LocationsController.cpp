@@ -585,7 +585,6 @@ OperationStatus LocationsController::PreInit() {
 
 void LocationsController::Init() {
     m_ViewAssetBridge = ConfigureViewAssetsBridge();
-    CalculatedAfkEarn();
     m_SelectLocation = m_OnLocationChange.Subscribe([this](const LocationKey& key) { SelectLocation(key); });
 }
 
@@ -594,7 +593,13 @@ OperationStatus LocationsController::Initing() {
     return {Operation::Success, Operation::NotAsync};
 }
 
-OperationStatus LocationsController::PostInit() { return {Operation::Success, Operation::NotAsync}; }
+// The time away is settled once every participant of the scene has initialised: the lines
+// of the location learn their level tables in their own Initing, which comes after this
+// controller's, and an income counted before that is nothing.
+OperationStatus LocationsController::PostInit() {
+    CalculatedAfkEarn();
+    return {Operation::Success, Operation::NotAsync};
+}
 
 void LocationsController::OnFocus(bool focused) {
     if (focused) {

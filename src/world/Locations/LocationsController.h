@@ -24,6 +24,7 @@
 #include "production/OpenNewLocationController.h"
 #include "world/Currency/SoftCurrencyController.h"
 #include "world/Locations/GlobalLocationData.h"
+#include "world/Locations/ICurrencySprites.h"
 #include "world/Locations/ICurrentLocation.h"
 #include "world/Locations/ILocationsViewLoader.h"
 #include "world/Locations/LocationAssetPathBuilder.h"
@@ -38,7 +39,8 @@ class LocationsController final : public SoloController<LocationsController>,
                                   public IGameExitListener,
                                   public ILocationsState,
                                   public ILocationsViewSource,
-                                  public ICurrentLocation {
+                                  public ICurrentLocation,
+                                  public ICurrencySprites {
 public:
     using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
 
@@ -96,7 +98,7 @@ public:
     std::string GetCurrentSpriteCurrency() const override { return GetSpriteCurrency(CurrentIsland()); }
     std::string GetCurrentSpriteCurrency(const LocationKey& key) const { return GetSpriteCurrency(key.island); }
     std::string GetSpriteCurrency(const LocationKey& key) const { return GetSpriteCurrency(key.island); }
-    std::string GetSpriteCurrency(Island island) const;
+    std::string GetSpriteCurrency(Island island) const override;
     std::string GetCurrentSpriteLotOfMoney() const { return GetCurrentSpriteLotOfMoney(CurrentKey()); }
     std::string GetCurrentSpriteLotOfMoney(const LocationKey& key) const;
     std::string GetCurrentSpriteCurrencyInstantCash() const { return GetCurrentSpriteCurrencyInstantCash(CurrentKey()); }
@@ -133,6 +135,7 @@ public:
     std::unique_ptr<::Data> GetSave() override;
     void Load(std::unique_ptr<::Data> data) override;
     std::string_view DataTypeName() const override { return "LocationsController"; }
+    std::string RecordTypeName() const override { return GlobalLocationData().RecordTypeName(); }
     // Raised with every settled offline income, so the stamp and the credit reach disk together.
     engine::Event<>& OnForceSave() override { return m_OnForceSave; }
     void BeforeExit() override;
@@ -195,5 +198,5 @@ private:
 };
 
 HOLLIN_CLASS(LocationsController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, IForceSaveRequester, IGameFocusListener,
-                                                                 IGameExitListener, ICurrentLocation, ILocationsState,
+                                                                 IGameExitListener, ICurrentLocation, ICurrencySprites, ILocationsState,
                                                                  ILocationsViewSource>().Stage("GameScenePhase2", 1300));

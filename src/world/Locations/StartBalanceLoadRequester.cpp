@@ -18,7 +18,7 @@ void StartBalanceLoadRequester::StartLoad(std::function<void()> completeCallback
             [self, path](std::shared_ptr<Utility::IDataLoader>) {
                 if (self) self.Get()->OnLoaded(path);
             },
-            [] { StartSceneRestart::RestartPreviousStage(); });
+            [path] { StartSceneRestart::RestartPreviousStage("the bundle " + path); });
 }
 
 void StartBalanceLoadRequester::OnLoaded(const std::string& path) {

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "data/Controllers/DataLoading/DataController.h"
 #include "data/Controllers/DataLoading/DataLoaderFromFile.h"
 #include "data/Controllers/DataLoading/DataPathBuilder.h"
+#include "data/Controllers/DataLoading/SavePassWriter.h"
 #include "platform/engine/Object.h"
 #include "world/Locations/GlobalLocationData.h"
 #include "world/Locations/StartSceneRestart.h"
 
 std::vector<LocationKey> StartLocationsViewLoadRequester::ComputeElements() const {
-    // The save is read as it stands on disk; the game scene's load comes later.
+    // The save is read as it stands on disk; the game scene's load comes later. A pass cut
+    // short by a crash is settled first, as the game scene's load would settle it.
+    Controllers::DataLoading::SavePassWriter(Controllers::DataLoading::DataController::SavePath()).Recover();
     Controllers::DataLoading::DataLoaderFromFile loader;
     auto stored = loader.Load<GlobalLocationData>(Controllers::DataLoading::DataPathBuilder().Build("LocationsController"));
     const GlobalLocationData record = stored ? *stored : GlobalLocationData();
@@ -41,7 +45,7 @@ void StartLocationsViewLoadRequester::StartLoad(std::function<void()> completeCa
             [self, key] {
                 if (self) self.Get()->OnBundle(key);
             },
-            [] { StartSceneRestart::RestartPreviousStage(); });
+            [key] { StartSceneRestart::RestartPreviousStage("the scenery bundles of " + key.ToString()); });
     // A location that names no bundles has nothing to wait for.
     for (const LocationKey& key : keys) OnBundle(key);
 }

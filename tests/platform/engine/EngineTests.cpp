@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -236,6 +237,15 @@ TEST_F(EngineLifecycle, PreferencesPersistAcrossReload) {
     EXPECT_EQ(PlayerPrefs::GetInt("level"), 7);
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("ratio"), 0.5f);
     EXPECT_EQ(PlayerPrefs::GetInt("name", -1), -1);  // wrong type gives the default
+}
+
+TEST_F(EngineLifecycle, AWriteKilledBeforeItsRenameLeavesTheOldPreferencesAndNoLeftover) {
+    ASSERT_TRUE(WriteFileAtomically(m_DataDir / "prefs.json", R"({"level": 3})"));
+    ASSERT_TRUE(WriteFileAtomically(m_DataDir / "prefs.json.tmp.keep", R"({"lev)"));
+    std::filesystem::rename(m_DataDir / "prefs.json.tmp.keep", m_DataDir / "prefs.json.tmp");
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 3);
+    EXPECT_FALSE(std::filesystem::exists(m_DataDir / "prefs.json.tmp"));
 }
 
 TEST_F(EngineLifecycle, BrokenPreferencesFileFallsBackToEmpty) {

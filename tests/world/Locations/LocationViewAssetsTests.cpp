@@ -8,6 +8,7 @@
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
 #include "data/Controllers/DataLoading/DataLoaderFromFile.h"
 #include "data/Controllers/DataLoading/DataPathBuilder.h"
+#include "data/Controllers/DataLoading/SavePassWriter.h"
 #include "data/Standins/DataLoadRequesterStandin.h"
 #include "platform/engine/Resources.h"
 #include "production/Lift/LiftViewConfig.h"
@@ -239,6 +240,11 @@ TEST_F(ViewBundlesTest, TheStartSceneWaitsForTheBundlesOfTheLocationsThePlayerKn
                                             {Island::Island2, Location::Location1},
                                             {Island::Island3, Location::Location2}};
     EXPECT_EQ(views->ComputeElements(), expected);
+    // Killed between the two renames of a save pass: the record is in the pass on its way in.
+    std::filesystem::rename(m_DataDir / "Data", m_DataDir / "Data.new");
+    std::ofstream(m_DataDir / "Data.new" / Controllers::DataLoading::SavePassWriter::kMarker) << 5;
+    EXPECT_EQ(views->ComputeElements(), expected);
+    EXPECT_TRUE(std::filesystem::exists(m_DataDir / "Data" / "LocationsController.data"));
 
     // The new-version stage runs the balance bundle first, then the views, and is done once.
     newVersion->Initing();

@@ -38,6 +38,11 @@ MasterFSM::OperationStatus DataController::Initing() {
     if (!m_SavesLoader) m_SavesLoader = &m_DefaultLoader;
     if (!m_DataPathBuilder) m_DataPathBuilder = &m_DefaultPathBuilder;
     m_Serializer = std::make_unique<MISC::IO::Serializer<Data>>();
+    {
+        // A run killed in the middle of a pass left it unfinished or not yet swapped in.
+        std::lock_guard lock(m_Locker);
+        m_PassSerial = std::max(m_PassSerial, PassWriter().Recover());
+    }
     std::error_code ec;
     std::filesystem::create_directories(SavePath(), ec);
     if (ec) DebugExtension::LogError(*this, "cannot create " + SavePath() + ": " + ec.message());
@@ -50,17 +55,37 @@ MasterFSM::OperationStatus DataController::Initing() {
     return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
 }
 
+SavePassWriter& DataController::PassWriter() {
+    // The data folder may be set after the component was made (--data-dir, tests).
+    if (!m_PassWriter || m_PassWriter->Folder() != SavePath()) m_PassWriter = std::make_unique<SavePassWriter>(SavePath());
+    return *m_PassWriter;
+}
+
 void DataController::LoadAll() {
     std::vector<IDataController*> ordered = m_DataControllers;
     std::stable_sort(ordered.begin(), ordered.end(), [](auto* a, auto* b) { return a->LoadOrder() < b->LoadOrder(); });
-    for (auto* controller : ordered) controller->Load(m_SavesLoader->LoadData(m_DataPathBuilder->Build(controller->DataTypeName())));
+    for (auto* controller : ordered) {
+        const std::string path = m_DataPathBuilder->Build(controller->DataTypeName());
+        std::unique_ptr<Data> record = m_SavesLoader->LoadData(path);
+        // A record of another class is as unreadable as a torn one: the controller would
+        // drop it for defaults and the next pass would write over what the player had.
+        if (record && controller->RecordTypeName() != record->RecordTypeName()) {
+            engine::Debug::LogError("the record is a " + std::string(record->RecordTypeName()) + ", not a " +
+                                    std::string(controller->RecordTypeName()) + " [path: " + path + "]");
+            DataLoaderFromFile::MoveAside(path);
+            record.reset();
+        }
+        controller->Load(std::move(record));
+    }
 }
 
 DataController::Pass DataController::TakeSnapshots() {
     Pass pass;
-    pass.reserve(m_DataControllers.size());
+    pass.serial = ++m_PassSerial;
+    pass.jobs.reserve(m_DataControllers.size());
     for (auto* controller : m_DataControllers) {
-        Job job{m_DataPathBuilder->Build(controller->DataTypeName()), std::string(controller->DataTypeName()), {}};
+        Job job{std::filesystem::path(m_DataPathBuilder->Build(controller->DataTypeName())).filename().string(),
+                std::string(controller->DataTypeName()), {}};
         try {
             auto record = controller->GetSave();
             if (!record) throw std::runtime_error("no record to save");
@@ -69,21 +94,32 @@ DataController::Pass DataController::TakeSnapshots() {
             job.bytes.clear();
             job.controller += std::string(" (") + e.what() + ")";
         }
-        pass.push_back(std::move(job));
+        pass.jobs.push_back(std::move(job));
     }
     return pass;
 }
 
 void DataController::WritePass(const Pass& pass) {
     std::lock_guard lock(m_Locker);
+    std::vector<SavePassWriter::Record> records;
+    records.reserve(pass.jobs.size());
     std::string failed;
-    for (const Job& job : pass) {
-        std::string error = "could not take the record";
-        if (!job.bytes.empty() && DataLoaderFromFile::WriteEncoded(job.bytes, job.path, &error)) continue;
-        failed += (failed.empty() ? "" : ", ") + job.controller + ": " + error;
+    for (const Job& job : pass.jobs) {
+        // A record that could not be taken keeps its file of the previous pass.
+        if (job.bytes.empty()) failed += (failed.empty() ? "" : ", ") + job.controller + ": could not take the record";
+        records.push_back({job.fileName, job.bytes});
     }
-    // A pass that failed anywhere still wrote the others, and says which failed.
-    if (failed.empty()) engine::Debug::Log("DataController >>> Save All");
+    std::string error;
+    bool dropped = false;
+    if (!PassWriter().Write(pass.serial, records, &error, &dropped)) {
+        engine::Debug::LogError("DataController.SaveAll >>> not saved: " + error);
+        return;
+    }
+    if (dropped) {
+        engine::Debug::Log("DataController >>> save pass " + std::to_string(pass.serial) + " dropped, a newer one is written");
+        return;
+    }
+    if (failed.empty()) engine::Debug::Log("DataController >>> Save All, pass " + std::to_string(pass.serial));
     else engine::Debug::LogError("DataController.SaveAll >>> not saved: " + failed);
 }
 
@@ -166,18 +202,21 @@ void DataController::Update() {
 }
 
 std::unique_ptr<Data> DataController::GetSave(std::string_view controllerTypeName) {
+    std::lock_guard lock(m_Locker);
     ISavesLoader* loader = m_SavesLoader ? m_SavesLoader : &m_DefaultLoader;
     IDataPathBuilder* paths = m_DataPathBuilder ? m_DataPathBuilder : &m_DefaultPathBuilder;
     return loader->LoadData(paths->Build(controllerTypeName));
 }
 
 void DataController::DeleteData(std::string_view controllerTypeName) {
+    std::lock_guard lock(m_Locker);
     IDataPathBuilder* paths = m_DataPathBuilder ? m_DataPathBuilder : &m_DefaultPathBuilder;
     std::error_code ec;
     std::filesystem::remove(paths->Build(controllerTypeName), ec);
 }
 
 std::unique_ptr<Data> DataController::Load(std::string_view controllerTypeName) {
+    std::lock_guard lock(m_Locker);
     if (!m_Serializer) m_Serializer = std::make_unique<MISC::IO::Serializer<Data>>();
     IDataPathBuilder* paths = m_DataPathBuilder ? m_DataPathBuilder : &m_DefaultPathBuilder;
     return m_Serializer->Load(paths->Build(controllerTypeName));
@@ -186,6 +225,9 @@ std::unique_ptr<Data> DataController::Load(std::string_view controllerTypeName) 
 void DataController::SimpleDeleteData() {
     engine::Debug::Log("Delete Data Folder");
     std::error_code ec;
+    // With the passes that were on their way in or out.
+    std::filesystem::remove_all(SavePath() + ".new", ec);
+    std::filesystem::remove_all(SavePath() + ".old", ec);
     if (!std::filesystem::exists(SavePath(), ec)) {
         engine::Debug::Log("Data already empty");
         return;

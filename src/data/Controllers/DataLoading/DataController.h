@@ -2,9 +2,12 @@
 // Loads every persistent controller's record when the game scene starts and writes them
 // back: every 60 s, on a forced-save request, on focus loss and on quit. Records are taken
 // on the main thread; encoding and writing of the periodic and forced passes run on a
-// worker, one pass at a time under the save lock.
+// worker, one pass at a time under the save lock. Every pass carries a serial taken with its
+// records and is swapped in whole (SavePassWriter); a pass older than one already written
+// is dropped, so a queued worker pass never writes older state over a newer one.
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -19,6 +22,7 @@
 #include "data/Controllers/DataLoading/DataLoaderFromFile.h"
 #include "data/Controllers/DataLoading/DataPathBuilder.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
+#include "data/Controllers/DataLoading/SavePassWriter.h"
 #include "data/MISC/IO/Serializer.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -69,11 +73,14 @@ protected:
 
 private:
     struct Job {
-        std::string path;
+        std::string fileName;
         std::string controller;
         std::string bytes;
     };
-    using Pass = std::vector<Job>;
+    struct Pass {
+        std::uint64_t serial = 0;
+        std::vector<Job> jobs;
+    };
 
     Pass TakeSnapshots();
     void WritePass(const Pass& pass);
@@ -81,6 +88,7 @@ private:
     void OnForceSaveRequested();
     void LoadAll();
     void WorkerLoop();
+    SavePassWriter& PassWriter();
 
     void TakeInjected();
 
@@ -105,7 +113,9 @@ private:
     bool m_AutoPassRunning = false;
     double m_AutoSaveDue = 0;
 
-    std::mutex m_Locker;  // held for the whole of every save pass
+    std::mutex m_Locker;  // held for the whole of every save pass and every read by type
+    std::unique_ptr<SavePassWriter> m_PassWriter;  // under m_Locker
+    std::uint64_t m_PassSerial = 0;                // the last serial handed out, main thread
 
     // The worker and its queue.
     std::mutex m_QueueMutex;

@@ -17,6 +17,8 @@ public:
     virtual void Load(std::unique_ptr<Data> data) = 0;
     // The controller's full type name ("Namespace.Class"), which names its file.
     virtual std::string_view DataTypeName() const = 0;
+    // The stored name of the record class it keeps; a file holding another is not loaded.
+    virtual std::string RecordTypeName() const = 0;
 };
 
 class IForceSaveRequester {

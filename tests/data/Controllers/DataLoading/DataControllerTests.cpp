@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +33,7 @@ public:
         else data.SetDefault();
     }
     std::string_view DataTypeName() const override { return m_Type; }
+    std::string RecordTypeName() const override { return SampleData().RecordTypeName(); }
     engine::Event<>& OnForceSave() override { return forceSave; }
 
     SampleData data;
@@ -182,4 +185,137 @@ TEST_F(DataControllerTest, DeleteAllDataIsNotUndoneByTheQuitSave) {
     EXPECT_TRUE(engine::Application::IsQuitRequested());
     EXPECT_FALSE(std::filesystem::exists(m_DataDir / "Data"));
     EXPECT_TRUE(m_Log.Contains("Data deleted"));
+}
+
+namespace {
+
+// A pass folder as a run killed at some moment leaves it: the record of Game.A at `level`,
+// with the marker of `serial` (0: none).
+void MakePassFolder(const std::filesystem::path& folder, int level, std::uint64_t serial) {
+    std::filesystem::create_directories(folder);
+    SampleData record;
+    record.level = level;
+    std::string error;
+    ASSERT_TRUE(DataLoaderFromFile::WriteEncoded(DataLoaderFromFile::Encode(DataLoaderFromFile::Snapshot(record), record.RecordTypeName()),
+                                                 (folder / "Game.A.data").string(), &error))
+        << error;
+    if (serial > 0) {
+        std::ofstream marker(folder / SavePassWriter::kMarker, std::ios::trunc);
+        marker << serial;
+    }
+}
+
+}  // namespace
+
+TEST_F(DataControllerTest, StartFindsTheNewestCompletePassAfterAKillAtAnyMoment) {
+    struct Case {
+        const char* moment;
+        int data, fresh, old;          // levels in Data, Data.new and Data.old; 0: no folder
+        std::uint64_t dataSerial, freshSerial, oldSerial;  // 0: no marker
+        int expected;
+    };
+    const Case cases[] = {
+        {"while the new pass is written", 3, 4, 0, 3, 0, 0, 3},
+        {"after the new pass is flushed", 3, 4, 0, 3, 4, 0, 4},
+        {"between the two renames", 0, 4, 3, 0, 4, 3, 4},
+        {"while the old pass is removed", 4, 0, 3, 4, 0, 0, 4},
+        {"before the old pass is removed", 4, 0, 3, 4, 0, 3, 4},
+        {"first pass over an older layout, not flushed", 2, 4, 0, 0, 0, 0, 2},
+        {"first pass over an older layout, flushed", 2, 4, 0, 0, 1, 0, 4},
+        {"first pass over an older layout, between the renames", 0, 4, 2, 0, 1, 0, 4},
+    };
+    const auto data = m_DataDir / "Data";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        std::filesystem::remove_all(m_DataDir);
+        if (c.data) MakePassFolder(data, c.data, c.dataSerial);
+        if (c.fresh) MakePassFolder(m_DataDir / "Data.new", c.fresh, c.freshSerial);
+        if (c.old) MakePassFolder(m_DataDir / "Data.old", c.old, c.oldSerial);
+        a->data.SetDefault();
+        auto* controller = Start();
+        EXPECT_EQ(a->data.level, c.expected);
+        EXPECT_FALSE(std::filesystem::exists(m_DataDir / "Data.new"));
+        EXPECT_FALSE(std::filesystem::exists(m_DataDir / "Data.old"));
+        // The next pass is numbered above whatever was found.
+        controller->SaveAll();
+        std::uint64_t serial = 0;
+        bool marked = false;
+        ASSERT_TRUE(SavePassWriter::ReadSerial(data, &serial, &marked));
+        EXPECT_TRUE(marked);
+        EXPECT_GT(serial, std::max({c.dataSerial, c.freshSerial, c.oldSerial}));
+        EXPECT_EQ(Level("Game.A"), c.expected);
+    }
+}
+
+TEST_F(DataControllerTest, SavesOfTheOneFilePerControllerLayoutLoadAndMigrateWithNothingLost) {
+    std::filesystem::copy(std::filesystem::path(SAVE_FIXTURES) / "OneFilePerControllerSaves", m_DataDir / "Data");
+    auto* controller = Start();
+    EXPECT_EQ(a->data.level, 6);
+    EXPECT_EQ(b->data.level, 4);
+    EXPECT_EQ(b->data.name, "kept");
+    EXPECT_EQ(c->data.level, 1);  // its only write was torn: defaults
+    EXPECT_FALSE(std::filesystem::exists(File("Game.C") + ".tmp"));
+    b->data.level = 5;
+    controller->SaveAll();
+    EXPECT_TRUE(std::filesystem::exists(m_DataDir / "Data" / SavePassWriter::kMarker));
+    EXPECT_EQ(Level("B"), 5);
+    EXPECT_EQ(Level("Game.A"), 6);
+    // A record no controller of this build owns is carried from pass to pass.
+    EXPECT_EQ(Level("Retired.Controller"), 9);
+    controller->SaveAll();
+    EXPECT_EQ(Level("Retired.Controller"), 9);
+    controller->DeleteData("Retired.Controller");
+    controller->SaveAll();
+    EXPECT_FALSE(std::filesystem::exists(File("Retired.Controller")));
+}
+
+TEST_F(DataControllerTest, AnOlderPassNeverOverwritesANewerOne) {
+    Start();
+    SavePassWriter writer(m_DataDir / "Data");
+    writer.Recover();
+    auto record = [](int level) {
+        SampleData data;
+        data.level = level;
+        return SavePassWriter::Record{"Game.A.data", DataLoaderFromFile::Encode(DataLoaderFromFile::Snapshot(data), data.RecordTypeName())};
+    };
+    std::string error;
+    bool dropped = false;
+    ASSERT_TRUE(writer.Write(7, {record(7)}, &error, &dropped)) << error;
+    EXPECT_FALSE(dropped);
+    ASSERT_TRUE(writer.Write(6, {record(6)}, &error, &dropped)) << error;
+    EXPECT_TRUE(dropped);
+    EXPECT_EQ(Level("Game.A"), 7);
+}
+
+TEST_F(DataControllerTest, SaveAllOnTheMainThreadIsNotUndoneByAQueuedWorkerPass) {
+    auto* controller = Start();
+    // The forced pass goes to the worker with older state; the quit save runs at once on the
+    // main thread. Whichever reaches the disk last, the file ends with the quit's state.
+    for (int round = 0; round < 30; ++round) {
+        a->data.level = 2 * round;
+        a->forceSave.Invoke();
+        a->data.level = 2 * round + 1;
+        controller->SaveAll();
+        controller->WaitForWorker();
+        ASSERT_EQ(Level("Game.A"), 2 * round + 1) << "round " << round;
+        Seconds(DataController::m_ForceSaveTime + 0.1);
+        ASSERT_TRUE(controller->CanForceSave());
+    }
+}
+
+TEST_F(DataControllerTest, ARecordOfAnotherClassIsKeptAsideAndDefaultsBuilt) {
+    std::filesystem::create_directories(m_DataDir / "Data");
+    SaveTests::SampleDataV2 stranger;
+    stranger.level = 42;
+    std::string error;
+    ASSERT_TRUE(DataLoaderFromFile().SaveData(stranger, File("B"), &error)) << error;
+    Start();
+    EXPECT_EQ(g_LoadLog, (std::vector<std::string>{"B null", "Game.A null", "Game.C null"}));
+    EXPECT_EQ(b->data.level, 1);
+    EXPECT_TRUE(std::filesystem::exists(File("B") + ".bad"));
+    EXPECT_FALSE(std::filesystem::exists(File("B")));
+    const auto errors = m_Log.Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("SaveTests.SampleDataV2"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("[path: " + File("B") + "]"), std::string::npos) << errors[0];
 }

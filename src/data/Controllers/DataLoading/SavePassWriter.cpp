@@ -1,0 +1,244 @@
+#include "data/Controllers/DataLoading/SavePassWriter.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <system_error>
+
+#include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
+
+namespace Controllers::DataLoading {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Fail(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+    return false;
+}
+
+// Written into a folder no reader looks at yet, so no temporary name is needed; flushed so
+// that the marker written after it never names a pass whose files are not on the disk.
+bool WriteFlushed(const fs::path& path, std::string_view bytes, std::string* error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Fail(error, "cannot open " + path.string() + ": " + std::strerror(errno));
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            std::string why = std::strerror(errno);
+            ::close(fd);
+            return Fail(error, "cannot write " + path.string() + ": " + why);
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        std::string why = std::strerror(errno);
+        ::close(fd);
+        return Fail(error, "cannot flush " + path.string() + ": " + why);
+    }
+    if (::close(fd) != 0) return Fail(error, "cannot close " + path.string() + ": " + std::strerror(errno));
+    return true;
+}
+
+void FlushFolder(const fs::path& folder) {
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    ::fsync(dir);
+    ::close(dir);
+}
+
+// The marker goes first: a kill in the middle leaves a folder that no longer names a pass.
+void RemoveFolder(const fs::path& folder) {
+    std::error_code ec;
+    if (!fs::exists(folder, ec)) return;
+    fs::remove(folder / SavePassWriter::kMarker, ec);
+    fs::remove_all(folder, ec);
+    if (ec) engine::Debug::LogError("SavePassWriter >>> cannot remove " + folder.string() + ": " + ec.message());
+}
+
+bool EndsWith(const std::string& text, std::string_view tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+std::string SavePassWriter::Fingerprint(std::string_view bytes) {
+    // FNV-1a: enough to tell one pass's record from another's, not a guard against tampering.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return std::to_string(bytes.size()) + " " + hex;
+}
+
+SavePassWriter::SavePassWriter(fs::path saveFolder) : m_Folder(std::move(saveFolder)) {}
+
+fs::path SavePassWriter::Sibling(const char* suffix) const {
+    fs::path sibling = m_Folder;
+    sibling += suffix;
+    return sibling;
+}
+
+bool SavePassWriter::ReadSerial(const fs::path& folder, std::uint64_t* serial, bool* hasMarker) {
+    *serial = 0;
+    *hasMarker = false;
+    std::error_code ec;
+    const fs::path marker = folder / kMarker;
+    if (!fs::exists(marker, ec)) return true;
+    auto text = engine::ReadWholeFile(marker, 1u << 20);
+    if (!text) return false;
+    const std::size_t lineEnd = std::min(text->find('\n'), text->size());
+    auto [end, result] = std::from_chars(text->data(), text->data() + lineEnd, *serial);
+    if (result != std::errc() || end != text->data() + lineEnd || *serial == 0) return false;
+    *hasMarker = true;
+    return true;
+}
+
+std::uint64_t SavePassWriter::Recover() {
+    struct Candidate {
+        fs::path folder;
+        std::uint64_t serial = 0;
+        int preference = 0;  // among equal serials: the save folder, then the new pass, then the old
+    };
+    std::vector<Candidate> complete;
+    const fs::path fresh = Sibling(".new");
+    const fs::path old = Sibling(".old");
+    std::error_code ec;
+    const std::pair<fs::path, int> folders[] = {{m_Folder, 3}, {fresh, 2}, {old, 1}};
+    for (const auto& [folder, preference] : folders) {
+        if (!fs::is_directory(folder, ec)) continue;
+        std::uint64_t serial = 0;
+        bool hasMarker = false;
+        if (!ReadSerial(folder, &serial, &hasMarker)) {
+            engine::Debug::LogError("SavePassWriter >>> unreadable pass marker in " + folder.string() + ", that folder is ignored");
+            // The current folder still holds records: it is kept as the oldest choice.
+            if (folder == m_Folder) complete.push_back({folder, 0, 0});
+            continue;
+        }
+        // A new pass without its marker was never finished.
+        if (folder == fresh && !hasMarker) continue;
+        complete.push_back({folder, serial, hasMarker || folder == m_Folder ? preference : 0});
+    }
+    if (complete.empty()) {
+        RemoveFolder(fresh);
+        RemoveFolder(old);
+        m_LastSerial = 0;
+        return 0;
+    }
+    const Candidate* best = &complete.front();
+    for (const Candidate& c : complete)
+        if (c.serial > best->serial || (c.serial == best->serial && c.preference > best->preference)) best = &c;
+    const Candidate chosen = *best;
+    if (chosen.folder != m_Folder) {
+        engine::Debug::Log("SavePassWriter >>> finishing the save pass " + std::to_string(chosen.serial) + " left in " +
+                           chosen.folder.string());
+        if (fs::exists(m_Folder, ec)) {
+            if (chosen.folder != old) RemoveFolder(old);
+            else RemoveFolder(fresh);
+            fs::rename(m_Folder, chosen.folder == old ? fresh : old, ec);
+        }
+        fs::rename(chosen.folder, m_Folder, ec);
+        if (ec) engine::Debug::LogError("SavePassWriter >>> cannot make " + chosen.folder.string() + " the save folder: " + ec.message());
+        FlushFolder(m_Folder.parent_path());
+    }
+    RemoveFolder(fresh);
+    RemoveFolder(old);
+    // Leftovers of writes made one file at a time.
+    for (const auto& entry : fs::directory_iterator(m_Folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (EndsWith(name, ".tmp")) {
+            std::error_code removed;
+            fs::remove(entry.path(), removed);
+            engine::Debug::Log("SavePassWriter >>> removed the leftover " + entry.path().string());
+        }
+    }
+    m_LastSerial = chosen.serial;
+    return chosen.serial;
+}
+
+bool SavePassWriter::Write(std::uint64_t serial, const std::vector<Record>& records, std::string* error, bool* dropped) {
+    if (dropped) *dropped = false;
+    if (serial <= m_LastSerial) {
+        if (dropped) *dropped = true;
+        return true;
+    }
+    std::error_code ec;
+    if (!fs::is_directory(m_Folder, ec))
+        // A missing folder means the saves were deleted on purpose: do not bring them back.
+        return Fail(error, "save folder " + m_Folder.string() + " does not exist");
+    const fs::path fresh = Sibling(".new");
+    RemoveFolder(fresh);
+    if (!fs::create_directory(fresh, ec)) return Fail(error, "cannot create " + fresh.string() + ": " + ec.message());
+    auto abandon = [&](std::string why) {
+        RemoveFolder(fresh);
+        return Fail(error, std::move(why));
+    };
+    std::set<std::string> written;
+    std::string marker = std::to_string(serial) + "\n";
+    for (const Record& record : records) {
+        if (record.bytes.empty() || record.fileName.empty()) continue;
+        std::string why;
+        if (!WriteFlushed(fresh / record.fileName, record.bytes, &why)) return abandon(why);
+        written.insert(record.fileName);
+        marker += record.fileName + " " + Fingerprint(record.bytes) + "\n";
+    }
+    for (const auto& entry : fs::directory_iterator(m_Folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        std::error_code kind;
+        if (name == kMarker || EndsWith(name, ".tmp") || written.count(name) || !entry.is_regular_file(kind)) continue;
+        // Files are never changed in place, only replaced, so the new pass may share them.
+        std::error_code linked;
+        fs::create_hard_link(entry.path(), fresh / name, linked);
+        if (linked) {
+            std::error_code copied;
+            fs::copy_file(entry.path(), fresh / name, copied);
+            if (copied) return abandon("cannot carry " + entry.path().string() + " over: " + copied.message());
+        }
+    }
+    if (ec) return abandon("cannot list " + m_Folder.string() + ": " + ec.message());
+    std::string why;
+    if (!WriteFlushed(fresh / kMarker, marker, &why)) return abandon(why);
+    FlushFolder(fresh);
+    if (!Swap(error)) return false;
+    m_LastSerial = serial;
+    return true;
+}
+
+bool SavePassWriter::Swap(std::string* error) {
+    const fs::path fresh = Sibling(".new");
+    const fs::path old = Sibling(".old");
+    RemoveFolder(old);
+    std::error_code ec;
+    fs::rename(m_Folder, old, ec);
+    if (ec) {
+        RemoveFolder(fresh);
+        return Fail(error, "cannot move " + m_Folder.string() + " aside: " + ec.message());
+    }
+    fs::rename(fresh, m_Folder, ec);
+    if (ec) {
+        std::error_code back;
+        fs::rename(old, m_Folder, back);
+        RemoveFolder(fresh);
+        return Fail(error, "cannot make " + fresh.string() + " the save folder: " + ec.message());
+    }
+    FlushFolder(m_Folder.parent_path());
+    RemoveFolder(old);
+    return true;
+}
+
+}  // namespace Controllers::DataLoading

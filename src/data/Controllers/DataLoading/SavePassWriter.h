@@ -1,0 +1,56 @@
+#pragma once
+// Makes a save pass atomic as a whole. A pass is written into a fresh folder beside the save
+// folder ("Data.new"), every file flushed, then a marker holding the pass's serial; only then
+// does it replace the save folder ("Data" goes to "Data.old", "Data.new" becomes "Data",
+// "Data.old" is removed). A kill at any moment leaves one complete pass that `Recover` finds:
+// the save folder always holds the records of one pass, never a mix of two.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Controllers::DataLoading {
+
+class SavePassWriter {
+public:
+    struct Record {
+        std::string fileName;  // inside the save folder
+        std::string bytes;     // empty: this record could not be taken, the previous file is kept
+    };
+
+    // Names the pass's serial on its first line, then one line per record the pass wrote:
+    // "<file name> <size> <fingerprint>", for whoever inspects a folder. A folder without it
+    // was written before passes were swapped in whole (one file at a time): serial 0.
+    static constexpr const char* kMarker = ".pass";
+    static std::string Fingerprint(std::string_view bytes);
+
+    explicit SavePassWriter(std::filesystem::path saveFolder);
+
+    // Makes the newest complete pass left by an earlier run the save folder and clears the
+    // rest: unfinished pass folders and temporary files. Returns that pass's serial (0 when
+    // the folder predates serials or does not exist).
+    std::uint64_t Recover();
+
+    // Writes one pass and swaps it in. Files of the save folder the pass does not write
+    // (records of retired controllers, files kept aside) are carried over. A pass whose
+    // serial is not above the last one written is older state and is dropped (returns true,
+    // `dropped` set). A missing save folder was deleted on purpose and is not brought back.
+    bool Write(std::uint64_t serial, const std::vector<Record>& records, std::string* error, bool* dropped = nullptr);
+
+    std::uint64_t LastSerial() const { return m_LastSerial; }
+    const std::filesystem::path& Folder() const { return m_Folder; }
+
+    // The serial named by a folder's marker; 0 for a folder without one, nothing for a
+    // marker that cannot be read.
+    static bool ReadSerial(const std::filesystem::path& folder, std::uint64_t* serial, bool* hasMarker);
+
+private:
+    std::filesystem::path Sibling(const char* suffix) const;
+    bool Swap(std::string* error);
+
+    std::filesystem::path m_Folder;
+    std::uint64_t m_LastSerial = 0;
+};
+
+}  // namespace Controllers::DataLoading

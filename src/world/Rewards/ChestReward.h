@@ -1,0 +1,14 @@
+#pragma once
+// Chests of one kind.
+#include "world/Rewards/IReward.h"
+
+class ChestReward final : public IReward {
+public:
+    ChestReward(int id, int amount) : m_ID(id), m_Amount(amount) {}
+    int ID() const { return m_ID; }
+    int Amount() const { return m_Amount; }
+
+private:
+    int m_ID;
+    int m_Amount;
+};

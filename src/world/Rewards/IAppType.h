@@ -1,0 +1,70 @@
+#pragma once
+// The store products, numbered from 0 in this order; stored values and configs use the
+// numbers, so the order is fixed.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class IAppType : std::int32_t {
+    None,
+    NoAds,
+    HardCurrencyPack0,
+    HardCurrencyPack1,
+    HardCurrencyPack2,
+    HardCurrencyPack3,
+    HardCurrencyPack4,
+    HardCurrencyPack5,
+    ActiveX2Forefer,
+    PassiveX2Forefer,
+    AllX2Forefer,
+    EveryDayDelivery0,
+    EveryDayDelivery1,
+    MegaInap0,
+    MegaInap1,
+    LocationInap2,
+    LocationInap3,
+    Pass,
+    DayVIPDelivery,
+    OfferGems1,
+    OfferGems2,
+    OfferGems3,
+    treasure_1,
+    treasure_2,
+    treasure_3,
+    treasure_4,
+    treasure_5,
+    BoosterPass,
+    BoosterPassPack,
+    WeekendPass,
+    lostislandoffer_s,
+    lostislandoffer_m,
+    lostislandoffer_b,
+    lostislandoffer_max,
+    lostislandoffer_last,
+    lostislandoffer_second,
+    lostislandoffer_first,
+    no_ads_basic,
+    start_pack_ticket,
+    small_pack_ticket,
+    medium_pack_ticket,
+    big_pack_ticket,
+    strong_pack_ticket,
+    super_pack_ticket,
+    OfferCraftsmanRare,
+    OfferCraftsmanZedo,
+    OfferCraftsmanLegendary,
+    FirstSmallTokensOffer,
+    NextSmallTokensOffer,
+    FirstBigTokensOffer,
+    NextBigTokensOffer,
+    DragonOffer,
+    SetElementals,
+    RuberOffer,
+    ViridisOffer,
+    CaeruleusOffer,
+    SkinOffer,
+};
+
+std::string ToString(IAppType type);
+std::optional<IAppType> ParseIAppType(std::string_view name);
