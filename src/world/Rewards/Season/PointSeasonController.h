@@ -33,6 +33,7 @@ public:
     std::unique_ptr<::Data> GetSave() override { return m_Data->Clone(); }
     void Load(std::unique_ptr<::Data> data) override;
     std::string_view DataTypeName() const override { return "PointSeasonController"; }
+    std::string RecordTypeName() const override { return PointSeasonData().RecordTypeName(); }
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
