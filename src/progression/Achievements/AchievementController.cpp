@@ -8,6 +8,8 @@
 #include "production/Services/IAnalyticEvents.h"
 #include "production/Services/ProductionServices.h"
 #include "progression/Achievements/IAchievementScreens.h"
+// The table's parser registers with the container wherever the controller is linked.
+#include "progression/Achievements/AchievementParser.h"
 #include "progression/PlayerTasks/PlayerTaskObserversController.h"
 
 namespace PlayerTask {
