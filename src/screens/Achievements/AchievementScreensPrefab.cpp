@@ -168,7 +168,7 @@ NewAchievementTopPopup* AchievementScreensPrefab::BuildTopPopup() {
     popup->m_Background->color.a = 0;
     popup->m_Icon = Picture("Icon", scalable, "", {170, 170}, {-360, 0});
     popup->m_Icon->raycastTarget = false;
-    popup->m_Text = Label("Text", scalable, {640, 180}, {90, 0}, 40);
+    popup->m_Text = Label("Text", scalable, {680, 180}, {80, 0}, 36);
     popup->m_CloseButton = CloseButton(scalable, {440, 70}, 80);
     root->SetActive(false);
     return popup;
