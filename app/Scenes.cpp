@@ -21,6 +21,8 @@
 #include "production/Managers/ManagerController.h"
 #include "production/ShaftHardPrice/ShaftHardPriceConfigParser.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
+#include "progression/Achievements/AchievementController.h"
+#include "screens/Achievements/AchievementScreensPrefab.h"
 #include "ui/Windows/WindowSystemBuilder.h"
 #include "world/Currency/ContinentCurrencyController.h"
 #include "world/Currency/EventCurrencyController.h"
@@ -92,6 +94,7 @@ void BuildGameControllers(engine::Scene&) {
     GameObject::Create("ProductionControllersContainer")->AddComponent<ProductionControllersContainer>();
     ProductionScenePrefab::Build(managers);
     GameObject::Create("ProductionMaster")->AddComponent<ProductionMaster>();
+    GameObject::Create("AchievementController")->AddComponent<PlayerTask::AchievementController>();
 }
 }  // namespace
 
@@ -101,7 +104,10 @@ void RegisterScenes() {
     Scenes::SceneContent content;
     content.start.push_back(BuildStartServices);
     content.game.push_back(BuildGameControllers);
-    content.game.push_back([](engine::Scene&) { WindowSystemBuilder::Build(); });
+    content.game.push_back([](engine::Scene&) {
+        WindowSystemObjects windows = WindowSystemBuilder::Build();
+        AchievementScreensPrefab::Build(windows.root);
+    });
     Scenes::RegisterGameScenes(std::move(content));
 }
 

@@ -11,6 +11,7 @@
 #include "production/Locations.h"
 #include "production/Mine/MineLine.h"
 #include "production/Registered.h"
+#include "production/Services/IAchievementController.h"
 #include "production/Services/IAdsBonusController.h"
 #include "production/Services/IBoosterController.h"
 #include "production/Services/ICardsCollection.h"
@@ -94,6 +95,7 @@ void ProductionMaster::Init() {
     }
     if (auto* boosters = ProductionServices::Get<IBoosterController>()) Subscribe(boosters->OnEffectChange());
     if (auto* ads = ProductionServices::Get<IAdsBonusController>()) Subscribe(ads->OnLocatalAds());
+    if (auto* achievements = ProductionServices::Get<IAchievementController>()) Subscribe(achievements->OnNewLevelEvent());
     if (auto* managers = ProductionServices::Get<IManagerController>())
         m_Subscriptions.push_back(managers->OnManagerPlaced().Subscribe(changed));
     if (auto* cards = ProductionServices::Get<ICardsCollection>())

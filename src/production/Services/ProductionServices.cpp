@@ -2,7 +2,6 @@
 
 // The neutral services, and the step of a finished worker cycle, are registered with the
 // container wherever production is linked.
-#include "production/Services/IAchievementControllerStandin.h"
 #include "production/Services/IAnalyticEventsStandin.h"
 #include "production/Services/ICardsControllerStandin.h"
 #include "production/Services/IEffectSuperManagersControllerStandin.h"
