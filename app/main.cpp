@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "HeadlessCollectMoneyWindow.h"
+#include "content/settings/ServerSettings.h"
 #include "Scenes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
@@ -43,6 +44,7 @@ struct Options {
     bool hasWindow = false;
     std::string screenshot;
     std::string language;
+    std::string server;
 };
 
 const char* OutcomeName(LocationsController::OfflineIncome::Outcome outcome) {
@@ -159,6 +161,8 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", options.screenshot, "In a window: save a PNG after --seconds and exit");
     app.add_option("--language", options.language, "Preferred language (en, de, pt_BR...); else the locale's")
         ->check([](const std::string& code) { return services::LanguageInfo::Normalize(code).empty() ? "not a language code: " + code : ""; });
+    app.add_option("--server", options.server, "Backend for every server (geo-IP, bundles, live-ops, game); else servers.json or offline")
+        ->check([](const std::string& url) { return Content::Settings::ServerSettings::IsAddress(url) ? "" : "not an http or https address: " + url; });
     CLI11_PARSE(app, argc, argv);
 
 #ifdef GAME_HAS_FRONTEND
@@ -184,6 +188,9 @@ int main(int argc, char** argv) {
             logFile << '[' << engine::ToString(level) << "] " << line << '\n';
         });
         engine::Application::SetTargetFrameRate(60);
+        using Content::Settings::ServerSettings;
+        ServerSettings::Set(options.server.empty() ? ServerSettings::Load(engine::Application::PersistentDataPath() / ServerSettings::FileName)
+                                                   : ServerSettings::ForServer(options.server));
 
         if (!options.headless) {
 #ifdef GAME_HAS_FRONTEND
