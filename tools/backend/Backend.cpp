@@ -69,6 +69,17 @@ void Backend::SetCountry(std::string country) {
     m_Country = std::move(country);
 }
 
+void Backend::SetCountry(const std::string& endpoint, std::string country) {
+    std::lock_guard lock(m_Mutex);
+    m_Countries[endpoint] = std::move(country);
+}
+
+std::string Backend::LastBody(const std::string& endpoint) const {
+    std::lock_guard lock(m_Mutex);
+    auto it = m_LastBodies.find(endpoint);
+    return it == m_LastBodies.end() ? std::string() : it->second;
+}
+
 int Backend::Hits(const std::string& endpoint) const {
     std::lock_guard lock(m_Mutex);
     auto it = m_Hits.find(endpoint);
@@ -80,19 +91,22 @@ bool Backend::Wait(int milliseconds) {
     return !m_Wake.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_Stopping; });
 }
 
-std::string Backend::GeoIpReply() const {
+std::string Backend::GeoIpReply(const std::string& endpoint) const {
     std::lock_guard lock(m_Mutex);
+    auto own = m_Countries.find(endpoint);
+    const std::string& country = own == m_Countries.end() ? m_Country : own->second;
     nlohmann::json data = {{"ipNumber", "2130706433"},   {"ipVersion", 4},        {"ipAddress", "127.0.0.1"},
-                           {"countryName", "Local"},     {"countryCode", m_Country}, {"cityName", "Local"},
+                           {"countryName", "Local"},     {"countryCode", country}, {"cityName", "Local"},
                            {"regionName", "Local"},      {"latitude", "0"},       {"longitude", "0"}};
     return nlohmann::json{{"status", "0"}, {"data", data}}.dump();
 }
 
-void Backend::Reply(const std::string& endpoint, const std::string& body, httplib::Response& res) {
+void Backend::Reply(const std::string& endpoint, const httplib::Request& req, const std::string& body, httplib::Response& res) {
     Fault fault;
     {
         std::lock_guard lock(m_Mutex);
         ++m_Hits[endpoint];
+        m_LastBodies[endpoint] = req.body;
         fault = m_Faults[endpoint];
     }
     switch (fault.mode) {
@@ -131,11 +145,13 @@ void Backend::Reply(const std::string& endpoint, const std::string& body, httpli
 }
 
 void Backend::Route() {
-    m_Server->Get("/geoip", [this](const httplib::Request&, httplib::Response& res) { Reply(GeoIp, GeoIpReply(), res); });
-    m_Server->Get("/regional/geoip", [this](const httplib::Request&, httplib::Response& res) { Reply(GeoIpRegional, GeoIpReply(), res); });
+    m_Server->Get("/geoip", [this](const httplib::Request& req, httplib::Response& res) { Reply(GeoIp, req, GeoIpReply(GeoIp), res); });
+    m_Server->Get("/regional/geoip", [this](const httplib::Request& req, httplib::Response& res) {
+        Reply(GeoIpRegional, req, GeoIpReply(GeoIpRegional), res);
+    });
     // Any answer below 400 tells the game the bundle server is there.
-    m_Server->Post(R"(/api/bundles/([^/]+)/([^/]+)/([^/]+))", [this](const httplib::Request&, httplib::Response& res) {
-        Reply(Probe, R"({"status":"0"})", res);
+    m_Server->Post(R"(/api/bundles/([^/]+)/([^/]+)/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
+        Reply(Probe, req, R"({"status":"0"})", res);
     });
 
     m_Server->Post("/control/fault", [this](const httplib::Request& req, httplib::Response& res) {

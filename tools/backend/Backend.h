@@ -58,15 +58,19 @@ public:
     bool SetFault(const std::string& endpoint, Fault fault);
     Fault GetFault(const std::string& endpoint) const;
     void SetCountry(std::string country);
+    // The country one geo-IP endpoint answers, in place of the common one.
+    void SetCountry(const std::string& endpoint, std::string country);
+    // The body of the last request an endpoint received.
+    std::string LastBody(const std::string& endpoint) const;
     // Requests each endpoint has received.
     int Hits(const std::string& endpoint) const;
 
 private:
     void Route();
     // Answers `body` at `endpoint` as its fault says.
-    void Reply(const std::string& endpoint, const std::string& body, httplib::Response& res);
+    void Reply(const std::string& endpoint, const httplib::Request& req, const std::string& body, httplib::Response& res);
     bool Wait(int milliseconds);
-    std::string GeoIpReply() const;
+    std::string GeoIpReply(const std::string& endpoint) const;
 
     Options m_Options;
     std::unique_ptr<httplib::Server> m_Server;
@@ -78,6 +82,8 @@ private:
     std::map<std::string, Fault> m_Faults;
     std::map<std::string, int> m_Hits;
     std::string m_Country;
+    std::map<std::string, std::string> m_Countries;
+    std::map<std::string, std::string> m_LastBodies;
 };
 
 }  // namespace backend

@@ -20,6 +20,8 @@ public:
 
     Future(T promisingResult, bool isCompleted, CompleteCallback onComplete)
         : m_Object(std::move(promisingResult)), m_IsCompleted(isCompleted), m_OnComplete(std::move(onComplete)) {}
+    Future(const Future&) = delete;
+    Future& operator=(const Future&) = delete;
 
     // Runs at once when completed, else at completion; a later call replaces an earlier one.
     void OnCompleted(std::function<void()> continuation) {
@@ -54,12 +56,16 @@ public:
         RunContinuation();
     }
 
-    // co_await support.
-    bool await_ready() const noexcept { return m_IsCompleted; }
-    void await_suspend(std::coroutine_handle<> handle) {
-        m_Continuation = [handle] { handle.resume(); };
-    }
-    const T& await_resume() const noexcept { return m_Object; }
+    // co_await support: the awaiting coroutine resumes where the future completes.
+    struct Awaiter {
+        Future* future;
+        bool await_ready() const noexcept { return future->m_IsCompleted; }
+        void await_suspend(std::coroutine_handle<> handle) {
+            future->m_Continuation = [handle] { handle.resume(); };
+        }
+        const T& await_resume() const noexcept { return future->m_Object; }
+    };
+    Awaiter operator co_await() noexcept { return Awaiter{this}; }
 
 private:
     void RunContinuation() {
