@@ -19,6 +19,12 @@ Backend::Backend(Options options) : m_Options(std::move(options)), m_Server(std:
     // One request per connection, so stopping never waits on an idle client.
     m_Server->set_keep_alive_max_count(1);
     m_Server->set_payload_max_length(1u << 20);
+    if (m_Options.logRequests)
+        m_Server->set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
+            std::printf("%s %s\n", req.method.c_str(), req.path.c_str());
+            std::fflush(stdout);
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
     Route();
 }
 

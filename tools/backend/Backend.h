@@ -40,6 +40,7 @@ public:
         int port = 0;  // 0: any free port
         std::string country = "DE";
         std::filesystem::path assets;
+        bool logRequests = false;  // one line per request on standard output
     };
 
     explicit Backend(Options options);

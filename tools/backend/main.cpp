@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     app.add_option("--country", options.country, "Country code the geo-IP endpoints answer")->capture_default_str();
     app.add_option("--assets", options.assets, "Folder of the game's assets")->check(CLI::ExistingDirectory);
     app.add_option("--fault", faults, "ENDPOINT=FAULT (endpoints: geoip, geoip_regional, probe; faults: none, delay:MS, drop, 500, truncated, malformed, huge)");
+    app.add_flag("--log", options.logRequests, "Print one line per request");
     CLI11_PARSE(app, argc, argv);
 
     backend::Backend server(options);
