@@ -1,5 +1,7 @@
 #include "Scenes.h"
 
+#include "content/InternetChecker.h"
+#include "content/bundles/InternetChecker.h"
 #include "content/liveops/RegionController.h"
 #include "content/web/RodovWebRequestController.h"
 #include "content/web/RodovWebRequestSceneController.h"
@@ -62,6 +64,7 @@ void BuildContentServices(engine::Scene&) {
     GameObject* network = GameObject::Create("NetworkServices");
     auto* region = network->AddComponent<Common::Analytics::RegionController>();
     network->AddComponent<Common::RodovWebRequestSystem::RodovWebRequestSceneController>();
+    network->AddComponent<InternetChecker>();
     using StartManager = Scenes::StartScene::StartSceneStartManager::StartSceneStartManager;
     if (auto* manager = engine::Engine::Get().FindObjectOfType<StartManager>()) {
         manager->m_References.m_RegionControllerKey = engine::FullTypeName(typeid(*region));
