@@ -24,7 +24,8 @@ fail() { echo "FAIL: $*"; echo "--- mine.log"; cat "$1/mine.log" 2>/dev/null | h
 
 # 1. The backend answers: the region is its country, and the game scene is reached.
 start_backend --country RU
-"$mine" --headless --seconds 6 --data-dir "$work/online" --server "http://127.0.0.1:$port" >"$work/online.out"
+# The manual clock would outrun the network: --speed keeps the game near real time.
+"$mine" --headless --seconds 6 --speed 3 --data-dir "$work/online" --server "http://127.0.0.1:$port" >"$work/online.out"
 grep -q "Region detected: RU from URL: http://127.0.0.1:$port/geoip" "$work/online/mine.log" || fail "$work/online" "no region from the backend"
 grep -q "scene=Game location=" "$work/online.out" || fail "$work/online" "the game scene was not reached"
 kill "$backend_pid"; wait "$backend_pid" 2>/dev/null || true; backend_pid=""
