@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 namespace backend {
 
@@ -16,6 +18,12 @@ const std::vector<std::string>& Backend::Endpoints() {
 
 Backend::Backend(Options options) : m_Options(std::move(options)), m_Server(std::make_unique<httplib::Server>()), m_Country(m_Options.country) {
     for (const std::string& endpoint : Endpoints()) m_Faults[endpoint] = {};
+    std::ifstream file(m_Options.assets / "Backend" / "geoip.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    auto reply = nlohmann::json::parse(text.str(), nullptr, false);
+    if (reply.is_object() && reply.contains("data") && reply["data"].is_object()) m_GeoIpTemplate = reply.dump();
+    else std::fprintf(stderr, "backend: %s is missing or not a geo-IP reply; using a built-in one\n", (m_Options.assets / "Backend" / "geoip.json").c_str());
     // One request per connection, so stopping never waits on an idle client.
     m_Server->set_keep_alive_max_count(1);
     m_Server->set_payload_max_length(1u << 20);
@@ -101,10 +109,10 @@ std::string Backend::GeoIpReply(const std::string& endpoint) const {
     std::lock_guard lock(m_Mutex);
     auto own = m_Countries.find(endpoint);
     const std::string& country = own == m_Countries.end() ? m_Country : own->second;
-    nlohmann::json data = {{"ipNumber", "2130706433"},   {"ipVersion", 4},        {"ipAddress", "127.0.0.1"},
-                           {"countryName", "Local"},     {"countryCode", country}, {"cityName", "Local"},
-                           {"regionName", "Local"},      {"latitude", "0"},       {"longitude", "0"}};
-    return nlohmann::json{{"status", "0"}, {"data", data}}.dump();
+    nlohmann::json reply = m_GeoIpTemplate.empty() ? nlohmann::json{{"status", "0"}, {"data", nlohmann::json::object()}}
+                                                   : nlohmann::json::parse(m_GeoIpTemplate);
+    reply["data"]["countryCode"] = country;
+    return reply.dump();
 }
 
 void Backend::Reply(const std::string& endpoint, const httplib::Request& req, const std::string& body, httplib::Response& res) {

@@ -39,7 +39,8 @@ public:
         std::string host = "127.0.0.1";
         int port = 0;  // 0: any free port
         std::string country = "DE";
-        std::filesystem::path assets;
+        // The game's assets; the replies come from its "Backend" folder.
+        std::filesystem::path assets = GAME_BACKEND_ASSETS_DIR;
         bool logRequests = false;  // one line per request on standard output
     };
 
@@ -85,6 +86,7 @@ private:
     std::string m_Country;
     std::map<std::string, std::string> m_Countries;
     std::map<std::string, std::string> m_LastBodies;
+    std::string m_GeoIpTemplate;
 };
 
 }  // namespace backend

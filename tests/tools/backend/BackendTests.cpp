@@ -37,6 +37,7 @@ TEST(Backend, TheControlEndpointSetsFaultsAndTheCountry) {
     auto geo = client.Get("/geoip");
     ASSERT_TRUE(geo);
     EXPECT_EQ(nlohmann::json::parse(geo->body)["data"]["countryCode"], "RU");
+    EXPECT_EQ(nlohmann::json::parse(geo->body)["data"]["countryName"], "Local network");  // from assets/Backend/geoip.json
     EXPECT_EQ(server.Hits(Backend::GeoIp), 1);
 
     server.SetFault(Backend::GeoIp, {FaultMode::Truncated, 0});
