@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/settings/ServerSettings.h"
 #include "platform/services/LanguageInfo.h"
 
 namespace game {
@@ -65,6 +66,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
     app.add_option("--screenshot", options.screenshot, "In a window: save a PNG after --seconds and exit");
     app.add_option("--language", options.language, "Preferred language (en, de, pt_BR...); else the locale's")
         ->check([](const std::string& code) { return services::LanguageInfo::Normalize(code).empty() ? "not a language code: " + code : ""; });
+    app.add_option("--server", options.server, "Backend for every server (geo-IP, bundles, live-ops, game); else servers.json or offline")
+        ->check([](const std::string& url) { return Content::Settings::ServerSettings::IsAddress(url) ? "" : "not an http or https address: " + url; });
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

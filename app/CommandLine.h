@@ -17,6 +17,7 @@ struct Options {
     bool hasWindow = false;
     std::string screenshot;
     std::string language;
+    std::string server;
 };
 
 // Fills `options` from the command line. Nothing when the game is to run; otherwise the exit

@@ -1,6 +1,12 @@
 #include "Scenes.h"
 
+#include "content/InternetChecker.h"
+#include "content/bundles/InternetChecker.h"
+#include "content/liveops/RegionController.h"
+#include "content/web/RodovWebRequestController.h"
+#include "content/web/RodovWebRequestSceneController.h"
 #include "core/SceneStart/GameScenes.h"
+#include "core/SceneStart/StartSceneStartManager.h"
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
 #include "data/ConstantsBalance/ConstantsParser.h"
 #include "data/Controllers/DataLoading/DataController.h"
@@ -53,6 +59,23 @@ void BuildStartServices(engine::Scene&) {
     startLoads->AddComponent<StartLocationsViewLoadRequester>();
 }
 
+// The network road: the request pump and region detection, both kept into the game scene.
+// The start manager waits on the region before it asks for bundles.
+void BuildContentServices(engine::Scene&) {
+    using engine::GameObject;
+    GameObject* network = GameObject::Create("NetworkServices");
+    auto* region = network->AddComponent<Common::Analytics::RegionController>();
+    network->AddComponent<Common::RodovWebRequestSystem::RodovWebRequestSceneController>();
+    network->AddComponent<InternetChecker>();
+    using StartManager = Scenes::StartScene::StartSceneStartManager::StartSceneStartManager;
+    if (auto* manager = engine::Engine::Get().FindObjectOfType<StartManager>()) {
+        manager->m_References.m_RegionControllerKey = engine::FullTypeName(typeid(*region));
+        manager->m_References.m_RegionActivated = [](MasterFSM::IControlEntity& entity) {
+            return static_cast<Common::Analytics::RegionController&>(entity).IsActivated();
+        };
+    }
+}
+
 // The game scene's controllers, one object each, as the scene asset would hold them.
 void BuildGameControllers(engine::Scene&) {
     using engine::GameObject;
@@ -102,6 +125,7 @@ void RegisterScenes() {
     Localization::LocalizeMain::Install();
     LineViewConfigReaders::Register();
     Scenes::SceneContent content;
+    content.start.push_back(BuildContentServices);
     content.start.push_back(BuildStartServices);
     content.game.push_back(BuildGameControllers);
     content.game.push_back([](engine::Scene&) {

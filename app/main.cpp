@@ -13,6 +13,7 @@
 
 #include "CommandLine.h"
 #include "HeadlessCollectMoneyWindow.h"
+#include "content/settings/ServerSettings.h"
 #include "Scenes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
@@ -180,6 +181,9 @@ int main(int argc, char** argv) {
             logFile << '[' << engine::ToString(level) << "] " << line << std::endl;
         });
         engine::Application::SetTargetFrameRate(60);
+        using Content::Settings::ServerSettings;
+        ServerSettings::Set(options.server.empty() ? ServerSettings::Load(engine::Application::PersistentDataPath() / ServerSettings::FileName)
+                                                   : ServerSettings::ForServer(options.server));
 
         if (!options.headless) {
 #ifdef GAME_HAS_FRONTEND
