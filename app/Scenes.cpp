@@ -21,7 +21,10 @@
 #include "production/Managers/ManagerController.h"
 #include "production/ShaftHardPrice/ShaftHardPriceConfigParser.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
+#include "production/Services/ProductionServices.h"
 #include "ui/Windows/WindowSystemBuilder.h"
+#include "platform/services/Standins/RewardedAdsStandin.h"
+#include "world/Blockers/BlockerPrefab.h"
 #include "world/Currency/ContinentCurrencyController.h"
 #include "world/Currency/EventCurrencyController.h"
 #include "world/Currency/HardCurrencyController.h"
@@ -37,6 +40,16 @@
 namespace game {
 
 namespace {
+// Holds the rewarded-advertisement stand-in for as long as the game scene lives.
+class RewardedAdsHolder final : public engine::Component {
+protected:
+    void Awake() override { m_Provided = ProductionServices::Provide<services::IRewardedAds>(&m_Ads); }
+
+private:
+    services::RewardedAdsStandin m_Ads;
+    engine::Subscription m_Provided;
+};
+
 // The start scene's objects that serve both scenes.
 void BuildStartServices(engine::Scene&) {
     using engine::GameObject;
@@ -60,6 +73,7 @@ void BuildGameControllers(engine::Scene&) {
     GameObject::Create("ShaftHardPriceController")->AddComponent<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>();
     GameObject::Create("LocationsBalanceHolder")->AddComponent<CoreGameplay::BalanceSettings::LocationsBalanceHolder>();
     GameObject::Create("RewardMaster")->AddComponent<RewardMaster>();
+    GameObject::Create("RewardedAds")->AddComponent<RewardedAdsHolder>();
     // Ahead of the wallets, so that a save pass writes the passive-time stamps before the
     // balances they were paid into.
     GameObject::Create("LocationsController")->AddComponent<LocationsController>();
@@ -73,7 +87,9 @@ void BuildGameControllers(engine::Scene&) {
     currencies->AddComponent<ContinentCurrencyController>();
     currencies->AddComponent<EventCurrencyController>();
     GameObject::Create("ProductionControllersContainer")->AddComponent<ProductionControllersContainer>();
-    ProductionScenePrefab::Build(managers);
+    const ProductionScenePrefab::Lines lines = ProductionScenePrefab::Build(managers);
+    // The barrier panel stands in the shaft column, where the next shaft would be.
+    BlockerPrefab::Build(BlockerPrefab::BuildPanel(lines.mines->GetGameObject()));
     GameObject::Create("ProductionMaster")->AddComponent<ProductionMaster>();
 }
 }  // namespace
