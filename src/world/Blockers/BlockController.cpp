@@ -468,8 +468,12 @@ std::optional<std::vector<PushInfo>> BlockController::GetPushes() {
     std::vector<PushInfo> pushes;
     for (const BlockerData& record : m_GlobalData->Datas()) {
         if (record.state != BlockerState::TimerProgress || !record.timer) continue;
+        // A wait that is over already is found by the player on the next visit; a notification
+        // now would fire the moment the game goes away.
+        const float remaining = RemainingTime(record);
+        if (remaining <= 0) continue;
         // The rock is gone when the wait less every skip is over, not when the bare timer ends.
-        pushes.push_back({DeviceClock::Now() + SecondsToSpan(RemainingTime(record)), Utility::Localization::Localize(m_PurshTitle),
+        pushes.push_back({DeviceClock::Now() + SecondsToSpan(remaining), Utility::Localization::Localize(m_PurshTitle),
                           Utility::Localization::Localize(m_PushDescription)});
     }
     if (pushes.empty()) return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include "data/Localization/UITextLocalize.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -117,7 +118,13 @@ BlockCompleteState* BuildCompleteState(GameObject* parent) {
 BlockMine* BlockerPrefab::BuildPanel(GameObject* column) {
     GameObject* root = GameObject::Create("BlockMine", column);
     auto* panel = root->AddComponent<BlockMine>();
-    GameObject* view = Place(GameObject::Create("view", root), 0, 0, 9, 2.8f);
+    GameObject* view = GameObject::Create("view", root);
+    // The panels are drawn and tapped in the scene, in front of the shafts. Placed after the
+    // canvas learns it lives in the world, or it would keep the screen's size and centre.
+    auto* canvas = view->AddComponent<ui::Canvas>();
+    canvas->renderMode = ui::RenderMode::WorldSpace;
+    canvas->sortingOrder = 10;
+    Place(view, 0, 0, 9, 2.8f);
     panel->view = view;
     MakeImage("rock", view, kRock, 0, 0, 9, 2.8f)->raycastTarget = false;
     Localized(MakeText("title", view, 0, 0.95f, 6, 0.6f, 0.44f), "RockBarrier_Title");
