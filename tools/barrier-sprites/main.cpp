@@ -127,6 +127,13 @@ Image Button(Rgba color) {
     return image;
 }
 
+// The dark backing of the panel's controls, so they read against the rock.
+Image Plate() {
+    Image image(328, 76);
+    Fill(image, [](float x, float y) { return RoundedBox(x, y, 164, 38, 162, 36, 16); }, [](float, float) { return Rgba{0.10f, 0.08f, 0.07f, 0.62f}; });
+    return image;
+}
+
 Image Bar(Rgba color, Rgba edge) {
     Image image(240, 20);
     Fill(image, [](float x, float y) { return RoundedBox(x, y, 120, 10, 119, 9, 9); }, [&](float, float) { return edge; });
@@ -237,7 +244,8 @@ int main(int argc, char** argv) {
     const std::vector<std::pair<const char*, Image>> sprites{
         {"barrier_rock", Rock()},
         {"barrier_button_good", Button({0.30f, 0.68f, 0.25f, 1})},
-        {"barrier_button_bad", Button({0.45f, 0.45f, 0.47f, 1})},
+        {"barrier_button_bad", Button({0.62f, 0.60f, 0.58f, 1})},
+        {"barrier_plate", Plate()},
         {"barrier_bar_back", Bar({0.16f, 0.13f, 0.12f, 1}, {0.08f, 0.06f, 0.05f, 1})},
         {"barrier_bar_fill", Bar({0.98f, 0.66f, 0.16f, 1}, {0.55f, 0.32f, 0.05f, 1})},
         {"barrier_clock", Clock()},

@@ -89,15 +89,16 @@ BlockWaitState* BuildWaitState(GameObject* parent) {
     state->ads_button = MakeButton("ads_button", root, -1.8f, -0.8f, 3.0f, 0.9f, &adsBack);
     state->ads_button_back = adsBack;
     MakeImage("video", adsBack->GetGameObject(), BlockerPrefab::kVideo, -1.0f, 0, 0.55f, 0.55f);
-    Localized(MakeText("label", adsBack->GetGameObject(), 0.35f, 0, 2.1f, 0.8f, 0.36f), "RockBarrier_Skip");
+    Localized(MakeText("label", adsBack->GetGameObject(), 0.3f, 0, 2.4f, 0.8f, 0.3f), "RockBarrier_Skip");
 
     ui::Image* hardBack = nullptr;
     state->hc_button = MakeButton("hc_button", root, 1.8f, -0.8f, 3.0f, 0.9f, &hardBack);
     state->hc_button_back = hardBack;
     MakeImage("gem", hardBack->GetGameObject(), BlockerPrefab::kHardIcon, -1.0f, 0, 0.55f, 0.55f);
     state->hc_lbl = MakeText("hc_lbl", hardBack->GetGameObject(), 0.35f, 0, 2.1f, 0.8f, 0.42f);
-    ui::Image* shadow = MakeImage("hc_shadow", hardBack->GetGameObject(), "", 0, 0, 3.0f, 0.9f);
-    shadow->color = {0, 0, 0, 0.35f};
+    // The button's own shape, darkened, while the wallet cannot pay.
+    ui::Image* shadow = MakeImage("hc_shadow", hardBack->GetGameObject(), BlockerPrefab::kButtonBad, 0, 0, 3.0f, 0.9f);
+    shadow->color = {0, 0, 0, 0.3f};
     shadow->raycastTarget = false;
     state->hc_shadow = shadow->GetGameObject();
     root->SetActive(false);
@@ -127,6 +128,7 @@ BlockMine* BlockerPrefab::BuildPanel(GameObject* column) {
     Place(view, 0, 0, 9, 2.8f);
     panel->view = view;
     MakeImage("rock", view, kRock, 0, 0, 9, 2.8f)->raycastTarget = false;
+    MakeImage("plate", view, kPlate, 0, -0.35f, 8.2f, 1.9f)->raycastTarget = false;
     Localized(MakeText("title", view, 0, 0.95f, 6, 0.6f, 0.44f), "RockBarrier_Title");
     panel->buy_state = BuildBuyState(view);
     panel->wait_state = BuildWaitState(view);

@@ -11,6 +11,7 @@ public:
     static constexpr const char* kRock = "barrier_rock";
     static constexpr const char* kButtonGood = "barrier_button_good";
     static constexpr const char* kButtonBad = "barrier_button_bad";
+    static constexpr const char* kPlate = "barrier_plate";
     static constexpr const char* kBarBack = "barrier_bar_back";
     static constexpr const char* kBarFill = "barrier_bar_fill";
     static constexpr const char* kClock = "barrier_clock";
