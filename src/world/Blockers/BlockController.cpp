@@ -231,8 +231,11 @@ float BlockController::GetSecondsInOneHard() const {
 
 double BlockController::TimeToHC(float seconds) const {
     const float perUnit = GetSecondsInOneHard();
-    // Without a rate the barrier cannot be bought off for nothing: one unit per second.
-    if (!(perUnit > 0)) return std::ceil(seconds);
+    if (!(perUnit > 0)) {
+        // Without a rate the barrier is not bought off for nothing: one unit per second.
+        DebugExtension::LogError(*this, "the barrier config has no seconds per hard unit for this island");
+        return std::ceil(seconds);
+    }
     return std::ceil(seconds / perUnit);
 }
 
@@ -281,7 +284,9 @@ void BlockController::ValidateBlockPanel() {
     if (!record) return;
     BlockMine* panel = block_panel.Get();
     if (panel) {
-        const int n = ProductionServices::Get<IMinesState>() ? ProductionServices::Get<IMinesState>()->MinesCount() : 0;
+        auto* state = ProductionServices::Get<IMinesState>();
+        const int n = state ? state->MinesCount() : 0;
+        // The slot of the first shaft not bought; the mines' own look-up would clamp to the last one.
         MinesController* mines = MinesController::Instance();
         const auto slots = mines ? mines->AllMines() : std::vector<MineLine*>{};
         if (n >= 0 && n < static_cast<int>(slots.size())) {
