@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BlockersTestSupport.h"
+#include "production/Effects/ProductionEffect.h"
 
 using namespace blockers_tests;
 
@@ -260,7 +261,8 @@ TEST_F(BlockersTest, AManagerEffectSkipsItsShareOfTheWaitOnce) {
     superManagers.bonuses[BlockController::m_ActiveAbilityBarrierTime] = 0.25f;
     StartWithShafts(5);
     ASSERT_TRUE(TapBuy());
-    const ProductionEffect* effect = reinterpret_cast<const ProductionEffect*>(&superManagers);
+    const ProductionEffect ability(EffectSource::Manager, ProdParamType::RssPerSec, EffectInfluence::Big, 2);
+    const ProductionEffect* effect = &ability;
     managers.activated.Invoke(LineKey::Mine(0), effect);
     managers.activated.Invoke(LineKey::Mine(0), effect);  // applied again
     managers.ended.Invoke(LineKey::Mine(0), effect, "time");
