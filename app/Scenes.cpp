@@ -29,7 +29,10 @@
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
 #include "progression/Achievements/AchievementController.h"
 #include "screens/Achievements/AchievementScreensPrefab.h"
+#include "production/Services/ProductionServices.h"
 #include "ui/Windows/WindowSystemBuilder.h"
+#include "platform/services/Standins/RewardedAdsStandin.h"
+#include "world/Blockers/BlockerPrefab.h"
 #include "world/Currency/ContinentCurrencyController.h"
 #include "world/Currency/EventCurrencyController.h"
 #include "world/Currency/HardCurrencyController.h"
@@ -45,6 +48,16 @@
 namespace game {
 
 namespace {
+// Holds the rewarded-advertisement stand-in for as long as the game scene lives.
+class RewardedAdsHolder final : public engine::Component {
+protected:
+    void Awake() override { m_Provided = ProductionServices::Provide<services::IRewardedAds>(&m_Ads); }
+
+private:
+    services::RewardedAdsStandin m_Ads;
+    engine::Subscription m_Provided;
+};
+
 // The start scene's objects that serve both scenes.
 void BuildStartServices(engine::Scene&) {
     using engine::GameObject;
@@ -85,6 +98,7 @@ void BuildGameControllers(engine::Scene&) {
     GameObject::Create("ShaftHardPriceController")->AddComponent<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>();
     GameObject::Create("LocationsBalanceHolder")->AddComponent<CoreGameplay::BalanceSettings::LocationsBalanceHolder>();
     GameObject::Create("RewardMaster")->AddComponent<RewardMaster>();
+    GameObject::Create("RewardedAds")->AddComponent<RewardedAdsHolder>();
     // Ahead of the wallets, so that a save pass writes the passive-time stamps before the
     // balances they were paid into.
     GameObject::Create("LocationsController")->AddComponent<LocationsController>();
@@ -115,7 +129,9 @@ void BuildGameControllers(engine::Scene&) {
     rewards->AddComponent<HardCurrencyRewardViewReceiverDailyBonus>();
     rewards->AddComponent<ContinentCurrencyRewardViewReceiver>();
     GameObject::Create("ProductionControllersContainer")->AddComponent<ProductionControllersContainer>();
-    ProductionScenePrefab::Build(managers);
+    const ProductionScenePrefab::Lines lines = ProductionScenePrefab::Build(managers);
+    // The barrier panel stands in the shaft column, where the next shaft would be.
+    BlockerPrefab::Build(BlockerPrefab::BuildPanel(lines.mines->GetGameObject()));
     GameObject::Create("ProductionMaster")->AddComponent<ProductionMaster>();
     GameObject::Create("AchievementController")->AddComponent<PlayerTask::AchievementController>();
 }
