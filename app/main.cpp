@@ -36,6 +36,8 @@ struct Options {
     bool headless = false;
     double seconds = 10;
     double speed = 0;
+    // Simulated seconds per headless frame.
+    double step = 1.0 / 60.0;
     double clockOffset = 0;
     std::string dataDir;
     std::string assets;
@@ -89,19 +91,26 @@ int RunHeadless(const Options& options) {
     game::RegisterScenes();
     engine::SceneManager::LoadScene(game::kStartScene);
 
-    constexpr int kFps = 60;
-    const double dt = 1.0 / kFps;
-    const long long frames = std::llround(options.seconds * kFps);
+    // Every worker step hands the rest of a long frame on, so the frame size changes only how
+    // often the game is looked at, not what it earns.
+    const double dt = options.step;
+    const long long frames = std::llround(options.seconds / dt);
+    long long printed = 0;
     auto realStart = std::chrono::steady_clock::now();
     for (long long frame = 1; frame <= frames && !engine::Application::IsQuitRequested(); ++frame) {
         clock->Advance(dt);
         engine::Engine::Get().RunFrame();
-        if (frame % kFps == 0) {
-            std::printf("%s\n", StatusLine(static_cast<double>(frame) / kFps).c_str());
+        // One status line per whole simulated second reached; a frame of several seconds
+        // prints once, at its end.
+        const double t = static_cast<double>(frame) * dt;
+        const auto second = static_cast<long long>(std::floor(t + 1e-9));
+        if (second > printed) {
+            printed = second;
+            std::printf("%s\n", StatusLine(t).c_str());
             std::fflush(stdout);
         }
         if (options.speed > 0) {
-            auto due = realStart + std::chrono::duration<double>(static_cast<double>(frame) * dt / options.speed);
+            auto due = realStart + std::chrono::duration<double>(t / options.speed);
             std::this_thread::sleep_until(due);
         }
     }
@@ -150,6 +159,16 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", options.headless, "Run without a window on the manual clock");
     app.add_option("--seconds", options.seconds, "Simulated seconds to run headless")->check(CLI::PositiveNumber);
     app.add_option("--speed", options.speed, "Simulated seconds per real second (headless)")->check(CLI::PositiveNumber);
+    app.add_option("--step", options.step, "Headless: simulated seconds per frame (default 1/60)")
+        ->check([](const std::string& text) {
+            double value = 0;
+            try {
+                value = std::stod(text);
+            } catch (const std::exception&) {
+                return std::string("not a number: ") + text;
+            }
+            return std::isfinite(value) && value > 0 ? std::string() : std::string("must be a finite number above 0: ") + text;
+        });
     app.add_option("--clock-offset", options.clockOffset, "Headless: start the clock this many seconds from now (negative: back)")
         ->check(CLI::Range(-3.15e9, 3.15e9));
     app.add_option("--data-dir", options.dataDir, "Folder for saves, preferences and logs");
