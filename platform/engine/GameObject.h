@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // A node of the scene tree: name, active flag, parent and children, a transform and its
 // components. Created with GameObject::Create; owned by its parent or its scene.
 #include <memory>
@@ -118,6 +119,13 @@ private:
 
     bool m_ActiveSelf = true;
     GameObject* m_Parent = nullptr;
+    // ActiveInHierarchy is asked for every component three times a frame and the answer
+    // changes only when some object's activity, parent or destruction does: each of those
+    // bumps the generation, and an answer of an older generation is worked out again.
+    static inline std::uint64_t s_HierarchyGeneration = 1;
+    static void HierarchyChanged() { ++s_HierarchyGeneration; }
+    mutable std::uint64_t m_ActiveGeneration = 0;
+    mutable bool m_ActiveInHierarchy = false;
     Scene* m_Scene = nullptr;
     std::vector<std::shared_ptr<GameObject>> m_Children;
     std::vector<std::shared_ptr<Component>> m_Components;
