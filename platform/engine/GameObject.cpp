@@ -14,8 +14,8 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     object->m_Name = std::move(name);
     if (parent) {
         object->m_Parent = parent;
-        HierarchyChanged();
         object->m_Scene = parent->m_Scene;
+        object->m_ActiveInHierarchy = parent->m_ActiveInHierarchy;
         parent->m_Children.push_back(object);
     } else {
         Scene& scene = Engine::Get().ActiveScene();
@@ -27,19 +27,18 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 
 bool GameObject::IsGone(const Component* c) { return c->IsDestroyed(); }
 
-bool GameObject::ActiveInHierarchy() const {
-    if (m_ActiveGeneration != s_HierarchyGeneration) {
-        m_ActiveInHierarchy = m_ActiveSelf && !m_Destroyed && (!m_Parent || m_Parent->ActiveInHierarchy());
-        m_ActiveGeneration = s_HierarchyGeneration;
-    }
-    return m_ActiveInHierarchy;
+bool GameObject::ActiveInHierarchy() const { return m_ActiveInHierarchy; }
+
+void GameObject::RefreshActiveInHierarchy() {
+    m_ActiveInHierarchy = m_ActiveSelf && !m_Destroyed && (!m_Parent || m_Parent->m_ActiveInHierarchy);
+    for (auto& child : m_Children) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (m_ActiveSelf == active) return;
     bool before = ActiveInHierarchy();
     m_ActiveSelf = active;
-    HierarchyChanged();
+    RefreshActiveInHierarchy();
     bool after = ActiveInHierarchy();
     if (before != after) PropagateActivation(after);
 }
@@ -96,7 +95,7 @@ void GameObject::SetParent(GameObject* parent) {
     auto self = DetachSelf();
     if (!self) return;
     m_Parent = parent;
-    HierarchyChanged();
+    RefreshActiveInHierarchy();
     if (parent) {
         parent->m_Children.push_back(self);
         SetSceneRecursive(parent->m_Scene);
@@ -202,7 +201,7 @@ void GameObject::DestroyNow() {
         Engine::CallDestroy(c);
     }
     m_Destroyed = true;
-    HierarchyChanged();
+    RefreshActiveInHierarchy();
     if (auto self = DetachSelf()) Engine::Get().KeepUntilEndOfFrame(std::move(self));
 }
 
@@ -222,7 +221,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, GameObject* pare
     for (Component* c : copies) c->OnCloned(map);
     if (original.m_ActiveSelf) {
         root->m_ActiveSelf = true;
-        HierarchyChanged();
+        root->RefreshActiveInHierarchy();
         if (root->ActiveInHierarchy()) root->PropagateActivation(true);
     }
     return root;
@@ -231,7 +230,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, GameObject* pare
 GameObject* GameObject::CloneTree(const GameObject& original, GameObject* parent, CloneMap& map, std::vector<Component*>& copies) {
     GameObject* copy = Create(original.m_Name, parent);
     copy->m_ActiveSelf = false;
-    HierarchyChanged();
+    copy->RefreshActiveInHierarchy();
     copy->localPosition = original.localPosition;
     copy->localScale = original.localScale;
     copy->localRotation = original.localRotation;
@@ -251,7 +250,7 @@ GameObject* GameObject::CloneTree(const GameObject& original, GameObject* parent
         if (child->m_Destroyed) continue;
         GameObject* childCopy = CloneTree(*child, copy, map, copies);
         childCopy->m_ActiveSelf = child->m_ActiveSelf;
-        HierarchyChanged();
+        childCopy->RefreshActiveInHierarchy();
     }
     return copy;
 }

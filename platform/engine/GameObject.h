@@ -119,13 +119,11 @@ private:
 
     bool m_ActiveSelf = true;
     GameObject* m_Parent = nullptr;
-    // ActiveInHierarchy is asked for every component three times a frame and the answer
-    // changes only when some object's activity, parent or destruction does: each of those
-    // bumps the generation, and an answer of an older generation is worked out again.
-    static inline std::uint64_t s_HierarchyGeneration = 1;
-    static void HierarchyChanged() { ++s_HierarchyGeneration; }
-    mutable std::uint64_t m_ActiveGeneration = 0;
-    mutable bool m_ActiveInHierarchy = false;
+    // ActiveInHierarchy is asked for every component three times a frame, so each object
+    // keeps the answer and sets it again for itself and its subtree whenever its activity,
+    // its parent or its destruction changes it.
+    bool m_ActiveInHierarchy = true;
+    void RefreshActiveInHierarchy();
     Scene* m_Scene = nullptr;
     std::vector<std::shared_ptr<GameObject>> m_Children;
     std::vector<std::shared_ptr<Component>> m_Components;

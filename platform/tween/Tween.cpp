@@ -264,11 +264,6 @@ namespace {
 constexpr double kSurelyFirstLoop = 0.999999;
 }  // namespace
 
-double Tween::FullDuration() const {
-    if (Endless()) return std::numeric_limits<double>::infinity();
-    return m_Delay + m_Duration * m_Loops;
-}
-
 Tween::LoopPos Tween::PositionAt(double e) const {
     double t = e - m_Delay;
     if (t <= 0) return {0, 0};

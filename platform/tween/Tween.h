@@ -141,7 +141,10 @@ protected:
     virtual void OnKilled() {}
 
     // Full timeline length including the delay (infinity for endless loops).
-    double FullDuration() const;
+    double FullDuration() const {
+        if (Endless()) return std::numeric_limits<double>::infinity();
+        return m_Delay + m_Duration * m_Loops;
+    }
     bool Endless() const { return m_Loops < 0; }
     // Loop index and position inside it; an exact loop end counts as the end of that loop.
     struct LoopPos {

@@ -44,7 +44,7 @@ void TweenManager::Update(double deltaTime, double unscaledDeltaTime) {
     std::size_t end = m_Tweens.size();
     for (std::size_t i = 0; i < end; ++i) {
         Tween* t = m_Tweens[i].get();
-        t->m_StartCarry = 0;
+        if (t->m_StartCarry != 0) t->m_StartCarry = 0;
         if (Eligible(*t)) Step(*t, 1.0);
     }
     // Tweens started by a tween that ended this frame play the rest of the frame now.
