@@ -31,10 +31,12 @@ struct NumericOption {
 
 const std::vector<NumericOption>& NumericOptions() {
     static const std::vector<NumericOption> table{
-        {"--seconds", "Simulated seconds to run headless (in a window: before the screenshot)", &Options::seconds, 0, 1e7, false,
-         "a number of seconds above 0, at most 10000000"},
+        {"--seconds", "Simulated seconds to run headless, 0: up to the first frame of the game (in a window: before the screenshot)",
+         &Options::seconds, 0, 1e7, true, "a number of seconds from 0 to 10000000"},
         {"--speed", "Simulated seconds per real second (headless)", &Options::speed, 0, 1e6, false,
          "a number above 0, at most 1000000"},
+        {"--step", "Headless: simulated seconds per frame (default 1/60)", &Options::step, 0, 3600, false,
+         "a number of seconds above 0, at most 3600"},
         {"--clock-offset", "Headless: start the clock this many seconds from now (negative: back)", &Options::clockOffset, -3.15e9, 3.15e9,
          true, "a number of seconds from -3150000000 to 3150000000"},
     };

@@ -10,6 +10,8 @@ struct Options {
     bool headless = false;
     double seconds = 10;
     double speed = 0;
+    // Simulated seconds per headless frame.
+    double step = 1.0 / 60.0;
     double clockOffset = 0;
     std::string dataDir;
     std::string assets;
