@@ -21,6 +21,7 @@
 #include "production/Managers/ManagerController.h"
 #include "production/ShaftHardPrice/ShaftHardPriceConfigParser.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
+#include "ui/Hud/HudPrefab.h"
 #include "ui/Windows/WindowSystemBuilder.h"
 #include "world/Currency/ContinentCurrencyController.h"
 #include "world/Currency/EventCurrencyController.h"
@@ -73,8 +74,11 @@ void BuildGameControllers(engine::Scene&) {
     currencies->AddComponent<ContinentCurrencyController>();
     currencies->AddComponent<EventCurrencyController>();
     GameObject::Create("ProductionControllersContainer")->AddComponent<ProductionControllersContainer>();
-    ProductionScenePrefab::Build(managers);
+    ProductionScenePrefab::Lines lines = ProductionScenePrefab::Build(managers);
     GameObject::Create("ProductionMaster")->AddComponent<ProductionMaster>();
+    // The camera over the mine and the HUD over both; full-screen windows switch the camera off.
+    HudPrefab::Objects hud = HudPrefab::Build(lines.trade ? lines.trade->rootEarn.Get() : nullptr);
+    WindowSystemBuilder::Build(hud.camera);
 }
 }  // namespace
 
@@ -84,7 +88,6 @@ void RegisterScenes() {
     Scenes::SceneContent content;
     content.start.push_back(BuildStartServices);
     content.game.push_back(BuildGameControllers);
-    content.game.push_back([](engine::Scene&) { WindowSystemBuilder::Build(); });
     Scenes::RegisterGameScenes(std::move(content));
 }
 
