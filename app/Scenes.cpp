@@ -74,7 +74,10 @@ void BuildGameControllers(engine::Scene&) {
     currencies->AddComponent<ContinentCurrencyController>();
     currencies->AddComponent<EventCurrencyController>();
     GameObject::Create("ProductionControllersContainer")->AddComponent<ProductionControllersContainer>();
-    ProductionScenePrefab::Lines lines = ProductionScenePrefab::Build(managers);
+    // The mine stands where the camera's limits and the scroll arrows expect its shafts.
+    GameObject* mine = GameObject::Create("Mine");
+    mine->localPosition = {0, 2, 0};
+    ProductionScenePrefab::Lines lines = ProductionScenePrefab::Build(managers, mine);
     GameObject::Create("ProductionMaster")->AddComponent<ProductionMaster>();
     // The camera over the mine and the HUD over both; full-screen windows switch the camera off.
     HudPrefab::Objects hud = HudPrefab::Build(lines.trade ? lines.trade->rootEarn.Get() : nullptr);

@@ -9,7 +9,7 @@ public:
     static constexpr const char* kAssetPath = "Data/Camera/CameraConfig.json";
 
     float limitXMin = 0, limitXMax = 0;
-    float limitYMin = -85, limitYMax = 1;
+    float limitYMin = -83, limitYMax = 3;
     float limitZMin = 0, limitZMax = 0;
     float speedStop = 0, speedSwape = 0, speedSwapeNeed = 0;
 

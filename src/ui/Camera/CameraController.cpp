@@ -35,7 +35,12 @@ void CameraController::Init() {
         m_ScrollSubscription = {};
         m_ScrollSubscription = movement->OnScrollOffset.Subscribe([this](float) { CheckArrows(); });
     }
-    if (IMinesState* mines = Registered<IMinesState>::Get()) m_MineAdded = mines->OnMineAdded().Subscribe([this](int) { Shake(); });
+    // A new shaft may leave more mine below than the arrows knew of.
+    if (IMinesState* mines = Registered<IMinesState>::Get())
+        m_MineAdded = mines->OnMineAdded().Subscribe([this](int) {
+            Shake();
+            CheckArrows();
+        });
     if (Arrows* arrows = arrowsCamera.Get()) arrows->Init(movement);
     inited = true;
     CheckArrows();

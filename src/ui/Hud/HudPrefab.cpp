@@ -211,7 +211,7 @@ SCPopup* BuildSoftCurrencyPopup(GameObject* canvas) {
 HudPrefab::Objects HudPrefab::Build(GameObject* saleCoinsStart) {
     Objects out;
     GameObject* cameraObject = GameObject::Create("MainCamera");
-    cameraObject->localPosition = {0, 1, -10};
+    cameraObject->localPosition = {0, 3, -10};
     out.camera = cameraObject->AddComponent<ui::Camera>();
     out.camera->orthographicSize = kCameraHalfHeight;
     out.camera->backgroundColor = {0.55f, 0.78f, 0.94f, 1};
