@@ -124,10 +124,11 @@ void BuildIndicatorRow(GameObject* canvas, GameUI* gameUI) {
 }
 
 SpecialNotifyManager* BuildSideColumn(GameObject* canvas, GameObject* templates) {
-    GameObject* column = Rect(canvas, "LeftPanel", {0, 1}, {0, 1}, {0, 1}, {24, -214}, {124, 900});
+    // Down the right edge, under the settings button.
+    GameObject* column = Rect(canvas, "SidePanel", {1, 1}, {1, 1}, {1, 1}, {-14, -290}, {124, 900});
     auto* layout = column->AddComponent<ui::VerticalLayoutGroup>();
     layout->spacing = 18;
-    layout->childAlignment = ui::TextAnchor::UpperLeft;
+    layout->childAlignment = ui::TextAnchor::UpperRight;
     layout->childControlWidth = layout->childControlHeight = false;
     layout->childForceExpandWidth = layout->childForceExpandHeight = false;
     auto* manager = column->AddComponent<SpecialNotifyManager>();
@@ -148,8 +149,9 @@ SpecialNotifyManager* BuildSideColumn(GameObject* canvas, GameObject* templates)
 Arrows* BuildArrows(GameObject* canvas) {
     GameObject* object = Stretch(canvas, "CameraArrows");
     auto* arrows = object->AddComponent<Arrows>();
-    arrows->arrowUp = ButtonOn(Rect(object, "arrow_up", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-70, -330}, {104, 104}), "arrow_up", "", 0);
-    arrows->arrowDown = ButtonOn(Rect(object, "arrow_down", {1, 0}, {1, 0}, {0.5f, 0.5f}, {-70, 300}, {104, 104}), "arrow_down", "", 0);
+    // Over the lift's column, where they cover no button of the mine.
+    arrows->arrowUp = ButtonOn(Rect(object, "arrow_up", {0, 1}, {0, 1}, {0.5f, 0.5f}, {172, -330}, {104, 104}), "arrow_up", "", 0);
+    arrows->arrowDown = ButtonOn(Rect(object, "arrow_down", {0, 0}, {0, 0}, {0.5f, 0.5f}, {172, 290}, {104, 104}), "arrow_down", "", 0);
     arrows->arrowUp->GetGameObject()->SetActive(false);
     arrows->arrowDown->GetGameObject()->SetActive(false);
     return arrows;
