@@ -5,7 +5,10 @@
 #include "UiDriver.h"
 #include "core/CustomEventTrigger.h"
 #include "platform/engine/GameObject.h"
+#include "core/TextLib.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 #include "production/Lift/LiftController.h"
 #include "production/Mines/MinesController.h"
 #include "production/Trade/TradeController.h"
@@ -247,4 +250,77 @@ TEST_F(GameScreenHudTest, TheCoinsOfASaleFlyFromTheWarehouseToTheSoftCounter) {
     EXPECT_TRUE(pinged);
     Seconds(2);
     EXPECT_FLOAT_EQ(icon->GetGameObject()->localScale.x, 1.0f);
+}
+
+TEST_F(GameScreenHudTest, TheSideColumnKeepsOneButtonPerTypeAndReportsEachTapOnce) {
+    ASSERT_TRUE(ReachGame());
+    SpecialNotifyManager& side = *GUIController::Instance()->SpecialNotifys();
+    std::vector<std::string> taps;
+    auto listening = side.OnNotifyClicked.Subscribe([&](const std::string& type) { taps.push_back(type); });
+
+    side.ShowNotify("Chest", "coin", false, nullptr);
+    side.ShowNotify("Chest", "hard_currency", true, nullptr);
+    SpecialEventButton* chest = side.GetSpecialEventButton("Chest");
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->Icon(), "hard_currency");
+    EXPECT_FALSE(chest->Notify()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(chest->Time()->GetGameObject()->ActiveSelf());
+    side.UpdateTimer("Chest", 3600.0);
+    EXPECT_EQ(chest->Time()->GetText(), TextLib::ToDaysTime(3600, true));
+    EXPECT_FALSE(chest->TextImage()->GetGameObject()->ActiveSelf());
+
+    side.HideNotify("Research");  // not shown: nothing happens
+    EXPECT_EQ(side.GetSpecialEventButton("Research"), nullptr);
+    side.HideNotify("Chest");
+    EXPECT_EQ(side.GetSpecialEventButton("Chest"), nullptr);
+    EXPECT_FALSE(chest->GetGameObject()->ActiveSelf());
+    side.ShowNotify("Chest", "coin", false, nullptr);
+    EXPECT_EQ(side.GetSpecialEventButton("Chest"), chest);  // the pooled button again
+    Frames(1);
+    ASSERT_TRUE(UiDriver::Click(chest->button.Get()));
+    EXPECT_EQ(taps, (std::vector<std::string>{"Chest"}));
+}
+
+TEST_F(GameScreenHudTest, CoinFlightsStartWhereTheMineIsSeenAndOneFliesPerAnimation) {
+    ASSERT_TRUE(ReachGame());
+    FlyCurrencyController& fly = *FlyCurrencyController::Instance();
+    ui::Camera& camera = *fly.m_MainCamera;
+    // The screen's corners map to the canvas's corners.
+    engine::GameObject* probe = engine::GameObject::Create("probe");
+    const ui::Vector2 bottomLeft = camera.ScreenToWorldPoint({0, 0});
+    probe->localPosition = {bottomLeft.x, bottomLeft.y, 0};
+    const ui::Vector2 origin = fly.ConvertPosition(probe, camera, {});
+    EXPECT_NEAR(origin.x, 0, 1e-3);
+    EXPECT_NEAR(origin.y, 0, 1e-3);
+    const ui::Vector2 topRight = camera.ScreenToWorldPoint({static_cast<float>(ui::Screen::Width()), static_cast<float>(ui::Screen::Height())});
+    probe->localPosition = {topRight.x, topRight.y, 0};
+    const ui::Vector2 corner = fly.ConvertPosition(probe, camera, {});
+    const ui::Vector2 size = fly.m_Canvas->GetRect()->GetSize();
+    EXPECT_NEAR(corner.x, size.x, 1e-2);
+    EXPECT_NEAR(corner.y, size.y, 1e-2);
+
+    // Two reservations in one frame are two animations; a flight in the air drops the next.
+    FlyCurrencyTween* first = fly.GetFreeFlyCurrencyTween();
+    FlyCurrencyTween* second = fly.GetFreeFlyCurrencyTween();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(fly.PoolSize(), 2u);
+    CurrencyIndicator* soft = Indicator(T::Soft);
+    int landed = 0;
+    EXPECT_TRUE(fly.RunAnimationWorld("coin", probe, soft->GetGameObject(), soft->GetIcon(), first, {}, true, [&] { ++landed; }));
+    EXPECT_FALSE(fly.RunAnimationWorld("coin", probe, soft->GetGameObject(), soft->GetIcon(), first, {}, true, [&] { ++landed; }));
+    EXPECT_TRUE(first->IsFlying());
+    Seconds(2);
+    EXPECT_EQ(landed, 1);
+    EXPECT_FALSE(first->IsUsed);  // freed by its own flight
+    EXPECT_EQ(fly.GetFreeFlyCurrencyTween(), first);
+    EXPECT_FALSE(fly.RunAnimationWorld("coin", nullptr, soft->GetGameObject(), soft->GetIcon(), second, {}, true));
+    EXPECT_TRUE(m_Log.Contains("startPos == null"));
+
+    // A landing pulses the counter's icon; two in a row leave one pulse and the usual size.
+    soft->PingIcon();
+    soft->PingIcon();
+    Seconds(0.1);
+    EXPECT_GT(soft->GetIcon()->GetGameObject()->localScale.x, 1.0f);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(soft->GetIcon()->GetGameObject()->localScale.x, 1.0f);
 }
