@@ -20,6 +20,7 @@
 #include "ui/Windows/Window.h"
 #include "ui/Windows/WindowController.h"
 #include "world/FlyCurrency/FlyCurrencyController.h"
+#include "world/FlyCurrency/FlyCurrencyLineKeyPool.h"
 
 using game_screen_test::GameScreenTest;
 using testing_support::UiDriver;
@@ -323,4 +324,33 @@ TEST_F(GameScreenHudTest, CoinFlightsStartWhereTheMineIsSeenAndOneFliesPerAnimat
     EXPECT_GT(soft->GetIcon()->GetGameObject()->localScale.x, 1.0f);
     Seconds(1);
     EXPECT_FLOAT_EQ(soft->GetIcon()->GetGameObject()->localScale.x, 1.0f);
+}
+
+TEST_F(GameScreenHudTest, ALineKeepsOneFlightInTheAirAndItsAnimationUntilLetGo) {
+    ASSERT_TRUE(ReachGame());
+    FlyCurrencyController& fly = *FlyCurrencyController::Instance();
+    FlyCurrencyLineKeyPool lines;
+    const LineKey shaft = LineKey::Mine(0), lift = LineKey::Mine(1);
+    EXPECT_FALSE(lines.CheckIsActive(shaft));
+    lines.RemovePool(shaft);  // not held: nothing happens
+    EXPECT_FALSE(m_Log.Contains("FlyCurrencyLineKeyPool"));
+
+    engine::GameObject* start = LiftController::Instance()->GetGameObject();
+    CurrencyIndicator* soft = Indicator(T::Soft);
+    EXPECT_TRUE(lines.RunAnimation("coin", start, soft->GetGameObject(), soft->GetIcon(), shaft, {0, 0}, false));
+    EXPECT_TRUE(lines.CheckIsActive(shaft));
+    EXPECT_FALSE(lines.RunAnimation("coin", start, soft->GetGameObject(), soft->GetIcon(), shaft, {0, 0}, false));
+    EXPECT_TRUE(lines.RunAnimation("coin", start, soft->GetGameObject(), soft->GetIcon(), lift, {0, 0}, false));
+    EXPECT_EQ(fly.PoolSize(), 2u);
+    Seconds(2);
+    EXPECT_FALSE(lines.CheckIsActive(shaft));
+    // Landed, but still the line's: a third line needs an animation of its own.
+    FlyCurrencyTween* third = fly.GetFreeFlyCurrencyTween();
+    EXPECT_EQ(fly.PoolSize(), 3u);
+    third->IsUsed = false;
+    lines.RemovePool(shaft);
+    EXPECT_FALSE(lines.CheckIsActive(shaft));
+    fly.GetFreeFlyCurrencyTween();
+    fly.GetFreeFlyCurrencyTween();
+    EXPECT_EQ(fly.PoolSize(), 3u);  // the shaft's and the spare one were free again
 }
