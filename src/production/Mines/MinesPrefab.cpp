@@ -13,6 +13,7 @@
 #include "production/Views/LineViewPrefab.h"
 #include "production/Views/MineView.h"
 #include "production/Views/SceneLook.h"
+#include "production/Views/WalkFacing.h"
 #include "production/Mine/MineContainerView.h"
 #include "production/Workers/MineWorker.h"
 
@@ -57,7 +58,7 @@ MineLine* MinesPrefab::BuildShaft(GameObject* parent, int slot) {
     auto* line = root->AddComponent<MineLine>();
     line->m_WorkerTemplate = [](GameObject* workers) {
         GameObject* miner = GameObject::Create("Miner", workers);
-        Sprite(miner, "miner", {0.62f, 0.93f}, kWorkers);
+        miner->AddComponent<WalkFacing>()->sprite = Sprite(miner, "miner", {0.62f, 0.93f}, kWorkers);
         return miner->AddComponent<MineWorker>();
     };
     // Miners walk on the floor from the pile by the lift to the ore face; the ore face's

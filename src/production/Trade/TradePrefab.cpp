@@ -12,6 +12,7 @@
 #include "production/Views/LinePartsPrefab.h"
 #include "production/Views/LineViewPrefab.h"
 #include "production/Views/SceneLook.h"
+#include "production/Views/WalkFacing.h"
 #include "production/Trade/TradeWorker.h"
 
 using engine::GameObject;
@@ -45,7 +46,7 @@ TradeController* TradePrefab::Build(GameObject* parent) {
     auto* trade = root->AddComponent<TradeController>();
     trade->m_WorkerTemplate = [](GameObject* workers) {
         GameObject* trader = GameObject::Create("Trader", workers);
-        Sprite(trader, "trolley", {0.8f, 0.53f}, kWorkers);
+        trader->AddComponent<WalkFacing>()->sprite = Sprite(trader, "trolley", {0.8f, 0.53f}, kWorkers);
         return trader->AddComponent<TradeWorker>();
     };
     // a1 and a2 at the market's door, b1 and b2 beside the lift.
