@@ -30,6 +30,7 @@
 #include "progression/Achievements/AchievementController.h"
 #include "screens/Achievements/AchievementScreensPrefab.h"
 #include "production/Services/ProductionServices.h"
+#include "ui/Hud/HudPrefab.h"
 #include "ui/Windows/WindowSystemBuilder.h"
 #include "platform/services/Standins/RewardedAdsStandin.h"
 #include "world/Blockers/BlockerPrefab.h"
@@ -129,11 +130,18 @@ void BuildGameControllers(engine::Scene&) {
     rewards->AddComponent<HardCurrencyRewardViewReceiverDailyBonus>();
     rewards->AddComponent<ContinentCurrencyRewardViewReceiver>();
     GameObject::Create("ProductionControllersContainer")->AddComponent<ProductionControllersContainer>();
-    const ProductionScenePrefab::Lines lines = ProductionScenePrefab::Build(managers);
+    // The mine stands where the camera's limits and the scroll arrows expect its shafts.
+    GameObject* mine = GameObject::Create("Mine");
+    mine->localPosition = {0, 2, 0};
+    ProductionScenePrefab::Lines lines = ProductionScenePrefab::Build(managers, mine);
     // The barrier panel stands in the shaft column, where the next shaft would be.
     BlockerPrefab::Build(BlockerPrefab::BuildPanel(lines.mines->GetGameObject()));
     GameObject::Create("ProductionMaster")->AddComponent<ProductionMaster>();
     GameObject::Create("AchievementController")->AddComponent<PlayerTask::AchievementController>();
+    // The camera over the mine and the HUD over both; full-screen windows switch the camera off.
+    HudPrefab::Objects hud = HudPrefab::Build(lines.trade ? lines.trade->rootEarn.Get() : nullptr);
+    WindowSystemObjects windows = WindowSystemBuilder::Build(hud.camera);
+    AchievementScreensPrefab::Build(windows.root);
 }
 }  // namespace
 
@@ -144,10 +152,6 @@ void RegisterScenes() {
     content.start.push_back(BuildContentServices);
     content.start.push_back(BuildStartServices);
     content.game.push_back(BuildGameControllers);
-    content.game.push_back([](engine::Scene&) {
-        WindowSystemObjects windows = WindowSystemBuilder::Build();
-        AchievementScreensPrefab::Build(windows.root);
-    });
     Scenes::RegisterGameScenes(std::move(content));
 }
 

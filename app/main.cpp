@@ -27,6 +27,7 @@
 #include "production/Locations.h"
 #include "production/ProductionMaster.h"
 #include "production/Registered.h"
+#include "ui/Hud/GUIController.h"
 #include "world/Currency/SoftCurrencyController.h"
 #include "world/Locations/LocationsController.h"
 #include "world/Locations/StartSceneRestart.h"
@@ -168,6 +169,14 @@ int RunHeadless(const Options& options) {
 }
 
 #ifdef GAME_HAS_FRONTEND
+// What the HUD's soft and hard counters read, when they are on the screen (empty otherwise).
+std::string ShownCounter(IndicatorType type) {
+    GUIController* gui = GUIController::Instance();
+    CurrencyIndicators* row = gui && gui->GetGameUI() ? gui->GetGameUI()->Indicators() : nullptr;
+    CurrencyIndicator* indicator = row ? row->GetIndicator(type) : nullptr;
+    return indicator && indicator->GetGameObject()->ActiveInHierarchy() ? indicator->AmountText() : std::string();
+}
+
 // The real clock drives the game; the loop paces itself to the target frame rate.
 int RunWindow(const Options& options, render::FrontEnd& frontEnd) {
     engine::Time::SetMaximumDeltaTime(1.0 / 3.0);
@@ -187,6 +196,8 @@ int RunWindow(const Options& options, render::FrontEnd& frontEnd) {
                 std::fprintf(stderr, "mine: could not write the screenshot %s\n", options.screenshot.c_str());
                 return 1;
             }
+            std::printf("screenshot %s soft=\"%s\" hard=\"%s\"\n", options.screenshot.c_str(), ShownCounter(IndicatorType::Soft).c_str(),
+                        ShownCounter(IndicatorType::Hard).c_str());
             break;
         }
         next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(

@@ -203,11 +203,7 @@ int main(int argc, char** argv) {
         Canvas canvas;
     };
     std::vector<Icon> icons;
-    // One coin per island, coloured like the island's ore.
-    const std::uint32_t faces[] = {0xf6c343, 0xd9dde3, 0xe39a5b, 0x9fe0c8, 0xf2a7c4, 0xb7a6f5};
-    const std::uint32_t rims[] = {0xd4951c, 0xa3abb6, 0xb4662c, 0x4fae8d, 0xc9678f, 0x7a64d1};
-    for (int i = 0; i < 6; ++i)
-        icons.push_back({"icon_soft_island" + std::to_string(i + 1), Coin(Hex(faces[i]), Hex(rims[i]), Hex(rims[i]))});
+    // The islands' coins are the HUD's, drawn by tools/sprite-gen.
     icons.push_back({"Icons/Currency/Hard/HardCurrencyIcon", Money(1)});
     for (int n = 1; n <= 3; ++n) icons.push_back({"Icons/Reward/art_money" + std::to_string(n), Money(n)});
     icons.push_back({"Icons/Currency/Continent/BlueGems", Gem(Hex(0x9fd8ff), Hex(0x3a8ee8), Hex(0x1d4f9c))});
