@@ -139,18 +139,6 @@ private:
     std::vector<Rgba> m_Pixels;
 };
 
-// A coin of soft currency: a rim, a face and a raised star-like mark.
-Canvas Coin(Rgba face, Rgba rim, Rgba mark) {
-    Canvas c;
-    c.Figure(Circle(64, 62, 50), rim, Hex(0x5a3a10));
-    c.Fill(Circle(64, 62, 39), face);
-    c.Fill(Ring(Circle(64, 62, 39), 3), Rgba{rim.r * 0.8f, rim.g * 0.8f, rim.b * 0.8f, 1});
-    c.Fill(Polygon({{64, 36}, {74, 62}, {64, 88}, {54, 62}}), mark);
-    c.Fill(Polygon({{38, 62}, {64, 54}, {90, 62}, {64, 70}}), mark);
-    c.Fill(Circle(46, 42, 7), Rgba{1, 1, 1, 0.45f});
-    return c;
-}
-
 // A green banknote; `count` notes fanned into a pile.
 Canvas Money(int count) {
     Canvas c;

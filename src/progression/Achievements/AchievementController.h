@@ -48,6 +48,7 @@ public:
     std::unique_ptr<Data> GetSave() override { return m_Data->Clone(); }
     void Load(std::unique_ptr<Data> data) override;
     std::string_view DataTypeName() const override { return "AchievementController"; }
+    std::string RecordTypeName() const override { return AchievementData().RecordTypeName(); }
 
     // The sum of the percentages of every step reached; 0 without treasures.
     float GetTotalBonus() const override;

@@ -68,6 +68,7 @@ public:
     // Null builds one default record.
     void Load(std::unique_ptr<Data> data) override;
     std::string_view DataTypeName() const override { return "BlockController"; }
+    std::string RecordTypeName() const override { return GlobalData<BlockerData>().RecordTypeName(); }
     void LocationChanged(const LocationKey& key) override;
     void AfterLocationChanged(const LocationKey& key) override;
     void OnFocus(bool focused) override;
