@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/settings/ServerSettings.h"
 #include "platform/services/LanguageInfo.h"
 
 namespace game {
@@ -30,10 +31,12 @@ struct NumericOption {
 
 const std::vector<NumericOption>& NumericOptions() {
     static const std::vector<NumericOption> table{
-        {"--seconds", "Simulated seconds to run headless (in a window: before the screenshot)", &Options::seconds, 0, 1e7, false,
-         "a number of seconds above 0, at most 10000000"},
+        {"--seconds", "Simulated seconds to run headless, 0: up to the first frame of the game (in a window: before the screenshot)",
+         &Options::seconds, 0, 1e7, true, "a number of seconds from 0 to 10000000"},
         {"--speed", "Simulated seconds per real second (headless)", &Options::speed, 0, 1e6, false,
          "a number above 0, at most 1000000"},
+        {"--step", "Headless: simulated seconds per frame (default 1/60)", &Options::step, 0, 3600, false,
+         "a number of seconds above 0, at most 3600"},
         {"--clock-offset", "Headless: start the clock this many seconds from now (negative: back)", &Options::clockOffset, -3.15e9, 3.15e9,
          true, "a number of seconds from -3150000000 to 3150000000"},
     };
@@ -65,6 +68,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
     app.add_option("--screenshot", options.screenshot, "In a window: save a PNG after --seconds and exit");
     app.add_option("--language", options.language, "Preferred language (en, de, pt_BR...); else the locale's")
         ->check([](const std::string& code) { return services::LanguageInfo::Normalize(code).empty() ? "not a language code: " + code : ""; });
+    app.add_option("--server", options.server, "Backend for every server (geo-IP, bundles, live-ops, game); else servers.json or offline")
+        ->check([](const std::string& url) { return Content::Settings::ServerSettings::IsAddress(url) ? "" : "not an http or https address: " + url; });
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

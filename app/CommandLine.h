@@ -10,6 +10,8 @@ struct Options {
     bool headless = false;
     double seconds = 10;
     double speed = 0;
+    // Simulated seconds per headless frame.
+    double step = 1.0 / 60.0;
     double clockOffset = 0;
     std::string dataDir;
     std::string assets;
@@ -17,6 +19,7 @@ struct Options {
     bool hasWindow = false;
     std::string screenshot;
     std::string language;
+    std::string server;
 };
 
 // Fills `options` from the command line. Nothing when the game is to run; otherwise the exit

@@ -1,6 +1,12 @@
 #include "Scenes.h"
 
+#include "content/InternetChecker.h"
+#include "content/bundles/InternetChecker.h"
+#include "content/liveops/RegionController.h"
+#include "content/web/RodovWebRequestController.h"
+#include "content/web/RodovWebRequestSceneController.h"
 #include "core/SceneStart/GameScenes.h"
+#include "core/SceneStart/StartSceneStartManager.h"
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
 #include "data/ConstantsBalance/ConstantsParser.h"
 #include "data/Controllers/DataLoading/DataController.h"
@@ -22,8 +28,13 @@
 #include "production/Managers/WorkCompleteProcessor.h"
 #include "production/ShaftHardPrice/ShaftHardPriceConfigParser.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
+#include "progression/Achievements/AchievementController.h"
+#include "screens/Achievements/AchievementScreensPrefab.h"
 #include "production/Standins/ProductionStandins.h"
+#include "ui/Hud/HudPrefab.h"
 #include "ui/Windows/WindowSystemBuilder.h"
+#include "platform/services/Standins/RewardedAdsStandin.h"
+#include "world/Blockers/BlockerPrefab.h"
 #include "world/Currency/ContinentCurrencyController.h"
 #include "world/Currency/EventCurrencyController.h"
 #include "world/Currency/HardCurrencyController.h"
@@ -39,6 +50,16 @@
 namespace game {
 
 namespace {
+// Holds the rewarded-advertisement stand-in for as long as the game scene lives.
+class RewardedAdsHolder final : public engine::Component {
+protected:
+    void Awake() override { m_Provided = Hollin::Beans::Provide<services::IRewardedAds>(&m_Ads); }
+
+private:
+    services::RewardedAdsStandin m_Ads;
+    engine::Subscription m_Provided;
+};
+
 // The start scene's objects that serve both scenes.
 void BuildStartServices(engine::Scene&) {
     using engine::GameObject;
@@ -53,6 +74,23 @@ void BuildStartServices(engine::Scene&) {
     startLoads->AddComponent<StartLocationsViewLoadRequester>();
 }
 
+// The network road: the request pump and region detection, both kept into the game scene.
+// The start manager waits on the region before it asks for bundles.
+void BuildContentServices(engine::Scene&) {
+    using engine::GameObject;
+    GameObject* network = GameObject::Create("NetworkServices");
+    auto* region = network->AddComponent<Common::Analytics::RegionController>();
+    network->AddComponent<Common::RodovWebRequestSystem::RodovWebRequestSceneController>();
+    network->AddComponent<InternetChecker>();
+    using StartManager = Scenes::StartScene::StartSceneStartManager::StartSceneStartManager;
+    if (auto* manager = engine::Engine::Get().FindObjectOfType<StartManager>()) {
+        manager->m_References.m_RegionControllerKey = engine::FullTypeName(typeid(*region));
+        manager->m_References.m_RegionActivated = [](MasterFSM::IControlEntity& entity) {
+            return static_cast<Common::Analytics::RegionController&>(entity).IsActivated();
+        };
+    }
+}
+
 // The game scene's controllers, one object each, as the scene asset would hold them.
 void BuildGameControllers(engine::Scene&) {
     using engine::GameObject;
@@ -62,6 +100,7 @@ void BuildGameControllers(engine::Scene&) {
     GameObject::Create("ShaftHardPriceController")->AddComponent<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>();
     GameObject::Create("LocationsBalanceHolder")->AddComponent<CoreGameplay::BalanceSettings::LocationsBalanceHolder>();
     GameObject::Create("RewardMaster")->AddComponent<RewardMaster>();
+    GameObject::Create("RewardedAds")->AddComponent<RewardedAdsHolder>();
     // Ahead of the wallets, so that a save pass writes the passive-time stamps before the
     // balances they were paid into.
     GameObject::Create("LocationsController")->AddComponent<LocationsController>();
@@ -92,8 +131,18 @@ void BuildGameControllers(engine::Scene&) {
     rewards->AddComponent<HardCurrencyRewardViewReceiverDailyBonus>();
     rewards->AddComponent<ContinentCurrencyRewardViewReceiver>();
     GameObject::Create("ProductionControllersContainer")->AddComponent<ProductionControllersContainer>();
-    ProductionScenePrefab::Build(managers);
+    // The mine stands where the camera's limits and the scroll arrows expect its shafts.
+    GameObject* mine = GameObject::Create("Mine");
+    mine->localPosition = {0, 2, 0};
+    ProductionScenePrefab::Lines lines = ProductionScenePrefab::Build(managers, mine);
+    // The barrier panel stands in the shaft column, where the next shaft would be.
+    BlockerPrefab::Build(BlockerPrefab::BuildPanel(lines.mines->GetGameObject()));
     GameObject::Create("ProductionMaster")->AddComponent<ProductionMaster>();
+    GameObject::Create("AchievementController")->AddComponent<PlayerTask::AchievementController>();
+    // The camera over the mine and the HUD over both; full-screen windows switch the camera off.
+    HudPrefab::Objects hud = HudPrefab::Build(lines.trade ? lines.trade->rootEarn.Get() : nullptr);
+    WindowSystemObjects windows = WindowSystemBuilder::Build(hud.camera);
+    AchievementScreensPrefab::Build(windows.root);
 }
 }  // namespace
 
@@ -101,9 +150,9 @@ void RegisterScenes() {
     Localization::LocalizeMain::Install();
     LineViewConfigReaders::Register();
     Scenes::SceneContent content;
+    content.start.push_back(BuildContentServices);
     content.start.push_back(BuildStartServices);
     content.game.push_back(BuildGameControllers);
-    content.game.push_back([](engine::Scene&) { WindowSystemBuilder::Build(); });
     Scenes::RegisterGameScenes(std::move(content));
 }
 

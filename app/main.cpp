@@ -13,6 +13,7 @@
 
 #include "CommandLine.h"
 #include "HeadlessCollectMoneyWindow.h"
+#include "content/settings/ServerSettings.h"
 #include "Scenes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
@@ -22,9 +23,11 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/services/LanguageInfo.h"
+#include "core/SceneStart/GameSceneStartManager.h"
 #include "production/Locations.h"
 #include "production/ProductionMaster.h"
 #include "core/Hollin/Beans.h"
+#include "ui/Hud/GUIController.h"
 #include "world/Currency/SoftCurrencyController.h"
 #include "world/Locations/LocationsController.h"
 #include "world/Locations/StartSceneRestart.h"
@@ -84,6 +87,16 @@ bool StartCannotFinish() {
 
 constexpr int kStartFailed = 3;
 
+// Start-up that has not reached the game in a simulated minute never will.
+constexpr long long kMaxStartupFrames = 3600;
+
+bool GameStarted() {
+    using Scenes::GameScene::GameSceneStartManager::GameSceneStartManager;
+    for (auto* manager : engine::Engine::Get().FindObjectsOfType<GameSceneStartManager>())
+        if (manager->IsStarted()) return true;
+    return false;
+}
+
 int RunHeadless(const Options& options) {
     // The wall clock starts at the real time once (moved by --clock-offset, as if the device
     // clock had been set); from then on only simulated time passes.
@@ -96,22 +109,58 @@ int RunHeadless(const Options& options) {
     game::RegisterScenes();
     engine::SceneManager::LoadScene(game::kStartScene);
 
+    long long printed = 0;
+    auto status = [&printed](double t) {
+        // One line per whole simulated second reached; a frame of several seconds prints once.
+        const auto second = static_cast<long long>(std::floor(t + 1e-9));
+        if (second <= printed) return;
+        printed = second;
+        std::printf("%s\n", StatusLine(t).c_str());
+        std::fflush(stdout);
+    };
+    const auto realStart = std::chrono::steady_clock::now();
+    auto pace = [&](double t) {
+        if (options.speed > 0) std::this_thread::sleep_until(realStart + std::chrono::duration<double>(t / options.speed));
+    };
+
+    // Start-up runs at 60 frames a second whatever the step, as on a phone: its stages take a
+    // frame each, so the game scene begins at the same moment in every run. --seconds 0 runs
+    // just that, up to the first frame of the game.
     constexpr int kFps = 60;
-    const double dt = 1.0 / kFps;
-    const long long frames = std::llround(options.seconds * kFps);
-    auto realStart = std::chrono::steady_clock::now();
-    for (long long frame = 1; frame <= frames && !engine::Application::IsQuitRequested(); ++frame) {
-        clock->Advance(dt);
+    const double startupDt = 1.0 / kFps;
+    const long long limit = options.seconds > 0 ? std::llround(options.seconds * kFps) : kMaxStartupFrames;
+    long long frame = 0;
+    double t = 0;
+    while (frame < limit && !engine::Application::IsQuitRequested() && !GameStarted()) {
+        clock->Advance(startupDt);
         engine::Engine::Get().RunFrame();
         if (StartCannotFinish()) return kStartFailed;
-        if (frame % kFps == 0) {
-            std::printf("%s\n", StatusLine(static_cast<double>(frame) / kFps).c_str());
-            std::fflush(stdout);
-        }
-        if (options.speed > 0) {
-            auto due = realStart + std::chrono::duration<double>(static_cast<double>(frame) * dt / options.speed);
-            std::this_thread::sleep_until(due);
-        }
+        ++frame;
+        t = static_cast<double>(frame) / kFps;
+        status(t);
+        pace(t);
+    }
+    if (options.seconds == 0) {
+        if (!GameStarted()) std::fprintf(stderr, "mine: the game did not start within %lld frames\n", kMaxStartupFrames);
+        engine::Application::Quit();
+        engine::PlayerPrefs::Save();
+        return GameStarted() ? 0 : 1;
+    }
+
+    // Then frames of --step seconds, on its multiples, so the run ends at --seconds exactly.
+    // Every worker step hands the rest of a long frame on, so the frame size changes only how
+    // often the game is looked at, not what it earns.
+    const double step = options.step;
+    const long long last = std::llround(options.seconds / step);
+    for (long long k = static_cast<long long>(std::floor(t / step + 1e-9)) + 1; k <= last && !engine::Application::IsQuitRequested(); ++k) {
+        const double target = static_cast<double>(k) * step;
+        // The first frame after start-up may be short to reach the grid; the others are the step.
+        const double dt = std::fabs(target - t - step) < 1e-12 ? step : target - t;
+        clock->Advance(dt);
+        engine::Engine::Get().RunFrame();
+        t = target;
+        status(t);
+        pace(t);
     }
     engine::Application::Quit();
     engine::PlayerPrefs::Save();
@@ -119,6 +168,14 @@ int RunHeadless(const Options& options) {
 }
 
 #ifdef GAME_HAS_FRONTEND
+// What the HUD's soft and hard counters read, when they are on the screen (empty otherwise).
+std::string ShownCounter(IndicatorType type) {
+    GUIController* gui = GUIController::Instance();
+    CurrencyIndicators* row = gui && gui->GetGameUI() ? gui->GetGameUI()->Indicators() : nullptr;
+    CurrencyIndicator* indicator = row ? row->GetIndicator(type) : nullptr;
+    return indicator && indicator->GetGameObject()->ActiveInHierarchy() ? indicator->AmountText() : std::string();
+}
+
 // The real clock drives the game; the loop paces itself to the target frame rate.
 int RunWindow(const Options& options, render::FrontEnd& frontEnd) {
     engine::Time::SetMaximumDeltaTime(1.0 / 3.0);
@@ -138,6 +195,8 @@ int RunWindow(const Options& options, render::FrontEnd& frontEnd) {
                 std::fprintf(stderr, "mine: could not write the screenshot %s\n", options.screenshot.c_str());
                 return 1;
             }
+            std::printf("screenshot %s soft=\"%s\" hard=\"%s\"\n", options.screenshot.c_str(), ShownCounter(IndicatorType::Soft).c_str(),
+                        ShownCounter(IndicatorType::Hard).c_str());
             break;
         }
         next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -180,6 +239,9 @@ int main(int argc, char** argv) {
             logFile << '[' << engine::ToString(level) << "] " << line << std::endl;
         });
         engine::Application::SetTargetFrameRate(60);
+        using Content::Settings::ServerSettings;
+        ServerSettings::Set(options.server.empty() ? ServerSettings::Load(engine::Application::PersistentDataPath() / ServerSettings::FileName)
+                                                   : ServerSettings::ForServer(options.server));
 
         if (!options.headless) {
 #ifdef GAME_HAS_FRONTEND

@@ -1,8 +1,14 @@
 // Start-up cost of the balance: reading the built-in mine balance templates and generating
 // every line of every location, as the game does the first time each location is handed out.
+// Beside them, the least that reading the same bytes can cost (a split into cells), and the
+// ratios of the two printed at the end.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string_view>
+
+#include "RatioReporter.h"
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -33,6 +39,50 @@ const std::vector<LocationKey>& AllLocations() {
     return keys;
 }
 
+// The baseline: every cell of the text cut out as a view, quotes respected (a quoted cell
+// runs to its closing quote, doubled quotes inside it stay as they are), nothing stored or
+// converted. Returns the cells and their bytes, so none of it can be left out.
+std::size_t SplitOnly(std::string_view text) {
+    std::size_t cells = 0;
+    std::size_t bytes = 0;
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        std::string_view cell;
+        std::size_t j = i;
+        if (text[i] == '"') {
+            j = i + 1;
+            for (;;) {
+                j = text.find('"', j);
+                if (j == std::string_view::npos || j + 1 >= n) {
+                    j = n;
+                    break;
+                }
+                if (text[j + 1] != '"') break;
+                j += 2;
+            }
+            cell = text.substr(i + 1, j - std::min(j, i + 1));
+            if (j < n) ++j;  // the closing quote
+        } else {
+            while (j < n && text[j] != ',' && text[j] != '\n' && text[j] != '\r') ++j;
+            cell = text.substr(i, j - i);
+        }
+        // The separator after the cell: ",", LF or CR LF.
+        if (j < n) j += (text[j] == '\r' && j + 1 < n && text[j + 1] == '\n') ? 2 : 1;
+        i = j;
+        ++cells;
+        bytes += cell.size();
+        benchmark::DoNotOptimize(cell.data());
+    }
+    return cells + bytes;
+}
+
+void BM_SplitTemplates(benchmark::State& state) {
+    const std::string& text = TemplateText();
+    for (auto _ : state) benchmark::DoNotOptimize(SplitOnly(text));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+
 // Parsing checks every table by generating it once.
 void BM_ParseTemplates(benchmark::State& state) {
     for (auto _ : state) {
@@ -40,6 +90,7 @@ void BM_ParseTemplates(benchmark::State& state) {
         auto parsed = parser.Parse(TemplateText());
         benchmark::DoNotOptimize(parsed.Value);
     }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(TemplateText().size()));
 }
 
 // Parsing, then the full list of lines of every location.
@@ -72,8 +123,21 @@ void BM_GenerateOneLocation(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_SplitTemplates)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseTemplates)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseAndGenerateEveryLocation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GenerateOneLocation)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("BM_ParseTemplates", "BM_SplitTemplates", 4.0);
+    const double all = reporter.Seconds("BM_ParseAndGenerateEveryLocation");
+    const double split = reporter.Seconds("BM_SplitTemplates");
+    if (all >= 0 && split > 0)
+        std::printf("BM_ParseAndGenerateEveryLocation = %.1f ms (goal: at most 25 ms), beside the split's %.2f ms\n", all * 1e3, split * 1e3);
+    benchmark::Shutdown();
+    return 0;
+}

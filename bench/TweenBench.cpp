@@ -1,12 +1,36 @@
-// Cost of one frame of the tween manager with 10,000 running tweens.
+// Cost of one frame of the tween manager with 10,000 running tweens, and what a tween that
+// lives for less than a frame asks of the heap.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
+
+#include "RatioReporter.h"
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/tween/Tween.h"
+
+// Every heap allocation of the program is counted, so a benchmark can tell how many its loop made.
+namespace {
+std::atomic<long long> g_Allocations{0};
+}  // namespace
+
+// GCC takes the malloc and free inside the replacements for a mismatched pair.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t bytes) {
+    g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(bytes ? bytes : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -34,6 +58,27 @@ void BM_TweenManagerFrame(benchmark::State& state) {
     engine::Engine::Get().Reset(clock);
 }
 BENCHMARK(BM_TweenManagerFrame);
+
+// A tween made and killed in one frame, as a worker whose walk is cut short does: after the
+// first frames have filled the pools, none of it should reach the heap.
+void BM_TweenCreateAndKill(benchmark::State& state) {
+    auto clock = std::make_shared<engine::ManualClock>();
+    engine::Engine::Get().Reset(clock);
+    float value = 0;
+    auto frame = [&value] {
+        auto t = tween::Tween::To<float>([&value] { return value; }, [&value](float x) { value = x; }, 1.0f, 0.5f);
+        t->SetEase(tween::Ease::OutQuad)->OnComplete([&value] { value = 0; });
+        t->Kill();
+        tween::TweenManager::Get().Update(1.0 / 60.0, 1.0 / 60.0);
+    };
+    for (int i = 0; i < 100; ++i) frame();
+    const long long before = g_Allocations.load();
+    for (auto _ : state) frame();
+    const long long allocations = g_Allocations.load() - before;
+    state.counters["allocations_per_tween"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    engine::Engine::Get().Reset(clock);
+}
+BENCHMARK(BM_TweenCreateAndKill);
 
 // The same through the whole engine frame (time, systems, routines, destruction).
 void BM_EngineFrameWithTweens(benchmark::State& state) {
@@ -70,3 +115,14 @@ void BM_TweenChurn(benchmark::State& state) {
 BENCHMARK(BM_TweenChurn);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double frame = reporter.Seconds("BM_TweenManagerFrame");
+    if (frame >= 0) std::printf("BM_TweenManagerFrame = %.1f ns a tween (goal: at most 25 ns)\n", frame * 1e9 / kTweens);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -15,6 +15,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     if (parent) {
         object->m_Parent = parent;
         object->m_Scene = parent->m_Scene;
+        object->m_ActiveInHierarchy = parent->m_ActiveInHierarchy;
         parent->m_Children.push_back(object);
     } else {
         Scene& scene = Engine::Get().ActiveScene();
@@ -26,16 +27,18 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 
 bool GameObject::IsGone(const Component* c) { return c->IsDestroyed(); }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* g = this; g; g = g->m_Parent)
-        if (!g->m_ActiveSelf || g->m_Destroyed) return false;
-    return true;
+bool GameObject::ActiveInHierarchy() const { return m_ActiveInHierarchy; }
+
+void GameObject::RefreshActiveInHierarchy() {
+    m_ActiveInHierarchy = m_ActiveSelf && !m_Destroyed && (!m_Parent || m_Parent->m_ActiveInHierarchy);
+    for (auto& child : m_Children) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (m_ActiveSelf == active) return;
     bool before = ActiveInHierarchy();
     m_ActiveSelf = active;
+    RefreshActiveInHierarchy();
     bool after = ActiveInHierarchy();
     if (before != after) PropagateActivation(after);
 }
@@ -92,6 +95,7 @@ void GameObject::SetParent(GameObject* parent) {
     auto self = DetachSelf();
     if (!self) return;
     m_Parent = parent;
+    RefreshActiveInHierarchy();
     if (parent) {
         parent->m_Children.push_back(self);
         SetSceneRecursive(parent->m_Scene);
@@ -197,6 +201,7 @@ void GameObject::DestroyNow() {
         Engine::CallDestroy(c);
     }
     m_Destroyed = true;
+    RefreshActiveInHierarchy();
     if (auto self = DetachSelf()) Engine::Get().KeepUntilEndOfFrame(std::move(self));
 }
 
@@ -216,6 +221,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, GameObject* pare
     for (Component* c : copies) c->OnCloned(map);
     if (original.m_ActiveSelf) {
         root->m_ActiveSelf = true;
+        root->RefreshActiveInHierarchy();
         if (root->ActiveInHierarchy()) root->PropagateActivation(true);
     }
     return root;
@@ -224,6 +230,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, GameObject* pare
 GameObject* GameObject::CloneTree(const GameObject& original, GameObject* parent, CloneMap& map, std::vector<Component*>& copies) {
     GameObject* copy = Create(original.m_Name, parent);
     copy->m_ActiveSelf = false;
+    copy->RefreshActiveInHierarchy();
     copy->localPosition = original.localPosition;
     copy->localScale = original.localScale;
     copy->localRotation = original.localRotation;
@@ -243,6 +250,7 @@ GameObject* GameObject::CloneTree(const GameObject& original, GameObject* parent
         if (child->m_Destroyed) continue;
         GameObject* childCopy = CloneTree(*child, copy, map, copies);
         childCopy->m_ActiveSelf = child->m_ActiveSelf;
+        childCopy->RefreshActiveInHierarchy();
     }
     return copy;
 }

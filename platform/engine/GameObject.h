@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // A node of the scene tree: name, active flag, parent and children, a transform and its
 // components. Created with GameObject::Create; owned by its parent or its scene.
 #include <memory>
@@ -118,6 +119,11 @@ private:
 
     bool m_ActiveSelf = true;
     GameObject* m_Parent = nullptr;
+    // ActiveInHierarchy is asked for every component three times a frame, so each object
+    // keeps the answer and sets it again for itself and its subtree whenever its activity,
+    // its parent or its destruction changes it.
+    bool m_ActiveInHierarchy = true;
+    void RefreshActiveInHierarchy();
     Scene* m_Scene = nullptr;
     std::vector<std::shared_ptr<GameObject>> m_Children;
     std::vector<std::shared_ptr<Component>> m_Components;

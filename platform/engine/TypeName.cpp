@@ -4,13 +4,26 @@
 
 #include <cstdlib>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 namespace engine {
 
-std::string FullTypeName(std::type_index type) {
+namespace {
+std::string Demangle(std::type_index type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+}  // namespace
+
+std::string FullTypeName(std::type_index type) {
+    // Names are asked for on every container lookup and log line; demangling is the slow
+    // part, so each thread keeps the names it has worked out.
+    thread_local std::unordered_map<std::type_index, std::string> names;
+    auto it = names.find(type);
+    if (it == names.end()) it = names.emplace(type, Demangle(type)).first;
+    return it->second;
 }
 
 std::string FullTypeName(const std::type_info& type) { return FullTypeName(std::type_index(type)); }

@@ -4,11 +4,12 @@
 
 #include "platform/engine/Log.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/TweenPool.h"
 
 namespace tween {
 
 std::shared_ptr<Sequence> Sequence::Create() {
-    auto sequence = std::make_shared<Sequence>();
+    auto sequence = MakePooled<Sequence>();
     TweenManager::Get().Add(sequence);
     return sequence;
 }
@@ -53,7 +54,7 @@ void Sequence::PlaceCallback(Callback callback, double at) {
     }
     Item item;
     item.start = item.end = at;
-    if (callback) item.callback = std::make_shared<const Callback>(std::move(callback));
+    if (callback) item.callback = MakePooled<const Callback>(std::move(callback));
     m_Duration = std::max(m_Duration, at);
     m_LastStart = at;
     m_Items.push_back(std::move(item));

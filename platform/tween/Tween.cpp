@@ -6,6 +6,7 @@
 #include "platform/engine/Log.h"
 #include "platform/tween/PathTweener.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/TweenPool.h"
 
 namespace tween {
 
@@ -13,7 +14,7 @@ namespace {
 
 std::shared_ptr<const Tween::Callback> Wrap(Tween::Callback callback) {
     if (!callback) return nullptr;
-    return std::make_shared<const Tween::Callback>(std::move(callback));
+    return MakePooled<const Tween::Callback>(std::move(callback));
 }
 
 // A stretch of time with no value: what a delayed call waits on.
@@ -41,7 +42,7 @@ std::shared_ptr<Tweener<float>> Tween::Float(float from, float to, float duratio
 }
 
 TweenPtr Tween::DelayedCall(float delay, Callback callback, bool ignoreTimeScale) {
-    auto tween = std::make_shared<Interval>(delay, std::move(callback));
+    auto tween = MakePooled<Interval>(delay, std::move(callback));
     tween->SetIgnoreTimeScale(ignoreTimeScale)->SetEase(Ease::Linear);
     TweenManager::Get().Add(tween);
     return tween;
@@ -49,7 +50,7 @@ TweenPtr Tween::DelayedCall(float delay, Callback callback, bool ignoreTimeScale
 
 std::shared_ptr<PathTweener> Tween::Path(std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,
                                          std::vector<engine::Vector3> waypoints, float duration, PathType type, int resolution) {
-    auto tween = std::make_shared<PathTweener>(std::move(getter), std::move(setter), std::move(waypoints), duration, type, resolution);
+    auto tween = MakePooled<PathTweener>(std::move(getter), std::move(setter), std::move(waypoints), duration, type, resolution);
     TweenManager::Get().Add(tween);
     return tween;
 }
@@ -257,15 +258,19 @@ void Tween::ReleaseCallbacks() {
 
 // ---- Timeline ----
 
-double Tween::FullDuration() const {
-    if (Endless()) return std::numeric_limits<double>::infinity();
-    return m_Delay + m_Duration * m_Loops;
-}
+namespace {
+// Below this share of a loop's length the quotient of the timeline maths is surely below 1,
+// whatever the rounding of the division would be.
+constexpr double kSurelyFirstLoop = 0.999999;
+}  // namespace
 
 Tween::LoopPos Tween::PositionAt(double e) const {
     double t = e - m_Delay;
     if (t <= 0) return {0, 0};
     if (m_Duration <= 0) return {Endless() ? 0 : m_Loops - 1, 0};
+    // Well inside the first loop t / m_Duration is below 1 and the division gives nothing
+    // new; most tweens are there on most frames.
+    if (t < m_Duration * kSurelyFirstLoop) return {0, t};
     auto k = static_cast<std::int64_t>(std::floor(t / m_Duration));
     double pos = t - static_cast<double>(k) * m_Duration;
     if (pos <= 0 && k > 0) {
@@ -283,6 +288,7 @@ std::int64_t Tween::LoopsDoneAt(double e) const {
     double t = e - m_Delay;
     if (t < 0) return 0;
     if (m_Duration <= 0) return Endless() ? 0 : m_Loops;
+    if (t < m_Duration * kSurelyFirstLoop) return 0;
     auto done = static_cast<std::int64_t>(std::floor(t / m_Duration));
     if (!Endless()) done = std::min<std::int64_t>(done, m_Loops);
     return done;

@@ -141,7 +141,10 @@ protected:
     virtual void OnKilled() {}
 
     // Full timeline length including the delay (infinity for endless loops).
-    double FullDuration() const;
+    double FullDuration() const {
+        if (Endless()) return std::numeric_limits<double>::infinity();
+        return m_Delay + m_Duration * m_Loops;
+    }
     bool Endless() const { return m_Loops < 0; }
     // Loop index and position inside it; an exact loop end counts as the end of that loop.
     struct LoopPos {
@@ -165,17 +168,23 @@ protected:
     void ReleaseCallbacks();
     void MarkKilledSilently();
 
+    // What every frame reads comes first, so a frame touches as few cache lines of each tween
+    // as it can; ids, targets and the rarer callbacks follow.
     double m_Delay = 0;
     double m_Duration = 0;
-    int m_Loops = 1;
-    LoopType m_LoopType = LoopType::Restart;
     double m_Elapsed = 0;
+    // Share of the current frame still to play once this tween ends (set by the manager).
+    double m_EndCarry = 0;
+    // Share of the frame a tween made while another one ended gets to play at once.
+    double m_StartCarry = 0;
+    Tween* m_Parent = nullptr;
+    int m_Loops = 1;
     float m_TimeScale = 1;
-    bool m_IgnoreTimeScale = false;
-    Ease m_Ease = Ease::OutQuad;
     float m_Overshoot = kDefaultOvershoot;
     float m_Period = 0;
-    EaseFunction m_Curve;
+    LoopType m_LoopType = LoopType::Restart;
+    Ease m_Ease = Ease::OutQuad;
+    bool m_IgnoreTimeScale = false;
     bool m_Playing = true;
     bool m_Killed = false;
     bool m_StartupDone = false;
@@ -183,19 +192,15 @@ protected:
     bool m_AutoKill = true;
     // Set until the first render after a (re)start: loop ends at time 0 count then.
     bool m_Fresh = true;
-    Tween* m_Parent = nullptr;
-    std::string m_Id;
-    const void* m_TargetKey = nullptr;
-    engine::Ref<engine::Object> m_Target;
     bool m_DiesWithTarget = false;
-    // Share of the current frame still to play once this tween ends (set by the manager).
-    double m_EndCarry = 0;
-    // Share of the frame a tween made while another one ended gets to play at once.
-    double m_StartCarry = 0;
-
-    std::shared_ptr<const Callback> m_OnStart, m_OnUpdate, m_OnStepComplete, m_OnComplete, m_OnKill;
+    std::shared_ptr<const Callback> m_OnUpdate, m_OnStepComplete;
+    EaseFunction m_Curve;
+    std::shared_ptr<const Callback> m_OnStart, m_OnComplete, m_OnKill;
     // Fired before OnComplete, for the facility's own uses (delayed calls).
     std::shared_ptr<const Callback> m_OnCompleteInternal;
+    engine::Ref<engine::Object> m_Target;
+    const void* m_TargetKey = nullptr;
+    std::string m_Id;
 
     friend class TweenManager;
     friend class Sequence;

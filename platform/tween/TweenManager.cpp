@@ -44,7 +44,7 @@ void TweenManager::Update(double deltaTime, double unscaledDeltaTime) {
     std::size_t end = m_Tweens.size();
     for (std::size_t i = 0; i < end; ++i) {
         Tween* t = m_Tweens[i].get();
-        t->m_StartCarry = 0;
+        if (t->m_StartCarry != 0) t->m_StartCarry = 0;
         if (Eligible(*t)) Step(*t, 1.0);
     }
     // Tweens started by a tween that ended this frame play the rest of the frame now.
@@ -84,7 +84,9 @@ void TweenManager::Step(Tween& tween, double frameShare) {
 void TweenManager::Sweep() {
     m_NeedsSweep = false;
     // Release what the killed ones captured only now, when none of their callbacks runs.
-    std::vector<std::shared_ptr<Tween>> dropped;
+    // The list is kept between sweeps, so a frame that kills tweens asks nothing of the heap.
+    std::vector<std::shared_ptr<Tween>> dropped = std::move(m_Dropped);
+    dropped.clear();
     std::erase_if(m_Tweens, [&dropped](std::shared_ptr<Tween>& t) {
         if (t->m_Killed) {
             dropped.push_back(t);
@@ -93,6 +95,8 @@ void TweenManager::Sweep() {
         return t->m_Parent != nullptr;
     });
     for (auto& t : dropped) t->ReleaseCallbacks();
+    dropped.clear();
+    if (m_Dropped.capacity() < dropped.capacity()) m_Dropped = std::move(dropped);
 }
 
 void TweenManager::Clear() {

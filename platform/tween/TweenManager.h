@@ -47,6 +47,7 @@ private:
     // Share of the frame handed to tweens created while a tween ends.
     double m_Carry = 0;
     bool m_NeedsSweep = false;
+    std::vector<std::shared_ptr<Tween>> m_Dropped;
 
     friend class Tween;
     friend class Sequence;

@@ -8,6 +8,7 @@
 
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/TweenPool.h"
 #include "platform/tween/TweenValue.h"
 
 namespace tween {
@@ -19,7 +20,7 @@ public:
     using Setter = std::function<void(T)>;
 
     Tweener(Getter getter, Setter setter, T end, float duration)
-        : m_Getter(std::move(getter)), m_Setter(std::move(setter)), m_End(end), m_GivenEnd(end) {
+        : m_End(end), m_Setter(std::move(setter)), m_GivenEnd(end), m_Getter(std::move(getter)) {
         this->m_Duration = duration > 0 ? duration : 0;
     }
 
@@ -116,23 +117,24 @@ protected:
     }
 
 private:
-    Getter m_Getter;
-    Setter m_Setter;
+    // The fields of every frame first, as in the base.
     T m_Start{};
     T m_End{};
-    T m_GivenEnd{};
     T m_Value{};
+    bool m_Snapping = false;
     bool m_HasFrom = false;
     bool m_Relative = false;
-    bool m_Snapping = false;
     bool m_IsRotation = false;
     RotateMode m_RotateMode = RotateMode::Fast;
+    Setter m_Setter;
+    T m_GivenEnd{};
+    Getter m_Getter;
 };
 
 template <typename T>
 std::shared_ptr<Tweener<T>> Tween::To(std::type_identity_t<std::function<T()>> getter,
                                       std::type_identity_t<std::function<void(T)>> setter, T end, float duration) {
-    auto tween = std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), end, duration);
+    auto tween = MakePooled<Tweener<T>>(std::move(getter), std::move(setter), end, duration);
     TweenManager::Get().Add(tween);
     return tween;
 }

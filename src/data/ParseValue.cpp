@@ -25,10 +25,44 @@ bool QuickNumber(std::string_view s, T& out) {
     return ec == std::errc() && ptr == s.data() + s.size();
 }
 
+// "123", "-4.5", "0.25": at most 15 digits and no exponent. The digits make an integer that a
+// double holds exactly, and so does the power of ten it is divided by, so the one division
+// rounds correctly and gives what from_chars gives, at a fraction of its cost.
+bool ShortDecimal(std::string_view s, double& out) {
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = 0;
+    const bool negative = s[0] == '-';
+    if (negative) i = 1;
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fraction = -1;  // digits after the point; -1 before it
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (IsDigit(c)) {
+            if (++digits > 15) return false;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            if (fraction >= 0) ++fraction;
+        } else if (c == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    // "1." and "." are left to the long way, as is anything without digits.
+    if (digits == 0 || fraction == 0) return false;
+    double value = static_cast<double>(mantissa);
+    if (fraction > 0) value /= kPow10[fraction];
+    out = negative ? -value : value;
+    return true;
+}
+
 template <typename F>
 F Floating(Cell str, F defaultValue) {
     if (!str || str->empty()) return defaultValue;
     F value{};
+    if constexpr (std::is_same_v<F, double>) {
+        if (ShortDecimal(*str, value)) return value;
+    }
     if (QuickNumber(*str, value)) return value;
     NumberText number;
     if (NumberParser::Read(*str, NumberParser::Float, number)) {

@@ -11,6 +11,7 @@
 #include "production/Locations.h"
 #include "production/Mine/MineLine.h"
 #include "core/Hollin/Beans.h"
+#include "production/Services/IAchievementController.h"
 #include "production/Services/IAdsBonusController.h"
 #include "production/Services/IBoosterController.h"
 #include "production/Services/ICardsCollection.h"
@@ -86,6 +87,7 @@ void ProductionMaster::Init() {
     }
     if (auto* boosters = Hollin::Beans::Find<IBoosterController>()) Subscribe(boosters->OnEffectChange());
     if (auto* ads = Hollin::Beans::Find<IAdsBonusController>()) Subscribe(ads->OnLocatalAds());
+    if (auto* achievements = Hollin::Beans::Find<IAchievementController>()) Subscribe(achievements->OnNewLevelEvent());
     if (auto* managers = Hollin::Beans::Find<IManagerController>())
         m_Subscriptions.push_back(managers->OnManagerPlaced().Subscribe(changed));
     if (auto* cards = Hollin::Beans::Find<ICardsCollection>())

@@ -1,21 +1,47 @@
 #include "production/ProductionScenePrefab.h"
 
+#include <string>
 #include <vector>
 
 #include "production/Lift/LiftPrefab.h"
 #include "production/Mines/MinesPrefab.h"
 #include "production/Trade/TradePrefab.h"
 #include "production/Views/LinePartsPrefab.h"
+#include "production/Views/SceneLook.h"
 
-ProductionScenePrefab::Lines ProductionScenePrefab::Build(ManagerController* managers, engine::GameObject* parent) {
+using engine::GameObject;
+
+namespace {
+// The ground at the surface and the rock of every shaft slot, so that the shafts not dug yet
+// and the depth below the last one read as rock.
+void BuildBackdrop(GameObject* parent) {
+    using namespace SceneLook;
+    GameObject* root = GameObject::Create("MineBackdrop", parent);
+    const float groundY = LiftPrefab::kGroundTop - LiftPrefab::kGroundDepth / 2;
+    SpriteAt(root, "ground", "surface_ground", {0, groundY}, {MinesPrefab::kSceneWidth, LiftPrefab::kGroundDepth}, kBackdrop + 1);
+    for (int slot = 0; slot <= MinesController::m_MaxMinesCount; ++slot)
+        SpriteAt(root, "rock" + std::to_string(slot), "shaft_rock", {0, -MinesPrefab::kShaftSpacing * static_cast<float>(slot)},
+                 {MinesPrefab::kSceneWidth, MinesPrefab::kShaftSpacing + 0.02f}, kBackdrop);
+}
+}  // namespace
+
+ProductionScenePrefab::Lines ProductionScenePrefab::Build(ManagerController* managers, GameObject* parent) {
+    BuildBackdrop(parent);
     Lines lines;
     lines.mines = MinesPrefab::Build(parent);
     lines.lift = LiftPrefab::Build(parent);
     lines.trade = TradePrefab::Build(parent);
     std::vector<Manager*> shaftSeats;
-    for (MineLine* shaft : lines.mines->AllMines()) shaftSeats.push_back(LinePartsPrefab::ManagerSeat(shaft->GetGameObject()));
+    for (MineLine* shaft : lines.mines->AllMines()) {
+        Manager* seat = LinePartsPrefab::ManagerSeat(shaft->GetGameObject());
+        seat->GetGameObject()->localPosition = {0.0f, MinesPrefab::kFloorY - 0.1f, 0};
+        shaftSeats.push_back(seat);
+    }
+    // The lift's manager stands on the ground beside the lift, the warehouse's beside the market.
     Manager* liftSeat = LinePartsPrefab::ManagerSeat(lines.lift->GetGameObject());
+    liftSeat->GetGameObject()->localPosition = {1.3f, LiftPrefab::kRestHeight - 0.1f, 0};
     Manager* tradeSeat = LinePartsPrefab::ManagerSeat(lines.trade->GetGameObject());
+    tradeSeat->GetGameObject()->localPosition = {1.62f, 0.05f, 0};
     if (managers) managers->manager_views.SetViews(liftSeat, tradeSeat, shaftSeats);
     return lines;
 }

@@ -32,7 +32,8 @@ TEST(CommandLineTest, NumbersThatMakeNoSenseAreRefusedWithOneLineNamingTheOption
         std::vector<std::string> args;
         std::string message;
     };
-    const std::string seconds = "mine: --seconds accepts a number of seconds above 0, at most 10000000, not ";
+    const std::string seconds = "mine: --seconds accepts a number of seconds from 0 to 10000000, not ";
+    const std::string step = "mine: --step accepts a number of seconds above 0, at most 3600, not ";
     const std::string offset = "mine: --clock-offset accepts a number of seconds from -3150000000 to 3150000000, not ";
     const std::string speed = "mine: --speed accepts a number above 0, at most 1000000, not ";
     const Case cases[] = {
@@ -40,7 +41,9 @@ TEST(CommandLineTest, NumbersThatMakeNoSenseAreRefusedWithOneLineNamingTheOption
         {{"--seconds", "nan"}, seconds + "'nan'"},
         {{"--seconds", "inf"}, seconds + "'inf'"},
         {{"--seconds", "1e400"}, seconds + "'1e400'"},
-        {{"--seconds", "0"}, seconds + "'0'"},
+        {{"--step", "0"}, step + "'0'"},
+        {{"--step", "nan"}, step + "'nan'"},
+        {{"--step", "7200"}, step + "'7200'"},
         {{"--seconds", "-5"}, seconds + "'-5'"},
         {{"--seconds", "10s"}, seconds + "'10s'"},
         {{"--seconds", ""}, seconds + "''"},
@@ -66,11 +69,16 @@ TEST(CommandLineTest, SensibleNumbersAreTaken) {
     EXPECT_DOUBLE_EQ(outcome.options.seconds, 0.5);
     EXPECT_DOUBLE_EQ(outcome.options.clockOffset, -3600);
     EXPECT_DOUBLE_EQ(outcome.options.speed, 2000);
+    const Outcome firstFrame = Parse({"--headless", "--seconds", "0", "--step", "1"});
+    ASSERT_FALSE(firstFrame.exitCode) << firstFrame.err;
+    EXPECT_DOUBLE_EQ(firstFrame.options.seconds, 0);
+    EXPECT_DOUBLE_EQ(firstFrame.options.step, 1);
     // Options left out keep their defaults.
     const Outcome none = Parse({});
     ASSERT_FALSE(none.exitCode);
     EXPECT_DOUBLE_EQ(none.options.seconds, 10);
     EXPECT_DOUBLE_EQ(none.options.clockOffset, 0);
+    EXPECT_DOUBLE_EQ(none.options.step, 1.0 / 60.0);
 }
 
 TEST(CommandLineTest, OtherMistakesAreOneLineToo) {

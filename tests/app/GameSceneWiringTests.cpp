@@ -35,12 +35,12 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     // A lookup may miss while the start-up is still under way (a controller asking before
     // the one it needs has preloaded); once the game runs, every type asked for is offered,
     // but for these services of subsystems that are not built yet, whose callers go on with
-    // their neutral value (no rock blockers, always online, no equipment on managers).
+    // their neutral value (no developer test mode, always online, no equipment on managers).
     std::vector<std::string> unresolved;
     for (std::type_index type : Hollin::Beans::Missed())
         if (Hollin::Beans::AnsweredBy(type) == std::type_index(typeid(void))) unresolved.push_back(engine::FullTypeName(type));
     std::sort(unresolved.begin(), unresolved.end());
-    EXPECT_EQ(unresolved, (std::vector<std::string>{"IBlockersState", "IInternetChecker", "IManagerEquipmentEffects"}));
+    EXPECT_EQ(unresolved, (std::vector<std::string>{"IDeveloperTestMode", "IInternetChecker", "IManagerEquipmentEffects"}));
 
     // The interfaces that a stand-in still serves in the full game, named so that a real
     // class taking one over shows here.
@@ -53,7 +53,6 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     }
     std::sort(standins.begin(), standins.end());
     const std::vector<std::string> expected = {
-        "IAchievementController <- IAchievementControllerStandin",
         "IAdsBonusController <- IAdsBonusControllerStandin",
         "IAnalyticEvents <- IAnalyticEventsStandin",
         "IBoosterController <- IBoosterControllerStandin",

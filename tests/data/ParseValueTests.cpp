@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <chrono>
+#include <cstdint>
+#include <random>
 #include <limits>
 #include <string>
 #include <vector>
@@ -41,6 +45,31 @@ TEST(ParseValueTest, Numbers) {
     EXPECT_DOUBLE_EQ(ParseValue::Double("0,1", 0), 0.1);
     EXPECT_DOUBLE_EQ(ParseValue::Double("123456789.125", 0), 123456789.125);
     EXPECT_EQ(ParseValue::Double("1e400", 0), std::numeric_limits<double>::infinity());
+}
+
+// Plain decimals take a short road; it must land on the very double from_chars gives, at
+// every length and point position, including the halfway cases near 15 and 16 digits.
+TEST(ParseValueTest, PlainDecimalsReadBitForBitAsFromChars) {
+    std::mt19937_64 random(7);
+    std::vector<std::string> texts{"0", "-0", "0.1", "0.3", "1.002", "0.95", "1.055", "2.2250738585072014", "9007199254740993",
+                                   "999999999999999", "0.000000000000001", "123456789012345.6", "-.5", "1.", "00012.50"};
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 17);
+        std::string text = random() % 5 == 0 ? "-" : "";
+        const int point = static_cast<int>(random() % static_cast<unsigned>(digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && d > 0) text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        texts.push_back(text);
+    }
+    for (const auto& text : texts) {
+        double expected = -1;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), expected);
+        if (ec != std::errc() || end != text.data() + text.size()) continue;
+        const double read = ParseValue::Double(text, -1);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(expected)) << text;
+    }
 }
 
 TEST(ParseValueTest, BoolsStringsAndBigIntegers) {

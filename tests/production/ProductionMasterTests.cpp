@@ -120,6 +120,7 @@ protected:
         // After the engine reset, which clears the services.
         m_Provided.push_back(Hollin::Beans::Provide<IProductionControllersContainer>(&m_Container));
         m_Provided.push_back(Hollin::Beans::Provide<IBoosterController>(&m_Boosters));
+        m_Provided.push_back(Hollin::Beans::Provide<IAchievementController>(&m_Achievements));
         m_Provided.push_back(Hollin::Beans::Provide<IAdsBonusController>(&m_Ads));
         m_Provided.push_back(Hollin::Beans::Provide<IShopDoublers>(&m_Shop));
         m_Provided.push_back(Hollin::Beans::Provide<ICardsCollection>(&m_Cards));
@@ -148,6 +149,7 @@ protected:
     FakeContainer m_Container;
     FakeBoosters m_Boosters;
     FakeAds m_Ads;
+    shaft_tests::FakeAchievements m_Achievements;
     FakeShop m_Shop;
     FakeCardsCollection m_Cards;
     FakeResearch m_Research;
@@ -269,7 +271,7 @@ TEST_F(ProductionMasterTest, NeighbourLinesWalkShaftsLiftAndWarehouse) {
     EXPECT_EQ(m_Master->GetLeftKey(LineKey::Lift()), LineKey::Trade());
 }
 
-TEST_F(ProductionMasterTest, RaisesIncomeChangedOnUpgradesBoostersAdsManagersAndCards) {
+TEST_F(ProductionMasterTest, RaisesIncomeChangedOnUpgradesBoostersAdsManagersCardsAndAchievements) {
     m_Master->Init();
     int changes = 0;
     auto listening = m_Master->OnIncomePerSecChanged.Subscribe([&] { ++changes; });
@@ -280,7 +282,8 @@ TEST_F(ProductionMasterTest, RaisesIncomeChangedOnUpgradesBoostersAdsManagersAnd
     m_Ads.changed.Invoke();
     m_Managers.placedChanged.Invoke(LineKey::Lift(), true);
     m_Cards.selected.Invoke(CharacterKey{ProductionGroup::Mine, 2, Sex::Female});
-    EXPECT_EQ(changes, 7);
+    m_Achievements.onNewLevel.Invoke();
+    EXPECT_EQ(changes, 8);
 
     // The warehouse finds the sale multiplier, the hard price the income, through the services.
     EXPECT_EQ(Hollin::Beans::Find<IProductionBonus>(), m_Master);

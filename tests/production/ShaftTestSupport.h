@@ -141,7 +141,9 @@ public:
 class FakeAchievements final : public IAchievementController {
 public:
     float GetTotalBonus() const override { return bonus; }
+    engine::Event<>& OnNewLevelEvent() override { return onNewLevel; }
     float bonus = 0;
+    engine::Event<> onNewLevel;
 };
 
 class FakeAnalytics final : public IAnalyticEvents {

@@ -139,18 +139,6 @@ private:
     std::vector<Rgba> m_Pixels;
 };
 
-// A coin of soft currency: a rim, a face and a raised star-like mark.
-Canvas Coin(Rgba face, Rgba rim, Rgba mark) {
-    Canvas c;
-    c.Figure(Circle(64, 62, 50), rim, Hex(0x5a3a10));
-    c.Fill(Circle(64, 62, 39), face);
-    c.Fill(Ring(Circle(64, 62, 39), 3), Rgba{rim.r * 0.8f, rim.g * 0.8f, rim.b * 0.8f, 1});
-    c.Fill(Polygon({{64, 36}, {74, 62}, {64, 88}, {54, 62}}), mark);
-    c.Fill(Polygon({{38, 62}, {64, 54}, {90, 62}, {64, 70}}), mark);
-    c.Fill(Circle(46, 42, 7), Rgba{1, 1, 1, 0.45f});
-    return c;
-}
-
 // A green banknote; `count` notes fanned into a pile.
 Canvas Money(int count) {
     Canvas c;
@@ -203,11 +191,7 @@ int main(int argc, char** argv) {
         Canvas canvas;
     };
     std::vector<Icon> icons;
-    // One coin per island, coloured like the island's ore.
-    const std::uint32_t faces[] = {0xf6c343, 0xd9dde3, 0xe39a5b, 0x9fe0c8, 0xf2a7c4, 0xb7a6f5};
-    const std::uint32_t rims[] = {0xd4951c, 0xa3abb6, 0xb4662c, 0x4fae8d, 0xc9678f, 0x7a64d1};
-    for (int i = 0; i < 6; ++i)
-        icons.push_back({"icon_soft_island" + std::to_string(i + 1), Coin(Hex(faces[i]), Hex(rims[i]), Hex(rims[i]))});
+    // The islands' coins are the HUD's, drawn by tools/sprite-gen.
     icons.push_back({"Icons/Currency/Hard/HardCurrencyIcon", Money(1)});
     for (int n = 1; n <= 3; ++n) icons.push_back({"Icons/Reward/art_money" + std::to_string(n), Money(n)});
     icons.push_back({"Icons/Currency/Continent/BlueGems", Gem(Hex(0x9fd8ff), Hex(0x3a8ee8), Hex(0x1d4f9c))});

@@ -137,6 +137,7 @@ engine::Routine MasterMachine::Init() {
         ++position;
     }
     co_await Pass(true);
+    m_Complete = !m_Stopped;
 }
 
 void MasterMachine::FastInit() {
@@ -150,6 +151,7 @@ void MasterMachine::FastInit() {
     }
     m_NeedReturnToPreviousStage = false;
     PassNow(true);
+    m_Complete = !m_Stopped;
 }
 
 }  // namespace MasterFSM

@@ -142,6 +142,8 @@ public:
     const std::vector<std::unique_ptr<IStage>>& GetStages() const override { return m_Stages; }
     void RestartPreviousStage() override;
     bool IsStopped() const { return m_Stopped; }
+    // Every stage and every PostInit has run.
+    bool IsComplete() const { return m_Complete; }
 
 private:
     engine::Routine Pass(bool post);
@@ -152,6 +154,7 @@ private:
     std::vector<std::unique_ptr<IStage>> m_Stages;
     bool m_Stopped = false;
     bool m_NeedReturnToPreviousStage = false;
+    bool m_Complete = false;
     static constexpr int m_EntitiesInGroup = 3;
 };
 

@@ -18,6 +18,8 @@ public:
     void ShowOrderedControllers();
     std::vector<MasterFSM::IControlEntity*> GetControlEntities() const { return m_MasterStartManager.GetControlEntities(); }
     MasterFSM::IMachine* GetMachine() const { return m_Machine.get(); }
+    // The game scene's start-up has run to its end: the game is playing.
+    bool IsStarted() const { return m_Machine && m_Machine->IsComplete(); }
 
     static std::unique_ptr<MasterFSM::MasterMachine> CreateMachine();
 

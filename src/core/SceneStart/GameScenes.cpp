@@ -14,7 +14,6 @@
 #include "core/SceneStart/LoadingPanelState.h"
 #include "core/SceneStart/LoadingPanelView.h"
 #include "core/SceneStart/Standins/NewVersionControllerStandin.h"
-#include "core/SceneStart/Standins/RegionControllerStandin.h"
 #include "core/SceneStart/SceneLoader.h"
 #include "core/SceneStart/Standins/StartBundlesManagerStandin.h"
 #include "core/SceneStart/StartSceneStartManager.h"
@@ -41,7 +40,6 @@ void BuildStartScene(engine::Scene& scene, const SceneContent& content) {
     // The services that live on into the game scene.
     GameObject* services = GameObject::Create("Services");
     services->AddComponent<DontDesctroyObject>();
-    services->AddComponent<RegionControllerStandin>();
     auto* bundles = services->AddComponent<AssetBundleControllerStandin>();
     auto* requester = services->AddComponent<BundlesDataLoadRequesterStandin>();
     auto* ads = services->AddComponent<AdsControllerStandin>();
@@ -65,9 +63,8 @@ void BuildStartScene(engine::Scene& scene, const SceneContent& content) {
     refs.m_AssetBundlesController = Flag(bundles, [](AssetBundleControllerStandin& s) { return s.IsInitialized(); });
     refs.m_ForceUpdateController = Flag(forceUpdate, [](ForceUpdateControllerStandin& s) { return !s.IsForceUpdate && s.IsGetServerDatas; });
     refs.m_BundlesDataLoadRequester = Flag(requester, [](BundlesDataLoadRequesterStandin& s) { return s.IsLocalizeWasLoaded(); });
-    refs.m_RegionControllerKey = engine::FullTypeName(typeid(RegionControllerStandin));
-    // The key names exactly this class, so the participant found under it is one.
-    refs.m_RegionActivated = [](MasterFSM::IControlEntity& region) { return static_cast<RegionControllerStandin&>(region).IsActivated(); };
+    // The region controller belongs to the content subsystem: its start builder names it in
+    // m_RegionControllerKey and m_RegionActivated.
 
     for (auto& extra : content.start)
         if (extra) extra(scene);

@@ -1,6 +1,7 @@
 #include "production/BalanceTemplate/GeneratorBalanceTemplateConfig.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -14,18 +15,6 @@ namespace CoreGameplay::BalanceTemplate {
 namespace {
 constexpr double kMaxValue = std::numeric_limits<double>::max();
 
-std::vector<std::string_view> SplitDropEmpty(std::string_view text, std::string_view separators) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find_first_of(separators, start);
-        if (end == std::string_view::npos) end = text.size();
-        if (end > start) parts.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return parts;
-}
-
 bool IsValidFactor(double value) { return std::isfinite(value) && value > 0; }
 bool IsValidRowValue(double value) { return std::isfinite(value) && value >= 0; }
 }  // namespace
@@ -35,43 +24,60 @@ bool GeneratorBalanceTemplateConfig::IsRuleName(std::string_view name) {
 }
 
 bool GeneratorBalanceTemplateConfig::SetBalanceConfig(const BalanceTemplateRuleRow& row, BalanceCollection& rules) const {
-    EntryReader reader;
+    bool (GeneratorBalanceTemplateConfig::*reader)(std::string_view, BalanceCollection&) const = nullptr;
     if (row.name == m_Performance)
-        reader = [this](std::string_view e, BalanceCollection& r) { return SetPerformanceBalance(e, r); };
+        reader = &GeneratorBalanceTemplateConfig::SetPerformanceBalance;
     else if (row.name == m_Price)
-        reader = [this](std::string_view e, BalanceCollection& r) { return SetPriceBalance(e, r); };
+        reader = &GeneratorBalanceTemplateConfig::SetPriceBalance;
     else if (row.name == m_AddWorkersCount)
-        reader = [this](std::string_view e, BalanceCollection& r) { return SetWorkersCountBalance(e, r); };
+        reader = &GeneratorBalanceTemplateConfig::SetWorkersCountBalance;
     else if (row.name == m_AddWalkingSpeed)
-        reader = [this](std::string_view e, BalanceCollection& r) { return SetWalkingSpeedBalance(e, r); };
+        reader = &GeneratorBalanceTemplateConfig::SetWalkingSpeedBalance;
     else
         return true;
-    return SplitTextBalance(row.entries, rules, reader);
+    // Straight member calls: a table has a few dozen entries and every one of the game's
+    // tables is read at start-up.
+    bool ok = true;
+    ForEachEntry(row.entries, [&](std::string_view entry) {
+        if (!(this->*reader)(entry, rules)) ok = false;
+    });
+    return ok;
 }
 
 bool GeneratorBalanceTemplateConfig::SplitTextBalance(std::string_view entries, BalanceCollection& rules,
                                                       const EntryReader& reader) const {
     bool ok = true;
-    std::size_t start = 0;
-    while (start <= entries.size()) {
-        std::size_t end = entries.find(m_EntrySeparator, start);
-        if (end == std::string_view::npos) end = entries.size();
-        std::string_view entry = entries.substr(start, end - start);
-        if (!entry.empty() && !reader(entry, rules)) ok = false;
-        start = end + 1;
-    }
+    ForEachEntry(entries, [&](std::string_view entry) {
+        if (!reader(entry, rules)) ok = false;
+    });
     return ok;
 }
 
 bool GeneratorBalanceTemplateConfig::ReadRange(std::string_view entry, Range& range) const {
-    auto parts = SplitDropEmpty(entry, m_RangeSeparators);
-    if (parts.empty()) {
+    // The parts between "-" and "=", empty ones dropped: the first, the second and the last
+    // are all that count.
+    std::string_view first, second, last;
+    std::size_t parts = 0;
+    std::size_t start = 0;
+    while (start <= entry.size()) {
+        std::size_t end = entry.find_first_of(m_RangeSeparators, start);
+        if (end == std::string_view::npos) end = entry.size();
+        if (end > start) {
+            const std::string_view part = entry.substr(start, end - start);
+            if (parts == 0) first = part;
+            if (parts == 1) second = part;
+            last = part;
+            ++parts;
+        }
+        start = end + 1;
+    }
+    if (parts == 0) {
         DebugExtension::LogError(*this, "unreadable rule entry [" + std::string(entry) + "]");
         return false;
     }
-    range.first = CSVParser::ParseValue::Int(parts[0], 0);
-    range.last = parts.size() >= 3 ? CSVParser::ParseValue::Int(parts[1], 0) : range.first;
-    range.value = CSVParser::ParseValue::Double(parts.back(), 0);
+    range.first = CSVParser::ParseValue::Int(first, 0);
+    range.last = parts >= 3 ? CSVParser::ParseValue::Int(second, 0) : range.first;
+    range.value = CSVParser::ParseValue::Double(last, 0);
     return true;
 }
 
@@ -119,8 +125,7 @@ BalanceTemplateCoefficientToLevelFactor GeneratorBalanceTemplateConfig::GetFacto
     return factor;
 }
 
-double GeneratorBalanceTemplateConfig::ValidateMulti(double a, double b, int level) const {
-    double product = a * b;
+double GeneratorBalanceTemplateConfig::ClampProduct(double product, int level) const {
     if (std::isnan(product)) {
         DebugExtension::LogError(*this, "Error ValidateMulti NaN to level:" + std::to_string(level));
         return 0;
@@ -170,9 +175,8 @@ ProdInfo GeneratorBalanceTemplateConfig::GetFactorBalanceData(const ProdInfo& pr
 }
 
 bool GeneratorBalanceTemplateConfig::Validate(const BalanceTemplateSource& table, const BalanceCollection& rules) const {
-    const std::string name = "MineBalanceTemplate table " + table.Name();
     auto fail = [&](const std::string& why) {
-        DebugExtension::LogError(*this, name + ": " + why);
+        DebugExtension::LogError(*this, "MineBalanceTemplate table " + table.Name() + ": " + why);
         return false;
     };
     if (table.levelRows.empty()) return fail("no level rows before the rules");
@@ -184,6 +188,7 @@ bool GeneratorBalanceTemplateConfig::Validate(const BalanceTemplateSource& table
             if (!IsValidRowValue(v)) return fail("level " + std::to_string(row.level) + " has a negative or non-finite value");
     }
     auto checkRange = [&](std::string_view rule, int first, int last, double value) {
+        if (first >= 1 && last >= first && last <= m_MaxLevels && IsValidFactor(value)) return true;
         std::string where = std::string(rule) + " " + std::to_string(first) + "-" + std::to_string(last);
         if (first < 1 || last < first) return fail(where + ": the levels must satisfy 1 <= first <= last");
         if (last > m_MaxLevels) return fail(where + ": more than " + std::to_string(m_MaxLevels) + " levels");
@@ -246,12 +251,23 @@ std::optional<BalanceTemplateSource> GeneratorBalanceTemplateConfig::ReadTable(c
             break;
         }
     }
+    // The columns are the same for every row of the table: looked up once, at the first
+    // level row (a table without column names fails there, as a lookup by name does).
+    std::optional<std::array<int, 6>> columns;
     for (std::size_t i = 0; i < separator; ++i) {
         if (blank(rows[i])) continue;
         // Without a separator row every row is offered to the rule readers as well; a rule
         // row read as a level would be a row of zeros that breaks the table.
         if (separator == rows.size() && IsRuleName(CSVParser::ParseValue::String(firstCell(rows[i])))) continue;
-        source.levelRows.push_back(GetBalanceTemplateData(&rows[i]));
+        if (!columns)
+            columns = std::array<int, 6>{table->GetColumnIndex(m_Level),          table->GetColumnIndex(m_Cost),
+                                         table->GetColumnIndex(m_WalkingSpeed),   table->GetColumnIndex(m_MiningSpeed),
+                                         table->GetColumnIndex(m_WorkerCapacity), table->GetColumnIndex(m_WorkersCount)};
+        const CSVParser::TableRow& row = rows[i];
+        const auto& c = *columns;
+        source.levelRows.emplace_back(CSVParser::ParseValue::Int(row[c[0]], 0), CSVParser::ParseValue::Double(row[c[1]], 0),
+                                      CSVParser::ParseValue::Double(row[c[2]], 0), CSVParser::ParseValue::Double(row[c[3]], 0),
+                                      CSVParser::ParseValue::Double(row[c[4]], 0), CSVParser::ParseValue::Double(row[c[5]], 0), 0);
     }
     std::size_t firstRule = separator == rows.size() ? 0 : separator + 1;
     for (std::size_t i = firstRule; i < rows.size(); ++i)
@@ -264,37 +280,106 @@ std::shared_ptr<ProductionLineConfig> GeneratorBalanceTemplateConfig::GetBalance
     return source ? Generate(*source) : nullptr;
 }
 
-std::shared_ptr<ProductionLineConfig> GeneratorBalanceTemplateConfig::Generate(const BalanceTemplateSource& table) const {
+std::optional<BalanceCollection> GeneratorBalanceTemplateConfig::ReadRules(const BalanceTemplateSource& table) const {
     BalanceCollection rules;
     bool readable = true;
     for (const auto& row : table.ruleRows) readable = SetBalanceConfig(row, rules) && readable;
     if (!readable) {
         DebugExtension::LogError(*this, "MineBalanceTemplate table " + table.Name() + ": unreadable rule entries");
-        return nullptr;
+        return std::nullopt;
     }
     if (rules.BalancePerformanceInfo.empty()) {
         DebugExtension::LogError(*this, "balancePerformanceInfo == null || balancePerformanceInfo.Count == 0\n " +
                                             ToString(table.location.island) + " " + ToString(table.location.location));
-        return nullptr;
+        return std::nullopt;
     }
-    if (!Validate(table, rules)) return nullptr;
+    if (!Validate(table, rules)) return std::nullopt;
+    return rules;
+}
 
+int GeneratorBalanceTemplateConfig::TargetLevels(const BalanceCollection& rules) {
     int target = 0;
     for (const auto& r : rules.BalancePerformanceInfo) target = std::max(target, r.Last());
+    return target;
+}
+
+void GeneratorBalanceTemplateConfig::LogUncovered(const BalanceTemplateSource& table, int level, bool price) const {
+    DebugExtension::LogError(*this, "MineBalanceTemplate table " + table.Name() + ": level " + std::to_string(level) + " is covered by no " +
+                                        std::string(price ? m_Price : m_Performance) + " rule");
+}
+
+namespace {
+// The first level of [from, to] that none of the rules covers, or 0 when they cover all.
+template <typename Rules>
+int FirstUncovered(const Rules& rules, int from, int to) {
+    std::vector<std::pair<int, int>> spans;
+    spans.reserve(rules.size());
+    for (const auto& r : rules) spans.emplace_back(r.First(), r.Last());
+    std::sort(spans.begin(), spans.end());
+    int next = from;
+    for (const auto& [first, last] : spans) {
+        if (first > next) break;
+        next = std::max(next, last + 1);
+        if (next > to) return 0;
+    }
+    return next <= to ? next : 0;
+}
+}  // namespace
+
+bool GeneratorBalanceTemplateConfig::CanGenerate(const BalanceTemplateSource& table) const {
+    auto rules = ReadRules(table);
+    if (!rules) return false;
+    const int target = TargetLevels(*rules);
+    const int firstGenerated = static_cast<int>(table.levelRows.size()) + 1;
+    if (firstGenerated > target) return true;
+    const int price = FirstUncovered(rules->BalancePriceInfo, firstGenerated, target);
+    const int performance = FirstUncovered(rules->BalancePerformanceInfo, firstGenerated, target);
+    if (price == 0 && performance == 0) return true;
+    // Generate stops at the first such level and names the price rule when both are missing.
+    const int level = price == 0 ? performance : performance == 0 ? price : std::min(price, performance);
+    LogUncovered(table, level, level == price);
+    return false;
+}
+
+std::shared_ptr<ProductionLineConfig> GeneratorBalanceTemplateConfig::Generate(const BalanceTemplateSource& table) const {
+    auto read = ReadRules(table);
+    if (!read) return nullptr;
+    const BalanceCollection& rules = *read;
+    const int target = TargetLevels(rules);
 
     std::vector<ProdInfo> rows = table.levelRows;
-    if (static_cast<int>(rows.size()) < target) rows.reserve(static_cast<std::size_t>(target));
-    while (static_cast<int>(rows.size()) < target) {
-        int level = static_cast<int>(rows.size()) + 1;
-        auto factor = GetFactor(level, rules);
-        // Without a covering rule every later level would cost (or produce) nothing.
-        if (factor.CostFactor == 0 || factor.MiningSpeedFactor == 0) {
-            DebugExtension::LogError(*this, "MineBalanceTemplate table " + table.Name() + ": level " + std::to_string(level) +
-                                                " is covered by no " +
-                                                std::string(factor.CostFactor == 0 ? m_Price : m_Performance) + " rule");
-            return nullptr;
+    const int firstGenerated = static_cast<int>(rows.size()) + 1;
+    if (firstGenerated <= target) {
+        // The factors of every generated level at once: each rule is laid over its levels in
+        // file order, so the last rule covering a level wins, as GetFactor has it, without
+        // searching every list again for every level.
+        const auto count = static_cast<std::size_t>(target - firstGenerated + 1);
+        std::vector<BalanceTemplateCoefficientToLevelFactor> factors(count);
+        auto paint = [&](int first, int last, auto&& set) {
+            for (int level = std::max(first, firstGenerated); level <= std::min(last, target); ++level)
+                set(factors[static_cast<std::size_t>(level - firstGenerated)]);
+        };
+        for (const auto& r : rules.BalancePerformanceInfo)
+            paint(r.First(), r.Last(), [&r](BalanceTemplateCoefficientToLevelFactor& f) {
+                f.MiningSpeedFactor = r.MiningSpeed();
+                f.WorkerCapacityFactor = r.WorkerCapacity();
+            });
+        for (const auto& r : rules.BalancePriceInfo)
+            paint(r.First(), r.Last(), [&r](BalanceTemplateCoefficientToLevelFactor& f) { f.CostFactor = r.Value(); });
+        for (int level : rules.BalanceWorkersCountInfo)
+            paint(level, level, [](BalanceTemplateCoefficientToLevelFactor& f) { f.WorkersCount = 1; });
+        for (const auto& r : rules.BalanceWalkingSpeedInfo)
+            paint(r.First(), r.Last(), [&r](BalanceTemplateCoefficientToLevelFactor& f) { f.WalkingSpeedFactor = r.Value(); });
+
+        rows.reserve(static_cast<std::size_t>(target));
+        for (const auto& factor : factors) {
+            // Without a covering rule every later level would cost (or produce) nothing.
+            if (factor.CostFactor == 0 || factor.MiningSpeedFactor == 0) {
+                LogUncovered(table, static_cast<int>(rows.size()) + 1, factor.CostFactor == 0);
+                return nullptr;
+            }
+            rows.push_back(GetFactorBalanceData(rows.back(), factor));
         }
-        rows.push_back(GetFactorBalanceData(rows.back(), factor));
     }
     auto config = std::make_shared<ProductionLineConfig>(std::move(rows));
     config->SetConfig(table.line, table.location);

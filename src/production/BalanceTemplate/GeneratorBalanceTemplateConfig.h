@@ -3,6 +3,7 @@
 // explicit rows are copied and every further level, up to the highest level the performance
 // rules name, is the level before it times the factors of the rules covering the new level.
 // Stateless.
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,6 +47,9 @@ public:
     // rule, a value out of range, or a generated level that no price or performance rule covers.
     std::shared_ptr<ProductionLineConfig> GetBalanceTemplateConfig(const CSVParser::CSVTable* table) const;
     std::shared_ptr<ProductionLineConfig> Generate(const BalanceTemplateSource& table) const;
+    // Whether Generate would give a line config, decided from the rules alone and with the
+    // same message logged when it would not; the level values are not computed.
+    bool CanGenerate(const BalanceTemplateSource& table) const;
     // The title keys, the level rows above the first row beginning with '@' and the rule rows
     // below it; blank rows are left out.
     std::optional<BalanceTemplateSource> ReadTable(const CSVParser::CSVTable* table) const;
@@ -68,7 +72,12 @@ public:
     ProdInfo GetFactorBalanceData(const ProdInfo& previous, const BalanceTemplateCoefficientToLevelFactor& factor) const;
     double GetWalk(const ProdInfo& previous, const BalanceTemplateCoefficientToLevelFactor& factor, int level) const;
     // a * b, clamped to the finite range with an error naming the level.
-    double ValidateMulti(double a, double b, int level) const;
+    double ValidateMulti(double a, double b, int level) const {
+        const double product = a * b;
+        if (std::isfinite(product)) [[likely]]
+            return product;
+        return ClampProduct(product, level);
+    }
 
     // Halves to even, as costs and capacities are rounded.
     static double RoundHalfEven(double value);
@@ -82,7 +91,25 @@ private:
         double value = 0;
     };
     bool ReadRange(std::string_view entry, Range& range) const;
+    double ClampProduct(double product, int level) const;
+    // Every non-empty ';'-separated entry, in order.
+    template <typename Fn>
+    static void ForEachEntry(std::string_view entries, Fn&& fn) {
+        std::size_t start = 0;
+        while (start <= entries.size()) {
+            std::size_t end = entries.find(m_EntrySeparator, start);
+            if (end == std::string_view::npos) end = entries.size();
+            if (end > start) fn(entries.substr(start, end - start));
+            start = end + 1;
+        }
+    }
     bool Validate(const BalanceTemplateSource& table, const BalanceCollection& rules) const;
+    // The table's rules, or nothing (with the reason logged) when they are unreadable, lack a
+    // performance rule or fail validation.
+    std::optional<BalanceCollection> ReadRules(const BalanceTemplateSource& table) const;
+    // The largest last level of the performance rules: how many levels a line has.
+    static int TargetLevels(const BalanceCollection& rules);
+    void LogUncovered(const BalanceTemplateSource& table, int level, bool price) const;
 };
 
 }  // namespace CoreGameplay::BalanceTemplate

@@ -19,20 +19,24 @@ Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTem
     if (!m_Generator) m_Generator.emplace();
     auto map = std::make_shared<AllBalanceTemplateConfig::MapTable>();
     for (auto& table : tables) {
-        std::shared_ptr<ProductionLineConfig> config;
+        // A table is kept when it yields a line config; the configs themselves are made again
+        // when a location is handed out, so here only whether one would be made is decided.
+        std::optional<BalanceTemplateSource> source;
         try {
-            config = m_Generator->GetBalanceTemplateConfig(&table);
+            source = m_Generator->ReadTable(&table);
+            if (source && !m_Generator->CanGenerate(*source)) source.reset();
         } catch (const CSVParser::CSVException& e) {
             DebugExtension::LogError(*this, std::string("MineBalanceTemplate.csv: a table cannot be read: ") + e.what());
+            source.reset();
         }
-        if (!config) continue;
-        auto& lines = (*map)[config->LocationKey()];
-        if (lines.Contains(config->Key())) {
-            DebugExtension::LogError(*this, "Duplicate in file MineBalanceTemplate.csv, locationKey = " + config->LocationKey().ToString() +
-                                                ", lineKey = " + config->Key().ToString());
+        if (!source) continue;
+        auto& lines = (*map)[source->location];
+        if (lines.Contains(source->line)) {
+            DebugExtension::LogError(*this, "Duplicate in file MineBalanceTemplate.csv, locationKey = " + source->location.ToString() +
+                                                ", lineKey = " + source->line.ToString());
             continue;
         }
-        lines.Add(config->Key(), std::move(table));
+        lines.Add(source->line, std::move(table));
     }
     return {true, std::make_shared<AllBalanceTemplateConfig>(std::move(map))};
 }

@@ -11,6 +11,7 @@
 #include "production/Characters/SelectFaceExpressionForTimePeriodCommand.h"
 #include "production/Effects/ProductionEffect.h"
 #include "production/IMinesState.h"
+#include "production/Lift/RopeHeight.h"
 #include "production/LocationConfig.h"
 #include "production/Locations.h"
 #include "production/Mine/MineLine.h"
@@ -253,7 +254,12 @@ void LiftController::SetLiftBottomPosition(int shaft) {
 
 void LiftController::ValidateRope() {
     if (LiftView* lift = m_LiftView.Get())
-        if (engine::GameObject* rope = lift->Rope()) rope->SetActive(MinesCount() > 0);
+        if (engine::GameObject* rope = lift->Rope()) {
+            rope->SetActive(MinesCount() > 0);
+            // The rope follows the cabin.
+            if (auto* height = rope->GetComponent<RopeHeight>())
+                if (LiftWorker* cabin = worker.Get()) height->SetLift(cabin->GetGameObject());
+        }
 }
 
 // ---------------------------------------------------------------- container

@@ -476,6 +476,12 @@ void MinesController::Buy(bool hard) {
         DebugExtension::LogError(*this, "no shaft " + std::to_string(n + 1) + " to buy");
         return;
     }
+    if (BlockActive()) {
+        // A purchase that was under way when the barrier closed the location is not charged.
+        DebugExtension::LogError(*this, "shaft " + std::to_string(n + 1) + " lies below a rock barrier, not bought");
+        ValidateBuyBlock();
+        return;
+    }
     // The price the block shows, which it confirmed the wallet covers; it is checked again,
     // as the wallet may have changed during the block's animation.
     BuyMineBlock* block = buy_block.Get();

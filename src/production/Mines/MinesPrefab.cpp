@@ -12,74 +12,128 @@
 #include "production/Views/LinePartsPrefab.h"
 #include "production/Views/LineViewPrefab.h"
 #include "production/Views/MineView.h"
+#include "production/Views/SceneLook.h"
+#include "production/Views/WalkFacing.h"
+#include "production/Mine/MineContainerView.h"
+#include "production/Workers/MineWorker.h"
 
 using engine::GameObject;
 
 void MinesPrefab::RegisterViews() {
     if (!LineViewPrefab::Has(kShaftView))
         LineViewPrefab::Register(kShaftView, [](GameObject* parent) {
+            using namespace SceneLook;
             GameObject* root = GameObject::Create("ShaftView", parent);
             auto* view = root->AddComponent<MineView>();
+            // The ore waiting for the lift, on the floor by the lift's column.
             GameObject* goods = GameObject::Create("goods", root);
-            GameObject::Create("ore", goods)->AddComponent<ui::SpriteRenderer>();
+            goods->localPosition = {-1.05f, -0.62f, 0};
+            SpriteAt(goods, "ore", "ore", {-0.2f, 0}, {0.36f, 0.36f}, kPile);
+            SpriteAt(goods, "ore2", "ore", {0.18f, 0.02f}, {0.36f, 0.36f}, kPile);
+            SpriteAt(goods, "ore3", "ore", {0, 0.2f}, {0.36f, 0.36f}, kPile + 1);
             view->goods = goods;
             view->bukket = GameObject::Create("bukket", root);
-            view->m_MeshRenderer = GameObject::Create("rock", root)->AddComponent<ui::SpriteRenderer>();
-            view->m_InGroundResources.emplace_back(GameObject::Create("vein", root)->AddComponent<ui::SpriteRenderer>());
+            view->m_MeshRenderer = SpriteAt(root, "rock", "shaft_rock", {0, 0}, {kSceneWidth, kShaftSpacing + 0.02f}, kRock);
+            view->m_InGroundResources.emplace_back(SpriteAt(root, "vein", "ore", {2.95f, -0.2f}, {0.5f, 0.5f}, kProps));
+            view->m_InGroundResources.emplace_back(SpriteAt(root, "vein2", "ore", {2.75f, 0.15f}, {0.35f, 0.35f}, kProps));
             return root;
         });
     if (!LineViewPrefab::Has(kOrePiece))
         LineViewPrefab::Register(kOrePiece, [](GameObject* parent) {
             GameObject* root = GameObject::Create("OrePiece", parent);
             auto* item = root->AddComponent<FountainItem>();
-            item->m_Sprites.emplace_back(root->AddComponent<ui::SpriteRenderer>());
+            item->m_Sprites.emplace_back(SceneLook::Sprite(root, "ore", {0.3f, 0.3f}, SceneLook::kCabin + 1));
             return root;
         });
 }
 
 MineLine* MinesPrefab::BuildShaft(GameObject* parent, int slot) {
+    using namespace SceneLook;
     GameObject* root = GameObject::Create("Mine" + std::to_string(slot), parent);
     root->localPosition = {0, -kShaftSpacing * static_cast<float>(slot), 0};
+    // The lift's column at the left and the tunnel to the right; the rock around them is the
+    // shaft view's.
+    SpriteAt(root, "lift_column", "lift_shaft", {kLiftX, 0}, {1.0f, kShaftSpacing + 0.02f}, kShaftColumn);
+    SpriteAt(root, "tunnel", "shaft_tunnel", {0.8f, -0.15f}, {4.9f, 2.1f}, kTunnel);
     auto* line = root->AddComponent<MineLine>();
+    line->m_WorkerTemplate = [](GameObject* workers) {
+        GameObject* miner = GameObject::Create("Miner", workers);
+        miner->AddComponent<WalkFacing>()->sprite = Sprite(miner, "miner", {0.62f, 0.93f}, kWorkers);
+        return miner->AddComponent<MineWorker>();
+    };
+    // Miners walk on the floor from the pile by the lift to the ore face; the ore face's
+    // place comes from the shaft's view config.
     line->a = GameObject::Create("a", root);
+    line->a->localPosition = {-0.7f, kFloorY, 0};
     line->b = GameObject::Create("b", root);
+    line->b->localPosition = {2.3f, kFloorY, 0};
     line->lift_anchor = GameObject::Create("lift_anchor", root);
+    line->lift_anchor->localPosition = {kLiftX, kFloorY, 0};
     line->lift_bottom_anchor = GameObject::Create("lift_bottom_anchor", root);
-    line->lift_bottom_anchor->localPosition = {0, -kShaftSpacing, 0};
+    line->lift_bottom_anchor->localPosition = {kLiftX, -kShaftSpacing, 0};
     line->workers_parent = GameObject::Create("workers", root);
     line->view_rootMine = GameObject::Create("view_rootMine", root);
     line->view_rootLiftBlock = GameObject::Create("view_rootLiftBlock", root);
+    line->view_rootLiftBlock->localPosition = {kLiftX, 0, 0};
+    // A tap anywhere on the shaft sets its miners to work; the work button shows where.
     GameObject* catcher = GameObject::Create("worker_click_catcher", root);
-    catcher->AddComponent<ui::BoxCollider2D>()->size = {8, kShaftSpacing};
+    catcher->localPosition = {0.8f, -0.15f, 0};
+    catcher->AddComponent<ui::BoxCollider2D>()->size = {4.9f, 2.1f};
     line->worker_click_catcher = catcher->AddComponent<Utility::UIElements::CustomEventTrigger>();
+    GameObject* work = GameObject::Create("work_button", root);
+    work->localPosition = {2.45f, 0.5f, 0};
+    Sprite(work, "button_orange", {1.1f, 0.42f}, kLabels);
+    Label(work, "text", "WORK", {0, 0.01f}, 0.22f, kLabels + 1);
     line->upgrade_button = LinePartsPrefab::UpgradeButton(root);
+    line->upgrade_button->GetGameObject()->localPosition = {0.35f, 0.5f, 0};
     GameObject* containerObject = GameObject::Create("container_view", root);
+    containerObject->localPosition = {-1.05f, 0.05f, 0};
+    MakeWorldCanvas(containerObject, {1.0f, 0.34f}, kLabels);
+    containerObject->AddComponent<ui::Image>()->sprite = "hud_panel";
     auto* container = containerObject->AddComponent<MineContainerView>();
-    container->label = containerObject->AddComponent<ui::Text>();
-    container->CurrencyIcon = GameObject::Create("icon", containerObject)->AddComponent<ui::Image>();
+    container->label = TextIn(Rect(containerObject, "amount", {0, 0}, {96, 32}), 22);
+    container->label->bold = true;
     line->container_view = container;
-    line->id_label = GameObject::Create("id_label", root)->AddComponent<ui::Text>();
+    GameObject* idObject = GameObject::Create("id_label", root);
+    idObject->localPosition = {-1.05f, 0.55f, 0};
+    MakeWorldCanvas(idObject, {0.5f, 0.4f}, kLabels);
+    idObject->AddComponent<ui::Image>()->sprite = "notify_badge";
+    line->id_label = TextIn(Rect(idObject, "text", {0, 0}, {50, 40}), 24);
+    line->id_label->bold = true;
     line->fountainAnim = GameObject::Create("fountain", root)->AddComponent<FountainAnim>();
     return line;
 }
 
 BuyMineBlock* MinesPrefab::BuildBuyBlock(GameObject* parent) {
+    using namespace SceneLook;
     GameObject* root = GameObject::Create("BuyMineBlock", parent);
     auto* block = root->AddComponent<BuyMineBlock>();
     GameObject* visible = GameObject::Create("byMineBlock", root);
     block->byMineBlock = visible;
-    auto makeButton = [visible](const char* name, float x) {
+    SpriteAt(visible, "rock", "shaft_rock", {0, 0}, {kSceneWidth, kShaftSpacing + 0.02f}, kRock);
+    Label(visible, "title", "NEW SHAFT", {0.8f, 0.75f}, 0.3f, kLabels, {1, 0.95f, 0.75f, 1});
+    auto makeButton = [visible](const char* name, float x, const char* look, const char* icon) {
         GameObject* object = GameObject::Create(name, visible);
-        object->localPosition = {x, 0, 0};
+        object->localPosition = {x, -0.1f, 0};
+        MakeWorldCanvas(object, {1.9f, 0.7f}, kButtons);
+        object->AddComponent<ui::Image>()->sprite = look;
         auto* button = object->AddComponent<BuyMineButton>();
         button->button = object->AddComponent<ui::Button>();
-        button->price_text = GameObject::Create("price", object)->AddComponent<ui::Text>();
-        button->currency_icon = GameObject::Create("icon", object)->AddComponent<ui::Image>();
-        button->not_enough_cover = GameObject::Create("cover", object);
+        button->price_text = TextIn(Rect(object, "price", {18, 0}, {140, 60}), 30);
+        button->price_text->bold = true;
+        button->currency_icon = Rect(object, "icon", {-66, 0}, {44, 44})->AddComponent<ui::Image>();
+        button->currency_icon->sprite = icon;
+        button->currency_icon->raycastTarget = false;
+        GameObject* cover = Rect(object, "cover", {0, 0}, {190, 70});
+        auto* shade = cover->AddComponent<ui::Image>();
+        shade->sprite = look;
+        shade->color = {0.15f, 0.15f, 0.15f, 0.55f};
+        shade->raycastTarget = false;
+        button->not_enough_cover = cover;
         return button;
     };
-    block->soft_button = makeButton("soft_button", -1.5f);
-    block->hard_button = makeButton("hard_button", 1.5f);
+    block->soft_button = makeButton("soft_button", -0.2f, "button_green", "soft_currency");
+    block->hard_button = makeButton("hard_button", 1.95f, "button_blue", "hard_currency");
     GameObject* animationObject = GameObject::Create("animationAddedMine", root);
     auto* animation = animationObject->AddComponent<AnimationAddedMine>();
     animation->pick = GameObject::Create("pick", animationObject)->AddComponent<ui::RectTransform>();

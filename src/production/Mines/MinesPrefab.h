@@ -11,6 +11,11 @@ public:
     static constexpr const char* kOrePiece = "Mines/OrePiece";
     // Vertical distance between two shaft slots.
     static constexpr float kShaftSpacing = 3.0f;
+    // The mine's width in world units (a portrait screen's) and the lift's column in it.
+    static constexpr float kSceneWidth = 6.9f;
+    static constexpr float kLiftX = -2.3f;
+    // Where the miners (their centre) walk, relative to a shaft's middle line.
+    static constexpr float kFloorY = -0.35f;
 
     static MinesController* Build(engine::GameObject* parent = nullptr);
     // One shaft slot with its anchors, tap area, upgrade button, container label and fountain.

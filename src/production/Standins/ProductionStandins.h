@@ -1,7 +1,6 @@
 #pragma once
 // Every stand-in of the production library. Including this header registers them with the
 // container: the composition root does, and so do tests that boot a container of the game.
-#include "production/Standins/IAchievementControllerStandin.h"
 #include "production/Standins/IAdsBonusControllerStandin.h"
 #include "production/Standins/IAnalyticEventsStandin.h"
 #include "production/Standins/IBoosterControllerStandin.h"

@@ -9,8 +9,9 @@ class TradePrefab {
 public:
     static constexpr const char* kView = "Trade/View";
     static constexpr const char* kTrolley = "Trade/Trolley";
-    // The market stands this far beside the lift.
-    static constexpr float kLaneLength = 6.0f;
+    // The market's door, and how far the traders walk from there to the lift.
+    static constexpr float kMarketX = 1.3f;
+    static constexpr float kLaneLength = 2.7f;
 
     static TradeController* Build(engine::GameObject* parent = nullptr);
     // Registers the warehouse's view pieces (once).

@@ -14,7 +14,6 @@
 #include "core/SceneStart/LoadingPanelView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "core/SceneStart/Standins/RegionControllerStandin.h"
 #include "core/SceneStart/SceneLoader.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/SceneStart/StartSceneStartManager.h"
@@ -57,6 +56,38 @@ public:
 };
 HOLLIN_CLASS(BundleProbe, .Stage<Scenes::StartScene::StartSceneStartManager::StartScenePhase2>(0));
 
+// Takes the region controller's place: the region is known as soon as its stage runs.
+class RegionProbe final : public engine::Component, public MasterFSM::IControlEntity {
+public:
+    bool IsActivated() const { return m_IsActivated; }
+    MasterFSM::OperationStatus PreInit() override { return {true, false}; }
+    MasterFSM::OperationStatus Initing() override {
+        m_IsActivated = true;
+        return {true, false};
+    }
+    MasterFSM::OperationStatus PostInit() override { return {true, false}; }
+
+private:
+    bool m_IsActivated = false;
+};
+HOLLIN_CLASS(RegionProbe, .Stage("RegionLoadPhase", 0).IgnoreOtherStages());
+
+void PointAtRegion(StartManager::References& refs, RegionProbe* region) {
+    refs.m_RegionControllerKey = engine::FullTypeName(typeid(*region));
+    refs.m_RegionActivated = [](MasterFSM::IControlEntity& e) { return static_cast<RegionProbe&>(e).IsActivated(); };
+}
+
+// The start scene with a region probe where the content subsystem puts its region controller.
+Scenes::SceneContent WithRegionProbe() {
+    Scenes::SceneContent content;
+    content.start.push_back([](engine::Scene&) {
+        auto* region = engine::GameObject::Create("Region")->AddComponent<RegionProbe>();
+        region->GetGameObject()->DontDestroyOnLoad();
+        PointAtRegion(engine::Engine::Get().FindObjectOfType<StartManager>()->m_References, region);
+    });
+    return content;
+}
+
 using SceneStartTest = testing_support::EngineTest;
 
 }  // namespace
@@ -85,14 +116,14 @@ TEST(SceneParticipants, EveryRegisteredStageIsAStageOfOneOfTheScenes) {
 }
 
 TEST_F(SceneStartTest, TheStartSceneRunsItsSevenStagesAndHandsOverToTheGameScene) {
-    Scenes::RegisterGameScenes();
+    Scenes::RegisterGameScenes(WithRegionProbe());
     engine::SceneManager::LoadScene(Scenes::StartSceneName);
     Frames(2);
     auto* start = engine::Engine::Get().FindObjectOfType<StartManager>();
     ASSERT_TRUE(start && start->GetMachine());
     EXPECT_EQ(Participants(*start->GetMachine()),
               (std::vector<std::vector<std::string>>{{"HollinController"},
-                                                     {"RegionControllerStandin"},
+                                                     {"RegionProbe"},
                                                      {"AssetBundleControllerStandin", "BundlesDataLoadRequesterStandin"},
                                                      {"DontDesctroyObject", "ForceUpdateControllerStandin", "AdsControllerStandin"},
                                                      {"StartBundlesManagerStandin"},
@@ -122,7 +153,7 @@ TEST_F(SceneStartTest, TheStartSceneRunsItsSevenStagesAndHandsOverToTheGameScene
     EXPECT_EQ(Participants(*game->GetMachine()),
               (std::vector<std::vector<std::string>>{{"HollinSecondaryController"}, {}, {}, {}}));
     // The services kept from the start scene are there but left out silently.
-    EXPECT_TRUE(engine::Engine::Get().FindObjectOfType<RegionControllerStandin>());
+    EXPECT_TRUE(engine::Engine::Get().FindObjectOfType<RegionProbe>());
     EXPECT_EQ(m_Log.Errors(), std::vector<std::string>{});
 }
 
@@ -130,7 +161,7 @@ TEST_F(SceneStartTest, AStageWaitsForItsServicesAndARestartRunsTheStageBeforeThe
     g_BundleProbeInits = 0;
     bool adsReady = false;
     bool startBundlesReady = false;
-    auto* region = engine::GameObject::Create("region")->AddComponent<RegionControllerStandin>();
+    auto* region = engine::GameObject::Create("region")->AddComponent<RegionProbe>();
     engine::GameObject::Create("probe")->AddComponent<BundleProbe>();
     auto* manager = engine::GameObject::Create("manager")->AddComponent<StartManager>();
     auto yes = [] { return true; };
@@ -138,8 +169,7 @@ TEST_F(SceneStartTest, AStageWaitsForItsServicesAndARestartRunsTheStageBeforeThe
     refs.m_AssetBundlesController = refs.m_BundlesDataLoadRequester = refs.m_ForceUpdateController = refs.m_NewVersionController = yes;
     refs.m_AdsController = [&] { return adsReady; };
     refs.m_StartBundleManager = [&] { return startBundlesReady; };
-    refs.m_RegionControllerKey = engine::FullTypeName(typeid(*region));
-    refs.m_RegionActivated = [](MasterFSM::IControlEntity& e) { return static_cast<RegionControllerStandin&>(e).IsActivated(); };
+    PointAtRegion(refs, region);
 
     Frames(30);
     EXPECT_EQ(g_BundleProbeInits, 0);

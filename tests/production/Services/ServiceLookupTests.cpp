@@ -41,7 +41,6 @@ TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
     ASSERT_NE(research, nullptr);
     ASSERT_NE(equipment, nullptr);
     ASSERT_NE(superManagers, nullptr);
-    ASSERT_NE(achievements, nullptr);
     // The effect handlers are the game scene's own collector.
     EXPECT_EQ(Hollin::Beans::Find<IEffectHandlersCollector>(), nullptr);
     EXPECT_NE(Hollin::Beans::Find<IWorkCompleteProcessor>(), nullptr);
@@ -51,6 +50,8 @@ TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
     EXPECT_EQ(Hollin::Beans::Find<ISoftCurrencyController>(), nullptr);
     // The managers are the game scene's own controller: without it no line has a manager.
     EXPECT_EQ(managers, nullptr);
+    // So are the achievements: without them no bonus is earned.
+    EXPECT_EQ(achievements, nullptr);
 
     auto table = MakeTable({{0, 2, 5, 10, 3}, {25, 3, 6, 12, 4}});
     ProductionParamsUnit unit(table, workers, ProductionGroup::Mine, nullptr, equipment, superManagers, achievements);

@@ -1,0 +1,189 @@
+#include "platform/net/CurlHttpService.h"
+
+#include <curl/curl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "platform/engine/Clock.h"
+
+namespace net {
+
+struct CurlHttpService::Active {
+    std::shared_ptr<HttpTransfer> transfer;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string body;  // curl reads the POST body from here while the transfer runs
+    std::string text;
+    std::size_t maxBytes = 0;
+    bool tooLarge = false;
+    double deadline = 0;  // game-clock seconds; 0: none
+};
+
+namespace {
+bool GlobalInit() {
+    static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return ok;
+}
+}  // namespace
+
+CurlHttpService::CurlHttpService() {
+    if (GlobalInit()) m_Multi = curl_multi_init();
+}
+
+CurlHttpService::~CurlHttpService() {
+    DropAll();
+    if (m_Multi) curl_multi_cleanup(static_cast<CURLM*>(m_Multi));
+}
+
+std::size_t CurlHttpService::OnData(char* data, std::size_t size, std::size_t count, void* self) {
+    auto* active = static_cast<Active*>(self);
+    const std::size_t bytes = size * count;
+    if (active->text.size() + bytes > active->maxBytes) {
+        active->tooLarge = true;
+        return 0;  // aborts the transfer
+    }
+    active->text.append(data, bytes);
+    return bytes;
+}
+
+std::shared_ptr<HttpTransfer> CurlHttpService::Send(HttpRequest request, HttpTransfer::CompleteCallback onComplete) {
+    auto transfer = std::make_shared<HttpTransfer>(std::move(request), std::move(onComplete));
+    const HttpRequest& r = transfer->Request();
+    auto fail = [&](std::string error) {
+        m_Finished.emplace_back(transfer, HttpResponse{TransferResult::ConnectionError, 0, {}, std::move(error)});
+        return transfer;
+    };
+    if (!m_Multi) return fail("the HTTP layer is not available");
+    if (r.url.rfind("http://", 0) != 0 && r.url.rfind("https://", 0) != 0) return fail("Cannot connect to destination host");
+
+    auto active = std::make_unique<Active>();
+    active->transfer = transfer;
+    active->maxBytes = r.maxReplyBytes;
+    active->easy = curl_easy_init();
+    if (!active->easy) return fail("cannot make a request");
+    if (r.timeoutSeconds > 0) active->deadline = engine::Clock::Get().Seconds() + r.timeoutSeconds;
+
+    CURL* easy = active->easy;
+    curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, kSafetyTimeoutSeconds);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlHttpService::OnData);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, active.get());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, active.get());
+    if (r.method == HttpMethod::Post) {
+        active->body = r.body;
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, active->body.c_str());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(active->body.size()));
+        if (!r.contentType.empty()) active->headers = curl_slist_append(active->headers, ("Content-Type: " + r.contentType).c_str());
+        // A server that does not know "Expect: 100-continue" would cost a second of waiting.
+        active->headers = curl_slist_append(active->headers, "Expect:");
+    }
+    for (const auto& [name, value] : r.headers) active->headers = curl_slist_append(active->headers, (name + ": " + value).c_str());
+    if (active->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, active->headers);
+
+    if (curl_multi_add_handle(static_cast<CURLM*>(m_Multi), easy) != CURLM_OK) {
+        curl_slist_free_all(active->headers);
+        curl_easy_cleanup(easy);
+        return fail("cannot start the request");
+    }
+    m_Active.push_back(std::move(active));
+    return transfer;
+}
+
+void CurlHttpService::Remove(Active& active) {
+    curl_multi_remove_handle(static_cast<CURLM*>(m_Multi), active.easy);
+    curl_easy_cleanup(active.easy);
+    curl_slist_free_all(active.headers);
+    active.easy = nullptr;
+    active.headers = nullptr;
+}
+
+void CurlHttpService::Poll() {
+    // Callbacks may send new transfers: work on what is finished, collected first.
+    std::vector<std::pair<std::shared_ptr<HttpTransfer>, HttpResponse>> done = std::move(m_Finished);
+    m_Finished.clear();
+
+    if (m_Multi && !m_Active.empty()) {
+        int running = 0;
+        curl_multi_perform(static_cast<CURLM*>(m_Multi), &running);
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(static_cast<CURLM*>(m_Multi), &left)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            Active* active = nullptr;
+            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&active));
+            if (!active) continue;
+            HttpResponse response;
+            const CURLcode code = msg->data.result;
+            curl_easy_getinfo(active->easy, CURLINFO_RESPONSE_CODE, &response.status);
+            if (code != CURLE_OK) {
+                response.result = active->tooLarge ? TransferResult::DataProcessingError : TransferResult::ConnectionError;
+                response.error = active->tooLarge ? "the reply is larger than " + std::to_string(active->maxBytes) + " bytes"
+                                                  : std::string(curl_easy_strerror(code));
+            } else if (response.status >= 400) {
+                response.result = TransferResult::ProtocolError;
+                response.error = "HTTP/1.1 " + std::to_string(response.status);
+                response.text = std::move(active->text);
+            } else {
+                response.result = TransferResult::Success;
+                response.text = std::move(active->text);
+            }
+            Remove(*active);
+            done.emplace_back(active->transfer, std::move(response));
+        }
+    }
+
+    const double now = engine::Clock::Get().Seconds();
+    for (auto& active : m_Active) {
+        if (!active->easy) continue;
+        HttpTransfer& transfer = *active->transfer;
+        if (transfer.IsAbortRequested()) {
+            Remove(*active);
+            done.emplace_back(active->transfer, HttpResponse{TransferResult::ConnectionError, 0, {}, "Request aborted"});
+        } else if (active->deadline > 0 && now >= active->deadline) {
+            Remove(*active);
+            done.emplace_back(active->transfer, HttpResponse{TransferResult::ConnectionError, 0, {}, "Request timeout"});
+        } else {
+            curl_off_t total = -1, got = 0;
+            curl_easy_getinfo(active->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+            curl_easy_getinfo(active->easy, CURLINFO_SIZE_DOWNLOAD_T, &got);
+            transfer.SetProgress(total > 0 ? std::min(1.0f, static_cast<float>(got) / static_cast<float>(total)) : 0.0f);
+        }
+    }
+    std::erase_if(m_Active, [](const std::unique_ptr<Active>& a) { return a->easy == nullptr; });
+
+    for (auto& [transfer, response] : done) transfer->Finish(std::move(response));
+}
+
+void CurlHttpService::WaitForActivity(int milliseconds) {
+    if (m_Multi && !m_Active.empty()) curl_multi_poll(static_cast<CURLM*>(m_Multi), nullptr, 0, milliseconds, nullptr);
+}
+
+void CurlHttpService::DropAll() {
+    for (auto& active : m_Active)
+        if (active->easy) Remove(*active);
+    m_Active.clear();
+    m_Finished.clear();
+}
+
+NetworkReachability CurlHttpService::InternetReachability() const {
+    // A device is on a network when an interface other than loopback is up with an address.
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
+    bool up = false;
+    for (ifaddrs* it = list; it && !up; it = it->ifa_next)
+        up = it->ifa_addr && (it->ifa_flags & IFF_UP) && (it->ifa_flags & IFF_RUNNING) && !(it->ifa_flags & IFF_LOOPBACK);
+    freeifaddrs(list);
+    return up ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+}
+
+}  // namespace net

@@ -1,0 +1,42 @@
+#pragma once
+// HTTP on libcurl's multi interface. Poll() runs the transfers without blocking; a time-out is
+// measured on the game clock, so a manual clock decides when a request gives up. curl carries
+// a generous real-time limit of its own only as a safety net.
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "platform/net/IHttpService.h"
+
+namespace net {
+
+class CurlHttpService final : public IHttpService {
+public:
+    // Real-time limit of every transfer, whatever its own time-out says.
+    static constexpr long kSafetyTimeoutSeconds = 900;
+    static constexpr long kConnectTimeoutSeconds = 60;
+
+    CurlHttpService();
+    ~CurlHttpService() override;
+    CurlHttpService(const CurlHttpService&) = delete;
+    CurlHttpService& operator=(const CurlHttpService&) = delete;
+
+    std::shared_ptr<HttpTransfer> Send(HttpRequest request, HttpTransfer::CompleteCallback onComplete = {}) override;
+    void Poll() override;
+    void WaitForActivity(int milliseconds) override;
+    std::size_t ActiveTransfers() const override { return m_Active.size(); }
+    void DropAll() override;
+    NetworkReachability InternetReachability() const override;
+
+private:
+    struct Active;
+    static std::size_t OnData(char* data, std::size_t size, std::size_t count, void* self);
+    void Remove(Active& active);
+
+    void* m_Multi = nullptr;
+    std::vector<std::unique_ptr<Active>> m_Active;
+    // Transfers that ended before they reached curl; handed out on the next poll.
+    std::vector<std::pair<std::shared_ptr<HttpTransfer>, HttpResponse>> m_Finished;
+};
+
+}  // namespace net

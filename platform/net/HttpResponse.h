@@ -1,0 +1,20 @@
+#pragma once
+// How one HTTP transfer ended.
+#include <string>
+
+namespace net {
+
+enum class TransferResult { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
+
+const char* ToString(TransferResult result);
+
+struct HttpResponse {
+    TransferResult result = TransferResult::InProgress;
+    long status = 0;  // the HTTP status, 0 when none came
+    std::string text;
+    std::string error;  // empty on success
+
+    bool IsSuccess() const { return result == TransferResult::Success; }
+};
+
+}  // namespace net

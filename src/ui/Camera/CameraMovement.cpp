@@ -1,0 +1,116 @@
+#include "ui/Camera/CameraMovement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/EventSystem.h"
+#include "ui/Input/InputAdapter.h"
+#include "ui/Windows/WindowController.h"
+
+namespace {
+constexpr float kEpsilon = std::numeric_limits<float>::min();
+}
+
+void CameraMovement::Awake() {
+    if (!m_InputAdapter) m_InputAdapter = std::make_shared<InputAdapter>();
+}
+
+ui::Camera* CameraMovement::GetCamera() {
+    if (!m_Camera) m_Camera = ui::Camera::Main();
+    return m_Camera.Get();
+}
+
+ui::Vector2 CameraMovement::Convert(ui::Vector2 screen) {
+    ui::Camera* camera = GetCamera();
+    return camera ? camera->ScreenToWorldPoint(screen) : screen;
+}
+
+void CameraMovement::Idle() {
+    m_IsSwiping = false;
+    Release();
+    m_IsInertia = false;
+    m_ScrollVelocity = 0;
+}
+
+void CameraMovement::OnDisable() { Idle(); }
+
+// The button under the finger when the touch began; the event system pressed it.
+void CameraMovement::CheckBlock() {
+    if (m_IsBlockButton) return;
+    for (const auto& [id, pointer] : ui::EventSystem::Current().Pointers()) {
+        if (!pointer.pressed) continue;
+        engine::GameObject* pressed = pointer.pointerPress.Get();
+        ui::Button* button = pressed ? pressed->GetComponent<ui::Button>() : nullptr;
+        if (!button) continue;
+        m_SelectButtonStartMove = button;
+        m_IsBlockButton = true;
+        return;
+    }
+}
+
+void CameraMovement::Block() {
+    if (!m_IsBlockButton) return;
+    if (ui::Button* button = m_SelectButtonStartMove.Get(); button && button->interactable) {
+        button->interactable = false;
+        button->RefreshTint();
+    }
+}
+
+void CameraMovement::Release() {
+    if (!m_IsBlockButton) return;
+    if (ui::Button* button = m_SelectButtonStartMove.Get()) {
+        button->interactable = true;
+        button->RefreshTint();
+    }
+    m_SelectButtonStartMove = nullptr;
+    m_IsBlockButton = false;
+}
+
+void CameraMovement::Update() {
+    WindowController* windows = WindowController::Instance();
+    ui::Camera* camera = GetCamera();
+    if (!m_IsMove || !m_InputAdapter || m_InputAdapter->MultiTap() || !windows || windows->HasActiveWindow() || !camera) {
+        Idle();
+        return;
+    }
+    if (m_InputAdapter->Down()) {
+        m_IsInertia = false;
+        m_LastPointerPositionWorld = Convert(m_InputAdapter->GetPosition());
+        CheckBlock();
+    } else if (m_InputAdapter->Move()) {
+        m_IsSwiping = true;
+        m_IsInertia = false;
+    } else if (m_InputAdapter->Up()) {
+        m_IsSwiping = false;
+        Release();
+    }
+    const float dt = static_cast<float>(engine::Time::DeltaTime());
+    if (m_IsSwiping) {
+        // The touched world point moves with the camera, so the camera glides until that
+        // point lies under the finger again.
+        m_OffsetY = dt * m_SwipeSpeed * (m_LastPointerPositionWorld.y - Convert(m_InputAdapter->GetPosition()).y);
+        if (std::fabs(m_OffsetY) >= m_MinSwipeToMove) Block();
+        m_ScrollVelocity = m_OffsetY;
+    } else if (std::fabs(m_ScrollVelocity) > m_MinSwipeSpeedDontInertia) {
+        m_IsInertia = true;
+    }
+    if (m_IsInertia) {
+        m_OffsetY = m_ScrollVelocity;
+        if (std::fabs(m_ScrollVelocity) > kEpsilon) {
+            m_ScrollVelocity -= m_ScrollVelocity * m_InertiaDamping * dt;
+        } else {
+            m_ScrollVelocity = 0;
+            m_IsInertia = false;
+        }
+    }
+    if ((m_IsSwiping || m_IsInertia) && std::fabs(m_OffsetY) > kEpsilon) {
+        engine::GameObject* object = camera->GetGameObject();
+        object->localPosition.y += m_OffsetY;
+        OnScrollOffset.Invoke(-m_OffsetY);
+        m_OffsetY = 0;
+        object->localPosition.y = std::clamp(object->localPosition.y, m_LimitYMin, m_LimitYMax);
+    }
+}

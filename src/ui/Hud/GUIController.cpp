@@ -1,0 +1,65 @@
+#include "ui/Hud/GUIController.h"
+
+#include "production/Trade/TradeController.h"
+#include "world/Currency/SoftCurrencyController.h"
+#include "world/FlyCurrency/FlyCurrencyController.h"
+#include "world/Locations/LocationsController.h"
+
+MasterFSM::OperationStatus GUIController::PreInit() {
+    SetInstance(this);
+    if (SpecialNotifyManager* side = notifys.Get()) side->Init();
+    return MasterFSM::OperationStatus(true, false);
+}
+
+MasterFSM::OperationStatus GUIController::Initing() {
+    if (LocationsController* locations = LocationsController::Instance()) AfterLocationChanged(locations->CurrentKey());
+    if (SoftCurrencyController* soft = SoftCurrencyController::Instance())
+        m_Shortage = soft->OnShortage.Subscribe([](Island island) { SCPopup::ShowPopup(island); });
+    if (TradeController* trade = TradeController::Instance()) m_Sale = trade->OnSell.Subscribe([this](const auto&) { FlySaleCoins(); });
+    return MasterFSM::OperationStatus(true, false);
+}
+
+MasterFSM::OperationStatus GUIController::PostInit() {
+    // The game UI gets the camera event's listeners as they are now.
+    if (GameUI* view = gameUI.Get()) view->Init(&cameraActive);
+    return MasterFSM::OperationStatus(true, false);
+}
+
+void GUIController::LocationChanged(const LocationKey&) {}
+
+void GUIController::AfterLocationChanged(const LocationKey& key) {
+    GameUI* view = gameUI.Get();
+    CurrencyIndicators* row = view ? view->Indicators() : nullptr;
+    if (!row) return;
+    switch (key.island) {
+        case Island::Island1: row->SetDefaultStack(); break;
+        case Island::Island2: row->SetDefaultStackIsland2(); break;
+        case Island::Island3: row->SetDefaultStackIsland3(); break;
+        case Island::Island4: row->SetDefaultStackIsland4(); break;
+        case Island::Island5: row->SetDefaultStackIsland5(); break;
+        case Island::Island6: row->SetDefaultStackIsland6(); break;
+        case Island::EventLocation: row->SetEventStack(); break;
+        case Island::WeekendIsland: row->SetWeekendStack(); break;
+        case Island::Continent1: row->SetDefaultStackContinent1(); break;
+        case Island::Continent2: row->SetDefaultStackContinent2(); break;
+        case Island::Continent3: row->SetDefaultStackContinent3(); break;
+        case Island::None:
+        case Island::Island7: break;  // the previous set stays
+    }
+}
+
+void GUIController::FlySaleCoins() {
+    FlyCurrencyController* fly = FlyCurrencyController::Instance();
+    GameUI* view = gameUI.Get();
+    CurrencyIndicators* row = view ? view->Indicators() : nullptr;
+    if (!fly || !row || !m_SaleCoinsStart) return;
+    if (!m_SaleFlight) m_SaleFlight = fly->GetFreeFlyCurrencyTween();
+    CurrencyIndicator* target = row->GetActiveSoftIndicator();
+    if (!target) return;
+    ui::Image* icon = target->GetIcon();
+    engine::Ref<CurrencyIndicator> landed = target;
+    fly->RunAnimationWorld(icon ? icon->sprite : std::string(), m_SaleCoinsStart.Get(), target->GetGameObject(), icon, m_SaleFlight, {0, 0, 0}, false,
+                           [landed] {
+                               if (CurrencyIndicator* indicator = landed.Get()) indicator->PingIcon();
+                           });
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The column of side buttons: each feature shows and hides its own button by a type string,
+// at most one per type, and every tap is reported once with the button's type.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/SmartPool.h"
+#include "core/Timer/RefTimer.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "ui/Hud/SpecialEventButton.h"
+
+class SpecialNotifyManager final : public engine::Component {
+public:
+
+    engine::Event<const std::string&> OnNotifyClicked;
+    // ---- set in the scene ----
+    engine::Ref<SpecialEventButton> prefab;
+    engine::Ref<engine::GameObject> root;
+
+    void Init();
+    void ShowNotify(const std::string& type, const std::string& icon, bool showNotify, const RefTimer* timer);
+    void HideNotify(const std::string& type);
+    SpecialEventButton* GetSpecialEventButton(const std::string& type) const;
+    void UpdateTimer(const std::string& type, const std::string& text);
+    void UpdateTimer(const std::string& type, double seconds);
+    void StartTimer() {}
+
+private:
+    std::map<std::string, engine::Ref<SpecialEventButton>> active_dict;
+    std::unique_ptr<SmartPool<SpecialEventButton>> pool;
+    std::map<const SpecialEventButton*, engine::Subscription> m_Taps;
+};

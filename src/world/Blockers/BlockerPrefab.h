@@ -1,0 +1,27 @@
+#pragma once
+// The rock barrier of the game scene as the scene asset would hold it: the barrier panel in
+// the shaft column with its three state panels, and the controller that drives it.
+#include "platform/engine/GameObject.h"
+#include "world/Blockers/BlockController.h"
+#include "world/Blockers/BlockMine.h"
+
+class BlockerPrefab {
+public:
+    // Sprites of the panels (assets/Sprites/<name>.png).
+    static constexpr const char* kRock = "barrier_rock";
+    static constexpr const char* kButtonGood = "barrier_button_good";
+    static constexpr const char* kButtonBad = "barrier_button_bad";
+    static constexpr const char* kPlate = "barrier_plate";
+    static constexpr const char* kBarBack = "barrier_bar_back";
+    static constexpr const char* kBarFill = "barrier_bar_fill";
+    static constexpr const char* kClock = "barrier_clock";
+    static constexpr const char* kVideo = "barrier_video";
+    static constexpr const char* kFlare = "barrier_flare";
+    static constexpr const char* kHardIcon = "barrier_gem";
+    static constexpr const char* kSoftIcon = "barrier_coin";
+
+    // The panel, hidden, under `column` (the object that holds the shaft slots).
+    static BlockMine* BuildPanel(engine::GameObject* column);
+    // The controller on its own object, driving `panel`.
+    static BlockController* Build(BlockMine* panel, engine::GameObject* parent = nullptr);
+};

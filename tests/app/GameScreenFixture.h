@@ -1,0 +1,50 @@
+#pragma once
+// The whole game as `mine` starts it, on the manual clock: the start scene runs its stages
+// and hands over to the game scene, whose mine, camera and HUD the tests then use.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EngineFixture.h"
+#include "Scenes.h"
+#include "platform/engine/Scene.h"
+#include "ui/Camera/CameraController.h"
+#include "ui/Hud/GUIController.h"
+#include "world/Currency/SoftCurrencyController.h"
+
+namespace game_screen_test {
+
+class GameScreenTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        game::RegisterScenes();
+        engine::SceneManager::LoadScene(game::kStartScene);
+    }
+
+    // Frames until the game scene's HUD and camera are up (at most a minute of game time).
+    bool ReachGame() {
+        for (int i = 0; i < 3600; ++i) {
+            Frames(1);
+            if (engine::SceneManager::GetActiveScene().GetName() == game::kGameScene && GUIController::Instance() && CameraController::Instance() &&
+                CameraController::Instance()->IsInited() && Row() && !Row()->Shown().empty()) {
+                Seconds(2);  // the rest of the start-up and the camera's glide to the top
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static CurrencyIndicators* Row() {
+        GUIController* gui = GUIController::Instance();
+        return gui && gui->GetGameUI() ? gui->GetGameUI()->Indicators() : nullptr;
+    }
+    static CurrencyIndicator* Indicator(IndicatorType type) { return Row() ? Row()->GetIndicator(type) : nullptr; }
+    static std::string Text(IndicatorType type) {
+        CurrencyIndicator* indicator = Indicator(type);
+        return indicator ? indicator->AmountText() : std::string();
+    }
+    static SoftCurrencyController& Soft() { return *SoftCurrencyController::Instance(); }
+};
+
+}  // namespace game_screen_test

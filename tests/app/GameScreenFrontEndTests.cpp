@@ -1,0 +1,171 @@
+// The game screen in a real window (SDL's offscreen driver) on the manual clock: real SDL
+// mouse events go through the front end to the game, frames are drawn, and the test reads
+// what the screen shows.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "GameScreenFixture.h"
+#include "UiDriver.h"
+#include "core/CustomEventTrigger.h"
+#include "platform/render/FrontEnd.h"
+#include "platform/ui/Screen.h"
+#include "production/Lift/LiftController.h"
+#include "production/Mines/MinesController.h"
+#include "production/Trade/TradeController.h"
+#include "ui/Camera/Arrows.h"
+
+using game_screen_test::GameScreenTest;
+using testing_support::UiDriver;
+using T = IndicatorType;
+
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+
+class GameScreenFrontEndTest : public GameScreenTest {
+protected:
+    void SetUp() override {
+        GameScreenTest::SetUp();
+        if (!m_FrontEnd.Open(kWidth, kHeight)) GTEST_SKIP() << "no window can be opened here";
+    }
+    void TearDown() override {
+        m_FrontEnd.Close();
+        GameScreenTest::TearDown();
+    }
+
+    // One frame as the game loop runs it: window events, the frame, the drawing.
+    void Frame() {
+        m_FrontEnd.PumpEvents();
+        Frames(1);
+        m_FrontEnd.Draw();
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60.0) Frame();
+    }
+    // Game seconds without drawing every frame (drawing is what takes the time).
+    void RunFast(double seconds) {
+        int frame = 0;
+        for (double t = 0; t < seconds; t += 1.0 / 60.0, ++frame) {
+            m_FrontEnd.PumpEvents();
+            Frames(1);
+            if (frame % 30 == 0) m_FrontEnd.Draw();
+        }
+        m_FrontEnd.Draw();
+    }
+
+    // Window pixels (y downwards) of an object's centre.
+    static SDL_Point WindowPoint(const engine::GameObject* object) {
+        auto screen = UiDriver::ScreenCenter(object);
+        EXPECT_TRUE(screen.has_value());
+        if (!screen) return {0, 0};
+        return {static_cast<int>(screen->x), kHeight - static_cast<int>(screen->y)};
+    }
+    static void Push(Uint32 type, SDL_Point at, Uint8 buttonState) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = 0;
+            e.motion.which = 0;
+            e.motion.x = at.x;
+            e.motion.y = at.y;
+            e.motion.state = buttonState ? SDL_BUTTON_LMASK : 0;
+        } else {
+            e.button.which = 0;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = buttonState;
+            e.button.clicks = 1;
+            e.button.x = at.x;
+            e.button.y = at.y;
+        }
+        SDL_PushEvent(&e);
+    }
+    void Click(const engine::GameObject* object) {
+        SDL_Point at = WindowPoint(object);
+        Push(SDL_MOUSEBUTTONDOWN, at, SDL_PRESSED);
+        Frame();
+        Push(SDL_MOUSEBUTTONUP, at, SDL_RELEASED);
+        Frame();
+    }
+    void Drag(SDL_Point from, SDL_Point to, int steps) {
+        Push(SDL_MOUSEBUTTONDOWN, from, SDL_PRESSED);
+        Frame();
+        for (int i = 1; i <= steps; ++i) {
+            Push(SDL_MOUSEMOTION, {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}, SDL_PRESSED);
+            Frame();
+        }
+        Push(SDL_MOUSEBUTTONUP, to, SDL_RELEASED);
+        Frame();
+    }
+
+    render::FrontEnd m_FrontEnd;
+};
+
+MinesController& Mines() { return *MinesController::Instance(); }
+
+}  // namespace
+
+TEST_F(GameScreenFrontEndTest, APlayerOpensAShaftSetsItToWorkEarnsAndScrollsTheMine) {
+    ASSERT_TRUE(ReachGame());
+    ASSERT_EQ(ui::Screen::Width(), kWidth);
+    Run(1);
+
+    // The first shaft is free; its buy button opens it.
+    Click(Mines().buy_block->soft_button->GetGameObject());
+    Run(3);
+    ASSERT_EQ(Mines().GetMinesCount(), 1);
+    MineLine* shaft = Mines().GetMine(0);
+    ASSERT_NE(shaft, nullptr);
+    ASSERT_FALSE(shaft->Workers().empty());
+    MineWorker* miner = shaft->Workers().front();
+    ASSERT_TRUE(miner->IsIdle());
+
+    // The work button sets the miners going.
+    engine::GameObject* work = shaft->GetGameObject()->Find("work_button");
+    ASSERT_NE(work, nullptr);
+    const std::string before = Text(T::Soft);
+    const Utility::Datas::BigIntegerWrapper balanceBefore(*Soft().GetCurrencyValue(Island::Island1));
+    Click(work);
+    Run(0.5);
+    EXPECT_FALSE(miner->IsIdle());
+
+    // The lift and the warehouse are set to work by their taps; a minute later the soft
+    // counter shows more money than before.
+    for (int i = 0; i < 12; ++i) {
+        Click(LiftController::Instance()->worker_click_catcher->GetGameObject());
+        Click(TradeController::Instance()->worker_click_catcher->GetGameObject());
+        Click(work);
+        RunFast(5);
+    }
+    const Utility::Datas::BigIntegerWrapper now(*Soft().GetCurrencyValue(Island::Island1));
+    EXPECT_GT(now, balanceBefore);
+    EXPECT_NE(Text(T::Soft), before);
+    EXPECT_EQ(Text(T::Soft), now.ToShortValue());
+
+    // A drag upward takes the camera down into the mine, within its limits; the up arrow
+    // appears once the camera is below the top, the down arrow only with more mine below.
+    CameraController& camera = *CameraController::Instance();
+    engine::GameObject* cam = camera.cameraMovement->GetCamera()->GetGameObject();
+    const float top = cam->localPosition.y;
+    Drag({270, 700}, {270, 300}, 20);
+    Run(3);
+    const float y = cam->localPosition.y;
+    EXPECT_LT(y, top - 1);
+    EXPECT_GE(y, camera.cameraMovement->LimitYMin());
+    Arrows& arrows = *camera.arrowsCamera;
+    EXPECT_EQ(arrows.ArrowUp()->GetGameObject()->ActiveSelf(), y + camera.delta < camera.cameraConfig->LimitYMax());
+    EXPECT_EQ(arrows.ArrowDown()->GetGameObject()->ActiveSelf(), Arrows::CalculateMin(Mines().GetMinesCount()) < y - camera.delta);
+    EXPECT_TRUE(arrows.ArrowUp()->GetGameObject()->ActiveSelf());
+
+    // A drag far downward brings it back to the top, where the up arrow goes.
+    Drag({270, 200}, {270, 900}, 10);
+    Drag({270, 200}, {270, 900}, 10);
+    Run(3);
+    EXPECT_FLOAT_EQ(cam->localPosition.y, camera.cameraConfig->LimitYMax());
+    EXPECT_FALSE(arrows.ArrowUp()->GetGameObject()->ActiveSelf());
+
+    const auto shot = m_DataDir / "game-screen.png";
+    ASSERT_TRUE(m_FrontEnd.SaveScreenshot(shot.string()));
+    if (const char* keep = std::getenv("GAME_SCREEN_SHOT")) std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
+}

@@ -1,0 +1,356 @@
+// The game screen driven through the event system, as a player taps it, on the manual clock.
+#include <gtest/gtest.h>
+
+#include "GameScreenFixture.h"
+#include "UiDriver.h"
+#include "core/CustomEventTrigger.h"
+#include "platform/engine/GameObject.h"
+#include "core/TextLib.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "production/Lift/LiftController.h"
+#include "production/Mines/MinesController.h"
+#include "production/Trade/TradeController.h"
+#include "ui/Camera/Arrows.h"
+#include "ui/Hud/BottonPanelModul.h"
+#include "ui/Hud/IDeveloperTestMode.h"
+#include "ui/Hud/IShopWindow.h"
+#include "core/Hollin/Beans.h"
+#include "ui/Windows/Window.h"
+#include "ui/Windows/WindowController.h"
+#include "world/FlyCurrency/FlyCurrencyController.h"
+#include "world/FlyCurrency/FlyCurrencyLineKeyPool.h"
+
+using game_screen_test::GameScreenTest;
+using testing_support::UiDriver;
+using T = IndicatorType;
+using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
+
+namespace {
+
+// The shop as the HUD finds it by name; it notes where it was asked to go.
+class ShopWindow final : public Window, public IShopWindow {
+public:
+    std::vector<std::string> asked;
+    void ShowAt(ShopTab tab) override {
+        asked.push_back("ShowAt " + std::to_string(static_cast<int>(tab)));
+        GetGameObject()->SetActive(true);
+    }
+    void ScrollTo(ShopTab tab) override { asked.push_back("ScrollTo " + std::to_string(static_cast<int>(tab))); }
+
+protected:
+    void AtInit() override {}
+    void AtShow() override { GetGameObject()->SetActive(true); }
+    void AtClose() override { GetGameObject()->SetActive(false); }
+};
+
+class TestMode final : public IDeveloperTestMode {
+public:
+    bool EnableDebug() const override { return true; }
+};
+
+MinesController& Mines() { return *MinesController::Instance(); }
+
+}  // namespace
+
+class GameScreenHudTest : public GameScreenTest {
+protected:
+    // Buys the next shaft with the soft button of the buy block and waits for it to open.
+    void BuyShaft() {
+        const int before = Mines().GetMinesCount();
+        // Below the last shaft the buy block may be out of sight: the down arrow shows it.
+        if (Arrows* arrows = CameraController::Instance()->arrowsCamera.Get(); arrows && arrows->ArrowDown()->GetGameObject()->ActiveSelf()) {
+            ASSERT_TRUE(UiDriver::Click(arrows->ArrowDown()));
+            Seconds(2);
+        }
+        ASSERT_TRUE(UiDriver::Click(Mines().buy_block->soft_button.Get()))
+            << "the buy button is covered: camera at " << Camera()->localPosition.y << ", button at "
+            << Mines().buy_block->soft_button->GetGameObject()->GetPosition().y << ", hit "
+            << (UiDriver::HitAt(*UiDriver::ScreenCenter(Mines().buy_block->soft_button->GetGameObject())) ? UiDriver::HitAt(*UiDriver::ScreenCenter(Mines().buy_block->soft_button->GetGameObject()))->GetName() : "-");
+        for (int i = 0; i < 600 && Mines().GetMinesCount() == before; ++i) Frames(1);
+        ASSERT_EQ(Mines().GetMinesCount(), before + 1);
+        Seconds(3);  // the digging animation
+    }
+    engine::GameObject* Camera() { return CameraController::Instance()->cameraMovement->GetCamera()->GetGameObject(); }
+};
+
+TEST_F(GameScreenHudTest, TheRowFollowsTheBalancesAndTheIslandTheLocationIsOn) {
+    ASSERT_TRUE(ReachGame());
+    EXPECT_EQ(Row()->Shown(), (CurrencyIndicators::Stack{T::SoftIncome, T::Soft, T::Hard}));
+    EXPECT_EQ(Text(T::Soft), Soft().GetCurrencyValue(Island::Island1)->ToShortValue());
+    EXPECT_EQ(Text(T::Hard), "0");
+
+    Soft().AddValueAtIsland(BigIntegerWrapper(1234567), Island::Island1);
+    EXPECT_EQ(Text(T::Soft), Soft().GetCurrencyValue(Island::Island1)->ToShortValue());
+    EXPECT_NE(Text(T::Soft), "10");
+
+    // A credit on another island leaves the counter of this one alone.
+    const std::string island1 = Text(T::Soft);
+    Soft().AddOpenLocation(LocationKey(Island::Island2, Location::Location1));
+    Soft().AddValueAtIsland(BigIntegerWrapper(5000), Island::Island2);
+    EXPECT_EQ(Text(T::Soft), island1);
+    EXPECT_EQ(Text(T::SoftSecondIsland), Soft().GetCurrencyValue(Island::Island2)->ToShortValue());
+
+    GUIController& gui = *GUIController::Instance();
+    gui.AfterLocationChanged(LocationKey(Island::Island2, Location::Location1));
+    EXPECT_EQ(Row()->Shown(), (CurrencyIndicators::Stack{T::SoftIncome, T::SoftSecondIsland, T::Hard}));
+    // No set for the seventh island: the row keeps the one of the island the player came from.
+    gui.AfterLocationChanged(LocationKey(Island::Island7, Location::Location1));
+    EXPECT_EQ(Row()->Shown(), (CurrencyIndicators::Stack{T::SoftIncome, T::SoftSecondIsland, T::Hard}));
+    gui.AfterLocationChanged(LocationKey(Island::Island1, Location::Location2));
+    EXPECT_EQ(Row()->Shown(), (CurrencyIndicators::Stack{T::SoftIncome, T::Soft, T::Hard}));
+    // Flights land on the first soft counter shown; with none shown there is none.
+    EXPECT_EQ(Row()->GetActiveSoftIndicator(), Indicator(T::Soft));
+    Row()->SetStack({T::SoftIncome, T::Hard});
+    EXPECT_EQ(Row()->GetActiveSoftIndicator(), nullptr);
+    EXPECT_TRUE(m_Log.Contains("none IndicatorType"));
+}
+
+TEST_F(GameScreenHudTest, TheAddButtonsAskForTheShopAtTheirTab) {
+    ASSERT_TRUE(ReachGame());
+    // No shop yet: the tap is logged once and changes nothing.
+    ASSERT_TRUE(UiDriver::Click(Indicator(T::Soft)->button_add.Get()));
+    ASSERT_TRUE(UiDriver::Click(Indicator(T::Soft)->button_add.Get()));
+    EXPECT_EQ(m_Log.Count("HudWindows >>> no ShopWindow is registered with the window manager yet; the button does nothing"), 1);
+
+    engine::GameObject* object = engine::GameObject::Create("ShopWindow", WindowController::Instance()->GetParent());
+    object->SetActive(false);
+    auto* shop = object->AddComponent<ShopWindow>();
+    WindowController::Instance()->AddWindow(shop);
+    ASSERT_TRUE(UiDriver::Click(Indicator(T::Soft)->button_add.Get()));
+    EXPECT_EQ(shop->asked, (std::vector<std::string>{"ShowAt 3"}));
+    // While it is shown the hard counter scrolls it instead of opening it again.
+    ASSERT_TRUE(object->ActiveInHierarchy());
+    UiDriver::Tap(*UiDriver::ScreenCenter(Indicator(T::Hard)->button_add->GetGameObject()));
+    EXPECT_EQ(shop->asked, (std::vector<std::string>{"ShowAt 3", "ScrollTo 1"}));
+}
+
+TEST_F(GameScreenHudTest, ARefusedPurchaseShowsTheShortageToastForAWhile) {
+    ASSERT_TRUE(ReachGame());
+    SCPopup* popup = GUIController::Instance()->SoftCurrencyPopup();
+    ASSERT_NE(popup, nullptr);
+    BuyShaft();  // the first shaft is free
+    EXPECT_FALSE(popup->IsShowing());
+    const std::string balance = Text(T::Soft);
+    ASSERT_TRUE(UiDriver::Click(Mines().buy_block->soft_button.Get()));
+    Frames(1);
+    EXPECT_TRUE(popup->IsShowing());
+    EXPECT_EQ(popup->m_IconCoin->sprite, "icon_soft_island1");
+    EXPECT_EQ(Text(T::Soft), balance);
+    EXPECT_EQ(Mines().GetMinesCount(), 1);
+    Seconds(popup->show_time * 2 + popup->wait_time + 0.1);
+    EXPECT_FALSE(popup->IsShowing());
+}
+
+TEST_F(GameScreenHudTest, TheDeveloperButtonIsThereOnlyInTheTestMode) {
+    ASSERT_TRUE(ReachGame());
+    BottonPanelModul* panel = GUIController::Instance()->GetGameUI()->BottomPanelModule();
+    EXPECT_FALSE(panel->cheats_button->GetGameObject()->ActiveInHierarchy());
+    panel->SetDebugPanel();
+    EXPECT_FALSE(panel->debugPanel->ActiveSelf());
+
+    TestMode mode;
+    auto provided = Hollin::Beans::Provide<IDeveloperTestMode>(&mode);
+    panel->Init(nullptr);
+    ASSERT_TRUE(UiDriver::Click(panel->cheats_button.Get()));
+    EXPECT_TRUE(panel->debugPanel->ActiveSelf());
+    ASSERT_TRUE(UiDriver::Click(panel->cheats_button.Get()));
+    EXPECT_FALSE(panel->debugPanel->ActiveSelf());
+}
+
+TEST_F(GameScreenHudTest, TheArrowsTakeTheCameraToTheBottomAndBackToTheTop) {
+    ASSERT_TRUE(ReachGame());
+    Soft().AddValueAtIsland(BigIntegerWrapper(1e15), Island::Island1);
+    for (int i = 0; i < 4; ++i) BuyShaft();
+    CameraController& camera = *CameraController::Instance();
+    Arrows& arrows = *camera.arrowsCamera;
+    const float top = camera.cameraConfig->LimitYMax();
+    ASSERT_TRUE(UiDriver::Click(arrows.ArrowUp()));
+    Seconds(1);
+    EXPECT_FLOAT_EQ(Camera()->localPosition.y, top);
+    EXPECT_FALSE(arrows.ArrowUp()->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(arrows.ArrowDown()->GetGameObject()->ActiveSelf());
+
+    ASSERT_TRUE(UiDriver::Click(arrows.ArrowDown()));
+    EXPECT_FALSE(arrows.ArrowUp()->GetGameObject()->ActiveSelf());
+    Seconds(1);
+    EXPECT_NEAR(Camera()->localPosition.y, Arrows::CalculateMin(4), 1e-4);
+    EXPECT_TRUE(arrows.ArrowUp()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(arrows.ArrowDown()->GetGameObject()->ActiveSelf());
+
+    ASSERT_TRUE(UiDriver::Click(arrows.ArrowUp()));
+    Seconds(1);
+    EXPECT_NEAR(Camera()->localPosition.y, top, 1e-4);
+    EXPECT_FALSE(arrows.ArrowUp()->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(arrows.ArrowDown()->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(GameScreenHudTest, ADragMovesTheCameraWithinItsLimitsButNotUnderAWindow) {
+    ASSERT_TRUE(ReachGame());
+    CameraController& camera = *CameraController::Instance();
+    CameraMovement& movement = *camera.cameraMovement;
+    auto drag = [this](ui::Vector2 from, ui::Vector2 to) {
+        auto& events = ui::EventSystem::Current();
+        events.PointerDown(0, from);
+        Frames(1);
+        for (int i = 1; i <= 20; ++i) {
+            events.PointerMove(0, from + (to - from) * (static_cast<float>(i) / 20));
+            Frames(1);
+        }
+        events.PointerUp(0, to);
+        Seconds(3);  // the glide and the inertia die out
+    };
+    const float top = Camera()->localPosition.y;
+    // Upwards: the camera goes down into the mine.
+    drag({540, 600}, {540, 1400});
+    const float lower = Camera()->localPosition.y;
+    EXPECT_LT(lower, top - 1);
+    EXPECT_GE(lower, movement.LimitYMin());
+    EXPECT_TRUE(camera.arrowsCamera->ArrowUp()->GetGameObject()->ActiveSelf());
+    // Downwards, far: the camera stops at the top.
+    drag({540, 1400}, {540, 200});
+    drag({540, 1400}, {540, 200});
+    EXPECT_FLOAT_EQ(Camera()->localPosition.y, movement.LimitYMax());
+    EXPECT_FALSE(camera.arrowsCamera->ArrowUp()->GetGameObject()->ActiveSelf());
+
+    // With a window open the camera stays where it is.
+    engine::GameObject* object = engine::GameObject::Create("ShopWindow", WindowController::Instance()->GetParent());
+    object->SetActive(false);
+    auto* shop = object->AddComponent<ShopWindow>();
+    WindowController::Instance()->AddWindow(shop);
+    shop->Show();
+    Seconds(1);
+    ASSERT_TRUE(WindowController::Instance()->HasActiveWindow());
+    drag({540, 600}, {540, 1400});
+    EXPECT_FLOAT_EQ(Camera()->localPosition.y, movement.LimitYMax());
+}
+
+TEST_F(GameScreenHudTest, TheCoinsOfASaleFlyFromTheWarehouseToTheSoftCounter) {
+    ASSERT_TRUE(ReachGame());
+    BuyShaft();
+    // Each line set to work once by a tap, as a player without managers does.
+    MineLine* shaft = Mines().GetMine(0);
+    ASSERT_TRUE(UiDriver::Click(shaft->worker_click_catcher.Get()));
+    bool flew = false, pinged = false, sold = false;
+    auto sale = TradeController::Instance()->OnSell.Subscribe([&](const auto&) { sold = true; });
+    ui::Image* icon = Indicator(T::Soft)->GetIcon();
+    for (int frame = 0; frame < 60 * 90 && !(flew && pinged); ++frame) {
+        Frames(1);
+        if (frame % 30 == 0) {
+            UiDriver::Click(LiftController::Instance()->worker_click_catcher.Get());
+            UiDriver::Click(TradeController::Instance()->worker_click_catcher.Get());
+        }
+        engine::GameObject* coins = FlyCurrencyController::Instance()->m_FlyCurrencyWorld.Get();
+        for (std::size_t i = 0; i < coins->GetChildCount(); ++i)
+            if (coins->GetChild(i)->ActiveSelf()) flew = true;
+        if (icon->GetGameObject()->localScale.x > 1.05f) pinged = true;
+    }
+    EXPECT_TRUE(sold);
+    EXPECT_TRUE(flew);
+    EXPECT_TRUE(pinged);
+    Seconds(2);
+    EXPECT_FLOAT_EQ(icon->GetGameObject()->localScale.x, 1.0f);
+}
+
+TEST_F(GameScreenHudTest, TheSideColumnKeepsOneButtonPerTypeAndReportsEachTapOnce) {
+    ASSERT_TRUE(ReachGame());
+    SpecialNotifyManager& side = *GUIController::Instance()->SpecialNotifys();
+    std::vector<std::string> taps;
+    auto listening = side.OnNotifyClicked.Subscribe([&](const std::string& type) { taps.push_back(type); });
+
+    side.ShowNotify("Chest", "coin", false, nullptr);
+    side.ShowNotify("Chest", "hard_currency", true, nullptr);
+    SpecialEventButton* chest = side.GetSpecialEventButton("Chest");
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->Icon(), "hard_currency");
+    EXPECT_FALSE(chest->Notify()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(chest->Time()->GetGameObject()->ActiveSelf());
+    side.UpdateTimer("Chest", 3600.0);
+    EXPECT_EQ(chest->Time()->GetText(), TextLib::ToDaysTime(3600, true));
+    EXPECT_FALSE(chest->TextImage()->GetGameObject()->ActiveSelf());
+
+    side.HideNotify("Research");  // not shown: nothing happens
+    EXPECT_EQ(side.GetSpecialEventButton("Research"), nullptr);
+    side.HideNotify("Chest");
+    EXPECT_EQ(side.GetSpecialEventButton("Chest"), nullptr);
+    EXPECT_FALSE(chest->GetGameObject()->ActiveSelf());
+    side.ShowNotify("Chest", "coin", false, nullptr);
+    EXPECT_EQ(side.GetSpecialEventButton("Chest"), chest);  // the pooled button again
+    Frames(1);
+    ASSERT_TRUE(UiDriver::Click(chest->button.Get()));
+    EXPECT_EQ(taps, (std::vector<std::string>{"Chest"}));
+}
+
+TEST_F(GameScreenHudTest, CoinFlightsStartWhereTheMineIsSeenAndOneFliesPerAnimation) {
+    ASSERT_TRUE(ReachGame());
+    FlyCurrencyController& fly = *FlyCurrencyController::Instance();
+    ui::Camera& camera = *fly.m_MainCamera;
+    // The screen's corners map to the canvas's corners.
+    engine::GameObject* probe = engine::GameObject::Create("probe");
+    const ui::Vector2 bottomLeft = camera.ScreenToWorldPoint({0, 0});
+    probe->localPosition = {bottomLeft.x, bottomLeft.y, 0};
+    const ui::Vector2 origin = fly.ConvertPosition(probe, camera, {});
+    EXPECT_NEAR(origin.x, 0, 1e-3);
+    EXPECT_NEAR(origin.y, 0, 1e-3);
+    const ui::Vector2 topRight = camera.ScreenToWorldPoint({static_cast<float>(ui::Screen::Width()), static_cast<float>(ui::Screen::Height())});
+    probe->localPosition = {topRight.x, topRight.y, 0};
+    const ui::Vector2 corner = fly.ConvertPosition(probe, camera, {});
+    const ui::Vector2 size = fly.m_Canvas->GetRect()->GetSize();
+    EXPECT_NEAR(corner.x, size.x, 1e-2);
+    EXPECT_NEAR(corner.y, size.y, 1e-2);
+
+    // Two reservations in one frame are two animations; a flight in the air drops the next.
+    FlyCurrencyTween* first = fly.GetFreeFlyCurrencyTween();
+    FlyCurrencyTween* second = fly.GetFreeFlyCurrencyTween();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(fly.PoolSize(), 2u);
+    CurrencyIndicator* soft = Indicator(T::Soft);
+    int landed = 0;
+    EXPECT_TRUE(fly.RunAnimationWorld("coin", probe, soft->GetGameObject(), soft->GetIcon(), first, {}, true, [&] { ++landed; }));
+    EXPECT_FALSE(fly.RunAnimationWorld("coin", probe, soft->GetGameObject(), soft->GetIcon(), first, {}, true, [&] { ++landed; }));
+    EXPECT_TRUE(first->IsFlying());
+    Seconds(2);
+    EXPECT_EQ(landed, 1);
+    EXPECT_FALSE(first->IsUsed);  // freed by its own flight
+    EXPECT_EQ(fly.GetFreeFlyCurrencyTween(), first);
+    EXPECT_FALSE(fly.RunAnimationWorld("coin", nullptr, soft->GetGameObject(), soft->GetIcon(), second, {}, true));
+    EXPECT_TRUE(m_Log.Contains("startPos == null"));
+
+    // A landing pulses the counter's icon; two in a row leave one pulse and the usual size.
+    soft->PingIcon();
+    soft->PingIcon();
+    Seconds(0.1);
+    EXPECT_GT(soft->GetIcon()->GetGameObject()->localScale.x, 1.0f);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(soft->GetIcon()->GetGameObject()->localScale.x, 1.0f);
+}
+
+TEST_F(GameScreenHudTest, ALineKeepsOneFlightInTheAirAndItsAnimationUntilLetGo) {
+    ASSERT_TRUE(ReachGame());
+    FlyCurrencyController& fly = *FlyCurrencyController::Instance();
+    FlyCurrencyLineKeyPool lines;
+    const LineKey shaft = LineKey::Mine(0), lift = LineKey::Mine(1);
+    EXPECT_FALSE(lines.CheckIsActive(shaft));
+    lines.RemovePool(shaft);  // not held: nothing happens
+    EXPECT_FALSE(m_Log.Contains("FlyCurrencyLineKeyPool"));
+
+    engine::GameObject* start = LiftController::Instance()->GetGameObject();
+    CurrencyIndicator* soft = Indicator(T::Soft);
+    EXPECT_TRUE(lines.RunAnimation("coin", start, soft->GetGameObject(), soft->GetIcon(), shaft, {0, 0}, false));
+    EXPECT_TRUE(lines.CheckIsActive(shaft));
+    EXPECT_FALSE(lines.RunAnimation("coin", start, soft->GetGameObject(), soft->GetIcon(), shaft, {0, 0}, false));
+    EXPECT_TRUE(lines.RunAnimation("coin", start, soft->GetGameObject(), soft->GetIcon(), lift, {0, 0}, false));
+    EXPECT_EQ(fly.PoolSize(), 2u);
+    Seconds(2);
+    EXPECT_FALSE(lines.CheckIsActive(shaft));
+    // Landed, but still the line's: a third line needs an animation of its own.
+    FlyCurrencyTween* third = fly.GetFreeFlyCurrencyTween();
+    EXPECT_EQ(fly.PoolSize(), 3u);
+    third->IsUsed = false;
+    lines.RemovePool(shaft);
+    EXPECT_FALSE(lines.CheckIsActive(shaft));
+    fly.GetFreeFlyCurrencyTween();
+    fly.GetFreeFlyCurrencyTween();
+    EXPECT_EQ(fly.PoolSize(), 3u);  // the shaft's and the spare one were free again
+}

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "BackendFixture.h"
+#include "platform/net/Http.h"
+
+using backend::Backend;
+using backend::Fault;
+using backend::FaultMode;
+
+namespace {
+
+class HttpTest : public testing_support::BackendTest {
+protected:
+    // Sends and steps frames until the callback has run.
+    net::HttpResponse Fetch(net::HttpRequest request) {
+        std::optional<net::HttpResponse> got;
+        int calls = 0;
+        net::Http::Get().Send(std::move(request), [&](const net::HttpResponse& r) {
+            got = r;
+            ++calls;
+        });
+        EXPECT_TRUE(RunUntil([&] { return got.has_value(); })) << "no answer";
+        Frames(3);
+        EXPECT_EQ(calls, 1);
+        return got.value_or(net::HttpResponse{});
+    }
+    net::HttpRequest Get(const std::string& path, double timeout = 5) {
+        net::HttpRequest request;
+        request.url = Url(path);
+        request.timeoutSeconds = timeout;
+        return request;
+    }
+};
+
+}  // namespace
+
+TEST_F(HttpTest, AnAnswerArrivesOnALaterFrameWithItsStatusAndText) {
+    bool called = false;
+    auto transfer = net::Http::Get().Send(Get("/geoip"), [&](const net::HttpResponse&) { called = true; });
+    EXPECT_FALSE(called);  // never inside Send
+    ASSERT_TRUE(RunUntil([&] { return called; }));
+    EXPECT_TRUE(transfer->IsDone());
+    EXPECT_EQ(transfer->Response().result, net::TransferResult::Success);
+    EXPECT_EQ(transfer->Response().status, 200);
+    EXPECT_NE(transfer->Response().text.find("\"countryCode\":\"DE\""), std::string::npos);
+    EXPECT_EQ(transfer->DownloadProgress(), 1.0f);
+    EXPECT_EQ(net::Http::Get().ActiveTransfers(), 0u);
+}
+
+TEST_F(HttpTest, APostCarriesItsBodyAndContentType) {
+    net::HttpRequest request;
+    request.method = net::HttpMethod::Post;
+    request.url = Url("/api/bundles/com.roz.orvalis/android/1.0");
+    request.body = "aaaaaa";
+    request.contentType = "application/json";
+    auto response = Fetch(request);
+    EXPECT_TRUE(response.IsSuccess());
+    EXPECT_EQ(m_Backend.Hits(Backend::Probe), 1);
+}
+
+TEST_F(HttpTest, FailuresOfTheServerAreReportedByKind) {
+    struct Case {
+        Fault fault;
+        net::TransferResult result;
+    };
+    const Case cases[] = {
+        {{FaultMode::ServerError, 0}, net::TransferResult::ProtocolError},
+        {{FaultMode::Drop, 0}, net::TransferResult::ConnectionError},
+        {{FaultMode::Huge, 0}, net::TransferResult::DataProcessingError},
+    };
+    for (const Case& c : cases) {
+        m_Backend.SetFault(Backend::GeoIp, c.fault);
+        auto response = Fetch(Get("/geoip"));
+        EXPECT_EQ(response.result, c.result) << c.fault.ToString();
+        EXPECT_FALSE(response.error.empty()) << c.fault.ToString();
+    }
+    // A huge reply is cut off at the request's limit, not read to its end.
+    m_Backend.SetFault(Backend::GeoIp, {FaultMode::Huge, 0});
+    auto small = Get("/geoip");
+    small.maxReplyBytes = 1000;
+    EXPECT_EQ(Fetch(small).error, "the reply is larger than 1000 bytes");
+}
+
+TEST_F(HttpTest, TheTimeOutIsMeasuredOnTheGameClock) {
+    m_Backend.SetFault(Backend::GeoIp, {FaultMode::Delay, 60000});
+    std::optional<net::HttpResponse> got;
+    net::Http::Get().Send(Get("/geoip", 5), [&](const net::HttpResponse& r) { got = r; });
+    Seconds(4.9);
+    EXPECT_FALSE(got);
+    Seconds(0.2);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->result, net::TransferResult::ConnectionError);
+    EXPECT_EQ(got->error, "Request timeout");
+}
+
+TEST_F(HttpTest, AnAbortedTransferCallsBackOnceAsAborted) {
+    m_Backend.SetFault(Backend::GeoIp, {FaultMode::Delay, 60000});
+    int calls = 0;
+    std::string error;
+    auto transfer = net::Http::Get().Send(Get("/geoip"), [&](const net::HttpResponse& r) {
+        ++calls;
+        error = r.error;
+    });
+    Frames(2);
+    transfer->Abort();
+    Frames(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(error, "Request aborted");
+}
+
+TEST_F(HttpTest, OnlyWebAddressesAreFetchedAndAnUnreachableHostFails) {
+    for (const char* url : {"file:///etc/passwd", "http://127.0.0.1:1/geoip"}) {
+        net::HttpRequest request;
+        request.url = url;
+        EXPECT_EQ(Fetch(request).result, net::TransferResult::ConnectionError) << url;
+    }
+}
+
+TEST_F(HttpTest, AResetDropsTransfersWithoutCallingBack) {
+    m_Backend.SetFault(Backend::GeoIp, {FaultMode::Delay, 60000});
+    bool called = false;
+    net::Http::Get().Send(Get("/geoip"), [&](const net::HttpResponse&) { called = true; });
+    Frames(1);
+    engine::Engine::Get().Reset(m_Clock);
+    Frames(3);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(net::Http::Get().ActiveTransfers(), 0u);
+}
+
+TEST_F(HttpTest, ReachabilityCanBePinned) {
+    net::Http::SetReachabilityOverride(net::NetworkReachability::NotReachable);
+    EXPECT_EQ(net::Http::InternetReachability(), net::NetworkReachability::NotReachable);
+    engine::Engine::Get().Reset(m_Clock);  // a reset unpins it
+    net::Http::SetReachabilityOverride(net::NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(net::Http::InternetReachability(), net::NetworkReachability::ReachableViaCarrierDataNetwork);
+}

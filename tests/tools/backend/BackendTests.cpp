@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Backend.h"
+
+using backend::Backend;
+using backend::Fault;
+using backend::FaultMode;
+
+TEST(Fault, ParsesEveryModeAndRefusesTheRest) {
+    EXPECT_EQ(Fault::Parse("delay:250")->delayMs, 250);
+    for (const char* text : {"none", "drop", "500", "truncated", "malformed", "huge", "delay:0"})
+        EXPECT_EQ(Fault::Parse(text)->ToString(), text);
+    for (const char* text : {"", "delay:", "delay:-1", "delay:5x", "404", "slow"}) EXPECT_FALSE(Fault::Parse(text)) << text;
+}
+
+TEST(Backend, TheControlEndpointSetsFaultsAndTheCountry) {
+    Backend server(Backend::Options{});
+    ASSERT_TRUE(server.Start());
+    EXPECT_GT(server.Port(), 0);
+    httplib::Client client("127.0.0.1", server.Port());
+
+    auto ok = client.Post("/control/fault", R"({"endpoint": "geoip_regional", "fault": "delay:40"})", "application/json");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->status, 200);
+    EXPECT_EQ(server.GetFault(Backend::GeoIpRegional).mode, FaultMode::Delay);
+    for (const char* body : {R"({"endpoint": "nowhere", "fault": "500"})", R"({"endpoint": "geoip", "fault": "slow"})", "not json"}) {
+        auto refused = client.Post("/control/fault", body, "application/json");
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->status, 400) << body;
+    }
+    EXPECT_EQ(server.GetFault(Backend::GeoIp).mode, FaultMode::None);
+
+    ASSERT_TRUE(client.Post("/control/country", R"({"country": "RU"})", "application/json"));
+    auto geo = client.Get("/geoip");
+    ASSERT_TRUE(geo);
+    EXPECT_EQ(nlohmann::json::parse(geo->body)["data"]["countryCode"], "RU");
+    EXPECT_EQ(nlohmann::json::parse(geo->body)["data"]["countryName"], "Local network");  // from assets/Backend/geoip.json
+    EXPECT_EQ(server.Hits(Backend::GeoIp), 1);
+
+    server.SetFault(Backend::GeoIp, {FaultMode::Truncated, 0});
+    auto cut = client.Get("/geoip");
+    ASSERT_TRUE(cut);
+    EXPECT_TRUE(nlohmann::json::parse(cut->body, nullptr, false).is_discarded());
+    server.Stop();
+}

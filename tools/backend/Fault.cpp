@@ -1,0 +1,37 @@
+#include "Fault.h"
+
+#include <charconv>
+
+namespace backend {
+
+std::optional<Fault> Fault::Parse(std::string_view text) {
+    if (text == "none") return Fault{FaultMode::None, 0};
+    if (text == "drop") return Fault{FaultMode::Drop, 0};
+    if (text == "500") return Fault{FaultMode::ServerError, 0};
+    if (text == "truncated") return Fault{FaultMode::Truncated, 0};
+    if (text == "malformed") return Fault{FaultMode::Malformed, 0};
+    if (text == "huge") return Fault{FaultMode::Huge, 0};
+    constexpr std::string_view delay = "delay:";
+    if (text.substr(0, delay.size()) == delay) {
+        std::string_view number = text.substr(delay.size());
+        int ms = -1;
+        auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), ms);
+        if (ec == std::errc() && end == number.data() + number.size() && ms >= 0 && ms <= 600000) return Fault{FaultMode::Delay, ms};
+    }
+    return std::nullopt;
+}
+
+std::string Fault::ToString() const {
+    switch (mode) {
+        case FaultMode::None: return "none";
+        case FaultMode::Delay: return "delay:" + std::to_string(delayMs);
+        case FaultMode::Drop: return "drop";
+        case FaultMode::ServerError: return "500";
+        case FaultMode::Truncated: return "truncated";
+        case FaultMode::Malformed: return "malformed";
+        case FaultMode::Huge: return "huge";
+    }
+    return "none";
+}
+
+}  // namespace backend
