@@ -143,6 +143,7 @@ void BuildGameControllers(engine::Scene&) {
     HudPrefab::Objects hud = HudPrefab::Build(lines.trade ? lines.trade->rootEarn.Get() : nullptr);
     WindowSystemObjects windows = WindowSystemBuilder::Build(hud.camera);
     AchievementScreensPrefab::Build(windows.root);
+    AchievementScreensPrefab::BuildHudButton(hud.canvas);
 }
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "production/Lift/LiftController.h"
 #include "production/Mines/MinesController.h"
 #include "production/Trade/TradeController.h"
+#include "screens/Achievements/AchievementWindow.h"
 #include "ui/Camera/Arrows.h"
 #include "ui/Hud/BottonPanelModul.h"
 #include "ui/Hud/IDeveloperTestMode.h"
@@ -353,4 +354,19 @@ TEST_F(GameScreenHudTest, ALineKeepsOneFlightInTheAirAndItsAnimationUntilLetGo) 
     fly.GetFreeFlyCurrencyTween();
     fly.GetFreeFlyCurrencyTween();
     EXPECT_EQ(fly.PoolSize(), 3u);  // the shaft's and the spare one were free again
+}
+
+TEST_F(GameScreenHudTest, TheTreasuresButtonOpensTheTreasuresWindow) {
+    ASSERT_TRUE(ReachGame());
+    auto windows = engine::Engine::Get().FindObjectsOfType<AchievementWindow>(true);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_FALSE(windows[0]->IsOpen());
+    ui::Button* button = nullptr;
+    for (auto* candidate : engine::Engine::Get().FindObjectsOfType<ui::Button>())
+        if (candidate->GetGameObject()->GetName() == "AchievementButton") button = candidate;
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(UiDriver::Click(button));
+    Seconds(1);
+    EXPECT_TRUE(windows[0]->IsOpen());
+    EXPECT_TRUE(windows[0]->GetGameObject()->ActiveInHierarchy());
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progression/Achievements/AchievementController.h"
 #include "screens/Achievements/AchievementWindow.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -177,4 +178,21 @@ NewAchievementTopPopup* AchievementScreensPrefab::BuildTopPopup() {
 void AchievementScreensPrefab::Build(GameObject* windowsRoot) {
     BuildWindow(windowsRoot);
     BuildTopPopup();
+}
+
+ui::Button* AchievementScreensPrefab::BuildHudButton(GameObject* hudCanvas) {
+    auto* object = GameObject::Create("AchievementButton", hudCanvas);
+    auto* rect = object->AddComponent<ui::RectTransform>();
+    rect->SetAnchors({0, 1}, {0, 1});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta({96, 96});
+    rect->SetAnchoredPosition({70, -214});
+    auto* image = object->AddComponent<ui::Image>();
+    image->sprite = "Achievement";
+    auto* button = object->AddComponent<ui::Button>();
+    button->targetGraphic = image;
+    button->onClick.AddListener([] {
+        if (auto* achievements = PlayerTask::AchievementController::Instance()) achievements->OnClick();
+    });
+    return button;
 }

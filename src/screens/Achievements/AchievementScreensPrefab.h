@@ -17,6 +17,8 @@ public:
     static NewAchievementTopPopup* BuildTopPopup();
     // Both screens, the window under the window root.
     static void Build(engine::GameObject* windowsRoot);
+    // The HUD's treasures button, at the top left under the indicator row.
+    static ui::Button* BuildHudButton(engine::GameObject* hudCanvas);
 };
 
 WINDOW_PREFAB(AchievementWindow, "AchievementWindow", AchievementScreensPrefab::BuildWindow);
