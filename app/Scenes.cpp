@@ -2,6 +2,7 @@
 
 #include "content/InternetChecker.h"
 #include "content/bundles/InternetChecker.h"
+#include "content/liveops/ForceUpdateController.h"
 #include "content/liveops/RegionController.h"
 #include "content/web/RodovWebRequestController.h"
 #include "content/web/RodovWebRequestSceneController.h"
@@ -89,6 +90,14 @@ void BuildContentServices(engine::Scene&) {
             return static_cast<Common::Analytics::RegionController&>(entity).IsActivated();
         };
     }
+    // The forced-update check and its popup over the start screen.
+    GameObject* forceUpdate = GameObject::Create("ForceUpdate");
+    auto* check = forceUpdate->AddComponent<ForceUpdate::ForceUpdateController>();
+    check->SetPopup(ForceUpdate::ForceUpdatePopup::Create(forceUpdate));
+    if (auto* manager = engine::Engine::Get().FindObjectOfType<StartManager>())
+        manager->m_References.m_ForceUpdateController = [ref = engine::Ref<ForceUpdate::ForceUpdateController>(check)] {
+            return ref && ref->MayContinue();
+        };
 }
 
 // The game scene's controllers, one object each, as the scene asset would hold them.

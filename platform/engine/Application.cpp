@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 
 namespace engine {
 
@@ -29,6 +30,20 @@ const std::filesystem::path& Application::PersistentDataPath() { return DataPath
 void Application::SetPersistentDataPath(std::filesystem::path path) { DataPath() = std::move(path); }
 const std::string& Application::Version() { return VersionSlot(); }
 void Application::SetVersion(std::string version) { VersionSlot() = std::move(version); }
+
+namespace {
+std::string& OpenedUrlSlot() {
+    static std::string url;
+    return url;
+}
+}  // namespace
+
+// The desktop build has no store to switch to: the address goes to the log.
+void Application::OpenURL(const std::string& url) {
+    OpenedUrlSlot() = url;
+    Debug::Log("Application >>> open URL " + url);
+}
+const std::string& Application::LastOpenedURL() { return OpenedUrlSlot(); }
 
 const std::string& Application::Identifier() {
     static const std::string id = "com.idlemine.game";
@@ -78,6 +93,7 @@ void Application::ResetState() {
     s_Focused = true;
     s_Paused = false;
     s_QuitRequested = false;
+    OpenedUrlSlot().clear();
 }
 
 }  // namespace engine

@@ -30,6 +30,9 @@ public:
     static void SetFocus(bool hasFocus);
     static void SetPause(bool paused);
     static void Quit();
+    // Hands an address to the device (the store page, a web page); the last one is kept.
+    static void OpenURL(const std::string& url);
+    static const std::string& LastOpenedURL();
     static bool IsQuitRequested() { return s_QuitRequested; }
     static void ResetState();
 

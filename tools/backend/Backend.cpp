@@ -12,7 +12,7 @@
 namespace backend {
 
 const std::vector<std::string>& Backend::Endpoints() {
-    static const std::vector<std::string> endpoints = {GeoIp, GeoIpRegional, Probe};
+    static const std::vector<std::string> endpoints = {GeoIp, GeoIpRegional, Probe, LiveOps, BalanceVersion, Balance, EventDates};
     return endpoints;
 }
 
@@ -24,6 +24,13 @@ Backend::Backend(Options options) : m_Options(std::move(options)), m_Server(std:
     auto reply = nlohmann::json::parse(text.str(), nullptr, false);
     if (reply.is_object() && reply.contains("data") && reply["data"].is_object()) m_GeoIpTemplate = reply.dump();
     else std::fprintf(stderr, "backend: %s is missing or not a geo-IP reply; using a built-in one\n", (m_Options.assets / "Backend" / "geoip.json").c_str());
+    std::ifstream valuesFile(m_Options.values);
+    std::stringstream valuesText;
+    valuesText << valuesFile.rdbuf();
+    std::string error;
+    m_Values = R"({"liveops": {}, "balance_version": {}, "balance_table": "", "event_dates": {}})";
+    if (!SetValues(valuesText.str(), &error))
+        std::fprintf(stderr, "backend: %s: %s; serving empty values\n", m_Options.values.c_str(), error.c_str());
     // One request per connection, so stopping never waits on an idle client.
     m_Server->set_keep_alive_max_count(1);
     m_Server->set_payload_max_length(1u << 20);
@@ -105,6 +112,39 @@ bool Backend::Wait(int milliseconds) {
     return !m_Wake.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_Stopping; });
 }
 
+bool Backend::SetValues(const std::string& values, std::string* error) {
+    auto fail = [error](std::string why) {
+        if (error) *error = std::move(why);
+        return false;
+    };
+    auto given = nlohmann::json::parse(values, nullptr, false);
+    if (!given.is_object()) return fail("expected a JSON object");
+    for (auto& [key, value] : given.items()) {
+        if (key == "balance_table") {
+            if (!value.is_string()) return fail("\"balance_table\" must be text");
+        } else if (key == "liveops" || key == "balance_version" || key == "event_dates") {
+            if (!value.is_object()) return fail("\"" + key + "\" must be an object");
+        } else {
+            return fail("unknown section \"" + key + "\"");
+        }
+    }
+    std::lock_guard lock(m_Mutex);
+    auto current = nlohmann::json::parse(m_Values);
+    for (auto& [key, value] : given.items()) current[key] = value;
+    m_Values = current.dump();
+    return true;
+}
+
+std::string Backend::LiveOpsData() const {
+    std::lock_guard lock(m_Mutex);
+    return nlohmann::json::parse(m_Values)["liveops"].dump();
+}
+
+std::string Backend::LastLiveOpsVersion() const {
+    std::lock_guard lock(m_Mutex);
+    return m_LiveOpsVersion;
+}
+
 std::string Backend::GeoIpReply(const std::string& endpoint) const {
     std::lock_guard lock(m_Mutex);
     auto own = m_Countries.find(endpoint);
@@ -168,6 +208,39 @@ void Backend::Route() {
         Reply(Probe, req, R"({"status":"0"})", res);
     });
 
+    // The live-ops reply: the values of every feature key.
+    m_Server->Post(R"(/api/([^/]+)/([^/]+)/([^/]+)/live)", [this](const httplib::Request& req, httplib::Response& res) {
+        std::string data;
+        {
+            std::lock_guard lock(m_Mutex);
+            m_LiveOpsVersion = req.matches[3];
+            data = nlohmann::json::parse(m_Values)["liveops"].dump();
+        }
+        Reply(LiveOps, req, R"({"status":"200","error":"","data":)" + data + "}", res);
+    });
+    auto section = [this](const char* key) {
+        std::lock_guard lock(m_Mutex);
+        return nlohmann::json::parse(m_Values)[key];
+    };
+    m_Server->Get("/balance/version", [this, section](const httplib::Request& req, httplib::Response& res) {
+        Reply(BalanceVersion, req, nlohmann::json{{"data", section("balance_version")}}.dump(), res);
+    });
+    m_Server->Get("/balance/table", [this, section](const httplib::Request& req, httplib::Response& res) {
+        Reply(Balance, req, section("balance_table").get<std::string>(), res);
+    });
+    m_Server->Get("/balance/events", [this, section](const httplib::Request& req, httplib::Response& res) {
+        Reply(EventDates, req, nlohmann::json{{"data", section("event_dates")}}.dump(), res);
+    });
+    m_Server->Post("/control/values", [this](const httplib::Request& req, httplib::Response& res) {
+        std::string error;
+        if (!SetValues(req.body, &error)) {
+            res.status = 400;
+            res.set_content(nlohmann::json{{"status", "1"}, {"error", error}}.dump(), "application/json");
+            return;
+        }
+        res.set_content(R"({"status":"0"})", "application/json");
+    });
+
     m_Server->Post("/control/fault", [this](const httplib::Request& req, httplib::Response& res) {
         auto body = nlohmann::json::parse(req.body, nullptr, false);
         std::optional<Fault> fault;
@@ -175,7 +248,7 @@ void Backend::Route() {
         const std::string endpoint = body.is_object() && body.contains("endpoint") && body["endpoint"].is_string() ? body["endpoint"].get<std::string>() : "";
         if (!fault || !SetFault(endpoint, *fault)) {
             res.status = 400;
-            res.set_content(R"({"status":"1","error":"expected {\"endpoint\": one of geoip, geoip_regional, probe, \"fault\": none, delay:MS, drop, 500, truncated, malformed or huge}"})",
+            res.set_content(R"({"status":"1","error":"expected {\"endpoint\": one of geoip, geoip_regional, probe, liveops, balance_version, balance, event_dates, \"fault\": none, delay:MS, drop, 500, truncated, malformed or huge}"})",
                             "application/json");
             return;
         }

@@ -4,8 +4,16 @@
 // from the command line or through the control endpoint:
 //   POST /control/fault   {"endpoint": "geoip", "fault": "delay:3000"}
 //   POST /control/country {"country": "DE"}
+//   POST /control/values  {"liveops": {"MinimalVersion": {"min_version": "1.2", "bundle": 3}}}
 // Endpoints: "geoip" (GET /geoip), "geoip_regional" (GET /regional/geoip), "probe" (the
-// reachability probe, POST /api/bundles/...).
+// reachability probe, POST /api/bundles/...), "liveops" (POST /api/<app>/<platform>/<version>/live),
+// "balance_version" (GET /balance/version), "balance" (GET /balance/table) and "event_dates"
+// (GET /balance/events).
+//
+// The values the last four answer come from "liveops.json" beside this file (Options::values):
+// "liveops" is the live-ops reply's "data", "balance_version" the balance version's, "balance_table"
+// the balance table's text and "event_dates" the event dates'. /control/values replaces each
+// section it names.
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
@@ -31,6 +39,10 @@ public:
     static constexpr const char* GeoIp = "geoip";
     static constexpr const char* GeoIpRegional = "geoip_regional";
     static constexpr const char* Probe = "probe";
+    static constexpr const char* LiveOps = "liveops";
+    static constexpr const char* BalanceVersion = "balance_version";
+    static constexpr const char* Balance = "balance";
+    static constexpr const char* EventDates = "event_dates";
     static const std::vector<std::string>& Endpoints();
     // Bytes a "huge" reply sends at most; far more than the game accepts.
     static constexpr std::size_t HugeBytes = std::size_t{256} << 20;
@@ -42,6 +54,8 @@ public:
         // The game's assets; the replies come from its "Backend" folder.
         std::filesystem::path assets = GAME_BACKEND_ASSETS_DIR;
         bool logRequests = false;  // one line per request on standard output
+        // The remote values; see above.
+        std::filesystem::path values = GAME_BACKEND_VALUES_FILE;
     };
 
     explicit Backend(Options options);
@@ -62,6 +76,13 @@ public:
     void SetCountry(std::string country);
     // The country one geo-IP endpoint answers, in place of the common one.
     void SetCountry(const std::string& endpoint, std::string country);
+    // Replaces each section of the remote values that `values` names; false (nothing changed)
+    // for anything but an object of known sections of the right kinds.
+    bool SetValues(const std::string& values, std::string* error = nullptr);
+    // The live-ops reply's "data" as it stands.
+    std::string LiveOpsData() const;
+    // The application version in the path of the last live-ops request.
+    std::string LastLiveOpsVersion() const;
     // The body of the last request an endpoint received.
     std::string LastBody(const std::string& endpoint) const;
     // Requests each endpoint has received.
@@ -87,6 +108,8 @@ private:
     std::map<std::string, std::string> m_Countries;
     std::map<std::string, std::string> m_LastBodies;
     std::string m_GeoIpTemplate;
+    std::string m_Values;  // the remote values as JSON text
+    std::string m_LiveOpsVersion;
 };
 
 }  // namespace backend

@@ -9,7 +9,6 @@
 #include "core/SceneStart/Standins/AdsControllerStandin.h"
 #include "core/SceneStart/Standins/AssetBundleControllerStandin.h"
 #include "core/SceneStart/Standins/BundlesDataLoadRequesterStandin.h"
-#include "core/SceneStart/Standins/ForceUpdateControllerStandin.h"
 #include "core/SceneStart/GameSceneStartManager.h"
 #include "core/SceneStart/LoadingPanelState.h"
 #include "core/SceneStart/LoadingPanelView.h"
@@ -45,7 +44,6 @@ void BuildStartScene(engine::Scene& scene, const SceneContent& content) {
     auto* ads = services->AddComponent<AdsControllerStandin>();
 
     GameObject* startServices = GameObject::Create("StartServices");
-    auto* forceUpdate = startServices->AddComponent<ForceUpdateControllerStandin>();
     auto* startBundles = startServices->AddComponent<StartBundlesManagerStandin>();
     auto* newVersion = startServices->AddComponent<NewVersionControllerStandin>();
 
@@ -61,10 +59,9 @@ void BuildStartScene(engine::Scene& scene, const SceneContent& content) {
     refs.m_StartBundleManager = Flag(startBundles, [](StartBundlesManagerStandin& s) { return s.IsInitialized(); });
     refs.m_NewVersionController = Flag(newVersion, [](NewVersionControllerStandin& s) { return s.IsInitialized(); });
     refs.m_AssetBundlesController = Flag(bundles, [](AssetBundleControllerStandin& s) { return s.IsInitialized(); });
-    refs.m_ForceUpdateController = Flag(forceUpdate, [](ForceUpdateControllerStandin& s) { return !s.IsForceUpdate && s.IsGetServerDatas; });
     refs.m_BundlesDataLoadRequester = Flag(requester, [](BundlesDataLoadRequesterStandin& s) { return s.IsLocalizeWasLoaded(); });
-    // The region controller belongs to the content subsystem: its start builder names it in
-    // m_RegionControllerKey and m_RegionActivated.
+    // The region controller and the forced-update check belong to the content subsystem: its
+    // start builder names them (m_RegionControllerKey, m_RegionActivated, m_ForceUpdateController).
 
     for (auto& extra : content.start)
         if (extra) extra(scene);
