@@ -28,7 +28,7 @@ Backend::Backend(Options options) : m_Options(std::move(options)), m_Server(std:
     std::stringstream valuesText;
     valuesText << valuesFile.rdbuf();
     std::string error;
-    m_Values = R"({"liveops": {}, "balance_version": {}, "balance_table": "", "event_dates": {}})";
+    m_Values = R"({"liveops": {}, "liveops_envelope": {"status": "200", "error": ""}, "balance_version": {}, "balance_table": "", "event_dates": {}})";
     if (!SetValues(valuesText.str(), &error))
         std::fprintf(stderr, "backend: %s: %s; serving empty values\n", m_Options.values.c_str(), error.c_str());
     // One request per connection, so stopping never waits on an idle client.
@@ -122,7 +122,7 @@ bool Backend::SetValues(const std::string& values, std::string* error) {
     for (auto& [key, value] : given.items()) {
         if (key == "balance_table") {
             if (!value.is_string()) return fail("\"balance_table\" must be text");
-        } else if (key == "liveops" || key == "balance_version" || key == "event_dates") {
+        } else if (key == "liveops" || key == "liveops_envelope" || key == "balance_version" || key == "event_dates") {
             if (!value.is_object()) return fail("\"" + key + "\" must be an object");
         } else {
             return fail("unknown section \"" + key + "\"");
@@ -210,13 +210,16 @@ void Backend::Route() {
 
     // The live-ops reply: the values of every feature key.
     m_Server->Post(R"(/api/([^/]+)/([^/]+)/([^/]+)/live)", [this](const httplib::Request& req, httplib::Response& res) {
-        std::string data;
+        nlohmann::json reply;
         {
             std::lock_guard lock(m_Mutex);
             m_LiveOpsVersion = req.matches[3];
-            data = nlohmann::json::parse(m_Values)["liveops"].dump();
+            auto values = nlohmann::json::parse(m_Values);
+            reply = {{"status", "200"}, {"error", ""}};
+            for (auto& [key, value] : values["liveops_envelope"].items()) reply[key] = value;
+            reply["data"] = values["liveops"];
         }
-        Reply(LiveOps, req, R"({"status":"200","error":"","data":)" + data + "}", res);
+        Reply(LiveOps, req, reply.dump(), res);
     });
     auto section = [this](const char* key) {
         std::lock_guard lock(m_Mutex);

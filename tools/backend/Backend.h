@@ -11,7 +11,8 @@
 // (GET /balance/events).
 //
 // The values the last four answer come from "liveops.json" beside this file (Options::values):
-// "liveops" is the live-ops reply's "data", "balance_version" the balance version's, "balance_table"
+// "liveops" is the live-ops reply's "data" ("liveops_envelope" may replace its "status" and
+// "error"), "balance_version" the balance version's, "balance_table"
 // the balance table's text and "event_dates" the event dates'. /control/values replaces each
 // section it names.
 #include <atomic>
