@@ -54,8 +54,9 @@ protected:
         engine::PlayerPrefs::SetInt("Version", version);
     }
     // One start: the loaders, then the balance controller's load of a record holding nothing.
-    void Start() {
+    void Start(bool online = true) {
         engine::Engine::Get().Reset(m_Clock);
+        InternetChecker::IsHaveInternetConnection = online;
         auto* object = engine::GameObject::Create("LoaderBalance");
         object->AddComponent<LoaderBalance>();
         auto* downloader = object->AddComponent<BalanceDownloader>();
@@ -168,8 +169,7 @@ TEST_F(RemoteBalanceTest, AnUnreadableVersionOrNoNetworkEndsWithTheShippedBalanc
     EXPECT_EQ(m_Backend.Hits(Backend::Balance), 0);
 
     m_Backend.SetFault(Backend::BalanceVersion, {});
-    InternetChecker::IsHaveInternetConnection = false;
-    Start();
+    Start(false);
     InternetChecker::IsHaveInternetConnection = true;
     EXPECT_EQ(m_Backend.Hits(Backend::BalanceVersion), 1);
     EXPECT_EQ(LiftLevels(), 5u);
