@@ -30,9 +30,10 @@ grep -q "Region detected: RU from URL: http://127.0.0.1:$port/geoip" "$work/onli
 grep -q "scene=Game location=" "$work/online.out" || fail "$work/online" "the game scene was not reached"
 kill "$backend_pid"; wait "$backend_pid" 2>/dev/null || true; backend_pid=""
 
-# 2. The backend holds the geo-IP replies and is stopped while the game waits for them.
+# 2. The backend holds the geo-IP replies and is stopped while the game waits for them; the
+# forced-update check then waits its 15 s for a minimal version that cannot come.
 start_backend --fault geoip=delay:60000 --fault geoip_regional=delay:60000
-"$mine" --headless --seconds 16 --speed 4 --data-dir "$work/stopped" --server "http://127.0.0.1:$port" >"$work/stopped.out" &
+"$mine" --headless --seconds 32 --speed 8 --data-dir "$work/stopped" --server "http://127.0.0.1:$port" >"$work/stopped.out" &
 mine_pid=$!
 for _ in $(seq 1 200); do
   grep -q "GET /regional/geoip" "$work/backend.out" && break

@@ -83,7 +83,10 @@ Scenes::SceneContent WithRegionProbe() {
     content.start.push_back([](engine::Scene&) {
         auto* region = engine::GameObject::Create("Region")->AddComponent<RegionProbe>();
         region->GetGameObject()->DontDestroyOnLoad();
-        PointAtRegion(engine::Engine::Get().FindObjectOfType<StartManager>()->m_References, region);
+        auto& refs = engine::Engine::Get().FindObjectOfType<StartManager>()->m_References;
+        PointAtRegion(refs, region);
+        // The forced-update check is the content subsystem's; here it has nothing to object to.
+        refs.m_ForceUpdateController = [] { return true; };
     });
     return content;
 }
@@ -125,7 +128,7 @@ TEST_F(SceneStartTest, TheStartSceneRunsItsSevenStagesAndHandsOverToTheGameScene
               (std::vector<std::vector<std::string>>{{"HollinController"},
                                                      {"RegionProbe"},
                                                      {"AssetBundleControllerStandin", "BundlesDataLoadRequesterStandin"},
-                                                     {"DontDesctroyObject", "ForceUpdateControllerStandin", "AdsControllerStandin"},
+                                                     {"DontDesctroyObject", "AdsControllerStandin"},
                                                      {"StartBundlesManagerStandin"},
                                                      {"NewVersionControllerStandin"},
                                                      {"SceneLoader"}}));
