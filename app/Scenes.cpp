@@ -4,6 +4,7 @@
 #include "content/bundles/InternetChecker.h"
 #include "content/liveops/ForceUpdateController.h"
 #include "content/liveops/RegionController.h"
+#include "content/startup/NewVersionController.h"
 #include "content/web/RodovWebRequestController.h"
 #include "content/web/RodovWebRequestSceneController.h"
 #include "core/SceneStart/GameScenes.h"
@@ -73,6 +74,10 @@ void BuildStartServices(engine::Scene&) {
     GameObject* startLoads = GameObject::Create("StartLoadRequesters");
     startLoads->AddComponent<StartBalanceLoadRequester>();
     startLoads->AddComponent<StartLocationsViewLoadRequester>();
+    auto* newVersion = startLoads->AddComponent<NewVersionController>();
+    using StartManager = Scenes::StartScene::StartSceneStartManager::StartSceneStartManager;
+    if (auto* manager = engine::Engine::Get().FindObjectOfType<StartManager>())
+        manager->m_References.m_NewVersionController = [ref = engine::Ref<NewVersionController>(newVersion)] { return ref && ref->IsInitialized(); };
 }
 
 // The network road: the request pump and region detection, both kept into the game scene.

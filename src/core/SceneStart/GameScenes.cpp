@@ -12,7 +12,6 @@
 #include "core/SceneStart/GameSceneStartManager.h"
 #include "core/SceneStart/LoadingPanelState.h"
 #include "core/SceneStart/LoadingPanelView.h"
-#include "core/SceneStart/Standins/NewVersionControllerStandin.h"
 #include "core/SceneStart/SceneLoader.h"
 #include "core/SceneStart/Standins/StartBundlesManagerStandin.h"
 #include "core/SceneStart/StartSceneStartManager.h"
@@ -45,7 +44,6 @@ void BuildStartScene(engine::Scene& scene, const SceneContent& content) {
 
     GameObject* startServices = GameObject::Create("StartServices");
     auto* startBundles = startServices->AddComponent<StartBundlesManagerStandin>();
-    auto* newVersion = startServices->AddComponent<NewVersionControllerStandin>();
 
     GameObject* loadingScreen = GameObject::Create("LoadingScreen");
     auto* panel = loadingScreen->AddComponent<LoadingPanelState>();
@@ -57,11 +55,11 @@ void BuildStartScene(engine::Scene& scene, const SceneContent& content) {
     StartManager::References& refs = manager->m_References;
     refs.m_AdsController = Flag(ads, [](AdsControllerStandin& s) { return s.IsInitialized(); });
     refs.m_StartBundleManager = Flag(startBundles, [](StartBundlesManagerStandin& s) { return s.IsInitialized(); });
-    refs.m_NewVersionController = Flag(newVersion, [](NewVersionControllerStandin& s) { return s.IsInitialized(); });
     refs.m_AssetBundlesController = Flag(bundles, [](AssetBundleControllerStandin& s) { return s.IsInitialized(); });
     refs.m_BundlesDataLoadRequester = Flag(requester, [](BundlesDataLoadRequesterStandin& s) { return s.IsLocalizeWasLoaded(); });
-    // The region controller and the forced-update check belong to the content subsystem: its
-    // start builder names them (m_RegionControllerKey, m_RegionActivated, m_ForceUpdateController).
+    // The region controller, the forced-update check and the new-version loader belong to the
+    // content subsystem: its start builder names them (m_RegionControllerKey, m_RegionActivated,
+    // m_ForceUpdateController, m_NewVersionController).
 
     for (auto& extra : content.start)
         if (extra) extra(scene);

@@ -1,6 +1,6 @@
 #pragma once
-// A load the start scene waits for before the game scene: the new-version stage runs every
-// requester in ascending Order, one after another.
+// A load the start scene waits for before the game scene: the new-version stage starts every
+// requester, in ascending Order, and waits for all of them.
 #include <functional>
 
 class IStartLoadRequester {

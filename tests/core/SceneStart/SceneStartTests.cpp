@@ -85,8 +85,9 @@ Scenes::SceneContent WithRegionProbe() {
         region->GetGameObject()->DontDestroyOnLoad();
         auto& refs = engine::Engine::Get().FindObjectOfType<StartManager>()->m_References;
         PointAtRegion(refs, region);
-        // The forced-update check is the content subsystem's; here it has nothing to object to.
-        refs.m_ForceUpdateController = [] { return true; };
+        // The forced-update check and the new-version loader are the content subsystem's; here
+        // they have nothing to wait for.
+        refs.m_ForceUpdateController = refs.m_NewVersionController = [] { return true; };
     });
     return content;
 }
@@ -130,7 +131,7 @@ TEST_F(SceneStartTest, TheStartSceneRunsItsSevenStagesAndHandsOverToTheGameScene
                                                      {"AssetBundleControllerStandin", "BundlesDataLoadRequesterStandin"},
                                                      {"DontDesctroyObject", "AdsControllerStandin"},
                                                      {"StartBundlesManagerStandin"},
-                                                     {"NewVersionControllerStandin"},
+                                                     {},
                                                      {"SceneLoader"}}));
 
     // The bar stands at 90 % with a tip from the frame the game scene starts loading.

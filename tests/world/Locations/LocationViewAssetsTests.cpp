@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "WorldTestSupport.h"
-#include "core/SceneStart/Standins/NewVersionControllerStandin.h"
+#include "content/startup/NewVersionController.h"
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
 #include "data/Controllers/DataLoading/DataLoaderFromFile.h"
 #include "data/Controllers/DataLoading/DataPathBuilder.h"
@@ -214,7 +214,7 @@ TEST_F(ViewBundlesTest, TheStartSceneWaitsForTheBundlesOfTheLocationsThePlayerKn
     auto* requesters = engine::GameObject::Create("StartLoads");
     auto* balance = requesters->AddComponent<StartBalanceLoadRequester>();
     auto* views = requesters->AddComponent<StartLocationsViewLoadRequester>();
-    auto* newVersion = requesters->AddComponent<NewVersionControllerStandin>();
+    auto* newVersion = requesters->AddComponent<NewVersionController>();
     Wire({configs, views, balance, newVersion});
 
     // A new player: the first location only.
@@ -246,10 +246,9 @@ TEST_F(ViewBundlesTest, TheStartSceneWaitsForTheBundlesOfTheLocationsThePlayerKn
     EXPECT_EQ(views->ComputeElements(), expected);
     EXPECT_TRUE(std::filesystem::exists(m_DataDir / "Data" / "LocationsController.data"));
 
-    // The new-version stage runs the balance bundle first, then the views, and is done once.
+    // The new-version stage starts the balance bundle and the views together, and is done
+    // once both have reported.
     newVersion->Initing();
-    EXPECT_FALSE(newVersion->IsInitialized());
-    Frames(1, 0.0);
     EXPECT_FALSE(newVersion->IsInitialized());
     EXPECT_FALSE(collector->HasLocationViewAsset("resources/resource_1_2"));
     Frames(1, 0.0);
