@@ -35,6 +35,9 @@ bool ForceUpdateController::IsOffline() const {
 }
 
 void ForceUpdateController::GetGeneralDataToLiveOps() {
+    // Run again when its stage is stepped back: the earlier wait is over.
+    if (m_BreakGetData) StopCoroutine(m_BreakGetData);
+    m_BreakGetData = 0;
     if (IsOffline()) {
         SetStatusSkipForceUpdate();
         return;

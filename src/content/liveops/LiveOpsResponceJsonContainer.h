@@ -12,8 +12,9 @@ namespace VexPlugins::LiveOps {
 
 class LiveOpsResponceJsonContainer final : public Web::Utils::DefaultServerResponseJson<nlohmann::json> {
 public:
-    // Replies longer than this are not live-ops data.
-    static constexpr std::size_t MaxTextBytes = 1u << 20;
+    // Texts longer than this are not live-ops data (twice what the web manager accepts, as the
+    // cache keeps the reply indented).
+    static constexpr std::size_t MaxTextBytes = 16u << 20;
 
     // Nothing (the reason in `error`) for a text that is not such a reply.
     static std::optional<LiveOpsResponceJsonContainer> Parse(std::string_view text, std::string* error = nullptr);

@@ -46,3 +46,31 @@ TEST(Backend, TheControlEndpointSetsFaultsAndTheCountry) {
     EXPECT_TRUE(nlohmann::json::parse(cut->body, nullptr, false).is_discarded());
     server.Stop();
 }
+
+TEST(Backend, TheRemoteValuesComeFromTheirFileAndChangeThroughTheControlEndpoint) {
+    Backend server(Backend::Options{});
+    ASSERT_TRUE(server.Start());
+    httplib::Client client("127.0.0.1", server.Port());
+    auto live = client.Post("/api/com.roz.orvalis/android/1.2.3/live", "{}", "application/json");
+    ASSERT_TRUE(live);
+    auto reply = nlohmann::json::parse(live->body);
+    EXPECT_EQ(reply["status"], "200");
+    EXPECT_EQ(reply["error"], "");
+    EXPECT_TRUE(reply["data"]["MinimalVersion"].contains("min_version"));  // from tools/backend/liveops.json
+    EXPECT_EQ(server.LastLiveOpsVersion(), "1.2.3");
+    EXPECT_FALSE(client.Get("/balance/table")->body.empty());
+
+    auto changed = client.Post("/control/values", R"({"liveops": {"TopBanner": {"min_level": 3}}, "balance_table": "h\r\n"})", "application/json");
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->status, 200);
+    EXPECT_EQ(nlohmann::json::parse(server.LiveOpsData()), (nlohmann::json{{"TopBanner", {{"min_level", 3}}}}));
+    EXPECT_EQ(client.Get("/balance/table")->body, "h\r\n");
+    EXPECT_TRUE(nlohmann::json::parse(client.Get("/balance/version")->body)["data"].contains("Version"));  // untouched
+    for (const char* body : {R"({"liveops": []})", R"({"balance_table": 3})", R"({"prices": {}})", "[]", "not json"}) {
+        auto refused = client.Post("/control/values", body, "application/json");
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->status, 400) << body;
+    }
+    EXPECT_EQ(nlohmann::json::parse(server.LiveOpsData()), (nlohmann::json{{"TopBanner", {{"min_level", 3}}}}));
+    server.Stop();
+}
