@@ -253,3 +253,26 @@ TEST_F(LiveOpsTest, WithoutALiveOpsServerNothingIsAsked) {
     EXPECT_FALSE(LiveOpsPresenter::Instance().RequestInProgress());
     EXPECT_EQ(m_Backend.Hits(Backend::LiveOps), 0);
 }
+
+TEST_F(LiveOpsTest, ARequestThatNeverReportsStopsHoldingTheNextOneBackAfterItsTimeOut) {
+    auto feature = Make("EventsInfo");
+    LiveOpsPresenter::RegisterImpl(feature, false);
+    m_Backend.SetFault(Backend::LiveOps, {FaultMode::Delay, 60000});
+    LiveOpsPresenter::UpdateRemoteInfo();
+    ASSERT_TRUE(RunUntil([&] { return m_Backend.Hits(Backend::LiveOps) == 1; }));
+    // The routine that carries the request goes away with its object, without a report.
+    for (auto* object : engine::Engine::Get().FindObjectsOfType<engine::GameObject>(true))
+        if (object->GetName() == "VexPlugins.Web.Management.WebManager") engine::Object::Destroy(object);
+    Frames(1);
+    ASSERT_TRUE(LiveOpsPresenter::Instance().RequestInProgress());
+    m_Clock->Advance(19);
+    LiveOpsPresenter::UpdateRemoteInfo();
+    EXPECT_TRUE(m_Log.Contains("already in progress"));  // still within its time
+    m_Backend.SetFault(Backend::LiveOps, {});
+    m_Clock->Advance(2);
+    LiveOpsPresenter::UpdateRemoteInfo();
+    EXPECT_TRUE(m_Log.Contains("never reported; asking again"));
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(m_Backend.Hits(Backend::LiveOps), 2);
+    EXPECT_EQ(feature->value, 5);
+}
