@@ -14,10 +14,6 @@ void Component::SetEnabled(bool enabled) {
     else Engine::CallDisable(this);
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return m_Enabled && !IsDestroyed() && m_GameObject && m_GameObject->ActiveInHierarchy();
-}
-
 RoutineHandle Component::StartCoroutine(Routine routine) { return Engine::Get().StartRoutine(this, std::move(routine)); }
 void Component::StopCoroutine(RoutineHandle handle) { Engine::Get().StopRoutine(handle); }
 void Component::StopAllCoroutines() { Engine::Get().StopRoutines(this); }

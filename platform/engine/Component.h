@@ -96,6 +96,11 @@ private:
 
 #include "platform/engine/GameObject.h"
 
+// Asked of every component three times a frame: kept inline.
+inline bool engine::Component::IsActiveAndEnabled() const {
+    return m_Enabled && !IsDestroyed() && m_GameObject && m_GameObject->ActiveInHierarchy();
+}
+
 template <typename T>
 T* engine::Component::GetComponent() const {
     return m_GameObject ? m_GameObject->GetComponent<T>() : nullptr;

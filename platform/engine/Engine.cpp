@@ -41,6 +41,8 @@ void Engine::Reset(std::shared_ptr<Clock> clock) {
     Flush();
     m_Routines.clear();
     m_Components.clear();
+    m_Unstarted.clear();
+    m_DestroyedThisFrame = 0;
     m_Graveyard.clear();
     m_PendingLoads.clear();
     m_Active = std::make_unique<Scene>("Untitled");
@@ -83,6 +85,7 @@ void Engine::CallDisable(Component* c) {
 void Engine::CallDestroy(Component* c) {
     if (c->IsDestroyed()) return;
     c->m_Destroyed = true;
+    ++Get().m_DestroyedThisFrame;
     Get().StopRoutines(c);
     if (c->m_Awoken) c->OnDestroy();
 }
@@ -110,12 +113,7 @@ void Engine::RunFrame() {
     ++Time::s_FrameCount;
 
     m_Systems[static_cast<int>(FramePhase::PreUpdate)].Invoke();
-    ForEachLive([](Component* c) {
-        if (!c->m_Started) {
-            c->m_Started = true;
-            c->Start();
-        }
-    });
+    StartNewComponents();
     ForEachLive([](Component* c) {
         if (c->m_Started) c->Update();
     });
@@ -128,6 +126,23 @@ void Engine::RunFrame() {
     Flush();
     ProcessLoads();
     m_Systems[static_cast<int>(FramePhase::EndOfFrame)].Invoke();
+}
+
+void Engine::StartNewComponents() {
+    // Components added by a Start wait for the next frame, as in the other passes.
+    const std::size_t n = m_Unstarted.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = m_Unstarted[i];
+        if (c->IsDestroyed() || c->m_Started) continue;
+        if (!c->IsActiveAndEnabled()) {
+            m_Unstarted[kept++] = c;
+            continue;
+        }
+        c->m_Started = true;
+        c->Start();
+    }
+    m_Unstarted.erase(m_Unstarted.begin() + static_cast<std::ptrdiff_t>(kept), m_Unstarted.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 void Engine::RunFrames(int frames, double dt) {
@@ -193,7 +208,11 @@ void Engine::Flush() {
         m_DestroyQueue.clear();
         for (auto& object : queue) object->DestroyNow();
     }
-    std::erase_if(m_Components, [](Component* c) { return c->IsDestroyed(); });
+    if (m_DestroyedThisFrame > 0) {
+        std::erase_if(m_Components, [](Component* c) { return c->IsDestroyed(); });
+        std::erase_if(m_Unstarted, [](Component* c) { return c->IsDestroyed(); });
+        m_DestroyedThisFrame = 0;
+    }
     m_Graveyard.clear();
 }
 

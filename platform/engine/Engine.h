@@ -56,7 +56,10 @@ public:
     std::size_t RoutineCount() const;
 
     // Called by GameObject and Component; not for game code.
-    void RegisterComponent(Component* c) { m_Components.push_back(c); }
+    void RegisterComponent(Component* c) {
+        m_Components.push_back(c);
+        m_Unstarted.push_back(c);
+    }
     void QueueDestroy(std::shared_ptr<Object> object);
     void KeepUntilEndOfFrame(std::shared_ptr<Object> object) { m_Graveyard.push_back(std::move(object)); }
     RoutineHandle StartRoutine(Component* owner, Routine routine);
@@ -95,10 +98,15 @@ private:
     void DestroySceneObjects(Scene& scene);
     template <typename F>
     void ForEachLive(F&& f);
+    void StartNewComponents();
 
     std::shared_ptr<Clock> m_Clock;
     double m_LastSeconds = 0;
     std::vector<Component*> m_Components;
+    // The components not started yet, in the order they came: the start pass of a frame
+    // looks only at these. Destroyed ones leave both lists at the end of the frame.
+    std::vector<Component*> m_Unstarted;
+    std::size_t m_DestroyedThisFrame = 0;
     std::vector<std::unique_ptr<RoutineEntry>> m_Routines;
     RoutineHandle m_NextRoutine = 1;
     std::vector<std::shared_ptr<Object>> m_DestroyQueue;

@@ -27,8 +27,6 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 
 bool GameObject::IsGone(const Component* c) { return c->IsDestroyed(); }
 
-bool GameObject::ActiveInHierarchy() const { return m_ActiveInHierarchy; }
-
 void GameObject::RefreshActiveInHierarchy() {
     m_ActiveInHierarchy = m_ActiveSelf && !m_Destroyed && (!m_Parent || m_Parent->m_ActiveInHierarchy);
     for (auto& child : m_Children) child->RefreshActiveInHierarchy();

@@ -36,7 +36,7 @@ public:
     static GameObject* Instantiate(const GameObject& original, GameObject* parent, CloneMap& map);
 
     bool ActiveSelf() const { return m_ActiveSelf; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return m_ActiveInHierarchy; }
     void SetActive(bool active);
 
     GameObject* GetParent() const { return m_Parent; }

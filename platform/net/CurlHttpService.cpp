@@ -2,9 +2,14 @@
 
 #include <curl/curl.h>
 #include <ifaddrs.h>
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
 #include <net/if.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <utility>
 
@@ -32,11 +37,22 @@ bool GlobalInit() {
 
 CurlHttpService::CurlHttpService() {
     if (GlobalInit()) m_Multi = curl_multi_init();
+    m_LinkWatch = ::socket(AF_NETLINK, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, NETLINK_ROUTE);
+    if (m_LinkWatch >= 0) {
+        sockaddr_nl address{};
+        address.nl_family = AF_NETLINK;
+        address.nl_groups = RTMGRP_LINK | RTMGRP_IPV4_IFADDR | RTMGRP_IPV6_IFADDR;
+        if (::bind(m_LinkWatch, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ::close(m_LinkWatch);
+            m_LinkWatch = -1;
+        }
+    }
 }
 
 CurlHttpService::~CurlHttpService() {
     DropAll();
     if (m_Multi) curl_multi_cleanup(static_cast<CURLM*>(m_Multi));
+    if (m_LinkWatch >= 0) ::close(m_LinkWatch);
 }
 
 std::size_t CurlHttpService::OnData(char* data, std::size_t size, std::size_t count, void* self) {
@@ -176,6 +192,31 @@ void CurlHttpService::DropAll() {
 }
 
 NetworkReachability CurlHttpService::InternetReachability() const {
+    // Without the watch (no netlink here) every question reads the interfaces.
+    bool changed = m_LinkWatch < 0 || !m_ReachabilityKnown;
+    if (m_LinkWatch >= 0) {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::recv(m_LinkWatch, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (got > 0) {
+                changed = true;
+                continue;
+            }
+            // ENOBUFS: announcements were lost, so the state may have changed.
+            if (got < 0 && errno == ENOBUFS) {
+                changed = true;
+                continue;
+            }
+            break;
+        }
+    }
+    if (!changed) return m_Reachability;
+    m_Reachability = ReadInterfaces();
+    m_ReachabilityKnown = true;
+    return m_Reachability;
+}
+
+NetworkReachability CurlHttpService::ReadInterfaces() {
     // A device is on a network when an interface other than loopback is up with an address.
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;

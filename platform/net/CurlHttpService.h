@@ -32,6 +32,13 @@ private:
     struct Active;
     static std::size_t OnData(char* data, std::size_t size, std::size_t count, void* self);
     void Remove(Active& active);
+    static NetworkReachability ReadInterfaces();
+
+    // The interfaces' state is read again only after the kernel announced a change of a link
+    // or an address on this netlink socket, as a phone's reachability flag is pushed, not polled.
+    int m_LinkWatch = -1;
+    mutable bool m_ReachabilityKnown = false;
+    mutable NetworkReachability m_Reachability = NetworkReachability::NotReachable;
 
     void* m_Multi = nullptr;
     std::vector<std::unique_ptr<Active>> m_Active;

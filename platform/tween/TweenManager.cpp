@@ -69,10 +69,7 @@ double TweenManager::FrameAdvance(const Tween& tween) const {
 }
 
 void TweenManager::Step(Tween& tween, double frameShare) {
-    if (tween.TargetGone()) {
-        tween.Kill(false);
-        return;
-    }
+    // A tween whose target is gone is killed by Goto before it moves.
     const double advance = FrameAdvance(tween);
     const double target = tween.m_Elapsed + advance * frameShare;
     const double full = tween.FullDuration();

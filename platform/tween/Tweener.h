@@ -100,6 +100,8 @@ protected:
         if (m_Setter) m_Setter(value);
         if (this->m_Killed) return;
         Tween::Fire(this->m_OnUpdate);
+        // Most tweens have no step callback; the loop count is then not worth working out.
+        if (!this->m_OnStepComplete) return;
         std::int64_t crossed = this->LoopsDoneAt(newE) - this->LoopsDoneAt(prevE);
         for (std::int64_t i = 0; i < crossed && !this->m_Killed; ++i) Tween::Fire(this->m_OnStepComplete);
     }
