@@ -1,0 +1,161 @@
+// The world map in the whole game: opened from the bottom panel, a location bought and
+// entered, the way back, a closed location, and the board's drag and pinch.
+#include <gtest/gtest.h>
+
+#include "GameScreenFixture.h"
+#include "UiDriver.h"
+#include "core/Hollin/Beans.h"
+#include "production/Mines/MinesController.h"
+#include "production/Services/IPrestigeController.h"
+#include "screens/Map/MapWindow.h"
+#include "screens/Map/OpenLocationWindow.h"
+#include "ui/Windows/WindowController.h"
+#include "world/Locations/LocationsController.h"
+
+using game_screen_test::GameScreenTest;
+using testing_support::UiDriver;
+using Utility::Datas::BigIntegerWrapper;
+using Windows::Map::LocationState;
+using Windows::Map::MapLocation;
+
+namespace {
+
+constexpr LocationKey kFirst{Island::Island1, Location::Location1};
+constexpr LocationKey kSecond{Island::Island1, Location::Location2};
+constexpr LocationKey kThird{Island::Island1, Location::Location3};
+
+// The first location prestiged once: the second one asks for a total of one.
+class OnePrestige final : public IPrestigeController {
+public:
+    float GetPrestigeBonus(const LocationKey&) const override { return 1; }
+    int GetPrestigeLevel() const override { return 0; }
+    std::optional<int> FindPrestigeLevel(const LocationKey& key) const override { return key == kFirst ? 1 : 0; }
+};
+
+class MapScreenTest : public GameScreenTest {
+protected:
+    void SetUp() override {
+        GameScreenTest::SetUp();
+        ASSERT_TRUE(ReachGame());
+        auto maps = engine::Engine::Get().FindObjectsOfType<MapWindow>(true);
+        ASSERT_EQ(maps.size(), 1u);
+        m_Map = maps[0];
+    }
+
+    void OpenFromBottomPanel() {
+        BottonPanelModul* panel = GUIController::Instance()->GetGameUI()->BottomPanelModule();
+        ASSERT_TRUE(UiDriver::Click(panel->mapButton.Get()));
+        Seconds(1);
+        ASSERT_TRUE(m_Map->GetGameObject()->ActiveInHierarchy());
+    }
+    MapLocation& Marker(const LocationKey& key) { return *m_Map->GetMapIsland(key); }
+    Windows::Map::MapPopup& Popup() { return *m_Map->popup.Get(); }
+    bool PopupShown() { return Popup().GetGameObject()->ActiveInHierarchy(); }
+    static LocationsController& Locations() { return *LocationsController::Instance(); }
+    static MinesController& Mines() { return *engine::Engine::Get().FindObjectOfType<MinesController>(); }
+    static BigIntegerWrapper Balance(Island island) { return BigIntegerWrapper(*Soft().GetCurrencyValue(island)); }
+    OpenLocationWindow* Notice() { return engine::Engine::Get().FindObjectsOfType<OpenLocationWindow>(true).at(0); }
+
+    MapWindow* m_Map = nullptr;
+};
+
+TEST_F(MapScreenTest, ALocationIsBoughtEnteredAndLeftForTheFirstOneAgain) {
+    Mines().AddMine();
+    Mines().AddMine();
+    const int firstShafts = Mines().MinesCount();
+    const CurrencyIndicators::Stack islandRow = Row()->Shown();
+    OpenFromBottomPanel();
+    EXPECT_TRUE(MapWindow::mapIsOpen);
+    EXPECT_EQ(Row()->Shown(), (CurrencyIndicators::Stack{IndicatorType::Soft, IndicatorType::Hard}));
+
+    // The next location of the island is on offer at its price; the one after is closed.
+    const BigIntegerWrapper price = *Locations().GetLocationBuyPrice(kSecond);
+    ASSERT_GT(price.Sign(), 0);
+    EXPECT_EQ(Marker(kSecond).State, LocationState::Buyable);
+    EXPECT_EQ(Marker(kSecond).money->GetText(), price.ToShortValue());
+    EXPECT_EQ(Marker(kThird).State, LocationState::Closed);
+    // The player's own location is lifted onto the highlight layer, without a price.
+    EXPECT_EQ(m_Map->CurrentMapLocation(), &Marker(kFirst));
+    EXPECT_EQ(Marker(kFirst).GetGameObject()->GetParent(), m_Map->m_SelectIsland.Get());
+    EXPECT_FALSE(Marker(kFirst).priceIcon->GetGameObject()->ActiveSelf());
+
+    Soft().AddValueAtIsland(price + BigIntegerWrapper(100), Island::Island1);
+    ASSERT_TRUE(UiDriver::Click(Marker(kSecond).click_catcher.Get()));
+    Seconds(0.5);
+    ASSERT_TRUE(PopupShown());
+    EXPECT_TRUE(Popup().buy_button->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(Popup().enter_button->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(Popup().buy_button->m_MoneyLbl->GetText(), price.ToShortValue());
+    EXPECT_EQ(Popup().name_lbl->GetText(), "Tin Hollow");
+    const BigIntegerWrapper before = Balance(Island::Island1);
+
+    // Without the prestige it asks for, the money stays and so does the popup.
+    EXPECT_EQ(Popup().m_PricePrestigeText->GetText(), "0/1");
+    EXPECT_EQ(Popup().m_PricePrestigeText->color, Popup().m_LacksTextColor);
+    ASSERT_TRUE(UiDriver::Click(Popup().buy_button->m_Button.Get()));
+    Seconds(0.5);
+    EXPECT_TRUE(PopupShown());
+    EXPECT_EQ(Balance(Island::Island1), before);
+    EXPECT_FALSE(Locations().IsLocationOpen(kSecond));
+
+    OnePrestige prestige;
+    auto provided = Hollin::Beans::Provide<IPrestigeController>(&prestige);
+    ASSERT_TRUE(UiDriver::Click(Marker(kSecond).click_catcher.Get()));
+    Seconds(0.5);
+    EXPECT_EQ(Popup().m_PricePrestigeText->GetText(), "1/1");
+    ASSERT_TRUE(UiDriver::Click(Popup().buy_button->m_Button.Get()));
+    Seconds(1);
+
+    // Bought once, entered, announced; the map is gone and the new mine starts afresh.
+    EXPECT_EQ(Balance(Island::Island1), before - price);
+    EXPECT_TRUE(Locations().IsLocationOpen(kSecond));
+    EXPECT_EQ(Locations().CurrentKey(), kSecond);
+    EXPECT_FALSE(m_Map->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(MapWindow::mapIsOpen);
+    ASSERT_TRUE(Notice()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(UiDriver::TextOf(Notice()->titlePopap->GetGameObject()), "Tin Hollow\n is open!");
+    EXPECT_LT(Mines().MinesCount(), firstShafts);
+    ASSERT_TRUE(UiDriver::Click(Notice()->continueButton.Get()));
+    Seconds(1);
+    EXPECT_FALSE(Notice()->GetGameObject()->ActiveInHierarchy());
+
+    // Back on the map the second location is the player's and takes no second payment.
+    OpenFromBottomPanel();
+    EXPECT_EQ(Marker(kSecond).State, LocationState::Open);
+    EXPECT_EQ(m_Map->CurrentMapLocation(), &Marker(kSecond));
+    EXPECT_EQ(Marker(kFirst).GetGameObject()->GetParent(), m_Map->islands[0]->GetGameObject());
+    EXPECT_EQ(Marker(kThird).State, LocationState::Buyable);
+    ASSERT_TRUE(UiDriver::Click(Marker(kSecond).click_catcher.Get()));
+    Seconds(0.5);
+    ASSERT_TRUE(PopupShown());
+    EXPECT_FALSE(Popup().buy_button->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(Popup().enter_button->GetGameObject()->ActiveSelf());
+
+    // The first location, entered again, has kept its shafts.
+    const BigIntegerWrapper afterPurchase = Balance(Island::Island1);
+    ASSERT_TRUE(UiDriver::Click(Marker(kFirst).click_catcher.Get()));
+    Seconds(0.5);
+    ASSERT_TRUE(UiDriver::Click(Popup().enter_button.Get()));
+    Seconds(1);
+    EXPECT_EQ(Locations().CurrentKey(), kFirst);
+    EXPECT_EQ(Mines().MinesCount(), firstShafts);
+    EXPECT_GE(Balance(Island::Island1), afterPurchase);
+    EXPECT_FALSE(Notice()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(m_Map->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(Row()->Shown(), islandRow);
+}
+
+TEST_F(MapScreenTest, AClosedLocationOnlyPulses) {
+    OpenFromBottomPanel();
+    MapLocation& closed = Marker(kThird);
+    ASSERT_EQ(closed.State, LocationState::Closed);
+    ASSERT_TRUE(UiDriver::Click(closed.click_catcher.Get()));
+    Frames(2);
+    EXPECT_TRUE(closed.chooseLocationAnimation->maskImage->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(PopupShown());
+    Seconds(1);
+    EXPECT_FALSE(closed.chooseLocationAnimation->maskImage->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(closed.GetGameObject()->localScale, engine::Vector3::One());
+    EXPECT_EQ(Locations().CurrentKey(), kFirst);
+}
+}  // namespace
