@@ -5,6 +5,8 @@
 #include "GameScreenFixture.h"
 #include "UiDriver.h"
 #include "core/Hollin/Beans.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Screen.h"
 #include "production/Mines/MinesController.h"
 #include "production/Services/IPrestigeController.h"
 #include "screens/Map/MapWindow.h"
@@ -158,4 +160,106 @@ TEST_F(MapScreenTest, AClosedLocationOnlyPulses) {
     EXPECT_EQ(closed.GetGameObject()->localScale, engine::Vector3::One());
     EXPECT_EQ(Locations().CurrentKey(), kFirst);
 }
+}  // namespace
+
+namespace {
+
+TEST_F(MapScreenTest, EachLocationIsPricedAgainstItsOwnIslandsWalletAndThePopupFollowsIt) {
+    constexpr LocationKey kOtherIsland{Island::Island2, Location::Location1};
+    const BigIntegerWrapper price = *Locations().GetLocationBuyPrice(kOtherIsland);
+    Soft().AddValueAtIsland(price * 10, Island::Island1);
+    OpenFromBottomPanel();
+    MapLocation& marker = Marker(kOtherIsland);
+    ASSERT_EQ(marker.State, LocationState::Buyable);
+    EXPECT_EQ(marker.IslsadSoft(), Island::None);
+    EXPECT_EQ(marker.money->color, marker.text_colors.bad);
+    EXPECT_EQ(marker.icon->sprite, marker.locks_pair.bad);
+
+    m_Map->ListenLocationClick(&marker);
+    Frames(1);
+    Windows::Map::MapBuyButton& buy = *Popup().buy_button.Get();
+    EXPECT_EQ(buy.m_MoneyLbl->color, buy.text_colors.bad);
+    EXPECT_TRUE(Popup().IsListeningToWallet());
+    // Money of another island leaves the button as it was; the paying island's turns it.
+    Soft().AddValueAtIsland(price, Island::Island1);
+    EXPECT_EQ(buy.m_MoneyLbl->color, buy.text_colors.bad);
+    Soft().AddValueAtIsland(price, Island::Island2);
+    EXPECT_EQ(buy.m_MoneyLbl->color, buy.text_colors.good);
+    // The marker catches up with the next refresh.
+    Seconds(1.1);
+    EXPECT_EQ(marker.money->color, marker.text_colors.good);
+    EXPECT_EQ(marker.icon->sprite, marker.locks_pair.good);
+
+    // An open location's popup, and a hidden popup, follow no wallet.
+    m_Map->ListenLocationClick(&Marker(kFirst));
+    EXPECT_FALSE(Popup().IsListeningToWallet());
+    m_Map->ListenLocationClick(&marker);
+    EXPECT_TRUE(Popup().IsListeningToWallet());
+    Popup().Hide();
+    EXPECT_FALSE(Popup().IsListeningToWallet());
+}
+
+TEST_F(MapScreenTest, TheBoardIsDraggedAndPinchedOnlyWithinItsLimits) {
+    OpenFromBottomPanel();
+    auto& events = ui::EventSystem::Current();
+    engine::GameObject* board = m_Map->m_MainMap.Get();
+    MapMovement& movement = *m_Map->m_MapMovement.Get();
+    engine::GameObject* camera = movement.ZoomCameras()->GetGameObject();
+    const ui::Vector2 sea{ui::Screen::Width() * 0.5f, ui::Screen::Height() * 0.45f};
+    auto drag = [&](ui::Vector2 perFrame, int frames) {
+        ui::Vector2 at = sea;
+        events.PointerDown(0, at);
+        Frames(1);
+        for (int i = 0; i < frames; ++i) {
+            at = at + perFrame;
+            events.PointerMove(0, at);
+            Frames(1);
+        }
+        events.PointerUp(0, at);
+        Seconds(3);
+    };
+    // Far to the right and down: the board stops at its limits at the middle depth.
+    drag({30, -30}, 60);
+    EXPECT_NEAR(board->localPosition.x, 6.6f, 1e-3f);
+    EXPECT_NEAR(board->localPosition.y, -8.4f, 1e-3f);
+    drag({-30, 30}, 120);
+    EXPECT_NEAR(board->localPosition.x, -6.6f, 1e-3f);
+    EXPECT_NEAR(board->localPosition.y, 8.4f, 1e-3f);
+
+    // Two fingers spreading bring the camera to its nearest depth, and no nearer.
+    events.PointerDown(0, {sea.x - 20, sea.y});
+    events.PointerDown(1, {sea.x + 20, sea.y});
+    Frames(1);
+    for (int i = 1; i <= 40; ++i) {
+        events.PointerMove(0, {sea.x - 20 - 10.f * static_cast<float>(i), sea.y});
+        events.PointerMove(1, {sea.x + 20 + 10.f * static_cast<float>(i), sea.y});
+        Frames(1);
+    }
+    events.PointerUp(1, {sea.x + 420, sea.y});
+    events.PointerUp(0, {sea.x - 420, sea.y});
+    Frames(2);
+    EXPECT_EQ(camera->localPosition.z, movement.m_LimitMaxZoom.upper);
+    // Nearer, the board may go further to the sides.
+    drag({-30, 0}, 120);
+    EXPECT_NEAR(board->localPosition.x, -8.4f, 1e-3f);
+
+    // Closed and opened again, the map starts from the middle depth.
+    ASSERT_TRUE(UiDriver::Click(m_Map->closeButton.Get()));
+    Seconds(1);
+    EXPECT_FLOAT_EQ(camera->localPosition.z, movement.LimitMinZoom() * 0.75f);
+    EXPECT_FALSE(movement.IsEnabled());
+}
+
+TEST_F(MapScreenTest, AMarkerDeepInTheBoardIsBroughtToTheMiddle) {
+    OpenFromBottomPanel();
+    // The icon sits in its location's open part, in the location, on its island, on the board.
+    engine::GameObject* icon = Marker({Island::Island3, Location::Location1}).icon->GetGameObject();
+    engine::Vector3 place{};
+    for (engine::GameObject* g = icon; g != m_Map->m_MainMap.Get(); g = g->GetParent()) place = place + g->localPosition;
+    m_Map->SetStartPosition(icon);
+    Frames(2);
+    EXPECT_NEAR(m_Map->m_MainMap->localPosition.x, -place.x / MapWindow::kBoardUnit, 1e-4f);
+    EXPECT_NEAR(m_Map->m_MainMap->localPosition.y, -place.y / MapWindow::kBoardUnit, 1e-4f);
+}
+
 }  // namespace

@@ -15,11 +15,9 @@ void BarrierMapRow::SetBarrierRow(bool need, const LocationKey& key, float timeL
     if (titlebarrier) titlebarrier->SetText("Barrier");
     if (timerBarrier) timerBarrier->SetText(TextLib::ToDaysTime(timeLeft, true));
     engine::Ref<BarrierMapRow> self(this);
-    recall = tween::Tween::DelayedCall(1.0f, [self] {
-                 if (self) self->Refresh();
-             })
-                 ->SetLoops(-1)
-                 ->SetTarget(this);
+    recall = tween::Tween::DelayedCall(1.0f, nullptr, true)->SetLoops(-1)->SetTarget(this)->OnStepComplete([self] {
+        if (self) self->Refresh();
+    });
 }
 
 void BarrierMapRow::SetBarrierRowBuyable() { SetBarrierRow(false, {}, 0); }

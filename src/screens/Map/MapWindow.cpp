@@ -73,14 +73,10 @@ void MapWindow::AtShow() {
     ValidateWindow();
     if (m_Recall) m_Recall->Kill();
     engine::Ref<MapWindow> self(this);
-    m_Recall = tween::Tween::DelayedCall(
-                   1.0f,
-                   [self] {
-                       if (self) self->Refresh();
-                   },
-                   true)
-                   ->SetLoops(-1)
-                   ->SetTarget(this);
+    // A looping delayed call reports each second as a step; its own callback is for the end.
+    m_Recall = tween::Tween::DelayedCall(1.0f, nullptr, true)->SetLoops(-1)->SetTarget(this)->OnStepComplete([self] {
+        if (self) self->Refresh();
+    });
     if (cloudRoot) cloudRoot->Show();
     if (popup) popup->Hide();
     const LocationsController* locations = LocationsController::Instance();
