@@ -180,6 +180,11 @@ TEST_F(GameScreenFrontEndTest, TheMapButtonOpensTheWorldMapAndTheMouseDragsItsBo
     Run(1);
     ASSERT_TRUE(maps[0]->GetGameObject()->ActiveInHierarchy());
     EXPECT_TRUE(m_FrontEnd.SaveScreenshot(::testing::TempDir() + "map_window_open.png"));
+    // A tap on the next mine of the island offers it.
+    Click(maps[0]->GetMapIsland({Island::Island1, Location::Location2})->click_catcher->GetGameObject());
+    Run(1);
+    EXPECT_TRUE(maps[0]->popup->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(m_FrontEnd.SaveScreenshot(::testing::TempDir() + "map_window_popup.png"));
     engine::GameObject* board = maps[0]->m_MainMap.Get();
     const float before = board->localPosition.x;
     // From the sea between the islands, leftwards: the board follows the pointer.

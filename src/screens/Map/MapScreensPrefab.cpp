@@ -132,6 +132,8 @@ Windows::Map::MapPopup* BuildPopup(GameObject* board) {
     buy->m_Button->targetGraphic = buyImage;
     buy->coin_img = Picture("Coin", buyImage->GetGameObject(), "", {60, 60}, {-100, 0});
     buy->m_MoneyLbl = Label("Price", buyImage->GetGameObject(), {200, 90}, {30, 0}, 44);
+    // A dark red reads on the green button.
+    buy->text_colors = {{1, 1, 1, 1}, {0.55f, 0.04f, 0.04f, 1}};
     popup->buy_button = buy;
     popup->enter_button = TextButton("EnterButton", root, "button_blue", {320, 110}, {0, -150}, "Map_Enter");
     root->SetActive(false);
