@@ -263,3 +263,24 @@ TEST_F(MapScreenTest, AMarkerDeepInTheBoardIsBroughtToTheMiddle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapScreenTest, TheMapRefreshesOnlyWhileItIsInFront) {
+    constexpr LocationKey kOtherIsland{Island::Island2, Location::Location1};
+    OpenFromBottomPanel();
+    MapLocation& marker = Marker(kOtherIsland);
+    ASSERT_EQ(marker.money->color, marker.text_colors.bad);
+    Notice()->Set(kSecond).Show();
+    Seconds(1);
+    ASSERT_EQ(WindowController::Instance()->ActiveWindow(), Notice());
+    Soft().AddValueAtIsland(*Locations().GetLocationBuyPrice(kOtherIsland), Island::Island2);
+    Seconds(3);
+    EXPECT_EQ(marker.money->color, marker.text_colors.bad);
+    ASSERT_TRUE(UiDriver::Click(Notice()->continueButton.Get()));
+    Seconds(2);
+    ASSERT_EQ(WindowController::Instance()->ActiveWindow(), m_Map);
+    EXPECT_EQ(marker.money->color, marker.text_colors.good);
+}
+
+}  // namespace
