@@ -32,6 +32,8 @@
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
 #include "progression/Achievements/AchievementController.h"
 #include "screens/Achievements/AchievementScreensPrefab.h"
+#include "screens/Map/MapScreensPrefab.h"
+#include "production/OpenNewLocationController.h"
 #include "production/Standins/ProductionStandins.h"
 #include "ui/Hud/HudPrefab.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -158,6 +160,8 @@ void BuildGameControllers(engine::Scene&) {
     WindowSystemObjects windows = WindowSystemBuilder::Build(hud.camera);
     AchievementScreensPrefab::Build(windows.root);
     AchievementScreensPrefab::BuildHudButton(hud.canvas);
+    GameObject::Create("OpenNewLocationController")->AddComponent<CoreGameplay::Mine::OpenNewLocationController>();
+    MapScreensPrefab::Build(windows.root);
 }
 }  // namespace
 

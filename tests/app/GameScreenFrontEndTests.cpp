@@ -14,6 +14,7 @@
 #include "production/Lift/LiftController.h"
 #include "production/Mines/MinesController.h"
 #include "production/Trade/TradeController.h"
+#include "screens/Map/MapWindow.h"
 #include "ui/Camera/Arrows.h"
 
 using game_screen_test::GameScreenTest;
@@ -168,4 +169,29 @@ TEST_F(GameScreenFrontEndTest, APlayerOpensAShaftSetsItToWorkEarnsAndScrollsTheM
     const auto shot = m_DataDir / "game-screen.png";
     ASSERT_TRUE(m_FrontEnd.SaveScreenshot(shot.string()));
     if (const char* keep = std::getenv("GAME_SCREEN_SHOT")) std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(GameScreenFrontEndTest, TheMapButtonOpensTheWorldMapAndTheMouseDragsItsBoard) {
+    ASSERT_TRUE(ReachGame());
+    Run(1);
+    auto maps = engine::Engine::Get().FindObjectsOfType<MapWindow>(true);
+    ASSERT_EQ(maps.size(), 1u);
+    Click(GUIController::Instance()->GetGameUI()->BottomPanelModule()->mapButton->GetGameObject());
+    Run(1);
+    ASSERT_TRUE(maps[0]->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(m_FrontEnd.SaveScreenshot(::testing::TempDir() + "map_window_open.png"));
+    // A tap on the next mine of the island offers it.
+    Click(maps[0]->GetMapIsland({Island::Island1, Location::Location2})->click_catcher->GetGameObject());
+    Run(1);
+    EXPECT_TRUE(maps[0]->popup->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(m_FrontEnd.SaveScreenshot(::testing::TempDir() + "map_window_popup.png"));
+    engine::GameObject* board = maps[0]->m_MainMap.Get();
+    const float before = board->localPosition.x;
+    // From the sea between the islands, leftwards: the board follows the pointer.
+    Drag({kWidth / 2, kHeight / 4}, {kWidth / 2 - 100, kHeight / 4}, 5);
+    Run(1);
+    EXPECT_LT(board->localPosition.x, before);
+    const std::string shot = ::testing::TempDir() + "map_window.png";
+    EXPECT_TRUE(m_FrontEnd.SaveScreenshot(shot));
+    std::printf("map screenshot: %s\n", shot.c_str());
 }

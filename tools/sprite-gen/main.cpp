@@ -179,6 +179,94 @@ void Button(Canvas& c, Rgba fill) {
     c.Fill(RoundRect(10, 8, w - 20, h * 0.28f, h * 0.12f), Shade(fill, 1.18f));
 }
 
+// The world map: the sea, the islands, the location plates and their icons, the popup and
+// the clouds.
+void MapSprites(std::vector<Sprite>& s) {
+    const Rgba sea{58, 132, 198}, sand{232, 210, 150}, plate{250, 244, 228}, gold{246, 196, 52}, grey{150, 150, 158};
+    s.push_back({"map_sea", 256, 384, [sea](Canvas& c) {
+                     c.Fill(RoundRect(0, 0, 256, 384, 0), sea);
+                     Lcg rng{42};
+                     for (int i = 0; i < 26; ++i) {
+                         const float x = rng.Next() * 236, y = rng.Next() * 372;
+                         c.Fill(RoundRect(x, y, 18, 3, 1.5f), Shade(sea, 1.25f));
+                     }
+                 }});
+    const Rgba grass[6] = {Rgba{110, 176, 74}, Rgba{150, 170, 110}, Rgba{196, 150, 96}, Rgba{120, 186, 170}, Rgba{160, 130, 190}, Rgba{140, 196, 90}};
+    for (int island = 1; island <= 6; ++island) {
+        const Rgba g = grass[island - 1];
+        const std::uint32_t seed = static_cast<std::uint32_t>(island * 7);
+        s.push_back({"map_island_" + std::to_string(island), 360, 288, [g, sand, seed](Canvas& c) {
+                         OutlinedEllipse(c, 180, 144, 176, 140, sand, 4);
+                         c.Fill(Ellipse(180, 140, 156, 118), g);
+                         Speckles(c, 50, 50, 260, 180, Shade(g, 0.8f), 22, seed, 4, 9);
+                     }});
+    }
+    s.push_back({"map_location_back", 128, 128, [plate](Canvas& c) { OutlinedEllipse(c, 64, 64, 62, 62, plate, 5); }});
+    s.push_back({"map_location_back_current", 128, 128, [gold, plate](Canvas& c) {
+                     OutlinedEllipse(c, 64, 64, 62, 62, gold, 5);
+                     c.Fill(Ellipse(64, 64, 48, 48), plate);
+                 }});
+    s.push_back({"map_location_mask", 128, 128, [](Canvas& c) { c.Fill(Ellipse(64, 64, 63, 63), kWhite); }});
+    // A padlock: shackle and body.
+    auto lock = [](Canvas& c, Rgba body) {
+        c.Fill(Ellipse(64, 50, 30, 32), kOutline);
+        c.Fill(Ellipse(64, 50, 20, 22), Rgba{0, 0, 0, 0});
+        c.Fill(RoundRect(40, 46, 48, 10, 0), Rgba{0, 0, 0, 0});
+        OutlinedRoundRect(c, 30, 52, 68, 56, 10, body, 4);
+        c.Fill(Ellipse(64, 76, 7, 8), kOutline);
+        c.Fill(RoundRect(61, 78, 6, 16, 2), kOutline);
+    };
+    s.push_back({"map_lock_good", 128, 128, [lock](Canvas& c) { lock(c, kGreen); }});
+    s.push_back({"map_lock_bad", 128, 128, [lock](Canvas& c) { lock(c, kRed); }});
+    s.push_back({"map_location_locked", 128, 128, [lock, grey](Canvas& c) {
+                     OutlinedEllipse(c, 64, 64, 62, 62, Rgba{90, 92, 100}, 4);
+                     lock(c, grey);
+                 }});
+    s.push_back({"map_clock", 64, 64, [](Canvas& c) {
+                     OutlinedEllipse(c, 32, 32, 30, 30, kWhite, 4);
+                     c.Fill(RoundRect(30, 12, 4, 22, 2), kOutline);
+                     c.Fill(RoundRect(30, 30, 16, 4, 2), kOutline);
+                 }});
+    s.push_back({"map_price_plate", 200, 56, [](Canvas& c) { c.Fill(RoundRect(0, 0, 200, 56, 26), Rgba{30, 36, 50, 215}); }});
+    s.push_back({"map_popup_panel", 256, 224, [plate](Canvas& c) {
+                     OutlinedRoundRect(c, 2, 2, 252, 220, 22, Rgba{52, 62, 88}, 5);
+                     c.Fill(RoundRect(12, 12, 232, 200, 16), Rgba{64, 76, 106});
+                     (void)plate;
+                 }});
+    auto star = [](Canvas& c, Rgba fill) {
+        std::vector<SDL_FPoint> pts;
+        for (int i = 0; i < 10; ++i) {
+            const float a = -3.14159265f / 2 + static_cast<float>(i) * 3.14159265f / 5;
+            const float r = i % 2 ? 13.f : 30.f;
+            pts.push_back({32 + std::cos(a) * r, 34 + std::sin(a) * r});
+        }
+        OutlinedPolygon(c, pts, fill, 4);
+    };
+    s.push_back({"map_star_on", 64, 64, [star, gold](Canvas& c) { star(c, gold); }});
+    s.push_back({"map_star_off", 64, 64, [star](Canvas& c) { star(c, Rgba{96, 100, 116}); }});
+    s.push_back({"map_cloud", 256, 128, [](Canvas& c) {
+                     const Rgba cloud{250, 252, 255};
+                     c.Fill(Ellipse(80, 80, 60, 40), cloud);
+                     c.Fill(Ellipse(130, 60, 64, 52), cloud);
+                     c.Fill(Ellipse(186, 82, 56, 38), cloud);
+                     c.Fill(RoundRect(40, 80, 190, 40, 20), cloud);
+                 }});
+    // Each location's icon: a mine entrance in the hill of its island, the ore at its mouth.
+    const Rgba islandTint[6] = {kGold, Rgba{200, 210, 225}, Rgba{240, 120, 90}, Rgba{120, 220, 240}, Rgba{190, 140, 240}, Rgba{160, 230, 120}};
+    for (int island = 1; island <= 6; ++island)
+        for (int location = 1; location <= 5; ++location) {
+            const Rgba hill = Shade(grass[island - 1], 0.7f + 0.08f * static_cast<float>(location));
+            const Rgba ore = Shade(islandTint[island - 1], 0.8f + 0.08f * static_cast<float>(location));
+            s.push_back({"icon_location_" + std::to_string(island) + "_" + std::to_string(location), 128, 128, [hill, ore, location](Canvas& c) {
+                             OutlinedPolygon(c, {{6, 112}, {40, 30}, {64, 16}, {92, 34}, {122, 112}}, hill, 4);
+                             OutlinedRoundRect(c, 38, 58, 52, 56, 24, Rgba{50, 36, 30}, 4);
+                             c.Fill(RoundRect(36, 54, 56, 8, 2), kWood);
+                             for (int i = 0; i < location; ++i)
+                                 OutlinedPolygon(c, {{18.f + 20.f * static_cast<float>(i), 122}, {24.f + 20.f * static_cast<float>(i), 106}, {36.f + 20.f * static_cast<float>(i), 104}, {38.f + 20.f * static_cast<float>(i), 120}}, ore, 2);
+                         }});
+        }
+}
+
 std::vector<Sprite> AllSprites() {
     std::vector<Sprite> s;
     // The rock of a shaft: a brown block with darker stones.
@@ -360,6 +448,7 @@ std::vector<Sprite> AllSprites() {
                          }});
         }
     }
+    MapSprites(s);
     return s;
 }
 

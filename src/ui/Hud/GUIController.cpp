@@ -63,3 +63,13 @@ void GUIController::FlySaleCoins() {
                                if (CurrencyIndicator* indicator = landed.Get()) indicator->PingIcon();
                            });
 }
+
+void GUIController::SetTopPanelOverlay(bool overlay) {
+    if (GameUI* ui = GetGameUI())
+        if (CurrencyIndicators* row = ui->Indicators()) row->SetOverlay(overlay);
+}
+
+void GUIController::SetBottomPanelOverlay(bool overlay, bool needBlock, bool needClose) {
+    if (GameUI* ui = GetGameUI())
+        if (BottonPanelModul* panel = ui->BottomPanelModule()) panel->SetOverlay(overlay, needBlock, needClose);
+}

@@ -11,10 +11,15 @@
 #include "ui/Hud/GameUI.h"
 #include "ui/Hud/SCPopup.h"
 #include "ui/Hud/SpecialNotifyManager.h"
+#include "ui/Windows/IGUIPanelsOverlay.h"
 #include "world/FlyCurrency/FlyCurrencyTween.h"
 
-class GUIController final : public SoloController<GUIController>, public MasterFSM::IControlEntity, public ILocationChangeReciver {
+class GUIController final : public SoloController<GUIController>, public MasterFSM::IControlEntity, public ILocationChangeReciver,
+                            public IGUIPanelsOverlay {
 public:
+    // The windows in front put the HUD's panels above them while they ask for it.
+    void SetTopPanelOverlay(bool overlay) override;
+    void SetBottomPanelOverlay(bool overlay, bool needBlock, bool needClose) override;
     enum CameraType { MainCamera = 0, MapCamera = 1, ExpeditionCamera = 2 };
 
     engine::Event<int> cameraActive;
@@ -44,4 +49,4 @@ private:
     FlyCurrencyTween* m_SaleFlight = nullptr;
 };
 
-HOLLIN_CLASS(GUIController, .MonoController().Implements<MasterFSM::IControlEntity, ILocationChangeReciver>().Stage("GameScenePhase2", 3700));
+HOLLIN_CLASS(GUIController, .MonoController().Implements<MasterFSM::IControlEntity, ILocationChangeReciver, IGUIPanelsOverlay>().Stage("GameScenePhase2", 3700));

@@ -16,6 +16,7 @@
 #include "ui/Hud/SecondSoftCurrencyIndicator.h"
 #include "ui/Hud/SoftCurrencyIndicator.h"
 #include "ui/Hud/SoftCurrencyPerSecIndicator.h"
+#include "ui/Windows/WindowSystemBuilder.h"
 #include "world/FlyCurrency/FlyCurrencyController.h"
 
 using engine::GameObject;
@@ -88,6 +89,10 @@ void BuildIndicatorRow(GameObject* canvas, GameUI* gameUI) {
     GameObject* top = Rect(canvas, "TopPanel", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 170});
     GameObject* normal = Stretch(top, "normal_root");
     GameObject* overlay = Stretch(top, "overlay_root");
+    // In overlay mode the row is drawn above the window in front.
+    auto* overlayCanvas = overlay->AddComponent<ui::Canvas>();
+    overlayCanvas->overrideSorting = true;
+    overlayCanvas->sortingOrder = WindowSystemBuilder::kCanvasSortingOrder + 10;
     GameObject* row = Rect(normal, "IndicatorRow", {0, 1}, {1, 1}, {0.5f, 1}, {0, -28}, {-24, 110});
     auto* layout = row->AddComponent<ui::HorizontalLayoutGroup>();
     layout->spacing = 14;

@@ -1,0 +1,240 @@
+#include "screens/Map/MapScreensPrefab.h"
+
+#include <string>
+
+#include "core/TextLocalizer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/Windows/Animators/ExecPopup.h"
+#include "ui/Windows/WindowSystemBuilder.h"
+
+namespace {
+
+using engine::GameObject;
+using Windows::Map::MapIsland;
+using Windows::Map::MapLocation;
+
+GameObject* Node(const std::string& name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos = {}) {
+    auto* go = GameObject::Create(name, parent);
+    auto* rect = go->AddComponent<ui::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(pos);
+    return go;
+}
+
+ui::Image* Picture(const std::string& name, GameObject* parent, const std::string& sprite, ui::Vector2 size, ui::Vector2 pos = {},
+                   bool raycast = false) {
+    auto* image = Node(name, parent, size, pos)->AddComponent<ui::Image>();
+    image->sprite = sprite;
+    image->raycastTarget = raycast;
+    return image;
+}
+
+ui::Text* Label(const std::string& name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {}) {
+    auto* label = Node(name, parent, size, pos)->AddComponent<ui::Text>();
+    label->raycastTarget = false;
+    label->fontSize = fontSize;
+    label->alignment = ui::TextAlignment::Center;
+    label->SetText(text);
+    return label;
+}
+
+ui::Button* TextButton(const std::string& name, GameObject* parent, const std::string& sprite, ui::Vector2 size, ui::Vector2 pos,
+                       const std::string& key) {
+    auto* image = Picture(name, parent, sprite, size, pos, true);
+    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
+    button->targetGraphic = image;
+    if (!key.empty()) Label("Text", image->GetGameObject(), {size.x - 20, size.y - 10}, {}, 42, TextLocalizer::Localize(key));
+    return button;
+}
+
+// Where each island lies on the board and where its locations lie on it, in board units.
+constexpr ui::Vector2 kIslandPlaces[] = {{-300, -1200}, {300, -720}, {-300, -240}, {300, 240}, {-300, 720}, {300, 1200}};
+constexpr ui::Vector2 kLocationPlaces[] = {{0, -170}, {-240, -40}, {240, -40}, {150, 150}, {-150, 150}};
+
+MapLocation* BuildLocation(GameObject* parent, const LocationKey& key, ui::Vector2 pos) {
+    GameObject* root = Node("Location" + std::to_string(static_cast<int>(key.location) + 1), parent, {210, 250}, pos);
+    auto* location = root->AddComponent<MapLocation>();
+    location->key = key;
+    location->locks_pair = {"map_lock_good", "map_lock_bad"};
+    auto* back = Picture("Back", root, "map_location_back", {190, 190}, {0, 20}, true);
+    location->m_BackLocation = back;
+    location->click_catcher = back->GetGameObject()->AddComponent<ui::Button>();
+    location->click_catcher->targetGraphic = back;
+
+    GameObject* open = Node("OpenPart", root, {190, 190}, {0, 20});
+    location->open_part = open;
+    location->icon = Picture("Icon", open, "", {140, 140});
+    location->clockIcon = Picture("Clock", open, "map_clock", {60, 60}, {70, 70});
+    location->clockIcon->GetGameObject()->SetActive(false);
+    GameObject* price = Picture("PriceIcon", open, "map_price_plate", {200, 56}, {0, -88})->GetGameObject();
+    auto* priceIcon = price->AddComponent<Windows::Map::MapPriceIcon>();
+    priceIcon->m_Icon = Picture("Coin", price, "", {46, 46}, {-74, 0});
+    priceIcon->m_TextPrice = Label("Amount", price, {150, 50}, {18, 0}, 32);
+    location->priceIcon = priceIcon;
+    location->money = priceIcon->m_TextPrice;
+
+    GameObject* closed = Picture("ClosePart", root, "map_location_locked", {140, 140}, {0, 20})->GetGameObject();
+    location->close_part = closed;
+    location->label = Label("Label", root, {260, 44}, {0, -112}, 30);
+
+    GameObject* choose = Node("Choose", root, {190, 190}, {0, 20});
+    auto* animation = choose->AddComponent<ChooseLocationAnimation>();
+    animation->maskImage = Picture("Mask", choose, "map_location_mask", {190, 190});
+    animation->SetDefault();
+    location->chooseLocationAnimation = animation;
+    return location;
+}
+
+MapIsland* BuildIsland(GameObject* board, Island island, ui::Vector2 pos) {
+    const int number = static_cast<int>(island) + 1;
+    GameObject* root = Picture("Island" + std::to_string(number), board, "map_island_" + std::to_string(number), {780, 560}, pos)->GetGameObject();
+    auto* mapIsland = root->AddComponent<MapIsland>();
+    mapIsland->island = island;
+    for (int i = 0; i < 5; ++i)
+        mapIsland->locations.emplace_back(BuildLocation(root, LocationKey(island, static_cast<Location>(i)), kLocationPlaces[i]));
+    return mapIsland;
+}
+
+Windows::Map::MapPopup* BuildPopup(GameObject* board) {
+    GameObject* root = Picture("Popup", board, "map_popup_panel", {560, 470}, {}, true)->GetGameObject();
+    auto* popup = root->AddComponent<Windows::Map::MapPopup>();
+    popup->icon = Picture("Icon", root, "", {140, 140}, {-170, 110});
+    popup->name_lbl = Label("Name", root, {340, 70}, {80, 150}, 40);
+
+    GameObject* stars = Node("Prestige", root, {340, 70}, {80, 70});
+    auto* row = stars->AddComponent<MapPrestigeRow>();
+    for (int i = 0; i < 5; ++i) {
+        GameObject* star = Picture("Star" + std::to_string(i + 1), stars, "map_star_off", {60, 60}, {-136.f + 68.f * static_cast<float>(i), 0})->GetGameObject();
+        auto* on = Picture("Active", star, "map_star_on", {60, 60});
+        on->GetGameObject()->SetActive(false);
+        row->active_stars.push_back({Label("Amount", on->GetGameObject(), {50, 40}, {0, -2}, 24), on});
+    }
+    popup->prestige = row;
+
+    GameObject* prestigePrice = Node("PricePrestige", root, {340, 70}, {80, 70});
+    Picture("Star", prestigePrice, "map_star_on", {60, 60}, {-100, 0});
+    popup->m_PricePrestigeText = Label("Text", prestigePrice, {200, 60}, {30, 0}, 36);
+    popup->m_PricePrestigePart = prestigePrice;
+
+    GameObject* barrier = Node("Barrier", root, {500, 60}, {0, -30});
+    auto* barrierRow = barrier->AddComponent<BarrierMapRow>();
+    barrierRow->titlebarrier = Label("Title", barrier, {220, 50}, {-120, 0}, 32);
+    barrierRow->timerBarrier = Label("Timer", barrier, {240, 50}, {120, 0}, 32);
+    barrier->SetActive(false);
+    popup->barrierMapRow = barrierRow;
+
+    auto* buyImage = Picture("BuyButton", root, "button_green", {320, 110}, {0, -150}, true);
+    auto* buy = buyImage->GetGameObject()->AddComponent<Windows::Map::MapBuyButton>();
+    buy->m_Button = buyImage->GetGameObject()->AddComponent<ui::Button>();
+    buy->m_Button->targetGraphic = buyImage;
+    buy->coin_img = Picture("Coin", buyImage->GetGameObject(), "", {60, 60}, {-100, 0});
+    buy->m_MoneyLbl = Label("Price", buyImage->GetGameObject(), {200, 90}, {30, 0}, 44);
+    // A dark red reads on the green button.
+    buy->text_colors = {{1, 1, 1, 1}, {0.55f, 0.04f, 0.04f, 1}};
+    popup->buy_button = buy;
+    popup->enter_button = TextButton("EnterButton", root, "button_blue", {320, 110}, {0, -150}, "Map_Enter");
+    root->SetActive(false);
+    return popup;
+}
+
+CloudRoot* BuildClouds(GameObject* parent) {
+    GameObject* root = Node("Clouds", parent, {1080, 1920});
+    auto* clouds = root->AddComponent<CloudRoot>();
+    // Three clouds crossing the screen at different heights, right to left.
+    const float heights[] = {620, 80, -520};
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        GameObject* from = Node("From" + n, root, {10, 10}, {820, heights[i]});
+        GameObject* to = Node("To" + n, root, {10, 10}, {-820, heights[i] - 60});
+        GameObject* cloud = Picture("Cloud" + n, root, "map_cloud", {420, 210}, {820, heights[i]})->GetGameObject();
+        cloud->GetComponent<ui::Image>()->color.a = 0.85f;
+        clouds->m_Clouds.emplace_back(cloud, from, to);
+    }
+    return clouds;
+}
+
+}  // namespace
+
+GameObject* MapScreensPrefab::BuildWindow(GameObject* parent) {
+    GameObject* root = WindowSystemBuilder::MakeFullScreen("MapWindow", parent);
+    auto* group = root->AddComponent<ui::CanvasGroup>();
+    auto* sea = root->AddComponent<ui::Image>();
+    sea->color = {0.23f, 0.52f, 0.78f, 1};
+    auto* window = root->AddComponent<MapWindow>();
+
+    // The board is seen through the zoom camera: the view is scaled by the camera's distance,
+    // the main map moves in world units under it, and its content is laid out in board units.
+    GameObject* view = Node("MapView", root, {0, 0});
+    GameObject* mainMap = Node("MainMap", view, {0, 0});
+    mainMap->localScale = {1 / MapWindow::kBoardUnit, 1 / MapWindow::kBoardUnit, 1};
+    window->m_MainMap = mainMap;
+    Picture("Sea", mainMap, "map_sea", {kBoardWidth, kBoardHeight});
+    const Island order[] = {Island::Island1, Island::Island2, Island::Island3, Island::Island4, Island::Island5, Island::Island6};
+    for (int i = 0; i < 6; ++i) window->islands.emplace_back(BuildIsland(mainMap, order[i], kIslandPlaces[i]));
+    window->m_SelectIsland = Node("SelectIsland", mainMap, {0, 0});
+    window->popup = BuildPopup(mainMap);
+
+    GameObject* cameraObject = GameObject::Create("ZoomCamera", root);
+    auto* camera = cameraObject->AddComponent<ZoomCamera>();
+    camera->m_View = view;
+    camera->m_Board = mainMap;
+    camera->m_FocalLength = 900;
+
+    auto* movement = GameObject::Create("MapMovement", root)->AddComponent<MapMovement>();
+    movement->m_ZoomCamera = camera;
+    movement->m_MovePart = mainMap;
+    movement->m_Window = window;
+    movement->m_LimitMaxZoom = {-12, -6};
+    // Near enough to the board's edge that the sea around it never shows; nearer, the
+    // camera's margin widens the sides further.
+    movement->m_LimitsXMin = {-4.8f, -6.6f};
+    movement->m_LimitsXMax = {4.8f, 6.6f};
+    movement->m_LimitsYMin = {-5.2f, -11.6f};
+    movement->m_LimitsYMax = {5.2f, 11.6f};
+    movement->m_LimitZ = {0, 0};
+    window->m_MapMovement = movement;
+    cameraObject->localPosition = {0, 0, movement->LimitMinZoom() * 0.75f};
+    camera->Apply();
+    // The player starts on the first island, at the bottom of the board.
+    mainMap->localPosition = {-kIslandPlaces[0].x / MapWindow::kBoardUnit, movement->m_LimitsYMax.Lerp(0.5f), 0};
+
+    window->cloudRoot = BuildClouds(root);
+
+    GameObject* bottom = Picture("BottomPanel", root, "bottom_panel", {1080, 170}, {}, true)->GetGameObject();
+    auto* bottomRect = bottom->GetComponent<ui::RectTransform>();
+    bottomRect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    bottomRect->SetAnchoredPosition({0, 85});
+    window->closeButton = TextButton("CloseButton", bottom, "button_orange", {320, 110}, {0, 0}, "Map_Back");
+
+    auto* exec = root->AddComponent<ExecPopup>();
+    exec->alpha_group = group;
+    exec->start_scale = 0.9f;
+    exec->m_IsFullScreenWindow = true;
+    exec->m_IsUseBackground = false;
+    exec->m_AllowBackClose = false;
+    exec->show_bottom_panel = false;
+    root->SetActive(false);
+    return root;
+}
+
+GameObject* MapScreensPrefab::BuildOpenLocationWindow(GameObject* parent) {
+    GameObject* root = WindowSystemBuilder::MakeFullScreen("OpenLocationWindow", parent);
+    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* panel = Picture("Panel", root, "map_popup_panel", {860, 620}, {}, true)->GetGameObject();
+    auto* window = root->AddComponent<OpenLocationWindow>();
+    Picture("Icon", panel, "map_location_back_current", {200, 200}, {0, 160});
+    window->titlePopap = Label("Title", panel, {780, 200}, {0, -40}, 52);
+    window->continueButton = TextButton("ContinueButton", panel, "button_green", {360, 120}, {0, -220}, "Map_Continue");
+    auto* exec = root->AddComponent<ExecPopup>();
+    exec->alpha_group = group;
+    root->SetActive(false);
+    return root;
+}
+
+void MapScreensPrefab::Build(GameObject* windowsRoot) {
+    BuildWindow(windowsRoot);
+    BuildOpenLocationWindow(windowsRoot);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The object trees of the world map, as the scene would hold them: the map window (registered
+// as the window prefab "MapWindow") with its board of islands, its zoom camera and movement,
+// its clouds and location popup, and the new-location notice ("OpenLocationWindow").
+#include "platform/engine/GameObject.h"
+#include "screens/Map/MapWindow.h"
+#include "screens/Map/OpenLocationWindow.h"
+#include "ui/Windows/WindowPrefab.h"
+
+class MapScreensPrefab {
+public:
+    // The board's size in its own units, and how many of them make one world unit.
+    static constexpr float kBoardWidth = 2400, kBoardHeight = 3600;
+
+    static engine::GameObject* BuildWindow(engine::GameObject* parent);
+    static engine::GameObject* BuildOpenLocationWindow(engine::GameObject* parent);
+    // Both windows under the window root.
+    static void Build(engine::GameObject* windowsRoot);
+};
+
+WINDOW_PREFAB(MapWindow, "MapWindow", MapScreensPrefab::BuildWindow);
+WINDOW_PREFAB(OpenLocationWindow, "OpenLocationWindow", MapScreensPrefab::BuildOpenLocationWindow);

@@ -1,0 +1,47 @@
+#include "screens/Map/OpenLocationWindow.h"
+
+#include "core/CompositeFormat.h"
+#include "core/Hollin/Beans.h"
+#include "core/TextLocalizer.h"
+#include "production/OpenNewLocationController.h"
+#include "platform/tween/Tween.h"
+#include "ui/Windows/WindowController.h"
+
+void OpenLocationWindow::AtInit() {
+    engine::Ref<OpenLocationWindow> self(this);
+    if (continueButton)
+        m_Continue = continueButton->onClick.Subscribe([self] {
+            if (self) self->Close();
+        });
+    if (auto* newLocations = Hollin::Beans::Find<CoreGameplay::Mine::OpenNewLocationController>()) newLocations->SetNewLocationWindow(this);
+}
+
+OpenLocationWindow& OpenLocationWindow::Set(const LocationKey& key) {
+    const std::string name = CompositeFormat::Format(m_LocationMainKey, {std::to_string(static_cast<int>(key.island)), std::to_string(static_cast<int>(key.location))});
+    if (titlePopap)
+        titlePopap->SetText(TextLocalizer::Localize(name) + CompositeFormat::Format("\n {0}", {TextLocalizer::Localize(m_IsOpenString)}));
+    return *this;
+}
+
+void OpenLocationWindow::Show() {
+    // Asked during a switch of location, while the map is still in front and about to close:
+    // the notice comes once the switch is over and no window is on its way out.
+    engine::Ref<OpenLocationWindow> self(this);
+    tween::Tween::DelayedCall(
+        0.05f,
+        [self] {
+            if (self) self->ShowWhenFree();
+        },
+        true)
+        ->SetTarget(this);
+}
+
+void OpenLocationWindow::ShowWhenFree() {
+    WindowController* windows = WindowController::Instance();
+    Window* active = windows ? windows->ActiveWindow() : nullptr;
+    if (active && active != this && !active->IsOpen()) {
+        Show();
+        return;
+    }
+    Window::Show();
+}
