@@ -34,6 +34,7 @@
 #include "screens/Achievements/AchievementScreensPrefab.h"
 #include "screens/Map/MapScreensPrefab.h"
 #include "production/OpenNewLocationController.h"
+#include "screens/Upgrade/UpgradeWindowPrefab.h"
 #include "production/Standins/ProductionStandins.h"
 #include "ui/Hud/HudPrefab.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -162,6 +163,7 @@ void BuildGameControllers(engine::Scene&) {
     AchievementScreensPrefab::BuildHudButton(hud.canvas);
     GameObject::Create("OpenNewLocationController")->AddComponent<CoreGameplay::Mine::OpenNewLocationController>();
     MapScreensPrefab::Build(windows.root);
+    UpgradeWindowPrefab::BuildWindow(windows.root);
 }
 }  // namespace
 

@@ -17,6 +17,8 @@ public:
     virtual engine::Event<>& OnUpgradePriceChanged() = 0;
     virtual ProductionParamsUnit* ParametresUnit() const = 0;
     virtual ::LineKey LineKey() const = 0;
+    // From 0; the player sees it plus one.
+    virtual int Level() const = 0;
     // Buys `levels` levels at the price GetPriceForLevels(levels) shows.
     virtual void BuyUpgrade(int levels) = 0;
     virtual int GetMaxLevelsToUpgrade() const = 0;

@@ -41,6 +41,8 @@ public:
     ProductionParamsUnit* ParametresUnit() const override { return m_ParametresUnit.get(); }
     const std::shared_ptr<ProductionParamsUnit>& SharedParametresUnit() const { return m_ParametresUnit; }
     ::LineKey LineKey() const override { return m_LineKey; }
+    // Both the upgrade window and the level listeners read the controller's level.
+    int Level() const override = 0;
     // Table costs and the line's multiplier only, against the current island's balance.
     int GetMaxLevelsToUpgrade() const override;
     // Summed row costs with the research discount, the location's cost factor and the

@@ -12,6 +12,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/TypeName.h"
 #include "production/ProductionMaster.h"
+#include "screens/Upgrade/UpgradeProductionWindow.h"
 #include "world/Locations/LocationsController.h"
 
 namespace {
@@ -66,9 +67,10 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
         "IResearchBoosts <- IResearchBoostsStandin",
         "IResearchLocationBonus <- IResearchLocationBonusStandin",
         "IShopDoublers <- IShopDoublersStandin",
-        "IUpgradeProductionWindow <- IUpgradeProductionWindowStandin",
     };
     EXPECT_EQ(standins, expected);
+    // A tap on a line's upgrade button reaches the window of the game screens.
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IUpgradeProductionWindow)), std::type_index(typeid(UpgradeProductionWindow)));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "production/Mines/MinesController.h"
 #include "production/Trade/TradeController.h"
 #include "screens/Map/MapWindow.h"
+#include "screens/Upgrade/UpgradeProductionWindow.h"
 #include "ui/Camera/Arrows.h"
 
 using game_screen_test::GameScreenTest;
@@ -169,6 +170,19 @@ TEST_F(GameScreenFrontEndTest, APlayerOpensAShaftSetsItToWorkEarnsAndScrollsTheM
     const auto shot = m_DataDir / "game-screen.png";
     ASSERT_TRUE(m_FrontEnd.SaveScreenshot(shot.string()));
     if (const char* keep = std::getenv("GAME_SCREEN_SHOT")) std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
+
+    // The shaft's upgrade button opens its upgrade window over the mine.
+    Click(shaft->upgrade_button->GetGameObject());
+    Run(1);
+    auto windows = engine::Engine::Get().FindObjectsOfType<UpgradeProductionWindow>();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_TRUE(windows[0]->IsOpen());
+    EXPECT_EQ(windows[0]->Taget(), shaft);
+    EXPECT_EQ(windows[0]->level_lbl->GetText(), "Level 1");
+    const auto upgradeShot = m_DataDir / "upgrade-window.png";
+    ASSERT_TRUE(m_FrontEnd.SaveScreenshot(upgradeShot.string()));
+    if (const char* keep = std::getenv("UPGRADE_WINDOW_SHOT"))
+        std::filesystem::copy_file(upgradeShot, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST_F(GameScreenFrontEndTest, TheMapButtonOpensTheWorldMapAndTheMouseDragsItsBoard) {

@@ -13,4 +13,3 @@
 #include "production/Standins/IResearchBoostsStandin.h"
 #include "production/Standins/IResearchLocationBonusStandin.h"
 #include "production/Standins/IShopDoublersStandin.h"
-#include "production/Standins/IUpgradeProductionWindowStandin.h"

@@ -45,7 +45,8 @@ TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
     EXPECT_EQ(Hollin::Beans::Find<IEffectHandlersCollector>(), nullptr);
     EXPECT_NE(Hollin::Beans::Find<IWorkCompleteProcessor>(), nullptr);
     EXPECT_NE(Hollin::Beans::Find<IAnalyticEvents>(), nullptr);
-    EXPECT_NE(Hollin::Beans::Find<IUpgradeProductionWindow>(), nullptr);
+    // The upgrade window is the game scene's own: without it a tap on a line opens nothing.
+    EXPECT_EQ(Hollin::Beans::Find<IUpgradeProductionWindow>(), nullptr);
     // The wallet is the currencies' own: nothing stands in for it.
     EXPECT_EQ(Hollin::Beans::Find<ISoftCurrencyController>(), nullptr);
     // The managers are the game scene's own controller: without it no line has a manager.

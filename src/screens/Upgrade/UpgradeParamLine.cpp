@@ -1,0 +1,28 @@
+#include "screens/Upgrade/UpgradeParamLine.h"
+
+namespace Windows::Upgrade {
+
+namespace {
+std::string CutFraction(std::string text) {
+    const auto at = text.find(UpgradeParamLine::m_SeparationSymbol);
+    if (at != std::string::npos) text.erase(at);
+    return text;
+}
+}  // namespace
+
+std::string UpgradeParamLine::ValueText(std::string value, std::string bonus, bool withBonus) const {
+    if (!m_IsFractions) {
+        value = CutFraction(std::move(value));
+        bonus = CutFraction(std::move(bonus));
+    }
+    return withBonus ? value + " <color=#00941C> + " + bonus + "</color>" : value;
+}
+
+void UpgradeParamLine::Set(const std::string& icon, const std::string& description, const std::string& value,
+                           const std::string& bonus, bool withBonus) {
+    if (img_icon) img_icon->sprite = icon;
+    if (lbl_description) lbl_description->SetText(description);
+    if (lbl_current_value) lbl_current_value->SetText(ValueText(value, bonus, withBonus));
+}
+
+}  // namespace Windows::Upgrade
