@@ -30,6 +30,7 @@
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
 #include "progression/Achievements/AchievementController.h"
 #include "screens/Achievements/AchievementScreensPrefab.h"
+#include "screens/Managers/ManagersScreensPrefab.h"
 #include "production/Standins/ProductionStandins.h"
 #include "ui/Hud/HudPrefab.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -144,6 +145,7 @@ void BuildGameControllers(engine::Scene&) {
     WindowSystemObjects windows = WindowSystemBuilder::Build(hud.camera);
     AchievementScreensPrefab::Build(windows.root);
     AchievementScreensPrefab::BuildHudButton(hud.canvas);
+    Windows::Managers::ManagersScreensPrefab::Build(windows.root);
 }
 }  // namespace
 
