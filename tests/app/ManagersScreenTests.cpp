@@ -157,8 +157,10 @@ TEST_F(ManagersScreenTest, HirePlaceSwapAndBoostAShaftsManagerFromTheWindow) {
     const std::string countdown = window.banner->info_block->lbl_duration->GetText();
     Seconds(2);
     EXPECT_NE(window.banner->info_block->lbl_duration->GetText(), countdown);
+    // 3.5 s since the tap: half a second before the end, then half a second after it.
+    Seconds(active - 4);
     EXPECT_TRUE(ended.empty());
-    Seconds(active - 3 + 0.5);
+    Seconds(1);
     EXPECT_EQ(ended, std::vector<std::string>{LineKey::Mine(0).ToString() + " ListenManagerTimerCompleted"});
     EXPECT_EQ(first->Timer().TimerState(), TimerState::Cooldown);
     EXPECT_EQ(window.banner->info_block->CurrentLook(), ManagerInfoBlock::Look::Cooldown);

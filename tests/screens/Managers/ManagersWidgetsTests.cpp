@@ -67,6 +67,8 @@ std::shared_ptr<ManagerViewSettings> Card(ManagerRarity rarity, int index, std::
                                                  nullptr, nullptr, std::move(special), nullptr, animate);
 }
 
+void Fill(ManagerLinesBlock& list, const ManagersWindowViewSettings& settings) { list.SetViewSettings(&settings); }
+
 class ManagersWidgetsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -142,7 +144,7 @@ TEST_F(ManagersWidgetsTest, TheHireButtonShowsItsPriceLocksWhenShortAndRefusesNe
 
 TEST_F(ManagersWidgetsTest, TheListPutsTheBestFirstAndAnEmptyListShowsTheHint) {
     ManagerLinesBlock& list = *m_Window->lines_block;
-    list.SetViewSettings(new ManagersWindowViewSettings(
+    Fill(list, ManagersWindowViewSettings(
         LineKey::Mine(2), GroupManagersViewSettings({Card(ManagerRarity::Common, 1), Card(ManagerRarity::Zedo, 2), Card(ManagerRarity::Rarу, 3)}, {})));
     ASSERT_EQ(list.Lines().size(), 3u);
     EXPECT_EQ(list.Lines()[0]->lbl_name->GetText(), "Manager 2");
@@ -152,14 +154,14 @@ TEST_F(ManagersWidgetsTest, TheListPutsTheBestFirstAndAnEmptyListShowsTheHint) {
     EXPECT_EQ(list.GetManagerLine(ManagerType::MineSpeed, 3), list.Lines()[1].Get());
     EXPECT_FALSE(list.m_EmptyLineText->GetGameObject()->ActiveSelf());
 
-    list.SetViewSettings(new ManagersWindowViewSettings(LineKey::Mine(2), GroupManagersViewSettings()));
+    Fill(list, ManagersWindowViewSettings(LineKey::Mine(2), GroupManagersViewSettings()));
     EXPECT_TRUE(list.Lines().empty());
     EXPECT_EQ(list.GetManagerLine(ManagerType::MineSpeed, 3), nullptr);
     EXPECT_TRUE(list.m_EmptyLineText->GetGameObject()->ActiveSelf());
     EXPECT_EQ(list.m_EmptyLineText->GetText(), "No free managers of this kind. Hire one below!");
     EXPECT_EQ(list.m_Background->color.a, 0.0f);
     // The cards are kept for the next filling.
-    list.SetViewSettings(new ManagersWindowViewSettings(LineKey::Mine(0), GroupManagersViewSettings({Card(ManagerRarity::Common, 4)}, {})));
+    Fill(list, ManagersWindowViewSettings(LineKey::Mine(0), GroupManagersViewSettings({Card(ManagerRarity::Common, 4)}, {})));
     EXPECT_EQ(list.Lines().size(), 1u);
     EXPECT_EQ(list.m_Content->GetChildCount(), 3u);
 }
@@ -167,7 +169,7 @@ TEST_F(ManagersWidgetsTest, TheListPutsTheBestFirstAndAnEmptyListShowsTheHint) {
 TEST_F(ManagersWidgetsTest, ASuperManagersCardTakesTheSuperStyleWhateverItsRarity) {
     ManagerLinesBlock& list = *m_Window->lines_block;
     ButtonState super(nullptr, nullptr, "", "", nullptr, false);
-    list.SetViewSettings(new ManagersWindowViewSettings(
+    Fill(list, ManagersWindowViewSettings(
         LineKey::Mine(0), GroupManagersViewSettings({Card(ManagerRarity::Common, 1, nullptr, super), Card(ManagerRarity::Rarу, 2)}, {})));
     ManagerLine& card = *list.GetManagerLine(ManagerType::MineSpeed, 1);
     EXPECT_EQ(card.lbl_rare->GetText(), "Super manager");
