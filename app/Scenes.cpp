@@ -35,6 +35,7 @@
 #include "screens/Map/MapScreensPrefab.h"
 #include "production/OpenNewLocationController.h"
 #include "screens/Upgrade/UpgradeWindowPrefab.h"
+#include "screens/Managers/ManagersScreensPrefab.h"
 #include "production/Standins/ProductionStandins.h"
 #include "ui/Hud/HudPrefab.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -164,6 +165,7 @@ void BuildGameControllers(engine::Scene&) {
     GameObject::Create("OpenNewLocationController")->AddComponent<CoreGameplay::Mine::OpenNewLocationController>();
     MapScreensPrefab::Build(windows.root);
     UpgradeWindowPrefab::BuildWindow(windows.root);
+    Windows::Managers::ManagersScreensPrefab::Build(windows.root);
 }
 }  // namespace
 

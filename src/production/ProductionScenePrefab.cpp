@@ -42,6 +42,12 @@ ProductionScenePrefab::Lines ProductionScenePrefab::Build(ManagerController* man
     liftSeat->GetGameObject()->localPosition = {1.3f, LiftPrefab::kRestHeight - 0.1f, 0};
     Manager* tradeSeat = LinePartsPrefab::ManagerSeat(lines.trade->GetGameObject());
     tradeSeat->GetGameObject()->localPosition = {1.62f, 0.05f, 0};
-    if (managers) managers->manager_views.SetViews(liftSeat, tradeSeat, shaftSeats);
+    if (managers) {
+        managers->manager_views.SetViews(liftSeat, tradeSeat, shaftSeats);
+        // The abilities' icons on the manager cards, by ManagerType.
+        managers->m_EffectIcons = {"manager_effect_movespeed", "manager_effect_sale", "manager_effect_minespeed",
+                                   "manager_effect_loadspeed", "manager_effect_cargoamount", "SuperManager"};
+        managers->m_EffectButtonSprite = "button_blue";
+    }
     return lines;
 }

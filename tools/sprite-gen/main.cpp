@@ -477,12 +477,81 @@ std::vector<Sprite> AllSprites() {
     const struct {
         const char* name;
         Rgba color;
-    } effects[] = {{"manager_effect_sale", kGold}, {"manager_effect_movespeed", kBlue}, {"manager_effect_loadspeed", kGreen}, {"manager_effect_cargoamount", kOrange}};
+    } effects[] = {{"manager_effect_sale", kGold},       {"manager_effect_movespeed", kBlue},      {"manager_effect_loadspeed", kGreen},
+                   {"manager_effect_cargoamount", kOrange}, {"manager_effect_minespeed", kRed}};
     for (const auto& effect : effects)
         s.push_back({effect.name, 64, 64, [color = effect.color](Canvas& c) {
                          OutlinedEllipse(c, 32, 32, 31, 31, color, 4);
                          c.Fill(Polygon({{36, 8}, {18, 36}, {30, 36}, {26, 56}, {46, 26}, {34, 26}}), kWhite);
                      }});
+    // The managers window: its panel, the list's well, the cards (near white, the rank tints
+    // them), the category tabs, the countdown bar and the window's own buttons.
+    s.push_back({"managers_window_panel", 250, 400, [](Canvas& c) {
+                     OutlinedRoundRect(c, 1, 1, 248, 398, 16, Rgba{64, 52, 44}, 4);
+                     c.Fill(RoundRect(10, 10, 230, 34, 10), Rgba{96, 78, 62});
+                 }});
+    s.push_back({"manager_list_back", 64, 64, [](Canvas& c) { c.Fill(RoundRect(0, 0, 64, 64, 8), Rgba{40, 32, 28, 200}); }});
+    s.push_back({"manager_card", 180, 56, [](Canvas& c) {
+                     // A frame only: the body under it stays dark, so the rank's colour reads on it.
+                     auto ring = [](Inside outer, Inside inner) { return [=](float x, float y) { return outer(x, y) && !inner(x, y); }; };
+                     c.Fill(ring(RoundRect(1, 1, 178, 54, 13), RoundRect(9, 7, 162, 42, 5)), kOutline);
+                     c.Fill(ring(RoundRect(4, 4, 172, 48, 10), RoundRect(10, 8, 160, 40, 4)), Rgba{235, 235, 235});
+                 }});
+    s.push_back({"manager_card_body", 180, 56, [](Canvas& c) { c.Fill(RoundRect(4, 4, 172, 48, 8), Rgba{58, 48, 44}); }});
+    s.push_back({"manager_empty", 64, 64, [](Canvas& c) {
+                     OutlinedEllipse(c, 32, 32, 31, 31, Rgba{90, 90, 100}, 3);
+                     c.Fill(Ellipse(32, 24, 10, 10), Rgba{150, 150, 160});
+                     c.Fill(RoundRect(16, 38, 32, 18, 9), Rgba{150, 150, 160});
+                 }});
+    for (const bool active : {false, true}) {
+        const Rgba fill = active ? kOrange : Rgba{120, 100, 86};
+        const std::string look = active ? "active" : "passive";
+        // The round end is on the left; the right-hand tab mirrors it.
+        s.push_back({"manager_tab_round_" + look, 84, 36, [fill](Canvas& c) {
+                         OutlinedRoundRect(c, 1, 1, 100, 34, 14, fill, 3);
+                     }});
+        s.push_back({"manager_tab_simple_" + look, 84, 36, [fill](Canvas& c) { OutlinedRoundRect(c, 1, 1, 82, 34, 2, fill, 3); }});
+    }
+    s.push_back({"manager_tab_check", 32, 32, [](Canvas& c) {
+                     OutlinedEllipse(c, 16, 16, 15, 15, kGreen, 2);
+                     c.Fill(Polygon({{8, 16}, {12, 12}, {15, 16}, {23, 8}, {26, 12}, {15, 23}}), kWhite);
+                 }});
+    s.push_back({"manager_timer_back", 96, 16, [](Canvas& c) { OutlinedRoundRect(c, 0, 0, 96, 16, 4, Rgba{30, 30, 36}, 2); }});
+    s.push_back({"manager_close", 64, 64, [](Canvas& c) {
+                     OutlinedEllipse(c, 32, 32, 31, 31, kRed, 4);
+                     c.Fill(Polygon({{18, 22}, {22, 18}, {46, 42}, {42, 46}}), kWhite);
+                     c.Fill(Polygon({{42, 18}, {46, 22}, {22, 46}, {18, 42}}), kWhite);
+                 }});
+    for (const bool left : {true, false})
+        s.push_back({left ? "arrow_left" : "arrow_right", 64, 64, [left](Canvas& c) {
+                         OutlinedEllipse(c, 32, 32, 31, 31, kOrange, 4);
+                         const float tip = left ? 14.f : 50.f, back = left ? 40.f : 24.f;
+                         c.Fill(Polygon({{tip, 32}, {back, 13}, {back, 51}}), kWhite);
+                     }});
+    // The managers' portraits: the group's hat, the rank's backdrop and a face per sex.
+    const struct {
+        const char* name;
+        Rgba hat;
+    } groups[] = {{"mine", kYellow}, {"lift", kSteel}, {"trade", kRed}};
+    const struct {
+        const char* name;
+        Rgba back;
+    } ranks[] = {{"common", Rgba{140, 200, 120}}, {"rary", Rgba{110, 160, 235}}, {"zedo", Rgba{185, 130, 230}}, {"legendary", Rgba{250, 190, 80}}};
+    for (const auto& group : groups)
+        for (const auto& rank : ranks)
+            for (const bool male : {true, false})
+                s.push_back({std::string("manager_icon_") + group.name + "_" + rank.name + (male ? "_male" : "_female"), 96, 96,
+                             [hat = group.hat, back = rank.back, male](Canvas& c) {
+                                 OutlinedRoundRect(c, 1, 1, 94, 94, 14, back, 3);
+                                 OutlinedRoundRect(c, 22, 62, 52, 34, 12, Rgba{60, 60, 74}, 3);
+                                 c.Fill(Polygon({{44, 64}, {52, 64}, {50, 90}, {46, 90}}), male ? kRed : kBlue);
+                                 if (!male) OutlinedEllipse(c, 48, 44, 26, 28, Rgba{120, 70, 40}, 3);
+                                 OutlinedEllipse(c, 48, 44, 20, 20, kSkin, 3);
+                                 c.Fill(Ellipse(41, 44, 2.5f, 3), kOutline);
+                                 c.Fill(Ellipse(55, 44, 2.5f, 3), kOutline);
+                                 c.Fill(RoundRect(42, 53, 12, 3, 1.5f), kOutline);
+                                 OutlinedRoundRect(c, 24, 14, 48, 16, 7, hat, 3);
+                             }});
     s.push_back({"shadow", 64, 16, [](Canvas& c) { c.Fill(Ellipse(32, 8, 31, 7), Rgba{0, 0, 0, 255}); }});
     s.push_back({"white", 8, 8, [](Canvas& c) { c.Fill(RoundRect(0, 0, 8, 8, 0), kWhite); }});
     // Per island and location: the soft coin of each island, and the ore and shaft rock of

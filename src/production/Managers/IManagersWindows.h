@@ -1,7 +1,7 @@
 #pragma once
-// The two mine windows that show managers: the managers window of one line and category, and
-// the review of every placed manager. The windows register themselves; the manager
-// controller hands them what to show.
+// The managers window of one line and category. The window registers itself; the manager
+// controller initialises it once and hands it what to show after every change.
+#include <functional>
 #include <memory>
 
 #include "production/LocationKeys.h"
@@ -10,11 +10,14 @@
 
 class IManagersWindows {
 public:
+    using BuyCallback = std::function<void(const LineKey&)>;
+    using SwitchTypeCallback = std::function<void(ManagerType)>;
+
     virtual ~IManagersWindows() = default;
+    // What the hire button and the category tabs call.
+    virtual void Init(BuyCallback buyCallback, SwitchTypeCallback switchTypeCallback) = 0;
     // The window's data for a line and category; `open` also shows it.
     virtual void SetManagersWindow(std::shared_ptr<ManagersWindowViewSettings> data, ManagerType category, bool open) = 0;
     // The data of another tab; the super-manager button shows only with `superButton`.
     virtual void UpdateManagersWindow(std::shared_ptr<ManagersWindowViewSettings> data, ManagerType category, bool superButton) = 0;
-    // The placed managers and the location's number of shafts; `open` also shows it.
-    virtual void SetReviewWindow(std::shared_ptr<ManagersWindowViewSettings> data, int shaftCount, bool open) = 0;
 };

@@ -9,6 +9,7 @@
 #include "production/Locations.h"
 #include "production/Managers/IManagerEquipmentEffects.h"
 #include "production/Managers/IManagerHirePriceBonus.h"
+#include "production/Managers/IManagersReviewWindow.h"
 #include "production/Managers/IManagersWindows.h"
 #include "production/Managers/ManagerListExtension.h"
 #include "core/Hollin/Beans.h"
@@ -80,6 +81,8 @@ MasterFSM::OperationStatus ManagerController::PostInit() {
     const LocationKey current = Locations::Current();
     LocationChanged(current);
     manager_views.Init();
+    if (auto* windows = Hollin::Beans::Find<IManagersWindows>())
+        windows->Init([this](const LineKey& line) { ListenBuyManager(line); }, [this](ManagerType type) { SwitchManagersType(type); });
     AfterLocationChanged(current);
     SubscribeViews();
     InvokeInitPool();
@@ -729,13 +732,13 @@ std::shared_ptr<ManagersWindowViewSettings> ManagerController::ListenManagerRevi
 }
 
 void ManagerController::ShowReviewWindow() {
-    auto* windows = Hollin::Beans::Find<IManagersWindows>();
+    auto* windows = Hollin::Beans::Find<IManagersReviewWindow>();
     auto* mines = Hollin::Beans::Find<IMinesState>();
     if (windows) windows->SetReviewWindow(ListenManagerReview(), mines ? mines->MinesCount() : 0, true);
 }
 
 void ManagerController::SetReviewWindow() {
-    auto* windows = Hollin::Beans::Find<IManagersWindows>();
+    auto* windows = Hollin::Beans::Find<IManagersReviewWindow>();
     auto* mines = Hollin::Beans::Find<IMinesState>();
     if (windows) windows->SetReviewWindow(ListenManagerReview(), mines ? mines->MinesCount() : 0, false);
 }

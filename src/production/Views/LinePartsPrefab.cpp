@@ -55,7 +55,10 @@ ContainerView* LinePartsPrefab::ContainerLabel(const std::string& name, GameObje
 Manager* LinePartsPrefab::ManagerSeat(GameObject* parent) {
     GameObject* root = GameObject::Create("manager", parent);
     root->AddComponent<ui::BoxCollider2D>()->size = {0.9f, 1.0f};
-    SceneLook::Sprite(root, "manager_seat", {0.7f, 0.7f}, SceneLook::kProps);
+    // The chair draws behind the workers, but a tap on it must reach the seat rather than
+    // the line's own tap area under it: the picture lives on a child, the collider on the
+    // seat takes the line's order and comes later.
+    SceneLook::Sprite(GameObject::Create("look", root), "manager_seat", {0.7f, 0.7f}, SceneLook::kProps);
     auto* seat = root->AddComponent<Manager>();
     seat->manager_click_catcher = root->AddComponent<Utility::UIElements::CustomEventTrigger>();
     seat->empty_view = GameObject::Create("empty_view", root);

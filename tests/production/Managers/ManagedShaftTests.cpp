@@ -2,6 +2,7 @@
 
 #include "ManagersTestSupport.h"
 #include "platform/ui/Image.h"
+#include "production/Managers/IManagersReviewWindow.h"
 #include "production/Managers/IManagersWindows.h"
 #include "production/Managers/Manager.h"
 
@@ -82,8 +83,9 @@ TEST_F(ManagedShaftTest, APlacedManagerKeepsTheShaftDiggingWithoutTaps) {
     for (MineWorker* miner : m_Shaft.line->Workers()) EXPECT_TRUE(miner->IsIdle());
 }
 
-class FakeWindows final : public IManagersWindows {
+class FakeWindows final : public IManagersWindows, public IManagersReviewWindow {
 public:
+    void Init(BuyCallback, SwitchTypeCallback) override {}
     void SetManagersWindow(std::shared_ptr<ManagersWindowViewSettings> data, ManagerType category, bool open) override {
         shown = std::move(data);
         this->category = category;
@@ -99,6 +101,7 @@ public:
 TEST_F(ManagedShaftTest, TheShaftsSeatShowsItsManagerTheGlowAndTheWindowData) {
     FakeWindows windows;
     auto provided = Hollin::Beans::Provide<IManagersWindows>(&windows);
+    auto providedReview = Hollin::Beans::Provide<IManagersReviewWindow>(&windows);
     auto* seatObject = engine::GameObject::Create("Seat");
     auto* seat = seatObject->AddComponent<Manager>();
     seat->empty_view = engine::GameObject::Create("empty_view", seatObject);

@@ -1,0 +1,230 @@
+#include "screens/Managers/ManagersScreensPrefab.h"
+
+#include "core/TextLocalizer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "production/Managers/ManagerController.h"
+#include "screens/Managers/ManagersWindow.h"
+#include "ui/Windows/Animators/ExecPopup.h"
+#include "ui/Windows/WindowSystemBuilder.h"
+
+namespace Windows::Managers {
+
+namespace {
+
+using engine::GameObject;
+
+// Common, senior, executive, super.
+constexpr std::array<ui::Color, 4> kRarityColors = {ui::Color{0.55f, 0.78f, 0.45f, 1}, ui::Color{0.35f, 0.6f, 0.95f, 1},
+                                                    ui::Color{0.72f, 0.45f, 0.92f, 1}, ui::Color{0.98f, 0.7f, 0.25f, 1}};
+
+GameObject* Node(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos = {}) {
+    auto* go = GameObject::Create(name, parent);
+    auto* rect = go->AddComponent<ui::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(pos);
+    return go;
+}
+
+ui::Image* Picture(const char* name, GameObject* parent, const std::string& sprite, ui::Vector2 size, ui::Vector2 pos = {}) {
+    auto* image = Node(name, parent, size, pos)->AddComponent<ui::Image>();
+    image->sprite = sprite;
+    return image;
+}
+
+ui::Text* Label(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {},
+                ui::TextAlignment alignment = ui::TextAlignment::Center) {
+    auto* label = Node(name, parent, size, pos)->AddComponent<ui::Text>();
+    label->raycastTarget = false;
+    label->fontSize = fontSize;
+    label->alignment = alignment;
+    label->SetText(text);
+    return label;
+}
+
+ui::Button* SpriteButton(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos) {
+    auto* image = Picture(name, parent, sprite, size, pos);
+    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
+    button->targetGraphic = image;
+    return button;
+}
+
+ui::Button* TextButton(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos, const char* key,
+                       float fontSize = 34) {
+    ui::Button* button = SpriteButton(name, parent, sprite, size, pos);
+    Label("Text", button->GetGameObject(), {size.x - 16, size.y - 10}, {}, fontSize, TextLocalizer::Localize(key));
+    return button;
+}
+
+// The card parts both cards share: the tinted back, the portrait, the name and the rank.
+void BuildCardBase(BannerBase& card, GameObject* root, ui::Vector2 size, float iconSize, float iconX, float textX) {
+    Picture("Body", root, "manager_card_body", size)->raycastTarget = false;
+    card.banner_back = Picture("Back", root, "manager_card", size);
+    card.banner_back->raycastTarget = false;
+    card.manager_icon = Picture("Icon", root, "", {iconSize, iconSize}, {iconX, 0});
+    card.manager_icon->raycastTarget = false;
+    card.lbl_name = Label("Name", root, {440, 54}, {textX, size.y / 2 - 48}, 40, {}, ui::TextAlignment::Left);
+    card.lbl_rare = Label("Rank", root, {440, 44}, {textX, size.y / 2 - 96}, 32, {}, ui::TextAlignment::Left);
+    card.empty_manager_sprite = "manager_empty";
+    card.rarity_colors = kRarityColors;
+}
+
+// The ability row: icon, description and, in the same place, the duration or the countdown bar.
+ManagerInfoBlock* BuildInfoBlock(GameObject* parent, ui::Vector2 pos, float textWidth) {
+    GameObject* root = Node("InfoBlock", parent, {textWidth + 80, 120}, pos);
+    auto* block = root->AddComponent<ManagerInfoBlock>();
+    block->icon_effect = Picture("EffectIcon", root, "", {52, 52}, {-textWidth / 2 - 10, 28});
+    block->icon_effect->raycastTarget = false;
+    block->lbl_effect = Label("Effect", root, {textWidth, 48}, {30, 28}, 26, {}, ui::TextAlignment::Left);
+    GameObject* slider = Picture("TimerSlider", root, "manager_timer_back", {textWidth + 40, 44}, {10, -30})->GetGameObject();
+    auto* fill = Picture("Fill", slider, "white", {textWidth + 28, 32});
+    fill->type = ui::ImageType::Filled;
+    fill->fillMethod = ui::FillMethod::Horizontal;
+    fill->raycastTarget = false;
+    block->timer_slider = slider;
+    block->timer_fill = fill;
+    slider->SetActive(false);
+    block->lbl_duration = Label("Duration", root, {textWidth + 20, 44}, {10, -30}, 28, {}, ui::TextAlignment::Left);
+    return block;
+}
+
+ManagerBanner* BuildBanner(GameObject* parent, ui::Vector2 pos) {
+    GameObject* root = Node("ManagerBanner", parent, {900, 280}, pos);
+    auto* banner = root->AddComponent<ManagerBanner>();
+    BuildCardBase(*banner, root, {900, 280}, 210, -320, 10);
+    banner->btn_discard = TextButton("Discard", root, "button_orange", {210, 84}, {320, 80}, "ManagerPopup_Button_Unassign", 30);
+    banner->info_block = BuildInfoBlock(root, {-20, -60}, 420);
+    banner->info_block->button_activate =
+        TextButton("Activate", root, "button_blue", {210, 84}, {320, -80}, "ManagerPopup_Button_Activate", 30);
+    root->SetActive(false);
+    return banner;
+}
+
+GameObject* BuildEmptyBanner(GameObject* parent, ui::Vector2 pos) {
+    auto* back = Picture("EmptyBanner", parent, "manager_card_body", {900, 280}, pos);
+    Picture("Frame", back->GetGameObject(), "manager_card", {900, 280})->color = {0.5f, 0.5f, 0.55f, 1};
+    Picture("Icon", back->GetGameObject(), "manager_empty", {210, 210}, {-320, 0})->raycastTarget = false;
+    Label("Name", back->GetGameObject(), {560, 60}, {110, 50}, 42, TextLocalizer::Localize("MineOverview_Status_NoManager"), ui::TextAlignment::Left);
+    Label("Hint", back->GetGameObject(), {560, 100}, {110, -40}, 30, TextLocalizer::Localize("ManagerPopup_Hint_NoManager"),
+          ui::TextAlignment::Left);
+    return back->GetGameObject();
+}
+
+ManagerTabButton* BuildTab(GameObject* parent, ManagerType type, const char* key, const std::string& icon) {
+    GameObject* root = Node("Tab", parent, {210, 90});
+    auto* tab = root->AddComponent<ManagerTabButton>();
+    tab->type = type;
+    tab->round_passive = "manager_tab_round_passive";
+    tab->round_active = "manager_tab_round_active";
+    tab->simple_passive = "manager_tab_simple_passive";
+    tab->simple_active = "manager_tab_simple_active";
+    // The back alone is mirrored on the right end, so it is a sibling of the icon and the text.
+    tab->back_image = Picture("Back", root, tab->round_passive, {210, 90});
+    tab->button = root->AddComponent<ui::Button>();
+    tab->button->targetGraphic = tab->back_image.Get();
+    tab->icon_image = Picture("Icon", root, icon, {52, 52}, {-68, 0});
+    tab->icon_image->raycastTarget = false;
+    Label("Text", root, {140, 80}, {30, 0}, 26, TextLocalizer::Localize(key));
+    tab->check = Picture("Check", root, "manager_tab_check", {34, 34}, {86, 30})->GetGameObject();
+    tab->check->SetActive(false);
+    return tab;
+}
+
+ButtonsSwitcher* BuildTabs(GameObject* parent, ui::Vector2 pos) {
+    GameObject* root = Node("Tabs", parent, {900, 90}, pos);
+    auto* switcher = root->AddComponent<ButtonsSwitcher>();
+    switcher->m_TabStep = 220;
+    const struct {
+        ManagerType type;
+        const char* key;
+        const char* icon;
+    } tabs[] = {{ManagerType::MineSpeed, "ManagerPopup_Tab_MineSpeed", "manager_effect_minespeed"},
+                {ManagerType::LoadSpeed, "ManagerPopup_Tab_LoadSpeed", "manager_effect_loadspeed"},
+                {ManagerType::Sale, "ManagerPopup_Tab_Sale", "manager_effect_sale"},
+                {ManagerType::MoveSpeed, "ManagerPopup_Tab_MoveSpeed", "manager_effect_movespeed"},
+                {ManagerType::CargoAmount, "ManagerPopup_Tab_CargoAmount", "manager_effect_cargoamount"}};
+    for (const auto& tab : tabs) switcher->buttons.emplace_back(BuildTab(root, tab.type, tab.key, tab.icon));
+    switcher->HideAll();
+    return switcher;
+}
+
+ManagerLinesBlock* BuildList(GameObject* parent, ui::Vector2 pos, ui::Vector2 size) {
+    auto* view = Picture("Lines", parent, "manager_list_back", size, pos);
+    GameObject* root = view->GetGameObject();
+    root->AddComponent<ui::RectMask2D>();
+    auto* list = root->AddComponent<ManagerLinesBlock>();
+    list->m_Background = view;
+    GameObject* content = Node("Content", root, {size.x, 0});
+    auto* contentRect = content->GetComponent<ui::RectTransform>();
+    contentRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    contentRect->SetPivot({0.5f, 1});
+    contentRect->SetAnchoredPosition({0, 0});
+    auto* scroll = root->AddComponent<ui::ScrollRect>();
+    scroll->content = contentRect;
+    scroll->viewport = root->GetComponent<ui::RectTransform>();
+    scroll->horizontal = false;
+    scroll->movementType = ui::MovementType::Clamped;
+    list->m_ScrollRect = scroll;
+    list->m_Content = content;
+    list->m_LineStep = 250;
+    list->m_Prefab = [](GameObject* lines) { return ManagersScreensPrefab::BuildLine(lines); };
+    list->m_EmptyLineText = Label("EmptyHint", root, {size.x - 80, 200}, {}, 38);
+    list->m_EmptyLineText->GetGameObject()->SetActive(false);
+    return list;
+}
+
+BuyManagerButton* BuildHireButton(GameObject* parent, ui::Vector2 pos, ui::Image*& currencyIcon) {
+    auto* image = Picture("HireButton", parent, "button_green", {440, 130}, pos);
+    GameObject* root = image->GetGameObject();
+    auto* button = root->AddComponent<ui::Button>();
+    button->targetGraphic = image;
+    auto* hire = root->AddComponent<BuyManagerButton>();
+    hire->button = button;
+    hire->back = image;
+    hire->m_LableView = Label("Label", root, {420, 50}, {0, 28}, 38, TextLocalizer::Localize("ManagerPopup_Button_Hire"));
+    currencyIcon = Picture("Currency", root, "soft_currency", {46, 46}, {-95, -28});
+    currencyIcon->raycastTarget = false;
+    hire->m_PriceView = Label("Price", root, {220, 50}, {50, -28}, 38, {}, ui::TextAlignment::Left);
+    return hire;
+}
+
+}  // namespace
+
+ManagerLine* ManagersScreensPrefab::BuildLine(GameObject* parent) {
+    GameObject* root = Node("ManagerLine", parent, {900, 230});
+    auto* rect = root->GetComponent<ui::RectTransform>();
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    auto* line = root->AddComponent<ManagerLine>();
+    BuildCardBase(*line, root, {900, 230}, 170, -340, -20);
+    line->info_block = BuildInfoBlock(root, {-30, -50}, 420);
+    line->btn_hire = TextButton("Hire", root, "button_green", {210, 90}, {330, 0}, "ManagerPopup_Button_Assign", 32);
+    return line;
+}
+
+GameObject* ManagersScreensPrefab::BuildWindow(GameObject* parent) {
+    GameObject* root = WindowSystemBuilder::MakeFullScreen("ManagersWindow", parent);
+    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* panel = Picture("Panel", root, "managers_window_panel", {1000, 1600})->GetGameObject();
+    auto* window = root->AddComponent<ManagersWindow>();
+    window->m_TitleText = Label("Title", panel, {720, 90}, {0, 720}, 54);
+    window->close_btn = SpriteButton("CloseButton", panel, "manager_close", {110, 110}, {430, 720});
+    window->leftArrow = SpriteButton("LeftArrow", panel, "arrow_left", {90, 90}, {-440, 610});
+    window->rightArrow = SpriteButton("RightArrow", panel, "arrow_right", {90, 90}, {440, 610});
+    window->m_EmptyBanner = BuildEmptyBanner(panel, {0, 450});
+    window->banner = BuildBanner(panel, {0, 450});
+    window->switcher = BuildTabs(panel, {0, 250});
+    window->lines_block = BuildList(panel, {0, -250}, {940, 760});
+    ui::Image* currency = nullptr;
+    window->add_btn = BuildHireButton(panel, {0, -710}, currency);
+    window->m_CurrencyIcon = currency;
+    auto* exec = root->AddComponent<ExecPopup>();
+    exec->alpha_group = group;
+    root->SetActive(false);
+    return root;
+}
+
+}  // namespace Windows::Managers

@@ -1,0 +1,76 @@
+#pragma once
+// The managers window of one line of the mine in play: the manager placed on the line, the
+// tabs of the line's manager categories, the managers of the chosen category who stand on
+// no line, and the hire button with the next manager's price. The manager controller fills
+// it and refills it after every change; every button runs one of the controller's
+// operations, so the window never changes a record itself.
+#include <functional>
+#include <memory>
+
+#include "core/Hollin/ClassInfo.h"
+#include "platform/engine/Event.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "production/Managers/IManagersWindows.h"
+#include "screens/Managers/BuyManagerButton.h"
+#include "screens/Managers/ButtonsSwitcher.h"
+#include "screens/Managers/ManagerBanner.h"
+#include "screens/Managers/ManagerLinesBlock.h"
+#include "ui/Windows/Window.h"
+
+class ManagerController;
+
+namespace Windows::Managers {
+
+class ManagersWindow final : public Window, public IManagersWindows {
+public:
+    // ---- set in the scene ----
+    engine::Ref<ui::Button> leftArrow;
+    engine::Ref<ui::Button> rightArrow;
+    engine::Ref<ui::Text> m_TitleText;
+    engine::Ref<ui::Button> close_btn;
+    engine::Ref<ManagerBanner> banner;
+    // Stands where the banner would while the line has nobody.
+    engine::Ref<engine::GameObject> m_EmptyBanner;
+    engine::Ref<ButtonsSwitcher> switcher;
+    engine::Ref<ManagerLinesBlock> lines_block;
+    engine::Ref<BuyManagerButton> add_btn;
+    engine::Ref<ui::Image> m_CurrencyIcon;
+
+    // ---- IManagersWindows ----
+    void Init(BuyCallback buyCallback, SwitchTypeCallback switchTypeCallback) override;
+    void SetManagersWindow(std::shared_ptr<ManagersWindowViewSettings> data, ManagerType category, bool open) override;
+    void UpdateManagersWindow(std::shared_ptr<ManagersWindowViewSettings> data, ManagerType category, bool superButton) override;
+
+    // Null settings are refused (logged) and change nothing.
+    void SetViewSettings(const std::shared_ptr<ManagersWindowViewSettings>& settings, ManagerType type);
+    void SelectTabManageer(ManagerType type);
+    void SelectFirstTabManageer();
+    ManagerType GetSelectType() const;
+    // The banner's manager; false (0, MoveSpeed) while the line has nobody.
+    bool GetIndexAndTypeSelectedManager(int& index, ManagerType& type) const;
+    ui::Button* GetButtonManagerLine(ManagerType type, int index) const;
+    void ContentMoveToManager(ManagerType type, int index);
+    const LineKey& SelectedKey() const { return m_SelectedKey; }
+
+protected:
+    void AtInit() override;
+    void AtShow() override;
+    void AtClose() override { GetGameObject()->SetActive(false); }
+
+private:
+    void Validate();
+    void SetTitle();
+    void ListenBuy();
+    void MoveToLine(bool right);
+    static ManagerController* Controller();
+
+    LineKey m_SelectedKey = LineKey::Mine(0);
+    BuyCallback m_BuyCallback;
+    engine::Subscription m_BuySubscription;
+};
+
+HOLLIN_CLASS(ManagersWindow, .MonoController().Implements<IManagersWindows>());
+
+}  // namespace Windows::Managers
