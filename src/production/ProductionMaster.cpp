@@ -85,7 +85,7 @@ void ProductionMaster::Init() {
         }
         m_Resolved = true;
     }
-    if (auto* boosters = Hollin::Beans::Find<IBoosterController>()) Subscribe(boosters->OnEffectChange());
+    if (auto* boosters = Hollin::Beans::Find<IBoosterController>()) m_Subscriptions.push_back(boosters->OnEffectChange().Subscribe(changed));
     if (auto* ads = Hollin::Beans::Find<IAdsBonusController>()) Subscribe(ads->OnLocatalAds());
     if (auto* achievements = Hollin::Beans::Find<IAchievementController>()) Subscribe(achievements->OnNewLevelEvent());
     if (auto* managers = Hollin::Beans::Find<IManagerController>())

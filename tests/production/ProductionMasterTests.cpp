@@ -61,10 +61,12 @@ class FakeBoosters final : public IBoosterController {
 public:
     float effect = 1;
     double region = 1;
-    engine::Event<> changed;
+    engine::Event<float> changed;
+    engine::Event<float, float> changedWithTime;
     float Effect() const override { return effect; }
     double GetBonusForTimeRegion(const DateTime&, float) const override { return region; }
-    engine::Event<>& OnEffectChange() override { return changed; }
+    engine::Event<float>& OnEffectChange() override { return changed; }
+    engine::Event<float, float>& OnEffectChangeWithTime() override { return changedWithTime; }
 };
 
 class FakeAds final : public IAdsBonusController {
@@ -278,7 +280,7 @@ TEST_F(ProductionMasterTest, RaisesIncomeChangedOnUpgradesBoostersAdsManagersCar
     m_Lift->upgraded.Invoke(0, 4);
     m_Trade->upgraded.Invoke(0, 2);
     m_Shafts->upgraded.Invoke(3, 7);
-    m_Boosters.changed.Invoke();
+    m_Boosters.changed.Invoke(2.0f);
     m_Ads.changed.Invoke();
     m_Managers.placedChanged.Invoke(LineKey::Lift(), true);
     m_Cards.selected.Invoke(CharacterKey{ProductionGroup::Mine, 2, Sex::Female});
