@@ -29,7 +29,10 @@
 #include "production/ShaftHardPrice/ShaftHardPriceConfigParser.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
 #include "progression/Achievements/AchievementController.h"
+#include "progression/Boosters/BoosterController.h"
+#include "progression/Boosters/BoosterRewardCollector.h"
 #include "screens/Achievements/AchievementScreensPrefab.h"
+#include "screens/Boosters/BoosterScreensPrefab.h"
 #include "production/Standins/ProductionStandins.h"
 #include "ui/Hud/HudPrefab.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -119,6 +122,7 @@ void BuildGameControllers(engine::Scene&) {
     rewards->AddComponent<RewardCollectorsContainer>();
     rewards->AddComponent<CurrencyRewardCollector>();
     rewards->AddComponent<GemsRewardCollector>();
+    rewards->AddComponent<BoosterRewardCollector>();
     rewards->AddComponent<SoftCurrencyReceiver>();
     rewards->AddComponent<HardCurrencyReceiver>();
     rewards->AddComponent<EventCurrencyReceiver>();
@@ -139,11 +143,14 @@ void BuildGameControllers(engine::Scene&) {
     BlockerPrefab::Build(BlockerPrefab::BuildPanel(lines.mines->GetGameObject()));
     GameObject::Create("ProductionMaster")->AddComponent<ProductionMaster>();
     GameObject::Create("AchievementController")->AddComponent<PlayerTask::AchievementController>();
+    auto* boosters = GameObject::Create("BoosterController")->AddComponent<BoosterController>();
     // The camera over the mine and the HUD over both; full-screen windows switch the camera off.
     HudPrefab::Objects hud = HudPrefab::Build(lines.trade ? lines.trade->rootEarn.Get() : nullptr);
     WindowSystemObjects windows = WindowSystemBuilder::Build(hud.camera);
     AchievementScreensPrefab::Build(windows.root);
     AchievementScreensPrefab::BuildHudButton(hud.canvas);
+    BoosterScreensPrefab::Build(windows.root);
+    BoosterScreensPrefab::BuildHud(hud.canvas, boosters);
 }
 }  // namespace
 

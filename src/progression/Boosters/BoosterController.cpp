@@ -304,7 +304,12 @@ void BoosterController::ListenTimerCompleted(const std::shared_ptr<BoosterData>&
     m_OnEffectChange.Invoke(m_Effect);
     m_OnEffectChangeWithTime.Invoke(m_Effect, m_Timers.GetMinTime());
     OnEffectTimeLeft.Invoke(m_Effect);
-    if (auto* root = Hollin::Beans::Find<IBoostRoot>()) root->ReturnInPoolBoost(*data);
+    if (auto* root = Hollin::Beans::Find<IBoostRoot>()) {
+        root->ReturnInPoolBoost(*data);
+        // Another booster of the same value still running keeps its value's icon in the row.
+        for (const auto& desc : m_Descriptions)
+            if (desc->data != data && desc->config->value == config->value && desc->data->IsActive()) root->SpawnBoost(desc->config);
+    }
     if (auto* window = Hollin::Beans::Find<IBoostersWindow>()) window->SetBoosts(m_Descriptions);
 }
 
