@@ -387,27 +387,29 @@ std::vector<Sprite> AllSprites() {
                  }});
     s.push_back({"booster_activate_card", 155, 205, [](Canvas& c) {
                      OutlinedRoundRect(c, 2, 2, 151, 201, 18, Rgba{250, 240, 220}, 5);
-                     c.Fill(RoundRect(12, 12, 131, 100, 14), Rgba{255, 226, 150});
+                     c.Fill(RoundRect(12, 28, 131, 90, 14), Rgba{255, 226, 150});
                  }});
     s.push_back({"boosters_window_panel", 250, 390, [](Canvas& c) {
                      OutlinedRoundRect(c, 2, 2, 246, 386, 20, Rgba{240, 222, 188}, 5);
                      c.Fill(RoundRect(6, 6, 238, 44, 16), kOrange);
-                     c.Fill(RoundRect(14, 60, 222, 180, 12), Rgba{226, 204, 164});
-                     c.Fill(RoundRect(14, 250, 222, 100, 12), Rgba{226, 204, 164});
                  }});
     s.push_back({"booster_badge", 170, 110, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 166, 106, 40, kRed, 5); }});
     s.push_back({"booster_strip", 160, 38, [](Canvas& c) {
                      c.Fill(RoundRect(0, 0, 160, 38, 18), kPanel);
                      c.Fill(RoundRect(2, 2, 52, 34, 16), Rgba{200, 70, 40, 240});
                  }});
+    s.push_back({"booster_value_plate", 80, 32, [](Canvas& c) { c.Fill(RoundRect(0, 0, 80, 32, 15), Rgba{30, 30, 44, 220}); }});
     s.push_back({"booster_button", 96, 96, [bolt](Canvas& c) {
                      OutlinedEllipse(c, 48, 48, 46, 46, kOrange, 5);
                      bolt(c, 96, kWhite);
                  }});
+    // A ring of rays around the icon it marks, open in the middle so the icon shows through.
     s.push_back({"booster_flare", 128, 128, [](Canvas& c) {
-                     for (int i = 0; i < 6; ++i) {
-                         const float r = 62.f - 9.f * static_cast<float>(i);
-                         c.Fill(Ellipse(64, 64, r, r), Rgba{255, 230, 120, static_cast<std::uint8_t>(30 + 12 * i)});
+                     for (int i = 0; i < 12; ++i) {
+                         const float a = static_cast<float>(i) * 3.14159265f / 6.f, w = 0.12f;
+                         c.Fill(Polygon({{64 + std::cos(a - w) * 46, 64 + std::sin(a - w) * 46}, {64 + std::cos(a) * 63, 64 + std::sin(a) * 63},
+                                         {64 + std::cos(a + w) * 46, 64 + std::sin(a + w) * 46}}),
+                                Rgba{255, 220, 90, 210});
                      }
                  }});
     s.push_back({"shadow", 64, 16, [](Canvas& c) { c.Fill(Ellipse(32, 8, 31, 7), Rgba{0, 0, 0, 255}); }});

@@ -14,6 +14,7 @@ void BoosterCard::Awake() {
 void BoosterCard::ShowCommon(const BoosterDescription& desc) {
     if (icon) icon->sprite = desc.config->icon;
     if (valueText) valueText->SetText(desc.config->IsInstantCash() ? std::string() : ToString(desc.config->value));
+    if (valuePlate) valuePlate->SetActive(!desc.config->IsInstantCash());
     if (icon_small) icon_small->GetGameObject()->SetActive(desc.config->IsInstantCash());
 }
 

@@ -23,6 +23,7 @@ public:
     engine::Ref<ui::Image> icon;
     engine::Ref<ui::Image> icon_small;
     engine::Ref<ui::Text> valueText;
+    engine::Ref<engine::GameObject> valuePlate;
     engine::Ref<ui::Text> countText;
     engine::Ref<ui::Text> timeText;
     engine::Ref<ui::Button> button;

@@ -4,7 +4,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "progression/Boosters/BoosterController.h"
 #include "screens/Boosters/ActiveBoostPopup.h"
@@ -107,11 +109,13 @@ BoosterCard* BoosterScreensPrefab::BuildCard(GameObject* parent) {
     card->back = Picture("Back", root, BoosterCard::m_BackSprite, {280, 310});
     card->button = root->AddComponent<ui::Button>();
     card->button->targetGraphic = card->back.Get();
-    card->icon = Picture("Icon", root, "", {170, 170}, {0, 40}, false);
+    card->icon = Picture("Icon", root, "", {160, 160}, {0, 55}, false);
     card->icon_small = Picture("IconSmall", root, "", {70, 70}, {80, 100}, false);
-    card->valueText = Label("Value", root, {240, 60}, {0, 40}, 52);
-    card->timeText = Label("Time", root, {260, 50}, {0, -75}, 36, {}, kDark);
-    card->countText = Label("Count", root, {260, 50}, {0, -125}, 38, {}, kDark);
+    GameObject* plate = Picture("ValuePlate", root, "booster_value_plate", {130, 50}, {0, -30}, false)->GetGameObject();
+    card->valuePlate = plate;
+    card->valueText = Label("Value", plate, {130, 50}, {}, 38, {}, {1, 0.86f, 0.3f, 1});
+    card->timeText = Label("Time", root, {260, 46}, {0, -84}, 34, {}, kDark);
+    card->countText = Label("Count", root, {260, 46}, {0, -128}, 36, {}, kDark);
     root->SetActive(false);
     return card;
 }
@@ -125,10 +129,27 @@ GameObject* BoosterScreensPrefab::BuildWindow(GameObject* parent) {
     window->close_btn = CloseButton(panel, {430, 700});
     window->activeBossters = Picture("ActiveBoosters", panel, "booster_badge", {170, 110}, {-380, 700}, false);
     window->activeBosstersText = Label("Text", window->activeBossters->GetGameObject(), {160, 100}, {}, 48);
-    Label("TimedTitle", panel, {900, 60}, {0, 600}, 40, TextLocalizer::Localize("Booster_Timed"), kDark);
-    window->m_BoostersGrid = Grid("BoostersGrid", panel, {0, 560}, 3, {300, 325});
-    Label("InstantTitle", panel, {900, 60}, {0, -250}, 40, TextLocalizer::Localize("Booster_Instant"), kDark);
-    window->instances_grid = Grid("InstancesGrid", panel, {0, -290}, 3, {300, 325});
+    // The cards scroll inside the panel, under the title and above the offer button.
+    GameObject* viewport = Node("Viewport", panel, {940, 1220}, {0, -15});
+    viewport->AddComponent<ui::RectMask2D>();
+    auto* scroll = viewport->AddComponent<ui::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = ui::MovementType::Clamped;
+    auto* hit = viewport->AddComponent<ui::Image>();
+    hit->color = {1, 1, 1, 0};
+    GameObject* content = Node("Content", viewport, {940, 1220});
+    auto* contentRect = content->GetComponent<ui::RectTransform>();
+    contentRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    contentRect->SetPivot({0.5f, 1});
+    scroll->content = contentRect;
+    window->m_Content = contentRect;
+    window->m_TimedTitle = Label("TimedTitle", content, {900, 60}, {0, -35}, 40, TextLocalizer::Localize("Booster_Timed"), kDark)->GetGameObject();
+    window->m_BoostersGrid = Grid("BoostersGrid", content, {0, -70}, 3, {300, 325});
+    window->m_InstantTitle = Label("InstantTitle", content, {900, 60}, {0, -400}, 40, TextLocalizer::Localize("Booster_Instant"), kDark)->GetGameObject();
+    window->instances_grid = Grid("InstancesGrid", content, {0, -440}, 3, {300, 325});
+    for (GameObject* section : {window->m_TimedTitle.Get(), window->m_BoostersGrid->GetGameObject(), window->m_InstantTitle.Get(),
+                                window->instances_grid->GetGameObject()})
+        section->GetComponent<ui::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
     window->foreverBoostMoneyButton =
         TextButton("ForeverBoost", panel, "button_orange", {560, 110}, {0, -690}, TextLocalizer::Localize("Booster_Forever"));
     GameObject* pool = Node("CardPool", root, {10, 10});
@@ -215,7 +236,8 @@ UI::MainScreen::BoostItem* BoosterScreensPrefab::BuildIcon(GameObject* parent) {
     auto* item = object->AddComponent<UI::MainScreen::BoostItem>();
     item->image = object->AddComponent<ui::Image>();
     item->image->raycastTarget = false;
-    item->valueText = Label("Value", object, {96, 44}, {0, -36}, 30);
+    GameObject* plate = Picture("ValuePlate", object, "booster_value_plate", {84, 34}, {0, -40}, false)->GetGameObject();
+    item->valueText = Label("Value", plate, {84, 34}, {}, 26, {}, {1, 0.86f, 0.3f, 1});
     return item;
 }
 
@@ -241,12 +263,11 @@ BoosterScreensPrefab::Hud BoosterScreensPrefab::BuildHud(GameObject* hudCanvas, 
     back->SetActive(false);
     if (auto* indicators = hudCanvas->GetComponentInChildren<CurrencyIndicators>(true)) indicators->bottonBackIndicator = out.strip;
 
-    // The icon row, at the left under the treasures button; it grows to the right edge's
-    // opposite, so its root stands far enough in for a handful of icons.
+    // The icon row, left of the strip; it grows leftwards, towards the treasures button.
     GameObject* rootObject = Node("BoostRoot", hudCanvas, {96, 96});
     auto* rootRect = rootObject->GetComponent<ui::RectTransform>();
-    rootRect->SetAnchors({0, 1}, {0, 1});
-    rootRect->SetAnchoredPosition({520, -320});
+    rootRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rootRect->SetAnchoredPosition({-225, -212});
     out.root = rootObject->AddComponent<UI::MainScreen::BoostRoot>();
     out.root->distance = 104;
     auto* button = Picture("EventButton", rootObject, "booster_button", {96, 96})->GetGameObject()->AddComponent<ui::Button>();

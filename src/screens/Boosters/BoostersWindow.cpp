@@ -151,6 +151,29 @@ void BoostersWindow::SortCardsSibling() {
         for (BoosterCard* card : *list) card->GetGameObject()->SetSiblingIndex(index++);
     if (m_BoostersGrid) m_BoostersGrid->Relayout();
     if (instances_grid) instances_grid->Relayout();
+    LayoutSections();
+}
+
+void BoostersWindow::LayoutSections() {
+    if (!m_Content) return;
+    constexpr float kTitle = 70, kGap = 30;
+    const auto heightOf = [](const engine::Ref<BoosterGridPanel>& grid) {
+        auto* rect = grid ? grid->GetGameObject()->GetComponent<ui::RectTransform>() : nullptr;
+        return rect ? rect->GetSizeDelta().y : 0.0f;
+    };
+    const auto place = [](engine::GameObject* object, float top) {
+        if (auto* rect = object ? object->GetComponent<ui::RectTransform>() : nullptr) rect->SetAnchoredPosition({0, top});
+    };
+    float y = 0;
+    place(m_TimedTitle.Get(), y - kTitle / 2);
+    y -= kTitle;
+    if (m_BoostersGrid) place(m_BoostersGrid->GetGameObject(), y);
+    y -= heightOf(m_BoostersGrid) + kGap;
+    place(m_InstantTitle.Get(), y - kTitle / 2);
+    y -= kTitle;
+    if (instances_grid) place(instances_grid->GetGameObject(), y);
+    y -= heightOf(instances_grid) + kGap;
+    m_Content->SetSizeDelta({m_Content->GetSizeDelta().x, -y});
 }
 
 void BoostersWindow::ListenCardClick(BoosterCard* card) {

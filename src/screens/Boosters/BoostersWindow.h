@@ -10,6 +10,7 @@
 #include "platform/engine/Math.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/Boosters/IBoosterScreens.h"
 #include "screens/Boosters/ActivateBoosterTween.h"
@@ -36,6 +37,11 @@ public:
     engine::Ref<ui::Text> activeBosstersText;
     engine::Ref<ui::Text> amountText;
     engine::Ref<ActivateBoosterTween> m_ActivateBoosterTween;
+    // The scrolled content: the timed title and grid, then the instant-cash title and grid,
+    // stacked to the grids' heights.
+    engine::Ref<ui::RectTransform> m_Content;
+    engine::Ref<engine::GameObject> m_TimedTitle;
+    engine::Ref<engine::GameObject> m_InstantTitle;
     // Covers the window while a booster's card is shown, until it has flown.
     engine::Ref<engine::GameObject> m_ActivateOverlay;
 
@@ -69,6 +75,7 @@ private:
     void HideActiveCards();
     void AddActiveCard(const BoosterDescriptionPtr& desc);
     void SortCardsSibling();
+    void LayoutSections();
     void ListenCardClick(BoosterCard* card);
     void ListenCardTimerEnd(BoosterCard* card);
     void ActivatedBoostTween(const BoosterDescription& desc, engine::Vector3 startPos);
