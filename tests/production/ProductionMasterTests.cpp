@@ -228,6 +228,12 @@ TEST_F(ProductionMasterTest, IncomeOverASpan) {
     // An hour away, passive multiplier 1, no doubler, no passive boost.
     EXPECT_EQ(m_Master->GetLocationIncomeForTimePassive(kHere, DateTime(), 3600), BigIntegerWrapper(36000));
     EXPECT_EQ(m_Master->GetLocationIncomeForTime(kHere, DateTime(), 3600), BigIntegerWrapper(36000));
+    // Offline, the boosters count as they ran over the time away, not as they stand on return.
+    m_Boosters.effect = 4;
+    m_Boosters.region = 2;
+    EXPECT_EQ(m_Master->GetLocationIncomeForTimePassive(kHere, DateTime(), 3600), BigIntegerWrapper(72000));
+    m_Boosters.effect = 1;
+    m_Boosters.region = 1;
 
     // The active doubler makes A = 3; the passive doubler adds 2 to it; a passive boost of 0.5 adds half.
     m_Shop.active = m_Shop.passive = true;

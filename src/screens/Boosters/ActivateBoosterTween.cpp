@@ -3,29 +3,15 @@
 #include "core/Tweens/TweenHelper.h"
 #include "platform/tween/Sequence.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/Tweens/Fades.h"
 
 using tween::Ease;
 using tween::Sequence;
 using H = TweenHelper;
+using TweenAnimations::Fade;
 
 namespace {
 ui::RectTransform* Rect(const engine::Ref<engine::GameObject>& object) { return object ? object->GetComponent<ui::RectTransform>() : nullptr; }
-tween::TweenPtr Fade(ui::Image* image, float to, float duration) {
-    engine::Ref<ui::Image> ref(image);
-    return tween::Tween::To<float>([ref] { return ref ? ref->color.a : 0.0f; },
-                                   [ref](float a) {
-                                       if (ref) ref->color.a = a;
-                                   },
-                                   to, duration);
-}
-tween::TweenPtr Fade(ui::CanvasGroup* group, float to, float duration) {
-    engine::Ref<ui::CanvasGroup> ref(group);
-    return tween::Tween::To<float>([ref] { return ref ? ref->alpha : 0.0f; },
-                                   [ref](float a) {
-                                       if (ref) ref->alpha = a;
-                                   },
-                                   to, duration);
-}
 void Kill(tween::TweenPtr& tween) {
     if (tween) tween->Kill(false);
     tween.reset();
