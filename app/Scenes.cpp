@@ -31,11 +31,14 @@
 #include "production/ShaftHardPrice/ShaftHardPriceConfigParser.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
 #include "progression/Achievements/AchievementController.h"
+#include "progression/Boosters/BoosterController.h"
+#include "progression/Boosters/BoosterRewardCollector.h"
 #include "screens/Achievements/AchievementScreensPrefab.h"
 #include "screens/Map/MapScreensPrefab.h"
 #include "production/OpenNewLocationController.h"
 #include "screens/Upgrade/UpgradeWindowPrefab.h"
 #include "screens/Managers/ManagersScreensPrefab.h"
+#include "screens/Boosters/BoosterScreensPrefab.h"
 #include "production/Standins/ProductionStandins.h"
 #include "ui/Hud/HudPrefab.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -137,6 +140,7 @@ void BuildGameControllers(engine::Scene&) {
     rewards->AddComponent<RewardCollectorsContainer>();
     rewards->AddComponent<CurrencyRewardCollector>();
     rewards->AddComponent<GemsRewardCollector>();
+    rewards->AddComponent<BoosterRewardCollector>();
     rewards->AddComponent<SoftCurrencyReceiver>();
     rewards->AddComponent<HardCurrencyReceiver>();
     rewards->AddComponent<EventCurrencyReceiver>();
@@ -157,6 +161,7 @@ void BuildGameControllers(engine::Scene&) {
     BlockerPrefab::Build(BlockerPrefab::BuildPanel(lines.mines->GetGameObject()));
     GameObject::Create("ProductionMaster")->AddComponent<ProductionMaster>();
     GameObject::Create("AchievementController")->AddComponent<PlayerTask::AchievementController>();
+    auto* boosters = GameObject::Create("BoosterController")->AddComponent<BoosterController>();
     // The camera over the mine and the HUD over both; full-screen windows switch the camera off.
     HudPrefab::Objects hud = HudPrefab::Build(lines.trade ? lines.trade->rootEarn.Get() : nullptr);
     WindowSystemObjects windows = WindowSystemBuilder::Build(hud.camera);
@@ -166,6 +171,8 @@ void BuildGameControllers(engine::Scene&) {
     MapScreensPrefab::Build(windows.root);
     UpgradeWindowPrefab::BuildWindow(windows.root);
     Windows::Managers::ManagersScreensPrefab::Build(windows.root);
+    BoosterScreensPrefab::Build(windows.root);
+    BoosterScreensPrefab::BuildHud(hud.canvas, boosters);
 }
 }  // namespace
 

@@ -56,7 +56,6 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     const std::vector<std::string> expected = {
         "IAdsBonusController <- IAdsBonusControllerStandin",
         "IAnalyticEvents <- IAnalyticEventsStandin",
-        "IBoosterController <- IBoosterControllerStandin",
         "ICardsCollection <- ICardsCollectionStandin",
         "ICardsController <- ICardsControllerStandin",
         "IDataLoadRequester <- DataLoadRequesterStandin",

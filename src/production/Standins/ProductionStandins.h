@@ -3,7 +3,6 @@
 // container: the composition root does, and so do tests that boot a container of the game.
 #include "production/Standins/IAdsBonusControllerStandin.h"
 #include "production/Standins/IAnalyticEventsStandin.h"
-#include "production/Standins/IBoosterControllerStandin.h"
 #include "production/Standins/ICardsCollectionStandin.h"
 #include "production/Standins/ICardsControllerStandin.h"
 #include "production/Standins/IEffectSuperManagersControllerStandin.h"
