@@ -45,6 +45,7 @@
 #include "world/Locations/PotentialBundlesChecker.h"
 #include "world/Locations/StartBalanceLoadRequester.h"
 #include "world/Locations/StartLocationsViewLoadRequester.h"
+#include "world/Prestige/PrestigeController.h"
 #include "world/Rewards/RewardsWiring.h"
 
 namespace game {
@@ -138,6 +139,7 @@ void BuildGameControllers(engine::Scene&) {
     // The barrier panel stands in the shaft column, where the next shaft would be.
     BlockerPrefab::Build(BlockerPrefab::BuildPanel(lines.mines->GetGameObject()));
     GameObject::Create("ProductionMaster")->AddComponent<ProductionMaster>();
+    GameObject::Create("PrestigeController")->AddComponent<PrestigeController>();
     GameObject::Create("AchievementController")->AddComponent<PlayerTask::AchievementController>();
     // The camera over the mine and the HUD over both; full-screen windows switch the camera off.
     HudPrefab::Objects hud = HudPrefab::Build(lines.trade ? lines.trade->rootEarn.Get() : nullptr);
