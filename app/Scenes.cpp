@@ -30,6 +30,7 @@
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
 #include "progression/Achievements/AchievementController.h"
 #include "screens/Achievements/AchievementScreensPrefab.h"
+#include "screens/Prestige/PrestigeScreensPrefab.h"
 #include "production/Standins/ProductionStandins.h"
 #include "ui/Hud/HudPrefab.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -146,6 +147,8 @@ void BuildGameControllers(engine::Scene&) {
     WindowSystemObjects windows = WindowSystemBuilder::Build(hud.camera);
     AchievementScreensPrefab::Build(windows.root);
     AchievementScreensPrefab::BuildHudButton(hud.canvas);
+    PrestigeScreensPrefab::Build(windows.root);
+    PrestigeScreensPrefab::BuildHudButton(hud.canvas);
 }
 }  // namespace
 
