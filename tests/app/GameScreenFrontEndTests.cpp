@@ -14,6 +14,9 @@
 #include "production/Lift/LiftController.h"
 #include "production/Mines/MinesController.h"
 #include "production/Trade/TradeController.h"
+#include "screens/Prestige/PrestigeConfirmWindow.h"
+#include "screens/Prestige/PrestigeWindow.h"
+#include "ui/Windows/WindowController.h"
 #include "ui/Camera/Arrows.h"
 
 using game_screen_test::GameScreenTest;
@@ -168,4 +171,28 @@ TEST_F(GameScreenFrontEndTest, APlayerOpensAShaftSetsItToWorkEarnsAndScrollsTheM
     const auto shot = m_DataDir / "game-screen.png";
     ASSERT_TRUE(m_FrontEnd.SaveScreenshot(shot.string()));
     if (const char* keep = std::getenv("GAME_SCREEN_SHOT")) std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(GameScreenFrontEndTest, ThePrestigeButtonOpensTheOverviewAndItsLineTheConfirmation) {
+    ASSERT_TRUE(ReachGame());
+    Soft().AddValue(Utility::Datas::BigIntegerWrapper(2e7));
+    Run(1);
+    engine::GameObject* hud = GUIController::Instance()->GetGameUI()->GetGameObject();
+    while (hud->GetParent()) hud = hud->GetParent();
+    Click(hud->Find("PrestigeButton"));
+    Run(1);
+    auto* overview = WindowController::Instance()->GetWindow<PrestigeWindow>();
+    ASSERT_TRUE(overview->GetGameObject()->ActiveInHierarchy());
+    ASSERT_FALSE(overview->ActiveLines().empty());
+    auto keep = [this](const char* variable, const char* name) {
+        const auto shot = m_DataDir / name;
+        ASSERT_TRUE(m_FrontEnd.SaveScreenshot(shot.string()));
+        if (const char* path = std::getenv(variable)) std::filesystem::copy_file(shot, path, std::filesystem::copy_options::overwrite_existing);
+    };
+    keep("PRESTIGE_SHOT", "prestige.png");
+    Click(overview->ActiveLines().front()->PrestigeButton()->GetGameObject());
+    Run(1);
+    auto* confirm = WindowController::Instance()->GetWindow<PrestigeConfirmWindow>();
+    ASSERT_TRUE(confirm->GetGameObject()->ActiveInHierarchy());
+    keep("PRESTIGE_CONFIRM_SHOT", "prestige-confirm.png");
 }

@@ -2,6 +2,9 @@
 
 #include "core/TextLocalizer.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -106,7 +109,20 @@ GameObject* PrestigeScreensPrefab::BuildWindow(GameObject* parent) {
     auto* window = root->AddComponent<PrestigeWindow>();
     Label("Title", panel, {760, 90}, {0, 740}, 56, TextLocalizer::Localize("PrestigeWindow_Title"));
     window->closeButton = CloseButton(panel, {430, 740}, 110);
-    GameObject* lines = Node("Lines", panel, {920, 1460}, {0, -60});
+    // The lines scroll inside the panel: more locations get lines as the player buys them.
+    GameObject* viewport = Node("Viewport", panel, {940, 1460}, {0, -60});
+    viewport->AddComponent<ui::Image>()->color = {0, 0, 0, 0};
+    viewport->AddComponent<ui::RectMask2D>();
+    auto* scroll = viewport->AddComponent<ui::ScrollRect>();
+    scroll->horizontal = false;
+    GameObject* lines = Node("Lines", viewport, {920, 1460});
+    auto* linesRect = lines->GetComponent<ui::RectTransform>();
+    linesRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    linesRect->SetPivot({0.5f, 1});
+    linesRect->SetAnchoredPosition({0, 0});
+    lines->AddComponent<ui::ContentSizeFitter>()->verticalFit = ui::FitMode::PreferredSize;
+    scroll->content = linesRect;
+    scroll->viewport = viewport->GetComponent<ui::RectTransform>();
     auto* layout = lines->AddComponent<ui::VerticalLayoutGroup>();
     layout->spacing = 14;
     layout->childAlignment = ui::TextAnchor::UpperCenter;
@@ -168,7 +184,7 @@ GameObject* PrestigeScreensPrefab::BuildConfirmWindow(GameObject* parent) {
     Label("PriceCaption", panel, {800, 50}, {0, -210}, 30, TextLocalizer::Localize("PrestigeConfirm_Need"));
     window->priceIcon = Picture("PriceIcon", panel, "soft_currency", {56, 56}, {-120, -280});
     window->lbl_price = Label("Price", panel, {300, 64}, {40, -280}, 44);
-    window->bottonLineIcon = Picture("BottomIcon", panel, "soft_currency", {40, 40}, {-300, -470});
+    window->bottonLineIcon = Picture("BottomIcon", panel, "soft_currency", {40, 40}, {-300, -210});
     window->button = TextButton("PrestigeButton", panel, "button_orange", {420, 120}, {0, -400}, TextLocalizer::Localize("PrestigeConfirm_Button"), 44);
     window->popap = BuildPopup(parent)->GetComponent<ResetPrestiguePopap>();
     auto* exec = root->AddComponent<ExecPopup>();

@@ -113,9 +113,9 @@ void PrestigeLine::SetActiveState(std::shared_ptr<LocationConfig> config, int le
     if (prestige_lvl_lbl) prestige_lvl_lbl->SetText(std::to_string(level));
     if (passive_income_lbl) {
         auto* production = Hollin::Beans::Find<ProductionMaster>();
-        passive_income_lbl->SetText((production ? production->GetLocationBaseProductivity(key) : BigIntegerWrapper()).ToShortValue());
+        passive_income_lbl->SetText((production ? production->GetLocationBaseProductivity(key) : BigIntegerWrapper()).ToShortValue() + "/s");
     }
-    if (income_lbl) income_lbl->SetText(Round(income, 1));
+    if (income_lbl) income_lbl->SetText("x" + Round(income, 1));
     if (prestige_button) prestige_button->GetGameObject()->SetActive(level < m_MaxPrestigeButtonLevel);
     auto highlight = [this](ui::Text* label, const char* key, const std::string& number) {
         if (label) label->SetText(m_TextFormatter.HighlightText(TextLocalizer::Localize(key), number, m_HighlightColor));
