@@ -31,6 +31,7 @@
 #include "progression/Achievements/AchievementController.h"
 #include "screens/Achievements/AchievementScreensPrefab.h"
 #include "screens/Prestige/PrestigeScreensPrefab.h"
+#include "screens/Review/ReviewScreensPrefab.h"
 #include "production/Standins/ProductionStandins.h"
 #include "ui/Hud/HudPrefab.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -149,6 +150,7 @@ void BuildGameControllers(engine::Scene&) {
     AchievementScreensPrefab::BuildHudButton(hud.canvas);
     PrestigeScreensPrefab::Build(windows.root);
     PrestigeScreensPrefab::BuildHudButton(hud.canvas);
+    ReviewScreensPrefab::BuildWindow(windows.root);
 }
 }  // namespace
 

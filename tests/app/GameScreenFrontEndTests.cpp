@@ -16,6 +16,9 @@
 #include "production/Trade/TradeController.h"
 #include "screens/Prestige/PrestigeConfirmWindow.h"
 #include "screens/Prestige/PrestigeWindow.h"
+#include "screens/Review/ReviewWindow.h"
+#include "production/Managers/ManagerController.h"
+#include "ui/Hud/BottonPanelModul.h"
 #include "ui/Windows/WindowController.h"
 #include "ui/Camera/Arrows.h"
 
@@ -195,4 +198,22 @@ TEST_F(GameScreenFrontEndTest, ThePrestigeButtonOpensTheOverviewAndItsLineTheCon
     auto* confirm = WindowController::Instance()->GetWindow<PrestigeConfirmWindow>();
     ASSERT_TRUE(confirm->GetGameObject()->ActiveInHierarchy());
     keep("PRESTIGE_CONFIRM_SHOT", "prestige-confirm.png");
+}
+
+TEST_F(GameScreenFrontEndTest, TheMineButtonOpensTheReviewOfThePlacedManagers) {
+    ASSERT_TRUE(ReachGame());
+    Soft().AddValue(Utility::Datas::BigIntegerWrapper(1e9));
+    Mines().ListenSoftBuy();
+    ManagerController::Instance()->ListenBuyManager(LineKey::Mine(0));
+    ManagerController::Instance()->ListenBuyManager(LineKey::Lift());
+    RunFast(3);
+    auto* panel = engine::Engine::Get().FindObjectOfType<BottonPanelModul>();
+    Click(panel->reviewMineButton->GetGameObject());
+    Run(1);
+    auto* review = WindowController::Instance()->GetWindow<ReviewWindow>();
+    ASSERT_TRUE(review->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(review->contentsPlacedManagers[2]->Lines().size(), 1u);
+    const auto shot = m_DataDir / "review.png";
+    ASSERT_TRUE(m_FrontEnd.SaveScreenshot(shot.string()));
+    if (const char* path = std::getenv("REVIEW_SHOT")) std::filesystem::copy_file(shot, path, std::filesystem::copy_options::overwrite_existing);
 }
