@@ -58,7 +58,7 @@ void PrestigeLine::OnCloned(const engine::CloneMap& map) {
     map.Remap(buy_button);
 }
 
-void PrestigeLine::Awake() {
+void PrestigeLine::Start() {
     if (ui::Button* buy = buy_button.Get()) m_BuyTap = buy->onClick.Subscribe([this] { ListenBuyClick(); });
     if (ui::Button* prestige = prestige_button.Get()) m_PrestigeTap = prestige->onClick.Subscribe([this] { ListenPrestigeClick(); });
 }
@@ -147,8 +147,10 @@ void PrestigeLine::SetPassiveState(std::shared_ptr<LocationConfig> config) {
 }
 
 BigIntegerWrapper PrestigeLine::OpenPrice() const {
+    std::shared_ptr<CoreGameplay::BalancePrestige::PrestigeConfig> prestige;
+    if (auto* prestiges = Hollin::Beans::Find<PrestigeController>(); prestiges && Config) prestige = prestiges->GetPrestigeConfig(Key());
     auto* configs = m_LocationsConfigController ? m_LocationsConfigController.Get() : Hollin::Beans::Find<LocationsConfigController>();
-    auto prestige = configs && Config ? configs->GetPrestigeConfig(Key()) : nullptr;
+    if (!prestige && configs && Config) prestige = configs->GetPrestigeConfig(Key());
     if (!prestige) {
         DebugExtension::LogError(*this, "no prestige table of " + Key().ToString() + "; the location cannot be bought here");
         return BigIntegerWrapper(-1);

@@ -80,7 +80,7 @@ public:
     static std::string Round(double value, int decimals);
 
 protected:
-    void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnCloned(const engine::CloneMap& map) override;
