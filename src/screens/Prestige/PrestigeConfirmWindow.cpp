@@ -36,7 +36,7 @@ PrestigeConfirmWindow& PrestigeConfirmWindow::SetLocation(const LocationKey& loc
     if (lbl_lvl_now) lbl_lvl_now->SetText(std::to_string(level));
     if (lbl_lvl_next) lbl_lvl_next->SetText(std::to_string(level + 1));
     if (lbl_profin_now) lbl_profin_now->SetText(Multiplier(PrestigeController::BonusOf(prestigeConfig.get(), level)));
-    if (lbl_profin_next) lbl_profin_next->SetText(Multiplier(PrestigeController::BonusOf(prestigeConfig.get(), level + 1)));
+    if (lbl_profin_next) lbl_profin_next->SetText(Multiplier(PrestigeController::BonusOf(prestigeConfig.get(), level + 1, false)));
     if (prestigeConfig) price = prestigeConfig->GetPrestigePrice(level);
     UpdateSoftCur();
     if (locations) SetIcon(locations->GetCurrentSpriteCurrency(key));

@@ -111,23 +111,26 @@ std::optional<int> PrestigeController::FindPrestigeLevel(const LocationKey& key)
     return record->prestige_level;
 }
 
-float PrestigeController::BonusOf(const PrestigeConfig* config, int level) {
+float PrestigeController::BonusOf(const PrestigeConfig* config, int level, bool logOutside) {
     if (!config) return 1.0f;
     const std::vector<float>& table = config->PrestigeFactor();
     if (table.empty()) {
-        engine::Debug::LogError("PrestigeController >>> the prestige table of " + config->LocationKey().ToString() +
+        if (logOutside)
+            engine::Debug::LogError("PrestigeController >>> the prestige table of " + config->LocationKey().ToString() +
                                 " has no bonus factors; the income is not multiplied");
         return 1.0f;
     }
     if (level >= 0 && level < static_cast<int>(table.size())) return table[static_cast<std::size_t>(level)];
-    engine::Debug::LogError("PrestigeController >>> prestige level " + std::to_string(level) + " of " + config->LocationKey().ToString() +
+    if (logOutside)
+        engine::Debug::LogError("PrestigeController >>> prestige level " + std::to_string(level) + " of " + config->LocationKey().ToString() +
                             " is outside its bonus table of " + std::to_string(table.size()) + " entries; the nearest entry holds");
     return level < 0 ? table.front() : table.back();
 }
 
 float PrestigeController::GetPrestigeBonus(const LocationKey& key) const {
     auto config = GetPrestigeConfig(key);
-    return BonusOf(config.get(), GetPrestigeLevel(key));
+    const int level = GetPrestigeLevel(key);
+    return BonusOf(config.get(), level, m_ReportedLevels.emplace(key, level).second);
 }
 
 std::shared_ptr<PrestigeController::PrestigeConfig> PrestigeController::GetPrestigeConfig(const LocationKey& key) const {

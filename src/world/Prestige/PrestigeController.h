@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,7 +79,7 @@ public:
     // The bonus factor of `level` in the table. A level past the table's end takes its last
     // entry, one before its start the first (logged): the table's -1 error value never
     // becomes an income multiplier. 1 without a table.
-    static float BonusOf(const PrestigeConfig* config, int level);
+    static float BonusOf(const PrestigeConfig* config, int level, bool logOutside = true);
     std::shared_ptr<PrestigeConfig> GetPrestigeConfig(const LocationKey& key) const;
     std::shared_ptr<LocationConfig> GetLocationConfig(const LocationKey& key) const;
     // The price of the prestige after `level`; -1 when the table has no such entry.
@@ -121,6 +122,8 @@ private:
     std::unique_ptr<GlobalData<PresigeData>> m_GlobalData;
     std::vector<PrestigeDescription> m_Descriptions;
     std::optional<std::size_t> m_CheapestDescription;
+    // Income asks for the bonus many times a second: a level outside its table is logged once.
+    mutable std::set<std::pair<LocationKey, int>> m_ReportedLevels;
     engine::Event<> m_OnForceSave;
     std::vector<engine::Subscription> m_Subscriptions;
 };

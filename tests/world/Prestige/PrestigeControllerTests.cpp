@@ -174,7 +174,11 @@ TEST_F(PrestigeControllerTest, ALevelOutsideTheBonusTableKeepsItsNearestEntry) {
     Start(Stored({{kFirst, 7}, {kSecond, 0}}));
     // The table has three factors; the error value -1 must not multiply the income.
     EXPECT_FLOAT_EQ(m_Controller->GetPrestigeBonus(kFirst), 3.5f);
-    EXPECT_TRUE(m_Log.Contains("outside its bonus table"));
+    EXPECT_FLOAT_EQ(m_Controller->GetPrestigeBonus(kFirst), 3.5f);
+    // Income asks every frame: the log names the fault once.
+    int reported = 0;
+    for (const auto& line : m_Log.Errors()) reported += line.find("outside its bonus table") != std::string::npos;
+    EXPECT_EQ(reported, 1);
     EXPECT_FLOAT_EQ(PrestigeController::BonusOf(m_Tables[kFirst].get(), -1), 1.0f);
     SetTable(kSecond, {0, 1000}, {});
     EXPECT_FLOAT_EQ(m_Controller->GetPrestigeBonus(kSecond), 1.0f);
