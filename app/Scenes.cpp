@@ -39,6 +39,8 @@
 #include "screens/Upgrade/UpgradeWindowPrefab.h"
 #include "screens/Managers/ManagersScreensPrefab.h"
 #include "screens/Boosters/BoosterScreensPrefab.h"
+#include "screens/Prestige/PrestigeScreensPrefab.h"
+#include "screens/Review/ReviewScreensPrefab.h"
 #include "production/Standins/ProductionStandins.h"
 #include "ui/Hud/HudPrefab.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -54,6 +56,7 @@
 #include "world/Locations/PotentialBundlesChecker.h"
 #include "world/Locations/StartBalanceLoadRequester.h"
 #include "world/Locations/StartLocationsViewLoadRequester.h"
+#include "world/Prestige/PrestigeController.h"
 #include "world/Rewards/RewardsWiring.h"
 
 namespace game {
@@ -160,6 +163,7 @@ void BuildGameControllers(engine::Scene&) {
     // The barrier panel stands in the shaft column, where the next shaft would be.
     BlockerPrefab::Build(BlockerPrefab::BuildPanel(lines.mines->GetGameObject()));
     GameObject::Create("ProductionMaster")->AddComponent<ProductionMaster>();
+    GameObject::Create("PrestigeController")->AddComponent<PrestigeController>();
     GameObject::Create("AchievementController")->AddComponent<PlayerTask::AchievementController>();
     auto* boosters = GameObject::Create("BoosterController")->AddComponent<BoosterController>();
     // The camera over the mine and the HUD over both; full-screen windows switch the camera off.
@@ -173,6 +177,9 @@ void BuildGameControllers(engine::Scene&) {
     Windows::Managers::ManagersScreensPrefab::Build(windows.root);
     BoosterScreensPrefab::Build(windows.root);
     BoosterScreensPrefab::BuildHud(hud.canvas, boosters);
+    PrestigeScreensPrefab::Build(windows.root);
+    PrestigeScreensPrefab::BuildHudButton(hud.canvas);
+    ReviewScreensPrefab::BuildWindow(windows.root);
 }
 }  // namespace
 

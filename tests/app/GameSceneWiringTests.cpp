@@ -62,9 +62,9 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
         "IEffectSuperManagersController <- IEffectSuperManagersControllerStandin",
         "IEquipmentEffectController <- IEquipmentEffectControllerStandin",
         "IPassiveBoostController <- IPassiveBoostControllerStandin",
-        "IPrestigeController <- IPrestigeControllerStandin",
         "IResearchBoosts <- IResearchBoostsStandin",
         "IResearchLocationBonus <- IResearchLocationBonusStandin",
+        "IResearchPrestigePrice <- IResearchPrestigePriceStandin",
         "IShopDoublers <- IShopDoublersStandin",
     };
     EXPECT_EQ(standins, expected);

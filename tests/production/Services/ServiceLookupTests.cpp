@@ -37,7 +37,6 @@ TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
     auto* managers = Hollin::Beans::Find<IManagerController>();
     ASSERT_NE(passive, nullptr);
     ASSERT_NE(cards, nullptr);
-    ASSERT_NE(prestige, nullptr);
     ASSERT_NE(research, nullptr);
     ASSERT_NE(equipment, nullptr);
     ASSERT_NE(superManagers, nullptr);
@@ -51,6 +50,8 @@ TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
     EXPECT_EQ(Hollin::Beans::Find<ISoftCurrencyController>(), nullptr);
     // The managers are the game scene's own controller: without it no line has a manager.
     EXPECT_EQ(managers, nullptr);
+    // So is prestige: without it no location has a prestige bonus.
+    EXPECT_EQ(prestige, nullptr);
     // So are the achievements: without them no bonus is earned.
     EXPECT_EQ(achievements, nullptr);
 
