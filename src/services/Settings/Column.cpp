@@ -5,8 +5,7 @@
 namespace Audio {
 
 void Column::Awake() {
-    // A copy made by the pool plays on its own source, not on the template's.
-    audioSource = GetComponent<ui::AudioSource>();
+    if (!audioSource) audioSource = GetComponent<ui::AudioSource>();
     if (!audioSource) audioSource = GetGameObject()->AddComponent<ui::AudioSource>();
     audioSource->playOnAwake = false;
 }

@@ -29,6 +29,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnCloned(const engine::CloneMap& map) override { map.Remap(audioSource); }
     void OnDestroy() override;
 
 private:
