@@ -43,21 +43,21 @@ ui::Button* TextButton(const char* name, GameObject* parent, ui::Vector2 pos, ui
     return button;
 }
 
-// A line: its name on the left, the switch on the right. The switch's grey track shows "off";
-// the green knob with its "on" text covers it while the switch is on.
+// A line: its name on the left, the switch on the right.
 LineSetting* Line(const char* name, GameObject* parent, float y, const char* key) {
     GameObject* row = Picture(name, parent, "popup_plate", {820, 130}, {0, y})->GetGameObject();
-    Label("Name", row, {480, 110}, {-150, 0}, 44, TextLocalizer::Localize(key), ui::TextAlignment::Left);
+    auto* label = Label("Name", row, {480, 110}, {-130, 0}, 44, TextLocalizer::Localize(key), ui::TextAlignment::Left);
+    label->color = {0.22f, 0.16f, 0.1f, 1};
     auto* track = Picture("Toggle", row, "button_grey", {220, 96}, {270, 0});
-    Label("Off", track->GetGameObject(), {200, 90}, {}, 36, TextLocalizer::Localize("SettingsPopup_Off"));
-    auto* knob = Picture("On", track->GetGameObject(), "button_green", {220, 96});
-    knob->raycastTarget = false;
-    Label("Text", knob->GetGameObject(), {200, 90}, {}, 36, TextLocalizer::Localize("SettingsPopup_On"));
+    auto* state = Label("State", track->GetGameObject(), {200, 90}, {}, 38, "");
     auto* toggle = track->GetGameObject()->AddComponent<ui::Toggle>();
     toggle->targetGraphic = track;
-    toggle->graphic = knob;
     auto* line = row->AddComponent<LineSetting>();
     line->sliderToogle = toggle;
+    line->track = track;
+    line->stateText = state;
+    line->onText = TextLocalizer::Localize("SettingsPopup_On");
+    line->offText = TextLocalizer::Localize("SettingsPopup_Off");
     return line;
 }
 
