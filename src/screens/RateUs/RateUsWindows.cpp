@@ -189,6 +189,7 @@ ui::Text* Label(const char* name, GameObject* parent, ui::Vector2 size, ui::Vect
     auto* label = Node(name, parent, size, pos)->AddComponent<ui::Text>();
     label->raycastTarget = false;
     label->fontSize = fontSize;
+    label->alignment = ui::TextAlignment::Center;
     label->SetText(text);
     return label;
 }
@@ -253,7 +254,8 @@ engine::GameObject* BuildStartRateUsWindow(engine::GameObject* parent) {
     Label("Text", panel, {760, 160}, {0, 160}, 40, TextLocalizer::Localize("rate_us/start_text"));
     GameObject* cash = Picture("PanelCash", panel, "popup_plate", {520, 130}, {0, -20})->GetGameObject();
     Picture("Icon", cash, "hard_currency", {90, 90}, {-180, 0});
-    window->m_CountText = Label("Count", cash, {360, 110}, {50, 0}, 42, "");
+    window->m_CountText = Label("Count", cash, {360, 110}, {50, 0}, 46, "");
+    window->m_CountText->color = {0.22f, 0.16f, 0.1f, 1};
     window->m_PanelCash = cash;
     window->m_DollarFrom = cash->GetComponent<ui::RectTransform>();
     window->m_DollarTo = Node("DollarTarget", panel, {10, 10}, {0, 420})->GetComponent<ui::RectTransform>();
