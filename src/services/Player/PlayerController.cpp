@@ -13,7 +13,7 @@
 #include "platform/engine/Resources.h"
 #include "production/Locations.h"
 #include "production/Services/IAnalyticEvents.h"
-#include "services/Settings/SettingsController.h"
+#include "core/Notifications/INotificationSwitch.h"
 #include "services/Support/ISupportPlayerId.h"
 #include "world/Currency/HardCurrencyController.h"
 
@@ -144,8 +144,8 @@ std::map<std::string, nlohmann::json> PlayerController::GetUserProperties() cons
 }
 
 std::optional<std::vector<PushInfo>> PlayerController::GetPushes() {
-    auto* settings = Hollin::Beans::Find<SettingsController>();
-    if (!settings || !settings->NeedSendNotification()) return std::nullopt;
+    auto* notifications = Hollin::Beans::Find<INotificationSwitch>();
+    if (!notifications || !notifications->NeedSendNotification()) return std::nullopt;
     const DateTime tomorrow = PushInfo::NextDay();
     struct Reminder {
         int hour;

@@ -10,6 +10,7 @@
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "core/Notifications/INotificationSwitch.h"
 #include "core/SmartPool.h"
 #include "core/SoundConfig.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
@@ -23,6 +24,7 @@ class SettingsController final : public SoloController<SettingsController>,
                                  public IDataController,
                                  public MasterFSM::IControlEntity,
                                  public services::ISoundPlayer,
+                                 public INotificationSwitch,
                                  public ISettingsWindowHost {
 public:
     static constexpr const char* m_VersionKey = "SettingsPopup_VersionNumber";
@@ -47,7 +49,7 @@ public:
     MasterFSM::OperationStatus Initing() override;
     MasterFSM::OperationStatus PostInit() override;
 
-    bool NeedSendNotification() const;
+    bool NeedSendNotification() const override;
     // Sets the notifications switch without its change event and stores it.
     void SetNotification(bool state);
     void PlaySoudByType(SoundType type) override;
@@ -86,5 +88,6 @@ private:
 };
 
 HOLLIN_CLASS(SettingsController, .MonoController()
-                                     .Implements<IDataController, MasterFSM::IControlEntity, services::ISoundPlayer, ISettingsWindowHost>()
+                                     .Implements<IDataController, MasterFSM::IControlEntity, services::ISoundPlayer, INotificationSwitch,
+                                                 ISettingsWindowHost>()
                                      .Stage("GameScenePhase2", 3500));
