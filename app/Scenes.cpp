@@ -1,5 +1,7 @@
 #include "Scenes.h"
 
+#include <vector>
+
 #include "content/InternetChecker.h"
 #include "content/bundles/InternetChecker.h"
 #include "content/liveops/ForceUpdateController.h"
@@ -44,7 +46,10 @@
 #include "production/Standins/ProductionStandins.h"
 #include "ui/Hud/HudPrefab.h"
 #include "ui/Windows/WindowSystemBuilder.h"
+#include "platform/services/Standins/LocalNotificationsStandin.h"
 #include "platform/services/Standins/RewardedAdsStandin.h"
+#include "platform/services/Standins/UrlOpenerStandin.h"
+#include "services/ServicesScenePrefab.h"
 #include "world/Blockers/BlockerPrefab.h"
 #include "world/Currency/ContinentCurrencyController.h"
 #include "world/Currency/EventCurrencyController.h"
@@ -72,6 +77,20 @@ private:
     engine::Subscription m_Provided;
 };
 
+// The desktop's notification schedule file and address opener, for the game scene.
+class PlayerServicesHolder final : public engine::Component {
+protected:
+    void Awake() override {
+        m_Provided.push_back(Hollin::Beans::Provide<services::ILocalNotifications>(&m_Notifications));
+        m_Provided.push_back(Hollin::Beans::Provide<services::IUrlOpener>(&m_Opener));
+    }
+
+private:
+    services::LocalNotificationsStandin m_Notifications;
+    services::UrlOpenerStandin m_Opener;
+    std::vector<engine::Subscription> m_Provided;
+};
+
 // The start scene's objects that serve both scenes.
 void BuildStartServices(engine::Scene&) {
     using engine::GameObject;
@@ -88,6 +107,7 @@ void BuildStartServices(engine::Scene&) {
     using StartManager = Scenes::StartScene::StartSceneStartManager::StartSceneStartManager;
     if (auto* manager = engine::Engine::Get().FindObjectOfType<StartManager>())
         manager->m_References.m_NewVersionController = [ref = engine::Ref<NewVersionController>(newVersion)] { return ref && ref->IsInitialized(); };
+    ServicesScenePrefab::BuildStartScene();
 }
 
 // The network road: the request pump and region detection, both kept into the game scene.
@@ -125,6 +145,7 @@ void BuildGameControllers(engine::Scene&) {
     GameObject::Create("LocationsBalanceHolder")->AddComponent<CoreGameplay::BalanceSettings::LocationsBalanceHolder>();
     GameObject::Create("RewardMaster")->AddComponent<RewardMaster>();
     GameObject::Create("RewardedAds")->AddComponent<RewardedAdsHolder>();
+    GameObject::Create("PlayerServices")->AddComponent<PlayerServicesHolder>();
     // Ahead of the wallets, so that a save pass writes the passive-time stamps before the
     // balances they were paid into.
     GameObject::Create("LocationsController")->AddComponent<LocationsController>();
@@ -180,6 +201,7 @@ void BuildGameControllers(engine::Scene&) {
     PrestigeScreensPrefab::Build(windows.root);
     PrestigeScreensPrefab::BuildHudButton(hud.canvas);
     ReviewScreensPrefab::BuildWindow(windows.root);
+    ServicesScenePrefab::Build(windows.root);
 }
 }  // namespace
 

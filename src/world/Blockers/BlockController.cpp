@@ -467,6 +467,8 @@ BlockerData BlockController::GenerateRollUpData(const LocationKey& key, int bloc
 
 std::optional<std::vector<PushInfo>> BlockController::GetPushes() {
     if (!m_GlobalData) return std::nullopt;
+    if (auto* notifications = Hollin::Beans::Find<INotificationSwitch>(); notifications && !notifications->NeedSendNotification())
+        return std::nullopt;
     std::vector<PushInfo> pushes;
     for (const BlockerData& record : m_GlobalData->Datas()) {
         if (record.state != BlockerState::TimerProgress || !record.timer) continue;

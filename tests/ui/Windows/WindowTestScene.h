@@ -15,7 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/Analytics/IOpenWindowAnalytics.h"
-#include "ui/Sound/ISoundPlayer.h"
+#include "platform/services/Standins/SoundPlayerStandin.h"
 #include "core/Hollin/Beans.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/IGUIPanelsOverlay.h"
@@ -73,12 +73,6 @@ public:
     void SendOpenWindow(const std::string& window) override { opened.push_back(window); }
 };
 
-class FakeSounds final : public ISoundPlayer {
-public:
-    std::vector<SoundType> played;
-    void PlaySoudByType(SoundType type) override { played.push_back(type); }
-};
-
 class FakePanels final : public IGUIPanelsOverlay {
 public:
     std::vector<std::string> calls;
@@ -120,7 +114,7 @@ protected:
         m_Camera = engine::GameObject::Create("GameCamera")->AddComponent<ui::Camera>();
         m_Layer = WindowSystemBuilder::Build(m_Camera);
         m_Subscriptions.push_back(Hollin::Beans::Provide<IOpenWindowAnalytics>(&m_Analytics));
-        m_Subscriptions.push_back(Hollin::Beans::Provide<ISoundPlayer>(&m_Sounds));
+        m_Subscriptions.push_back(Hollin::Beans::Provide<services::ISoundPlayer>(&m_Sounds));
         m_Subscriptions.push_back(Hollin::Beans::Provide<IGUIPanelsOverlay>(&m_Panels));
     }
     void TearDown() override {
@@ -145,7 +139,7 @@ protected:
     ui::Camera* m_Camera = nullptr;
     WindowSystemObjects m_Layer;
     FakeAnalytics m_Analytics;
-    FakeSounds m_Sounds;
+    services::SoundPlayerStandin m_Sounds;
     FakePanels m_Panels;
     std::vector<engine::Subscription> m_Subscriptions;
 };
