@@ -5,6 +5,8 @@
 #include "content/liveops/RegionController.h"
 #include "content/web/RodovWebRequestController.h"
 #include "content/web/RodovWebRequestSceneController.h"
+#include "core/Hollin/Beans.h"
+#include "core/Hollin/ClassInfo.h"
 #include "core/SceneStart/GameScenes.h"
 #include "core/SceneStart/StartSceneStartManager.h"
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
@@ -33,7 +35,9 @@
 #include "production/Standins/ProductionStandins.h"
 #include "ui/Hud/HudPrefab.h"
 #include "ui/Windows/WindowSystemBuilder.h"
+#include "platform/services/Standins/AnalyticEventsStandin.h"
 #include "platform/services/Standins/RewardedAdsStandin.h"
+#include "platform/services/Standins/StorePurchasesStandin.h"
 #include "world/Blockers/BlockerPrefab.h"
 #include "world/Currency/ContinentCurrencyController.h"
 #include "world/Currency/EventCurrencyController.h"
@@ -47,18 +51,26 @@
 #include "world/Locations/StartLocationsViewLoadRequester.h"
 #include "world/Rewards/RewardsWiring.h"
 
+// The platform's stand-ins that need no frame of their own are beans of the container.
+namespace services {
+HOLLIN_CLASS(AnalyticEventsStandin, .Controller().Implements<IAnalyticEvents>());
+}  // namespace services
+
 namespace game {
 
 namespace {
-// Holds the rewarded-advertisement stand-in for as long as the game scene lives.
-class RewardedAdsHolder final : public engine::Component {
+// Holds a platform stand-in that runs on the frame loop for as long as the game scene lives.
+template <typename Interface, typename Standin>
+class StandinHolder final : public engine::Component {
 protected:
-    void Awake() override { m_Provided = Hollin::Beans::Provide<services::IRewardedAds>(&m_Ads); }
+    void Awake() override { m_Provided = Hollin::Beans::Provide<Interface>(&m_Standin); }
 
 private:
-    services::RewardedAdsStandin m_Ads;
+    Standin m_Standin;
     engine::Subscription m_Provided;
 };
+using RewardedAdsHolder = StandinHolder<services::IRewardedAds, services::RewardedAdsStandin>;
+using StorePurchasesHolder = StandinHolder<services::IStorePurchases, services::StorePurchasesStandin>;
 
 // The start scene's objects that serve both scenes.
 void BuildStartServices(engine::Scene&) {
@@ -101,6 +113,7 @@ void BuildGameControllers(engine::Scene&) {
     GameObject::Create("LocationsBalanceHolder")->AddComponent<CoreGameplay::BalanceSettings::LocationsBalanceHolder>();
     GameObject::Create("RewardMaster")->AddComponent<RewardMaster>();
     GameObject::Create("RewardedAds")->AddComponent<RewardedAdsHolder>();
+    GameObject::Create("StorePurchases")->AddComponent<StorePurchasesHolder>();
     // Ahead of the wallets, so that a save pass writes the passive-time stamps before the
     // balances they were paid into.
     GameObject::Create("LocationsController")->AddComponent<LocationsController>();

@@ -12,7 +12,7 @@
 #include "production/Locations.h"
 #include "production/LocationsConfigController.h"
 #include "production/Services/IAchievementController.h"
-#include "production/Services/IAnalyticEvents.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "production/Services/IEffectSuperManagersController.h"
 #include "production/Services/IEquipmentEffectController.h"
 #include "production/Services/IManagerController.h"
@@ -224,7 +224,7 @@ bool SingleLineController::PayLevels(int& levels, int& prevLevel) {
 void SingleLineController::LogAnalyticError(const std::string& message) const { DebugExtension::LogError(*this, message); }
 
 void SingleLineController::SendUpgradeAnalytic(int newLevel, int levels, const char* type) const {
-    auto* analytics = Hollin::Beans::Find<IAnalyticEvents>();
+    auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>();
     if (!analytics) return;
     try {
         const LocationKey current = Locations::Current();
@@ -236,13 +236,13 @@ void SingleLineController::SendUpgradeAnalytic(int newLevel, int levels, const c
         mineUp["Shaft_id"] = 0;
         mineUp["Level"] = newLevel;
         mineUp["Prestige"] = prestige;
-        analytics->LogEvent("Mine_up", mineUp, IAnalyticEvents::ProductAnalytics);
+        analytics->LogEvent("Mine_up", mineUp, services::AnalyticType::ProductAnalytics);
         nlohmann::json elevator = nlohmann::json::object();
         elevator["MineID"] = static_cast<int>(current.location);
         elevator["PrestigeNumber"] = prestige;
         elevator["Level"] = newLevel;
         elevator["UpgradeMultiply"] = levels;
-        analytics->LogEvent("Elevator", elevator, IAnalyticEvents::ProductAnalytics);
+        analytics->LogEvent("Elevator", elevator, services::AnalyticType::ProductAnalytics);
     } catch (const std::exception& e) {
         LogAnalyticError(e.what());
     }

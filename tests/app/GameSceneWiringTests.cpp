@@ -54,7 +54,6 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     std::sort(standins.begin(), standins.end());
     const std::vector<std::string> expected = {
         "IAdsBonusController <- IAdsBonusControllerStandin",
-        "IAnalyticEvents <- IAnalyticEventsStandin",
         "IBoosterController <- IBoosterControllerStandin",
         "ICardsCollection <- ICardsCollectionStandin",
         "ICardsController <- ICardsControllerStandin",
@@ -67,6 +66,7 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
         "IResearchLocationBonus <- IResearchLocationBonusStandin",
         "IShopDoublers <- IShopDoublersStandin",
         "IUpgradeProductionWindow <- IUpgradeProductionWindowStandin",
+        "services::IAnalyticEvents <- services::AnalyticEventsStandin",
     };
     EXPECT_EQ(standins, expected);
 }

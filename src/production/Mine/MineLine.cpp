@@ -14,7 +14,7 @@
 #include "production/ILocationsViewSource.h"
 #include "production/Locations.h"
 #include "core/Hollin/Beans.h"
-#include "production/Services/IAnalyticEvents.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "production/Services/ICardsController.h"
 #include "production/Services/IManagerController.h"
 #include "production/Services/IPassiveBoostController.h"
@@ -582,7 +582,7 @@ void MineLine::AfterCostEffectChanged() {
 }
 
 void MineLine::SendAnalitic(int newLevel, int levels) {
-    auto* analytics = Hollin::Beans::Find<IAnalyticEvents>();
+    auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>();
     if (!analytics || !m_Data) return;
     try {
         const LocationKey current = Locations::Current();
@@ -596,7 +596,7 @@ void MineLine::SendAnalitic(int newLevel, int levels) {
         parameters["Level"] = newLevel;
         parameters["UnlockPerCash"] = false;
         parameters["UpgradeMultiply"] = levels;
-        analytics->LogEvent("Shaft" + std::to_string(m_Data->id), parameters, IAnalyticEvents::ProductAnalytics);
+        analytics->LogEvent("Shaft" + std::to_string(m_Data->id), parameters, services::AnalyticType::ProductAnalytics);
     } catch (const std::exception& e) {
         DebugExtension::LogError(*this, e.what());
     }
