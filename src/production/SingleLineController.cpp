@@ -10,6 +10,7 @@
 #include "production/Effects/ProductionEffect.h"
 #include "production/ILocationsViewCollector.h"
 #include "production/Locations.h"
+#include "production/LineUpgrade.h"
 #include "production/LocationsConfigController.h"
 #include "production/Services/IAchievementController.h"
 #include "platform/services/IAnalyticEvents.h"
@@ -149,9 +150,7 @@ void SingleLineController::RecalculateMaxLevelsToUpgrade() {
     if (count == m_LevelsToUpgrade) return;
     m_LevelsToUpgrade = count;
     m_OnMaxLevelsToUpgradeChanged.Invoke(count);
-    const int arrows = UpgradeUtils::GetArrowsCount(count);
-    if (LineUpgradeButton* button = upgrade_button.Get())
-        if (button->ActiveArrows != arrows) button->ShowArrow(arrows);
+    LineUpgrade::ShowArrows(upgrade_button.Get(), count);
 }
 
 void SingleLineController::AfterCostEffectChanged() {
@@ -197,27 +196,12 @@ bool SingleLineController::PayLevels(int& levels, int& prevLevel) {
         DebugExtension::LogError(*this, "the line is not set up");
         return false;
     }
-    // Levels past the table's last row would be paid for and give nothing.
-    const int allowed = std::min(levels, MaxLvl() - prevLevel);
-    if (allowed <= 0) {
-        DebugExtension::LogError(*this, "cannot buy " + std::to_string(levels) + " levels at level " + std::to_string(prevLevel) +
-                                            " of " + std::to_string(MaxLvl()));
+    const int allowed = LineUpgrade::AllowedLevels(*this, prevLevel, MaxLvl(), levels);
+    if (allowed <= 0) return false;
+    if (!LineUpgrade::Pay(*this, prevLevel, allowed, [this](int count) { return GetPriceForLevels(count); },
+                          [this](int level) { SetRecordLevel(level); }))
         return false;
-    }
-    auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>();
-    if (!wallet) {
-        DebugExtension::LogError(*this, "no soft wallet to pay the upgrade");
-        return false;
-    }
-    const BigIntegerWrapper price = GetPriceForLevels(allowed);
-    if (!wallet->CanBuy(price)) {
-        wallet->Buy(price);  // charges nothing and opens the shortage popup
-        return false;
-    }
     levels = allowed;
-    // The level first: the wallet's change event counts the affordable levels from the new one.
-    SetRecordLevel(prevLevel + levels);
-    wallet->Buy(price);
     return true;
 }
 
