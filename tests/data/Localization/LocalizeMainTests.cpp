@@ -139,6 +139,44 @@ TEST_F(LocalizeMainTest, AMissingTableIsAskedForFiveTimesThenTheBuiltInCopyIsRea
     EXPECT_TRUE(m_Log.Contains("no container to ask for the bundle requester; reading the built-in copy"));
 }
 
+TEST_F(LocalizeMainTest, TheGameNeverWaitsForAMissingTableButTriesAgainOnTheGameClock) {
+    LocalizeMain::SetRetryPause(nullptr);
+    UseTable(std::nullopt);
+    int changes = 0;
+    auto changed = LocalizeMain::OnLanguageChanged().Subscribe([&] { ++changes; });
+
+    // The built-in copy at once, the call returning without any pause.
+    EXPECT_EQ(LocalizeMain::GetLocalizedText("Time_s"), "{0}s");
+    EXPECT_EQ(m_Reads, 1);
+    EXPECT_EQ(m_Pauses, 0);
+    EXPECT_TRUE(m_Log.Contains("reading the built-in copy"));
+
+    Seconds(0.9);
+    EXPECT_EQ(m_Reads, 1);
+    Seconds(0.2);
+    EXPECT_EQ(m_Reads, 2);
+    EXPECT_EQ(m_Log.Count("LocalizeMain.LoadLocalizationFile >>> Failed to load localization, after 1 sec"), 2);
+
+    // The bundle's table arrives before the last try: it takes over and the texts hear of it.
+    m_Bundle.text = Table("ID,en", "Time_s,{0} sec\n");
+    Seconds(1.1);
+    EXPECT_EQ(m_Reads, 3);
+    EXPECT_EQ(LocalizeMain::GetLocalizedText("Time_s"), "{0} sec");
+    EXPECT_EQ(changes, 1);
+    Seconds(5);
+    EXPECT_EQ(m_Reads, 3);
+}
+
+TEST_F(LocalizeMainTest, OnTheGameClockAMissingTableIsAskedForFiveTimesInAll) {
+    LocalizeMain::SetRetryPause(nullptr);
+    UseTable(std::nullopt);
+    EXPECT_EQ(LocalizeMain::GetLocalizedText("Time_s"), "{0}s");
+    Seconds(10);
+    EXPECT_EQ(m_Reads, 5);
+    EXPECT_EQ(m_Log.Count("LocalizeMain.LoadLocalizationFile >>> Failed to load localization, after 1 sec"), 5);
+    EXPECT_EQ(LocalizeMain::GetLocalizedText("Time_s"), "{0}s");
+}
+
 TEST_F(LocalizeMainTest, WithoutAnyTableKeysShowThemselvesAndTheLoadIsNotRepeated) {
     const auto assets = engine::Resources::Root();
     engine::Resources::SetRoot(m_DataDir);
