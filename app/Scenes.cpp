@@ -9,6 +9,7 @@
 #include "core/Hollin/ClassInfo.h"
 #include "core/SceneStart/GameScenes.h"
 #include "core/SceneStart/StartSceneStartManager.h"
+#include "core/SceneStart/Standins/StartSceneStandins.h"
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
 #include "data/ConstantsBalance/ConstantsParser.h"
 #include "data/Controllers/DataLoading/DataController.h"
@@ -164,6 +165,7 @@ void RegisterScenes() {
     Localization::LocalizeMain::Install();
     LineViewConfigReaders::Register();
     Scenes::SceneContent content;
+    content.start.push_back(Scenes::BuildStartSceneStandins);
     content.start.push_back(BuildContentServices);
     content.start.push_back(BuildStartServices);
     content.game.push_back(BuildGameControllers);
