@@ -11,6 +11,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/TypeName.h"
+#include "platform/services/IRewardedAds.h"
+#include "platform/services/IStorePurchases.h"
 #include "production/ProductionMaster.h"
 #include "world/Locations/LocationsController.h"
 
@@ -69,6 +71,11 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
         "services::IAnalyticEvents <- services::AnalyticEventsStandin",
     };
     EXPECT_EQ(standins, expected);
+
+    // The platform's stand-ins that run on the frame loop are offered by objects of the game
+    // scene rather than registered as beans: they answer too.
+    for (std::type_index type : {std::type_index(typeid(services::IRewardedAds)), std::type_index(typeid(services::IStorePurchases))})
+        EXPECT_NE(Hollin::Beans::AnsweredBy(type), std::type_index(typeid(void))) << engine::FullTypeName(type);
 }
 
 }  // namespace
