@@ -32,6 +32,7 @@
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
 #include "progression/Achievements/AchievementController.h"
 #include "screens/Achievements/AchievementScreensPrefab.h"
+#include "screens/CollectMoney/CollectMoneyScreensPrefab.h"
 #include "production/Standins/ProductionStandins.h"
 #include "ui/Hud/HudPrefab.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -158,6 +159,8 @@ void BuildGameControllers(engine::Scene&) {
     WindowSystemObjects windows = WindowSystemBuilder::Build(hud.camera);
     AchievementScreensPrefab::Build(windows.root);
     AchievementScreensPrefab::BuildHudButton(hud.canvas);
+    // Headless runs offer their own collector, which shadows this window.
+    CollectMoneyScreensPrefab::Build(windows.root);
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 // Every stand-in of the production library. Including this header registers them with the
 // container: the composition root does, and so do tests that boot a container of the game.
 #include "production/Standins/IAdsBonusControllerStandin.h"
+#include "production/Standins/IAdsBonusSpeedUpStandin.h"
 #include "production/Standins/IAnalyticEventsStandin.h"
 #include "production/Standins/IBoosterControllerStandin.h"
 #include "production/Standins/ICardsCollectionStandin.h"
@@ -12,5 +13,6 @@
 #include "production/Standins/IPrestigeControllerStandin.h"
 #include "production/Standins/IResearchBoostsStandin.h"
 #include "production/Standins/IResearchLocationBonusStandin.h"
+#include "production/Standins/IResearchPassiveIncomeStandin.h"
 #include "production/Standins/IShopDoublersStandin.h"
 #include "production/Standins/IUpgradeProductionWindowStandin.h"
