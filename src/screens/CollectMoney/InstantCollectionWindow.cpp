@@ -39,11 +39,15 @@ void InstantCollectionWindow::AtShow() {
     GetGameObject()->SetActive(true);
     if (_recall) _recall->Kill(false);
     engine::Ref<InstantCollectionWindow> self(this);
-    _recall = tween::Tween::DelayedCall(m_RefreshSeconds, [self] {
-                  if (self) self->SetWindow(self->_mapislands);
-              })
+    // Real time: the sums keep counting while a video or a pause slows the game's time.
+    _recall = tween::Tween::Float(0, 1, m_RefreshSeconds, {})
                   ->SetLoops(-1)
-                  ->SetTarget(this);
+                  ->SetEase(tween::Ease::Linear)
+                  ->SetIgnoreTimeScale(true)
+                  ->SetTarget(this)
+                  ->OnStepComplete([self] {
+                      if (self) self->SetWindow(self->_mapislands);
+                  });
 }
 
 void InstantCollectionWindow::AtClose() {
