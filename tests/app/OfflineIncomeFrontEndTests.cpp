@@ -13,6 +13,8 @@
 #include "platform/render/FrontEnd.h"
 #include "production/ILocationIncomeForTime.h"
 #include "screens/CollectMoney/CollectMoneyWindow.h"
+#include "screens/CollectMoney/InstantCollectionWindow.h"
+#include "world/Locations/LocationsController.h"
 
 using game_screen_test::GameScreenTest;
 using testing_support::UiDriver;
@@ -106,6 +108,16 @@ TEST_F(OfflineIncomeFrontEndTest, TheWindowGreetsThePlayerAndAClickOnCollectRais
     EXPECT_FALSE(window->GetGameObject()->ActiveInHierarchy());
     Run(1.5);
     EXPECT_FALSE(window->CoinsFlight()->IsActive());
+
+    // The map's collection window over every location of the first two islands.
+    auto instants = engine::Engine::Get().FindObjectsOfType<InstantCollectionWindow>(true);
+    ASSERT_EQ(instants.size(), 1u);
+    LocationsController::Instance()->OpenAllLocation();
+    instants.front()->SetWindow({Island::Island1, Island::Island2}).Show();
+    Run(1);
+    ASSERT_TRUE(instants.front()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(instants.front()->Rows().size(), 10u);
+    Shot("instant-collection-window.png");
 }
 
 }  // namespace

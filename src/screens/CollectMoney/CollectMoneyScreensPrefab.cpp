@@ -4,7 +4,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -103,7 +105,9 @@ GameObject* CollectMoneyScreensPrefab::BuildCollectWindow(GameObject* parent) {
 }
 
 MineInfoRow* CollectMoneyScreensPrefab::BuildRow(GameObject* parent) {
-    GameObject* root = Picture("MineInfoRow", parent, "hud_panel", {880, 130})->GetGameObject();
+    ui::Image* back = Picture("MineInfoRow", parent, "white", {880, 130});
+    back->color = {0.93f, 0.85f, 0.72f, 1};
+    GameObject* root = back->GetGameObject();
     if (auto* rect = root->GetComponent<ui::RectTransform>()) {
         rect->SetAnchors({0.5f, 1}, {0.5f, 1});
         rect->SetPivot({0.5f, 1});
@@ -124,7 +128,20 @@ GameObject* CollectMoneyScreensPrefab::BuildInstantWindow(GameObject* parent) {
     auto* window = root->AddComponent<InstantCollectionWindow>();
     Label("Title", panel, {760, 90}, {0, 660}, 56, TextLocalizer::Localize("InstantCollection_Title"));
     window->closeButton = MakeButton("CloseButton", panel, "achievement_close", {110, 110}, {420, 660});
-    window->gridMineInfo = Node("Grid", panel, {900, 1000}, {0, 70});
+    // The rows scroll inside the panel: thirty locations do not fit at once.
+    GameObject* viewport = Node("Grid", panel, {900, 1000}, {0, 70});
+    viewport->AddComponent<ui::RectMask2D>();
+    // Something to drag on between and below the rows.
+    viewport->AddComponent<ui::Image>()->color = {1, 1, 1, 0};
+    GameObject* content = Node("Content", viewport, {900, 1000});
+    auto* contentRect = content->GetComponent<ui::RectTransform>();
+    contentRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    contentRect->SetPivot({0.5f, 1});
+    contentRect->SetAnchoredPosition({});
+    auto* scroll = viewport->AddComponent<ui::ScrollRect>();
+    scroll->content = contentRect;
+    scroll->horizontal = false;
+    window->gridMineInfo = content;
     window->m_RowTemplate = [](GameObject* grid) { return BuildRow(grid); };
 
     ui::Button* speedUp = nullptr;

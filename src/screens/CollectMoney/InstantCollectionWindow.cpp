@@ -4,6 +4,8 @@
 #include "core/Hollin/Beans.h"
 #include "core/TextLib.h"
 #include "core/TextLocalizer.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/Resources.h"
 #include "platform/services/IRewardedAds.h"
 #include "platform/ui/RectTransform.h"
 #include "production/IMinesState.h"
@@ -11,6 +13,16 @@
 #include "production/Services/IAnalyticEvents.h"
 #include "screens/CollectMoney/CollectMoneyWindow.h"
 #include "world/Locations/LocationsController.h"
+
+namespace {
+
+// The location's own picture when it has one drawn, else the coin of its island.
+std::string RowIcon(const LocationsController& locations, const LocationKey& key, const std::string& mini) {
+    if (!mini.empty() && engine::IsSafeRelativePath(mini) && engine::Resources::Resolve("Sprites/" + mini + ".png")) return mini;
+    return locations.GetSpriteCurrency(key);
+}
+
+}  // namespace
 
 void InstantCollectionWindow::AtInit() {
     engine::Ref<InstantCollectionWindow> self(this);
@@ -94,7 +106,7 @@ void InstantCollectionWindow::FillGrid() {
             if (auto* rect = row->GetGameObject()->GetComponent<ui::RectTransform>())
                 rect->SetAnchoredPosition({0, -static_cast<float>(index - 1) * m_RowStep});
             auto config = locations->GetLocationConfig(record.key);
-            if (row->icon) row->icon->sprite = config ? config->MiniIcon() : std::string();
+            if (row->icon) row->icon->sprite = RowIcon(*locations, record.key, config ? config->MiniIcon() : std::string());
             if (row->title_lbl) row->title_lbl->SetText(config ? config->Title() : record.key.ToString());
             if (row->money_lbl)
                 row->money_lbl->SetText(locations->IsCurrentLocation(record.key) ? TextLocalizer::Localize(m_CurrentLocationKey)
@@ -102,6 +114,9 @@ void InstantCollectionWindow::FillGrid() {
             const float left = boosts ? boosts->GetLocationTimeLeft(record.key) : 0.0f;
             if (row->boost_lbl) row->boost_lbl->SetText(left > 0 ? TextLib::ToDaysTime(left) : std::string());
         }
+    // The content is as tall as its rows, so the grid scrolls to the last one and no further.
+    if (auto* content = gridMineInfo->GetComponent<ui::RectTransform>())
+        content->SetSizeDelta({content->GetSizeDelta().x, static_cast<float>(index) * m_RowStep});
     for (; index < m_Rows.size(); ++index)
         if (MineInfoRow* row = m_Rows[index].Get()) row->GetGameObject()->SetActive(false);
 }
