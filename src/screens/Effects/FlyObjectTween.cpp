@@ -11,6 +11,12 @@ namespace Tweeners {
 
 namespace {
 
+// The looks draw from their own source: a flight's scatter never moves the game's own draws.
+RandomSource& LookRandom() {
+    static RandomSource random;
+    return random;
+}
+
 // A move of the coin's anchored position from wherever it is when the step starts.
 tween::TweenPtr MoveTo(engine::Ref<ui::RectTransform> rect, ui::Vector2 to, float seconds, tween::Ease ease) {
     auto from = std::make_shared<ui::Vector2>();
@@ -38,7 +44,7 @@ std::shared_ptr<tween::Sequence> FlyObjectTween::FlyTowards(ui::Vector2 target) 
     if (!rect) rect = coin->AddComponent<ui::RectTransform>();
     rect->SetAnchoredPosition({});
 
-    RandomSource& random = RandomSource::Shared();
+    RandomSource& random = LookRandom();
     // A uniform point inside the unit circle: the square root spreads them evenly over the area.
     const float angle = random.Range(0.0f, 2 * 3.14159265f);
     const float distance = std::sqrt(random.Value()) * _scatterRadius;
