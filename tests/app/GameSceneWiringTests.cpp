@@ -54,6 +54,7 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     std::sort(standins.begin(), standins.end());
     const std::vector<std::string> expected = {
         "IAdsBonusController <- IAdsBonusControllerStandin",
+        "IAdsBonusSpeedUp <- IAdsBonusSpeedUpStandin",
         "IAnalyticEvents <- IAnalyticEventsStandin",
         "IBoosterController <- IBoosterControllerStandin",
         "ICardsCollection <- ICardsCollectionStandin",
@@ -65,6 +66,7 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
         "IPrestigeController <- IPrestigeControllerStandin",
         "IResearchBoosts <- IResearchBoostsStandin",
         "IResearchLocationBonus <- IResearchLocationBonusStandin",
+        "IResearchPassiveIncome <- IResearchPassiveIncomeStandin",
         "IShopDoublers <- IShopDoublersStandin",
         "IUpgradeProductionWindow <- IUpgradeProductionWindowStandin",
     };
