@@ -37,7 +37,7 @@ const std::vector<NumericOption>& NumericOptions() {
          "a number above 0, at most 1000000"},
         {"--step", "Headless: simulated seconds per frame (default 1/60)", &Options::step, 0, 3600, false,
          "a number of seconds above 0, at most 3600"},
-        {"--clock-offset", "Headless: start the clock this many seconds from now (negative: back)", &Options::clockOffset, -3.15e9, 3.15e9,
+        {"--clock-offset", "Start the clock this many seconds from now (negative: back)", &Options::clockOffset, -3.15e9, 3.15e9,
          true, "a number of seconds from -3150000000 to 3150000000"},
     };
     return table;

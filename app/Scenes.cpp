@@ -46,6 +46,7 @@
 #include "screens/Boosters/BoosterScreensPrefab.h"
 #include "screens/Prestige/PrestigeScreensPrefab.h"
 #include "screens/Review/ReviewScreensPrefab.h"
+#include "screens/CollectMoney/CollectMoneyScreensPrefab.h"
 #include "production/Standins/ProductionStandins.h"
 #include "ui/Hud/HudPrefab.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -216,6 +217,8 @@ void BuildGameControllers(engine::Scene&) {
     PrestigeScreensPrefab::BuildHudButton(hud.canvas);
     ReviewScreensPrefab::BuildWindow(windows.root);
     ServicesScenePrefab::Build(windows.root);
+    // Headless runs offer their own collector, which shadows this window.
+    CollectMoneyScreensPrefab::Build(windows.root);
 }
 }  // namespace
 

@@ -179,7 +179,9 @@ std::string ShownCounter(IndicatorType type) {
 // The real clock drives the game; the loop paces itself to the target frame rate.
 int RunWindow(const Options& options, render::FrontEnd& frontEnd) {
     engine::Time::SetMaximumDeltaTime(1.0 / 3.0);
-    engine::Engine::Get().Reset(std::make_shared<engine::RealClock>());
+    // --clock-offset moves the wall clock as a device clock set forward would.
+    engine::Engine::Get().Reset(std::make_shared<engine::RealClock>(
+        std::chrono::duration_cast<engine::WallTime::duration>(std::chrono::duration<double>(options.clockOffset))));
     game::RegisterScenes();
     engine::SceneManager::LoadScene(game::kStartScene);
     auto focus = frontEnd.OnFocusChanged.Subscribe([](bool hasFocus) { engine::Application::SetFocus(hasFocus); });

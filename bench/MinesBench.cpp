@@ -18,6 +18,8 @@
 #include "production/BigLocationsConfig.h"
 #include "production/Lift/LiftPrefab.h"
 #include "production/LocationsConfigController.h"
+#include "screens/CollectMoney/CollectMoneyScreensPrefab.h"
+#include "screens/Effects/FlyObjectTween.h"
 #include "production/Mines/MinesPrefab.h"
 #include "production/ProductionScenePrefab.h"
 #include "production/Trade/TradePrefab.h"
@@ -206,6 +208,34 @@ void BM_LocationFrame(benchmark::State& state) {
     state.counters["share_of_60fps_budget_%"] = frameMs / (kFrame * 1000.0) * 100.0;
 }
 BENCHMARK(BM_LocationFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame while the offline-income window's coins fly: sixty coins kept in the air,
+// each made when it starts and destroyed when it lands, as the window does.
+void BM_LocationFrameWithCoinFlights(benchmark::State& state) {
+    constexpr std::size_t kCoins = 60;
+    Fixture fixture;
+    engine::GameObject* canvas = CollectMoneyScreensPrefab::BuildCoinsCanvas();
+    Tweeners::FlyObjectTween flights;
+    flights._parent = canvas;
+    flights._prefab = canvas->Find("Coin");
+    flights._scatterRadius = 260;
+    flights.SetCurrencySprite("icon_soft_island1");
+    std::vector<std::shared_ptr<tween::Sequence>> inAir;
+    double seconds = 0, coins = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        std::erase_if(inAir, [](const auto& flight) { return !flight->IsActive(); });
+        while (inAir.size() < kCoins) inAir.push_back(flights.FlyTowards({300, 900}));
+        engine::Engine::Get().RunFrames(1, kFrame);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        coins += static_cast<double>(canvas->GetChildCount());
+    }
+    const double frameMs = seconds * 1000.0 / static_cast<double>(state.iterations());
+    state.counters["coins_in_air"] = coins / static_cast<double>(state.iterations()) - 1;  // less the template
+    state.counters["frame_ms"] = frameMs;
+    state.counters["share_of_60fps_budget_%"] = frameMs / (kFrame * 1000.0) * 100.0;
+}
+BENCHMARK(BM_LocationFrameWithCoinFlights)->Unit(benchmark::kMicrosecond);
 
 void BM_SimulatedHour(benchmark::State& state) {
     for (auto _ : state) {

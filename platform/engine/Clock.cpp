@@ -13,13 +13,13 @@ Clock& Clock::Get() { return *Slot(); }
 std::shared_ptr<Clock> Clock::Current() { return Slot(); }
 void Clock::Set(std::shared_ptr<Clock> clock) { Slot() = clock ? std::move(clock) : std::make_shared<RealClock>(); }
 
-RealClock::RealClock() : m_Start(std::chrono::steady_clock::now()) {}
+RealClock::RealClock(WallTime::duration offset) : m_Start(std::chrono::steady_clock::now()), m_Offset(offset) {}
 
 double RealClock::Seconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Start).count();
 }
 
-WallTime RealClock::Now() const { return std::chrono::system_clock::now(); }
+WallTime RealClock::Now() const { return std::chrono::system_clock::now() + m_Offset; }
 
 ManualClock::ManualClock(WallTime start) : m_Start(start) {}
 

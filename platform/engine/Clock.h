@@ -23,12 +23,14 @@ public:
 
 class RealClock final : public Clock {
 public:
-    RealClock();
+    // `offset` moves the wall clock, as if the device clock had been set (a developer option).
+    explicit RealClock(WallTime::duration offset = {});
     double Seconds() const override;
     WallTime Now() const override;
 
 private:
     std::chrono::steady_clock::time_point m_Start;
+    WallTime::duration m_Offset;
 };
 
 class ManualClock final : public Clock {

@@ -57,6 +57,7 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     std::sort(standins.begin(), standins.end());
     const std::vector<std::string> expected = {
         "IAdsBonusController <- IAdsBonusControllerStandin",
+        "IAdsBonusSpeedUp <- IAdsBonusSpeedUpStandin",
         "ICardsCollection <- ICardsCollectionStandin",
         "ICardsController <- ICardsControllerStandin",
         "IDataLoadRequester <- DataLoadRequesterStandin",
@@ -65,6 +66,7 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
         "IPassiveBoostController <- IPassiveBoostControllerStandin",
         "IResearchBoosts <- IResearchBoostsStandin",
         "IResearchLocationBonus <- IResearchLocationBonusStandin",
+        "IResearchPassiveIncome <- IResearchPassiveIncomeStandin",
         "IResearchPrestigePrice <- IResearchPrestigePriceStandin",
         "IShopDoublers <- IShopDoublersStandin",
         "services::IAnalyticEvents <- services::AnalyticEventsStandin",

@@ -645,6 +645,20 @@ std::vector<Sprite> AllSprites() {
     for (int island = 1; island <= 6; ++island) {
         const Rgba tint = islandTint[island - 1];
         s.push_back({"icon_soft_island" + std::to_string(island), 64, 64, [tint](Canvas& c) { Coin(c, tint, true); }});
+        // The heap of coins the offline-income window shows: flat coins stacked in three rows.
+        s.push_back({"lot_of_money_island" + std::to_string(island), 192, 144, [tint](Canvas& c) {
+                         const float rows[3][2] = {{112, 5}, {82, 4}, {52, 3}};
+                         for (int row = 0; row < 3; ++row) {
+                             const int count = static_cast<int>(rows[row][1]);
+                             const float left = 96 - static_cast<float>(count) * 16;
+                             for (int i = 0; i < count; ++i) {
+                                 const float cx = left + 16 + static_cast<float>(i) * 32;
+                                 OutlinedEllipse(c, cx, rows[row][0], 22, 14, tint, 3);
+                                 c.Fill(Ellipse(cx, rows[row][0] - 2, 12, 6), Shade(tint, 0.85f));
+                             }
+                         }
+                         OutlinedEllipse(c, 96, 30, 24, 16, Shade(tint, 1.1f), 3);
+                     }});
         for (int location = 1; location <= 5; ++location) {
             const Rgba ore = Shade(tint, 0.8f + 0.08f * static_cast<float>(location));
             s.push_back({"icon_ore_" + std::to_string(island) + "_" + std::to_string(location), 32, 32, [ore](Canvas& c) { OutlinedPolygon(c, {{4, 24}, {10, 6}, {24, 4}, {29, 20}, {18, 29}}, ore, 3); }});

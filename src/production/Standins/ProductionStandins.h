@@ -2,6 +2,7 @@
 // Every stand-in of the production library. Including this header registers them with the
 // container: the composition root does, and so do tests that boot a container of the game.
 #include "production/Standins/IAdsBonusControllerStandin.h"
+#include "production/Standins/IAdsBonusSpeedUpStandin.h"
 #include "production/Standins/ICardsCollectionStandin.h"
 #include "production/Standins/ICardsControllerStandin.h"
 #include "production/Standins/IEffectSuperManagersControllerStandin.h"
@@ -9,5 +10,6 @@
 #include "production/Standins/IPassiveBoostControllerStandin.h"
 #include "production/Standins/IResearchBoostsStandin.h"
 #include "production/Standins/IResearchLocationBonusStandin.h"
+#include "production/Standins/IResearchPassiveIncomeStandin.h"
 #include "production/Standins/IResearchPrestigePriceStandin.h"
 #include "production/Standins/IShopDoublersStandin.h"

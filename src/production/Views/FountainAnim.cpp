@@ -1,14 +1,33 @@
 #include "production/Views/FountainAnim.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/DebugExtension.h"
+#include "core/RandomSource.h"
 #include "platform/engine/Log.h"
 #include "production/Views/LineViewPrefab.h"
 
 namespace {
 constexpr int kItemsPerStream = 40;
+constexpr float kBatchInterval = 0.01f;
+constexpr float kBatchCallbackDelay = 0.9f;
+
+// The looks draw from their own source: a flight's scatter never moves the game's own draws.
+RandomSource& LookRandom() {
+    static RandomSource random;
+    return random;
 }
+
+// A uniform point on the unit sphere.
+engine::Vector3 OnUnitSphere() {
+    RandomSource& random = LookRandom();
+    const float z = random.Range(-1.0f, 1.0f);
+    const float angle = random.Range(0.0f, 6.2831853f);
+    const float ring = std::sqrt(std::max(0.0f, 1 - z * z));
+    return {ring * std::cos(angle), ring * std::sin(angle), z};
+}
+}  // namespace
 
 void FountainAnim::Init() {
     pool = std::make_unique<SmartPool<FountainItem>>(item.Get(), GetGameObject());
@@ -16,9 +35,9 @@ void FountainAnim::Init() {
 }
 
 void FountainAnim::SetNewPrefab(FountainItem* itemTemplate, const std::string& icon) {
-    StopAllTransactions();
     if (pool) {
-        for (FountainItem* flying : pool->AllElement()) flying->StopFlight();
+        // Ended, not dropped: each landing leaves its stream's queue and goes back to the pool.
+        for (FountainItem* flying : pool->AllElement()) flying->CompleteFlight();
         pool->ReturnAllItems();
         pool->ClearPool();
     }
@@ -52,14 +71,22 @@ const FountainAnim::Transaction* FountainAnim::GetTransaction(int id) const {
     return found == dict.end() ? nullptr : found->second.get();
 }
 
-void FountainAnim::CreateTransaction(int id, std::optional<engine::Vector3> start, std::optional<engine::Vector3> end) {
+std::shared_ptr<FountainAnim::Transaction> FountainAnim::Replace(int id, std::optional<engine::Vector3> start,
+                                                                 std::optional<engine::Vector3> end) {
     if (auto found = dict.find(id); found != dict.end()) {
+        // No further piece of the old stream; those in the air land as they would.
         if (found->second->tween) found->second->tween->Kill(false);
         dict.erase(found);
     }
     auto transaction = std::make_shared<Transaction>();
     transaction->start = start;
     transaction->end = end;
+    dict[id] = transaction;
+    return transaction;
+}
+
+void FountainAnim::CreateTransaction(int id, std::optional<engine::Vector3> start, std::optional<engine::Vector3> end) {
+    auto transaction = Replace(id, start, end);
     const int launches = kItemsPerStream * std::max(1, m_FactorTime);
     std::weak_ptr<Transaction> weak = transaction;
     transaction->tween = tween::Tween::Float(0, 1, delay, {})
@@ -70,21 +97,49 @@ void FountainAnim::CreateTransaction(int id, std::optional<engine::Vector3> star
                              ->OnStepComplete([this, weak] {
                                  if (auto running = weak.lock()) Launch(running);
                              });
-    dict[id] = std::move(transaction);
+}
+
+void FountainAnim::CreateTransactionBatches(int id, std::optional<engine::Vector3> start, std::optional<engine::Vector3> end,
+                                            std::function<void()> callBack) {
+    auto transaction = Replace(id, start, end);
+    std::weak_ptr<Transaction> weak = transaction;
+    if (m_FactorTime > 0)
+        transaction->tween = tween::Tween::Float(0, 1, kBatchInterval, {})
+                                 ->SetLoops(m_FactorTime, tween::LoopType::Restart)
+                                 ->SetEase(tween::Ease::Linear)
+                                 ->SetIgnoreTimeScale(true)
+                                 ->SetTarget(this)
+                                 ->OnStepComplete([this, weak] {
+                                     if (auto running = weak.lock()) Launch(running);
+                                 });
+    if (callBack) tween::Tween::DelayedCall(kBatchCallbackDelay, std::move(callBack), true)->SetTarget(this);
+}
+
+bool FountainAnim::HasCurve() const {
+    return points.size() >= 3 && points[0] && points[1] && points[2];
 }
 
 std::vector<engine::Vector3> FountainAnim::PathFor(const Transaction& transaction) const {
-    std::vector<engine::Vector3> path;
-    for (const auto& point : points)
-        if (engine::GameObject* anchor = point.Get()) path.push_back(anchor->GetPosition());
-    if (path.empty()) {
+    if (!HasCurve()) {
+        std::vector<engine::Vector3> path;
         if (transaction.start) path.push_back(*transaction.start);
         if (transaction.end) path.push_back(*transaction.end);
         return path;
     }
-    if (transaction.start) path.front() = *transaction.start;
-    if (transaction.end) path.back() = *transaction.end;
-    return path;
+    const BezierPoint& from = *points[0].Get();
+    const BezierPoint& middle = *points[1].Get();
+    const BezierPoint& to = *points[2].Get();
+    // One offset for the whole flight, so each piece takes its own curve.
+    const engine::Vector3 r = OnUnitSphere() * rnd_distance;
+    const engine::Vector3 end = transaction.end ? *transaction.end : to.PointPosition();
+    // The piece starts at the first point whatever the stream's start: that only bends the curve.
+    return {from.PointPosition(),
+            middle.PointPosition() + r,
+            transaction.start ? *transaction.start : from.OutputPosition(),
+            middle.InputPosition() + r,
+            end,
+            middle.OutputPosition() + r,
+            transaction.end ? end + to.InputOffset() : to.InputPosition()};
 }
 
 void FountainAnim::Launch(const std::shared_ptr<Transaction>& transaction) {
@@ -131,7 +186,7 @@ void FountainAnim::StopAllTransactions() {
     for (int id : ids) StopTransaction(id);
     if (!pool) return;
     for (FountainItem* piece : pool->AllElement()) {
-        piece->StopFlight();
+        piece->CompleteFlight();
         pool->ReturnItemInPull(piece);
     }
 }

@@ -1,7 +1,11 @@
 #pragma once
 // Ore pieces flying along a curved path while ore is moved between lines. Each running
 // stream (transaction) has an integer id per fountain; its launcher sends one piece per
-// `delay` seconds, 40 pieces at time factor 1.
+// `delay` seconds, 40 pieces at time factor 1. A burst sends one piece per 0.01 s, as many as
+// the time factor says. The path is a cubic curve through three points with handles: every
+// piece starts at the first, passes the middle one moved by its own random offset and lands
+// on the last. Display only: nothing here changes an amount.
+#include <functional>
 #include <deque>
 #include <map>
 #include <memory>
@@ -14,6 +18,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/tween/Tween.h"
+#include "production/Views/BezierPoint.h"
 #include "production/Views/FountainItem.h"
 
 class FountainAnim final : public engine::Component {
@@ -26,7 +31,9 @@ public:
     };
 
     // Set in the scene.
-    std::vector<engine::Ref<engine::GameObject>> points;
+    // The start, the middle and the end of the curve. With fewer than three a piece flies
+    // straight from the stream's start to its end.
+    std::vector<engine::Ref<BezierPoint>> points;
     engine::Ref<FountainItem> item;
     float delay = 0.05f;
     float duration = 0.5f;
@@ -36,7 +43,8 @@ public:
 
     // The item pool under this fountain and an empty table.
     void Init();
-    // Stops and returns every flying piece and starts a pool of the new template.
+    // Ends every flight and returns every piece, and starts a pool of the new template; the
+    // running streams go on with it.
     void SetNewPrefab(FountainItem* itemTemplate, const std::string& icon);
     // The same with the template made from a view prefab, kept under the fountain while it is
     // the one in use. An empty name, the name in use, or a prefab without a FountainItem (logged)
@@ -51,6 +59,10 @@ public:
     // Replaces a running stream of the same id (its pieces in flight land normally).
     void CreateTransaction(int id, std::optional<engine::Vector3> start = std::nullopt,
                            std::optional<engine::Vector3> end = std::nullopt);
+    // A short burst of `factor` pieces 0.01 s apart; `callBack` (may be empty) runs 0.9 s after
+    // it starts, whether or not its pieces have landed.
+    void CreateTransactionBatches(int id, std::optional<engine::Vector3> start, std::optional<engine::Vector3> end,
+                                  std::function<void()> callBack);
     // Stops the stream's launcher and its pieces in flight.
     void StopTransaction(int id);
     void StopAllTransactions();
@@ -63,8 +75,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Takes the id's place, ending the emission of a stream that had it.
+    std::shared_ptr<Transaction> Replace(int id, std::optional<engine::Vector3> start, std::optional<engine::Vector3> end);
     void Launch(const std::shared_ptr<Transaction>& transaction);
+    // The start of the flight, then the waypoints of its path.
     std::vector<engine::Vector3> PathFor(const Transaction& transaction) const;
+    bool HasCurve() const;
 
     std::unique_ptr<SmartPool<FountainItem>> pool;
     std::map<int, std::shared_ptr<Transaction>> dict;

@@ -1,10 +1,30 @@
 #include "production/Views/FountainItem.h"
 
+#include "core/RandomSource.h"
 #include "platform/engine/GameObject.h"
 
+namespace {
+
+// The looks draw from their own source: a flight's scatter never moves the game's own draws.
+RandomSource& LookRandom() {
+    static RandomSource random;
+    return random;
+}
+}  // namespace
+
 void FountainItem::SetIcon(const std::string& icon) {
+    m_Icon = icon;
+    Randomize();
+}
+
+void FountainItem::Randomize() {
+    RandomSource& random = LookRandom();
+    if (!m_Icon.empty() || sprites_pool.empty()) selected_sprite = m_Icon;
+    else selected_sprite = sprites_pool[static_cast<std::size_t>(random.Range(0, static_cast<int>(sprites_pool.size())))];
+    selected_scale = random.Range(min_scale, max_scale);
+    if (engine::GameObject* object = GetGameObject()) object->localScale = {selected_scale, selected_scale, selected_scale};
     for (auto& sprite : m_Sprites)
-        if (auto* renderer = sprite.Get()) renderer->sprite = icon;
+        if (auto* renderer = sprite.Get()) renderer->sprite = selected_sprite;
 }
 
 void FountainItem::Fly(std::vector<engine::Vector3> path, float duration, tween::Ease ease, std::function<void()> onEnd) {
@@ -34,6 +54,14 @@ void FountainItem::StopFlight() {
     if (m_Tween) {
         auto running = std::move(m_Tween);
         running->Kill(false);
+    }
+}
+
+void FountainItem::CompleteFlight() {
+    if (m_Tween) {
+        auto running = m_Tween;
+        running->Complete();
+        if (m_Tween == running) m_Tween.reset();
     }
 }
 

@@ -14,10 +14,19 @@ class FountainItem final : public engine::Component, public IPoolReturner {
 public:
     ENGINE_CLONEABLE(FountainItem)
 
-    // Set in the template: the sprites that show the ore.
+    // Set in the template: the renderers that show the ore, the sprites a piece may show when
+    // the fountain imposes none, and the range of its size.
     std::vector<engine::Ref<ui::SpriteRenderer>> m_Sprites;
+    std::vector<std::string> sprites_pool;
+    float min_scale = 1;
+    float max_scale = 1;
 
+    // The fountain's icon for every piece (empty: each draws its own), and a new draw.
     void SetIcon(const std::string& icon);
+    // Draws the look of the next flight: the imposed icon or one of the pool, and a size.
+    void Randomize();
+    const std::string& SelectedSprite() const { return selected_sprite; }
+    float SelectedScale() const { return selected_scale; }
     // Flies the path (the first point is where it starts) in `duration`; `onEnd` runs when
     // it lands, not when the flight is stopped.
     void Fly(std::vector<engine::Vector3> path, float duration, tween::Ease ease, std::function<void()> onEnd);
@@ -26,11 +35,17 @@ public:
     void Kill();
     // Stops the flight only.
     void StopFlight();
+    // Ends the flight at once, as if it had landed.
+    void CompleteFlight();
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;
+    void OnEnable() override { Randomize(); }
     void OnDestroy() override { StopFlight(); }
 
 private:
     tween::TweenPtr m_Tween;
+    std::string m_Icon;
+    std::string selected_sprite;
+    float selected_scale = 1;
 };

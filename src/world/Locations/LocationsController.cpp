@@ -468,6 +468,28 @@ void LocationsController::ClearAllLocationsCollected() {
         if (record.opened) ClearLocationCollected(record.key);
 }
 
+LocationsController::BigIntegerWrapper LocationsController::CollectPassive(const std::vector<LocationKey>& keys, double multiplier) {
+    BigIntegerWrapper total;
+    SoftCurrencyController* soft = Soft();
+    if (!m_Data || !soft) return total;
+    std::vector<LocationKey> paid;
+    for (const LocationKey& key : keys) {
+        const LocationData* record = Find(key);
+        // A key listed twice is paid once: its period was closed by the first payment.
+        if (!record || !record->opened || record->Active() || std::find(paid.begin(), paid.end(), key) != paid.end()) continue;
+        const BigIntegerWrapper earned = GetLocationPassiveCollected(key);
+        paid.push_back(key);
+        Settle(key);
+        if (earned.Sign() <= 0) continue;
+        const BigIntegerWrapper credited = earned * multiplier;
+        soft->AddValueAtIsland(credited, key.island);
+        total += credited;
+        DebugExtension::Log(*this, "passive income " + credited.ToString() + " collected at " + key.ToString());
+    }
+    if (!paid.empty()) m_OnForceSave.Invoke();
+    return total;
+}
+
 void LocationsController::Settle(const LocationKey& key) { ClearLocationCollected(key); }
 
 void LocationsController::Report(const LocationKey& key, float seconds, const BigIntegerWrapper& amount, OfflineIncome::Outcome outcome) {

@@ -128,6 +128,10 @@ public:
     BigIntegerWrapper GetLocationPassiveCollected(const LocationKey& key) const;
     void ClearLocationCollected(const LocationKey& key);
     void ClearAllLocationsCollected();
+    // Pays each listed location what it earned while passive, times `multiplier`, into the
+    // wallet of its own island, and starts only those locations' passive time again. The
+    // active location and locations not open are skipped. Returns what was credited in all.
+    BigIntegerWrapper CollectPassive(const std::vector<LocationKey>& keys, double multiplier);
     void CalculatedAfkEarn();
     const OfflineIncome& LastOfflineIncome() const { return m_LastOfflineIncome; }
 

@@ -21,10 +21,18 @@ protected:
         item->m_Sprites.emplace_back(piece->AddComponent<ui::SpriteRenderer>());
         piece->SetActive(false);
         m_Fountain->item = item;
-        for (float x : {0.0f, 1.0f, 2.0f, 3.0f}) {
+        // A curve from (0,0) over (2,2) to (4,0); the middle point has handles either side.
+        for (float x : {0.0f, 2.0f, 4.0f}) {
             auto* point = engine::GameObject::Create("p", root);
-            point->localPosition = {x, 0, 0};
-            m_Fountain->points.emplace_back(point);
+            point->localPosition = {x, x == 2.0f ? 2.0f : 0.0f, 0};
+            auto* bezier = point->AddComponent<BezierPoint>();
+            if (x == 2.0f) {
+                bezier->input = engine::GameObject::Create("in", point);
+                bezier->input->localPosition = {-1, 0, 0};
+                bezier->output = engine::GameObject::Create("out", point);
+                bezier->output->localPosition = {1, 0, 0};
+            }
+            m_Fountain->points.emplace_back(bezier);
         }
         m_Fountain->delay = 0.1f;
         m_Fountain->duration = 0.5f;
@@ -114,6 +122,92 @@ TEST_F(FountainAnimTest, StopAllLeavesAnUnusedPoolAlone) {
     EXPECT_EQ(Flying(), 0u);
     EXPECT_FALSE(m_Fountain->HasTransaction(1));
     EXPECT_FALSE(m_Fountain->HasTransaction(2));
+}
+
+TEST_F(FountainAnimTest, APieceStartsAtTheFirstPointAndLandsOnTheStreamsEnd) {
+    m_Fountain->duration = 1.0f;
+    // The stream's start only bends the curve; its end is where the piece lands.
+    m_Fountain->CreateTransaction(1, engine::Vector3{-5, 5, 0}, engine::Vector3{6, 1, 0});
+    Seconds(0.1 + 1.0 / 60.0);
+    ASSERT_EQ(Flying(), 1u);
+    FountainItem* piece = m_Fountain->Pool()->ActiveElements().front();
+    const engine::Vector3 early = piece->GetGameObject()->GetPosition();
+    EXPECT_NEAR(early.x, 0, 0.3);
+    EXPECT_NEAR(early.y, 0, 0.3);
+    m_Fountain->StopTransaction(1);
+    m_Fountain->CreateTransaction(2, std::nullopt, engine::Vector3{6, 1, 0});
+    Seconds(0.1 + 1.0 - 2.0 / 60.0);
+    ASSERT_FALSE(m_Fountain->GetTransaction(2)->active_items.empty());
+    const engine::Vector3 late = m_Fountain->GetTransaction(2)->active_items.front()->GetGameObject()->GetPosition();
+    EXPECT_NEAR(late.x, 6, 0.5);
+    EXPECT_NEAR(late.y, 1, 0.5);
+}
+
+TEST_F(FountainAnimTest, AStreamEmitsFortyPiecesPerFactorAndAtLeastForty) {
+    struct Case {
+        int factor, pieces;
+    };
+    for (const Case& c : {Case{0, 40}, Case{-2, 40}, Case{1, 40}, Case{3, 120}}) {
+        m_Fountain->SetFactorTime(c.factor);
+        m_Fountain->CreateTransaction(1);
+        EXPECT_EQ(m_Fountain->GetTransaction(1)->tween->Loops(), c.pieces) << c.factor;
+    }
+}
+
+TEST_F(FountainAnimTest, ABurstEmitsItsFactorQuicklyAndCallsBackAfterItsFixedDelay) {
+    m_Fountain->SetFactorTime(15);
+    m_Fountain->duration = 2.0f;
+    int called = 0;
+    m_Fountain->CreateTransactionBatches(0, std::nullopt, engine::Vector3{3, 3, 0}, [&called] { ++called; });
+    Seconds(0.2);
+    EXPECT_EQ(Flying(), 15u);
+    Seconds(0.65);
+    EXPECT_EQ(called, 0);
+    Seconds(0.1);
+    // Called back while its pieces are still in the air.
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(Flying(), 15u);
+    Seconds(2.0);
+    EXPECT_EQ(Flying(), 0u);
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(m_Fountain->HasTransaction(0));
+}
+
+TEST_F(FountainAnimTest, ANewTemplateDuringFlightsReturnsEveryPieceAndTheStreamsGoOnWithIt) {
+    m_Fountain->CreateTransaction(1);
+    Seconds(0.35);
+    ASSERT_EQ(Flying(), 3u);
+    auto* other = engine::GameObject::Create("Other", m_Fountain->GetGameObject());
+    auto* otherItem = other->AddComponent<FountainItem>();
+    otherItem->m_Sprites.emplace_back(other->AddComponent<ui::SpriteRenderer>());
+    other->SetActive(false);
+    m_Fountain->SetNewPrefab(otherItem, "gold");
+    EXPECT_EQ(Flying(), 0u);
+    ASSERT_TRUE(m_Fountain->HasTransaction(1));
+    EXPECT_TRUE(m_Fountain->GetTransaction(1)->active_items.empty());
+    Seconds(0.1);
+    ASSERT_EQ(Flying(), 1u);
+    FountainItem* piece = m_Fountain->Pool()->ActiveElements().front();
+    EXPECT_EQ(piece->GetGameObject()->GetName().rfind("Other", 0), 0u);
+    EXPECT_EQ(piece->m_Sprites.front()->sprite, "gold");
+}
+
+TEST_F(FountainAnimTest, WithoutAnIconEachPieceDrawsItsOwnLookFromItsTemplate) {
+    FountainItem* item = m_Fountain->item.Get();
+    item->sprites_pool = {"ore_a", "ore_b"};
+    item->min_scale = 0.5f;
+    item->max_scale = 0.8f;
+    m_Fountain->SetNewPrefab(item, "");
+    m_Fountain->CreateTransaction(1);
+    Seconds(0.45);
+    ASSERT_EQ(Flying(), 4u);
+    for (FountainItem* piece : m_Fountain->Pool()->ActiveElements()) {
+        EXPECT_TRUE(piece->SelectedSprite() == "ore_a" || piece->SelectedSprite() == "ore_b") << piece->SelectedSprite();
+        EXPECT_EQ(piece->m_Sprites.front()->sprite, piece->SelectedSprite());
+        EXPECT_GE(piece->SelectedScale(), 0.5f);
+        EXPECT_LE(piece->SelectedScale(), 0.8f);
+        EXPECT_FLOAT_EQ(piece->GetGameObject()->localScale.x, piece->SelectedScale());
+    }
 }
 
 class MineViewTest : public testing_support::EngineTest {};

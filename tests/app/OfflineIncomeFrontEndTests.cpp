@@ -1,0 +1,123 @@
+// The offline-income window in a real window (SDL's offscreen driver): it greets a player
+// back after an hour, and a real mouse click on collect raises the soft counter at once.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "GameScreenFixture.h"
+#include "UiDriver.h"
+#include "core/Hollin/Beans.h"
+#include "platform/engine/Application.h"
+#include "platform/render/FrontEnd.h"
+#include "production/ILocationIncomeForTime.h"
+#include "screens/CollectMoney/CollectMoneyWindow.h"
+#include "screens/CollectMoney/InstantCollectionWindow.h"
+#include "world/Locations/LocationsController.h"
+
+using game_screen_test::GameScreenTest;
+using testing_support::UiDriver;
+using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
+
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+
+class FiveASecond final : public ILocationIncomeForTime {
+public:
+    BigIntegerWrapper GetLocationIncomeForTime(const LocationKey&, const DateTime&, float seconds) const override {
+        return BigIntegerWrapper(static_cast<long long>(5 * static_cast<double>(seconds)));
+    }
+    BigIntegerWrapper GetLocationIncomeForTimePassive(const LocationKey& key, const DateTime& start, float seconds) const override {
+        return GetLocationIncomeForTime(key, start, seconds);
+    }
+};
+
+class OfflineIncomeFrontEndTest : public GameScreenTest {
+protected:
+    void SetUp() override {
+        GameScreenTest::SetUp();
+        if (!m_FrontEnd.Open(kWidth, kHeight)) GTEST_SKIP() << "no window can be opened here";
+    }
+    void TearDown() override {
+        m_FrontEnd.Close();
+        GameScreenTest::TearDown();
+    }
+    void Frame() {
+        m_FrontEnd.PumpEvents();
+        Frames(1);
+        m_FrontEnd.Draw();
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60.0) Frame();
+    }
+    void Push(Uint32 type, SDL_Point at, Uint8 state) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = state;
+        e.button.clicks = 1;
+        e.button.x = at.x;
+        e.button.y = at.y;
+        SDL_PushEvent(&e);
+    }
+    void Click(const engine::GameObject* object) {
+        auto screen = UiDriver::ScreenCenter(object);
+        ASSERT_TRUE(screen.has_value());
+        const SDL_Point at{static_cast<int>(screen->x), kHeight - static_cast<int>(screen->y)};
+        Push(SDL_MOUSEBUTTONDOWN, at, SDL_PRESSED);
+        Frame();
+        Push(SDL_MOUSEBUTTONUP, at, SDL_RELEASED);
+        Frame();
+    }
+    void Shot(const char* name) {
+        const auto shot = m_DataDir / name;
+        ASSERT_TRUE(m_FrontEnd.SaveScreenshot(shot.string()));
+        if (const char* keep = std::getenv("COLLECT_SCREEN_SHOTS"))
+            std::filesystem::copy_file(shot, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
+    }
+
+    render::FrontEnd m_FrontEnd;
+    FiveASecond m_Income;
+    engine::Subscription m_Provided;
+};
+
+TEST_F(OfflineIncomeFrontEndTest, TheWindowGreetsThePlayerAndAClickOnCollectRaisesTheSoftCounter) {
+    ASSERT_TRUE(ReachGame());
+    m_Provided = Hollin::Beans::Provide<ILocationIncomeForTime>(&m_Income);
+    const std::string shown = Text(IndicatorType::Soft);
+    const long long before = std::stoll(Soft().GetCurrencyValue(Island::Island1)->ToString());
+    engine::Application::SetFocus(false);
+    Frame();
+    m_Clock->Advance(3600);
+    engine::Application::SetFocus(true);
+    Run(1);
+    auto windows = engine::Engine::Get().FindObjectsOfType<CollectMoneyWindow>(true);
+    ASSERT_EQ(windows.size(), 1u);
+    CollectMoneyWindow* window = windows.front();
+    ASSERT_TRUE(window->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(window->center_value_lbl->GetText(), BigIntegerWrapper(18000).ToShortValue());
+    Shot("collect-money-window.png");
+
+    Click(window->collect_button->GetGameObject());
+    EXPECT_EQ(Text(IndicatorType::Soft), BigIntegerWrapper(before + 18000).ToShortValue());
+    EXPECT_NE(Text(IndicatorType::Soft), shown);
+    Run(0.5);
+    Shot("collect-money-coins.png");
+    EXPECT_FALSE(window->GetGameObject()->ActiveInHierarchy());
+    Run(1.5);
+    EXPECT_FALSE(window->CoinsFlight()->IsActive());
+
+    // The map's collection window over every location of the first two islands.
+    auto instants = engine::Engine::Get().FindObjectsOfType<InstantCollectionWindow>(true);
+    ASSERT_EQ(instants.size(), 1u);
+    LocationsController::Instance()->OpenAllLocation();
+    instants.front()->SetWindow({Island::Island1, Island::Island2}).Show();
+    Run(1);
+    ASSERT_TRUE(instants.front()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(instants.front()->Rows().size(), 10u);
+    Shot("instant-collection-window.png");
+}
+
+}  // namespace

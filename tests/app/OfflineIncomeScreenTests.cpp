@@ -1,0 +1,93 @@
+// Coming back to the game after an hour, as `mine` runs it: the collection window greets the
+// player, a tap on collect pays at once, and a game quit while the coins still fly keeps the
+// money and offers nothing again when it starts anew.
+#include <gtest/gtest.h>
+
+#include "GameScreenFixture.h"
+#include "UiDriver.h"
+#include "core/Hollin/Beans.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "production/ILocationIncomeForTime.h"
+#include "screens/CollectMoney/CollectMoneyWindow.h"
+#include "world/Locations/LocationsController.h"
+
+using game_screen_test::GameScreenTest;
+using testing_support::UiDriver;
+using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
+
+namespace {
+
+// A mine that earns ten a second wherever it is, staffed or not.
+class TenASecond final : public ILocationIncomeForTime {
+public:
+    BigIntegerWrapper GetLocationIncomeForTime(const LocationKey&, const DateTime&, float seconds) const override {
+        return BigIntegerWrapper(static_cast<long long>(10 * static_cast<double>(seconds)));
+    }
+    BigIntegerWrapper GetLocationIncomeForTimePassive(const LocationKey& key, const DateTime& start, float seconds) const override {
+        return GetLocationIncomeForTime(key, start, seconds);
+    }
+};
+
+class OfflineIncomeScreenTest : public GameScreenTest {
+protected:
+    // Offered once the game runs, so that it answers in place of the production master.
+    void EarnTenASecond() { m_Income = Hollin::Beans::Provide<ILocationIncomeForTime>(&m_TenASecond); }
+    static CollectMoneyWindow* Window() {
+        auto windows = engine::Engine::Get().FindObjectsOfType<CollectMoneyWindow>(true);
+        return windows.size() == 1 ? windows.front() : nullptr;
+    }
+    long long Balance() { return std::stoll(Soft().GetCurrencyValue(Island::Island1)->ToString()); }
+    // The player leaves for `seconds` and comes back.
+    void Away(double seconds) {
+        engine::Application::SetFocus(false);
+        Frames(1);
+        m_Clock->Advance(seconds);
+        engine::Application::SetFocus(true);
+        Seconds(1);
+    }
+    // The game quits and starts again on the same data folder.
+    void Restart() {
+        engine::Application::Quit();
+        engine::Engine::Get().Reset(m_Clock);
+        engine::Application::ResetState();
+        engine::PlayerPrefs::Reload();
+        game::RegisterScenes();
+        engine::SceneManager::LoadScene(game::kStartScene);
+    }
+
+    TenASecond m_TenASecond;
+    engine::Subscription m_Income;
+};
+
+TEST_F(OfflineIncomeScreenTest, ATapOnCollectPaysAtOnceAndAQuitDuringTheCoinsKeepsIt) {
+    ASSERT_TRUE(ReachGame());
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_FALSE(Window()->IsOpen());
+    const long long before = Balance();
+
+    EarnTenASecond();
+    Away(3600);
+    CollectMoneyWindow* window = Window();
+    ASSERT_TRUE(window->IsOpen());
+    ASSERT_TRUE(window->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(window->RewardAmount().ToString(), "36000");
+
+    ASSERT_TRUE(UiDriver::Click(window->collect_button.Get()));
+    Frames(1);
+    // Paid at the tap, shown on the counter, while the thirty coins are still in the air.
+    EXPECT_EQ(Balance(), before + 36000);
+    EXPECT_EQ(Text(IndicatorType::Soft), BigIntegerWrapper(before + 36000).ToShortValue());
+    ASSERT_TRUE(window->CoinsFlight());
+    EXPECT_TRUE(window->CoinsFlight()->IsPlaying());
+
+    Restart();
+    ASSERT_TRUE(ReachGame());
+    // The unstaffed mine earned nothing in the moments of the restart.
+    EXPECT_EQ(Balance(), before + 36000);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_FALSE(Window()->IsOpen());
+    EXPECT_NE(LocationsController::Instance()->LastOfflineIncome().outcome, LocationsController::OfflineIncome::Outcome::Offered);
+}
+
+}  // namespace
