@@ -265,6 +265,7 @@ void MapSprites(std::vector<Sprite>& s) {
                                  OutlinedPolygon(c, {{18.f + 20.f * static_cast<float>(i), 122}, {24.f + 20.f * static_cast<float>(i), 106}, {36.f + 20.f * static_cast<float>(i), 104}, {38.f + 20.f * static_cast<float>(i), 120}}, ore, 2);
                          }});
         }
+}
 // The line upgrade window: its panel, the step toggles, the milestone bar, the parameter
 // rows and their icons, the card slot, the arrows and the close button.
 void AddUpgradeWindowSprites(std::vector<Sprite>& s) {
@@ -274,22 +275,27 @@ void AddUpgradeWindowSprites(std::vector<Sprite>& s) {
                      c.Fill(RoundRect(10, 10, 480, 90, 32), kWood);
                      c.Fill(RoundRect(10, 80, 480, 20, 0), kWood);
                      c.Fill(RoundRect(10, 100, 480, 6, 0), Shade(kWood, 0.7f));
+                 }});
     s.push_back({"upgrade_close", 64, 64, [](Canvas& c) {
                      OutlinedEllipse(c, 32, 32, 31, 31, kRed, 4);
                      c.Fill(Polygon({{18, 22}, {22, 18}, {46, 42}, {42, 46}}), kWhite);
                      c.Fill(Polygon({{42, 18}, {46, 22}, {22, 46}, {18, 42}}), kWhite);
+                 }});
     for (bool right : {false, true})
         s.push_back({right ? "upgrade_arrow_right" : "upgrade_arrow_left", 64, 64, [right](Canvas& c) {
                          OutlinedEllipse(c, 32, 32, 31, 31, kOrange, 4);
                          const float tip = right ? 48.f : 16.f, base = right ? 22.f : 42.f;
                          c.Fill(Polygon({{tip, 32}, {base, 14}, {base, 50}}), kWhite);
+                     }});
     s.push_back({"upgrade_toggle_passive", 105, 50, [paperDark](Canvas& c) { OutlinedRoundRect(c, 1, 1, 103, 48, 12, paperDark, 3); }});
     s.push_back({"upgrade_toggle_active", 105, 50, [](Canvas& c) {
                      OutlinedRoundRect(c, 1, 1, 103, 48, 12, kBlue, 3);
                      c.Fill(RoundRect(8, 6, 89, 12, 6), Shade(kBlue, 1.2f));
+                 }});
     s.push_back({"upgrade_toggle_outline", 111, 56, [](Canvas& c) {
                      c.Fill(RoundRect(0, 0, 111, 56, 16), kWhite);
                      c.Fill(RoundRect(5, 5, 101, 46, 12), Rgba{0, 0, 0, 0});
+                 }});
     s.push_back({"upgrade_bar_back", 145, 16, [](Canvas& c) { OutlinedRoundRect(c, 0, 0, 145, 16, 6, Rgba{70, 60, 56}, 2); }});
     s.push_back({"upgrade_bar_fill", 138, 11, [](Canvas& c) { c.Fill(RoundRect(0, 0, 138, 11, 5), kGreen); }});
     s.push_back({"upgrade_bar_next", 138, 11, [](Canvas& c) { c.Fill(RoundRect(0, 0, 138, 11, 5), Rgba{170, 226, 150}); }});
@@ -298,27 +304,33 @@ void AddUpgradeWindowSprites(std::vector<Sprite>& s) {
     s.push_back({"upgrade_card_back", 130, 150, [](Canvas& c) {
                      OutlinedRoundRect(c, 2, 2, 126, 146, 14, kWhite, 5);
                      c.Fill(RoundRect(12, 12, 106, 126, 10), Rgba{0, 0, 0, 40});
+                 }});
     // The card slot's figure: a worker's outline, the same for every kind of line.
     s.push_back({"upgrade_card_slot", 100, 110, [](Canvas& c) {
                      const Rgba figure{90, 84, 96};
                      c.Fill(Ellipse(50, 34, 20, 20), figure);
                      c.Fill(RoundRect(22, 12, 56, 14, 7), figure);
                      c.Fill(RoundRect(20, 58, 60, 50, 16), figure);
+                 }});
     s.push_back({"upgrade_param_workers", 64, 64, [](Canvas& c) {
                      OutlinedEllipse(c, 22, 24, 10, 10, kSkin);
                      OutlinedEllipse(c, 42, 24, 10, 10, kSkin);
                      OutlinedRoundRect(c, 8, 36, 28, 24, 8, kBlue);
                      OutlinedRoundRect(c, 28, 36, 28, 24, 8, kBlue);
+                 }});
     s.push_back({"upgrade_param_cargo", 64, 64, [](Canvas& c) {
                      OutlinedPolygon(c, {{6, 26}, {58, 26}, {50, 58}, {14, 58}}, kWood, 4);
                      OutlinedPolygon(c, {{16, 28}, {26, 8}, {40, 6}, {50, 28}}, kOre, 3);
+                 }});
     s.push_back({"upgrade_param_speed", 64, 64, [](Canvas& c) {
                      OutlinedEllipse(c, 32, 34, 28, 28, kWhite, 4);
                      c.Fill(Polygon({{30, 36}, {34, 32}, {50, 16}, {52, 18}}), kRed);
                      c.Fill(Ellipse(32, 34, 5, 5), kOutline);
+                 }});
     s.push_back({"upgrade_param_walk", 64, 64, [](Canvas& c) {
                      OutlinedPolygon(c, {{8, 44}, {20, 20}, {40, 18}, {56, 34}, {56, 52}, {8, 52}}, kRed, 4);
                      c.Fill(RoundRect(8, 46, 48, 6, 2), kWhite);
+                 }});
 }
 
 std::vector<Sprite> AllSprites() {
