@@ -31,6 +31,9 @@
 #include "production/ShaftHardPrice/ShaftHardPriceConfigParser.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
 #include "progression/Achievements/AchievementController.h"
+#include "progression/Cards/CardRewardCollector.h"
+#include "progression/Cards/CardsController.h"
+#include "screens/Cards/CardsScreensPrefab.h"
 #include "screens/Achievements/AchievementScreensPrefab.h"
 #include "screens/Map/MapScreensPrefab.h"
 #include "production/OpenNewLocationController.h"
@@ -115,6 +118,7 @@ void BuildGameControllers(engine::Scene&) {
     GameObject::Create("DataController")->AddComponent<Controllers::DataLoading::DataController>();
     GameObject::Create("FocusController")->AddComponent<Controllers::DataLoading::FocusController>();
     GameObject::Create("BalanceController")->AddComponent<BalanceController>();
+    GameObject::Create("CardsController")->AddComponent<CardsController>();
     GameObject::Create("ShaftHardPriceController")->AddComponent<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>();
     GameObject::Create("LocationsBalanceHolder")->AddComponent<CoreGameplay::BalanceSettings::LocationsBalanceHolder>();
     GameObject::Create("RewardMaster")->AddComponent<RewardMaster>();
@@ -137,6 +141,7 @@ void BuildGameControllers(engine::Scene&) {
     rewards->AddComponent<RewardCollectorsContainer>();
     rewards->AddComponent<CurrencyRewardCollector>();
     rewards->AddComponent<GemsRewardCollector>();
+    rewards->AddComponent<CardRewardCollector>();
     rewards->AddComponent<SoftCurrencyReceiver>();
     rewards->AddComponent<HardCurrencyReceiver>();
     rewards->AddComponent<EventCurrencyReceiver>();
@@ -166,6 +171,8 @@ void BuildGameControllers(engine::Scene&) {
     MapScreensPrefab::Build(windows.root);
     UpgradeWindowPrefab::BuildWindow(windows.root);
     Windows::Managers::ManagersScreensPrefab::Build(windows.root);
+    CardsScreensPrefab::BuildWindow(windows.root);
+    CardsScreensPrefab::BuildHudButton(hud.canvas);
 }
 }  // namespace
 

@@ -57,8 +57,6 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
         "IAdsBonusController <- IAdsBonusControllerStandin",
         "IAnalyticEvents <- IAnalyticEventsStandin",
         "IBoosterController <- IBoosterControllerStandin",
-        "ICardsCollection <- ICardsCollectionStandin",
-        "ICardsController <- ICardsControllerStandin",
         "IDataLoadRequester <- DataLoadRequesterStandin",
         "IEffectSuperManagersController <- IEffectSuperManagersControllerStandin",
         "IEquipmentEffectController <- IEquipmentEffectControllerStandin",

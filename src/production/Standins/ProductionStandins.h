@@ -4,8 +4,6 @@
 #include "production/Standins/IAdsBonusControllerStandin.h"
 #include "production/Standins/IAnalyticEventsStandin.h"
 #include "production/Standins/IBoosterControllerStandin.h"
-#include "production/Standins/ICardsCollectionStandin.h"
-#include "production/Standins/ICardsControllerStandin.h"
 #include "production/Standins/IEffectSuperManagersControllerStandin.h"
 #include "production/Standins/IEquipmentEffectControllerStandin.h"
 #include "production/Standins/IPassiveBoostControllerStandin.h"

@@ -26,7 +26,6 @@ TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
     context->InitContext({});
 
     auto* passive = Hollin::Beans::Find<IPassiveBoostController>();
-    auto* cards = Hollin::Beans::Find<ICardsController>();
     auto* prestige = Hollin::Beans::Find<IPrestigeController>();
     auto* research = Hollin::Beans::Find<IResearchBoosts>();
     WorkerDataCalculator calculator;
@@ -36,7 +35,6 @@ TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
     auto* achievements = Hollin::Beans::Find<IAchievementController>();
     auto* managers = Hollin::Beans::Find<IManagerController>();
     ASSERT_NE(passive, nullptr);
-    ASSERT_NE(cards, nullptr);
     ASSERT_NE(prestige, nullptr);
     ASSERT_NE(research, nullptr);
     ASSERT_NE(equipment, nullptr);
