@@ -12,6 +12,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/TypeName.h"
 #include "production/ProductionMaster.h"
+#include "progression/Cards/CardsController.h"
+#include "progression/Cards/ICardsWindow.h"
+#include "screens/Cards/CardsWindow.h"
 #include "screens/Upgrade/UpgradeProductionWindow.h"
 #include "world/Locations/LocationsController.h"
 
@@ -69,6 +72,11 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     EXPECT_EQ(standins, expected);
     // A tap on a line's upgrade button reaches the window of the game screens.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IUpgradeProductionWindow)), std::type_index(typeid(UpgradeProductionWindow)));
+    // Production's card services come from the cards controller, which takes the player's
+    // choice from the cards window.
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(ICardsController)), std::type_index(typeid(CardsController)));
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(ICardsCollection)), std::type_index(typeid(CardsController)));
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(ICardsWindow)), std::type_index(typeid(CardsWindow)));
 }
 
 }  // namespace
