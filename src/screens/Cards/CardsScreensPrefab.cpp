@@ -160,7 +160,7 @@ GameObject* CardsScreensPrefab::BuildWindow(GameObject* parent) {
     window->swap_buttons = BuildTabs(panel);
     window->banner = BuildBanner(panel, colors);
     window->sprites.list = {{ProductionGroup::Mine, "cards_locked_mine"}, {ProductionGroup::Lift, "cards_locked_lift"}, {ProductionGroup::Trade, "cards_locked_trade"}};
-    GameObject* content = Node("Content", panel, {960, 800}, {0, -230});
+    GameObject* content = Node("Content", panel, {960, 800}, {0, -300});
     window->m_Content = content;
     for (int i = 0; i < kSlots; ++i) {
         const ui::Vector2 pos{-310.f + 310.f * static_cast<float>(i % 3), 195.f - 390.f * static_cast<float>(i / 3)};
@@ -172,12 +172,12 @@ GameObject* CardsScreensPrefab::BuildWindow(GameObject* parent) {
     Label("Text", popup->button->GetGameObject(), {220, 70}, {}, 36, TextLocalizer::Localize("Cards_Select"));
     window->card_popup = popup;
 
-    GameObject* chest = ImageButton("OpenCheastButton", panel, "cards_chest", {150, 130}, {-330, -730})->GetGameObject();
+    GameObject* chest = ImageButton("OpenCheastButton", panel, "cards_chest", {150, 130}, {-330, -750})->GetGameObject();
     auto* openCheast = chest->AddComponent<OpenCheastButton>();
     openCheast->btn = chest->GetComponent<ui::Button>();
     openCheast->count_lbl = Label("Count", chest, {80, 50}, {55, 45}, 34);
     window->open_cheast = openCheast;
-    window->buy_cheasts = ImageButton("BuyCheasts", panel, "button_orange", {380, 110}, {200, -730});
+    window->buy_cheasts = ImageButton("BuyCheasts", panel, "button_orange", {380, 110}, {200, -750});
     Label("Text", window->buy_cheasts->GetGameObject(), {360, 90}, {}, 40, TextLocalizer::Localize("Cards_BuyChests"));
 
     auto* exec = root->AddComponent<ExecPopup>();
@@ -192,7 +192,7 @@ ui::Button* CardsScreensPrefab::BuildHudButton(GameObject* hudCanvas) {
     rect->SetAnchors({0, 1}, {0, 1});
     rect->SetPivot({0.5f, 0.5f});
     rect->SetSizeDelta({96, 96});
-    rect->SetAnchoredPosition({70, -322});
+    rect->SetAnchoredPosition({180, -214});
     auto* image = object->AddComponent<ui::Image>();
     image->sprite = "cards_hud_button";
     auto* button = object->AddComponent<ui::Button>();

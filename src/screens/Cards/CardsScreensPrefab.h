@@ -13,7 +13,7 @@ public:
     static constexpr int kSlots = 6;
 
     static engine::GameObject* BuildWindow(engine::GameObject* parent);
-    // The HUD's cards button, at the top left under the treasures button.
+    // The HUD's cards button, at the top left beside the treasures button.
     static ui::Button* BuildHudButton(engine::GameObject* hudCanvas);
 };
 
