@@ -38,6 +38,9 @@
 #include "progression/Achievements/AchievementController.h"
 #include "progression/Boosters/BoosterController.h"
 #include "progression/Boosters/BoosterRewardCollector.h"
+#include "progression/Cards/CardRewardCollector.h"
+#include "progression/Cards/CardsController.h"
+#include "screens/Cards/CardsScreensPrefab.h"
 #include "screens/Achievements/AchievementScreensPrefab.h"
 #include "screens/Map/MapScreensPrefab.h"
 #include "production/OpenNewLocationController.h"
@@ -155,6 +158,7 @@ void BuildGameControllers(engine::Scene&) {
     GameObject::Create("DataController")->AddComponent<Controllers::DataLoading::DataController>();
     GameObject::Create("FocusController")->AddComponent<Controllers::DataLoading::FocusController>();
     GameObject::Create("BalanceController")->AddComponent<BalanceController>();
+    GameObject::Create("CardsController")->AddComponent<CardsController>();
     GameObject::Create("ShaftHardPriceController")->AddComponent<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>();
     GameObject::Create("LocationsBalanceHolder")->AddComponent<CoreGameplay::BalanceSettings::LocationsBalanceHolder>();
     GameObject::Create("RewardMaster")->AddComponent<RewardMaster>();
@@ -180,6 +184,7 @@ void BuildGameControllers(engine::Scene&) {
     rewards->AddComponent<CurrencyRewardCollector>();
     rewards->AddComponent<GemsRewardCollector>();
     rewards->AddComponent<BoosterRewardCollector>();
+    rewards->AddComponent<CardRewardCollector>();
     rewards->AddComponent<SoftCurrencyReceiver>();
     rewards->AddComponent<HardCurrencyReceiver>();
     rewards->AddComponent<EventCurrencyReceiver>();
@@ -219,6 +224,8 @@ void BuildGameControllers(engine::Scene&) {
     ServicesScenePrefab::Build(windows.root);
     // Headless runs offer their own collector, which shadows this window.
     CollectMoneyScreensPrefab::Build(windows.root);
+    CardsScreensPrefab::BuildWindow(windows.root);
+    CardsScreensPrefab::BuildHudButton(hud.canvas);
 }
 }  // namespace
 

@@ -14,6 +14,9 @@
 #include "platform/services/IRewardedAds.h"
 #include "platform/services/IStorePurchases.h"
 #include "production/ProductionMaster.h"
+#include "progression/Cards/CardsController.h"
+#include "progression/Cards/ICardsWindow.h"
+#include "screens/Cards/CardsWindow.h"
 #include "screens/Upgrade/UpgradeProductionWindow.h"
 #include "world/Locations/LocationsController.h"
 
@@ -58,8 +61,6 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     const std::vector<std::string> expected = {
         "IAdsBonusController <- IAdsBonusControllerStandin",
         "IAdsBonusSpeedUp <- IAdsBonusSpeedUpStandin",
-        "ICardsCollection <- ICardsCollectionStandin",
-        "ICardsController <- ICardsControllerStandin",
         "IDataLoadRequester <- DataLoadRequesterStandin",
         "IEffectSuperManagersController <- IEffectSuperManagersControllerStandin",
         "IEquipmentEffectController <- IEquipmentEffectControllerStandin",
@@ -74,6 +75,11 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     EXPECT_EQ(standins, expected);
     // A tap on a line's upgrade button reaches the window of the game screens.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IUpgradeProductionWindow)), std::type_index(typeid(UpgradeProductionWindow)));
+    // Production's card services come from the cards controller, which takes the player's
+    // choice from the cards window.
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(ICardsController)), std::type_index(typeid(CardsController)));
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(ICardsCollection)), std::type_index(typeid(CardsController)));
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(ICardsWindow)), std::type_index(typeid(CardsWindow)));
 
     // The platform's stand-ins that run on the frame loop are offered by objects of the game
     // scene rather than registered as beans: they answer too.

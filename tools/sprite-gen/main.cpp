@@ -334,9 +334,80 @@ void AddUpgradeWindowSprites(std::vector<Sprite>& s) {
                  }});
 }
 
+// The worker-cards window: its panel, tabs, banner, card back and covers, the worker
+// portraits of each kind of line, the level circle and bar, the check mark, the chest button
+// and the HUD button.
+void AddCardsWindowSprites(std::vector<Sprite>& s) {
+    const Rgba paper{246, 236, 214}, locked{120, 116, 128};
+    s.push_back({"cards_window_panel", 500, 820, [paper](Canvas& c) {
+                     OutlinedRoundRect(c, 2, 2, 496, 816, 40, paper, 8);
+                     c.Fill(RoundRect(10, 10, 480, 90, 32), kBlue);
+                     c.Fill(RoundRect(10, 80, 480, 20, 0), kBlue);
+                     c.Fill(RoundRect(10, 100, 480, 6, 0), Shade(kBlue, 0.7f));
+                 }});
+    s.push_back({"cards_tab_on", 150, 48, [](Canvas& c) { OutlinedRoundRect(c, 1, 1, 148, 46, 14, kOrange, 3); }});
+    s.push_back({"cards_tab_off", 150, 48, [](Canvas& c) { OutlinedRoundRect(c, 1, 1, 148, 46, 14, Rgba{150, 130, 110}, 3); }});
+    s.push_back({"cards_banner_back", 470, 236, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 466, 232, 24, Rgba{70, 56, 52}, 5); }});
+    // White so that the rarity's colour tints it.
+    s.push_back({"cards_card_back", 140, 180, [](Canvas& c) {
+                     OutlinedRoundRect(c, 2, 2, 136, 176, 16, kWhite, 5);
+                     c.Fill(RoundRect(12, 12, 116, 110, 12), Rgba{255, 255, 255, 110});
+                 }});
+    s.push_back({"cards_bar_fill", 128, 16, [](Canvas& c) { c.Fill(RoundRect(0, 0, 128, 16, 7), kWhite); }});
+    s.push_back({"cards_level_circle", 64, 64, [](Canvas& c) { OutlinedEllipse(c, 32, 32, 30, 30, kWhite, 4); }});
+    s.push_back({"cards_check", 64, 64, [](Canvas& c) {
+                     OutlinedEllipse(c, 32, 32, 30, 30, kGreen, 4);
+                     c.Fill(Polygon({{16, 32}, {22, 26}, {29, 34}, {44, 18}, {50, 24}, {29, 46}}), kWhite);
+                 }});
+    s.push_back({"cards_chest", 96, 84, [](Canvas& c) {
+                     OutlinedRoundRect(c, 6, 30, 84, 50, 6, kWood, 4);
+                     OutlinedRoundRect(c, 4, 12, 88, 26, 10, Shade(kWood, 1.15f), 4);
+                     OutlinedRoundRect(c, 40, 28, 16, 22, 4, kGold, 3);
+                 }});
+    s.push_back({"cards_hud_button", 96, 96, [](Canvas& c) {
+                     OutlinedRoundRect(c, 2, 2, 92, 92, 20, kBlue, 4);
+                     OutlinedRoundRect(c, 18, 22, 40, 56, 8, Rgba{200, 200, 210}, 3);
+                     OutlinedRoundRect(c, 38, 16, 40, 56, 8, kWhite, 3);
+                     OutlinedEllipse(c, 58, 38, 10, 10, kSkin, 2);
+                     OutlinedRoundRect(c, 46, 50, 24, 16, 6, kOrange, 2);
+                 }});
+    // A worker's head and shoulders: the helmet, cap or hat tells the kind of line, the hair
+    // the sex.
+    struct Kind {
+        const char* name;
+        Rgba hat, shirt;
+    };
+    const Kind kinds[] = {{"mine", kGold, kBlue}, {"lift", kRed, Rgba{90, 90, 100}}, {"trade", kGreen, kOrange}};
+    for (const Kind& kind : kinds) {
+        for (const bool male : {true, false})
+            s.push_back({std::string("card_preview_") + kind.name + (male ? "_male" : "_female"), 120, 140, [kind, male](Canvas& c) {
+                             OutlinedRoundRect(c, 16, 96, 88, 44, 20, kind.shirt, 4);
+                             if (!male) OutlinedEllipse(c, 60, 66, 38, 42, Rgba{130, 76, 40}, 4);
+                             OutlinedEllipse(c, 60, 62, 30, 32, kSkin, 4);
+                             c.Fill(Ellipse(49, 62, 3.5f, 4.5f), kOutline);
+                             c.Fill(Ellipse(71, 62, 3.5f, 4.5f), kOutline);
+                             c.Fill(RoundRect(50, 78, 20, 4, 2), kOutline);
+                             if (male) c.Fill(RoundRect(44, 84, 32, 10, 5), Rgba{110, 70, 40});
+                             OutlinedPolygon(c, {{26, 46}, {34, 22}, {60, 12}, {86, 22}, {94, 46}}, kind.hat, 4);
+                         }});
+        // The cover of a locked card: the worker's outline and a lock.
+        s.push_back({std::string("cards_locked_") + kind.name, 140, 180, [locked](Canvas& c) {
+                         OutlinedRoundRect(c, 2, 2, 136, 176, 16, locked, 5);
+                         const Rgba shade = Shade(locked, 0.75f);
+                         c.Fill(Ellipse(70, 62, 28, 30), shade);
+                         c.Fill(RoundRect(30, 96, 80, 40, 18), shade);
+                         OutlinedRoundRect(c, 48, 118, 44, 36, 6, kGold, 3);
+                         c.Fill(RoundRect(56, 100, 6, 22, 3), kOutline);
+                         c.Fill(RoundRect(78, 100, 6, 22, 3), kOutline);
+                         c.Fill(RoundRect(56, 96, 28, 6, 3), kOutline);
+                     }});
+    }
+}
+
 std::vector<Sprite> AllSprites() {
     std::vector<Sprite> s;
     AddUpgradeWindowSprites(s);
+    AddCardsWindowSprites(s);
     // The rock of a shaft: a brown block with darker stones.
     s.push_back({"shaft_rock", 256, 128, [](Canvas& c) {
                      c.Fill(RoundRect(0, 0, 256, 128, 0), kRock);

@@ -16,6 +16,7 @@
 #include "production/Locations.h"
 #include "production/Mine/MineLine.h"
 #include "core/Hollin/Beans.h"
+#include "production/Services/ICardsCollection.h"
 #include "production/Services/ICardsController.h"
 #include "production/Services/IWorkCompleteProcessor.h"
 #include "core/Hollin/Beans.h"
@@ -75,6 +76,10 @@ void LiftController::Preload() {
 
 void LiftController::Init() {
     SubscribeManagers();
+    if (auto* cards = Hollin::Beans::Find<ICardsCollection>()) {
+        m_CardSelected = cards->OnCardSelected().Subscribe([this](CharacterKey key) { ListenCardSelected(key.group); });
+        m_CardLevelUp = cards->OnCardLevelUp().Subscribe([this](CharacterKey key) { ListenCardSelected(key.group); });
+    }
     if (IMinesState* mines = Mines())
         m_MineAdded = mines->OnMineAdded().Subscribe([this](int index) {
             SetLiftBottomPosition(index);

@@ -148,6 +148,8 @@ private:
     engine::Subscription m_MineAdded;
     engine::Subscription m_WorkerComplete;
     engine::Subscription m_WorkerEnabled;
+    engine::Subscription m_CardSelected;
+    engine::Subscription m_CardLevelUp;
 };
 
 HOLLIN_CLASS(LiftController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, ILocationChangeReciver,

@@ -19,6 +19,7 @@
 #include "production/LocationConfig.h"
 #include "production/Locations.h"
 #include "core/Hollin/Beans.h"
+#include "production/Services/ICardsCollection.h"
 #include "production/Services/ICardsController.h"
 #include "production/Services/ISoftCurrencyController.h"
 #include "core/Hollin/Beans.h"
@@ -78,6 +79,10 @@ void TradeController::Preload() {
 
 void TradeController::Init() {
     SubscribeManagers();
+    if (auto* cards = Hollin::Beans::Find<ICardsCollection>()) {
+        m_CardSelected = cards->OnCardSelected().Subscribe([this](CharacterKey key) { ListenCardSelected(key.group); });
+        m_CardLevelUp = cards->OnCardLevelUp().Subscribe([this](CharacterKey key) { ListenCardSelected(key.group); });
+    }
     if (EarnCoinPrefab* coin = coin_prefab.Get()) m_PoolEarn = std::make_unique<SmartPool<EarnCoinPrefab>>(coin, rootEarn.Get());
     const LocationKey current = Locations::Current();
     LocationChanged(current);

@@ -154,6 +154,8 @@ private:
     BigIntegerWrapper m_CachingMaxCargo;
     std::vector<engine::Ref<TradeWorker>> m_Workers;
     std::vector<engine::Subscription> m_WorkerSubscriptions;
+    engine::Subscription m_CardSelected;
+    engine::Subscription m_CardLevelUp;
     std::unique_ptr<SmartPool<EarnCoinPrefab>> m_PoolEarn;
     engine::Ref<engine::GameObject> view_trade;
     std::string m_TrolleyPrefab;

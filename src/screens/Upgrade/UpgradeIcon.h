@@ -8,6 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/ui/Image.h"
+#include "progression/Cards/CardDescription.h"
 #include "screens/Views/ColoredEnumsConfig.h"
 
 namespace Windows::Upgrade {
@@ -26,6 +27,7 @@ public:
     void Init();
     // The back takes the rarity's colour, the figure the card's preview.
     void SetValues(int rarity, const std::string& previewSprite);
+    void SetValues(const CardDescription& card) { SetValues(static_cast<int>(card.Config().rarity), card.Config().preview); }
 
 private:
     bool m_Bound = false;

@@ -11,6 +11,9 @@
 #include "production/ProductionMaster.h"
 #include "production/ProductionParamsUnit.h"
 #include "platform/services/ISoundPlayer.h"
+#include "progression/Cards/CardsController.h"
+#include "screens/Cards/CardsWindow.h"
+#include "ui/Windows/WindowController.h"
 #include "world/Currency/HardCurrencyController.h"
 #include "world/Locations/LocationsController.h"
 
@@ -41,12 +44,13 @@ void UpgradeProductionWindow::AtInit() {
     if (upgrade_icon) {
         upgrade_icon->Init();
         m_CardClick = upgrade_icon->OnClick.Subscribe([self] {
-            // The cards window is not part of the game yet; the slot only says which group it
-            // would open on.
-            if (self && self->Taget())
-                DebugExtension::Log(*self.Get(), "cards of " + ToString(self->Taget()->LineKey().group) + " asked for");
+            if (self) self->OpenCards();
         });
     }
+    if (auto* cards = CardsController::Instance())
+        m_CardSelected = cards->OnCardSelected().Subscribe([self](CharacterKey) {
+            if (self) self->ValidateCard();
+        });
     if (left_btn)
         left_btn->onClick.AddListener([self] {
             if (self) self->ShowNeighbour(false);
@@ -149,6 +153,7 @@ void UpgradeProductionWindow::Validate() {
     if (upgrade_btn) upgrade_btn->SetLevel(line->Level() + levels + 1, line->GetPriceForLevels(levels));
     if (content) content->Set(line->LineKey(), line->ParametresUnit(), line->Level(), levels);
     ValidateTitle();
+    ValidateCard();
     if (level_lbl)
         level_lbl->SetText(CompositeFormat::Format(TextLocalizer::Localize(kLevelKey), {std::to_string(line->Level() + 1)}));
 }
@@ -178,6 +183,21 @@ void UpgradeProductionWindow::ValidateProgress() {
     }
     _previousBigUpdate = prev;
     _nextBigUpdate = next;
+}
+
+void UpgradeProductionWindow::ValidateCard() {
+    IUpgradable* line = Taget();
+    CardsController* cards = CardsController::Instance();
+    if (!line || !upgrade_icon || !cards) return;
+    if (const CardDescription* card = cards->GetActiveCardDescription(line->LineKey().group)) upgrade_icon->SetValues(*card);
+}
+
+void UpgradeProductionWindow::OpenCards() {
+    IUpgradable* line = Taget();
+    WindowController* windows = WindowController::Instance();
+    CardsWindow* cards = windows ? windows->GetWindow<CardsWindow>() : nullptr;
+    if (!line || !cards) return;
+    cards->SelectGroup(line->LineKey().group).Show();
 }
 
 void UpgradeProductionWindow::ValidateTitle() {

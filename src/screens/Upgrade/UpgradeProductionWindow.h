@@ -76,6 +76,10 @@ private:
     void OnBuy();
     void ValidateProgress();
     void ValidateTitle();
+    // The slot shows the active card of the line's group.
+    void ValidateCard();
+    // The cards window on the line's group.
+    void OpenCards();
     void ShowNeighbour(bool right);
     // Milestones the steps 1..levels from the current level reach. A line with no milestone
     // ahead answers -1, which no level reaches.
@@ -92,6 +96,7 @@ private:
     engine::Subscription m_SelectType;
     engine::Subscription m_BuyClick;
     engine::Subscription m_CardClick;
+    engine::Subscription m_CardSelected;
 };
 
 HOLLIN_CLASS(UpgradeProductionWindow, .MonoController().Implements<IUpgradeProductionWindow>());

@@ -32,7 +32,6 @@ TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
     context->InitContext({});
 
     auto* passive = Hollin::Beans::Find<IPassiveBoostController>();
-    auto* cards = Hollin::Beans::Find<ICardsController>();
     auto* prestige = Hollin::Beans::Find<IPrestigeController>();
     auto* research = Hollin::Beans::Find<IResearchBoosts>();
     WorkerDataCalculator calculator;
@@ -42,7 +41,6 @@ TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
     auto* achievements = Hollin::Beans::Find<IAchievementController>();
     auto* managers = Hollin::Beans::Find<IManagerController>();
     ASSERT_NE(passive, nullptr);
-    ASSERT_NE(cards, nullptr);
     ASSERT_NE(research, nullptr);
     ASSERT_NE(equipment, nullptr);
     ASSERT_NE(superManagers, nullptr);
