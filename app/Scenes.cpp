@@ -36,6 +36,9 @@
 #include "production/OpenNewLocationController.h"
 #include "screens/Upgrade/UpgradeWindowPrefab.h"
 #include "screens/Managers/ManagersScreensPrefab.h"
+#include "supermanagers/ManagerRewardCollector.h"
+#include "supermanagers/PassiveBoostController.h"
+#include "supermanagers/SuperManagersController.h"
 #include "production/Standins/ProductionStandins.h"
 #include "ui/Hud/HudPrefab.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -124,6 +127,15 @@ void BuildGameControllers(engine::Scene&) {
     GameObject::Create("LocationsController")->AddComponent<LocationsController>();
     GameObject::Create("PotentialBundlesChecker")->AddComponent<PotentialBundlesChecker>();
     auto* managers = GameObject::Create("ManagerController")->AddComponent<ManagerController>();
+    // The super managers: the manager controller's module for their kind, and their passive boosts.
+    GameObject* superManagers = GameObject::Create("SuperManagersController");
+    auto* superManagersController = superManagers->AddComponent<SuperManagersController>();
+    superManagersController->m_EffectButtonSprite = "button_blue";
+    superManagersController->m_EffectConfigs = {{ManagerRarity::Common, "manager_glow_common", {0.8f, 0.8f, 0.8f, 1}, ""},
+                                                {static_cast<ManagerRarity>(1), "manager_glow_rary", {0.3f, 0.6f, 1, 1}, ""},
+                                                {ManagerRarity::Zedo, "manager_glow_zedo", {0.7f, 0.3f, 0.9f, 1}, ""},
+                                                {ManagerRarity::Legendary, "manager_glow_legendary", {1, 0.8f, 0.2f, 1}, ""}};
+    superManagers->AddComponent<PassiveBoostController>();
     GameObject::Create("EffectHandlersCollector")->AddComponent<EffectHandlersCollector>();
     GameObject::Create("InstantCashEffectHandler")->AddComponent<InstantCashEffectHandler>();
     GameObject* currencies = GameObject::Create("Currencies");
@@ -137,6 +149,7 @@ void BuildGameControllers(engine::Scene&) {
     rewards->AddComponent<RewardCollectorsContainer>();
     rewards->AddComponent<CurrencyRewardCollector>();
     rewards->AddComponent<GemsRewardCollector>();
+    rewards->AddComponent<ManagerRewardCollector>();
     rewards->AddComponent<SoftCurrencyReceiver>();
     rewards->AddComponent<HardCurrencyReceiver>();
     rewards->AddComponent<EventCurrencyReceiver>();

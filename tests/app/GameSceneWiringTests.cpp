@@ -62,7 +62,6 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
         "IDataLoadRequester <- DataLoadRequesterStandin",
         "IEffectSuperManagersController <- IEffectSuperManagersControllerStandin",
         "IEquipmentEffectController <- IEquipmentEffectControllerStandin",
-        "IPassiveBoostController <- IPassiveBoostControllerStandin",
         "IPrestigeController <- IPrestigeControllerStandin",
         "IResearchBoosts <- IResearchBoostsStandin",
         "IResearchLocationBonus <- IResearchLocationBonusStandin",

@@ -8,7 +8,6 @@
 #include "production/Standins/ICardsControllerStandin.h"
 #include "production/Standins/IEffectSuperManagersControllerStandin.h"
 #include "production/Standins/IEquipmentEffectControllerStandin.h"
-#include "production/Standins/IPassiveBoostControllerStandin.h"
 #include "production/Standins/IPrestigeControllerStandin.h"
 #include "production/Standins/IResearchBoostsStandin.h"
 #include "production/Standins/IResearchLocationBonusStandin.h"
