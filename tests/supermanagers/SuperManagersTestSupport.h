@@ -137,7 +137,9 @@ protected:
         m_Passive = supers->AddComponent<PassiveBoostController>();
         m_Gems = engine::GameObject::Create("Gems")->AddComponent<ContinentCurrencyController>();
         m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
-        m_Context->InitContext({m_Lines, m_Managers, m_Supers, m_Passive, m_Gems});
+        std::vector<engine::Component*> components{m_Lines, m_Managers, m_Supers, m_Passive, m_Gems};
+        components.insert(components.end(), m_Extra.begin(), m_Extra.end());
+        m_Context->InitContext(components);
         m_Lines->subscriptions.clear();
         m_Lines->Listen(*m_Managers);
         for (MasterFSM::IControlEntity* entity : std::initializer_list<MasterFSM::IControlEntity*>{m_Managers, m_Supers, m_Passive, m_Gems})
@@ -178,6 +180,8 @@ protected:
     PassiveBoostController* m_Passive = nullptr;
     ContinentCurrencyController* m_Gems = nullptr;
     std::shared_ptr<Hollin::ApplicationContext> m_Context;
+    // Further scene components of a test (a window).
+    std::vector<engine::Component*> m_Extra;
 };
 
 }  // namespace supermanagers_tests
