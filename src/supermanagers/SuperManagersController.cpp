@@ -9,6 +9,7 @@
 #include "production/Locations.h"
 #include "production/Managers/GroupManagersViewSettings.h"
 #include "production/Managers/ManagerController.h"
+#include "production/Managers/ManagerData.h"
 #include "production/Managers/ManagerViewSettings.h"
 #include "production/Managers/ManagersWindowViewSettings.h"
 #include "supermanagers/ISuperManagerFragments.h"
@@ -453,7 +454,18 @@ std::shared_ptr<EffectConfig> SuperManagersController::GetEffectConfig(const IMa
     return std::make_shared<EffectConfig>(m_EffectConfigs.front());
 }
 
-Character* SuperManagersController::CreateCharacter(const IManagerData&, engine::GameObject*) { return nullptr; }
+Character* SuperManagersController::CreateCharacter(const IManagerData& data, engine::GameObject* parent) {
+    ManagerController* managers = Managers();
+    if (!managers) return nullptr;
+    // Until super managers have figures of their own they wear a regular manager's of their
+    // group, rarity and sex.
+    ManagerData look;
+    look.group = data.Line().group;
+    look.line_id = std::max(data.Line().id, 0);
+    look.rarity = data.Rarity();
+    look.sex = data.Sex();
+    return managers->CreateCharacter(look, parent);
+}
 
 std::string SuperManagersController::IconName(ProductionGroup group, ManagerRarity rarity) {
     static const char* const groups[] = {"mine", "lift", "trade"};

@@ -109,6 +109,7 @@ TEST_F(SuperManagersControllerTest, ASuperManagerWorksALineAndItsBoostRunsLikeAn
     EXPECT_EQ(m_Managers->GetManagerData(LineKey::Mine(0)), record);
     EXPECT_TRUE(m_Managers->HasPlacedManager(kHome, LineKey::Mine(0)));
     EXPECT_EQ(m_Mine0.data, record);
+    EXPECT_TRUE(m_Mine0.hasFigure);
 
     m_Lines->activated.clear();
     m_Managers->ActivateManager(record, LineKey::Mine(0));
