@@ -26,6 +26,8 @@ protected:
 };
 
 TEST_F(PassiveBoostControllerTest, BoostsCountWhileTheManagerIsPlacedAndUnlockWithStars) {
+    // Production asks the container, which answers with the super managers' own controller.
+    EXPECT_EQ(Hollin::Beans::Find<IPassiveBoostController>(), m_Passive);
     // Not placed: nothing.
     EXPECT_FLOAT_EQ(Line(PassiveBoostType::SpeedWorkCurrentShaft, LineKey::Mine(0)), 0.0f);
     m_Managers->HireManager(Record(1), LineKey::Mine(0));
