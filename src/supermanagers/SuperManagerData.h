@@ -58,6 +58,8 @@ public:
     void SetNotInUse(float cooldownSeconds) override;
     // The flag only ever turns on here; the managers window clears it by playing the animation.
     void SetIsAnimationNeeded(bool) override { m_IsAnimationNeeded = true; }
+    // The arrival animation has been handed to a card.
+    void ResetAnimationNeeded() { m_IsAnimationNeeded = false; }
 
     // A countdown that ends while the manager is not on a line of the location on screen:
     // a cool-down just ends; a boost waits for its location to be entered again.

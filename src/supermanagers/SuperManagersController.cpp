@@ -493,9 +493,8 @@ std::string SuperManagersController::GetEffectIcon(const IManagerData& data) {
     }
 }
 
-std::shared_ptr<ManagerViewSettings> SuperManagersController::BuildCard(const ManagerPtr& manager, const LineKey& selectedLine) {
+std::shared_ptr<ManagerViewSettings> SuperManagersController::BuildCard(const ManagerPtr& manager, bool showsAnimation) {
     const std::shared_ptr<SuperManagerData>& data = manager->Data();
-    ManagerController* managers = Managers();
     std::weak_ptr<SuperManagerData> weak = data;
     auto hire = [weak](const LineKey& line) {
         if (auto record = weak.lock())
@@ -516,16 +515,19 @@ std::shared_ptr<ManagerViewSettings> SuperManagersController::BuildCard(const Ma
     std::shared_ptr<IManagerTimer> timer(data, &data->GetManagerTimer());
     const std::optional<LocationKey> elsewhere =
         data->GetLocationKey() && !(*data->GetLocationKey() == Locations::Current()) ? data->GetLocationKey() : std::nullopt;
-    (void)selectedLine;
+    // The arrival animation plays on the first card shown after a move only, or every refill
+    // of the list would play it again.
+    const bool animate = data->IsAnimationNeeded();
+    if (showsAnimation) data->ResetAnimationNeeded();
     return std::make_shared<ManagerViewSettings>(
         data->Rarity(), GetIcon(*data), manager->ManagerConfig().m_ManagerName, std::move(timer), data->Id(), data->Line().id, elsewhere,
         data->Line(), ConfigureInfo(*data), ::ManagerType::Super, EffectViewConfig("", GetEffectIcon(*data), m_EffectButtonSprite), hire, [] {},
-        activate, discard, nullptr, std::nullopt, hireTarget, managers ? data->IsAnimationNeeded() : false);
+        activate, discard, nullptr, std::nullopt, hireTarget, animate);
 }
 
 std::shared_ptr<ManagerViewSettings> SuperManagersController::ConfigureManagerViewSettings(const IManagerData& data) {
     ManagerPtr manager = FindManagerByData(&data);
-    return manager ? BuildCard(manager, data.Line()) : nullptr;
+    return manager ? BuildCard(manager, true) : nullptr;
 }
 
 std::shared_ptr<ManagersWindowViewSettings> SuperManagersController::ConfigureWindowSettings(::ManagerType, const LineKey& line) {
@@ -535,7 +537,8 @@ std::shared_ptr<ManagersWindowViewSettings> SuperManagersController::ConfigureWi
         const auto& data = manager->Data();
         // The one already on this line is the line's own card, not a choice.
         if (data->IsUse() && data->Line() == line && data->GetLocationKey() == Locations::Current()) continue;
-        cards.push_back(BuildCard(manager, line));
+        // A line id below 0 asks only which managers the group has: nothing is shown.
+        cards.push_back(BuildCard(manager, line.id >= 0));
     }
     m_WindowView = std::make_shared<ManagersWindowViewSettings>(line, GroupManagersViewSettings(std::move(cards), {}));
     return m_WindowView;

@@ -121,6 +121,8 @@ public:
     Character* CreateCharacter(const IManagerData& data, engine::GameObject* parent) override;
     std::string GetIcon(const IManagerData& data) override;
     std::string GetImage(const IManagerData& data) override;
+    // The owned managers of the line's group but the one standing on it; for a line id below 0
+    // every owned manager of the group, without taking their arrival animations.
     std::shared_ptr<ManagersWindowViewSettings> ConfigureWindowSettings(::ManagerType type, const LineKey& line) override;
     std::shared_ptr<ManagerViewSettings> ConfigureManagerViewSettings(const IManagerData& data) override;
     std::string GetEffectIcon(const IManagerData& data) override;
@@ -139,7 +141,7 @@ private:
     ManagerPtr BuildObject(std::shared_ptr<SuperManagerData> data, const SuperManagerConfig& config, bool isBuy) const;
     std::shared_ptr<SuperManagersData::Group> FindGroup(ProductionGroup group) const;
     ManagerController* Managers() const;
-    std::shared_ptr<ManagerViewSettings> BuildCard(const ManagerPtr& manager, const LineKey& selectedLine);
+    std::shared_ptr<ManagerViewSettings> BuildCard(const ManagerPtr& manager, bool showsAnimation);
 
     bool m_IsEnableModule = false;
     std::unique_ptr<SuperManagersData> m_ManagersData = std::make_unique<SuperManagersData>();

@@ -48,6 +48,11 @@ TEST_F(SuperManagerRowsTest, TheLiftsSuperTabListsTheOwnedLiftManagersAndItsButt
     EXPECT_EQ(m_Lift.data, Record(5));
     // On its line it is the line's manager, no longer a choice in the list.
     EXPECT_TRUE(m_Window->lines_block->Lines().empty());
+    // A card plays the arrival once, not on every refill; asking which the group has takes none.
+    Record(5)->SetIsAnimationNeeded(true);
+    m_Supers->ConfigureWindowSettings(ManagerType::Super, LineKey(ProductionGroup::Lift, -1));
+    EXPECT_TRUE(m_Supers->ConfigureManagerViewSettings(*Record(5))->IsAnimationNeeded());
+    EXPECT_FALSE(m_Supers->ConfigureManagerViewSettings(*Record(5))->IsAnimationNeeded());
 
     // The review shows it among the managers of the location.
     auto review = m_Managers->ListenManagerReview();
