@@ -98,6 +98,8 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(m_OldRoot))
             if (entry.path().filename() != "Configs" && entry.path().filename() != "Bundles")
                 std::filesystem::create_directory_symlink(entry.path(), m_Assets / entry.path().filename());
+        std::filesystem::create_directories(m_Assets / "Bundles/common");
+        std::filesystem::create_directory_symlink(m_OldRoot / "Bundles/common/localization", m_Assets / "Bundles/common/localization");
         WriteAsset("Bundles/common/balance/SuperManagersUpdatePrices.csv", kPricesTable);
         engine::Resources::SetRoot(m_Assets);
         m_Provided.push_back(Hollin::Beans::Provide<ILocationsState>(&m_Locations));
