@@ -50,6 +50,9 @@
 #include "screens/Prestige/PrestigeScreensPrefab.h"
 #include "screens/Review/ReviewScreensPrefab.h"
 #include "screens/CollectMoney/CollectMoneyScreensPrefab.h"
+#include "supermanagers/ManagerRewardCollector.h"
+#include "supermanagers/PassiveBoostController.h"
+#include "supermanagers/SuperManagersController.h"
 #include "production/Standins/ProductionStandins.h"
 #include "ui/Hud/HudPrefab.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -170,6 +173,15 @@ void BuildGameControllers(engine::Scene&) {
     GameObject::Create("LocationsController")->AddComponent<LocationsController>();
     GameObject::Create("PotentialBundlesChecker")->AddComponent<PotentialBundlesChecker>();
     auto* managers = GameObject::Create("ManagerController")->AddComponent<ManagerController>();
+    // The super managers: the manager controller's module for their kind, and their passive boosts.
+    GameObject* superManagers = GameObject::Create("SuperManagersController");
+    auto* superManagersController = superManagers->AddComponent<SuperManagersController>();
+    superManagersController->m_EffectButtonSprite = "button_blue";
+    superManagersController->m_EffectConfigs = {{ManagerRarity::Common, "manager_glow_common", {0.8f, 0.8f, 0.8f, 1}, ""},
+                                                {static_cast<ManagerRarity>(1), "manager_glow_rary", {0.3f, 0.6f, 1, 1}, ""},
+                                                {ManagerRarity::Zedo, "manager_glow_zedo", {0.7f, 0.3f, 0.9f, 1}, ""},
+                                                {ManagerRarity::Legendary, "manager_glow_legendary", {1, 0.8f, 0.2f, 1}, ""}};
+    superManagers->AddComponent<PassiveBoostController>();
     GameObject::Create("EffectHandlersCollector")->AddComponent<EffectHandlersCollector>();
     GameObject::Create("InstantCashEffectHandler")->AddComponent<InstantCashEffectHandler>();
     GameObject* currencies = GameObject::Create("Currencies");
@@ -185,6 +197,7 @@ void BuildGameControllers(engine::Scene&) {
     rewards->AddComponent<GemsRewardCollector>();
     rewards->AddComponent<BoosterRewardCollector>();
     rewards->AddComponent<CardRewardCollector>();
+    rewards->AddComponent<ManagerRewardCollector>();
     rewards->AddComponent<SoftCurrencyReceiver>();
     rewards->AddComponent<HardCurrencyReceiver>();
     rewards->AddComponent<EventCurrencyReceiver>();

@@ -64,7 +64,6 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
         "IDataLoadRequester <- DataLoadRequesterStandin",
         "IEffectSuperManagersController <- IEffectSuperManagersControllerStandin",
         "IEquipmentEffectController <- IEquipmentEffectControllerStandin",
-        "IPassiveBoostController <- IPassiveBoostControllerStandin",
         "IResearchBoosts <- IResearchBoostsStandin",
         "IResearchLocationBonus <- IResearchLocationBonusStandin",
         "IResearchPassiveIncome <- IResearchPassiveIncomeStandin",

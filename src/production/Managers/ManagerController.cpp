@@ -728,7 +728,18 @@ std::shared_ptr<ManagersWindowViewSettings> ManagerController::ConfigureWindowVi
 }
 
 std::shared_ptr<ManagersWindowViewSettings> ManagerController::ListenManagerReview() {
-    return m_ViewSettingsConfigurator ? m_ViewSettingsConfigurator->Configure(m_Data.get()) : nullptr;
+    auto review = m_ViewSettingsConfigurator ? m_ViewSettingsConfigurator->Configure(m_Data.get()) : nullptr;
+    if (!review) return review;
+    // The other kinds of manager standing at this location show in the review as well.
+    std::vector<std::shared_ptr<ManagerViewSettings>> cards = review->GroupViewManagersSettings().Views();
+    const std::size_t regular = cards.size();
+    for (const auto& [type, module] : m_ModulesMap)
+        for (const ManagerPtr& manager : module->GetAllManagersAtLocation(Locations::Current()))
+            if (manager && manager->IsUse())
+                if (auto card = module->ConfigureManagerViewSettings(*manager)) cards.push_back(std::move(card));
+    if (cards.size() == regular) return review;
+    return std::make_shared<ManagersWindowViewSettings>(
+        review->SelectedLine(), GroupManagersViewSettings(std::move(cards), review->GroupViewManagersSettings().ProductivityMap()));
 }
 
 void ManagerController::ShowReviewWindow() {

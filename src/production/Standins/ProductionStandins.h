@@ -5,7 +5,6 @@
 #include "production/Standins/IAdsBonusSpeedUpStandin.h"
 #include "production/Standins/IEffectSuperManagersControllerStandin.h"
 #include "production/Standins/IEquipmentEffectControllerStandin.h"
-#include "production/Standins/IPassiveBoostControllerStandin.h"
 #include "production/Standins/IResearchBoostsStandin.h"
 #include "production/Standins/IResearchLocationBonusStandin.h"
 #include "production/Standins/IResearchPassiveIncomeStandin.h"

@@ -1,9 +1,14 @@
 #include "screens/Managers/ButtonsSwitcher.h"
 
+#include "core/Hollin/Beans.h"
 #include "platform/ui/RectTransform.h"
 #include "production/Managers/ManagerController.h"
 
 namespace Windows::Managers {
+
+namespace {
+constexpr std::size_t kWideTabs = 4;
+}
 
 void ButtonsSwitcher::Init(std::function<void(ManagerType)> selectTabCallback) {
     for (auto& tab : buttons)
@@ -19,8 +24,16 @@ void ButtonsSwitcher::HideAll() {
 void ButtonsSwitcher::SetGroup(ProductionGroup group) {
     HideAll();
     std::vector<ManagerType> types;
+    // The super managers' tab once the player owns one for this kind of line.
+    IManagersModule* superManagers = Hollin::Beans::Find<IManagersModule>();
+    bool withSuper = false;
+    if (superManagers && superManagers->ManagerType() == ManagerType::Super)
+        if (auto owned = superManagers->ConfigureWindowSettings(ManagerType::Super, LineKey(group, -1)))
+            withSuper = !owned->GroupViewManagersSettings().Views().empty();
     for (ManagerType type : ManagerController::GetAllGroupTypes(group))
-        if (type != ManagerType::Super) types.push_back(type);
+        if (type != ManagerType::Super || withSuper) types.push_back(type);
+    // Five tabs are narrowed to the width of four.
+    const float scale = types.size() > kWideTabs ? static_cast<float>(kWideTabs) / static_cast<float>(types.size()) : 1.0f;
     first_button = nullptr;
     active_button = nullptr;
     for (std::size_t i = 0; i < types.size(); ++i) {
@@ -35,8 +48,9 @@ void ButtonsSwitcher::SetGroup(ProductionGroup group) {
         if (i + 1 == types.size()) tab->SetAligment(HAligment::Right);
         tab->SetSelected(false);
         tab->GetGameObject()->SetActive(true);
+        tab->GetGameObject()->localScale = {scale, scale, 1};
         if (auto* rect = tab->GetGameObject()->GetComponent<ui::RectTransform>())
-            rect->SetAnchoredPosition({(static_cast<float>(i) - static_cast<float>(types.size() - 1) / 2) * m_TabStep, 0});
+            rect->SetAnchoredPosition({(static_cast<float>(i) - static_cast<float>(types.size() - 1) / 2) * m_TabStep * scale, 0});
         m_Shown.emplace_back(tab);
     }
 }

@@ -146,7 +146,8 @@ ButtonsSwitcher* BuildTabs(GameObject* parent, ui::Vector2 pos) {
                 {ManagerType::LoadSpeed, "ManagerPopup_Tab_LoadSpeed", "manager_effect_loadspeed"},
                 {ManagerType::Sale, "ManagerPopup_Tab_Sale", "manager_effect_sale"},
                 {ManagerType::MoveSpeed, "ManagerPopup_Tab_MoveSpeed", "manager_effect_movespeed"},
-                {ManagerType::CargoAmount, "ManagerPopup_Tab_CargoAmount", "manager_effect_cargoamount"}};
+                {ManagerType::CargoAmount, "ManagerPopup_Tab_CargoAmount", "manager_effect_cargoamount"},
+                {ManagerType::Super, "ManagerPopup_Tab_Super", "SuperManager"}};
     for (const auto& tab : tabs) switcher->buttons.emplace_back(BuildTab(root, tab.type, tab.key, tab.icon));
     switcher->HideAll();
     return switcher;

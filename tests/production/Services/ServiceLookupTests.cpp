@@ -40,10 +40,11 @@ TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
     auto* superManagers = Hollin::Beans::Find<IEffectSuperManagersController>();
     auto* achievements = Hollin::Beans::Find<IAchievementController>();
     auto* managers = Hollin::Beans::Find<IManagerController>();
-    ASSERT_NE(passive, nullptr);
     ASSERT_NE(research, nullptr);
     ASSERT_NE(equipment, nullptr);
     ASSERT_NE(superManagers, nullptr);
+    // The passive boosts are the super managers' own: without them no boost applies.
+    EXPECT_EQ(passive, nullptr);
     // The effect handlers are the game scene's own collector.
     EXPECT_EQ(Hollin::Beans::Find<IEffectHandlersCollector>(), nullptr);
     EXPECT_NE(Hollin::Beans::Find<IWorkCompleteProcessor>(), nullptr);
