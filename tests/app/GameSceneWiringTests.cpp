@@ -59,7 +59,7 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
         "IBoosterController <- IBoosterControllerStandin",
         "ICardsCollection <- ICardsCollectionStandin",
         "ICardsController <- ICardsControllerStandin",
-        "IDataLoadRequester <- DataLoadRequesterStandin",
+        "IDataLoadRequester <- FolderDataLoadRequester",
         "IEffectSuperManagersController <- IEffectSuperManagersControllerStandin",
         "IEquipmentEffectController <- IEquipmentEffectControllerStandin",
         "IPassiveBoostController <- IPassiveBoostControllerStandin",

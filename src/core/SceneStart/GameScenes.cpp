@@ -7,8 +7,6 @@
 #include "core/HollinControllers/HollinController.h"
 #include "core/HollinControllers/HollinSecondaryController.h"
 #include "core/SceneStart/Standins/AdsControllerStandin.h"
-#include "core/SceneStart/Standins/AssetBundleControllerStandin.h"
-#include "core/SceneStart/Standins/BundlesDataLoadRequesterStandin.h"
 #include "core/SceneStart/GameSceneStartManager.h"
 #include "core/SceneStart/LoadingPanelState.h"
 #include "core/SceneStart/LoadingPanelView.h"
@@ -38,8 +36,6 @@ void BuildStartScene(engine::Scene& scene, const SceneContent& content) {
     // The services that live on into the game scene.
     GameObject* services = GameObject::Create("Services");
     services->AddComponent<DontDesctroyObject>();
-    auto* bundles = services->AddComponent<AssetBundleControllerStandin>();
-    auto* requester = services->AddComponent<BundlesDataLoadRequesterStandin>();
     auto* ads = services->AddComponent<AdsControllerStandin>();
 
     GameObject* startServices = GameObject::Create("StartServices");
@@ -55,11 +51,10 @@ void BuildStartScene(engine::Scene& scene, const SceneContent& content) {
     StartManager::References& refs = manager->m_References;
     refs.m_AdsController = Flag(ads, [](AdsControllerStandin& s) { return s.IsInitialized(); });
     refs.m_StartBundleManager = Flag(startBundles, [](StartBundlesManagerStandin& s) { return s.IsInitialized(); });
-    refs.m_AssetBundlesController = Flag(bundles, [](AssetBundleControllerStandin& s) { return s.IsInitialized(); });
-    refs.m_BundlesDataLoadRequester = Flag(requester, [](BundlesDataLoadRequesterStandin& s) { return s.IsLocalizeWasLoaded(); });
-    // The region controller, the forced-update check and the new-version loader belong to the
-    // content subsystem: its start builder names them (m_RegionControllerKey, m_RegionActivated,
-    // m_ForceUpdateController, m_NewVersionController).
+    // The region controller, the bundle controller and requester, the forced-update check and
+    // the new-version loader belong to the content subsystem: its start builder names them
+    // (m_RegionControllerKey, m_RegionActivated, m_AssetBundlesController,
+    // m_BundlesDataLoadRequester, m_ForceUpdateController, m_NewVersionController).
 
     for (auto& extra : content.start)
         if (extra) extra(scene);

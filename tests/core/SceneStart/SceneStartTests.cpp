@@ -128,7 +128,7 @@ TEST_F(SceneStartTest, TheStartSceneRunsItsSevenStagesAndHandsOverToTheGameScene
     EXPECT_EQ(Participants(*start->GetMachine()),
               (std::vector<std::vector<std::string>>{{"HollinController"},
                                                      {"RegionProbe"},
-                                                     {"AssetBundleControllerStandin", "BundlesDataLoadRequesterStandin"},
+                                                     {},
                                                      {"DontDesctroyObject", "AdsControllerStandin"},
                                                      {"StartBundlesManagerStandin"},
                                                      {},
