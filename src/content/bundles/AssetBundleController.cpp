@@ -19,6 +19,9 @@ MasterFSM::OperationStatus AssetBundleController::Initing() {
     if (!m_BundleViewer) m_BundleViewer = Hollin::Beans::Find<ILoadBundleViewer>();
     m_IsInitialized = false;
     m_AssetBundleLoader = std::make_unique<AssetBundleLoader>(m_InternetChecker, this);
+    // Before anything of this run is loaded: the bundle requester of this stage starts its
+    // first download right away, and clearing later would unload what it has just received.
+    ClearCacheAfterUpdate();
     StartCoroutine(Init());
     return {true, true};
 }
@@ -53,16 +56,19 @@ void AssetBundleController::RestartInternetRequestCheck() {
     InitModule();
 }
 
+void AssetBundleController::ClearCacheAfterUpdate() {
+    const std::string& version = engine::Application::Version();
+    if (version == m_VersionValidator->SavedVersion()) return;
+    engine::Debug::Log("AssetBundles >>> Clearing cache");
+    const double started = engine::Clock::Get().Seconds();
+    m_AssetBundleCache->ClearAllCache(*m_AssetBundleLoader);
+    engine::Debug::Log("Time to clearing StreamingAssets Bundles in Cache: " + std::to_string(engine::Clock::Get().Seconds() - started));
+    m_VersionValidator->SetSavedVersion(version);
+}
+
 void AssetBundleController::InitModule() {
     engine::Debug::Log("[bundles] AssetBundleNew Init");
-    const std::string& version = engine::Application::Version();
-    if (version != m_VersionValidator->SavedVersion()) {
-        engine::Debug::Log("AssetBundles >>> Clearing cache");
-        const double started = engine::Clock::Get().Seconds();
-        m_AssetBundleCache->ClearAllCache(*m_AssetBundleLoader);
-        engine::Debug::Log("Time to clearing StreamingAssets Bundles in Cache: " + std::to_string(engine::Clock::Get().Seconds() - started));
-        m_VersionValidator->SetSavedVersion(version);
-    }
+    ClearCacheAfterUpdate();
     std::weak_ptr<bool> alive = m_Alive;
     StartCoroutine(m_AssetBundleLoader->DownloadManifest(
         [this, alive] {

@@ -35,6 +35,7 @@ public:
 private:
     engine::Routine Init();
     void InitModule();
+    void ClearCacheAfterUpdate();
     void RestartInternetRequestCheck();
 
     std::unique_ptr<IVersionValidator> m_VersionValidator;

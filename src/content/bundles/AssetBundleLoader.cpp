@@ -8,6 +8,8 @@
 #include "platform/engine/Log.h"
 #include "platform/net/Http.h"
 
+// Nested routines are made in a statement of their own and then awaited: GCC 12 destroys the
+// temporaries of a co_await expression twice.
 namespace Common::AssetBundles {
 
 // ---- project settings ----
@@ -55,9 +57,15 @@ bool AssetBundleLoader::IsRequiredBundle(const std::string& bundlePath) const {
 
 engine::Routine AssetBundleLoader::DownloadManifest(NoInternet noInternet, BundleProgress progress, DownloadManifestCallback onDownloadedManifest) {
     if (m_InternetChecker && m_InternetChecker->IsInternetReachable())
-        co_await m_ManifestLoader.DownloadManifest(std::move(noInternet), std::move(progress), std::move(onDownloadedManifest));
+        {
+        engine::Routine step = m_ManifestLoader.DownloadManifest(std::move(noInternet), std::move(progress), std::move(onDownloadedManifest));
+        co_await std::move(step);
+    }
     else
-        co_await m_ManifestLoader.ReadManifest(std::move(progress), std::move(onDownloadedManifest));
+        {
+        engine::Routine step = m_ManifestLoader.ReadManifest(std::move(progress), std::move(onDownloadedManifest));
+        co_await std::move(step);
+    }
 }
 
 engine::Routine AssetBundleLoader::RemoteSettingsRequest(BundleProgress onProgress) {
@@ -70,12 +78,15 @@ engine::Routine AssetBundleLoader::RemoteSettingsRequest(BundleProgress onProgre
                             engine::Application::Version();
     engine::Debug::Log("PROJECT SETTINGS URL: [" + url + "]");
     using AssetBundlesBeta::Plugins::WebManagement::WebManager;
-    co_await WebManager::RequestRoutine<nlohmann::json>(
+    {
+        engine::Routine step = WebManager::RequestRoutine<nlohmann::json>(
         url,
         [onProgress](float p) {
             if (onProgress) onProgress(p, "settings", 1, "MB");
         },
         [this](const nlohmann::json& content, bool result, const std::string&) { SettingsCallback(&content, result); });
+        co_await std::move(step);
+    }
 }
 
 void AssetBundleLoader::SettingsCallback(const nlohmann::json* content, bool result) {
@@ -161,17 +172,32 @@ engine::Routine AssetBundleLoader::DownloadFromServer(std::string fullUrl, std::
     if (noInternet) noInternet();
 }
 
-engine::Routine AssetBundleLoader::DownloadBundleByUrl(std::string bundlePath, NoInternet noInternetCallback, BundleComplete completionCallback,
-                                                       BundleProgress progressCallback) {
+engine::Routine AssetBundleLoader::FetchManifestIfMissing() {
     std::weak_ptr<bool> alive = m_Alive;
     if (!m_ManifestLoader.GetManifest() && m_InternetChecker && m_InternetChecker->IsInternetReachable()) {
         engine::Debug::Log("Fast try download settings");
-        co_await RemoteSettingsRequest({});
+        {
+        engine::Routine step = RemoteSettingsRequest({});
+        co_await std::move(step);
+    }
         if (alive.expired()) co_return;
         engine::Debug::Log("Fast try download manifest");
-        co_await m_ManifestLoader.DownloadManifest({});
+        {
+        engine::Routine step = m_ManifestLoader.DownloadManifest({});
+        co_await std::move(step);
+    }
         if (alive.expired()) co_return;
     }
+}
+
+engine::Routine AssetBundleLoader::DownloadBundleByUrl(std::string bundlePath, NoInternet noInternetCallback, BundleComplete completionCallback,
+                                                       BundleProgress progressCallback) {
+    std::weak_ptr<bool> alive = m_Alive;
+    {
+        engine::Routine step = FetchManifestIfMissing();
+        co_await std::move(step);
+    }
+    if (alive.expired()) co_return;
     auto manifest = m_ManifestLoader.GetManifest();
     if (!manifest) {
         engine::Debug::LogError("you try download bundles without manifest");
@@ -185,7 +211,8 @@ engine::Routine AssetBundleLoader::DownloadBundleByUrl(std::string bundlePath, N
     auto entry = m_BundleInLoading.find(bundlePath);
     if (entry == m_BundleInLoading.end()) {
         m_BundleInLoading[bundlePath] = completionCallback;
-        co_await DownloadFromServer(manifest->GetBundleUrl(bundlePath), bundlePath, manifest->GetAssetBundleHash(bundlePath), noInternetCallback,
+        {
+        engine::Routine step = DownloadFromServer(manifest->GetBundleUrl(bundlePath), bundlePath, manifest->GetAssetBundleHash(bundlePath), noInternetCallback,
                                     progressCallback, [this, bundlePath](const std::shared_ptr<LoadedBundle>& bundle, bool result) {
                                         auto it = m_BundleInLoading.find(bundlePath);
                                         if (it == m_BundleInLoading.end()) return;
@@ -194,6 +221,8 @@ engine::Routine AssetBundleLoader::DownloadBundleByUrl(std::string bundlePath, N
                                         if (waiting) waiting(bundle, result);
                                     },
                                     true);
+        co_await std::move(step);
+    }
         if (alive.expired()) co_return;
         if (m_BundleInLoading.erase(bundlePath) > 0)
             engine::Debug::LogWarning("Bundle [" + bundlePath + "] был удален из m_BundleInLoading принудительно (возможна утечка памяти)");
@@ -226,7 +255,10 @@ engine::Routine AssetBundleLoader::DownloadBundle(std::string bundlePath, Bundle
                                                   BundleProgress bundleProgress, bool isLoadManifestWhenItsNull) {
     std::weak_ptr<bool> alive = m_Alive;
     if (isLoadManifestWhenItsNull && !m_ManifestLoader.GetManifest()) {
-        co_await m_ManifestLoader.DownloadManifest(noInternetCallback, bundleProgress, {});
+        {
+        engine::Routine step = m_ManifestLoader.DownloadManifest(noInternetCallback, bundleProgress, {});
+        co_await std::move(step);
+    }
         if (alive.expired()) co_return;
     }
     if (bundlePath.empty()) {
@@ -235,7 +267,16 @@ engine::Routine AssetBundleLoader::DownloadBundle(std::string bundlePath, Bundle
     }
     bool found = m_AssetBundleCollectionBeta.Contains(bundlePath);
     if (!found) {
-        co_await DownloadCachedBundle(bundlePath, [&found](const std::shared_ptr<LoadedBundle>&, bool result) { found = result; });
+        // Online, the cached copy is only taken when the manifest says it is the current build.
+        engine::Routine step = FetchManifestIfMissing();
+        co_await std::move(step);
+        if (alive.expired()) co_return;
+    }
+    if (!found) {
+        {
+        engine::Routine step = DownloadCachedBundle(bundlePath, [&found](const std::shared_ptr<LoadedBundle>&, bool result) { found = result; });
+        co_await std::move(step);
+    }
         if (alive.expired()) co_return;
         if (found) engine::Debug::Log("found in cache");
     }
@@ -252,8 +293,11 @@ engine::Routine AssetBundleLoader::DownloadBundle(std::string bundlePath, Bundle
         if (!found) co_await engine::NextFrame{};
     }
     if (!found) {
-        co_await DownloadBundleByUrl(bundlePath, noInternetCallback, [&found](const std::shared_ptr<LoadedBundle>&, bool result) { found = result; },
+        {
+        engine::Routine step = DownloadBundleByUrl(bundlePath, noInternetCallback, [&found](const std::shared_ptr<LoadedBundle>&, bool result) { found = result; },
                                      bundleProgress);
+        co_await std::move(step);
+    }
         if (alive.expired()) co_return;
         if (found) {
             engine::Debug::Log("downloaded");

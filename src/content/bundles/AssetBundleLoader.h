@@ -84,6 +84,8 @@ public:
 private:
     engine::Routine DownloadFromServer(std::string fullUrl, std::string bundlePath, Hash128 hash, NoInternet noInternet, BundleProgress progress,
                                        BundleComplete completion, bool reload);
+    // Online and without a manifest yet: the project settings and the manifest, as a fast try.
+    engine::Routine FetchManifestIfMissing();
     engine::Routine DownloadCachedBundle(std::string bundlePath, BundleComplete completion);
     std::shared_ptr<LoadedBundle> GetFromCache(const std::string& bundlePath);
     std::shared_ptr<LoadedBundle> GetFromStreaming(const std::string& bundlePath);

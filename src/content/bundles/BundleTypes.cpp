@@ -4,8 +4,6 @@
 
 #include <cctype>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/PlayerPrefs.h"
 
 namespace Common::AssetBundles {
 
@@ -49,16 +47,5 @@ BundleComplete Combine(BundleComplete first, BundleComplete second) {
 }
 
 std::string PlatformNameLower() { return "android"; }
-
-bool TestingFlagsForAssetBundles::GetIsTestingBundles() {
-    return engine::PlayerPrefs::HasKey(AssetBundlesConstants::PPAssetBundlesTestingFlag) &&
-           engine::PlayerPrefs::GetInt(AssetBundlesConstants::PPAssetBundlesTestingFlag) == 1;
-}
-
-void TestingFlagsForAssetBundles::SetIsTestingBundles(int testing) {
-    engine::Debug::Log("TestingFlagsForAssetBundles >>> set is testing flag [" + std::to_string(testing) + "]");
-    engine::PlayerPrefs::SetInt(AssetBundlesConstants::PPAssetBundlesTestingFlag, testing);
-    engine::PlayerPrefs::Save();
-}
 
 }  // namespace Common::AssetBundles

@@ -163,3 +163,16 @@ void BundlesDataLoadRequester::Complete(const std::shared_ptr<LoadedBundle>& bun
 }
 
 }  // namespace Common::AssetBundles
+
+namespace Common::AssetBundles {
+
+std::shared_ptr<Utility::IDataLoader> BundlesDataLoadRequester::GetLoadedData(const std::string& path) {
+    auto found = m_BundlesResultsMap.find(path);
+    if (found == m_BundlesResultsMap.end()) {
+        engine::Debug::LogError("BundlesDataLoadRequester >>> bundles map doesn't contain bundlewith path " + path + ", you need load it before");
+        return nullptr;
+    }
+    return std::make_shared<DataLoaderFromBundle>(found->second);
+}
+
+}  // namespace Common::AssetBundles

@@ -8,8 +8,23 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
 
+// Nested routines are made in a statement of their own and then awaited: GCC 12 destroys the
+// temporaries of a co_await expression twice.
 namespace Common::AssetBundles {
+
+bool TestingFlagsForAssetBundles::GetIsTestingBundles() {
+    return engine::PlayerPrefs::HasKey(AssetBundlesConstants::PPAssetBundlesTestingFlag) &&
+           engine::PlayerPrefs::GetInt(AssetBundlesConstants::PPAssetBundlesTestingFlag) == 1;
+}
+
+void TestingFlagsForAssetBundles::SetIsTestingBundles(int testing) {
+    engine::Debug::Log("TestingFlagsForAssetBundles >>> set is testing flag [" + std::to_string(testing) + "]");
+    engine::PlayerPrefs::SetInt(AssetBundlesConstants::PPAssetBundlesTestingFlag, testing);
+    engine::PlayerPrefs::Save();
+}
+
 
 const std::string& ManifestLoader::ServerBase() {
     if (!m_ServerBase) m_ServerBase = BundleServerBase();
@@ -39,7 +54,8 @@ engine::Routine ManifestLoader::DownloadManifest(NoInternet noInternetCallback, 
     bool ok = false;
     nlohmann::json reply;
     using AssetBundlesBeta::Plugins::WebManagement::WebManager;
-    co_await WebManager::RequestRoutine<nlohmann::json>(
+    {
+        engine::Routine step = WebManager::RequestRoutine<nlohmann::json>(
         url,
         [&onBundleProgress](float progress) {
             if (onBundleProgress) onBundleProgress(progress, "main resources", 1, "KB");
@@ -49,6 +65,8 @@ engine::Routine ManifestLoader::DownloadManifest(NoInternet noInternetCallback, 
             reply = content;
         },
         noInternetCallback);
+        co_await std::move(step);
+    }
     if (!ok) {
         if (onDownloadManifest) onDownloadManifest(nullptr, false);
         co_return;
