@@ -11,6 +11,7 @@
 
 #include "BackendFixture.h"
 #include "content/bundles/AssetBundleController.h"
+#include "content/bundles/AssetBundleLoader.h"
 #include "content/bundles/AssetBundleManifest.h"
 #include "content/bundles/BundlesDataLoadRequester.h"
 #include "content/bundles/InternetChecker.h"
@@ -19,6 +20,7 @@
 #include "content/settings/ServerSettings.h"
 #include "core/Hollin/Beans.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -275,4 +277,36 @@ TEST(BundleArchive, EntriesThatLeaveTheBundleOrAreTooLargeAreRefused) {
     EXPECT_FALSE(LoadedBundle::Open("not an archive", "junk", &error));
     const std::string whole = Archive({{"a", "hello"}});
     EXPECT_FALSE(LoadedBundle::Open(whole.substr(0, whole.size() / 2), "truncated", &error));
+}
+
+TEST_F(BundleStartTest, AServerThatNeverAnswersGetsFourTriesWithGrowingTimeOuts) {
+    AssetBundleLoader loader(&m_Checker, nullptr);
+    {
+        auto manifest = loader.DownloadManifest({}, {}, {});
+        ASSERT_TRUE(RunUntil([&] { return manifest.Advance(); }, 3000));
+    }
+    m_Backend.SetFault(Backend::Bundle, *backend::Fault::Parse("delay:600000"));
+    std::vector<std::pair<bool, bool>> completions;
+    int noInternet = 0;
+    int popups = 0;
+    loader.m_ShowNoInternetPopup = [&] { ++popups; };
+    auto download = loader.DownloadBundleByUrl("common/balance", [&] { ++noInternet; },
+                                               [&](const std::shared_ptr<LoadedBundle>& bundle, bool ok) { completions.push_back({bundle != nullptr, ok}); });
+    // The tries end after 30, 30 + 60, + 180 and + 720 seconds of game time.
+    std::vector<double> failedAt;
+    const double start = engine::Clock::Get().Seconds();
+    for (int second = 0; second < 1100 && completions.empty(); ++second) {
+        download.Advance();
+        Frames(1, 1.0);
+        if (m_Log.Contains("while downloading [common/balance] try: " + std::to_string(failedAt.size() + 1)))
+            failedAt.push_back(engine::Clock::Get().Seconds() - start);
+    }
+    while (!download.Advance()) Frames(1);
+    ASSERT_EQ(failedAt.size(), 4u);
+    const double expected[] = {30, 90, 270, 990};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(failedAt[i], expected[i], 3) << "try " << i + 1;
+    EXPECT_EQ(completions, (std::vector<std::pair<bool, bool>>{{false, false}}));
+    EXPECT_EQ(noInternet, 1);
+    EXPECT_EQ(popups, 2) << "after the first and the third try";
+    EXPECT_TRUE(DownloadCache::Versions("common/balance").empty());
 }
