@@ -292,7 +292,7 @@ TEST_F(BundleStartTest, AServerThatNeverAnswersGetsFourTriesWithGrowingTimeOuts)
     loader.m_ShowNoInternetPopup = [&] { ++popups; };
     auto download = loader.DownloadBundleByUrl("common/balance", [&] { ++noInternet; },
                                                [&](const std::shared_ptr<LoadedBundle>& bundle, bool ok) { completions.push_back({bundle != nullptr, ok}); });
-    // The tries end after 30, 30 + 60, + 180 and + 720 seconds of game time.
+    // Each try lasts its time-out of game time (plus the frame or two that end it).
     std::vector<double> failedAt;
     const double start = engine::Clock::Get().Seconds();
     for (int second = 0; second < 1100 && completions.empty(); ++second) {
@@ -303,8 +303,12 @@ TEST_F(BundleStartTest, AServerThatNeverAnswersGetsFourTriesWithGrowingTimeOuts)
     }
     while (!download.Advance()) Frames(1);
     ASSERT_EQ(failedAt.size(), 4u);
-    const double expected[] = {30, 90, 270, 990};
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(failedAt[i], expected[i], 3) << "try " << i + 1;
+    const double timeouts[] = {30, 60, 180, 720};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const double lasted = failedAt[i] - (i == 0 ? 0 : failedAt[i - 1]);
+        EXPECT_GE(lasted, timeouts[i]) << "try " << i + 1;
+        EXPECT_LE(lasted, timeouts[i] + 3) << "try " << i + 1;
+    }
     EXPECT_EQ(completions, (std::vector<std::pair<bool, bool>>{{false, false}}));
     EXPECT_EQ(noInternet, 1);
     EXPECT_EQ(popups, 2) << "after the first and the third try";
