@@ -1,5 +1,7 @@
 #include "Scenes.h"
 
+#include <vector>
+
 #include "content/InternetChecker.h"
 #include "content/bundles/AssetBundleController.h"
 #include "content/bundles/BundlesDataLoadRequester.h"
@@ -9,8 +11,11 @@
 #include "content/startup/NewVersionController.h"
 #include "content/web/RodovWebRequestController.h"
 #include "content/web/RodovWebRequestSceneController.h"
+#include "core/Hollin/Beans.h"
+#include "core/Hollin/ClassInfo.h"
 #include "core/SceneStart/GameScenes.h"
 #include "core/SceneStart/StartSceneStartManager.h"
+#include "core/SceneStart/Standins/StartSceneStandins.h"
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
 #include "data/ConstantsBalance/ConstantsParser.h"
 #include "data/Controllers/DataLoading/DataController.h"
@@ -32,15 +37,25 @@
 #include "production/ShaftHardPrice/ShaftHardPriceConfigParser.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
 #include "progression/Achievements/AchievementController.h"
+#include "progression/Boosters/BoosterController.h"
+#include "progression/Boosters/BoosterRewardCollector.h"
 #include "screens/Achievements/AchievementScreensPrefab.h"
 #include "screens/Map/MapScreensPrefab.h"
 #include "production/OpenNewLocationController.h"
 #include "screens/Upgrade/UpgradeWindowPrefab.h"
 #include "screens/Managers/ManagersScreensPrefab.h"
+#include "screens/Boosters/BoosterScreensPrefab.h"
+#include "screens/Prestige/PrestigeScreensPrefab.h"
+#include "screens/Review/ReviewScreensPrefab.h"
 #include "production/Standins/ProductionStandins.h"
 #include "ui/Hud/HudPrefab.h"
 #include "ui/Windows/WindowSystemBuilder.h"
+#include "platform/services/Standins/LocalNotificationsStandin.h"
 #include "platform/services/Standins/RewardedAdsStandin.h"
+#include "platform/services/Standins/UrlOpenerStandin.h"
+#include "services/ServicesScenePrefab.h"
+#include "platform/services/Standins/AnalyticEventsStandin.h"
+#include "platform/services/Standins/StorePurchasesStandin.h"
 #include "world/Blockers/BlockerPrefab.h"
 #include "world/Currency/ContinentCurrencyController.h"
 #include "world/Currency/EventCurrencyController.h"
@@ -52,19 +67,42 @@
 #include "world/Locations/PotentialBundlesChecker.h"
 #include "world/Locations/StartBalanceLoadRequester.h"
 #include "world/Locations/StartLocationsViewLoadRequester.h"
+#include "world/Prestige/PrestigeController.h"
 #include "world/Rewards/RewardsWiring.h"
+
+// The platform's stand-ins that need no frame of their own are beans of the container.
+namespace services {
+HOLLIN_CLASS(AnalyticEventsStandin, .Controller().Implements<IAnalyticEvents>());
+}  // namespace services
 
 namespace game {
 
 namespace {
-// Holds the rewarded-advertisement stand-in for as long as the game scene lives.
-class RewardedAdsHolder final : public engine::Component {
+// Holds a platform stand-in that runs on the frame loop for as long as the game scene lives.
+template <typename Interface, typename Standin>
+class StandinHolder final : public engine::Component {
 protected:
-    void Awake() override { m_Provided = Hollin::Beans::Provide<services::IRewardedAds>(&m_Ads); }
+    void Awake() override { m_Provided = Hollin::Beans::Provide<Interface>(&m_Standin); }
 
 private:
-    services::RewardedAdsStandin m_Ads;
+    Standin m_Standin;
     engine::Subscription m_Provided;
+};
+using RewardedAdsHolder = StandinHolder<services::IRewardedAds, services::RewardedAdsStandin>;
+using StorePurchasesHolder = StandinHolder<services::IStorePurchases, services::StorePurchasesStandin>;
+
+// The desktop's notification schedule file and address opener, for the game scene.
+class PlayerServicesHolder final : public engine::Component {
+protected:
+    void Awake() override {
+        m_Provided.push_back(Hollin::Beans::Provide<services::ILocalNotifications>(&m_Notifications));
+        m_Provided.push_back(Hollin::Beans::Provide<services::IUrlOpener>(&m_Opener));
+    }
+
+private:
+    services::LocalNotificationsStandin m_Notifications;
+    services::UrlOpenerStandin m_Opener;
+    std::vector<engine::Subscription> m_Provided;
 };
 
 // The start scene's objects that serve both scenes.
@@ -83,6 +121,7 @@ void BuildStartServices(engine::Scene&) {
     using StartManager = Scenes::StartScene::StartSceneStartManager::StartSceneStartManager;
     if (auto* manager = engine::Engine::Get().FindObjectOfType<StartManager>())
         manager->m_References.m_NewVersionController = [ref = engine::Ref<NewVersionController>(newVersion)] { return ref && ref->IsInitialized(); };
+    ServicesScenePrefab::BuildStartScene();
 }
 
 // The network road: the request pump and region detection, both kept into the game scene.
@@ -135,6 +174,8 @@ void BuildGameControllers(engine::Scene&) {
     GameObject::Create("LocationsBalanceHolder")->AddComponent<CoreGameplay::BalanceSettings::LocationsBalanceHolder>();
     GameObject::Create("RewardMaster")->AddComponent<RewardMaster>();
     GameObject::Create("RewardedAds")->AddComponent<RewardedAdsHolder>();
+    GameObject::Create("PlayerServices")->AddComponent<PlayerServicesHolder>();
+    GameObject::Create("StorePurchases")->AddComponent<StorePurchasesHolder>();
     // Ahead of the wallets, so that a save pass writes the passive-time stamps before the
     // balances they were paid into.
     GameObject::Create("LocationsController")->AddComponent<LocationsController>();
@@ -153,6 +194,7 @@ void BuildGameControllers(engine::Scene&) {
     rewards->AddComponent<RewardCollectorsContainer>();
     rewards->AddComponent<CurrencyRewardCollector>();
     rewards->AddComponent<GemsRewardCollector>();
+    rewards->AddComponent<BoosterRewardCollector>();
     rewards->AddComponent<SoftCurrencyReceiver>();
     rewards->AddComponent<HardCurrencyReceiver>();
     rewards->AddComponent<EventCurrencyReceiver>();
@@ -172,7 +214,9 @@ void BuildGameControllers(engine::Scene&) {
     // The barrier panel stands in the shaft column, where the next shaft would be.
     BlockerPrefab::Build(BlockerPrefab::BuildPanel(lines.mines->GetGameObject()));
     GameObject::Create("ProductionMaster")->AddComponent<ProductionMaster>();
+    GameObject::Create("PrestigeController")->AddComponent<PrestigeController>();
     GameObject::Create("AchievementController")->AddComponent<PlayerTask::AchievementController>();
+    auto* boosters = GameObject::Create("BoosterController")->AddComponent<BoosterController>();
     // The camera over the mine and the HUD over both; full-screen windows switch the camera off.
     HudPrefab::Objects hud = HudPrefab::Build(lines.trade ? lines.trade->rootEarn.Get() : nullptr);
     WindowSystemObjects windows = WindowSystemBuilder::Build(hud.camera);
@@ -182,6 +226,12 @@ void BuildGameControllers(engine::Scene&) {
     MapScreensPrefab::Build(windows.root);
     UpgradeWindowPrefab::BuildWindow(windows.root);
     Windows::Managers::ManagersScreensPrefab::Build(windows.root);
+    BoosterScreensPrefab::Build(windows.root);
+    BoosterScreensPrefab::BuildHud(hud.canvas, boosters);
+    PrestigeScreensPrefab::Build(windows.root);
+    PrestigeScreensPrefab::BuildHudButton(hud.canvas);
+    ReviewScreensPrefab::BuildWindow(windows.root);
+    ServicesScenePrefab::Build(windows.root);
 }
 }  // namespace
 
@@ -189,6 +239,7 @@ void RegisterScenes() {
     Localization::LocalizeMain::Install();
     LineViewConfigReaders::Register();
     Scenes::SceneContent content;
+    content.start.push_back(Scenes::BuildStartSceneStandins);
     content.start.push_back(BuildContentServices);
     content.start.push_back(BuildStartServices);
     content.game.push_back(BuildGameControllers);

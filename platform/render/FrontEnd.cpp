@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/SceneDrawer.h"
+#include "platform/render/Speakers.h"
 #include "platform/render/Sprites.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ScreenCapture.h"
@@ -28,6 +29,7 @@ struct FrontEnd::Impl {
     bool quit = false;
     Fonts fonts;
     Sprites sprites;
+    Speakers speakers;
     std::map<SDL_FingerID, int> fingers;
     ui::Vector2 mouse;
     engine::Subscription resetSubscription;
@@ -176,12 +178,14 @@ bool FrontEnd::Open(int width, int height, const std::string& title) {
     });
     // Screen captures asked for by the game come from this window's last frame, at its size.
     ui::ScreenCapture::SetCapturer([this](const std::filesystem::path& path, int) { return SaveScreenshot(path.string()); });
+    s.speakers.Open();
     s.quit = false;
     return true;
 }
 
 void FrontEnd::Close() {
     Impl& s = *m_Impl;
+    s.speakers.Close();
     s.resetSubscription.Reset();
     if (s.renderer || s.window) ui::TextMeasurer::Set(nullptr);
     s.fonts.Clear();
@@ -228,6 +232,7 @@ void FrontEnd::Draw() {
     }
     SDL_RenderPresent(s.renderer);
     s.drawn = true;
+    s.speakers.Update();
 }
 
 bool FrontEnd::SaveScreenshot(const std::string& path) {

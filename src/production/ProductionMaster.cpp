@@ -85,7 +85,7 @@ void ProductionMaster::Init() {
         }
         m_Resolved = true;
     }
-    if (auto* boosters = Hollin::Beans::Find<IBoosterController>()) Subscribe(boosters->OnEffectChange());
+    if (auto* boosters = Hollin::Beans::Find<IBoosterController>()) m_Subscriptions.push_back(boosters->OnEffectChange().Subscribe(changed));
     if (auto* ads = Hollin::Beans::Find<IAdsBonusController>()) Subscribe(ads->OnLocatalAds());
     if (auto* achievements = Hollin::Beans::Find<IAchievementController>()) Subscribe(achievements->OnNewLevelEvent());
     if (auto* managers = Hollin::Beans::Find<IManagerController>())
@@ -209,8 +209,14 @@ BigIntegerWrapper ProductionMaster::GetLocationIncomeForTime(const LocationKey& 
     return income * PassiveProductionBoost(location);
 }
 
-BigIntegerWrapper ProductionMaster::GetLocationIncomeForTimePassive(const LocationKey& location, const DateTime&, float seconds) const {
-    BigIntegerWrapper income = GetLocationBaseProductivity(location) * CurrentLocationPassiveBonus();
+BigIntegerWrapper ProductionMaster::GetLocationIncomeForTimePassive(const LocationKey& location, const DateTime& start, float seconds) const {
+    // The current location's passive multiplier, with the boosters and advertisement bonus as
+    // they ran over the span: one that ran out while away counts for the time it still ran,
+    // and one still running on return does not count for the whole time.
+    const LocationKey current = Locations::Current();
+    const double temporary = GetLocationTempBonuses(current, start, seconds);
+    const double passive = temporary * GetLocationConstantBonuses(current) + DoublerAddition(PassiveDoubler(), temporary);
+    BigIntegerWrapper income = GetLocationBaseProductivity(location) * passive;
     income = income * static_cast<double>(seconds);
     return income * PassiveProductionBoost(location);
 }

@@ -60,9 +60,10 @@ public:
     double GetLocationActiveBonus(const LocationKey& location) const;
     double LocationActiveBonus(const LocationKey& location) const override;
 
-    // ---- income over a span (`start` does not enter the sum) ----
+    // ---- income over a span (`start` enters only the offline income) ----
     BigIntegerWrapper GetLocationIncomeForTime(const LocationKey& location, const DateTime& start, float seconds) const override;
-    // With the current location's passive multiplier, whatever the location: offline income.
+    // With the current location's passive multiplier, whatever the location, its boosters and
+    // advertisement bonus averaged over the span from `start`: offline income.
     BigIntegerWrapper GetLocationIncomeForTimePassive(const LocationKey& location, const DateTime& start,
                                                       float seconds) const override;
     BigIntegerWrapper GetIslandIncomeForTime(Island island, const DateTime& start, float seconds) const;

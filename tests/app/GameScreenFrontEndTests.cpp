@@ -16,6 +16,14 @@
 #include "production/Trade/TradeController.h"
 #include "screens/Map/MapWindow.h"
 #include "screens/Upgrade/UpgradeProductionWindow.h"
+#include "progression/Boosters/BoosterController.h"
+#include "screens/Boosters/BoostersWindow.h"
+#include "screens/Prestige/PrestigeConfirmWindow.h"
+#include "screens/Prestige/PrestigeWindow.h"
+#include "screens/Review/ReviewWindow.h"
+#include "production/Managers/ManagerController.h"
+#include "ui/Hud/BottonPanelModul.h"
+#include "ui/Windows/WindowController.h"
 #include "ui/Camera/Arrows.h"
 
 using game_screen_test::GameScreenTest;
@@ -208,4 +216,83 @@ TEST_F(GameScreenFrontEndTest, TheMapButtonOpensTheWorldMapAndTheMouseDragsItsBo
     const std::string shot = ::testing::TempDir() + "map_window.png";
     EXPECT_TRUE(m_FrontEnd.SaveScreenshot(shot));
     std::printf("map screenshot: %s\n", shot.c_str());
+}
+
+TEST_F(GameScreenFrontEndTest, ThePlayerStartsABoosterFromTheBoostersWindow) {
+    ASSERT_TRUE(ReachGame());
+    BoosterController& boosters = *BoosterController::Instance();
+    boosters.AddBoost(1, 2, true);
+    boosters.AddBoost(8, 1, true);
+    boosters.AddBoost(11, 3, true);
+    boosters.ActivateBooster(8);
+    Run(1);
+    auto* panel = GUIController::Instance()->GetGameUI()->GetGameObject()->GetComponentInChildren<BottonPanelModul>(true);
+    Click(panel->boostButton->GetGameObject());
+    Run(1);
+    auto* window = WindowController::Instance()->GetWindow<BoostersWindow>();
+    ASSERT_TRUE(window->GetGameObject()->ActiveInHierarchy());
+    BoosterCard* doubler = nullptr;
+    for (const auto& card : window->NotActivatedBoosts())
+        if (card->description->ID() == 1) doubler = card.Get();
+    ASSERT_TRUE(doubler);
+    Click(doubler->GetGameObject());
+    Run(1);
+    EXPECT_TRUE(window->m_ActivateOverlay->ActiveSelf());
+    const auto card = m_DataDir / "boosters-card.png";
+    ASSERT_TRUE(m_FrontEnd.SaveScreenshot(card.string()));
+    Click(window->continueButton->GetGameObject());
+    Run(2);
+    EXPECT_FALSE(window->m_ActivateOverlay->ActiveSelf());
+    EXPECT_FLOAT_EQ(boosters.Effect(), 22);
+    const auto shot = m_DataDir / "boosters-window.png";
+    ASSERT_TRUE(m_FrontEnd.SaveScreenshot(shot.string()));
+    Click(window->close_btn->GetGameObject());
+    Run(1);
+    const auto hud = m_DataDir / "boosters-hud.png";
+    ASSERT_TRUE(m_FrontEnd.SaveScreenshot(hud.string()));
+    if (const char* keep = std::getenv("BOOSTER_SCREEN_SHOTS"))
+        for (const auto& file : {card, shot, hud})
+            std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(), std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(GameScreenFrontEndTest, ThePrestigeButtonOpensTheOverviewAndItsLineTheConfirmation) {
+    ASSERT_TRUE(ReachGame());
+    Soft().AddValue(Utility::Datas::BigIntegerWrapper(2e7));
+    Run(1);
+    engine::GameObject* hud = GUIController::Instance()->GetGameUI()->GetGameObject();
+    while (hud->GetParent()) hud = hud->GetParent();
+    Click(hud->Find("PrestigeButton"));
+    Run(1);
+    auto* overview = WindowController::Instance()->GetWindow<PrestigeWindow>();
+    ASSERT_TRUE(overview->GetGameObject()->ActiveInHierarchy());
+    ASSERT_FALSE(overview->ActiveLines().empty());
+    auto keep = [this](const char* variable, const char* name) {
+        const auto shot = m_DataDir / name;
+        ASSERT_TRUE(m_FrontEnd.SaveScreenshot(shot.string()));
+        if (const char* path = std::getenv(variable)) std::filesystem::copy_file(shot, path, std::filesystem::copy_options::overwrite_existing);
+    };
+    keep("PRESTIGE_SHOT", "prestige.png");
+    Click(overview->ActiveLines().front()->PrestigeButton()->GetGameObject());
+    Run(1);
+    auto* confirm = WindowController::Instance()->GetWindow<PrestigeConfirmWindow>();
+    ASSERT_TRUE(confirm->GetGameObject()->ActiveInHierarchy());
+    keep("PRESTIGE_CONFIRM_SHOT", "prestige-confirm.png");
+}
+
+TEST_F(GameScreenFrontEndTest, TheMineButtonOpensTheReviewOfThePlacedManagers) {
+    ASSERT_TRUE(ReachGame());
+    Soft().AddValue(Utility::Datas::BigIntegerWrapper(1e9));
+    Mines().ListenSoftBuy();
+    ManagerController::Instance()->ListenBuyManager(LineKey::Mine(0));
+    ManagerController::Instance()->ListenBuyManager(LineKey::Lift());
+    RunFast(3);
+    auto* panel = engine::Engine::Get().FindObjectOfType<BottonPanelModul>();
+    Click(panel->reviewMineButton->GetGameObject());
+    Run(1);
+    auto* review = WindowController::Instance()->GetWindow<ReviewWindow>();
+    ASSERT_TRUE(review->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(review->contentsPlacedManagers[2]->Lines().size(), 1u);
+    const auto shot = m_DataDir / "review.png";
+    ASSERT_TRUE(m_FrontEnd.SaveScreenshot(shot.string()));
+    if (const char* path = std::getenv("REVIEW_SHOT")) std::filesystem::copy_file(shot, path, std::filesystem::copy_options::overwrite_existing);
 }

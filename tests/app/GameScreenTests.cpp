@@ -164,6 +164,9 @@ TEST_F(GameScreenHudTest, TheArrowsTakeTheCameraToTheBottomAndBackToTheTop) {
     ASSERT_TRUE(ReachGame());
     Soft().AddValueAtIsland(BigIntegerWrapper(1e15), Island::Island1);
     for (int i = 0; i < 4; ++i) BuyShaft();
+    // The fourth shaft of the first mine asks the player to rate the game; it is put away first.
+    WindowController::Instance()->CloseAll();
+    Seconds(1);
     CameraController& camera = *CameraController::Instance();
     Arrows& arrows = *camera.arrowsCamera;
     const float top = camera.cameraConfig->LimitYMax();

@@ -135,6 +135,9 @@ TEST_F(ManagersScreenTest, HirePlaceSwapAndBoostAShaftsManagerFromTheWindow) {
     Seconds(0.5);
     EXPECT_TRUE(window.banner->Empty());
     EXPECT_FALSE(Managers().HasPlacedManager(LineKey::Mine(0)));
+    // The list follows the kind of the manager taken off; the first one is on its own kind's tab.
+    ASSERT_TRUE(UiDriver::Click(window.switcher->GetButton(first->ManagerType())));
+    Seconds(0.1);
     ASSERT_TRUE(UiDriver::Click(window.GetButtonManagerLine(first->ManagerType(), first->Id())));
     Seconds(0.5);
     ASSERT_EQ(Managers().GetManagerData(LineKey::Mine(0)), first);

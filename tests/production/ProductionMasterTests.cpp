@@ -61,10 +61,12 @@ class FakeBoosters final : public IBoosterController {
 public:
     float effect = 1;
     double region = 1;
-    engine::Event<> changed;
+    engine::Event<float> changed;
+    engine::Event<float, float> changedWithTime;
     float Effect() const override { return effect; }
     double GetBonusForTimeRegion(const DateTime&, float) const override { return region; }
-    engine::Event<>& OnEffectChange() override { return changed; }
+    engine::Event<float>& OnEffectChange() override { return changed; }
+    engine::Event<float, float>& OnEffectChangeWithTime() override { return changedWithTime; }
 };
 
 class FakeAds final : public IAdsBonusController {
@@ -226,6 +228,12 @@ TEST_F(ProductionMasterTest, IncomeOverASpan) {
     // An hour away, passive multiplier 1, no doubler, no passive boost.
     EXPECT_EQ(m_Master->GetLocationIncomeForTimePassive(kHere, DateTime(), 3600), BigIntegerWrapper(36000));
     EXPECT_EQ(m_Master->GetLocationIncomeForTime(kHere, DateTime(), 3600), BigIntegerWrapper(36000));
+    // Offline, the boosters count as they ran over the time away, not as they stand on return.
+    m_Boosters.effect = 4;
+    m_Boosters.region = 2;
+    EXPECT_EQ(m_Master->GetLocationIncomeForTimePassive(kHere, DateTime(), 3600), BigIntegerWrapper(72000));
+    m_Boosters.effect = 1;
+    m_Boosters.region = 1;
 
     // The active doubler makes A = 3; the passive doubler adds 2 to it; a passive boost of 0.5 adds half.
     m_Shop.active = m_Shop.passive = true;
@@ -278,7 +286,7 @@ TEST_F(ProductionMasterTest, RaisesIncomeChangedOnUpgradesBoostersAdsManagersCar
     m_Lift->upgraded.Invoke(0, 4);
     m_Trade->upgraded.Invoke(0, 2);
     m_Shafts->upgraded.Invoke(3, 7);
-    m_Boosters.changed.Invoke();
+    m_Boosters.changed.Invoke(2.0f);
     m_Ads.changed.Invoke();
     m_Managers.placedChanged.Invoke(LineKey::Lift(), true);
     m_Cards.selected.Invoke(CharacterKey{ProductionGroup::Mine, 2, Sex::Female});

@@ -149,6 +149,24 @@ SUBSTRATES = {
 }
 
 
+# the prestige screens' picture of each location: the island's colour, a mountain, and one
+# dot per location number
+ISLAND_COLOURS = [(196, 120, 60), (60, 140, 200), (90, 170, 90), (170, 80, 170), (210, 90, 70), (60, 160, 160)]
+
+
+def location_icon(island, location):
+    dots = [circle(0.5 + (i - (location - 1) / 2) * 0.12, 0.8, 0.045) for i in range(location)]
+    return badge(ISLAND_COLOURS[island - 1] + (255,), [polygon([(0.2, 0.68), (0.42, 0.28), (0.54, 0.46), (0.63, 0.36), (0.8, 0.68)])] + dots)
+
+
+# a miner sitting on a pile of gold
+IVAN_ON_GOLD = [(polygon([(0.05, 0.95), (0.3, 0.62), (0.7, 0.62), (0.95, 0.95)]), (220, 170, 40, 255)),
+                (circle(0.35, 0.8, 0.06), (250, 210, 90, 255)), (circle(0.62, 0.76, 0.05), (250, 210, 90, 255)),
+                (rounded_rect(0.36, 0.36, 0.64, 0.66, 0.06), (60, 110, 190, 255)),
+                (circle(0.5, 0.26, 0.12), (240, 190, 150, 255)),
+                (rounded_rect(0.35, 0.1, 0.65, 0.2, 0.04), (240, 200, 40, 255))]
+
+
 def panel(fill, border, radius=0.06, width=0.02):
     return [(rounded_rect(0, 0, 1, 1, radius), border), (rounded_rect(width, width * 0.8, 1 - width, 1 - width * 0.8, radius * 0.85), fill)]
 
@@ -175,6 +193,10 @@ def main():
                                        (segment(0.32, 0.32, 0.68, 0.68, 0.12), WHITE), (segment(0.68, 0.32, 0.32, 0.68, 0.12), WHITE)])
     draw("achievement_lock", 96, 96, [(ring(0.5, 0.38, 0.16, 0.25), (200, 200, 210, 255)), (rounded_rect(0.2, 0.42, 0.8, 0.9, 0.08), (200, 170, 60, 255)),
                                       (circle(0.5, 0.6, 0.07), DARK), (segment(0.5, 0.62, 0.5, 0.76, 0.06), DARK)])
+    for island in range(1, 7):
+        for location in range(1, 6):
+            draw("icon_prestige_%d_%d" % (island, location), 96, 96, location_icon(island, location))
+    draw("ivan_on_gold", 128, 128, IVAN_ON_GOLD)
     return 0
 
 

@@ -265,6 +265,8 @@ void MapSprites(std::vector<Sprite>& s) {
                                  OutlinedPolygon(c, {{18.f + 20.f * static_cast<float>(i), 122}, {24.f + 20.f * static_cast<float>(i), 106}, {36.f + 20.f * static_cast<float>(i), 104}, {38.f + 20.f * static_cast<float>(i), 120}}, ore, 2);
                          }});
         }
+}
+
 // The line upgrade window: its panel, the step toggles, the milestone bar, the parameter
 // rows and their icons, the card slot, the arrows and the close button.
 void AddUpgradeWindowSprites(std::vector<Sprite>& s) {
@@ -274,22 +276,27 @@ void AddUpgradeWindowSprites(std::vector<Sprite>& s) {
                      c.Fill(RoundRect(10, 10, 480, 90, 32), kWood);
                      c.Fill(RoundRect(10, 80, 480, 20, 0), kWood);
                      c.Fill(RoundRect(10, 100, 480, 6, 0), Shade(kWood, 0.7f));
+                 }});
     s.push_back({"upgrade_close", 64, 64, [](Canvas& c) {
                      OutlinedEllipse(c, 32, 32, 31, 31, kRed, 4);
                      c.Fill(Polygon({{18, 22}, {22, 18}, {46, 42}, {42, 46}}), kWhite);
                      c.Fill(Polygon({{42, 18}, {46, 22}, {22, 46}, {18, 42}}), kWhite);
+                 }});
     for (bool right : {false, true})
         s.push_back({right ? "upgrade_arrow_right" : "upgrade_arrow_left", 64, 64, [right](Canvas& c) {
                          OutlinedEllipse(c, 32, 32, 31, 31, kOrange, 4);
                          const float tip = right ? 48.f : 16.f, base = right ? 22.f : 42.f;
                          c.Fill(Polygon({{tip, 32}, {base, 14}, {base, 50}}), kWhite);
+                     }});
     s.push_back({"upgrade_toggle_passive", 105, 50, [paperDark](Canvas& c) { OutlinedRoundRect(c, 1, 1, 103, 48, 12, paperDark, 3); }});
     s.push_back({"upgrade_toggle_active", 105, 50, [](Canvas& c) {
                      OutlinedRoundRect(c, 1, 1, 103, 48, 12, kBlue, 3);
                      c.Fill(RoundRect(8, 6, 89, 12, 6), Shade(kBlue, 1.2f));
+                 }});
     s.push_back({"upgrade_toggle_outline", 111, 56, [](Canvas& c) {
                      c.Fill(RoundRect(0, 0, 111, 56, 16), kWhite);
                      c.Fill(RoundRect(5, 5, 101, 46, 12), Rgba{0, 0, 0, 0});
+                 }});
     s.push_back({"upgrade_bar_back", 145, 16, [](Canvas& c) { OutlinedRoundRect(c, 0, 0, 145, 16, 6, Rgba{70, 60, 56}, 2); }});
     s.push_back({"upgrade_bar_fill", 138, 11, [](Canvas& c) { c.Fill(RoundRect(0, 0, 138, 11, 5), kGreen); }});
     s.push_back({"upgrade_bar_next", 138, 11, [](Canvas& c) { c.Fill(RoundRect(0, 0, 138, 11, 5), Rgba{170, 226, 150}); }});
@@ -298,27 +305,33 @@ void AddUpgradeWindowSprites(std::vector<Sprite>& s) {
     s.push_back({"upgrade_card_back", 130, 150, [](Canvas& c) {
                      OutlinedRoundRect(c, 2, 2, 126, 146, 14, kWhite, 5);
                      c.Fill(RoundRect(12, 12, 106, 126, 10), Rgba{0, 0, 0, 40});
+                 }});
     // The card slot's figure: a worker's outline, the same for every kind of line.
     s.push_back({"upgrade_card_slot", 100, 110, [](Canvas& c) {
                      const Rgba figure{90, 84, 96};
                      c.Fill(Ellipse(50, 34, 20, 20), figure);
                      c.Fill(RoundRect(22, 12, 56, 14, 7), figure);
                      c.Fill(RoundRect(20, 58, 60, 50, 16), figure);
+                 }});
     s.push_back({"upgrade_param_workers", 64, 64, [](Canvas& c) {
                      OutlinedEllipse(c, 22, 24, 10, 10, kSkin);
                      OutlinedEllipse(c, 42, 24, 10, 10, kSkin);
                      OutlinedRoundRect(c, 8, 36, 28, 24, 8, kBlue);
                      OutlinedRoundRect(c, 28, 36, 28, 24, 8, kBlue);
+                 }});
     s.push_back({"upgrade_param_cargo", 64, 64, [](Canvas& c) {
                      OutlinedPolygon(c, {{6, 26}, {58, 26}, {50, 58}, {14, 58}}, kWood, 4);
                      OutlinedPolygon(c, {{16, 28}, {26, 8}, {40, 6}, {50, 28}}, kOre, 3);
+                 }});
     s.push_back({"upgrade_param_speed", 64, 64, [](Canvas& c) {
                      OutlinedEllipse(c, 32, 34, 28, 28, kWhite, 4);
                      c.Fill(Polygon({{30, 36}, {34, 32}, {50, 16}, {52, 18}}), kRed);
                      c.Fill(Ellipse(32, 34, 5, 5), kOutline);
+                 }});
     s.push_back({"upgrade_param_walk", 64, 64, [](Canvas& c) {
                      OutlinedPolygon(c, {{8, 44}, {20, 20}, {40, 18}, {56, 34}, {56, 52}, {8, 52}}, kRed, 4);
                      c.Fill(RoundRect(8, 46, 48, 6, 2), kWhite);
+                 }});
 }
 
 std::vector<Sprite> AllSprites() {
@@ -552,6 +565,78 @@ std::vector<Sprite> AllSprites() {
                                  c.Fill(RoundRect(42, 53, 12, 3, 1.5f), kOutline);
                                  OutlinedRoundRect(c, 24, 14, 48, 16, 7, hat, 3);
                              }});
+    // Boosters: a badge per multiplier with a lightning bolt, warmer as it grows; instant
+    // cash, the sealed super boxes, the cards and the window's panels.
+    const auto bolt = [](Canvas& c, float s, Rgba color) {
+        c.Fill(Polygon({{s * 0.56f, s * 0.12f}, {s * 0.28f, s * 0.56f}, {s * 0.47f, s * 0.56f}, {s * 0.40f, s * 0.88f}, {s * 0.72f, s * 0.42f}, {s * 0.53f, s * 0.42f}}),
+               kOutline);
+        c.Fill(Polygon({{s * 0.55f, s * 0.18f}, {s * 0.33f, s * 0.53f}, {s * 0.50f, s * 0.53f}, {s * 0.44f, s * 0.80f}, {s * 0.67f, s * 0.45f}, {s * 0.50f, s * 0.45f}}),
+               color);
+    };
+    const struct {
+        const char* name;
+        Rgba color;
+    } boosters[] = {{"booster_x2", kGreen},          {"booster_x4", Rgba{60, 170, 200}},  {"booster_x5", kBlue},
+                    {"booster_x10", Rgba{150, 90, 210}}, {"booster_x20", kOrange},         {"booster_x50", kRed},
+                    {"booster_x100", Rgba{200, 40, 120}}, {"booster_x500", Rgba{120, 30, 30}}, {"booster_x1000", Rgba{40, 40, 60}}};
+    for (const auto& booster : boosters)
+        s.push_back({booster.name, 96, 96, [color = booster.color, bolt](Canvas& c) {
+                         OutlinedEllipse(c, 48, 48, 46, 46, color, 5);
+                         c.Fill(Ellipse(48, 36, 32, 20), Shade(color, 1.25f));
+                         bolt(c, 96, kYellow);
+                     }});
+    s.push_back({"booster_instant", 96, 96, [bolt](Canvas& c) {
+                     OutlinedEllipse(c, 48, 54, 40, 36, Shade(kGold, 0.9f), 4);
+                     OutlinedEllipse(c, 48, 44, 40, 36, kGold, 4);
+                     c.Fill(Ellipse(48, 44, 26, 22), Shade(kGold, 0.85f));
+                     bolt(c, 96, kWhite);
+                 }});
+    const struct {
+        const char* name;
+        Rgba color;
+    } boxes[] = {{"super_booster", kBlue}, {"mega_booster", Rgba{150, 90, 210}}};
+    for (const auto& box : boxes)
+        s.push_back({box.name, 96, 96, [color = box.color, bolt](Canvas& c) {
+                         OutlinedRoundRect(c, 8, 30, 80, 60, 8, color, 4);
+                         OutlinedRoundRect(c, 4, 18, 88, 20, 6, Shade(color, 1.2f), 4);
+                         c.Fill(RoundRect(42, 18, 12, 72, 2), kGold);
+                         bolt(c, 96, kYellow);
+                     }});
+    s.push_back({"booster_card", 140, 155, [](Canvas& c) {
+                     OutlinedRoundRect(c, 2, 2, 136, 151, 16, Rgba{250, 236, 206}, 4);
+                     c.Fill(RoundRect(10, 10, 120, 90, 12), Rgba{226, 206, 170});
+                 }});
+    s.push_back({"booster_card_active", 140, 155, [](Canvas& c) {
+                     OutlinedRoundRect(c, 2, 2, 136, 151, 16, Rgba{190, 236, 160}, 4);
+                     c.Fill(RoundRect(10, 10, 120, 90, 12), Rgba{130, 200, 100});
+                 }});
+    s.push_back({"booster_activate_card", 155, 205, [](Canvas& c) {
+                     OutlinedRoundRect(c, 2, 2, 151, 201, 18, Rgba{250, 240, 220}, 5);
+                     c.Fill(RoundRect(12, 28, 131, 90, 14), Rgba{255, 226, 150});
+                 }});
+    s.push_back({"boosters_window_panel", 250, 390, [](Canvas& c) {
+                     OutlinedRoundRect(c, 2, 2, 246, 386, 20, Rgba{240, 222, 188}, 5);
+                     c.Fill(RoundRect(6, 6, 238, 44, 16), kOrange);
+                 }});
+    s.push_back({"booster_badge", 170, 110, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 166, 106, 40, kRed, 5); }});
+    s.push_back({"booster_strip", 160, 38, [](Canvas& c) {
+                     c.Fill(RoundRect(0, 0, 160, 38, 18), kPanel);
+                     c.Fill(RoundRect(2, 2, 52, 34, 16), Rgba{200, 70, 40, 240});
+                 }});
+    s.push_back({"booster_value_plate", 80, 32, [](Canvas& c) { c.Fill(RoundRect(0, 0, 80, 32, 15), Rgba{30, 30, 44, 220}); }});
+    s.push_back({"booster_button", 96, 96, [bolt](Canvas& c) {
+                     OutlinedEllipse(c, 48, 48, 46, 46, kOrange, 5);
+                     bolt(c, 96, kWhite);
+                 }});
+    // A ring of rays around the icon it marks, open in the middle so the icon shows through.
+    s.push_back({"booster_flare", 128, 128, [](Canvas& c) {
+                     for (int i = 0; i < 12; ++i) {
+                         const float a = static_cast<float>(i) * 3.14159265f / 6.f, w = 0.12f;
+                         c.Fill(Polygon({{64 + std::cos(a - w) * 46, 64 + std::sin(a - w) * 46}, {64 + std::cos(a) * 63, 64 + std::sin(a) * 63},
+                                         {64 + std::cos(a + w) * 46, 64 + std::sin(a + w) * 46}}),
+                                Rgba{255, 220, 90, 210});
+                     }
+                 }});
     s.push_back({"shadow", 64, 16, [](Canvas& c) { c.Fill(Ellipse(32, 8, 31, 7), Rgba{0, 0, 0, 255}); }});
     s.push_back({"white", 8, 8, [](Canvas& c) { c.Fill(RoundRect(0, 0, 8, 8, 0), kWhite); }});
     // Per island and location: the soft coin of each island, and the ore and shaft rock of

@@ -2,14 +2,12 @@
 // Every stand-in of the production library. Including this header registers them with the
 // container: the composition root does, and so do tests that boot a container of the game.
 #include "production/Standins/IAdsBonusControllerStandin.h"
-#include "production/Standins/IAnalyticEventsStandin.h"
-#include "production/Standins/IBoosterControllerStandin.h"
 #include "production/Standins/ICardsCollectionStandin.h"
 #include "production/Standins/ICardsControllerStandin.h"
 #include "production/Standins/IEffectSuperManagersControllerStandin.h"
 #include "production/Standins/IEquipmentEffectControllerStandin.h"
 #include "production/Standins/IPassiveBoostControllerStandin.h"
-#include "production/Standins/IPrestigeControllerStandin.h"
 #include "production/Standins/IResearchBoostsStandin.h"
 #include "production/Standins/IResearchLocationBonusStandin.h"
+#include "production/Standins/IResearchPrestigePriceStandin.h"
 #include "production/Standins/IShopDoublersStandin.h"

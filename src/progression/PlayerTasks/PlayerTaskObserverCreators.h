@@ -13,6 +13,7 @@
 #include "platform/engine/Object.h"
 #include "production/Mines/MinesController.h"
 #include "progression/Achievements/AchievementController.h"
+#include "progression/Boosters/BoosterController.h"
 #include "progression/PlayerTasks/PlayerTaskObservers.h"
 #include "world/Currency/HardCurrencyController.h"
 #include "world/Locations/LocationsController.h"
@@ -65,7 +66,7 @@ class AchievementObserverCreator final : public PlayerTaskObserverCreator<Achiev
 public:
     AchievementObserverCreator() : PlayerTaskObserverCreator("Achievement") {}
 };
-class BoosterObserverCreator final : public PlayerTaskObserverCreator<BoosterObserver, void> {
+class BoosterObserverCreator final : public PlayerTaskObserverCreator<BoosterObserver, BoosterController> {
 public:
     BoosterObserverCreator() : PlayerTaskObserverCreator("Boosters") {}
 };

@@ -1,5 +1,7 @@
 #include "progression/PlayerTasks/PlayerTaskObservers.h"
 
+#include "progression/Boosters/BoosterController.h"
+
 #include "production/Mines/MinesController.h"
 #include "progression/Achievements/AchievementController.h"
 #include "world/Currency/HardCurrencyController.h"
@@ -18,6 +20,10 @@ bool ActiveIsEventMine(const MinesController* mines) {
 AchievementObserver::AchievementObserver(AchievementController* source, std::string targetKey)
     : PlayerTaskObserver(std::move(targetKey)) {
     if (source) m_Subscription = source->OnNewLevel.Subscribe([this] { OnNewLevel(); });
+}
+
+BoosterObserver::BoosterObserver(BoosterController* source, std::string targetKey) : PlayerTaskObserver(std::move(targetKey)) {
+    if (source) m_Subscription = source->OnBoosterActivate.Subscribe([this](float) { Notify(1); });
 }
 
 EventShaftObserver::EventShaftObserver(MinesController* source, std::string targetKey)

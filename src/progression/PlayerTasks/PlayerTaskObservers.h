@@ -12,6 +12,8 @@ class HardCurrencyController;
 class LocationsController;
 class MinesController;
 
+class BoosterController;
+
 namespace PlayerTask {
 
 class AchievementController;
@@ -29,11 +31,13 @@ private:
     engine::Subscription m_Subscription;
 };
 
-// "Boosters": a booster from the player's stock was used, whatever its kind. The booster
-// controller is not in the game yet.
+// "Boosters": a booster from the player's stock was used, whatever its kind.
 class BoosterObserver final : public PlayerTaskObserver {
 public:
-    explicit BoosterObserver(std::string targetKey) : PlayerTaskObserver(std::move(targetKey)) {}
+    BoosterObserver(BoosterController* source, std::string targetKey);
+
+private:
+    engine::Subscription m_Subscription;
 };
 
 // "EventTrunk": a shaft was added while the event mine is the active location.

@@ -31,6 +31,7 @@ const std::map<Island, CurrencyIndicators::Stack> CurrencyIndicators::_map{
 void CurrencyIndicators::Init() {
     for (auto& indicator : tepls)
         if (CurrencyIndicator* i = indicator.Get()) i->Init();
+    if (bottonBackIndicator) bottonBackIndicator->Init();
     Relayout();
 }
 

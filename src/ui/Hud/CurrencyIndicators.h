@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "production/LocationKeys.h"
+#include "ui/Hud/BottonBackIndicator.h"
 #include "ui/Hud/CurrencyIndicator.h"
 
 class CurrencyIndicators final : public engine::Component {
@@ -25,6 +26,7 @@ public:
     engine::Ref<engine::GameObject> normal_root;
     engine::Ref<engine::GameObject> m_Settings;
     engine::Ref<engine::GameObject> m_Spacer;
+    engine::Ref<BottonBackIndicator> bottonBackIndicator;  // the booster strip
 
     void Init();
     void SetStack(const Stack& types);

@@ -13,7 +13,7 @@ public:
     static constexpr const char* kShop = "ShopWindow";
     static constexpr const char* kMap = "MapWindow";
     static constexpr const char* kSettings = "SettingsWindow";
-    static constexpr const char* kMineReview = "MineReviewWindow";
+    static constexpr const char* kMineReview = "ReviewWindow";
 
     // The registered window of that class, or null (logged the first time).
     static Window* Find(const std::string& className);

@@ -1,6 +1,6 @@
 #include "ui/Windows/WindowExec.h"
 
-#include "ui/Sound/ISoundPlayer.h"
+#include "platform/services/ISoundPlayer.h"
 #include "core/Hollin/Beans.h"
 #include "ui/Windows/IGUIPanelsOverlay.h"
 #include "ui/Windows/Animators/IFlyerHideTween.h"
@@ -32,7 +32,7 @@ std::shared_ptr<tween::Sequence> WindowExec::NewSequence() {
 }
 
 void WindowExec::PlaySound(SoundType soundType) {
-    if (auto* player = Hollin::Beans::Find<ISoundPlayer>()) player->PlaySoudByType(soundType);
+    if (auto* player = Hollin::Beans::Find<services::ISoundPlayer>()) player->PlaySoudByType(soundType);
 }
 
 void WindowExec::PlayFlyerHide(engine::Component* flyer, const char* fieldName, Callback onComplete, bool withWait) {

@@ -15,6 +15,7 @@
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "core/Notifications/INotificationSwitch.h"
 #include "core/Notifications/IPushNotificationsController.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"

@@ -84,7 +84,7 @@ TEST_F(WindowAnimatorTest, ThePopupGrowsFromASmallScaleAndFadesInOverItsTime) {
     EXPECT_EQ(m_Closed, 1);
     EXPECT_FLOAT_EQ(w->GetGameObject()->localScale.y, 0.3f);
     EXPECT_FLOAT_EQ(group->alpha, 0.0f);
-    EXPECT_EQ(m_Sounds.played, (std::vector<SoundType>{SoundType::button_click, SoundType::button_click}));
+    EXPECT_EQ(m_Sounds.Played(), (std::vector<SoundType>{SoundType::button_click, SoundType::button_click}));
 }
 
 TEST_F(WindowAnimatorTest, APopupThatDoesNotAnimateItsShowNeverReportsIt) {
@@ -190,7 +190,7 @@ TEST_F(ParalaxTest, TheContentSlidesUpFromBelowInItsTimeAndBackDownOnClose) {
     EXPECT_EQ(m_Closed, 1);
     EXPECT_FLOAT_EQ(mainPanel->GetAnchoredPosition().y, 100);  // back at rest, hidden
     EXPECT_FALSE(Visible(w));
-    EXPECT_EQ(m_Sounds.played, (std::vector<SoundType>{SoundType::window_whoosh, SoundType::window_whoosh_close}));
+    EXPECT_EQ(m_Sounds.Played(), (std::vector<SoundType>{SoundType::window_whoosh, SoundType::window_whoosh_close}));
 }
 
 TEST_F(ParalaxTest, ATemporaryHideAndShowStartsOneHeightLowerAndStillEndsAtRest) {

@@ -14,8 +14,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/Analytics/IOpenWindowAnalytics.h"
-#include "ui/Sound/ISoundPlayer.h"
+#include "platform/services/IAnalyticEvents.h"
+#include "platform/services/Standins/SoundPlayerStandin.h"
 #include "core/Hollin/Beans.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/IGUIPanelsOverlay.h"
@@ -67,16 +67,11 @@ using WindowB = TestWindow<2>;
 using WindowC = TestWindow<3>;
 using WindowD = TestWindow<4>;
 
-class FakeAnalytics final : public IOpenWindowAnalytics {
+class FakeAnalytics final : public services::IAnalyticEvents {
 public:
     std::vector<std::string> opened;
+    void LogEvent(const std::string&, const nlohmann::json&, services::AnalyticType) override {}
     void SendOpenWindow(const std::string& window) override { opened.push_back(window); }
-};
-
-class FakeSounds final : public ISoundPlayer {
-public:
-    std::vector<SoundType> played;
-    void PlaySoudByType(SoundType type) override { played.push_back(type); }
 };
 
 class FakePanels final : public IGUIPanelsOverlay {
@@ -119,8 +114,8 @@ protected:
         Journal().clear();
         m_Camera = engine::GameObject::Create("GameCamera")->AddComponent<ui::Camera>();
         m_Layer = WindowSystemBuilder::Build(m_Camera);
-        m_Subscriptions.push_back(Hollin::Beans::Provide<IOpenWindowAnalytics>(&m_Analytics));
-        m_Subscriptions.push_back(Hollin::Beans::Provide<ISoundPlayer>(&m_Sounds));
+        m_Subscriptions.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
+        m_Subscriptions.push_back(Hollin::Beans::Provide<services::ISoundPlayer>(&m_Sounds));
         m_Subscriptions.push_back(Hollin::Beans::Provide<IGUIPanelsOverlay>(&m_Panels));
     }
     void TearDown() override {
@@ -145,7 +140,7 @@ protected:
     ui::Camera* m_Camera = nullptr;
     WindowSystemObjects m_Layer;
     FakeAnalytics m_Analytics;
-    FakeSounds m_Sounds;
+    services::SoundPlayerStandin m_Sounds;
     FakePanels m_Panels;
     std::vector<engine::Subscription> m_Subscriptions;
 };

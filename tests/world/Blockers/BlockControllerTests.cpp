@@ -288,6 +288,14 @@ TEST_F(BlockersTest, EveryRunningBarrierAsksForItsOwnNotification) {
     ASSERT_EQ(pushes->size(), 2u);
     EXPECT_NEAR(SecondsUntil((*pushes)[0]), 5400, 1);
     EXPECT_NEAR(SecondsUntil((*pushes)[1]), 600, 1);
+    {
+        // The player switched notifications off: the barriers announce nothing.
+        struct Off final : INotificationSwitch {
+            bool NeedSendNotification() const override { return false; }
+        } off;
+        auto provided = Hollin::Beans::Provide<INotificationSwitch>(&off);
+        EXPECT_FALSE(barrier->GetPushes().has_value());
+    }
     EXPECT_TRUE(barrier->HasBlockLocation(kHere));
     EXPECT_FALSE(barrier->HasBlockLocation(kThere));
     EXPECT_FALSE(barrier->HasBlockLocation({Island::Island3, Location::Location1}));

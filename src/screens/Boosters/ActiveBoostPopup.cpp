@@ -1,0 +1,35 @@
+#include "screens/Boosters/ActiveBoostPopup.h"
+
+#include "screens/Boosters/BoosterSprites.h"
+#include "screens/Boosters/BoostersWindow.h"
+
+namespace Core::Booster {
+
+void ActiveBoostPopup::AtInit() {
+    if (!m_ContinueButton) return;
+    engine::Ref<ActiveBoostPopup> self(this);
+    m_ContinueButton->onClick.AddListener([self] {
+        if (self) self->OnClickContinue();
+    });
+}
+
+void ActiveBoostPopup::SetBooster(const BoosterDescriptionPtr& desc) {
+    m_BoosterDescription = desc;
+    ActivateBooster(desc, {0, 0, 0});
+}
+
+void ActiveBoostPopup::ActivateBooster(const BoosterDescriptionPtr& desc, engine::Vector3 startPos) {
+    if (!desc) return;
+    const std::string picture = desc->config->IsBoost() ? desc->config->icon : BoosterSprites::InstantCashCurrency();
+    if (m_IconImage) m_IconImage->sprite = picture;
+    if (m_IconImageFly) m_IconImageFly->sprite = picture;
+    if (m_AmountText) m_AmountText->SetText(BoostersWindow::ActivationText(*desc));
+    if (m_ActivateBoosterTween) m_ActivateBoosterTween->PlayShowTween(startPos);
+}
+
+void ActiveBoostPopup::OnClickContinue() {
+    Close();
+    m_OnGetBooster.Invoke(m_BoosterDescription);
+}
+
+}  // namespace Core::Booster

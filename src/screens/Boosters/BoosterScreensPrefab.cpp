@@ -1,0 +1,283 @@
+#include "screens/Boosters/BoosterScreensPrefab.h"
+
+#include "core/TextLocalizer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "progression/Boosters/BoosterController.h"
+#include "screens/Boosters/ActiveBoostPopup.h"
+#include "screens/Boosters/BoostersWindow.h"
+#include "screens/Boosters/Calendar.h"
+#include "screens/Boosters/GetBoostWindow.h"
+#include "ui/Hud/BottonPanelModul.h"
+#include "ui/Hud/CurrencyIndicators.h"
+#include "ui/Windows/Animators/ExecPopup.h"
+#include "ui/Windows/WindowSystemBuilder.h"
+
+namespace {
+
+using engine::GameObject;
+
+const ui::Color kDark{0.24f, 0.16f, 0.1f, 1};
+
+GameObject* Node(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos = {}) {
+    auto* go = GameObject::Create(name, parent);
+    auto* rect = go->AddComponent<ui::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(pos);
+    return go;
+}
+
+ui::Image* Picture(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos = {}, bool raycast = true) {
+    auto* image = Node(name, parent, size, pos)->AddComponent<ui::Image>();
+    image->sprite = sprite;
+    image->raycastTarget = raycast;
+    return image;
+}
+
+ui::Text* Label(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {},
+                ui::Color color = {1, 1, 1, 1}) {
+    auto* label = Node(name, parent, size, pos)->AddComponent<ui::Text>();
+    label->raycastTarget = false;
+    label->fontSize = fontSize;
+    label->alignment = ui::TextAlignment::Center;
+    label->bold = true;
+    label->color = color;
+    label->SetText(text);
+    return label;
+}
+
+ui::Button* TextButton(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos, const std::string& text) {
+    auto* image = Picture(name, parent, sprite, size, pos);
+    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
+    button->targetGraphic = image;
+    Label("Text", image->GetGameObject(), {size.x - 20, size.y - 10}, {}, 40, text);
+    return button;
+}
+
+ui::Button* CloseButton(GameObject* parent, ui::Vector2 pos) {
+    auto* image = Picture("CloseButton", parent, "achievement_close", {110, 110}, pos);
+    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
+    button->targetGraphic = image;
+    return button;
+}
+
+BoosterGridPanel* Grid(const char* name, GameObject* parent, ui::Vector2 pos, int columns, ui::Vector2 cell) {
+    GameObject* object = Node(name, parent, {static_cast<float>(columns) * cell.x, cell.y}, pos);
+    object->GetComponent<ui::RectTransform>()->SetPivot({0.5f, 1});
+    auto* grid = object->AddComponent<BoosterGridPanel>();
+    grid->m_Columns = columns;
+    grid->m_CellSize = cell;
+    return grid;
+}
+
+// The card that grows out of the tapped card and sends the booster to the badge.
+ActivateBoosterTween* BuildActivateCard(GameObject* overlay, GameObject* target, ui::Button** continueButton, ui::Image** icon,
+                                        ui::Image** iconFly, ui::Text** amount) {
+    auto* tween = overlay->AddComponent<ActivateBoosterTween>();
+    auto* dim = overlay->AddComponent<ui::Image>();
+    dim->color = {0, 0, 0, 0.7f};
+    tween->m_BackImage = dim;
+    GameObject* card = Picture("Card", overlay, "booster_activate_card", {620, 820})->GetGameObject();
+    tween->m_CardTransform = card;
+    auto* blue = Node("Blue", card, {620, 820});
+    Picture("Back", blue, "booster_card_active", {620, 820}, {}, false);
+    tween->m_BlueCard = blue->AddComponent<ui::CanvasGroup>();
+    *icon = Picture("Booster", card, "", {300, 300}, {0, 175}, false);
+    tween->m_BoosterOnCard = (*icon)->GetGameObject();
+    Label("Title", card, {560, 70}, {0, 360}, 44, TextLocalizer::Localize("Booster_Activated"), kDark);
+    *amount = Label("Amount", card, {560, 140}, {0, -60}, 46, {}, kDark);
+    tween->m_DescriptionsOnCard.emplace_back((*amount)->GetGameObject());
+    *continueButton = TextButton("Continue", card, "button_green", {380, 120}, {0, -290}, TextLocalizer::Localize("Booster_Continue"));
+    tween->m_DescriptionsOnCard.emplace_back((*continueButton)->GetGameObject());
+    *iconFly = Picture("BoosterFly", overlay, "", {200, 200}, {}, false);
+    tween->m_BoosterFly = (*iconFly)->GetGameObject();
+    (*iconFly)->GetGameObject()->SetActive(false);
+    tween->m_BoosterActivated = target;
+    return tween;
+}
+
+}  // namespace
+
+BoosterCard* BoosterScreensPrefab::BuildCard(GameObject* parent) {
+    GameObject* root = Node("BoosterCard", parent, {280, 310});
+    auto* card = root->AddComponent<BoosterCard>();
+    card->back = Picture("Back", root, BoosterCard::m_BackSprite, {280, 310});
+    card->button = root->AddComponent<ui::Button>();
+    card->button->targetGraphic = card->back.Get();
+    card->icon = Picture("Icon", root, "", {160, 160}, {0, 55}, false);
+    card->icon_small = Picture("IconSmall", root, "", {70, 70}, {80, 100}, false);
+    GameObject* plate = Picture("ValuePlate", root, "booster_value_plate", {130, 50}, {0, -30}, false)->GetGameObject();
+    card->valuePlate = plate;
+    card->valueText = Label("Value", plate, {130, 50}, {}, 38, {}, {1, 0.86f, 0.3f, 1});
+    card->timeText = Label("Time", root, {260, 46}, {0, -84}, 34, {}, kDark);
+    card->countText = Label("Count", root, {260, 46}, {0, -128}, 36, {}, kDark);
+    root->SetActive(false);
+    return card;
+}
+
+GameObject* BoosterScreensPrefab::BuildWindow(GameObject* parent) {
+    GameObject* root = WindowSystemBuilder::MakeFullScreen("BoostersWindow", parent);
+    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* panel = Picture("Panel", root, "boosters_window_panel", {1000, 1560})->GetGameObject();
+    auto* window = root->AddComponent<BoostersWindow>();
+    Label("Title", panel, {700, 90}, {0, 700}, 58, TextLocalizer::Localize("Booster_Title"));
+    window->close_btn = CloseButton(panel, {430, 700});
+    window->activeBossters = Picture("ActiveBoosters", panel, "booster_badge", {170, 110}, {-380, 700}, false);
+    window->activeBosstersText = Label("Text", window->activeBossters->GetGameObject(), {160, 100}, {}, 48);
+    // The cards scroll inside the panel, under the title and above the offer button.
+    GameObject* viewport = Node("Viewport", panel, {940, 1220}, {0, -15});
+    viewport->AddComponent<ui::RectMask2D>();
+    auto* scroll = viewport->AddComponent<ui::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = ui::MovementType::Clamped;
+    auto* hit = viewport->AddComponent<ui::Image>();
+    hit->color = {1, 1, 1, 0};
+    GameObject* content = Node("Content", viewport, {940, 1220});
+    auto* contentRect = content->GetComponent<ui::RectTransform>();
+    contentRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    contentRect->SetPivot({0.5f, 1});
+    scroll->content = contentRect;
+    window->m_Content = contentRect;
+    window->m_TimedTitle = Label("TimedTitle", content, {900, 60}, {0, -35}, 40, TextLocalizer::Localize("Booster_Timed"), kDark)->GetGameObject();
+    window->m_BoostersGrid = Grid("BoostersGrid", content, {0, -70}, 3, {300, 325});
+    window->m_InstantTitle = Label("InstantTitle", content, {900, 60}, {0, -400}, 40, TextLocalizer::Localize("Booster_Instant"), kDark)->GetGameObject();
+    window->instances_grid = Grid("InstancesGrid", content, {0, -440}, 3, {300, 325});
+    for (GameObject* section : {window->m_TimedTitle.Get(), window->m_BoostersGrid->GetGameObject(), window->m_InstantTitle.Get(),
+                                window->instances_grid->GetGameObject()})
+        section->GetComponent<ui::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    window->foreverBoostMoneyButton =
+        TextButton("ForeverBoost", panel, "button_orange", {560, 110}, {0, -690}, TextLocalizer::Localize("Booster_Forever"));
+    GameObject* pool = Node("CardPool", root, {10, 10});
+    pool->SetActive(false);
+    window->m_PoolRoot = pool;
+    window->m_CardTemplate = [](GameObject* p) { return BuildCard(p); };
+
+    GameObject* overlay = WindowSystemBuilder::MakeFullScreen("ActivateOverlay", root);
+    ui::Button* continueButton = nullptr;
+    ui::Image *icon = nullptr, *iconFly = nullptr;
+    ui::Text* amount = nullptr;
+    window->m_ActivateBoosterTween = BuildActivateCard(overlay, window->activeBossters->GetGameObject(), &continueButton, &icon, &iconFly, &amount);
+    window->continueButton = continueButton;
+    window->m_IconImage = icon;
+    window->m_IconImageFly = iconFly;
+    window->amountText = amount;
+    window->m_ActivateOverlay = overlay;
+    overlay->SetActive(false);
+
+    auto* exec = root->AddComponent<ExecPopup>();
+    exec->alpha_group = group;
+    root->SetActive(false);
+    return root;
+}
+
+GameObject* BoosterScreensPrefab::BuildActiveBoostPopup(GameObject* parent) {
+    GameObject* root = WindowSystemBuilder::MakeFullScreen("ActiveBoostPopup", parent);
+    auto* group = root->AddComponent<ui::CanvasGroup>();
+    auto* popup = root->AddComponent<Core::Booster::ActiveBoostPopup>();
+    GameObject* slot = Node("Slot", root, {120, 120}, {0, 700});
+    ui::Button* continueButton = nullptr;
+    ui::Image *icon = nullptr, *iconFly = nullptr;
+    ui::Text* amount = nullptr;
+    popup->m_ActivateBoosterTween = BuildActivateCard(root, slot, &continueButton, &icon, &iconFly, &amount);
+    popup->m_ContinueButton = continueButton;
+    popup->m_IconImage = icon;
+    popup->m_IconImageFly = iconFly;
+    popup->m_AmountText = amount;
+    auto* exec = root->AddComponent<ExecPopup>();
+    exec->alpha_group = group;
+    root->SetActive(false);
+    return root;
+}
+
+GameObject* BoosterScreensPrefab::BuildGetBoostWindow(GameObject* parent) {
+    GameObject* root = WindowSystemBuilder::MakeFullScreen("GetBoostWindow", parent);
+    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* panel = Picture("Panel", root, "popup_plate", {700, 600})->GetGameObject();
+    auto* window = root->AddComponent<GetBoostWindow>();
+    window->icon = Picture("Icon", panel, "", {220, 220}, {0, 120}, false);
+    window->label = Label("Label", panel, {640, 70}, {0, -50}, 44, {}, kDark);
+    window->btn = TextButton("Add", panel, "button_green", {300, 110}, {0, -190}, "+1");
+    auto* exec = root->AddComponent<ExecPopup>();
+    exec->alpha_group = group;
+    root->SetActive(false);
+    return root;
+}
+
+GameObject* BoosterScreensPrefab::BuildCalendarWindow(GameObject* parent) {
+    GameObject* root = WindowSystemBuilder::MakeFullScreen("CalendarWindow", parent);
+    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* panel = Picture("Panel", root, "popup_plate", {880, 900})->GetGameObject();
+    auto* window = root->AddComponent<CalendarWindow>();
+    auto* calendar = panel->AddComponent<Calendar>();
+    calendar->MonthAndYear = Label("MonthAndYear", panel, {800, 80}, {0, 360}, 48, {}, kDark);
+    for (int w = 0; w < 6; ++w) {
+        GameObject* week = Node("Week", panel, {840, 110}, {0, 240 - 110.f * static_cast<float>(w)});
+        for (int d = 0; d < 7; ++d) {
+            GameObject* cell = Node("Day", week, {110, 100}, {-360 + 120.f * static_cast<float>(d), 0});
+            Picture("Back", cell, "white", {104, 94}, {}, false);
+            Label("Number", cell, {100, 90}, {}, 40, {}, kDark);
+        }
+        calendar->weeks.emplace_back(week);
+    }
+    window->calendar = calendar;
+    auto* exec = root->AddComponent<ExecPopup>();
+    exec->alpha_group = group;
+    root->SetActive(false);
+    return root;
+}
+
+UI::MainScreen::BoostItem* BoosterScreensPrefab::BuildIcon(GameObject* parent) {
+    GameObject* object = Node("BoostItem", parent, {96, 96});
+    auto* item = object->AddComponent<UI::MainScreen::BoostItem>();
+    item->image = object->AddComponent<ui::Image>();
+    item->image->raycastTarget = false;
+    GameObject* plate = Picture("ValuePlate", object, "booster_value_plate", {84, 34}, {0, -40}, false)->GetGameObject();
+    item->valueText = Label("Value", plate, {84, 34}, {}, 26, {}, {1, 0.86f, 0.3f, 1});
+    return item;
+}
+
+void BoosterScreensPrefab::Build(GameObject* windowsRoot) {
+    BuildWindow(windowsRoot);
+    BuildActiveBoostPopup(windowsRoot);
+    BuildGetBoostWindow(windowsRoot);
+    BuildCalendarWindow(windowsRoot);
+}
+
+BoosterScreensPrefab::Hud BoosterScreensPrefab::BuildHud(GameObject* hudCanvas, BoosterController* controller) {
+    Hud out;
+    // The strip, centred under the indicator row.
+    GameObject* strip = Node("BoosterStrip", hudCanvas, {320, 76});
+    auto* stripRect = strip->GetComponent<ui::RectTransform>();
+    stripRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    stripRect->SetAnchoredPosition({0, -212});
+    out.strip = strip->AddComponent<BottonBackIndicator>();
+    GameObject* back = Picture("Background", strip, "booster_strip", {320, 76}, {}, false)->GetGameObject();
+    out.strip->backgrounds.emplace_back(back);
+    out.strip->multipliers.emplace_back(Label("Multiplier", back, {110, 70}, {-95, 0}, 40, {}, {1, 0.86f, 0.3f, 1}));
+    out.strip->timesLeft.emplace_back(Label("TimeLeft", back, {200, 70}, {50, 0}, 34));
+    back->SetActive(false);
+    if (auto* indicators = hudCanvas->GetComponentInChildren<CurrencyIndicators>(true)) indicators->bottonBackIndicator = out.strip;
+
+    // The icon row, left of the strip; it grows leftwards, towards the treasures button.
+    GameObject* rootObject = Node("BoostRoot", hudCanvas, {96, 96});
+    auto* rootRect = rootObject->GetComponent<ui::RectTransform>();
+    rootRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rootRect->SetAnchoredPosition({-225, -212});
+    out.root = rootObject->AddComponent<UI::MainScreen::BoostRoot>();
+    out.root->distance = 104;
+    auto* button = Picture("EventButton", rootObject, "booster_button", {96, 96})->GetGameObject()->AddComponent<ui::Button>();
+    out.root->eventButton = button;
+    out.root->m_ItemTemplate = [](GameObject* parent) { return BuildIcon(parent); };
+    auto* flare = Picture("Flare", rootObject, "booster_flare", {130, 130}, {}, false)->GetGameObject();
+    flare->SetActive(false);
+    out.root->m_Flare = flare;
+
+    if (controller)
+        if (auto* panel = hudCanvas->GetComponentInChildren<BottonPanelModul>(true)) controller->show_window_button = panel->boostButton;
+    return out;
+}

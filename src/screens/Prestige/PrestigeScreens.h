@@ -1,0 +1,25 @@
+#pragma once
+// Where the prestige controller meets the screens: the prestige windows through the window
+// manager, and its button in the HUD's side column.
+#include "core/Hollin/ClassInfo.h"
+#include "platform/engine/Component.h"
+#include "world/Prestige/IPrestigeScreens.h"
+
+class PrestigeScreens final : public engine::Component, public IPrestigeScreens {
+public:
+    void SetPrestigeWindow(PrestigeController& controller, bool show) override;
+    engine::Event<>& OnPrestigeWindowUnhidden() override;
+    void ShowPrestigeConfirm(const LocationKey& key) override;
+    void SetBuyPrestige(std::function<void()> callback) override;
+    void ShowNotify(const std::string& type, const std::string& icon) override;
+    void HideNotify(const std::string& type) override;
+    engine::Event<const std::string&>& OnNotifyClicked() override;
+    void CloseAllWindows() override;
+
+private:
+    engine::Event<> m_Unhidden;
+    engine::Event<const std::string&> m_NotifyClicked;
+    engine::Subscription m_UnhiddenSource, m_NotifySource;
+};
+
+HOLLIN_CLASS(PrestigeScreens, .MonoController().Implements<IPrestigeScreens>());

@@ -1,0 +1,217 @@
+#include "screens/Prestige/PrestigeScreensPrefab.h"
+
+#include "core/TextLocalizer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "screens/Prestige/PrestigeConfirmWindow.h"
+#include "screens/Prestige/PrestigeScreens.h"
+#include "screens/Prestige/PrestigeWindow.h"
+#include "screens/Prestige/ResetPrestiguePopap.h"
+#include "ui/Windows/Animators/ExecPopup.h"
+#include "ui/Windows/WindowSystemBuilder.h"
+#include "world/Prestige/PrestigeController.h"
+
+namespace {
+
+using engine::GameObject;
+using Windows::Prestige::PrestigeLine;
+
+GameObject* Node(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos = {}) {
+    auto* go = GameObject::Create(name, parent);
+    auto* rect = go->AddComponent<ui::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(pos);
+    return go;
+}
+
+ui::Image* Picture(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos = {}) {
+    auto* image = Node(name, parent, size, pos)->AddComponent<ui::Image>();
+    image->sprite = sprite;
+    return image;
+}
+
+ui::Text* Label(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {},
+                ui::TextAlignment alignment = ui::TextAlignment::Center) {
+    auto* label = Node(name, parent, size, pos)->AddComponent<ui::Text>();
+    label->raycastTarget = false;
+    label->fontSize = fontSize;
+    label->alignment = alignment;
+    label->SetText(text);
+    return label;
+}
+
+ui::Button* TextButton(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos, const std::string& text,
+                       float fontSize = 36) {
+    auto* image = Picture(name, parent, sprite, size, pos);
+    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
+    button->targetGraphic = image;
+    Label("Text", image->GetGameObject(), {size.x - 16, size.y - 8}, {}, fontSize, text);
+    return button;
+}
+
+ui::Button* CloseButton(GameObject* parent, ui::Vector2 pos, float size) {
+    auto* image = Picture("CloseButton", parent, "achievement_close", {size, size}, pos);
+    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
+    button->targetGraphic = image;
+    return button;
+}
+
+constexpr ui::TextAlignment kLeft = ui::TextAlignment::Left;
+
+}  // namespace
+
+PrestigeLine* PrestigeScreensPrefab::BuildLine(GameObject* parent) {
+    GameObject* root = Picture("PrestigeLine", parent, "achievement_info_panel", {920, 230})->GetGameObject();
+    auto* line = root->AddComponent<PrestigeLine>();
+    line->icon_img = Picture("Icon", root, "Prestige", {120, 120}, {-370, 20});
+    line->icon_img->raycastTarget = false;
+
+    GameObject* active = Node("ActivePart", root, {920, 230});
+    line->active_part = active;
+    line->name_lbl = Label("Name", active, {420, 50}, {-80, 80}, 38, {}, kLeft);
+    Picture("LevelStar", active, "Prestige", {56, 56}, {-370, -72})->raycastTarget = false;
+    line->prestige_lvl_lbl = Label("Level", active, {60, 50}, {-310, -72}, 36, {}, kLeft);
+    Picture("IncomeIcon", active, "income_icon", {44, 44}, {-250, 30})->raycastTarget = false;
+    line->passive_income_lbl = Label("BaseIncome", active, {200, 44}, {-120, 30}, 32, {}, kLeft);
+    line->iconCoin = Picture("Coin", active, "soft_currency", {44, 44}, {-250, -20});
+    line->iconCoin->raycastTarget = false;
+    line->income_lbl = Label("Multiplier", active, {200, 44}, {-120, -20}, 32, {}, kLeft);
+    line->prestige_bonus = Label("PrestigeBonus", active, {330, 36}, {170, 80}, 26, {}, kLeft);
+    line->cards_bonus = Label("CardsBonus", active, {330, 36}, {170, 44}, 26, {}, kLeft);
+    line->research_bonus = Label("ResearchBonus", active, {330, 36}, {170, 8}, 26, {}, kLeft);
+    line->total_bonus = Label("TotalBonus", active, {330, 36}, {170, -28}, 26, {}, kLeft);
+    line->prestige_button = TextButton("PrestigeButton", active, "button_orange", {260, 76}, {250, -78},
+                                       TextLocalizer::Localize("PrestigeLine_Prestige"), 32);
+
+    GameObject* passive = Node("PassivePart", root, {920, 230});
+    line->passive_part = passive;
+    line->passive_name_lbl = Label("Name", passive, {520, 50}, {-40, 70}, 38, {}, kLeft);
+    Label("Needed", passive, {330, 40}, {-130, 10}, 28, TextLocalizer::Localize("PrestigeLine_Needed"), kLeft);
+    line->m_PricePrestigeText = Label("PricePrestige", passive, {120, 40}, {110, 10}, 30, {}, kLeft);
+    line->iconPrice = Picture("PriceIcon", passive, "soft_currency", {44, 44}, {-270, -60});
+    line->iconPrice->raycastTarget = false;
+    line->open_price_lbl = Label("OpenPrice", passive, {260, 44}, {-110, -60}, 32, {}, kLeft);
+    line->buy_button = TextButton("BuyButton", passive, "button_green", {260, 76}, {250, -60}, TextLocalizer::Localize("PrestigeLine_Buy"), 32);
+    passive->SetActive(false);
+    return line;
+}
+
+GameObject* PrestigeScreensPrefab::BuildWindow(GameObject* parent) {
+    GameObject* root = WindowSystemBuilder::MakeFullScreen("PrestigeWindow", parent);
+    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* panel = Picture("Panel", root, "achievement_window_panel", {1000, 1640})->GetGameObject();
+    auto* window = root->AddComponent<PrestigeWindow>();
+    Label("Title", panel, {760, 90}, {0, 740}, 56, TextLocalizer::Localize("PrestigeWindow_Title"));
+    window->closeButton = CloseButton(panel, {430, 740}, 110);
+    // The lines scroll inside the panel: more locations get lines as the player buys them.
+    GameObject* viewport = Node("Viewport", panel, {940, 1460}, {0, -60});
+    viewport->AddComponent<ui::Image>()->color = {0, 0, 0, 0};
+    viewport->AddComponent<ui::RectMask2D>();
+    auto* scroll = viewport->AddComponent<ui::ScrollRect>();
+    scroll->horizontal = false;
+    GameObject* lines = Node("Lines", viewport, {920, 1460});
+    auto* linesRect = lines->GetComponent<ui::RectTransform>();
+    linesRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    linesRect->SetPivot({0.5f, 1});
+    linesRect->SetAnchoredPosition({0, 0});
+    lines->AddComponent<ui::ContentSizeFitter>()->verticalFit = ui::FitMode::PreferredSize;
+    scroll->content = linesRect;
+    scroll->viewport = viewport->GetComponent<ui::RectTransform>();
+    auto* layout = lines->AddComponent<ui::VerticalLayoutGroup>();
+    layout->spacing = 14;
+    layout->childAlignment = ui::TextAnchor::UpperCenter;
+    layout->childControlWidth = layout->childControlHeight = false;
+    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+    window->root = lines;
+    PrestigeLine* line = BuildLine(root);
+    line->GetGameObject()->SetActive(false);
+    window->line_template = line;
+    auto* exec = root->AddComponent<ExecPopup>();
+    exec->alpha_group = group;
+    root->SetActive(false);
+    return root;
+}
+
+GameObject* PrestigeScreensPrefab::BuildPopup(GameObject* parent) {
+    GameObject* root = WindowSystemBuilder::MakeFullScreen("ResetPrestiguePopap", parent);
+    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* panel = Picture("Panel", root, "achievement_popup_panel", {760, 520})->GetGameObject();
+    auto* popup = root->AddComponent<ResetPrestiguePopap>();
+    popup->titleImage = Picture("TitleImage", panel, "Prestige", {140, 140}, {0, 160});
+    popup->titleText = Label("Title", panel, {700, 110}, {0, 20}, 40);
+    popup->incomOld = Label("Old", panel, {240, 70}, {-150, -140}, 48);
+    Picture("Arrow", panel, "upgrade_arrow", {70, 70}, {0, -140})->raycastTarget = false;
+    popup->incomNew = Label("New", panel, {240, 70}, {150, -140}, 48);
+    popup->iconIvan = group;
+    auto* exec = root->AddComponent<ExecPopup>();
+    exec->alpha_group = group;
+    root->SetActive(false);
+    return root;
+}
+
+GameObject* PrestigeScreensPrefab::BuildConfirmWindow(GameObject* parent) {
+    GameObject* root = WindowSystemBuilder::MakeFullScreen("PrestigeConfirmWindow", parent);
+    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* panel = Picture("Panel", root, "achievement_popup_panel", {900, 1120})->GetGameObject();
+    auto* window = root->AddComponent<PrestigeConfirmWindow>();
+    window->lbl_title = Label("Title", panel, {700, 80}, {0, 480}, 52);
+    window->closeButton = CloseButton(panel, {380, 480}, 100);
+    GameObject* stars = Node("Stars", panel, {700, 80}, {0, 380});
+    for (int i = 0; i < 10; ++i) {
+        ui::Image* star = Picture("Star", stars, "Prestige", {62, 62}, {(i - 4.5f) * 68, 0});
+        star->raycastTarget = false;
+        window->stars_row.emplace_back(star);
+    }
+    window->ivan = Picture("Character", panel, "manager", {200, 200}, {0, 220});
+    window->ivan->raycastTarget = false;
+    window->lbl_info = Label("Info", panel, {800, 120}, {0, 60}, 34);
+    Label("LevelCaption", panel, {360, 50}, {-200, -40}, 32, TextLocalizer::Localize("PrestigeConfirm_Level"));
+    window->lbl_lvl_now = Label("LevelNow", panel, {160, 70}, {-280, -110}, 52);
+    Picture("LevelArrow", panel, "upgrade_arrow", {60, 60}, {-200, -110})->raycastTarget = false;
+    window->lbl_lvl_next = Label("LevelNext", panel, {160, 70}, {-120, -110}, 52);
+    Label("IncomeCaption", panel, {360, 50}, {200, -40}, 32, TextLocalizer::Localize("PrestigeConfirm_Income"));
+    window->leftCardIcon = Picture("LeftIcon", panel, "soft_currency", {48, 48}, {60, -110});
+    window->lbl_profin_now = Label("IncomeNow", panel, {140, 70}, {140, -110}, 44);
+    Picture("IncomeArrow", panel, "upgrade_arrow", {60, 60}, {230, -110})->raycastTarget = false;
+    window->rightCardIcon = Picture("RightIcon", panel, "soft_currency", {48, 48}, {290, -110});
+    window->lbl_profin_next = Label("IncomeNext", panel, {140, 70}, {370, -110}, 44);
+    Label("PriceCaption", panel, {800, 50}, {0, -210}, 30, TextLocalizer::Localize("PrestigeConfirm_Need"));
+    window->priceIcon = Picture("PriceIcon", panel, "soft_currency", {56, 56}, {-120, -280});
+    window->lbl_price = Label("Price", panel, {300, 64}, {40, -280}, 44);
+    window->bottonLineIcon = Picture("BottomIcon", panel, "soft_currency", {40, 40}, {-300, -210});
+    window->button = TextButton("PrestigeButton", panel, "button_orange", {420, 120}, {0, -400}, TextLocalizer::Localize("PrestigeConfirm_Button"), 44);
+    window->popap = BuildPopup(parent)->GetComponent<ResetPrestiguePopap>();
+    auto* exec = root->AddComponent<ExecPopup>();
+    exec->alpha_group = group;
+    root->SetActive(false);
+    return root;
+}
+
+void PrestigeScreensPrefab::Build(GameObject* windowsRoot) {
+    BuildWindow(windowsRoot);
+    BuildConfirmWindow(windowsRoot);
+    GameObject::Create("PrestigeScreens")->AddComponent<PrestigeScreens>();
+}
+
+ui::Button* PrestigeScreensPrefab::BuildHudButton(GameObject* hudCanvas) {
+    auto* object = GameObject::Create("PrestigeButton", hudCanvas);
+    auto* rect = object->AddComponent<ui::RectTransform>();
+    rect->SetAnchors({0, 1}, {0, 1});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta({96, 96});
+    rect->SetAnchoredPosition({70, -324});
+    auto* image = object->AddComponent<ui::Image>();
+    image->sprite = "Prestige";
+    auto* button = object->AddComponent<ui::Button>();
+    button->targetGraphic = image;
+    button->onClick.AddListener([] {
+        if (auto* prestige = PrestigeController::Instance()) prestige->ShowWindow();
+    });
+    return button;
+}

@@ -1,0 +1,280 @@
+#include "screens/RateUs/RateUsWindows.h"
+
+#include <algorithm>
+
+#include "core/CompositeFormat.h"
+#include "core/TextLocalizer.h"
+#include "platform/tween/Sequence.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/Windows/Animators/ExecPopup.h"
+#include "ui/Windows/WindowSystemBuilder.h"
+
+namespace Scripts::MISC::Utility::RateUs {
+
+// ---------------------------------------------------------------- the five-star request
+
+void RateUsWindow::AtInit() {
+    for (std::size_t i = 0; i < m_Stars.size(); ++i) {
+        if (!m_Stars[i].m_StarButton) continue;
+        m_Stars[i].m_StarButton->onClick.RemoveAllListeners();
+        m_Stars[i].m_StarButton->onClick.AddListener([this, i] { ClickStart(static_cast<int>(i)); });
+    }
+}
+
+void RateUsWindow::AtShow() {
+    GetGameObject()->SetActive(true);
+    ClickStart(-1);
+}
+
+void RateUsWindow::ClickStart(int index) {
+    m_StarCount = index;
+    for (std::size_t i = 0; i < m_Stars.size(); ++i)
+        if (m_Stars[i].m_StarImage) m_Stars[i].m_StarImage->GetGameObject()->SetActive(static_cast<int>(i) <= index);
+    const bool interactable = index != -1;
+    if (m_GradeButton) {
+        m_GradeButton->interactable = interactable;
+        m_GradeButton->RefreshTint();
+    }
+    if (m_GradeButtonText) m_GradeButtonText->color = interactable ? kGreenText : kGreyText;
+}
+
+RateUsWindow* RateUsWindow::Initialized(GradeCallback onGrade, LaterCallback onLater, const std::string& reason) {
+    if (m_GradeButton) {
+        m_GradeButton->onClick.RemoveAllListeners();
+        m_GradeButton->onClick.AddListener([this, onGrade, reason] {
+            if (onGrade) onGrade(m_StarCount, reason);
+        });
+    }
+    for (ui::Button* button : {m_LaterButton.Get(), m_CloseButton.Get()}) {
+        if (!button) continue;
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([this, onLater, reason] {
+            if (onLater) onLater(m_StarCount, reason, this);
+        });
+    }
+    return this;
+}
+
+// ---------------------------------------------------------------- the early request
+
+int StartRateUsWindow::DollarCount(int rewardCount, int maxDollarCount) {
+    if (rewardCount <= 0) return 0;
+    const int step = std::max(1, maxDollarCount > 0 ? rewardCount / maxDollarCount : rewardCount);
+    // The multiples of the step from one step on that stay below the gift.
+    return (rewardCount - 1) / step;
+}
+
+StartRateUsWindow* StartRateUsWindow::Initialized(std::function<void()> onGrade, LaterCallback onLater, const std::string& reason,
+                                                  std::optional<RateUsRewardConfig> config) {
+    m_RateUsRewardConfig = std::move(config);
+    if (m_CountText)
+        m_CountText->SetText(m_RateUsRewardConfig ? CompositeFormat::Format(TextLocalizer::Localize(kSupercash),
+                                                                            {std::to_string(m_RateUsRewardConfig->RewardCount)})
+                                                  : std::string());
+    if (m_YesButton) {
+        m_YesButton->onClick.RemoveAllListeners();
+        m_YesButton->onClick.AddListener([this, onGrade] {
+            Close();
+            if (onGrade) onGrade();
+        });
+    }
+    if (m_NoButton) {
+        m_NoButton->onClick.RemoveAllListeners();
+        m_NoButton->onClick.AddListener([this, onLater, reason] {
+            if (onLater) onLater(-1, reason, this);
+        });
+    }
+    return this;
+}
+
+tween::TweenPtr StartRateUsWindow::DoFly() {
+    if (!m_DollarFrom || !m_DollarTo) return tween::Tween::DelayedCall(0.6f, [] {});
+    auto* dollar = engine::GameObject::Create("FlyingDollar", m_DollarFrom->GetGameObject()->GetParent());
+    auto* rect = dollar->AddComponent<ui::RectTransform>();
+    rect->SetSizeDelta({70, 70});
+    rect->SetAnchoredPosition(m_DollarFrom->GetAnchoredPosition());
+    auto* image = dollar->AddComponent<ui::Image>();
+    image->sprite = "hard_currency";
+    image->raycastTarget = false;
+    ++m_Flying;
+    engine::Ref<ui::RectTransform> flying(rect);
+    engine::Ref<engine::GameObject> object(dollar);
+    const ui::Vector2 from = m_DollarFrom->GetAnchoredPosition();
+    const ui::Vector2 to = m_DollarTo->GetAnchoredPosition();
+    // Each dollar takes its own arc, so the flock spreads out on its way up.
+    const float bend = static_cast<float>((m_Flying * 37) % 240) - 120;
+    auto fly = tween::Tween::Float(0, 1, 0.6f + 0.02f * static_cast<float>(m_Flying % 10), [flying, from, to, bend](float t) {
+        if (!flying) return;
+        const float arc = bend * 4 * t * (1 - t);
+        flying->SetAnchoredPosition({from.x + (to.x - from.x) * t + arc, from.y + (to.y - from.y) * t});
+    });
+    fly->SetTarget(dollar);
+    fly->OnComplete([this, object] {
+        --m_Flying;
+        if (object) engine::Object::Destroy(object.Get());
+    });
+    return fly;
+}
+
+void StartRateUsWindow::AtShow() {
+    GetGameObject()->SetActive(true);
+    if (!m_RateUsRewardConfig) {
+        if (m_PanelCash) m_PanelCash->SetActive(false);
+        return;
+    }
+    if (m_PanelCash) m_PanelCash->SetActive(true);
+    if (m_Delay) m_Delay->Kill();
+    m_Delay = tween::Tween::DelayedCall(m_RateUsRewardConfig->TimeToStartReward, [this] {
+        if (m_Tween) m_Tween->Kill();
+        auto sequence = tween::Sequence::Create();
+        const int dollars = DollarCount(m_RateUsRewardConfig->RewardCount, m_RateUsRewardConfig->MaxDollarCount);
+        for (int i = 0; i < dollars; ++i) sequence->Join(DoFly());
+        auto reward = m_RateUsRewardConfig->GetReward;
+        sequence->OnComplete([reward] {
+            if (reward) reward();
+        });
+        m_Tween = sequence;
+    });
+    m_Delay->SetTarget(this);
+}
+
+void StartRateUsWindow::AtClose() {
+    // The gift is not lost when the window closes before the dollars land: the flight
+    // finishes on its own and pays.
+    if (m_Delay && m_Delay->IsActive()) m_Delay->Kill(true);
+    GetGameObject()->SetActive(false);
+}
+
+// ---------------------------------------------------------------- after a low grade
+
+void LowGradeRateUsWindow::SetFeedbackState(std::function<void()> continueCallback) {
+    m_ClickCallback = std::move(continueCallback);
+    if (m_ButtonText) m_ButtonText->SetText(TextLocalizer::Localize(kContinue));
+    if (m_DescriptionText) m_DescriptionText->SetText(TextLocalizer::Localize(kToSupport));
+}
+
+void LowGradeRateUsWindow::AtInit() {
+    if (!m_OkButton) return;
+    m_OkButton->onClick.RemoveAllListeners();
+    m_OkButton->onClick.AddListener([this] { ClickContinue(); });
+}
+
+void LowGradeRateUsWindow::ClickContinue() {
+    if (m_ClickCallback) m_ClickCallback();
+    Close();
+}
+
+// ---------------------------------------------------------------- the object trees
+
+namespace {
+
+using engine::GameObject;
+
+GameObject* Node(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos = {}) {
+    auto* go = GameObject::Create(name, parent);
+    auto* rect = go->AddComponent<ui::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(pos);
+    return go;
+}
+
+ui::Image* Picture(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos = {}) {
+    auto* image = Node(name, parent, size, pos)->AddComponent<ui::Image>();
+    image->sprite = sprite;
+    return image;
+}
+
+ui::Text* Label(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text) {
+    auto* label = Node(name, parent, size, pos)->AddComponent<ui::Text>();
+    label->raycastTarget = false;
+    label->fontSize = fontSize;
+    label->alignment = ui::TextAlignment::Center;
+    label->SetText(text);
+    return label;
+}
+
+ui::Button* TextButton(const char* name, GameObject* parent, ui::Vector2 pos, const char* sprite, const std::string& text,
+                       ui::Text** label = nullptr) {
+    auto* image = Picture(name, parent, sprite, {340, 120}, pos);
+    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
+    button->targetGraphic = image;
+    auto* made = Label("Text", image->GetGameObject(), {320, 110}, {}, 40, text);
+    if (label) *label = made;
+    return button;
+}
+
+ui::Button* CloseButton(GameObject* parent, ui::Vector2 pos) {
+    auto* image = Picture("CloseButton", parent, "achievement_close", {100, 100}, pos);
+    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
+    button->targetGraphic = image;
+    return button;
+}
+
+template <typename W>
+W* Frame(GameObject* root, GameObject*& panel, ui::Vector2 size, const char* titleKey) {
+    auto* group = root->AddComponent<ui::CanvasGroup>();
+    panel = Picture("Panel", root, "achievement_popup_panel", size)->GetGameObject();
+    Label("Title", panel, {size.x - 160, 90}, {0, size.y / 2 - 80}, 50, TextLocalizer::Localize(titleKey));
+    auto* window = root->AddComponent<W>();
+    auto* exec = root->AddComponent<ExecPopup>();
+    exec->alpha_group = group;
+    return window;
+}
+
+}  // namespace
+
+engine::GameObject* BuildRateUsWindow(engine::GameObject* parent) {
+    GameObject* root = WindowSystemBuilder::MakeFullScreen("RateUsWindow", parent);
+    GameObject* panel = nullptr;
+    auto* window = Frame<RateUsWindow>(root, panel, {860, 760}, "rate_us/title");
+    Label("Text", panel, {760, 140}, {0, 170}, 38, TextLocalizer::Localize("rate_us/text"));
+    for (int i = 0; i < 5; ++i) {
+        const ui::Vector2 at{-300.0f + 150.0f * static_cast<float>(i), 10};
+        auto* back = Picture("Star", panel, "substrate-1", {130, 130}, at);
+        auto* button = back->GetGameObject()->AddComponent<ui::Button>();
+        button->targetGraphic = back;
+        auto* star = Picture("Filled", back->GetGameObject(), "coin", {110, 110});
+        star->raycastTarget = false;
+        window->m_Stars.push_back({button, star});
+    }
+    ui::Text* gradeText = nullptr;
+    window->m_GradeButton = TextButton("GradeButton", panel, {180, -230}, "button_green", TextLocalizer::Localize("rate_us/rate"), &gradeText);
+    window->m_GradeButtonText = gradeText;
+    window->m_LaterButton = TextButton("LaterButton", panel, {-180, -230}, "button_grey", TextLocalizer::Localize("rate_us/later"));
+    window->m_CloseButton = CloseButton(panel, {370, 320});
+    root->SetActive(false);
+    return root;
+}
+
+engine::GameObject* BuildStartRateUsWindow(engine::GameObject* parent) {
+    GameObject* root = WindowSystemBuilder::MakeFullScreen("StartRateUsWindow", parent);
+    GameObject* panel = nullptr;
+    auto* window = Frame<StartRateUsWindow>(root, panel, {860, 760}, "rate_us/title");
+    Label("Text", panel, {760, 160}, {0, 160}, 40, TextLocalizer::Localize("rate_us/start_text"));
+    GameObject* cash = Picture("PanelCash", panel, "popup_plate", {520, 130}, {0, -20})->GetGameObject();
+    Picture("Icon", cash, "hard_currency", {90, 90}, {-180, 0});
+    window->m_CountText = Label("Count", cash, {360, 110}, {50, 0}, 46, "");
+    window->m_CountText->color = {0.22f, 0.16f, 0.1f, 1};
+    window->m_PanelCash = cash;
+    window->m_DollarFrom = cash->GetComponent<ui::RectTransform>();
+    window->m_DollarTo = Node("DollarTarget", panel, {10, 10}, {0, 420})->GetComponent<ui::RectTransform>();
+    window->m_YesButton = TextButton("YesButton", panel, {180, -250}, "button_green", TextLocalizer::Localize("rate_us/yes"));
+    window->m_NoButton = TextButton("NoButton", panel, {-180, -250}, "button_grey", TextLocalizer::Localize("rate_us/no"));
+    root->SetActive(false);
+    return root;
+}
+
+engine::GameObject* BuildLowGradeRateUsWindow(engine::GameObject* parent) {
+    GameObject* root = WindowSystemBuilder::MakeFullScreen("LowGradeRateUsWindow", parent);
+    GameObject* panel = nullptr;
+    auto* window = Frame<LowGradeRateUsWindow>(root, panel, {860, 640}, "rate_us/title");
+    window->m_DescriptionText = Label("Description", panel, {760, 220}, {0, 60}, 40, "");
+    ui::Text* okText = nullptr;
+    window->m_OkButton = TextButton("OkButton", panel, {0, -200}, "button_green", "", &okText);
+    window->m_ButtonText = okText;
+    root->SetActive(false);
+    return root;
+}
+
+}  // namespace Scripts::MISC::Utility::RateUs

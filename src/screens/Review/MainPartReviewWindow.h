@@ -1,0 +1,53 @@
+#pragma once
+// One production line kind in the mine review: a card per manager placed on it, its
+// productivity, and the marker that points at the weakest kind.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/BigIntegerWrapper.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "production/LocationKeys.h"
+#include "production/Managers/ManagerViewSettings.h"
+
+class MainPartReviewWindow final : public engine::Component {
+public:
+    // The card of one placed manager, as the template makes it.
+    struct Line {
+        engine::Ref<engine::GameObject> root;
+        engine::Ref<ui::Image> icon;
+        engine::Ref<ui::Text> name, line, ability;
+    };
+    using LineTemplate = std::function<Line(engine::GameObject* parent)>;
+
+    // ---- set in the scene ----
+    ProductionGroup productionGroup = ProductionGroup::Mine;
+    LineTemplate lineTemplate;
+    engine::Ref<engine::GameObject> linesParent;
+    engine::Ref<ui::Text> m_ProductivityText;
+    engine::Ref<engine::GameObject> notifyButton;
+    // Shown while no manager stands on this kind of line.
+    engine::Ref<engine::GameObject> emptyLine;
+    float lineStep = 96;
+    // Above the first card: the kind's caption and productivity.
+    float headerHeight = 80;
+
+    void Init();
+    void SetLines(const std::vector<std::shared_ptr<ManagerViewSettings>>& views, int minesCount, const std::string& productivity);
+    // What the group's lines produce a second.
+    Utility::Datas::BigIntegerWrapper Income() const;
+    const std::vector<Line>& Lines() const { return m_Shown; }
+    engine::GameObject* NotifyButton() const { return notifyButton.Get(); }
+
+private:
+    static std::string LineName(const LineKey& key);
+    static std::string AbilityText(const ManagerViewSettings& view);
+
+    std::vector<Line> m_Shown;
+    // Cards made once and reused on every refill.
+    std::vector<Line> m_Pool;
+};

@@ -1,0 +1,124 @@
+#include "screens/Review/ReviewScreensPrefab.h"
+
+#include "core/TextLocalizer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "screens/Review/ReviewWindow.h"
+#include "ui/Windows/Animators/ExecPopup.h"
+#include "ui/Windows/WindowSystemBuilder.h"
+
+namespace {
+
+using engine::GameObject;
+
+GameObject* Node(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos = {}) {
+    auto* go = GameObject::Create(name, parent);
+    auto* rect = go->AddComponent<ui::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(pos);
+    return go;
+}
+
+// Hung from the top edge of its parent, so it grows downwards.
+GameObject* TopNode(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos = {}) {
+    GameObject* go = Node(name, parent, size, pos);
+    auto* rect = go->GetComponent<ui::RectTransform>();
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetAnchoredPosition(pos);
+    return go;
+}
+
+ui::Image* Picture(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos = {}) {
+    auto* image = Node(name, parent, size, pos)->AddComponent<ui::Image>();
+    image->sprite = sprite;
+    return image;
+}
+
+ui::Text* Label(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {},
+                ui::TextAlignment alignment = ui::TextAlignment::Center) {
+    auto* label = Node(name, parent, size, pos)->AddComponent<ui::Text>();
+    label->raycastTarget = false;
+    label->fontSize = fontSize;
+    label->alignment = alignment;
+    label->SetText(text);
+    return label;
+}
+
+constexpr ui::TextAlignment kLeft = ui::TextAlignment::Left;
+
+MainPartReviewWindow::Line BuildLine(GameObject* parent) {
+    MainPartReviewWindow::Line line;
+    GameObject* root = TopNode("ManagerLine", parent, {860, 88});
+    Picture("Back", root, "achievement_info_panel", {860, 88})->raycastTarget = false;
+    line.root = root;
+    line.icon = Picture("Icon", root, "manager", {72, 72}, {-380, 0});
+    line.icon->raycastTarget = false;
+    line.name = Label("Name", root, {340, 44}, {-150, 0}, 32, {}, kLeft);
+    line.line = Label("Line", root, {200, 44}, {140, 0}, 30, {}, kLeft);
+    line.ability = Label("Ability", root, {180, 44}, {330, 0}, 28);
+    return line;
+}
+
+MainPartReviewWindow* BuildGroup(GameObject* parent, const char* name, ProductionGroup group, const char* titleKey) {
+    GameObject* root = TopNode(name, parent, {880, 176});
+    auto* content = root->AddComponent<MainPartReviewWindow>();
+    content->productionGroup = group;
+    GameObject* header = TopNode("Header", root, {880, 70});
+    Label("Title", header, {440, 60}, {-200, 0}, 40, TextLocalizer::Localize(titleKey), kLeft);
+    Picture("IncomeIcon", header, "income_icon", {48, 48}, {130, 0})->raycastTarget = false;
+    content->m_ProductivityText = Label("Productivity", header, {240, 60}, {280, 0}, 34, {}, kLeft);
+    content->notifyButton = Picture("Weakest", header, "notify_badge", {44, 44}, {400, 0})->GetGameObject();
+    GameObject* lines = TopNode("Lines", root, {880, 100}, {0, -content->headerHeight});
+    content->linesParent = lines;
+    content->lineTemplate = [](GameObject* linesParent) { return BuildLine(linesParent); };
+    content->emptyLine = Label("Empty", lines, {860, 80}, {0, -40}, 30, TextLocalizer::Localize("Review_NoManager"))->GetGameObject();
+    return content;
+}
+
+}  // namespace
+
+GameObject* ReviewScreensPrefab::BuildWindow(GameObject* parent) {
+    GameObject* root = WindowSystemBuilder::MakeFullScreen("ReviewWindow", parent);
+    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* panel = Picture("Panel", root, "achievement_window_panel", {1000, 1640})->GetGameObject();
+    auto* window = root->AddComponent<ReviewWindow>();
+    Label("Title", panel, {760, 90}, {0, 740}, 56, TextLocalizer::Localize("Review_Title"));
+    auto* close = Picture("CloseButton", panel, "achievement_close", {110, 110}, {430, 740});
+    window->closeButton = close->GetGameObject()->AddComponent<ui::Button>();
+    window->closeButton->targetGraphic = close;
+
+    GameObject* viewport = Node("Viewport", panel, {940, 1300}, {0, 0});
+    viewport->AddComponent<ui::Image>()->color = {0, 0, 0, 0};
+    viewport->AddComponent<ui::RectMask2D>();
+    auto* scroll = viewport->AddComponent<ui::ScrollRect>();
+    scroll->horizontal = false;
+    GameObject* content = TopNode("Content", viewport, {900, 1300});
+    content->AddComponent<ui::ContentSizeFitter>()->verticalFit = ui::FitMode::PreferredSize;
+    auto* layout = content->AddComponent<ui::VerticalLayoutGroup>();
+    layout->spacing = 20;
+    layout->childAlignment = ui::TextAnchor::UpperCenter;
+    layout->childControlWidth = layout->childControlHeight = false;
+    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+    scroll->content = content->GetComponent<ui::RectTransform>();
+    scroll->viewport = viewport->GetComponent<ui::RectTransform>();
+    window->m_Content = content->GetComponent<ui::RectTransform>();
+    window->contentsPlacedManagers.emplace_back(BuildGroup(content, "Lift", ProductionGroup::Lift, "Review_Lift"));
+    window->contentsPlacedManagers.emplace_back(BuildGroup(content, "Warehouse", ProductionGroup::Trade, "Review_Warehouse"));
+    window->contentsPlacedManagers.emplace_back(BuildGroup(content, "Shafts", ProductionGroup::Mine, "Review_Shafts"));
+
+    auto* activate = Picture("ActivateButton", panel, "button_orange", {480, 120}, {0, -720});
+    window->activateBtn = activate->GetGameObject()->AddComponent<ui::Button>();
+    window->activateBtn->targetGraphic = activate;
+    Label("Text", activate->GetGameObject(), {460, 110}, {}, 40, TextLocalizer::Localize("Review_ActivateAll"));
+    auto* exec = root->AddComponent<ExecPopup>();
+    exec->alpha_group = group;
+    root->SetActive(false);
+    return root;
+}

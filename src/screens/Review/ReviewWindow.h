@@ -1,0 +1,43 @@
+#pragma once
+// The mine review: the managers placed on the current location grouped by line kind, what
+// each kind produces, a marker on the weakest kind, and a button that fires every ability
+// that is ready.
+#include <memory>
+#include <vector>
+
+#include "core/Hollin/ClassInfo.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "production/Managers/GroupManagersViewSettings.h"
+#include "screens/Review/MainPartReviewWindow.h"
+#include "ui/Windows/Window.h"
+
+class ReviewWindow final : public Window {
+public:
+    // ---- set in the scene ----
+    engine::Ref<ui::Button> activateBtn;
+    engine::Ref<ui::Button> closeButton;
+    // One per production line kind, in the order the window shows them.
+    std::vector<engine::Ref<MainPartReviewWindow>> contentsPlacedManagers;
+    engine::Ref<ui::RectTransform> m_Content;
+
+    void Set(std::shared_ptr<GroupManagersViewSettings> viewSettings, int mineCount);
+    void CheckImbalance();
+    void OnClickActivateBtn();
+    bool ActivateIdlingManagers();
+    void SendAnalytics();
+    // The current location's placed managers, fetched again.
+    void Refill();
+    const GroupManagersViewSettings* ViewSettings() const { return m_ViewSettings.get(); }
+
+protected:
+    void AtInit() override;
+    void AtShow() override;
+    void AtClose() override { GetGameObject()->SetActive(false); }
+
+private:
+    std::shared_ptr<GroupManagersViewSettings> m_ViewSettings;
+    engine::Subscription m_Activate, m_Close;
+};
+
+HOLLIN_CLASS(ReviewWindow, .MonoController());

@@ -1,0 +1,168 @@
+#include "services/Player/PlayerController.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/DebugExtension.h"
+#include "core/Hollin/Beans.h"
+#include "core/TextLocalizer.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "data/ConstantsBalance/ConstantsConfig.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Resources.h"
+#include "production/Locations.h"
+#include "platform/services/IAnalyticEvents.h"
+#include "core/Notifications/INotificationSwitch.h"
+#include "services/Support/ISupportPlayerId.h"
+#include "world/Currency/HardCurrencyController.h"
+
+namespace {
+
+std::string BuiltInVersion() {
+    auto text = engine::Resources::LoadText("Version");
+    if (!text) return "0";
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_object() && json.contains("Version") && json["Version"].is_string()) return json["Version"].get<std::string>();
+    engine::Debug::LogError("PlayerController >>> Version: no \"Version\" text");
+    return "0";
+}
+
+std::int32_t IslandValue(const LocationKey& key) { return static_cast<std::int32_t>(key.island); }
+std::int32_t LocationValue(const LocationKey& key) { return static_cast<std::int32_t>(key.location); }
+
+// The higher island first, then the deeper location of that island.
+bool IsHigher(const LocationKey& candidate, const LocationKey& current) {
+    if (IslandValue(candidate) != IslandValue(current)) return IslandValue(candidate) > IslandValue(current);
+    return LocationValue(candidate) > LocationValue(current);
+}
+
+}  // namespace
+
+std::unique_ptr<Data> PlayerController::GetSave() {
+    m_Data->last_exit = SerializedDateTime::Now();
+    return m_Data->Clone();
+}
+
+void PlayerController::Load(std::unique_ptr<Data> data) {
+    if (auto* typed = dynamic_cast<PlayerData*>(data.get())) {
+        data.release();
+        m_Data.reset(typed);
+    } else {
+        m_Data = std::make_unique<PlayerData>();
+    }
+    m_Data->last_run = SerializedDateTime::Now();
+}
+
+MasterFSM::OperationStatus PlayerController::PreInit() {
+    Preload();
+    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+}
+
+MasterFSM::OperationStatus PlayerController::Initing() {
+    if (auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>()) {
+        auto constants = provider->TryGetConfig<ConstantsBalance::ConstantsConfig>();
+        if (constants.Success) m_BalanceVersion = constants.Value->BalanceVersion();
+    }
+    m_BuildVersion = engine::Application::Version() + "(" + BuiltInVersion() + ")";
+    ++m_Data->total_runs;
+    if (auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>())
+        analytics->LogEvent("StartRun", {{"TotalRuns", m_Data->total_runs}}, services::AnalyticType::ProductAnalytics);
+    m_IsInit = true;
+    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+}
+
+MasterFSM::OperationStatus PlayerController::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
+
+int PlayerController::GetCountMineOpen() const {
+    // The continent mines' task chains are not in the game yet: no continent mine is open.
+    return 0;
+}
+
+int PlayerController::GetCountSuperManagersOpen() const {
+    // Nor are super managers: none is bought.
+    return 0;
+}
+
+std::optional<LocationKey> PlayerController::MaxMine(const std::optional<std::vector<LocationKey>>& opened) {
+    if (!opened) {
+        engine::Debug::LogError("PlayerController >>> locationsOpens is null");
+        return std::nullopt;
+    }
+    if (opened->empty()) return std::nullopt;
+    LocationKey top = opened->front();
+    for (std::size_t i = 1; i < opened->size(); ++i) {
+        const LocationKey& key = (*opened)[i];
+        if (IslandValue(key) > static_cast<std::int32_t>(Island::Island6)) continue;
+        if (IsHigher(key, top)) top = key;
+    }
+    return top;
+}
+
+LocationKey PlayerController::MaxContinentMine(const std::optional<std::vector<LocationKey>>& opened) {
+    std::optional<LocationKey> top;
+    if (opened)
+        for (std::size_t i = 1; i < opened->size(); ++i) {
+            const LocationKey& key = (*opened)[i];
+            if (!IsContinent(key.island)) continue;
+            if (!top || IsHigher(key, *top)) top = key;
+        }
+    return top.value_or(LocationKey{});
+}
+
+std::optional<LocationKey> PlayerController::GetMaxMine() const { return MaxMine(Locations::OpenedLocations()); }
+
+LocationKey PlayerController::GetMaxContinentMine() const { return MaxContinentMine(Locations::OpenedLocations()); }
+
+std::map<std::string, nlohmann::json> PlayerController::GetUserProperties() const {
+    std::map<std::string, nlohmann::json> properties;
+    if (!m_IsInit) return properties;
+    properties["c_mine_open"] = std::to_string(GetCountMineOpen());
+    properties["supermanagers_open"] = std::to_string(GetCountSuperManagersOpen());
+    properties["balance_version"] = m_BalanceVersion;
+    properties["bundle_vesion"] = m_BuildVersion;
+    auto top = GetMaxMine();
+    properties["Top_Mine"] = top ? nlohmann::json(top->ToString()) : nlohmann::json();
+    properties["Top_Emerald_Mine"] = GetMaxContinentMine().ToString();
+    properties["traffic_source"] = engine::PlayerPrefs::GetString(kTrafficSourceKey, "organic");
+    auto* hard = Hollin::Beans::Find<HardCurrencyController>();
+    auto copy = hard ? hard->CurrencyValue() : nullptr;
+    properties["cash"] = copy ? copy->ToString() : "0";
+    std::string supportId;
+    if (auto* support = Hollin::Beans::Find<ISupportPlayerId>()) supportId = support->PlayerId();
+    properties["Support_User_Id"] = supportId;
+    // Counters of subsystems the game does not have yet (rewarded ads, interstitials, tickets,
+    // equipment) report nothing counted.
+    properties["total_ads"] = 0;
+    properties["Inter_total"] = 0;
+    properties["TicketCount"] = 0;
+    properties["Item_craft_upgrade"] = 0;
+    properties["Reagents_Common"] = 0;
+    properties["Reagents_Rare"] = 0;
+    properties["Reagents_Zedo"] = 0;
+    return properties;
+}
+
+std::optional<std::vector<PushInfo>> PlayerController::GetPushes() {
+    auto* notifications = Hollin::Beans::Find<INotificationSwitch>();
+    if (!notifications || !notifications->NeedSendNotification()) return std::nullopt;
+    const DateTime tomorrow = PushInfo::NextDay();
+    struct Reminder {
+        int hour;
+        const char* title;
+        const char* text;
+        std::int32_t repeat;
+    };
+    static constexpr Reminder kReminders[] = {
+        {8, "Push_ComeBackToGame1_Title", "Push_ComeBackToGame1_Description", PushInfo::DAY},
+        {12, "Push_ComeBackToGame2_Title", "Push_ComeBackToGame2_Description", PushInfo::DAY},
+        {16, "Push_ComeBackToGame3_Title", "Push_ComeBackToGame3_Description", PushInfo::DAY},
+        {20, "Push_ComeBackToGame4_Title", "Push_ComeBackToGame4_Description", PushInfo::DAY},
+        {0, "Push_DailyReward21_Title", "Push_DailyReward30_Description", 0},
+    };
+    std::vector<PushInfo> pushes;
+    for (const Reminder& reminder : kReminders)
+        pushes.push_back({tomorrow + std::chrono::hours(reminder.hour), TextLocalizer::Localize(reminder.title),
+                          TextLocalizer::Localize(reminder.text), reminder.repeat});
+    return pushes;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The player services of the game scene as the scene would hold them: the settings and sound,
+// the player profile, the local notifications and the requests to rate the game, with their
+// windows under the window root.
+#include "platform/engine/GameObject.h"
+
+class ServicesScenePrefab {
+public:
+    static void Build(engine::GameObject* windowsRoot);
+    // The start scene knows nothing of the player yet.
+    static void BuildStartScene();
+};

@@ -1,0 +1,67 @@
+// The mine review in the whole game: opened from the HUD, it lists the managers placed on
+// the location by line kind and fires every ready ability at once.
+#include <gtest/gtest.h>
+
+#include "GameScreenFixture.h"
+#include "UiDriver.h"
+#include "production/Managers/ManagerController.h"
+#include "production/Mines/MinesController.h"
+#include "screens/Review/ReviewWindow.h"
+#include "ui/Hud/BottonPanelModul.h"
+#include "ui/Windows/WindowController.h"
+
+using game_screen_test::GameScreenTest;
+using testing_support::UiDriver;
+using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
+
+namespace {
+
+std::vector<std::string> Texts(const MainPartReviewWindow& group) {
+    std::vector<std::string> texts;
+    for (const auto& line : group.Lines()) texts.push_back(line.line->GetText() + " " + line.ability->GetText());
+    return texts;
+}
+
+TEST_F(GameScreenTest, TheMineReviewListsThePlacedManagersByLineAndFiresTheReadyOnes) {
+    ASSERT_TRUE(ReachGame());
+    Soft().AddValue(BigIntegerWrapper(1e9));
+    MinesController& mines = *MinesController::Instance();
+    ManagerController& managers = *ManagerController::Instance();
+    mines.ListenSoftBuy();
+    mines.ListenSoftBuy();
+    ASSERT_EQ(mines.GetMinesCount(), 2);
+    for (LineKey line : {LineKey::Mine(0), LineKey::Mine(1), LineKey::Lift()}) managers.ListenBuyManager(line);
+    Seconds(3);
+
+    auto* panel = engine::Engine::Get().FindObjectOfType<BottonPanelModul>();
+    ASSERT_TRUE(panel && panel->reviewMineButton);
+    ASSERT_TRUE(UiDriver::Click(panel->reviewMineButton.Get()));
+    Seconds(0.5);
+    ReviewWindow* review = WindowController::Instance()->GetWindow<ReviewWindow>();
+    ASSERT_TRUE(review && review->GetGameObject()->ActiveInHierarchy());
+    ASSERT_EQ(review->contentsPlacedManagers.size(), 3u);
+    MainPartReviewWindow& lift = *review->contentsPlacedManagers[0].Get();
+    MainPartReviewWindow& warehouse = *review->contentsPlacedManagers[1].Get();
+    MainPartReviewWindow& shafts = *review->contentsPlacedManagers[2].Get();
+    EXPECT_EQ(Texts(lift), std::vector<std::string>{"Lift Ready!"});
+    EXPECT_TRUE(Texts(warehouse).empty());
+    EXPECT_TRUE(warehouse.emptyLine->ActiveSelf());
+    EXPECT_EQ(Texts(shafts), (std::vector<std::string>{"Shaft 1 Ready!", "Shaft 2 Ready!"}));
+    EXPECT_FALSE(shafts.m_ProductivityText->GetText().empty());
+    // Without a manager the warehouse sells nothing of its own accord: the weakest kind.
+    EXPECT_TRUE(warehouse.NotifyButton()->ActiveSelf());
+    EXPECT_FALSE(lift.NotifyButton()->ActiveSelf());
+    EXPECT_FALSE(shafts.NotifyButton()->ActiveSelf());
+
+    ASSERT_TRUE(UiDriver::Click(review->activateBtn.Get()));
+    for (const auto& line : shafts.Lines()) EXPECT_NE(line.ability->GetText(), "Ready!");
+    EXPECT_NE(lift.Lines().front().ability->GetText(), "Ready!");
+    // Nothing is ready any more: a second press fires nothing.
+    EXPECT_FALSE(review->ActivateIdlingManagers());
+
+    ASSERT_TRUE(UiDriver::Click(review->closeButton.Get()));
+    Seconds(0.5);
+    EXPECT_FALSE(review->GetGameObject()->ActiveInHierarchy());
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "GameScreenFixture.h"
+#include "UiDriver.h"
+#include "core/Hollin/Beans.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Files.h"
+#include "platform/services/Standins/LocalNotificationsStandin.h"
+#include "screens/Settings/SettingsWindow.h"
+#include "services/Settings/SettingsController.h"
+#include "ui/Hud/GameUI.h"
+
+using testing_support::UiDriver;
+
+namespace {
+
+class SettingsScreenTest : public game_screen_test::GameScreenTest {};
+
+TEST_F(SettingsScreenTest, TheHudButtonOpensTheSettingsWhoseSwitchesActAtOnce) {
+    ASSERT_TRUE(ReachGame());
+    auto* settings = Hollin::Beans::Find<SettingsController>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(settings->MusicColumn(), nullptr);
+    EXPECT_TRUE(settings->MusicColumn()->audioSource->IsPlaying()) << "the music plays from the start of the game scene";
+
+    ASSERT_TRUE(UiDriver::Click(GUIController::Instance()->GetGameUI()->settings_btn.Get()));
+    Seconds(1);
+    SettingsWindow* window = settings->Window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->GetGameObject()->ActiveInHierarchy());
+    EXPECT_NE(window->textVercion->GetText().find(engine::Application::Version()), std::string::npos) << window->textVercion->GetText();
+
+    ASSERT_TRUE(UiDriver::Click(window->Music()->SliderToogle()));
+    EXPECT_TRUE(settings->MusicColumn()->audioSource->mute);
+    ASSERT_TRUE(UiDriver::Click(window->Notifications()->SliderToogle()));
+    ASSERT_TRUE(UiDriver::Click(window->close.Get()));
+    Seconds(1);
+    EXPECT_FALSE(window->GetGameObject()->ActiveInHierarchy());
+
+    // Away from the game: the player's reminders are in the schedule file, and gone on return.
+    engine::Application::SetFocus(false);
+    auto text = engine::ReadWholeFile(m_DataDir / services::LocalNotificationsStandin::FileName);
+    ASSERT_TRUE(text);
+    auto schedule = nlohmann::json::parse(*text);
+    EXPECT_EQ(schedule["notifications"].size(), 5u) << *text;
+    engine::Application::SetFocus(true);
+    schedule = nlohmann::json::parse(*engine::ReadWholeFile(m_DataDir / services::LocalNotificationsStandin::FileName));
+    EXPECT_TRUE(schedule["notifications"].empty());
+}
+
+}  // namespace
