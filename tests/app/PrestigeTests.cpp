@@ -63,6 +63,9 @@ protected:
         ASSERT_TRUE(barrier);
         barrier->blockers_open = 1;
         Seconds(6);  // past the cool-down of any forced save
+        // The fourth shaft of the first mine asks the player to rate the game; it is put away.
+        WindowController::Instance()->CloseAll();
+        Seconds(0.5);
     }
     // What the first shaft digs a second, with every bonus on it.
     static double ShaftOutput() {
