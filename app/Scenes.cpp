@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "content/InternetChecker.h"
+#include "content/bundles/AssetBundleController.h"
+#include "content/bundles/BundlesDataLoadRequester.h"
 #include "content/bundles/InternetChecker.h"
 #include "content/liveops/ForceUpdateController.h"
 #include "content/liveops/RegionController.h"
@@ -17,7 +19,6 @@
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
 #include "data/ConstantsBalance/ConstantsParser.h"
 #include "data/Controllers/DataLoading/DataController.h"
-#include "data/Standins/DataLoadRequesterStandin.h"
 #include "data/Localization/LocalizeMain.h"
 #include "platform/engine/GameObject.h"
 #include "production/BalanceController.h"
@@ -143,6 +144,21 @@ void BuildContentServices(engine::Scene&) {
         manager->m_References.m_RegionControllerKey = engine::FullTypeName(typeid(*region));
         manager->m_References.m_RegionActivated = [](MasterFSM::IControlEntity& entity) {
             return static_cast<Common::Analytics::RegionController&>(entity).IsActivated();
+        };
+    }
+    // The bundle engine and the bundle requester, kept for the whole run.
+    GameObject* bundles = GameObject::Create("AssetBundles");
+    bundles->DontDestroyOnLoad();
+    auto* bundleController = bundles->AddComponent<Common::AssetBundles::AssetBundleController>();
+    auto* requester = bundles->AddComponent<Common::AssetBundles::BundlesDataLoadRequester>();
+    requester->m_BundleController = bundleController;
+    if (auto* manager = engine::Engine::Get().FindObjectOfType<StartManager>()) {
+        bundleController->m_StartSceneManager = manager;
+        manager->m_References.m_AssetBundlesController = [ref = engine::Ref<Common::AssetBundles::AssetBundleController>(bundleController)] {
+            return ref && ref->IsInitialized();
+        };
+        manager->m_References.m_BundlesDataLoadRequester = [ref = engine::Ref<Common::AssetBundles::BundlesDataLoadRequester>(requester)] {
+            return ref && ref->IsLocalizeWasLoaded();
         };
     }
     // The forced-update check and its popup over the start screen.

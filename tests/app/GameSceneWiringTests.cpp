@@ -6,6 +6,7 @@
 
 #include "EngineFixture.h"
 #include "Scenes.h"
+#include "content/bundles/BundlesDataLoadRequester.h"
 #include "core/Hollin/Beans.h"
 #include "core/Hollin/ClassInfo.h"
 #include "platform/engine/Engine.h"
@@ -41,12 +42,14 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     // A lookup may miss while the start-up is still under way (a controller asking before
     // the one it needs has preloaded); once the game runs, every type asked for is offered,
     // but for these services of subsystems that are not built yet, whose callers go on with
-    // their neutral value (no developer test mode, always online, no equipment on managers).
+    // their neutral value (no loading screen for bundles, no developer test mode, always online,
+    // no equipment on managers).
     std::vector<std::string> unresolved;
     for (std::type_index type : Hollin::Beans::Missed())
         if (Hollin::Beans::AnsweredBy(type) == std::type_index(typeid(void))) unresolved.push_back(engine::FullTypeName(type));
     std::sort(unresolved.begin(), unresolved.end());
-    EXPECT_EQ(unresolved, (std::vector<std::string>{"IDeveloperTestMode", "IInternetChecker", "IManagerEquipmentEffects"}));
+    EXPECT_EQ(unresolved, (std::vector<std::string>{"Common::AssetBundles::ILoadBundleViewer", "IDeveloperTestMode", "IInternetChecker",
+                                                    "IManagerEquipmentEffects"}));
 
     // The interfaces that a stand-in still serves in the full game, named so that a real
     // class taking one over shows here.
@@ -61,7 +64,6 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     const std::vector<std::string> expected = {
         "IAdsBonusController <- IAdsBonusControllerStandin",
         "IAdsBonusSpeedUp <- IAdsBonusSpeedUpStandin",
-        "IDataLoadRequester <- DataLoadRequesterStandin",
         "IEffectSuperManagersController <- IEffectSuperManagersControllerStandin",
         "IEquipmentEffectController <- IEquipmentEffectControllerStandin",
         "IResearchBoosts <- IResearchBoostsStandin",
@@ -72,6 +74,8 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
         "services::IAnalyticEvents <- services::AnalyticEventsStandin",
     };
     EXPECT_EQ(standins, expected);
+    // The game's content comes through the bundle requester.
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IDataLoadRequester)), std::type_index(typeid(Common::AssetBundles::BundlesDataLoadRequester)));
     // A tap on a line's upgrade button reaches the window of the game screens.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IUpgradeProductionWindow)), std::type_index(typeid(UpgradeProductionWindow)));
     // Production's card services come from the cards controller, which takes the player's

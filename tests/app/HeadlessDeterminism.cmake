@@ -21,7 +21,10 @@ function(run_mine name)
   endif()
   string(REGEX MATCHALL "t=[0-9]+ scene=Game [^\n]*" states "${out}")
   list(LENGTH states count)
-  if(count LESS ${seconds} OR count GREATER ${seconds})
+  # The start scene takes a second or two (the bundle engine waits a second before it probes
+  # the bundle server); every second after it is one line.
+  math(EXPR least "${seconds} - 2")
+  if(count LESS ${least} OR count GREATER ${seconds})
     message(FATAL_ERROR "${name} run printed ${count} status lines of the game, not one per second:\n${out}")
   endif()
   list(GET states -1 state)

@@ -3,7 +3,7 @@
 #include "EngineFixture.h"
 #include "core/Hollin/ApplicationContext.h"
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
-#include "data/Standins/DataLoadRequesterStandin.h"
+#include "FolderDataLoadRequester.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "production/BalanceSettings/LocationsBalanceConfigParser.h"

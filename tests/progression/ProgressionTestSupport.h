@@ -12,7 +12,7 @@
 #include "core/Hollin/ApplicationContext.h"
 // The config provider and its bundle reader are beans of every container the tests make.
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
-#include "data/Standins/DataLoadRequesterStandin.h"
+#include "FolderDataLoadRequester.h"
 #include "platform/engine/GameObject.h"
 #include "production/Mines/MinesController.h"
 #include "platform/services/IAnalyticEvents.h"

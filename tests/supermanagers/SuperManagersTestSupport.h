@@ -11,7 +11,7 @@
 #include "EngineFixture.h"
 #include "core/Hollin/Beans.h"
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
-#include "data/Standins/DataLoadRequesterStandin.h"
+#include "FolderDataLoadRequester.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Files.h"
 #include "supermanagers/ISuperManagerFragments.h"

@@ -1,6 +1,8 @@
 #include "Backend.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <zip.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -11,8 +13,53 @@
 
 namespace backend {
 
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string Md5Hex(const std::string& bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < length; ++i) {
+        out += hex[digest[i] >> 4];
+        out += hex[digest[i] & 15];
+    }
+    return out;
+}
+
+// An archive whose one entry climbs out of its folder.
+std::string EscapingArchive() {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_source_keep(target);
+    zip_t* archive = zip_open_from_source(target, ZIP_TRUNCATE, &error);
+    static const char text[] = "escaped";
+    zip_file_add(archive, "../x", zip_source_buffer(archive, text, sizeof text - 1, 0), 0);
+    zip_close(archive);
+    std::string bytes;
+    zip_stat_t stat;
+    if (zip_source_stat(target, &stat) == 0 && zip_source_open(target) == 0) {
+        bytes.resize(stat.size);
+        zip_source_read(target, bytes.data(), stat.size);
+        zip_source_close(target);
+    }
+    zip_source_free(target);
+    return bytes;
+}
+
+}  // namespace
+
 const std::vector<std::string>& Backend::Endpoints() {
-    static const std::vector<std::string> endpoints = {GeoIp, GeoIpRegional, Probe, LiveOps, BalanceVersion, Balance, EventDates};
+    static const std::vector<std::string> endpoints = {GeoIp, GeoIpRegional, Probe, LiveOps, BalanceVersion, Balance, EventDates, Manifest, Settings, Bundle};
     return endpoints;
 }
 
@@ -31,6 +78,21 @@ Backend::Backend(Options options) : m_Options(std::move(options)), m_Server(std:
     m_Values = R"({"liveops": {}, "liveops_envelope": {"status": "200", "error": ""}, "balance_version": {}, "balance_table": "", "event_dates": {}})";
     if (!SetValues(valuesText.str(), &error))
         std::fprintf(stderr, "backend: %s: %s; serving empty values\n", m_Options.values.c_str(), error.c_str());
+    m_Manifest = ReadAll(m_Options.bundles / "manifest.json");
+    m_Settings = ReadAll(m_Options.bundles / "settings.json");
+    auto manifest = nlohmann::json::parse(m_Manifest, nullptr, false);
+    if (!manifest.is_object()) {
+        std::fprintf(stderr, "backend: %s is missing or unreadable; serving no bundles\n", (m_Options.bundles / "manifest.json").c_str());
+        m_Manifest = "{}";
+    } else {
+        for (auto& [category, entries] : manifest.items())
+            for (auto& entry : entries)
+                if (entry.is_object() && entry.contains("name") && entry["name"].is_string()) {
+                    const std::string path = category + "/" + entry["name"].get<std::string>();
+                    m_BundleBytes[path] = ReadAll(m_Options.bundles / category / (entry["name"].get<std::string>() + ".bundle"));
+                }
+    }
+    if (!nlohmann::json::parse(m_Settings, nullptr, false).is_object()) m_Settings = R"({"versionBundles": []})";
     // One request per connection, so stopping never waits on an idle client.
     m_Server->set_keep_alive_max_count(1);
     m_Server->set_payload_max_length(1u << 20);
@@ -67,6 +129,28 @@ void Backend::Stop() {
         m_Server->stop();
         m_Thread.join();
     }
+}
+
+void Backend::SetBundle(const std::string& bundlePath, std::string bytes) {
+    std::lock_guard lock(m_Mutex);
+    const auto slash = bundlePath.find('/');
+    const std::string category = bundlePath.substr(0, slash), name = bundlePath.substr(slash + 1);
+    auto manifest = nlohmann::ordered_json::parse(m_Manifest);
+    bool listed = false;
+    for (auto& entry : manifest[category])
+        if (entry["name"] == name) {
+            entry["AssetFileHash"] = Md5Hex(bytes);
+            listed = true;
+        }
+    if (!listed) manifest[category].push_back({{"name", name}, {"file", "/bundles/" + bundlePath + ".bundle"}, {"manifest", ""}, {"AssetFileHash", Md5Hex(bytes)}});
+    m_Manifest = manifest.dump();
+    m_BundleBytes[bundlePath] = std::move(bytes);
+}
+
+std::string Backend::BundleBytes(const std::string& bundlePath) const {
+    std::lock_guard lock(m_Mutex);
+    auto it = m_BundleBytes.find(bundlePath);
+    return it == m_BundleBytes.end() ? std::string() : it->second;
 }
 
 std::string Backend::Url() const { return "http://" + m_Options.host + ":" + std::to_string(m_Port); }
@@ -182,6 +266,8 @@ void Backend::Reply(const std::string& endpoint, const httplib::Request& req, co
             return;
         case FaultMode::Truncated: res.set_content(body.substr(0, body.size() / 2), "application/json"); return;
         case FaultMode::Malformed: res.set_content(R"({"status": "0", "data": {"countryCode": DE,}})", "application/json"); return;
+        case FaultMode::WrongHash: res.set_content(body + "x", "application/octet-stream"); return;
+        case FaultMode::BadEntry: res.set_content(EscapingArchive(), "application/octet-stream"); return;
         case FaultMode::Huge:
             res.set_chunked_content_provider("application/json", [this](std::size_t offset, httplib::DataSink& sink) {
                 static const std::string chunk(64u << 10, ' ');
@@ -206,6 +292,42 @@ void Backend::Route() {
     // Any answer below 400 tells the game the bundle server is there.
     m_Server->Post(R"(/api/bundles/([^/]+)/([^/]+)/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
         Reply(Probe, req, R"({"status":"0"})", res);
+    });
+
+    // The bundle list, the project settings and the archives.
+    m_Server->Get(R"(/api/bundles/([^/]+)/([^/]+)/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
+        std::string reply;
+        {
+            std::lock_guard lock(m_Mutex);
+            reply = R"({"status":"0","error":"","data":)" + m_Manifest + "}";
+        }
+        Reply(Manifest, req, reply, res);
+    });
+    m_Server->Get(R"(/api/manifest/([^/]+)/([^/]+)/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
+        std::string reply;
+        {
+            std::lock_guard lock(m_Mutex);
+            reply = R"({"status":"0","error":"","data":)" + m_Settings + "}";
+        }
+        Reply(Settings, req, reply, res);
+    });
+    m_Server->Get(R"(/bundles/([^/]+)/([^/]+)\.bundle)", [this](const httplib::Request& req, httplib::Response& res) {
+        const std::string path = std::string(req.matches[1]) + "/" + std::string(req.matches[2]);
+        std::string bytes;
+        bool found = false;
+        {
+            std::lock_guard lock(m_Mutex);
+            auto it = m_BundleBytes.find(path);
+            if (it != m_BundleBytes.end()) {
+                found = true;
+                bytes = it->second;
+            }
+        }
+        if (!found) {
+            res.status = 404;
+            return;
+        }
+        Reply(Bundle, req, bytes, res);
     });
 
     // The live-ops reply: the values of every feature key.
@@ -251,7 +373,7 @@ void Backend::Route() {
         const std::string endpoint = body.is_object() && body.contains("endpoint") && body["endpoint"].is_string() ? body["endpoint"].get<std::string>() : "";
         if (!fault || !SetFault(endpoint, *fault)) {
             res.status = 400;
-            res.set_content(R"({"status":"1","error":"expected {\"endpoint\": one of geoip, geoip_regional, probe, liveops, balance_version, balance, event_dates, \"fault\": none, delay:MS, drop, 500, truncated, malformed or huge}"})",
+            res.set_content(R"({"status":"1","error":"expected {\"endpoint\": one of geoip, geoip_regional, probe, liveops, balance_version, balance, event_dates, manifest, settings, bundle, \"fault\": none, delay:MS, drop, 500, truncated, malformed, huge, wrong_hash or bad_entry}"})",
                             "application/json");
             return;
         }

@@ -8,7 +8,11 @@
 // Endpoints: "geoip" (GET /geoip), "geoip_regional" (GET /regional/geoip), "probe" (the
 // reachability probe, POST /api/bundles/...), "liveops" (POST /api/<app>/<platform>/<version>/live),
 // "balance_version" (GET /balance/version), "balance" (GET /balance/table) and "event_dates"
-// (GET /balance/events).
+// (GET /balance/events), "manifest" (GET /api/bundles/<app>/<platform>/<version>, the bundle
+// list), "settings" (GET /api/manifest/<app>/<platform>/<version>, the project settings) and
+// "bundle" (GET /bundles/<category>/<name>.bundle). The bundle faults "wrong_hash" (bytes that
+// differ from the manifest's hash) and "bad_entry" (an archive with an entry named "../x")
+// apply to "bundle".
 //
 // The values the last four answer come from "liveops.json" beside this file (Options::values):
 // "liveops" is the live-ops reply's "data" ("liveops_envelope" may replace its "status" and
@@ -44,6 +48,9 @@ public:
     static constexpr const char* BalanceVersion = "balance_version";
     static constexpr const char* Balance = "balance";
     static constexpr const char* EventDates = "event_dates";
+    static constexpr const char* Manifest = "manifest";
+    static constexpr const char* Settings = "settings";
+    static constexpr const char* Bundle = "bundle";
     static const std::vector<std::string>& Endpoints();
     // Bytes a "huge" reply sends at most; far more than the game accepts.
     static constexpr std::size_t HugeBytes = std::size_t{256} << 20;
@@ -57,6 +64,8 @@ public:
         bool logRequests = false;  // one line per request on standard output
         // The remote values; see above.
         std::filesystem::path values = GAME_BACKEND_VALUES_FILE;
+        // The packed bundles with their "manifest.json" and "settings.json" (tools/bundle-pack).
+        std::filesystem::path bundles = GAME_BACKEND_BUNDLES_DIR;
     };
 
     explicit Backend(Options options);
@@ -86,6 +95,11 @@ public:
     std::string LastLiveOpsVersion() const;
     // The body of the last request an endpoint received.
     std::string LastBody(const std::string& endpoint) const;
+    // Serves `bytes` as the archive of `bundlePath` ("common/balance") and puts their MD5 in
+    // the manifest, as a new build of the bundle would.
+    void SetBundle(const std::string& bundlePath, std::string bytes);
+    // The archive served for a bundle path, as it stands.
+    std::string BundleBytes(const std::string& bundlePath) const;
     // Requests each endpoint has received.
     int Hits(const std::string& endpoint) const;
 
@@ -111,6 +125,9 @@ private:
     std::string m_GeoIpTemplate;
     std::string m_Values;  // the remote values as JSON text
     std::string m_LiveOpsVersion;
+    std::string m_Manifest;  // the bundle list as JSON text
+    std::string m_Settings;  // the project settings as JSON text
+    std::map<std::string, std::string> m_BundleBytes;  // by bundle path
 };
 
 }  // namespace backend

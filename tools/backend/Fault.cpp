@@ -11,6 +11,8 @@ std::optional<Fault> Fault::Parse(std::string_view text) {
     if (text == "truncated") return Fault{FaultMode::Truncated, 0};
     if (text == "malformed") return Fault{FaultMode::Malformed, 0};
     if (text == "huge") return Fault{FaultMode::Huge, 0};
+    if (text == "wrong_hash") return Fault{FaultMode::WrongHash, 0};
+    if (text == "bad_entry") return Fault{FaultMode::BadEntry, 0};
     constexpr std::string_view delay = "delay:";
     if (text.substr(0, delay.size()) == delay) {
         std::string_view number = text.substr(delay.size());
@@ -30,6 +32,8 @@ std::string Fault::ToString() const {
         case FaultMode::Truncated: return "truncated";
         case FaultMode::Malformed: return "malformed";
         case FaultMode::Huge: return "huge";
+        case FaultMode::WrongHash: return "wrong_hash";
+        case FaultMode::BadEntry: return "bad_entry";
     }
     return "none";
 }

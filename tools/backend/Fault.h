@@ -6,7 +6,7 @@
 
 namespace backend {
 
-enum class FaultMode { None, Delay, Drop, ServerError, Truncated, Malformed, Huge };
+enum class FaultMode { None, Delay, Drop, ServerError, Truncated, Malformed, Huge, WrongHash, BadEntry };
 
 struct Fault {
     FaultMode mode = FaultMode::None;

@@ -19,8 +19,9 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.port, "Port to listen on; 0 takes a free one and prints it")->check(CLI::Range(0, 65535))->capture_default_str();
     app.add_option("--country", options.country, "Country code the geo-IP endpoints answer")->capture_default_str();
     app.add_option("--assets", options.assets, "Folder of the game's assets (replies come from its Backend folder)")->check(CLI::ExistingDirectory);
+    app.add_option("--bundles", options.bundles, "Folder of the packed bundles with manifest.json and settings.json")->check(CLI::ExistingDirectory)->capture_default_str();
     app.add_option("--values", options.values, "JSON file of the live-ops, balance and event-date values")->check(CLI::ExistingFile)->capture_default_str();
-    app.add_option("--fault", faults, "ENDPOINT=FAULT (endpoints: geoip, geoip_regional, probe, liveops, balance_version, balance, event_dates; faults: none, delay:MS, drop, 500, truncated, malformed, huge)");
+    app.add_option("--fault", faults, "ENDPOINT=FAULT (endpoints: geoip, geoip_regional, probe, liveops, balance_version, balance, event_dates, manifest, settings, bundle; faults: none, delay:MS, drop, 500, truncated, malformed, huge, wrong_hash, bad_entry)");
     app.add_flag("--log", options.logRequests, "Print one line per request");
     CLI11_PARSE(app, argc, argv);
 

@@ -4,7 +4,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "data/Standins/DataLoadRequesterStandin.h"
 #include "ui/Windows/NotificationWindow.h"
 #include "ui/Windows/PublicBackgound.h"
 #include "ui/Windows/UIGradient.h"

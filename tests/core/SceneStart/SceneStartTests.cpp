@@ -93,9 +93,10 @@ Scenes::SceneContent WithRegionProbe() {
         region->GetGameObject()->DontDestroyOnLoad();
         auto& refs = engine::Engine::Get().FindObjectOfType<StartManager>()->m_References;
         PointAtRegion(refs, region);
-        // The forced-update check and the new-version loader are the content subsystem's; here
-        // they have nothing to wait for.
+        // The bundle engine, the forced-update check and the new-version loader are the content
+        // subsystem's; here they have nothing to wait for.
         refs.m_ForceUpdateController = refs.m_NewVersionController = [] { return true; };
+        refs.m_AssetBundlesController = refs.m_BundlesDataLoadRequester = [] { return true; };
     });
     return content;
 }
@@ -136,7 +137,7 @@ TEST_F(SceneStartTest, TheStartSceneRunsItsSevenStagesAndHandsOverToTheGameScene
     EXPECT_EQ(Participants(*start->GetMachine()),
               (std::vector<std::vector<std::string>>{{"HollinController"},
                                                      {"RegionProbe"},
-                                                     {"AssetBundleControllerStandin", "BundlesDataLoadRequesterStandin"},
+                                                     {},
                                                      {"DontDesctroyObject", "AdsControllerStandin"},
                                                      {"StartBundlesManagerStandin"},
                                                      {},

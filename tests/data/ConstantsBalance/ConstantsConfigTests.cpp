@@ -7,7 +7,7 @@
 #include "core/Hollin/ApplicationContext.h"
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
 #include "data/ConstantsBalance/ConstantsParser.h"
-#include "data/Standins/DataLoadRequesterStandin.h"
+#include "FolderDataLoadRequester.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Resources.h"
 

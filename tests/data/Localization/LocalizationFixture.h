@@ -7,7 +7,7 @@
 #include <string>
 
 #include "EngineFixture.h"
-#include "data/Standins/DataLoadRequesterStandin.h"
+#include "FolderDataLoadRequester.h"
 #include "data/IDataLoadRequester.h"
 #include "data/Localization/LocalizeMain.h"
 #include "platform/services/LanguageInfo.h"
@@ -59,7 +59,7 @@ protected:
     };
 
     Bundle m_Bundle;
-    DataLoadRequesterStandin m_ShippedBundles;
+    FolderDataLoadRequester m_ShippedBundles;
     int m_Pauses = 0;
     int& m_Reads = m_Bundle.reads;
     std::string& m_LastRead = m_Bundle.lastRead;

@@ -2,7 +2,7 @@
 
 #include "EngineFixture.h"
 #include "data/Common/Version/VersionConfig.h"
-#include "data/Standins/DataLoadRequesterStandin.h"
+#include "FolderDataLoadRequester.h"
 #include "data/Utility/DataLoaderFromResources.h"
 #include "data/Utility/FileLouderResources.h"
 #include "platform/engine/Files.h"
@@ -31,7 +31,7 @@ TEST_F(ResourceLoadersTest, BuiltInResourcesByPath) {
 TEST_F(ResourceLoadersTest, StandinServesBundleFoldersAndRefusesOthers) {
     auto root = m_DataDir / "bundles";
     ASSERT_TRUE(engine::WriteFileAtomically(root / "common/balance/Table.json", "{}"));
-    DataLoadRequesterStandin requester(root);
+    FolderDataLoadRequester requester(root);
 
     std::shared_ptr<Utility::IDataLoader> loaded;
     int failures = 0;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ProductionTestSupport.h"
-#include "data/Standins/DataLoadRequesterStandin.h"
+#include "FolderDataLoadRequester.h"
 #include "core/NumberCulture.h"
 #include "data/Localization/LocalizeMain.h"
 #include "production/Managers/ManagerBigConfig.h"
@@ -86,7 +86,7 @@ protected:
         return ids;
     }
 
-    DataLoadRequesterStandin m_ShippedBundles;
+    FolderDataLoadRequester m_ShippedBundles;
     std::shared_ptr<const ManagerBigConfig> m_Config;
     GlobalData<LocationManagersData> m_Save;
     std::shared_ptr<ManagerData> m_Placed, m_FreeFirst, m_FreeSecond, m_Lift;

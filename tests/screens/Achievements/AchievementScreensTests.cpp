@@ -6,7 +6,7 @@
 #include "WindowTestScene.h"
 #include "core/TextLocalizer.h"
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
-#include "data/Standins/DataLoadRequesterStandin.h"
+#include "FolderDataLoadRequester.h"
 #include "data/Localization/LocalizeMain.h"
 #include "production/Mines/MinesController.h"
 #include "platform/services/IAnalyticEvents.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "FolderDataLoadRequester.h"  // the localization of the shipped bundle sources
 #include "core/Hollin/ApplicationContext.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"

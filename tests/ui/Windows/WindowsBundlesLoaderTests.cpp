@@ -6,7 +6,7 @@
 #include "WindowTestScene.h"
 #include "core/HollinControllers/HollinController.h"
 #include "platform/engine/Resources.h"
-#include "data/Standins/DataLoadRequesterStandin.h"
+#include "FolderDataLoadRequester.h"
 #include "ui/Windows/NotificationWindow.h"
 #include "ui/Windows/WindowsBundlesLoader.h"
 
@@ -37,7 +37,7 @@ protected:
     }
 
     std::filesystem::path m_AssetsRoot = engine::Resources::Root();
-    DataLoadRequesterStandin m_Requester;
+    FolderDataLoadRequester m_Requester;
     WindowsBundlesLoader m_Loader;
     int m_Calls = 0;
 };
@@ -140,7 +140,7 @@ TEST_F(WindowsBundlesLoaderTest, TheContainerOffersTheLoaderAndTheStandIn) {
     hollin->Initing();
     auto* loader = Hollin::Beans::Find<IWindowsBundlesLoader>();
     ASSERT_NE(loader, nullptr);
-    EXPECT_NE(dynamic_cast<DataLoadRequesterStandin*>(Hollin::Beans::Find<IDataLoadRequester>()), nullptr);
+    EXPECT_NE(dynamic_cast<FolderDataLoadRequester*>(Hollin::Beans::Find<IDataLoadRequester>()), nullptr);
     EXPECT_EQ(Hollin::Beans::Find<services::IAnalyticEvents>(), nullptr);  // nobody offers one yet
     loader->Subscribe(this, [this] { ++m_Calls; });
     Frames(1);

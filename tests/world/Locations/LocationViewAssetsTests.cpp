@@ -9,7 +9,7 @@
 #include "data/Controllers/DataLoading/DataLoaderFromFile.h"
 #include "data/Controllers/DataLoading/DataPathBuilder.h"
 #include "data/Controllers/DataLoading/SavePassWriter.h"
-#include "data/Standins/DataLoadRequesterStandin.h"
+#include "FolderDataLoadRequester.h"
 #include "platform/engine/Resources.h"
 #include "production/Lift/LiftViewConfig.h"
 #include "production/Mine/MineViewConfig.h"

@@ -10,7 +10,7 @@
 
 #include "WorldTestSupport.h"
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
-#include "data/Standins/DataLoadRequesterStandin.h"
+#include "FolderDataLoadRequester.h"
 #include "production/BalancePrestige/PrestigeConfigsParser.h"
 #include "production/Services/IManagerController.h"
 #include "world/Currency/SoftCurrencyController.h"

@@ -4,8 +4,6 @@
 
 #include "core/Controllers/DontDesctroyObject.h"
 #include "core/SceneStart/Standins/AdsControllerStandin.h"
-#include "core/SceneStart/Standins/AssetBundleControllerStandin.h"
-#include "core/SceneStart/Standins/BundlesDataLoadRequesterStandin.h"
 #include "core/SceneStart/Standins/StartBundlesManagerStandin.h"
 #include "core/SceneStart/StartSceneStartManager.h"
 #include "platform/engine/Engine.h"
@@ -27,8 +25,6 @@ void BuildStartSceneStandins(engine::Scene&) {
     // The services that live on into the game scene.
     GameObject* services = GameObject::Create("Services");
     services->AddComponent<DontDesctroyObject>();
-    auto* bundles = services->AddComponent<AssetBundleControllerStandin>();
-    auto* requester = services->AddComponent<BundlesDataLoadRequesterStandin>();
     auto* ads = services->AddComponent<AdsControllerStandin>();
 
     GameObject* startServices = GameObject::Create("StartServices");
@@ -39,8 +35,6 @@ void BuildStartSceneStandins(engine::Scene&) {
     StartManager::References& refs = manager->m_References;
     refs.m_AdsController = Flag(ads, [](AdsControllerStandin& s) { return s.IsInitialized(); });
     refs.m_StartBundleManager = Flag(startBundles, [](StartBundlesManagerStandin& s) { return s.IsInitialized(); });
-    refs.m_AssetBundlesController = Flag(bundles, [](AssetBundleControllerStandin& s) { return s.IsInitialized(); });
-    refs.m_BundlesDataLoadRequester = Flag(requester, [](BundlesDataLoadRequesterStandin& s) { return s.IsLocalizeWasLoaded(); });
 }
 
 }  // namespace Scenes

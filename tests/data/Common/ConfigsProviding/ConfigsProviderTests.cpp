@@ -6,7 +6,7 @@
 #include "EngineFixture.h"
 #include "core/Hollin/ApplicationContext.h"
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
-#include "data/Standins/DataLoadRequesterStandin.h"
+#include "FolderDataLoadRequester.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Resources.h"
 

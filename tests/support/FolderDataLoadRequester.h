@@ -1,12 +1,46 @@
-#include "data/Standins/DataLoadRequesterStandin.h"
+#pragma once
+// A bundle requester for tests of the features that read bundles: it reads the bundle sources
+// in assets/Bundles/<bundle path>/ directly, so a bundle counts as loaded when its folder
+// exists. The game itself uses the content subsystem's BundlesDataLoadRequester.
+#include <filesystem>
+#include <functional>
+#include <vector>
 
+#include "core/Hollin/ClassInfo.h"
+#include "data/IDataLoadRequester.h"
 #include "platform/engine/Engine.h"
-
+#include "platform/engine/Event.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
-namespace {
+class FolderDataLoadRequester final : public IDataLoadRequester {
+public:
+    // Bundles under `root`; by default the assets folder's "Bundles".
+    FolderDataLoadRequester();
+    explicit FolderDataLoadRequester(std::filesystem::path root);
+
+    using IDataLoadRequester::RequestDataLoader;
+    // Answers on the next frame, as a download would: the loader when the bundle's folder
+    // exists, else the failure.
+    void RequestDataLoader(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback) override;
+    std::shared_ptr<Utility::IDataLoader> GetLoadedData(const std::string& path) override;
+    // How many requests have been answered, with a loader or a failure.
+    int RequestsServed() const { return m_RequestsServed; }
+
+private:
+    std::shared_ptr<Utility::IDataLoader> Find(const std::string& path) const;
+
+    void AnswerPending();
+
+    std::filesystem::path m_Root;
+    int m_RequestsServed = 0;
+    std::vector<std::function<void()>> m_Pending;
+    engine::Subscription m_FrameHook;
+};
+
+
+namespace folder_bundles_detail {
 
 // The assets of one bundle folder, by name with or without extension.
 class FolderDataLoader final : public Utility::IDataLoader {
@@ -34,28 +68,28 @@ private:
     std::filesystem::path m_Folder;
 };
 
-}  // namespace
+}  // namespace folder_bundles_detail
 
-DataLoadRequesterStandin::DataLoadRequesterStandin() : DataLoadRequesterStandin(std::filesystem::path{}) {}
-DataLoadRequesterStandin::DataLoadRequesterStandin(std::filesystem::path root)
+inline FolderDataLoadRequester::FolderDataLoadRequester() : FolderDataLoadRequester(std::filesystem::path{}) {}
+inline FolderDataLoadRequester::FolderDataLoadRequester(std::filesystem::path root)
     : m_Root(std::move(root)), m_FrameHook(engine::Engine::Get().AddSystem(engine::FramePhase::Update, [this] { AnswerPending(); })) {}
 
-void DataLoadRequesterStandin::AnswerPending() {
+inline void FolderDataLoadRequester::AnswerPending() {
     auto pending = std::move(m_Pending);
     m_Pending.clear();
     for (auto& answer : pending) answer();
 }
 
-std::shared_ptr<Utility::IDataLoader> DataLoadRequesterStandin::Find(const std::string& path) const {
+inline std::shared_ptr<Utility::IDataLoader> FolderDataLoadRequester::Find(const std::string& path) const {
     if (!engine::IsSafeRelativePath(path)) return nullptr;
     std::error_code ec;
     // Without a root of its own it follows the assets folder, wherever that is set.
     auto folder = (m_Root.empty() ? engine::Resources::Root() / "Bundles" : m_Root) / path;
     if (!std::filesystem::is_directory(folder, ec)) return nullptr;
-    return std::make_shared<FolderDataLoader>(folder);
+    return std::make_shared<folder_bundles_detail::FolderDataLoader>(folder);
 }
 
-void DataLoadRequesterStandin::RequestDataLoader(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback) {
+inline void FolderDataLoadRequester::RequestDataLoader(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback) {
     if (mainPath.empty()) {
         engine::Debug::LogError("BundlesDataLoadRequester >>> main path is null");
         return;
@@ -70,9 +104,11 @@ void DataLoadRequesterStandin::RequestDataLoader(const std::string& mainPath, Re
     });
 }
 
-std::shared_ptr<Utility::IDataLoader> DataLoadRequesterStandin::GetLoadedData(const std::string& path) {
+inline std::shared_ptr<Utility::IDataLoader> FolderDataLoadRequester::GetLoadedData(const std::string& path) {
     auto loader = Find(path);
     if (!loader)
         engine::Debug::LogError("BundlesDataLoadRequester >>> bundles map doesn't contain bundlewith path " + path + ", you need load it before");
     return loader;
 }
+
+HOLLIN_CLASS(FolderDataLoadRequester, .Controller().Implements<IDataLoadRequester>());

@@ -1,0 +1,94 @@
+#include "content/bundles/AssetBundleController.h"
+
+#include "core/Hollin/Beans.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Log.h"
+
+namespace Common::AssetBundles {
+
+MasterFSM::OperationStatus AssetBundleController::PreInit() {
+    m_VersionValidator = std::make_unique<VersionValidator>();
+    m_AssetBundleCache = std::make_unique<AssetBundleCache>();
+    return {true, false};
+}
+
+MasterFSM::OperationStatus AssetBundleController::Initing() {
+    if (!m_VersionValidator) PreInit();
+    if (!m_InternetChecker) m_InternetChecker = Hollin::Beans::Find<IInternetChecker>();
+    if (!m_BundleViewer) m_BundleViewer = Hollin::Beans::Find<ILoadBundleViewer>();
+    m_IsInitialized = false;
+    m_AssetBundleLoader = std::make_unique<AssetBundleLoader>(m_InternetChecker, this);
+    // Before anything of this run is loaded: the bundle requester of this stage starts its
+    // first download right away, and clearing later would unload what it has just received.
+    ClearCacheAfterUpdate();
+    StartCoroutine(Init());
+    return {true, true};
+}
+
+bool AssetBundleController::CheckInternetReachability() { return m_InternetChecker && m_InternetChecker->IsInternetReachable(); }
+
+bool AssetBundleController::CheckBundleInCache(const std::string& bundlePath) const {
+    return m_AssetBundleCache && m_AssetBundleCache->IsExistsInCache(bundlePath);
+}
+
+engine::Routine AssetBundleController::Init() {
+    co_await engine::WaitForSecondsRealtime{AssetBundlesConstants::InternetStatementCheckDelay};
+    if (!m_InternetChecker) {
+        RestartInternetRequestCheck();
+        co_return;
+    }
+    std::weak_ptr<bool> alive = m_Alive;
+    m_InternetChecker->CheckInternetByRequest(
+        [this, alive] {
+            if (!alive.expired()) InitModule();
+        },
+        [this, alive] {
+            if (!alive.expired()) RestartInternetRequestCheck();
+        });
+}
+
+void AssetBundleController::RestartInternetRequestCheck() {
+    // Until the start has its no-internet popup the game goes on offline: the saved manifest,
+    // the cache and the shipped bundles, rather than a start that waits for ever.
+    engine::Debug::LogError("AssetBundleController >>> the bundle server does not answer; going on with what is on the device");
+    if (m_InternetChecker) m_InternetChecker->SetInternetReachable(false);
+    InitModule();
+}
+
+void AssetBundleController::ClearCacheAfterUpdate() {
+    const std::string& version = engine::Application::Version();
+    if (version == m_VersionValidator->SavedVersion()) return;
+    engine::Debug::Log("AssetBundles >>> Clearing cache");
+    const double started = engine::Clock::Get().Seconds();
+    m_AssetBundleCache->ClearAllCache(*m_AssetBundleLoader);
+    engine::Debug::Log("Time to clearing StreamingAssets Bundles in Cache: " + std::to_string(engine::Clock::Get().Seconds() - started));
+    m_VersionValidator->SetSavedVersion(version);
+}
+
+void AssetBundleController::InitModule() {
+    engine::Debug::Log("[bundles] AssetBundleNew Init");
+    ClearCacheAfterUpdate();
+    std::weak_ptr<bool> alive = m_Alive;
+    StartCoroutine(m_AssetBundleLoader->DownloadManifest(
+        [this, alive] {
+            if (alive.expired()) return;
+            if (m_BundleViewer) m_BundleViewer->NoInternetAtLoadingBundle([this] { if (m_StartSceneManager) m_StartSceneManager->RestartPreviousStage(); }, true);
+        },
+        [this, alive](float progress, const std::string& fileName, float fileLength, const std::string& unit) {
+            if (!alive.expired() && m_BundleViewer) m_BundleViewer->LoadingBundleProgress(progress, fileName, fileLength, unit);
+        },
+        [this, alive](const std::shared_ptr<AssetBundleManifest>&, bool result) {
+            if (alive.expired()) return;
+            engine::Debug::Log(std::string("AssetBundle >> complete load manifest [success is ") + (result ? "True" : "False") + "]");
+            if (result) {
+                m_IsInitialized = true;
+                return;
+            }
+            if (m_InternetChecker) m_InternetChecker->SetInternetReachable(false);
+            if (m_StartSceneManager) m_StartSceneManager->RestartPreviousStage();
+            else StartCoroutine(Init());  // no start machine to step back: try again offline
+        }));
+}
+
+}  // namespace Common::AssetBundles

@@ -1,0 +1,394 @@
+#include "content/bundles/AssetBundleLoader.h"
+
+#include <nlohmann/json.hpp>
+
+#include "content/bundles/ServerBase.h"
+#include "content/web/bundle/WebManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/net/Http.h"
+
+// Nested routines are made in a statement of their own and then awaited: GCC 12 destroys the
+// temporaries of a co_await expression twice.
+namespace Common::AssetBundles {
+
+// ---- project settings ----
+
+std::optional<ProjectSettings> ProjectSettings::FromReply(const nlohmann::json& reply) {
+    if (!reply.is_object() || !reply.contains("data") || !reply["data"].is_object()) return std::nullopt;
+    const auto& data = reply["data"];
+    if (!data.contains("versionBundles") || !data["versionBundles"].is_array()) return std::nullopt;
+    ProjectSettings settings;
+    for (const auto& entry : data["versionBundles"]) {
+        if (!entry.is_object()) continue;
+        VersionBundle bundle;
+        if (entry.contains("bundleName") && entry["bundleName"].is_string()) bundle.bundleName = entry["bundleName"];
+        if (entry.contains("hash") && entry["hash"].is_string()) bundle.hash = entry["hash"];
+        if (entry.contains("version") && entry["version"].is_string()) bundle.version = entry["version"];
+        if (entry.contains("downloadOnStart") && entry["downloadOnStart"].is_boolean()) bundle.downloadOnStart = entry["downloadOnStart"];
+        settings.versionBundles.push_back(std::move(bundle));
+    }
+    return settings;
+}
+
+ProjectSettings ProjectSettings::Fallback() {
+    ProjectSettings settings;
+    for (int i = 0; i < 3; ++i) settings.versionBundles.push_back({"event" + std::to_string(i), "", "", false});
+    return settings;
+}
+
+// ---- loader ----
+
+AssetBundleLoader::AssetBundleLoader(IInternetChecker* internetChecker, engine::Component* host)
+    : m_BundlesController(host), m_InternetChecker(internetChecker) {
+    if (auto config = AssetBundlesConfig::Load()) m_BundlesInStreaming = config->streamingAssetBundles;
+}
+
+AssetBundleLoader::~AssetBundleLoader() { *m_Alive = false; }
+
+const std::string& AssetBundleLoader::ServerBase() {
+    if (!m_ServerBase) m_ServerBase = BundleServerBase();
+    return *m_ServerBase;
+}
+
+bool AssetBundleLoader::IsRequiredBundle(const std::string& bundlePath) const {
+    return std::find(m_BundlesInStreaming.begin(), m_BundlesInStreaming.end(), bundlePath) != m_BundlesInStreaming.end();
+}
+
+engine::Routine AssetBundleLoader::DownloadManifest(NoInternet noInternet, BundleProgress progress, DownloadManifestCallback onDownloadedManifest) {
+    if (m_InternetChecker && m_InternetChecker->IsInternetReachable())
+        {
+        engine::Routine step = m_ManifestLoader.DownloadManifest(std::move(noInternet), std::move(progress), std::move(onDownloadedManifest));
+        co_await std::move(step);
+    }
+    else
+        {
+        engine::Routine step = m_ManifestLoader.ReadManifest(std::move(progress), std::move(onDownloadedManifest));
+        co_await std::move(step);
+    }
+}
+
+engine::Routine AssetBundleLoader::RemoteSettingsRequest(BundleProgress onProgress) {
+    const std::string& base = ServerBase();
+    if (base.empty()) {
+        SettingsCallback(nullptr, false);
+        co_return;
+    }
+    const std::string url = base + "/" + AssetBundlesConstants::ManifestApi + "/" + AssetBundlesConstants::AppBundleName + "/" + PlatformNameLower() + "/" +
+                            engine::Application::Version();
+    engine::Debug::Log("PROJECT SETTINGS URL: [" + url + "]");
+    using AssetBundlesBeta::Plugins::WebManagement::WebManager;
+    {
+        engine::Routine step = WebManager::RequestRoutine<nlohmann::json>(
+        url,
+        [onProgress](float p) {
+            if (onProgress) onProgress(p, "settings", 1, "MB");
+        },
+        [this](const nlohmann::json& content, bool result, const std::string&) { SettingsCallback(&content, result); });
+        co_await std::move(step);
+    }
+}
+
+void AssetBundleLoader::SettingsCallback(const nlohmann::json* content, bool result) {
+    std::optional<ProjectSettings> parsed = result && content ? ProjectSettings::FromReply(*content) : std::nullopt;
+    if (parsed) {
+        engine::Debug::Log("project settings parsed");
+        m_ProjectSettings = std::move(parsed);
+    } else {
+        m_ProjectSettings = ProjectSettings::Fallback();
+    }
+}
+
+engine::Routine AssetBundleLoader::DownloadFromServer(std::string fullUrl, std::string bundlePath, Hash128 hash, NoInternet noInternet, BundleProgress progress,
+                                                      BundleComplete completion, bool reload) {
+    engine::Debug::Log("to download: " + bundlePath);
+    std::shared_ptr<LoadedBundle> held;
+    if (!reload && m_AssetBundleCollectionBeta.TryGetBundle(bundlePath, held)) {
+        if (progress) progress(1, bundlePath, 0, "");
+        if (completion) completion(held, true);
+        engine::Debug::Log("found and stopped");
+        co_return;
+    }
+    if (fullUrl.empty() || bundlePath.empty()) {
+        engine::Debug::LogError(fullUrl.empty() ? "Error url!" : "Error bundleName!");
+        if (completion) completion(nullptr, false);
+        co_return;
+    }
+    const std::string address = ServerBase() + fullUrl;
+    double timeout = m_Timeout;
+    std::string lastError;
+    std::weak_ptr<bool> alive = m_Alive;
+    for (int attempt = 1; attempt < m_MaxTries + 1; ++attempt) {
+        net::HttpRequest request;
+        request.url = address;
+        request.timeoutSeconds = timeout <= 0 ? 30 : timeout;
+        request.maxReplyBytes = LoadedBundle::MaxArchiveBytes;
+        const double usedTimeout = request.timeoutSeconds;
+        auto transfer = ServerBase().empty() ? nullptr : net::Http::Get().Send(std::move(request));
+        float shown = 0;
+        while (transfer && !transfer->IsDone()) {
+            const float p = transfer->DownloadProgress();
+            if (p < 0.001f || p <= shown) shown += 0.016666668f / static_cast<float>(usedTimeout);
+            else shown = p;
+            if (progress) progress(shown, bundlePath, 1, "MB");
+            co_await engine::NextFrame{};
+            if (alive.expired()) co_return;
+        }
+        if (progress) progress(1, bundlePath, 1, "MB");
+        co_await engine::NextFrame{};
+        if (alive.expired()) co_return;
+
+        std::string error;
+        std::shared_ptr<LoadedBundle> bundle;
+        if (!transfer) {
+            error = "no bundle server is set";
+        } else if (!transfer->Response().IsSuccess()) {
+            error = transfer->Response().error.empty() ? "status " + std::to_string(transfer->Response().status) : transfer->Response().error;
+        } else {
+            // The bytes must be the build the manifest names before anything is kept or opened.
+            const std::string& bytes = transfer->Response().text;
+            const Hash128 got = Hash128::Md5Of(bytes);
+            if (hash.IsZero()) error = "the manifest gives no hash for it";
+            else if (!(got == hash)) error = "its bytes hash to " + got.ToString() + ", the manifest says " + hash.ToString();
+            else if (!(bundle = LoadedBundle::Open(bytes, bundlePath, &error))) error = "refused: " + error;
+            else DownloadCache::Store(bundlePath, hash, bytes);
+        }
+        if (bundle) {
+            m_AssetBundleCollectionBeta.UnloadBundle(bundlePath, true);
+            engine::Debug::Log("Successful download for [" + bundlePath + "]");
+            m_AssetBundleCache.ClearOtherCacheBundles(bundlePath, Manifest());
+            m_AssetBundleCollectionBeta.AddRefBundle(bundlePath, bundle, false);
+            if (completion) completion(bundle, true);
+            co_return;
+        }
+        lastError = error;
+        engine::Debug::LogError("Error [" + error + "] while downloading [" + bundlePath + "] try: " + std::to_string(attempt));
+        if (m_ShowNoInternetPopup && attempt % 2 == 1) m_ShowNoInternetPopup();
+        timeout = usedTimeout * (attempt + 1);
+        if (!transfer) break;  // nothing to try again against
+    }
+    engine::Debug::LogError("Total error [" + lastError + "] while downloading [" + bundlePath + "]");
+    if (completion) completion(nullptr, false);
+    if (noInternet) noInternet();
+}
+
+engine::Routine AssetBundleLoader::FetchManifestIfMissing() {
+    std::weak_ptr<bool> alive = m_Alive;
+    if (!m_ManifestLoader.GetManifest() && m_InternetChecker && m_InternetChecker->IsInternetReachable()) {
+        engine::Debug::Log("Fast try download settings");
+        {
+        engine::Routine step = RemoteSettingsRequest({});
+        co_await std::move(step);
+    }
+        if (alive.expired()) co_return;
+        engine::Debug::Log("Fast try download manifest");
+        {
+        engine::Routine step = m_ManifestLoader.DownloadManifest({});
+        co_await std::move(step);
+    }
+        if (alive.expired()) co_return;
+    }
+}
+
+engine::Routine AssetBundleLoader::DownloadBundleByUrl(std::string bundlePath, NoInternet noInternetCallback, BundleComplete completionCallback,
+                                                       BundleProgress progressCallback) {
+    std::weak_ptr<bool> alive = m_Alive;
+    {
+        engine::Routine step = FetchManifestIfMissing();
+        co_await std::move(step);
+    }
+    if (alive.expired()) co_return;
+    auto manifest = m_ManifestLoader.GetManifest();
+    if (!manifest) {
+        engine::Debug::LogError("you try download bundles without manifest");
+        if (completionCallback) completionCallback(nullptr, false);
+        co_await engine::NextFrame{};
+        co_await engine::NextFrame{};
+        engine::Debug::Log("end download by url");
+        co_return;
+    }
+    engine::Debug::Log("downloading bundle in progress");
+    auto entry = m_BundleInLoading.find(bundlePath);
+    if (entry == m_BundleInLoading.end()) {
+        m_BundleInLoading[bundlePath] = completionCallback;
+        {
+        engine::Routine step = DownloadFromServer(manifest->GetBundleUrl(bundlePath), bundlePath, manifest->GetAssetBundleHash(bundlePath), noInternetCallback,
+                                    progressCallback, [this, bundlePath](const std::shared_ptr<LoadedBundle>& bundle, bool result) {
+                                        auto it = m_BundleInLoading.find(bundlePath);
+                                        if (it == m_BundleInLoading.end()) return;
+                                        BundleComplete waiting = std::move(it->second);
+                                        m_BundleInLoading.erase(it);
+                                        if (waiting) waiting(bundle, result);
+                                    },
+                                    true);
+        co_await std::move(step);
+    }
+        if (alive.expired()) co_return;
+        if (m_BundleInLoading.erase(bundlePath) > 0)
+            engine::Debug::LogWarning("Bundle [" + bundlePath + "] был удален из m_BundleInLoading принудительно (возможна утечка памяти)");
+        co_await engine::NextFrame{};
+        engine::Debug::Log("end download by url");
+        co_return;
+    }
+    engine::Debug::LogError("you already trying load this bundle, but I allow your code invoke callback, when it's downloaded");
+    if (completionCallback) entry->second = Combine(std::move(entry->second), std::move(completionCallback));
+    co_await engine::WaitUntil{[this, bundlePath, alive] { return alive.expired() || m_BundleInLoading.count(bundlePath) == 0; }};
+    if (alive.expired()) co_return;
+    co_await engine::NextFrame{};
+    engine::Debug::Log("end download by url");
+}
+
+engine::Routine AssetBundleLoader::DownloadCachedBundle(std::string bundlePath, BundleComplete completion) {
+    std::shared_ptr<LoadedBundle> held;
+    if (m_AssetBundleCollectionBeta.TryGetBundle(bundlePath, held)) {
+        if (completion) completion(held, true);
+        co_return;
+    }
+    engine::Debug::Log("Start to load bundle from local cache [" + bundlePath + "]");
+    if (m_AssetBundleCache.PathInCache(Manifest(), bundlePath).empty()) co_return;
+    auto bundle = m_AssetBundleCache.LoadFastBundle(Manifest(), m_AssetBundleCollectionBeta, bundlePath);
+    co_await engine::NextFrame{};
+    if (completion) completion(bundle, bundle && bundle->IsAlive());
+}
+
+engine::Routine AssetBundleLoader::DownloadBundle(std::string bundlePath, BundleComplete completionCallback, NoInternet noInternetCallback, bool isStreamingCheckFirst,
+                                                  BundleProgress bundleProgress, bool isLoadManifestWhenItsNull) {
+    std::weak_ptr<bool> alive = m_Alive;
+    if (isLoadManifestWhenItsNull && !m_ManifestLoader.GetManifest()) {
+        {
+        engine::Routine step = m_ManifestLoader.DownloadManifest(noInternetCallback, bundleProgress, {});
+        co_await std::move(step);
+    }
+        if (alive.expired()) co_return;
+    }
+    if (bundlePath.empty()) {
+        if (completionCallback) completionCallback(nullptr, false);
+        co_return;
+    }
+    bool found = m_AssetBundleCollectionBeta.Contains(bundlePath);
+    if (!found) {
+        // Online, the cached copy is only taken when the manifest says it is the current build.
+        engine::Routine step = FetchManifestIfMissing();
+        co_await std::move(step);
+        if (alive.expired()) co_return;
+    }
+    if (!found) {
+        {
+        engine::Routine step = DownloadCachedBundle(bundlePath, [&found](const std::shared_ptr<LoadedBundle>&, bool result) { found = result; });
+        co_await std::move(step);
+    }
+        if (alive.expired()) co_return;
+        if (found) engine::Debug::Log("found in cache");
+    }
+    auto fromStreaming = [&]() {
+        if (found || !m_StreamingAssetsService.IsExistsInStreamingAsset(bundlePath) || !IsRequiredBundle(bundlePath)) return;
+        engine::Debug::Log("Start to load bundle from StreamingAssets: [" + bundlePath + "]");
+        if (m_StreamingAssetsService.LoadFastBundle(m_AssetBundleCollectionBeta, bundlePath)) {
+            found = true;
+            engine::Debug::Log("found in streaming assets");
+        }
+    };
+    if (!found && isStreamingCheckFirst) {
+        fromStreaming();
+        if (!found) co_await engine::NextFrame{};
+    }
+    if (!found) {
+        {
+        engine::Routine step = DownloadBundleByUrl(bundlePath, noInternetCallback, [&found](const std::shared_ptr<LoadedBundle>&, bool result) { found = result; },
+                                     bundleProgress);
+        co_await std::move(step);
+    }
+        if (alive.expired()) co_return;
+        if (found) {
+            engine::Debug::Log("downloaded");
+            m_AssetBundleCache.ClearOtherCacheBundles(bundlePath, Manifest());
+        }
+    }
+    if (!found && !isStreamingCheckFirst) fromStreaming();
+    if (!found) engine::Debug::LogError("Bundle with name [" + bundlePath + "] is fucked!");
+    if (completionCallback) completionCallback(found ? m_AssetBundleCollectionBeta.GetBundle(bundlePath) : nullptr, found);
+}
+
+std::shared_ptr<LoadedBundle> AssetBundleLoader::GetFromCache(const std::string& bundlePath) {
+    if (!m_AssetBundleCache.IsExistsInCache(bundlePath)) return nullptr;
+    engine::Debug::Log("Loading " + bundlePath + " from cache");
+    return m_AssetBundleCache.LoadFastBundle(Manifest(), m_AssetBundleCollectionBeta, bundlePath);
+}
+
+std::shared_ptr<LoadedBundle> AssetBundleLoader::GetFromStreaming(const std::string& bundlePath) {
+    engine::Debug::Log("Loading " + bundlePath + " from streaming assets");
+    if (!IsRequiredBundle(bundlePath)) {
+        engine::Debug::Log("Skip streaming assets, cause this bundle " + bundlePath + " never be there");
+        return nullptr;
+    }
+    return m_StreamingAssetsService.LoadFastBundle(m_AssetBundleCollectionBeta, bundlePath);
+}
+
+std::shared_ptr<LoadedBundle> AssetBundleLoader::FastLoadLocalBundle(const std::string& bundlePath, NoInternet noInternetCallback, BundleComplete shadowCompletionCallback) {
+    std::shared_ptr<LoadedBundle> bundle;
+    if (m_AssetBundleCollectionBeta.TryGetBundle(bundlePath, bundle)) return bundle;
+    engine::Debug::Log("try find in cache: " + bundlePath);
+    bundle = GetFromCache(bundlePath);
+    if (!bundle) bundle = GetFromStreaming(bundlePath);
+    if (!bundle) StartShadowMode(bundlePath, std::move(shadowCompletionCallback), std::move(noInternetCallback));
+    return bundle;
+}
+
+void AssetBundleLoader::StartShadowMode(const std::string& bundlePath, BundleComplete shadowCompletionCallback, NoInternet noInternetCallback) {
+    engine::Debug::Log("Bundle with name [" + bundlePath + "] is missing, but I'll try download it in shadow mode");
+    BundleComplete callback = [bundlePath, shadowCompletionCallback](const std::shared_ptr<LoadedBundle>& bundle, bool result) {
+        if (result) engine::Debug::Log("Successfully downloaded " + bundlePath + " in shadow mode");
+        else engine::Debug::LogError("Ooooooh, Bundle with name [" + bundlePath + "] is fucked!");
+        if (shadowCompletionCallback) shadowCompletionCallback(result ? bundle : nullptr, result);
+    };
+    if (!m_BundlesController) {
+        callback(nullptr, false);
+        return;
+    }
+    m_BundlesController->StartCoroutine(DownloadBundleByUrl(bundlePath, std::move(noInternetCallback), std::move(callback)));
+}
+
+std::shared_ptr<LoadedBundle> AssetBundleLoader::LoadUpdatableBundle(const std::string& bundlePath, BundleComplete) {
+    std::shared_ptr<LoadedBundle> bundle;
+    if (m_AssetBundleCollectionBeta.TryGetBundle(bundlePath, bundle)) return bundle;
+    engine::Debug::LogError("try find in cache: " + bundlePath);
+    return GetFromCache(bundlePath);
+}
+
+void AssetBundleLoader::UnloadFromMemory(const std::string& bundlePath, bool unloadAllLoadedObjects) {
+    if (IsRequiredBundle(bundlePath)) {
+        engine::Debug::LogWarning("Попытка выгрузить обязательный бандл [" + bundlePath + "]. Операция пропущена.");
+        return;
+    }
+    if (m_BundleInLoading.erase(bundlePath) > 0)
+        engine::Debug::LogWarning("Обнаружена застрявшая запись в m_BundleInLoading для [" + bundlePath + "]. Очищаем.");
+    m_AssetBundleCollectionBeta.UnloadBundle(bundlePath, unloadAllLoadedObjects);
+    engine::Debug::Log("Bundle выгружен из ОЗУ [" + bundlePath + "] (кеш на диске сохранен)");
+}
+
+void AssetBundleLoader::Clear(const std::string& bundlePath, bool unloadAllLoadedObjects) {
+    auto manifest = m_ManifestLoader.GetManifest();
+    if (!manifest) return;
+    if (m_BundleInLoading.erase(bundlePath) > 0)
+        engine::Debug::LogWarning("Обнаружена застрявшая запись в m_BundleInLoading для [" + bundlePath + "]. Очищаем.");
+    m_AssetBundleCollectionBeta.UnloadBundle(bundlePath, unloadAllLoadedObjects);
+    if (m_AssetBundleCache.IsExistsInCache(bundlePath) && DownloadCache::Drop(bundlePath, manifest->GetAssetBundleHash(bundlePath))) {
+        m_AssetBundleCollectionBeta.RemoveRefBundle(bundlePath);
+        engine::Debug::Log("Bundle удален [" + bundlePath + "]");
+    }
+}
+
+void AssetBundleLoader::ClearAll() {
+    m_AssetBundleCollectionBeta.UnloadAll();
+    DownloadCache::DropAll();
+}
+
+void AssetBundleLoader::ClearStuckLoadingBundles() {
+    if (m_BundleInLoading.empty()) return;
+    std::string paths;
+    for (const auto& [path, callback] : m_BundleInLoading) paths += (paths.empty() ? "" : ", ") + path;
+    engine::Debug::LogWarning("Очистка " + std::to_string(m_BundleInLoading.size()) + " застрявших записей из m_BundleInLoading: " + paths);
+    m_BundleInLoading.clear();
+}
+
+}  // namespace Common::AssetBundles

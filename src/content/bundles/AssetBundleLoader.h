@@ -1,0 +1,110 @@
+#pragma once
+// Brings one content bundle into memory: from the memory collection, the download cache, the
+// bundle server (four tries with growing time-outs, the manifest's hash as the version) or
+// the copies shipped with the game. Concurrent server requests for one bundle are merged.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "content/bundles/AssetBundleCache.h"
+#include "content/bundles/BundleTypes.h"
+#include "content/bundles/IInternetChecker.h"
+#include "content/bundles/ManifestLoader.h"
+#include "content/bundles/VersionValidator.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
+
+namespace Common::AssetBundles {
+
+struct VersionBundle {
+    std::string bundleName;
+    std::string hash;
+    std::string version;
+    bool downloadOnStart = false;
+};
+
+// The reply of the project-settings request.
+struct ProjectSettings {
+    std::vector<VersionBundle> versionBundles;
+    // Settings from a reply; none when it lacks data.versionBundles.
+    static std::optional<ProjectSettings> FromReply(const nlohmann::json& reply);
+    // What is kept when the request failed.
+    static ProjectSettings Fallback();
+};
+
+class IAssetBundleLoader {
+public:
+    virtual ~IAssetBundleLoader() = default;
+    virtual void UnloadFromMemory(const std::string& bundlePath, bool unloadAllLoadedObjects = true) = 0;
+    virtual void Clear(const std::string& bundlePath, bool unloadAllLoadedObjects = true) = 0;
+    virtual void ClearAll() = 0;
+    virtual AssetBundleCollectionBeta& GetBundleCollection() = 0;
+    virtual engine::Routine DownloadBundle(std::string bundlePath, BundleComplete completionCallback, NoInternet noInternetCallback,
+                                           bool isStreamingCheckFirst = true, BundleProgress bundleProgress = {}, bool isLoadManifestWhenItsNull = false) = 0;
+    virtual std::shared_ptr<LoadedBundle> FastLoadLocalBundle(const std::string& bundlePath, NoInternet noInternetCallback, BundleComplete shadowCompletionCallback = {}) = 0;
+    virtual std::shared_ptr<LoadedBundle> LoadUpdatableBundle(const std::string& bundlePath, BundleComplete shadowCompletionCallback = {}) = 0;
+    virtual engine::Routine DownloadManifest(NoInternet noInternet, BundleProgress progress, DownloadManifestCallback onDownloadedManifest) = 0;
+};
+
+class AssetBundleLoader final : public IAssetBundleLoader {
+public:
+    // `host` runs the background downloads; `internetChecker` decides online or offline.
+    AssetBundleLoader(IInternetChecker* internetChecker, engine::Component* host);
+    ~AssetBundleLoader() override;
+
+    void UnloadFromMemory(const std::string& bundlePath, bool unloadAllLoadedObjects = true) override;
+    void Clear(const std::string& bundlePath, bool unloadAllLoadedObjects = true) override;
+    void ClearAll() override;
+    AssetBundleCollectionBeta& GetBundleCollection() override { return m_AssetBundleCollectionBeta; }
+    engine::Routine DownloadBundle(std::string bundlePath, BundleComplete completionCallback, NoInternet noInternetCallback, bool isStreamingCheckFirst = true,
+                                   BundleProgress bundleProgress = {}, bool isLoadManifestWhenItsNull = false) override;
+    std::shared_ptr<LoadedBundle> FastLoadLocalBundle(const std::string& bundlePath, NoInternet noInternetCallback, BundleComplete shadowCompletionCallback = {}) override;
+    std::shared_ptr<LoadedBundle> LoadUpdatableBundle(const std::string& bundlePath, BundleComplete shadowCompletionCallback = {}) override;
+    engine::Routine DownloadManifest(NoInternet noInternet, BundleProgress progress, DownloadManifestCallback onDownloadedManifest) override;
+
+    // One server download of `bundlePath`, merged with any that is already running for it.
+    engine::Routine DownloadBundleByUrl(std::string bundlePath, NoInternet noInternetCallback, BundleComplete completionCallback, BundleProgress progressCallback = {});
+    engine::Routine RemoteSettingsRequest(BundleProgress onProgress);
+    void SettingsCallback(const nlohmann::json* content, bool result);
+    const std::optional<ProjectSettings>& GetProjectSettings() const { return m_ProjectSettings; }
+
+    bool IsRequiredBundle(const std::string& bundlePath) const;
+    void ClearStuckLoadingBundles();
+    IManifestLoader& GetManifestLoader() { return m_ManifestLoader; }
+    const AssetBundleCache& GetCache() const { return m_AssetBundleCache; }
+    // Shown after the first and the third failed try of a download; none by default.
+    std::function<void()> m_ShowNoInternetPopup;
+
+    int m_Timeout = AssetBundlesConstants::DefaultRequestTimeout;
+    int m_MaxTries = AssetBundlesConstants::DefaultTries;
+
+private:
+    engine::Routine DownloadFromServer(std::string fullUrl, std::string bundlePath, Hash128 hash, NoInternet noInternet, BundleProgress progress,
+                                       BundleComplete completion, bool reload);
+    // Online and without a manifest yet: the project settings and the manifest, as a fast try.
+    engine::Routine FetchManifestIfMissing();
+    engine::Routine DownloadCachedBundle(std::string bundlePath, BundleComplete completion);
+    std::shared_ptr<LoadedBundle> GetFromCache(const std::string& bundlePath);
+    std::shared_ptr<LoadedBundle> GetFromStreaming(const std::string& bundlePath);
+    void StartShadowMode(const std::string& bundlePath, BundleComplete shadowCompletionCallback, NoInternet noInternetCallback);
+    const AssetBundleManifest* Manifest() { return m_ManifestLoader.GetManifest().get(); }
+    const std::string& ServerBase();
+
+    ManifestLoader m_ManifestLoader;
+    AssetBundleCollectionBeta m_AssetBundleCollectionBeta;
+    VersionValidator m_VersionValidator;
+    AssetBundleCache m_AssetBundleCache;
+    StreamingAssetsService m_StreamingAssetsService;
+    std::optional<ProjectSettings> m_ProjectSettings;
+    std::map<std::string, BundleComplete> m_BundleInLoading;
+    engine::Component* m_BundlesController = nullptr;
+    IInternetChecker* m_InternetChecker = nullptr;
+    std::vector<std::string> m_BundlesInStreaming;
+    std::optional<std::string> m_ServerBase;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+};
+
+}  // namespace Common::AssetBundles

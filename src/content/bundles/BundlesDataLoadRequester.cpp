@@ -1,0 +1,178 @@
+#include "content/bundles/BundlesDataLoadRequester.h"
+
+#include "core/Hollin/Beans.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+namespace Common::AssetBundles {
+
+std::optional<std::string> DataLoaderFromBundle::LoadText(const std::string& name) {
+    if (name.empty()) {
+        engine::Debug::LogError("DataLoaderFromBundle >>> path is null");
+        return std::nullopt;
+    }
+    return m_Bundle ? m_Bundle->LoadText(name) : std::nullopt;
+}
+
+void BundlesDataLoadRequester::FindServices() {
+    if (!m_BundleController) m_BundleController = engine::Engine::Get().FindObjectOfType<AssetBundleController>();
+    if (!m_LoadBundleViewer) m_LoadBundleViewer = Hollin::Beans::Find<ILoadBundleViewer>();
+    if (!m_InternetChecker) m_InternetChecker = Hollin::Beans::Find<IInternetChecker>();
+}
+
+void BundlesDataLoadRequester::Init() {
+    // Run again when the start steps back a stage: a batch in flight keeps its state.
+    if (m_Initialized) return;
+    m_Initialized = true;
+    m_BundlesResultsMap.clear();
+    m_Requests.clear();
+    m_CurrentIndexInCollection = -1;
+}
+
+MasterFSM::OperationStatus BundlesDataLoadRequester::Initing() {
+    Init();
+    FindServices();
+    RequestDataLoader(LocalizationPath, [this](std::shared_ptr<Utility::IDataLoader>) { m_IsLocalizeWasLoaded = true; });
+    return {true, false};
+}
+
+void BundlesDataLoadRequester::RequestDataLoader(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback) {
+    if (mainPath.empty()) {
+        engine::Debug::LogError("BundlesDataLoadRequester >>> main path is null");
+        return;
+    }
+    // One data source in this build: the bundles.
+    RequestDataLoaderForBundle(mainPath, std::move(requestCallback), std::move(failCallback));
+}
+
+void BundlesDataLoadRequester::RequestDataLoaderForBundle(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback) {
+    for (std::size_t i = 0; i < m_Requests.size(); ++i) {
+        auto& entry = m_Requests[i];
+        if (entry.BundleName != mainPath) continue;
+        // An entry that already finished will not be sent again: answer from what it left.
+        if (static_cast<int>(i) < m_CurrentIndexInCollection) {
+            auto found = m_BundlesResultsMap.find(mainPath);
+            if (found != m_BundlesResultsMap.end()) {
+                if (requestCallback) requestCallback(std::make_shared<DataLoaderFromBundle>(found->second));
+            } else {
+                ShowNoInternet(std::move(failCallback));
+            }
+            return;
+        }
+        auto oldRequest = std::move(entry.m_RequestCallback);
+        auto oldFail = std::move(entry.m_FailCallback);
+        entry.m_RequestCallback = [oldRequest, requestCallback](std::shared_ptr<Utility::IDataLoader> loader) {
+            if (oldRequest) oldRequest(loader);
+            if (requestCallback) requestCallback(loader);
+        };
+        entry.m_FailCallback = [oldFail, failCallback] {
+            if (oldFail) oldFail();
+            if (failCallback) failCallback();
+        };
+        return;
+    }
+    m_Requests.push_back({mainPath, requestCallback, failCallback});
+    if (m_CurrentIndexInCollection == -1) {
+        m_CurrentIndexInCollection = 0;
+        SendCurrent();
+        return;
+    }
+    auto found = m_BundlesResultsMap.find(mainPath);
+    if (found != m_BundlesResultsMap.end()) {
+        if (requestCallback) requestCallback(std::make_shared<DataLoaderFromBundle>(found->second));
+    } else if (m_LoadBundleViewer) {
+        m_LoadBundleViewer->AlreadyLoad();
+    }
+}
+
+void BundlesDataLoadRequester::ShowNoInternet(FailCallback failCallback) {
+    if (m_LoadBundleViewer) {
+        m_LoadBundleViewer->NoInternetAtLoadingBundle(
+            [failCallback] {
+                if (failCallback) failCallback();
+            },
+            true);
+        return;
+    }
+    // No loading screen to show the popup: the caller hears of the failure at once.
+    if (failCallback) failCallback();
+}
+
+void BundlesDataLoadRequester::SendCurrent() {
+    FindServices();
+    const LoadBundleRequestData& entry = m_Requests[static_cast<std::size_t>(m_CurrentIndexInCollection)];
+    const std::string name = entry.BundleName;
+    std::weak_ptr<bool> alive = m_Alive;
+    AssetBundleLoader* loader = m_BundleController ? m_BundleController->GetAssetBundleLoader() : nullptr;
+    if (!loader) {
+        engine::Debug::LogError("BundlesDataLoadRequester >>> no bundle loader to load [" + name + "]");
+        Complete(nullptr, false);
+        return;
+    }
+    auto completion = [this, alive](const std::shared_ptr<LoadedBundle>& bundle, bool success) {
+        if (!alive.expired()) Complete(bundle, success);
+    };
+    auto noInternet = [this, alive, index = m_CurrentIndexInCollection] {
+        if (alive.expired() || index >= static_cast<int>(m_Requests.size())) return;
+        if (m_LoadBundleViewer) m_LoadBundleViewer->NoInternetAtLoadingBundle(m_Requests[static_cast<std::size_t>(index)].m_FailCallback, true);
+    };
+    if (m_BundleController->CheckInternetReachability()) {
+        engine::Debug::Log("BundlesDataLoadRequester >>> try load bundle [" + name + "] from server");
+        const int index = m_CurrentIndexInCollection;
+        StartCoroutine(loader->DownloadBundle(name, completion, noInternet, false,
+                                              [this, alive, index](float progress, const std::string& fileName, float fileLength, const std::string& unit) {
+                                                  (void)index;
+                                                  if (!alive.expired() && m_LoadBundleViewer) m_LoadBundleViewer->LoadingBundleProgress(progress, fileName, fileLength, unit);
+                                              },
+                                              false));
+        return;
+    }
+    engine::Debug::Log("BundlesDataLoadRequester >>> try load bundle [" + name + "] local");
+    if (auto bundle = loader->FastLoadLocalBundle(name, noInternet, completion)) Complete(bundle, true);
+}
+
+void BundlesDataLoadRequester::Complete(const std::shared_ptr<LoadedBundle>& bundle, bool success) {
+    if (m_CurrentIndexInCollection < 0 || m_CurrentIndexInCollection >= static_cast<int>(m_Requests.size())) return;
+    const std::size_t index = static_cast<std::size_t>(m_CurrentIndexInCollection);
+    const std::string name = m_Requests[index].BundleName;
+    if (m_LoadBundleViewer) m_LoadBundleViewer->CompleteLoading(m_CurrentIndexInCollection + 1 < static_cast<int>(m_Requests.size()));
+    if (success && bundle) {
+        auto found = m_BundlesResultsMap.find(name);
+        if (found != m_BundlesResultsMap.end()) {
+            engine::Debug::Log("BundlesDataLoadRequester >>> bundle with name [" + name + "] is already contains in map");
+            if (name == LocalizationPath) found->second = bundle;
+        } else {
+            m_BundlesResultsMap[name] = bundle;
+        }
+        // A copy: the callback may ask for more and grow the batch.
+        auto callback = m_Requests[index].m_RequestCallback;
+        if (callback) callback(std::make_shared<DataLoaderFromBundle>(bundle));
+    } else {
+        engine::Debug::LogError("BundlesDataLoadRequester >>> doesn't load bundle [" + name + "]");
+        if (m_InternetChecker) m_InternetChecker->SetInternetReachable(false);
+        ShowNoInternet(m_Requests[index].m_FailCallback);
+    }
+    if (name == LocalizationPath) m_IsLocalizeWasLoaded = true;
+    if (m_CurrentIndexInCollection + 1 < static_cast<int>(m_Requests.size())) {
+        ++m_CurrentIndexInCollection;
+        SendCurrent();
+    } else {
+        m_CurrentIndexInCollection = -1;
+        m_Requests.clear();
+    }
+}
+
+}  // namespace Common::AssetBundles
+
+namespace Common::AssetBundles {
+
+std::shared_ptr<Utility::IDataLoader> BundlesDataLoadRequester::GetLoadedData(const std::string& path) {
+    auto found = m_BundlesResultsMap.find(path);
+    if (found == m_BundlesResultsMap.end()) {
+        engine::Debug::LogError("BundlesDataLoadRequester >>> bundles map doesn't contain bundlewith path " + path + ", you need load it before");
+        return nullptr;
+    }
+    return std::make_shared<DataLoaderFromBundle>(found->second);
+}
+
+}  // namespace Common::AssetBundles

@@ -1,0 +1,76 @@
+#pragma once
+// The one service every feature asks for content bundles by path. Requests queue up into a
+// batch that is loaded one bundle at a time (from the server when online, else from the
+// device); every loaded bundle is kept for the run. It loads the localization bundle first.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/bundles/AssetBundleController.h"
+#include "content/bundles/LoadedBundle.h"
+#include "core/Hollin/ClassInfo.h"
+#include "core/MasterFSM/MasterMachine.h"
+#include "data/IDataLoadRequester.h"
+#include "platform/engine/Component.h"
+
+namespace Common::AssetBundles {
+
+class DataLoaderFromBundle final : public Utility::IDataLoader {
+public:
+    explicit DataLoaderFromBundle(std::shared_ptr<LoadedBundle> bundle) : m_Bundle(std::move(bundle)) {}
+    std::optional<std::string> LoadText(const std::string& name) override;
+
+private:
+    std::shared_ptr<LoadedBundle> m_Bundle;
+};
+
+class BundlesDataLoadRequester final : public engine::Component, public MasterFSM::IControlEntity, public IDataLoadRequester {
+public:
+    static constexpr const char* LocalizationPath = "common/localization";
+
+    MasterFSM::OperationStatus PreInit() override { return {true, false}; }
+    MasterFSM::OperationStatus Initing() override;
+    MasterFSM::OperationStatus PostInit() override { return {true, false}; }
+
+    using IDataLoadRequester::RequestDataLoader;
+    void RequestDataLoader(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback) override;
+    std::shared_ptr<Utility::IDataLoader> GetLoadedData(const std::string& path) override;
+    bool ContainsBundle(const std::string& bundleName) const { return m_BundlesResultsMap.count(bundleName) > 0; }
+    bool IsLocalizeWasLoaded() const { return m_IsLocalizeWasLoaded; }
+
+    // Set by the scene; found in the container when left empty.
+    AssetBundleController* m_BundleController = nullptr;
+    ILoadBundleViewer* m_LoadBundleViewer = nullptr;
+    IInternetChecker* m_InternetChecker = nullptr;
+
+private:
+    struct LoadBundleRequestData {
+        std::string BundleName;
+        IDataLoadRequester::RequestCallback m_RequestCallback;
+        IDataLoadRequester::FailCallback m_FailCallback;
+    };
+
+    void Init();
+    void RequestDataLoaderForBundle(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback);
+    void SendCurrent();
+    void Complete(const std::shared_ptr<LoadedBundle>& bundle, bool success);
+    void ShowNoInternet(FailCallback failCallback);
+    void FindServices();
+
+    bool m_IsLocalizeWasLoaded = false;
+    std::map<std::string, std::shared_ptr<LoadedBundle>> m_BundlesResultsMap;
+    int m_CurrentIndexInCollection = -1;
+    std::vector<LoadBundleRequestData> m_Requests;
+    bool m_Initialized = false;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+
+public:
+    ~BundlesDataLoadRequester() override { *m_Alive = false; }
+};
+
+HOLLIN_CLASS(BundlesDataLoadRequester, .MonoController().InContext<Hollin::GlobalContext>().Implements<MasterFSM::IControlEntity, IDataLoadRequester>()
+                                           .Stage("StartScenePhaseBundles", 100).IgnoreOtherStages());
+
+}  // namespace Common::AssetBundles

@@ -1,0 +1,114 @@
+#include "content/bundles/LoadedBundle.h"
+
+#include <zip.h>
+
+#include "platform/engine/Files.h"
+
+namespace Common::AssetBundles {
+
+namespace {
+
+struct ZipCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct FileCloser {
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+
+bool Fail(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+    return false;
+}
+
+}  // namespace
+
+std::shared_ptr<LoadedBundle> LoadedBundle::Open(std::string_view bytes, const std::string& label, std::string* error) {
+    if (bytes.size() > MaxArchiveBytes) {
+        Fail(error, label + ": the archive is larger than " + std::to_string(MaxArchiveBytes) + " bytes");
+        return nullptr;
+    }
+    zip_error_t zipError;
+    zip_error_init(&zipError);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zipError);
+    if (!source) {
+        Fail(error, label + ": " + zip_error_strerror(&zipError));
+        zip_error_fini(&zipError);
+        return nullptr;
+    }
+    std::unique_ptr<zip_t, ZipCloser> archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zipError));
+    if (!archive) {
+        zip_source_free(source);
+        Fail(error, label + ": not a readable archive (" + zip_error_strerror(&zipError) + ")");
+        zip_error_fini(&zipError);
+        return nullptr;
+    }
+    zip_error_fini(&zipError);
+
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count < 0 || static_cast<std::size_t>(count) > MaxEntries) {
+        Fail(error, label + ": " + std::to_string(count) + " entries, more than " + std::to_string(MaxEntries));
+        return nullptr;
+    }
+    auto bundle = std::make_shared<LoadedBundle>();
+    std::size_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        const std::string name = raw ? raw : "";
+        if (!name.empty() && name.back() == '/') continue;  // a folder entry carries nothing
+        if (name.empty() || !engine::IsSafeRelativePath(name)) {
+            Fail(error, label + ": entry '" + name + "' leaves the bundle");
+            return nullptr;
+        }
+        std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0));
+        if (!file) {
+            Fail(error, label + ": entry '" + name + "' cannot be read (" + zip_strerror(archive.get()) + ")");
+            return nullptr;
+        }
+        // The sizes in the archive's headers are not believed: reading stops at the limit.
+        std::string content;
+        char buffer[16384];
+        for (;;) {
+            const zip_int64_t got = zip_fread(file.get(), buffer, sizeof buffer);
+            if (got < 0) {
+                Fail(error, label + ": entry '" + name + "' is damaged (" + zip_file_strerror(file.get()) + ")");
+                return nullptr;
+            }
+            if (got == 0) break;
+            content.append(buffer, static_cast<std::size_t>(got));
+            if (content.size() > MaxEntryBytes) {
+                Fail(error, label + ": entry '" + name + "' is larger than " + std::to_string(MaxEntryBytes) + " bytes");
+                return nullptr;
+            }
+        }
+        total += content.size();
+        if (total > MaxTotalBytes) {
+            Fail(error, label + ": the entries hold more than " + std::to_string(MaxTotalBytes) + " bytes");
+            return nullptr;
+        }
+        if (!bundle->m_Entries.emplace(name, std::move(content)).second) {
+            Fail(error, label + ": entry '" + name + "' appears twice");
+            return nullptr;
+        }
+    }
+    return bundle;
+}
+
+std::shared_ptr<LoadedBundle> LoadedBundle::OpenFile(const std::filesystem::path& file, std::string* error) {
+    auto bytes = engine::ReadWholeFile(file, MaxArchiveBytes);
+    if (!bytes) {
+        Fail(error, file.string() + ": missing, unreadable or too large");
+        return nullptr;
+    }
+    return Open(*bytes, file.string(), error);
+}
+
+std::optional<std::string> LoadedBundle::LoadText(const std::string& name) const {
+    if (!m_Alive || name.empty()) return std::nullopt;
+    for (const char* ext : {"", ".csv", ".json", ".txt", ".bytes"}) {
+        auto it = m_Entries.find(name + ext);
+        if (it != m_Entries.end()) return it->second;
+    }
+    return std::nullopt;
+}
+
+}  // namespace Common::AssetBundles

@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BackendFixture.h"
+#include "content/bundles/AssetBundleController.h"
+#include "content/bundles/AssetBundleLoader.h"
+#include "content/bundles/AssetBundleManifest.h"
+#include "content/bundles/BundlesDataLoadRequester.h"
+#include "content/bundles/InternetChecker.h"
+#include "content/bundles/LoadedBundle.h"
+#include "content/bundles/ManifestLoader.h"
+#include "content/settings/ServerSettings.h"
+#include "core/Hollin/Beans.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PlayerPrefs.h"
+
+using namespace Common::AssetBundles;
+using backend::Backend;
+using backend::FaultMode;
+using Content::Settings::ServerSettings;
+
+namespace {
+
+// An archive of the given entries, as a bundle server might send it.
+std::string Archive(const std::vector<std::pair<std::string, std::string>>& entries) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_source_keep(target);
+    zip_t* archive = zip_open_from_source(target, ZIP_TRUNCATE, &error);
+    for (const auto& [name, text] : entries) zip_file_add(archive, name.c_str(), zip_source_buffer(archive, text.data(), text.size(), 0), 0);
+    zip_close(archive);
+    std::string bytes;
+    zip_stat_t stat;
+    if (zip_source_stat(target, &stat) == 0 && zip_source_open(target) == 0) {
+        bytes.resize(stat.size);
+        zip_source_read(target, bytes.data(), stat.size);
+        zip_source_close(target);
+    }
+    zip_source_free(target);
+    return bytes;
+}
+
+std::string Shipped(const std::string& path) { return engine::ReadWholeFile(StreamingAssetsService::PathInStreamingAssets(path)).value_or(""); }
+
+class BundleStartTest : public testing_support::BackendTest {
+protected:
+    void SetUp() override {
+        BackendTest::SetUp();
+        net::Http::SetReachabilityOverride(net::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Application::SetVersion("1.0");
+        ServerSettings::Set(ServerSettings::ForServer(m_Backend.Url()));
+        m_Provided = Hollin::Beans::Provide<IInternetChecker>(&m_Checker);
+    }
+    void TearDown() override {
+        ServerSettings::Set({});
+        BackendTest::TearDown();
+    }
+
+    // One start of the bundle engine, as the start scene runs it; true once the manifest step
+    // and the localization bundle are done.
+    bool Start() {
+        if (m_Object) engine::Object::DestroyImmediate(m_Object);
+        m_Object = engine::GameObject::Create("AssetBundles");
+        m_Controller = m_Object->AddComponent<AssetBundleController>();
+        m_Requester = m_Object->AddComponent<BundlesDataLoadRequester>();
+        m_Requester->m_BundleController = m_Controller;
+        m_Controller->PreInit();
+        m_Controller->Initing();
+        m_Requester->Initing();
+        return RunUntil([&] { return m_Controller->IsInitialized() && m_Requester->IsLocalizeWasLoaded(); }, 3000);
+    }
+    // The text of one asset of `path`, once the requester has answered.
+    std::string Load(const std::string& path, const std::string& asset) {
+        bool done = false;
+        std::string text;
+        m_Requester->RequestDataLoader(
+            path, [&](std::shared_ptr<Utility::IDataLoader> loader) {
+                done = true;
+                text = loader->LoadText(asset).value_or("<missing>");
+            },
+            [&] { done = true; });
+        EXPECT_TRUE(RunUntil([&] { return done; }, 3000)) << path;
+        return text;
+    }
+    // The bundle the requester holds for `path`, as its archive bytes would open.
+    std::shared_ptr<LoadedBundle> Held(const std::string& path) { return m_Controller->GetAssetBundleLoader()->GetBundleCollection().GetBundle(path); }
+
+    Common::AssetBundles::InternetChecker m_Checker;
+    engine::Subscription m_Provided;
+    engine::GameObject* m_Object = nullptr;
+    AssetBundleController* m_Controller = nullptr;
+    BundlesDataLoadRequester* m_Requester = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BundleStartTest, AFreshStartDownloadsAndCachesAndTheNextStartReadsTheCache) {
+    ASSERT_TRUE(Start());
+    EXPECT_NE(Load("common/balance", "MineBalanceTemplate"), "<missing>");
+    EXPECT_EQ(m_Backend.Hits(Backend::Bundle), 2);
+    const std::string localizationHash = Hash128::Md5Of(m_Backend.BundleBytes("common/localization")).ToString();
+    ASSERT_EQ(DownloadCache::Versions("common/localization").size(), 1u);
+    EXPECT_EQ(DownloadCache::Versions("common/localization")[0].ToString(), localizationHash);
+    EXPECT_EQ(DownloadCache::Versions("common/balance").size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(ManifestLoader::GetFullPath(ManifestLoader::ManifestName)));
+
+    ASSERT_TRUE(Start());
+    EXPECT_NE(Load("common/balance", "MineBalanceTemplate"), "<missing>");
+    EXPECT_EQ(m_Backend.Hits(Backend::Bundle), 2) << "the second start reads its bundles from the cache";
+}
+
+TEST_F(BundleStartTest, ANewBuildOfABundleIsDownloadedAgainAndTheOldVersionGoes) {
+    ASSERT_TRUE(Start());
+    const Hash128 old = DownloadCache::Versions("common/localization").at(0);
+    m_Backend.SetBundle("common/localization", Archive({{"Localization.csv", "Key,English\nHello,Hi again\n"}}));
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(m_Backend.Hits(Backend::Bundle), 2);
+    EXPECT_EQ(Load("common/localization", "Localization"), "Key,English\nHello,Hi again\n");
+    const auto versions = DownloadCache::Versions("common/localization");
+    ASSERT_EQ(versions.size(), 1u);
+    EXPECT_FALSE(versions[0] == old);
+}
+
+TEST_F(BundleStartTest, AnUpdateOfTheGameDropsTheCache) {
+    ASSERT_TRUE(Start());
+    ASSERT_FALSE(DownloadCache::Versions("common/localization").empty());
+    engine::Application::SetVersion("1.1");
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(m_Log.Contains("AssetBundles >>> Clearing cache"));
+    EXPECT_EQ(m_Backend.Hits(Backend::Bundle), 2) << "the dropped bundle is fetched again";
+    EXPECT_EQ(engine::PlayerPrefs::GetString(VersionValidator::AppVersionKey), "1.1");
+}
+
+TEST_F(BundleStartTest, WithoutTheServerTheShippedCopiesServe) {
+    m_Backend.Stop();
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Held("common/localization"));
+    EXPECT_NE(Load("common/balance", "MineBalanceTemplate"), "<missing>");
+    EXPECT_TRUE(DownloadCache::Versions("common/localization").empty());
+}
+
+TEST_F(BundleStartTest, EveryBundleFaultEndsInTheShippedCopyWithALoggedError) {
+    const std::string shipped = Shipped("common/localization");
+    ASSERT_FALSE(shipped.empty());
+    auto shippedBundle = LoadedBundle::Open(shipped, "shipped");
+    ASSERT_TRUE(shippedBundle);
+    for (const char* fault : {"drop", "500", "truncated", "wrong_hash", "bad_entry"}) {
+        SCOPED_TRACE(fault);
+        std::filesystem::remove_all(DownloadCache::Root());
+        m_Log.Clear();
+        ASSERT_TRUE(m_Backend.SetFault(Backend::Bundle, *backend::Fault::Parse(fault)));
+        ASSERT_TRUE(Start()) << "the start never hangs";
+        EXPECT_EQ(Load("common/localization", "Localization"), shippedBundle->LoadText("Localization").value_or("<none>"));
+        EXPECT_TRUE(m_Log.Contains("Total error ["));
+        EXPECT_TRUE(m_Log.Contains("while downloading [common/localization]"));
+        EXPECT_TRUE(DownloadCache::Versions("common/localization").empty()) << "nothing refused is cached";
+    }
+}
+
+TEST_F(BundleStartTest, ARequestForAnEntryThatAlreadyFinishedIsAnswered) {
+    ASSERT_TRUE(Start());
+    std::vector<std::string> answers;
+    m_Requester->RequestDataLoader("common/balance", [&](std::shared_ptr<Utility::IDataLoader>) { answers.push_back("balance"); });
+    m_Requester->RequestDataLoader("windows/windows", [&](std::shared_ptr<Utility::IDataLoader>) { answers.push_back("windows"); });
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }, 3000));
+    ASSERT_EQ(answers, std::vector<std::string>{"balance"});
+    // "common/balance" is the finished first entry of the batch still loading "windows/windows".
+    m_Requester->RequestDataLoader("common/balance", [&](std::shared_ptr<Utility::IDataLoader>) { answers.push_back("balance again"); });
+    EXPECT_EQ(answers.back(), "balance again");
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 3; }, 3000));
+    EXPECT_EQ(answers.back(), "windows");
+}
+
+TEST_F(BundleStartTest, TwoRequestsForOneBundleShareOneDownload) {
+    ASSERT_TRUE(Start());
+    int answers = 0;
+    m_Requester->RequestDataLoader("windows/windows", [&](std::shared_ptr<Utility::IDataLoader>) { ++answers; });
+    m_Requester->RequestDataLoader("windows/windows", [&](std::shared_ptr<Utility::IDataLoader>) { ++answers; });
+    ASSERT_TRUE(RunUntil([&] { return answers == 2; }, 3000));
+    Frames(5);
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(m_Backend.Hits(Backend::Bundle), 2);  // localization and windows, once each
+    EXPECT_FALSE(m_Requester->GetLoadedData("never/requested"));
+}
+
+TEST_F(BundleStartTest, AManifestReplyThatCannotBeReadIsAFailureNotAnEmptySuccess) {
+    m_Backend.SetFault(Backend::Manifest, *backend::Fault::Parse("malformed"));
+    ManifestLoader loader;
+    std::optional<bool> result;
+    auto routine = loader.DownloadManifest({}, {}, [&](const std::shared_ptr<AssetBundleManifest>&, bool ok) { result = ok; });
+    ASSERT_TRUE(RunUntil([&] { return routine.Advance(); }, 3000));
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(*result);
+    EXPECT_FALSE(loader.GetManifest());
+}
+
+// ---- manifest and archive reading, no server ----
+
+TEST(BundleManifest, EntriesThatAreNotPlainPathsAreRefused) {
+    const std::string hash = "0123456789abcdef0123456789ABCDEF";
+    struct Case {
+        const char* name;
+        const char* file;
+        bool kept;
+    } cases[] = {
+        {"balance", "/bundles/common/balance.bundle", true},
+        {"balance", "bundles/balance.bundle", true},
+        {"../balance", "/bundles/x.bundle", false},
+        {"a/b", "/bundles/x.bundle", false},
+        {"..", "/bundles/x.bundle", false},
+        {"balance", "/../etc/passwd", false},
+        {"balance", "http://evil.example/x", false},
+        {"balance", "//evil.example/x", false},
+        {"balance", "/bundles/x.bundle?y=1", false},
+        {"balance", "/bundles\\x.bundle", false},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json json = {{"common", {{{"name", c.name}, {"file", c.file}, {"manifest", ""}, {"AssetFileHash", hash}}}}};
+        auto manifest = AssetBundleManifest::FromJson(json, "test");
+        ASSERT_TRUE(manifest);
+        manifest->InitAllObjects();
+        EXPECT_EQ(manifest->AllObjects().at("common").size(), c.kept ? 1u : 0u) << c.name << " " << c.file;
+    }
+    nlohmann::json badHash = {{"common", {{{"name", "balance"}, {"file", "/b"}, {"AssetFileHash", "xyz"}}}}};
+    auto manifest = AssetBundleManifest::FromJson(badHash, "test");
+    manifest->InitAllObjects();
+    EXPECT_TRUE(manifest->AllObjects().at("common").empty());
+    EXPECT_FALSE(AssetBundleManifest::FromText("[1, 2]", "test"));
+    EXPECT_FALSE(AssetBundleManifest::FromText("{not json", "test"));
+}
+
+TEST(BundleManifest, LookupsSplitThePathIntoCategoryAndLastSegment) {
+    nlohmann::json json = {{"lifts", {{{"name", "island1_location1"}, {"file", "/l"}, {"AssetFileHash", std::string(31, '0') + "1"}}}},
+                           {"", {{{"name", "balance"}, {"file", "/b"}, {"AssetFileHash", std::string(31, '0') + "2"}}}}};
+    auto manifest = AssetBundleManifest::FromJson(json, "test");
+    manifest->InitAllObjects();
+    EXPECT_EQ(manifest->GetBundleUrl("lifts/island1_location1"), "/l");
+    EXPECT_EQ(manifest->GetBundleUrl("lifts/a/island1_location1"), "/l");
+    EXPECT_EQ(manifest->GetBundleUrl("balance"), "/b");
+    EXPECT_EQ(manifest->GetBundleUrl("mines/island1_location1"), "mines/island1_location1");
+    EXPECT_TRUE(manifest->GetAssetBundleHash("mines/island1_location1").IsZero());
+    EXPECT_FALSE(manifest->CacheAssetExist("mines/island1_location1"));
+    EXPECT_EQ(manifest->GetAssetBundleHash("balance").ToString(), std::string(31, '0') + "2");
+}
+
+TEST(BundleCache, BundlesWithTheSameLastSegmentKeepApartFiles) {
+    EXPECT_NE(DownloadCache::FolderOf("lifts/island1_location1"), DownloadCache::FolderOf("mines/island1_location1"));
+    EXPECT_EQ(DownloadCache::FolderOf("windows/windows.hd"), DownloadCache::FolderOf("windows/windows"));
+    EXPECT_TRUE(DownloadCache::FolderOf("../x").empty());
+}
+
+TEST(BundleArchive, EntriesThatLeaveTheBundleOrAreTooLargeAreRefused) {
+    std::string error;
+    auto good = LoadedBundle::Open(Archive({{"a.csv", "1"}, {"sub/b.json", "{}"}, {"dir/", ""}}), "good", &error);
+    ASSERT_TRUE(good) << error;
+    EXPECT_EQ(good->LoadText("a").value_or(""), "1");
+    EXPECT_EQ(good->LoadText("sub/b").value_or(""), "{}");
+
+    EXPECT_FALSE(LoadedBundle::Open(Archive({{"../x", "1"}}), "escape", &error));
+    EXPECT_NE(error.find("leaves the bundle"), std::string::npos) << error;
+    EXPECT_FALSE(LoadedBundle::Open(Archive({{"/etc/x", "1"}}), "absolute", &error));
+    EXPECT_FALSE(LoadedBundle::Open(Archive({{"big", std::string(LoadedBundle::MaxEntryBytes + 1, 'a')}}), "big", &error));
+    EXPECT_NE(error.find("larger than"), std::string::npos) << error;
+    EXPECT_FALSE(LoadedBundle::Open("not an archive", "junk", &error));
+    const std::string whole = Archive({{"a", "hello"}});
+    EXPECT_FALSE(LoadedBundle::Open(whole.substr(0, whole.size() / 2), "truncated", &error));
+}
+
+TEST_F(BundleStartTest, AServerThatNeverAnswersGetsFourTriesWithGrowingTimeOuts) {
+    AssetBundleLoader loader(&m_Checker, nullptr);
+    {
+        auto manifest = loader.DownloadManifest({}, {}, {});
+        ASSERT_TRUE(RunUntil([&] { return manifest.Advance(); }, 3000));
+    }
+    m_Backend.SetFault(Backend::Bundle, *backend::Fault::Parse("delay:600000"));
+    std::vector<std::pair<bool, bool>> completions;
+    int noInternet = 0;
+    int popups = 0;
+    loader.m_ShowNoInternetPopup = [&] { ++popups; };
+    auto download = loader.DownloadBundleByUrl("common/balance", [&] { ++noInternet; },
+                                               [&](const std::shared_ptr<LoadedBundle>& bundle, bool ok) { completions.push_back({bundle != nullptr, ok}); });
+    // Each try lasts its time-out of game time (plus the frame or two that end it).
+    std::vector<double> failedAt;
+    const double start = engine::Clock::Get().Seconds();
+    for (int second = 0; second < 1100 && completions.empty(); ++second) {
+        download.Advance();
+        Frames(1, 1.0);
+        if (m_Log.Contains("while downloading [common/balance] try: " + std::to_string(failedAt.size() + 1)))
+            failedAt.push_back(engine::Clock::Get().Seconds() - start);
+    }
+    while (!download.Advance()) Frames(1);
+    ASSERT_EQ(failedAt.size(), 4u);
+    const double timeouts[] = {30, 60, 180, 720};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const double lasted = failedAt[i] - (i == 0 ? 0 : failedAt[i - 1]);
+        EXPECT_GE(lasted, timeouts[i]) << "try " << i + 1;
+        EXPECT_LE(lasted, timeouts[i] + 3) << "try " << i + 1;
+    }
+    EXPECT_EQ(completions, (std::vector<std::pair<bool, bool>>{{false, false}}));
+    EXPECT_EQ(noInternet, 1);
+    EXPECT_EQ(popups, 2) << "after the first and the third try";
+    EXPECT_TRUE(DownloadCache::Versions("common/balance").empty());
+}
