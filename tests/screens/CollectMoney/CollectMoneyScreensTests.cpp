@@ -43,7 +43,9 @@ public:
 
 class Analytics final : public services::IAnalyticEvents {
 public:
+    // The window manager reports every window that opens; only the windows' own events count here.
     void LogEvent(const std::string& name, const nlohmann::json& parameters, services::AnalyticType) override {
+        if (name == "OpenWindow") return;
         events.push_back(name + " " + parameters.value("Source", std::string()));
     }
     std::vector<std::string> events;
