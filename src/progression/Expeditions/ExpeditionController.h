@@ -37,7 +37,7 @@ public:
     static constexpr int m_OffersCount = 3;
 
     // ---- set in the scene ----
-    std::string expedition_icon = "expedition_notify";
+    std::string expedition_icon = "Expedition";
     // Read from the data asset when the scene leaves it empty.
     std::shared_ptr<const BigExpeditionConfig> bigExpeditionConfig;
 

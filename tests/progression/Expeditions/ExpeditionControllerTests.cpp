@@ -268,7 +268,7 @@ TEST_F(ExpeditionControllerTest, RewardsAreGrantedOnceWhenTheTimeIsUp) {
     Seconds(2, 0.5);
     EXPECT_FALSE(controller->HasExpedition());
     EXPECT_TRUE(controller->IsFinished());
-    EXPECT_EQ(m_Screens.calls, (std::vector<std::string>{"ShowNotify Expedition expedition_notify"})) << "announced once";
+    EXPECT_EQ(m_Screens.calls, (std::vector<std::string>{"ShowNotify Expedition Expedition"})) << "announced once";
 
     ASSERT_TRUE(controller->ListenClickContinue());
     EXPECT_EQ(m_Granted, expected);
@@ -297,7 +297,7 @@ TEST_F(ExpeditionControllerTest, AnExpeditionThatEndedWhileTheGameWasClosedPaysO
     m_Clock->Advance(left);
     m_Screens.calls.clear();
     controller = Start(std::move(stored));
-    EXPECT_EQ(m_Screens.calls, (std::vector<std::string>{"ShowNotify Expedition expedition_notify"}));
+    EXPECT_EQ(m_Screens.calls, (std::vector<std::string>{"ShowNotify Expedition Expedition"}));
     Frames(3);
     EXPECT_EQ(m_Screens.calls.size(), 1u) << "the start-up announcement is not repeated";
     ASSERT_TRUE(controller->ListenClickContinue());
