@@ -8,7 +8,7 @@ namespace game {
 
 class HeadlessCollectMoneyWindow final : public ICollectMoneyWindow {
 public:
-    void SetLocation(const LocationConfig& location, const Utility::Datas::BigIntegerWrapper& amount, float seconds, IAnalyticEvents*,
+    void SetLocation(const LocationConfig& location, const Utility::Datas::BigIntegerWrapper& amount, float seconds, services::IAnalyticEvents*,
                      CollectCallback collect) override {
         m_Location = location.Location();
         m_Amount = amount;

@@ -9,8 +9,11 @@
 #include "content/startup/NewVersionController.h"
 #include "content/web/RodovWebRequestController.h"
 #include "content/web/RodovWebRequestSceneController.h"
+#include "core/Hollin/Beans.h"
+#include "core/Hollin/ClassInfo.h"
 #include "core/SceneStart/GameScenes.h"
 #include "core/SceneStart/StartSceneStartManager.h"
+#include "core/SceneStart/Standins/StartSceneStandins.h"
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
 #include "data/ConstantsBalance/ConstantsParser.h"
 #include "data/Controllers/DataLoading/DataController.h"
@@ -52,6 +55,8 @@
 #include "platform/services/Standins/RewardedAdsStandin.h"
 #include "platform/services/Standins/UrlOpenerStandin.h"
 #include "services/ServicesScenePrefab.h"
+#include "platform/services/Standins/AnalyticEventsStandin.h"
+#include "platform/services/Standins/StorePurchasesStandin.h"
 #include "world/Blockers/BlockerPrefab.h"
 #include "world/Currency/ContinentCurrencyController.h"
 #include "world/Currency/EventCurrencyController.h"
@@ -66,18 +71,26 @@
 #include "world/Prestige/PrestigeController.h"
 #include "world/Rewards/RewardsWiring.h"
 
+// The platform's stand-ins that need no frame of their own are beans of the container.
+namespace services {
+HOLLIN_CLASS(AnalyticEventsStandin, .Controller().Implements<IAnalyticEvents>());
+}  // namespace services
+
 namespace game {
 
 namespace {
-// Holds the rewarded-advertisement stand-in for as long as the game scene lives.
-class RewardedAdsHolder final : public engine::Component {
+// Holds a platform stand-in that runs on the frame loop for as long as the game scene lives.
+template <typename Interface, typename Standin>
+class StandinHolder final : public engine::Component {
 protected:
-    void Awake() override { m_Provided = Hollin::Beans::Provide<services::IRewardedAds>(&m_Ads); }
+    void Awake() override { m_Provided = Hollin::Beans::Provide<Interface>(&m_Standin); }
 
 private:
-    services::RewardedAdsStandin m_Ads;
+    Standin m_Standin;
     engine::Subscription m_Provided;
 };
+using RewardedAdsHolder = StandinHolder<services::IRewardedAds, services::RewardedAdsStandin>;
+using StorePurchasesHolder = StandinHolder<services::IStorePurchases, services::StorePurchasesStandin>;
 
 // The desktop's notification schedule file and address opener, for the game scene.
 class PlayerServicesHolder final : public engine::Component {
@@ -148,6 +161,7 @@ void BuildGameControllers(engine::Scene&) {
     GameObject::Create("RewardMaster")->AddComponent<RewardMaster>();
     GameObject::Create("RewardedAds")->AddComponent<RewardedAdsHolder>();
     GameObject::Create("PlayerServices")->AddComponent<PlayerServicesHolder>();
+    GameObject::Create("StorePurchases")->AddComponent<StorePurchasesHolder>();
     // Ahead of the wallets, so that a save pass writes the passive-time stamps before the
     // balances they were paid into.
     GameObject::Create("LocationsController")->AddComponent<LocationsController>();
@@ -214,6 +228,7 @@ void RegisterScenes() {
     Localization::LocalizeMain::Install();
     LineViewConfigReaders::Register();
     Scenes::SceneContent content;
+    content.start.push_back(Scenes::BuildStartSceneStandins);
     content.start.push_back(BuildContentServices);
     content.start.push_back(BuildStartServices);
     content.game.push_back(BuildGameControllers);

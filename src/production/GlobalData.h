@@ -48,33 +48,11 @@ public:
     }
 
     // "GlobalData<MinesData>"
-    const char* RecordTypeName() const override {
+    static const char* GlobalRecordName() {
         static const std::string name = "GlobalData<" + std::string(T().RecordTypeName()) + ">";
         return name.c_str();
     }
-    void WriteFields(nlohmann::json& out) const override {
-        out["active_location"] = active_location;
-        nlohmann::json list = nlohmann::json::array();
-        for (const T& record : datas) {
-            nlohmann::json fields = nlohmann::json::object();
-            record.WriteFields(fields);
-            list.push_back(std::move(fields));
-        }
-        out["datas"] = std::move(list);
-    }
-    void ReadFields(const nlohmann::json& in) override {
-        if (auto it = in.find("active_location"); it != in.end()) it->get_to(active_location);
-        if (auto it = in.find("datas"); it != in.end()) {
-            std::vector<T> records;
-            for (const auto& fields : it->template get_ref<const nlohmann::json::array_t&>()) {
-                T record;
-                record.ReadFields(fields);
-                records.push_back(std::move(record));
-            }
-            datas = std::move(records);
-        }
-    }
-    std::unique_ptr<Data> Clone() const override { return std::make_unique<GlobalData>(*this); }
+    DATA_RECORD(GlobalData, GlobalRecordName(), active_location, datas)
 };
 
 // At namespace scope, once per record type kept per location:

@@ -10,9 +10,10 @@
 #include "production/Effects/ProductionEffect.h"
 #include "production/ILocationsViewCollector.h"
 #include "production/Locations.h"
+#include "production/LineUpgrade.h"
 #include "production/LocationsConfigController.h"
 #include "production/Services/IAchievementController.h"
-#include "production/Services/IAnalyticEvents.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "production/Services/IEffectSuperManagersController.h"
 #include "production/Services/IEquipmentEffectController.h"
 #include "production/Services/IManagerController.h"
@@ -149,9 +150,7 @@ void SingleLineController::RecalculateMaxLevelsToUpgrade() {
     if (count == m_LevelsToUpgrade) return;
     m_LevelsToUpgrade = count;
     m_OnMaxLevelsToUpgradeChanged.Invoke(count);
-    const int arrows = UpgradeUtils::GetArrowsCount(count);
-    if (LineUpgradeButton* button = upgrade_button.Get())
-        if (button->ActiveArrows != arrows) button->ShowArrow(arrows);
+    LineUpgrade::ShowArrows(upgrade_button.Get(), count);
 }
 
 void SingleLineController::AfterCostEffectChanged() {
@@ -197,34 +196,19 @@ bool SingleLineController::PayLevels(int& levels, int& prevLevel) {
         DebugExtension::LogError(*this, "the line is not set up");
         return false;
     }
-    // Levels past the table's last row would be paid for and give nothing.
-    const int allowed = std::min(levels, MaxLvl() - prevLevel);
-    if (allowed <= 0) {
-        DebugExtension::LogError(*this, "cannot buy " + std::to_string(levels) + " levels at level " + std::to_string(prevLevel) +
-                                            " of " + std::to_string(MaxLvl()));
+    const int allowed = LineUpgrade::AllowedLevels(*this, prevLevel, MaxLvl(), levels);
+    if (allowed <= 0) return false;
+    if (!LineUpgrade::Pay(*this, prevLevel, allowed, [this](int count) { return GetPriceForLevels(count); },
+                          [this](int level) { SetRecordLevel(level); }))
         return false;
-    }
-    auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>();
-    if (!wallet) {
-        DebugExtension::LogError(*this, "no soft wallet to pay the upgrade");
-        return false;
-    }
-    const BigIntegerWrapper price = GetPriceForLevels(allowed);
-    if (!wallet->CanBuy(price)) {
-        wallet->Buy(price);  // charges nothing and opens the shortage popup
-        return false;
-    }
     levels = allowed;
-    // The level first: the wallet's change event counts the affordable levels from the new one.
-    SetRecordLevel(prevLevel + levels);
-    wallet->Buy(price);
     return true;
 }
 
 void SingleLineController::LogAnalyticError(const std::string& message) const { DebugExtension::LogError(*this, message); }
 
 void SingleLineController::SendUpgradeAnalytic(int newLevel, int levels, const char* type) const {
-    auto* analytics = Hollin::Beans::Find<IAnalyticEvents>();
+    auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>();
     if (!analytics) return;
     try {
         const LocationKey current = Locations::Current();
@@ -236,13 +220,13 @@ void SingleLineController::SendUpgradeAnalytic(int newLevel, int levels, const c
         mineUp["Shaft_id"] = 0;
         mineUp["Level"] = newLevel;
         mineUp["Prestige"] = prestige;
-        analytics->LogEvent("Mine_up", mineUp, IAnalyticEvents::ProductAnalytics);
+        analytics->LogEvent("Mine_up", mineUp, services::AnalyticType::ProductAnalytics);
         nlohmann::json elevator = nlohmann::json::object();
         elevator["MineID"] = static_cast<int>(current.location);
         elevator["PrestigeNumber"] = prestige;
         elevator["Level"] = newLevel;
         elevator["UpgradeMultiply"] = levels;
-        analytics->LogEvent("Elevator", elevator, IAnalyticEvents::ProductAnalytics);
+        analytics->LogEvent("Elevator", elevator, services::AnalyticType::ProductAnalytics);
     } catch (const std::exception& e) {
         LogAnalyticError(e.what());
     }

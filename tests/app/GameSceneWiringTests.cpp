@@ -11,6 +11,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/TypeName.h"
+#include "platform/services/IRewardedAds.h"
+#include "platform/services/IStorePurchases.h"
 #include "production/ProductionMaster.h"
 #include "screens/Upgrade/UpgradeProductionWindow.h"
 #include "world/Locations/LocationsController.h"
@@ -55,7 +57,6 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     std::sort(standins.begin(), standins.end());
     const std::vector<std::string> expected = {
         "IAdsBonusController <- IAdsBonusControllerStandin",
-        "IAnalyticEvents <- IAnalyticEventsStandin",
         "ICardsCollection <- ICardsCollectionStandin",
         "ICardsController <- ICardsControllerStandin",
         "IDataLoadRequester <- DataLoadRequesterStandin",
@@ -66,10 +67,16 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
         "IResearchLocationBonus <- IResearchLocationBonusStandin",
         "IResearchPrestigePrice <- IResearchPrestigePriceStandin",
         "IShopDoublers <- IShopDoublersStandin",
+        "services::IAnalyticEvents <- services::AnalyticEventsStandin",
     };
     EXPECT_EQ(standins, expected);
     // A tap on a line's upgrade button reaches the window of the game screens.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IUpgradeProductionWindow)), std::type_index(typeid(UpgradeProductionWindow)));
+
+    // The platform's stand-ins that run on the frame loop are offered by objects of the game
+    // scene rather than registered as beans: they answer too.
+    for (std::type_index type : {std::type_index(typeid(services::IRewardedAds)), std::type_index(typeid(services::IStorePurchases))})
+        EXPECT_NE(Hollin::Beans::AnsweredBy(type), std::type_index(typeid(void))) << engine::FullTypeName(type);
 }
 
 }  // namespace

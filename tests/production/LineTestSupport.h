@@ -320,7 +320,7 @@ protected:
         m_Provided.push_back(Hollin::Beans::Provide<IPassiveBoostController>(&m_Passive));
         m_Provided.push_back(Hollin::Beans::Provide<ICardsController>(&m_Cards));
         m_Provided.push_back(Hollin::Beans::Provide<IPrestigeController>(&m_Prestige));
-        m_Provided.push_back(Hollin::Beans::Provide<IAnalyticEvents>(&m_Analytics));
+        m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
         m_Provided.push_back(Hollin::Beans::Provide<IEffectSuperManagersController>(&m_SuperManagers));
         m_Provided.push_back(Hollin::Beans::Provide<CoreGameplay::BalanceSettings::ILocationsBalanceHolder>(&m_Balance));
         m_Provided.push_back(Hollin::Beans::Provide<IUpgradeProductionWindow>(&m_Window));

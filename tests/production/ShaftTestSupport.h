@@ -25,7 +25,7 @@
 #include "production/Mine/MineViewConfig.h"
 #include "production/ProdLineConfigsGroup.h"
 #include "production/ResourceConfig.h"
-#include "production/Services/IAnalyticEvents.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "production/Services/ICardsController.h"
 #include "production/Services/IEffectHandlersCollector.h"
 #include "production/Services/IManagerController.h"
@@ -146,14 +146,14 @@ public:
     engine::Event<> onNewLevel;
 };
 
-class FakeAnalytics final : public IAnalyticEvents {
+class FakeAnalytics final : public services::IAnalyticEvents {
 public:
     struct Sent {
         std::string name;
         nlohmann::json parameters;
-        int type;
+        services::AnalyticType type;
     };
-    void LogEvent(const std::string& name, const nlohmann::json& parameters, int type) override { sent.push_back({name, parameters, type}); }
+    void LogEvent(const std::string& name, const nlohmann::json& parameters, services::AnalyticType type) override { sent.push_back({name, parameters, type}); }
     std::vector<Sent> sent;
 };
 

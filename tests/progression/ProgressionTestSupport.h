@@ -15,7 +15,7 @@
 #include "data/Standins/DataLoadRequesterStandin.h"
 #include "platform/engine/GameObject.h"
 #include "production/Mines/MinesController.h"
-#include "production/Services/IAnalyticEvents.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "core/Hollin/Beans.h"
 #include "progression/Achievements/AchievementController.h"
 #include "progression/Achievements/IAchievementScreens.h"
@@ -27,14 +27,14 @@ using PlayerTask::AchievementConfig;
 using PlayerTask::AchievementController;
 using PlayerTask::AchievementInfo;
 
-class FakeAnalytics final : public IAnalyticEvents {
+class FakeAnalytics final : public services::IAnalyticEvents {
 public:
     struct Sent {
         std::string name;
         nlohmann::json parameters;
-        int type;
+        services::AnalyticType type;
     };
-    void LogEvent(const std::string& name, const nlohmann::json& parameters, int type) override { sent.push_back({name, parameters, type}); }
+    void LogEvent(const std::string& name, const nlohmann::json& parameters, services::AnalyticType type) override { sent.push_back({name, parameters, type}); }
     std::vector<Sent> sent;
 };
 

@@ -11,21 +11,21 @@
 #include "platform/engine/Files.h"
 #include "platform/services/IUrlOpener.h"
 #include "platform/services/Standins/LocalNotificationsStandin.h"
-#include "production/Services/IAnalyticEvents.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "screens/RateUs/RateUsWindows.h"
 #include "screens/Settings/SettingsWindow.h"
 #include "services/Settings/LinkSettings.h"
 
 namespace services_test {
 
-class RecordingAnalytics final : public IAnalyticEvents {
+class RecordingAnalytics final : public services::IAnalyticEvents {
 public:
     struct Event {
         std::string name;
         nlohmann::json parameters;
     };
     std::vector<Event> events;
-    void LogEvent(const std::string& name, const nlohmann::json& parameters, int) override { events.push_back({name, parameters}); }
+    void LogEvent(const std::string& name, const nlohmann::json& parameters, services::AnalyticType) override { events.push_back({name, parameters}); }
     std::vector<Event> Named(const std::string& name) const {
         std::vector<Event> out;
         for (auto& e : events)
@@ -50,7 +50,7 @@ protected:
         Localization::LocalizeMain::Install();
         LinkSettings::Set({"help@mine.example", "https://mine.example/terms", "https://mine.example/store"});
         m_Notifications = std::make_unique<services::LocalNotificationsStandin>(m_DataDir);
-        m_Subscriptions.push_back(Hollin::Beans::Provide<IAnalyticEvents>(&m_Analytics));
+        m_Subscriptions.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
         m_Subscriptions.push_back(Hollin::Beans::Provide<services::IUrlOpener>(&m_Opener));
         m_Subscriptions.push_back(Hollin::Beans::Provide<services::ILocalNotifications>(m_Notifications.get()));
     }

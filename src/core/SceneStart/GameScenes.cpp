@@ -3,17 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "core/Controllers/DontDesctroyObject.h"
 #include "core/HollinControllers/HollinController.h"
 #include "core/HollinControllers/HollinSecondaryController.h"
-#include "core/SceneStart/Standins/AdsControllerStandin.h"
-#include "core/SceneStart/Standins/AssetBundleControllerStandin.h"
-#include "core/SceneStart/Standins/BundlesDataLoadRequesterStandin.h"
 #include "core/SceneStart/GameSceneStartManager.h"
 #include "core/SceneStart/LoadingPanelState.h"
 #include "core/SceneStart/LoadingPanelView.h"
 #include "core/SceneStart/SceneLoader.h"
-#include "core/SceneStart/Standins/StartBundlesManagerStandin.h"
 #include "core/SceneStart/StartSceneStartManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TypeName.h"
@@ -25,25 +20,10 @@ namespace {
 using StartManager = StartScene::StartSceneStartManager::StartSceneStartManager;
 using GameManager = GameScene::GameSceneStartManager::GameSceneStartManager;
 
-template <typename T, typename Read>
-std::function<bool()> Flag(T* service, Read read) {
-    return [ref = engine::Ref<T>(service), read] { return ref && read(*ref.Get()); };
-}
-
 void BuildStartScene(engine::Scene& scene, const SceneContent& content) {
     using engine::GameObject;
-    auto* manager = GameObject::Create("StartSceneStartManager")->AddComponent<StartManager>();
+    GameObject::Create("StartSceneStartManager")->AddComponent<StartManager>();
     GameObject::Create("Hollin")->AddComponent<HollinControllers::HollinController>();
-
-    // The services that live on into the game scene.
-    GameObject* services = GameObject::Create("Services");
-    services->AddComponent<DontDesctroyObject>();
-    auto* bundles = services->AddComponent<AssetBundleControllerStandin>();
-    auto* requester = services->AddComponent<BundlesDataLoadRequesterStandin>();
-    auto* ads = services->AddComponent<AdsControllerStandin>();
-
-    GameObject* startServices = GameObject::Create("StartServices");
-    auto* startBundles = startServices->AddComponent<StartBundlesManagerStandin>();
 
     GameObject* loadingScreen = GameObject::Create("LoadingScreen");
     auto* panel = loadingScreen->AddComponent<LoadingPanelState>();
@@ -52,15 +32,8 @@ void BuildStartScene(engine::Scene& scene, const SceneContent& content) {
     loader->m_Slider = panel;
     loader->strings = LoadingTips();
 
-    StartManager::References& refs = manager->m_References;
-    refs.m_AdsController = Flag(ads, [](AdsControllerStandin& s) { return s.IsInitialized(); });
-    refs.m_StartBundleManager = Flag(startBundles, [](StartBundlesManagerStandin& s) { return s.IsInitialized(); });
-    refs.m_AssetBundlesController = Flag(bundles, [](AssetBundleControllerStandin& s) { return s.IsInitialized(); });
-    refs.m_BundlesDataLoadRequester = Flag(requester, [](BundlesDataLoadRequesterStandin& s) { return s.IsLocalizeWasLoaded(); });
-    // The region controller, the forced-update check and the new-version loader belong to the
-    // content subsystem: its start builder names them (m_RegionControllerKey, m_RegionActivated,
-    // m_ForceUpdateController, m_NewVersionController).
-
+    // The start-up services (bundles, advertising, the update checks, the region) come from
+    // the scene content the composition root gives: their classes, or their stand-ins.
     for (auto& extra : content.start)
         if (extra) extra(scene);
 }

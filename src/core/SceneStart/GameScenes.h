@@ -1,8 +1,8 @@
 #pragma once
 // The builders of the game's two scenes: the start scene with its start manager, the
-// container's boot, the start-up services and the scene loader; the game scene with its start
-// manager and the container's hand-over. Later subsystems add their objects through
-// SceneContent (the app composes it).
+// container's boot and the scene loader; the game scene with its start manager and the
+// container's hand-over. Everything else, the start-up services and their stand-ins
+// included, comes through SceneContent (the composition root in app/ composes it).
 #include <functional>
 #include <string>
 #include <vector>

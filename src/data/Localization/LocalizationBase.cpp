@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
-#include <thread>
 
 #include "core/Hollin/ApplicationContext.h"
 #include "core/Hollin/Beans.h"
@@ -52,8 +50,6 @@ std::optional<std::string> ReadFromBundle(IDataLoadRequester& requester, const s
 std::optional<std::string> ReadBuiltInCopy(const std::string& bundlePath, const std::string& assetName) {
     return engine::Resources::LoadText("Configs/" + bundlePath + "/" + assetName);
 }
-
-void WaitOneSecond() { std::this_thread::sleep_for(std::chrono::seconds(1)); }
 
 std::string Unescape(std::string_view cell) {
     std::string out(cell);

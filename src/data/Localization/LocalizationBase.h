@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +18,7 @@
 #include "data/Localization/LanguageInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Event.h"
+#include "platform/tween/Tween.h"
 
 class IDataLoadRequester;
 
@@ -33,9 +35,6 @@ IDataLoadRequester* FindDataLoadRequester(std::string& error);
 std::optional<std::string> ReadFromBundle(IDataLoadRequester& requester, const std::string& bundlePath, const std::string& assetName);
 // The copy shipped with the game: "Configs/<path>/<name>".
 std::optional<std::string> ReadBuiltInCopy(const std::string& bundlePath, const std::string& assetName);
-// Blocks the calling thread for a second.
-void WaitOneSecond();
-
 // "" becomes ", then a backslash followed by n a line feed.
 std::string Unescape(std::string_view cell);
 // Throws CSVParser::CSVException for a malformed table, one without an "ID" column or
@@ -204,7 +203,9 @@ public:
         HookReset();
         RequesterSlot() = requester;
     }
-    // What happens between two tries to read a missing table; nullptr puts the one-second wait back.
+    // What happens between two tries to read a missing table, right away (tests); nullptr puts
+    // the game's way back: the built-in copy at once, and the later tries a second apart on
+    // the game clock.
     static void SetRetryPause(std::function<void()> pause) {
         HookReset();
         PauseSlot() = std::move(pause);
@@ -213,6 +214,9 @@ public:
 protected:
     // Reads the table's text into m_File once: the bundle's asset, asked for up to
     // m_LoadTries times, then the built-in copy, then nothing (every key shows as "#key#").
+    // The main thread never waits for a missing asset: the built-in copy serves at once, and
+    // the remaining tries run a second apart on the game clock; one that finds the bundle's
+    // table puts it in place and tells the texts on screen.
     void LoadLocalizationFile() {
         if (m_File) return;
         m_FileIsBuiltIn = false;
@@ -222,12 +226,15 @@ protected:
                     m_File = std::move(text);
                     return;
                 }
-                DebugExtension::LogErrorMethod(*this, "Failed to load localization, after 1 sec");
-                if (attempt < m_LoadTries) {
-                    auto& pause = PauseSlot();
-                    if (pause) pause();
-                    else Detail::WaitOneSecond();
+                const auto site = std::source_location::current();
+                DebugExtension::LogErrorMethod(*this, "Failed to load localization, after 1 sec", site);
+                if (attempt == m_LoadTries) break;
+                auto& pause = PauseSlot();
+                if (!pause) {
+                    ScheduleRetry(attempt + 1, site);
+                    break;
                 }
+                pause();
             }
         }
         if (auto builtIn = Detail::ReadBuiltInCopy(m_LocalizationPatch, m_LocalizationFileName)) {
@@ -291,6 +298,33 @@ protected:
     }
 
 private:
+    void ScheduleRetry(int attempt, std::source_location site) {
+        if (m_Retry) m_Retry->Kill();
+        m_Retry = tween::Tween::DelayedCall(1.0f, [attempt, site] {
+            if (m_Data) m_Data->RetryFromBundle(attempt, site);
+        });
+    }
+    void RetryFromBundle(int attempt, std::source_location site) {
+        m_Retry = nullptr;
+        // Only the built-in copy is waiting to be replaced.
+        if (!m_File || !m_FileIsBuiltIn) return;
+        IDataLoadRequester* requester = GetDataLoadRequester();
+        if (!requester) return;
+        if (auto text = Detail::ReadFromBundle(*requester, m_LocalizationPatch, m_LocalizationFileName)) {
+            DebugExtension::Log(*this, "the bundle's localization table arrived; it replaces the built-in copy");
+            m_File = std::move(text);
+            m_FileIsBuiltIn = false;
+            m_Parsed.reset();
+            m_Local.reset();
+            m_Keys.clear();
+            GetParsed();
+            OnLanguageChanged().Invoke();
+            return;
+        }
+        DebugExtension::LogErrorMethod(*this, "Failed to load localization, after 1 sec", site);
+        if (attempt < m_LoadTries) ScheduleRetry(attempt + 1, site);
+    }
+
     bool TryParse(const std::string& text) {
         if (text.empty()) return false;
         try {
@@ -327,6 +361,7 @@ private:
         engine::Engine::Get().OnReset().SubscribeForever([] { ResetState(); });
     }
     static void ResetState() {
+        if (m_Data && m_Data->m_Retry) m_Data->m_Retry->Kill();
         m_Data.reset();
         m_AvailableLanguages.clear();
         m_SelectLanguages.clear();
@@ -339,6 +374,7 @@ private:
     bool m_FileIsBuiltIn = false;
     std::optional<Array2D<std::string>> m_Local;
     std::optional<Detail::ParsedTable> m_Parsed;
+    tween::TweenPtr m_Retry;
 
     static inline std::unique_ptr<TLocalize> m_Data;
     static inline std::vector<std::string> m_AvailableLanguages;

@@ -98,18 +98,3 @@ std::shared_ptr<InstantCashLineData> InstantCashHandlerData::GetLineData(const L
 }
 
 void InstantCashHandlerData::RemoveData(const std::shared_ptr<InstantCashLineData>& data) { std::erase(m_Lines, data); }
-
-void InstantCashHandlerData::WriteFields(nlohmann::json& out) const {
-    nlohmann::json list = nlohmann::json::array();
-    for (const auto& record : m_Lines) list.push_back(*record);
-    out["m_Lines"] = std::move(list);
-}
-
-void InstantCashHandlerData::ReadFields(const nlohmann::json& in) {
-    auto it = in.find("m_Lines");
-    if (it == in.end()) return;
-    std::vector<std::shared_ptr<InstantCashLineData>> lines;
-    for (const auto& entry : it->get_ref<const nlohmann::json::array_t&>())
-        lines.push_back(std::make_shared<InstantCashLineData>(entry.get<InstantCashLineData>()));
-    m_Lines = std::move(lines);
-}

@@ -55,10 +55,7 @@ public:
         m_Lines.clear();
         return *this;
     }
-    const char* RecordTypeName() const override { return "InstantCashHandlerData"; }
-    void WriteFields(nlohmann::json& out) const override;
-    void ReadFields(const nlohmann::json& in) override;
-    std::unique_ptr<Data> Clone() const override { return std::make_unique<InstantCashHandlerData>(*this); }
+    DATA_RECORD(InstantCashHandlerData, "InstantCashHandlerData", m_Lines)
 
 private:
     std::vector<std::shared_ptr<InstantCashLineData>> m_Lines;

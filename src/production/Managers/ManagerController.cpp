@@ -13,7 +13,7 @@
 #include "production/Managers/IManagersWindows.h"
 #include "production/Managers/ManagerListExtension.h"
 #include "core/Hollin/Beans.h"
-#include "production/Services/IAnalyticEvents.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "production/Services/ISoftCurrencyController.h"
 #include "core/Hollin/Beans.h"
 
@@ -284,13 +284,13 @@ void ManagerController::ActivateManager(const ManagerPtr& manager, const LineKey
     view->SetState(TimerState::Active);
     ViewManagerEffect(view);
     SetManagersWindow(m_SelectedLineKey, m_SelectedCategory);
-    if (auto* analytics = Hollin::Beans::Find<IAnalyticEvents>()) {
+    if (auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>()) {
         if (manager->ManagerType() == ManagerType::Super)
             analytics->LogEvent("UseSupermanager", {{"Group", ToString(line.group)}, {"Rarity", ToString(manager->Rarity())}},
-                                IAnalyticEvents::ProductAnalytics);
+                                services::AnalyticType::ProductAnalytics);
         else
             analytics->LogEvent("UseManager", {{"Group", ToString(line.group)}, {"Effect", ToString(info.EffectType)}},
-                                IAnalyticEvents::ProductAnalytics);
+                                services::AnalyticType::ProductAnalytics);
     }
 }
 
@@ -752,13 +752,13 @@ void ManagerController::ListenManagerClick(IManagerSeat& view) {
 // ---------------------------------------------------------------- analytics and logs
 
 void ManagerController::SendAnalitic(const LineKey& line, const std::string& name, bool hire) const {
-    auto* analytics = Hollin::Beans::Find<IAnalyticEvents>();
+    auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>();
     if (!analytics) return;
     std::string text;
     if (line.group == ProductionGroup::Mine) text = "Shaft" + std::to_string(hire ? line.id : line.id + 1);
     else text = ToString(line.group) + (hire ? "" : " None");
     nlohmann::json parameters{{"MineID", static_cast<int>(Locations::Current().location)}, {name, text}};
-    analytics->LogEvent("Managers" + name, parameters, IAnalyticEvents::ProductAnalytics);
+    analytics->LogEvent("Managers" + name, parameters, services::AnalyticType::ProductAnalytics);
 }
 
 void ManagerController::LogAllLocalData() const {

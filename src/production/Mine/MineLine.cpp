@@ -12,9 +12,10 @@
 #include "production/Characters/SelectFaceExpressionCommand.h"
 #include "production/Characters/SelectFaceExpressionForTimePeriodCommand.h"
 #include "production/ILocationsViewSource.h"
+#include "production/LineUpgrade.h"
 #include "production/Locations.h"
 #include "core/Hollin/Beans.h"
-#include "production/Services/IAnalyticEvents.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "production/Services/ICardsController.h"
 #include "production/Services/IManagerController.h"
 #include "production/Services/IPassiveBoostController.h"
@@ -491,31 +492,13 @@ void MineLine::Upgrade(int levels, bool paid) {
         return;
     }
     const int level = Level();
-    // Levels past the table's last row would be paid for and give nothing.
-    const int allowed = std::min(levels, MaxLvl() - level);
-    if (allowed <= 0) {
-        DebugExtension::LogError(*this, "cannot buy " + std::to_string(levels) + " levels at level " + std::to_string(level) + " of " +
-                                            std::to_string(MaxLvl()));
-        return;
-    }
-    levels = allowed;
+    levels = LineUpgrade::AllowedLevels(*this, level, MaxLvl(), levels);
+    if (levels <= 0) return;
     const int newLevel = level + levels;
-    if (paid) {
-        auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>();
-        if (!wallet) {
-            DebugExtension::LogError(*this, "no soft wallet to pay the upgrade");
-            return;
-        }
-        const BigIntegerWrapper price = GetPriceForLevels(levels);
-        if (!wallet->CanBuy(price)) {
-            wallet->Buy(price);  // charges nothing and opens the shortage popup
-            return;
-        }
-        m_Data->level = newLevel;
-        wallet->Buy(price);
-    } else {
-        m_Data->level = newLevel;
-    }
+    auto setLevel = [this](int value) { m_Data->level = value; };
+    if (!paid) setLevel(newLevel);
+    else if (!LineUpgrade::Pay(*this, level, levels, [this](int count) { return GetPriceForLevels(count); }, setLevel))
+        return;
     SetNewLevelToWorkers(level, newLevel);
     if (LineUpgradeButton* button = upgrade_button.Get()) button->SetLevel(newLevel);
     m_OnUpgraded.Invoke(m_Data->id, newLevel);
@@ -541,9 +524,7 @@ void MineLine::ApplyMaxLevels(int count) {
     if (count == m_LevelsToUpgrade) return;
     m_LevelsToUpgrade = count;
     m_OnMaxLevelsToUpgradeChanged.Invoke(count);
-    const int arrows = UpgradeUtils::GetArrowsCount(count);
-    if (LineUpgradeButton* button = upgrade_button.Get())
-        if (button->ActiveArrows != arrows) button->ShowArrow(arrows);
+    LineUpgrade::ShowArrows(upgrade_button.Get(), count);
 }
 
 tasks::Task<> MineLine::RecalculateMaxLevelsToUpgrade(const ReadOnlyAmount*) {
@@ -582,7 +563,7 @@ void MineLine::AfterCostEffectChanged() {
 }
 
 void MineLine::SendAnalitic(int newLevel, int levels) {
-    auto* analytics = Hollin::Beans::Find<IAnalyticEvents>();
+    auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>();
     if (!analytics || !m_Data) return;
     try {
         const LocationKey current = Locations::Current();
@@ -596,7 +577,7 @@ void MineLine::SendAnalitic(int newLevel, int levels) {
         parameters["Level"] = newLevel;
         parameters["UnlockPerCash"] = false;
         parameters["UpgradeMultiply"] = levels;
-        analytics->LogEvent("Shaft" + std::to_string(m_Data->id), parameters, IAnalyticEvents::ProductAnalytics);
+        analytics->LogEvent("Shaft" + std::to_string(m_Data->id), parameters, services::AnalyticType::ProductAnalytics);
     } catch (const std::exception& e) {
         DebugExtension::LogError(*this, e.what());
     }

@@ -14,7 +14,7 @@
 #include "production/ProductionMaster.h"
 #include "core/Hollin/Beans.h"
 #include "production/Services/IAchievementController.h"
-#include "production/Services/IAnalyticEvents.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "production/Services/ICardsCollection.h"
 #include "production/Services/IEffectSuperManagersController.h"
 #include "production/Services/IEquipmentEffectController.h"
@@ -574,7 +574,7 @@ void MinesController::ListenCardSelected(const CharacterKey& key) {
 // ---------------------------------------------------------------- analytics
 
 void MinesController::SendMineUp(int shaftId, int level) const {
-    auto* analytics = Hollin::Beans::Find<IAnalyticEvents>();
+    auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>();
     if (!analytics) return;
     const LocationKey current = Locations::Current();
     nlohmann::json parameters = nlohmann::json::object();
@@ -584,13 +584,13 @@ void MinesController::SendMineUp(int shaftId, int level) const {
     parameters["Shaft_id"] = shaftId;
     parameters["Level"] = level;
     parameters["Prestige"] = PrestigeLevel();
-    analytics->LogEvent("Mine_up", parameters, IAnalyticEvents::ProductAnalytics);
+    analytics->LogEvent("Mine_up", parameters, services::AnalyticType::ProductAnalytics);
 }
 
 void MinesController::SendShaftAnalytics(bool hard, const BigIntegerWrapper& price) const {
     const LocationKey current = Locations::Current();
     if (current.island == Island::EventLocation) return;
-    auto* analytics = Hollin::Beans::Find<IAnalyticEvents>();
+    auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>();
     if (!analytics) return;
     const int count = GetCountOpenShaftInMine(current);
     DebugExtension::Log(*this, fmt::format("Shaft {0}", count));
@@ -600,7 +600,7 @@ void MinesController::SendShaftAnalytics(bool hard, const BigIntegerWrapper& pri
     shaft["Level"] = 1;
     shaft["UnlockPerCash"] = hard;
     shaft["UpgradeMultiply"] = 1;
-    analytics->LogEvent(fmt::format("Shaft{0}", count), shaft, IAnalyticEvents::ProductAnalytics);
+    analytics->LogEvent(fmt::format("Shaft{0}", count), shaft, services::AnalyticType::ProductAnalytics);
 
     DebugExtension::Log(*this, "shaft_open");
     nlohmann::json open = nlohmann::json::object();
@@ -609,5 +609,5 @@ void MinesController::SendShaftAnalytics(bool hard, const BigIntegerWrapper& pri
     open["currency"] = hard ? "hard" : "soft";
     open["value"] = price.ToString();
     open["prestige_n"] = PrestigeLevel();
-    analytics->LogEvent("shaft_open", open, IAnalyticEvents::ProductAnalytics);
+    analytics->LogEvent("shaft_open", open, services::AnalyticType::ProductAnalytics);
 }

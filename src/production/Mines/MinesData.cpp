@@ -36,27 +36,3 @@ void MinesData::SwitchToBigInteger() {
     for (const auto& line : lines_data)
         if (line) line->SwitchToBigInteger();
 }
-
-void MinesData::WriteFields(nlohmann::json& out) const {
-    out["location"] = location;
-    nlohmann::json lines = nlohmann::json::array();
-    for (const auto& line : lines_data) {
-        nlohmann::json fields = nlohmann::json::object();
-        if (line) line->WriteFields(fields);
-        lines.push_back(std::move(fields));
-    }
-    out["lines_data"] = std::move(lines);
-}
-
-void MinesData::ReadFields(const nlohmann::json& in) {
-    if (auto it = in.find("location"); it != in.end()) it->get_to(location);
-    if (auto it = in.find("lines_data"); it != in.end()) {
-        std::vector<std::shared_ptr<ProductionLineData>> lines;
-        for (const auto& fields : it->get_ref<const nlohmann::json::array_t&>()) {
-            auto line = std::make_shared<ProductionLineData>();
-            line->ReadFields(fields);
-            lines.push_back(std::move(line));
-        }
-        lines_data = std::move(lines);
-    }
-}

@@ -30,10 +30,7 @@ public:
     // Moves the real container amounts of older files into the big numbers.
     void SwitchToBigInteger();
 
-    const char* RecordTypeName() const override { return "MinesData"; }
-    void WriteFields(nlohmann::json& out) const override;
-    void ReadFields(const nlohmann::json& in) override;
-    std::unique_ptr<Data> Clone() const override { return std::make_unique<MinesData>(*this); }
+    DATA_RECORD(MinesData, "MinesData", location, lines_data)
 };
 REGISTER_DATA_RECORD(MinesData);
 REGISTER_GLOBAL_DATA_RECORD(MinesData);

@@ -2,7 +2,6 @@
 // Every stand-in of the production library. Including this header registers them with the
 // container: the composition root does, and so do tests that boot a container of the game.
 #include "production/Standins/IAdsBonusControllerStandin.h"
-#include "production/Standins/IAnalyticEventsStandin.h"
 #include "production/Standins/ICardsCollectionStandin.h"
 #include "production/Standins/ICardsControllerStandin.h"
 #include "production/Standins/IEffectSuperManagersControllerStandin.h"

@@ -28,10 +28,7 @@ public:
     // A new default line record: level 0, no looks.
     void ResetDataForPrestige();
 
-    const char* RecordTypeName() const override { return "TradeData"; }
-    void WriteFields(nlohmann::json& out) const override;
-    void ReadFields(const nlohmann::json& in) override;
-    std::unique_ptr<Data> Clone() const override { return std::make_unique<TradeData>(*this); }
+    DATA_RECORD(TradeData, "TradeData", location, line_data)
 };
 REGISTER_DATA_RECORD(TradeData);
 REGISTER_GLOBAL_DATA_RECORD(TradeData);

@@ -5,7 +5,7 @@
 #include "core/TextLocalizer.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "production/Mines/MinesController.h"
-#include "production/Services/IAnalyticEvents.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "core/Hollin/Beans.h"
 #include "progression/Achievements/IAchievementScreens.h"
 // The table's parser registers with the container wherever the controller is linked.
@@ -107,8 +107,8 @@ void AchievementController::UpdateInfo(const std::string& id, const mpz_class& a
         achievement->UpdateLevel(achievement->Level() + 1);
         Announce(*achievement, achievement->Level() + 1);
         m_NewAchievements.push_back(achievement);
-        if (auto* analytics = Find<IAnalyticEvents>())
-            analytics->LogEvent("Treasure_done", {{"Type", achievement->TargetId()}, {"Level", achievement->Level()}}, IAnalyticEvents::ProductAnalytics);
+        if (auto* analytics = Find<services::IAnalyticEvents>())
+            analytics->LogEvent("Treasure_done", {{"Type", achievement->TargetId()}, {"Level", achievement->Level()}}, services::AnalyticType::ProductAnalytics);
         OnNewLevel.Invoke();
     }
     RefreshTile(id);

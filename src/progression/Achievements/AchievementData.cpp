@@ -63,21 +63,4 @@ void AchievementData::ValidateValue() {
     }
 }
 
-void AchievementData::WriteFields(nlohmann::json& out) const {
-    nlohmann::json list = nlohmann::json::array();
-    for (const auto& achievement : m_Achievements)
-        if (achievement) list.push_back(*achievement);
-    out["m_Achievements"] = std::move(list);
-    out["m_IsShowed"] = m_IsShowed;
-}
-
-void AchievementData::ReadFields(const nlohmann::json& in) {
-    if (auto it = in.find("m_Achievements"); it != in.end() && !it->is_null()) {
-        m_Achievements.clear();
-        for (const auto& item : *it) m_Achievements.push_back(std::make_shared<Achievement>(item.get<Achievement>()));
-    }
-    if (auto it = in.find("m_IsShowed"); it != in.end()) it->get_to(m_IsShowed);
-    RebuildMap();
-}
-
 }  // namespace PlayerTask

@@ -39,13 +39,11 @@ public:
     // Logs each treasure's progress; unused by the game, kept for the developers' console.
     void ValidateValue();
 
-    const char* RecordTypeName() const override { return "AchievementData"; }
-    void WriteFields(nlohmann::json& out) const override;
-    void ReadFields(const nlohmann::json& in) override;
-    std::unique_ptr<Data> Clone() const override { return std::make_unique<AchievementData>(*this); }
+    DATA_RECORD(AchievementData, "AchievementData", m_Achievements, m_IsShowed)
 
 private:
     void RebuildMap();
+    void AfterReadFields() override { RebuildMap(); }
 
     std::map<std::string, std::shared_ptr<Achievement>> m_AchievementsMap;
     List m_Achievements;

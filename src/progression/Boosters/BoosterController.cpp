@@ -14,7 +14,7 @@
 #include "platform/engine/Log.h"
 #include "production/Locations.h"
 #include "production/ProductionMaster.h"
-#include "production/Services/IAnalyticEvents.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "production/Services/ISoftCurrencyController.h"
 #include "production/Views/ViewAssets.h"
 #include "progression/Boosters/IBoosterScreens.h"
@@ -417,7 +417,7 @@ std::string BoosterController::SetNameToAnalitics(const BoosterConfig& config) {
 
 void BoosterController::SendAnalytic(const BoosterData& data, const std::string& nameAnalitic) const {
     BoosterConfigPtr config = GetConfigByID(data.id);
-    auto* analytics = Hollin::Beans::Find<IAnalyticEvents>();
+    auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>();
     if (!config || !analytics) return;
-    analytics->LogEvent("Boosters" + nameAnalitic, {{nameAnalitic, SetNameToAnalitics(*config)}}, IAnalyticEvents::ProductAnalytics);
+    analytics->LogEvent("Boosters" + nameAnalitic, {{nameAnalitic, SetNameToAnalitics(*config)}}, services::AnalyticType::ProductAnalytics);
 }

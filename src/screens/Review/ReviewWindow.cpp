@@ -5,7 +5,7 @@
 #include "production/IMinesState.h"
 #include "production/Locations.h"
 #include "production/Managers/ManagerController.h"
-#include "production/Services/IAnalyticEvents.h"
+#include "platform/services/IAnalyticEvents.h"
 
 void ReviewWindow::AtInit() {
     if (activateBtn) m_Activate = activateBtn->onClick.Subscribe([this] { OnClickActivateBtn(); });
@@ -77,8 +77,8 @@ void ReviewWindow::OnClickActivateBtn() {
 }
 
 void ReviewWindow::SendAnalytics() {
-    auto* analytics = Hollin::Beans::Find<IAnalyticEvents>();
+    auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>();
     if (!analytics) return;
     analytics->LogEvent("ActivateManager", {{"MineID", static_cast<int>(Locations::Current().location)}, {"ActivateManager", "All"}},
-                        IAnalyticEvents::ProductAnalytics);
+                        services::AnalyticType::ProductAnalytics);
 }

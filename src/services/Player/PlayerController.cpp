@@ -12,7 +12,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
 #include "production/Locations.h"
-#include "production/Services/IAnalyticEvents.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "core/Notifications/INotificationSwitch.h"
 #include "services/Support/ISupportPlayerId.h"
 #include "world/Currency/HardCurrencyController.h"
@@ -66,8 +66,8 @@ MasterFSM::OperationStatus PlayerController::Initing() {
     }
     m_BuildVersion = engine::Application::Version() + "(" + BuiltInVersion() + ")";
     ++m_Data->total_runs;
-    if (auto* analytics = Hollin::Beans::Find<IAnalyticEvents>())
-        analytics->LogEvent("StartRun", {{"TotalRuns", m_Data->total_runs}}, IAnalyticEvents::ProductAnalytics);
+    if (auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>())
+        analytics->LogEvent("StartRun", {{"TotalRuns", m_Data->total_runs}}, services::AnalyticType::ProductAnalytics);
     m_IsInit = true;
     return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
 }

@@ -12,7 +12,7 @@
 #include "platform/services/IUrlOpener.h"
 #include "production/IMinesState.h"
 #include "production/Locations.h"
-#include "production/Services/IAnalyticEvents.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "services/Settings/LinkSettings.h"
 #include "services/Settings/SettingsController.h"
 #include "ui/Windows/WindowController.h"
@@ -180,9 +180,9 @@ void RateUsController::OpenURL() {
 
 void RateUsController::SendShaftOpenAnalytics(const std::string& result, int rating, int number, const std::string& reason) {
     DebugExtension::Log(*this, "rate_us");
-    if (auto* analytics = Hollin::Beans::Find<IAnalyticEvents>())
+    if (auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>())
         analytics->LogEvent("rate_us", {{"result", result}, {"rating", rating}, {"number", number}, {"reason", reason}},
-                            IAnalyticEvents::ProductAnalytics);
+                            services::AnalyticType::ProductAnalytics);
 }
 
 }  // namespace Scripts::MISC::Utility::RateUs

@@ -1,7 +1,6 @@
 #include "ui/Windows/PublicBackgound.h"
 
 #include "ui/Windows/Window.h"
-#include "ui/Windows/WindowController.h"
 #include "ui/Windows/WindowExec.h"
 
 void PublicBackgound::BindClick() {
@@ -15,8 +14,11 @@ void PublicBackgound::BindClick() {
     });
 }
 
-PublicBackgound* PublicBackgound::DoAlpha(float alpha, WindowController* windowController, bool fromZero, bool UIGradient) {
-    if (!m_WindowController) m_WindowController = windowController;
+PublicBackgound* PublicBackgound::DoAlpha(float alpha, IActiveWindowSource* windows, bool fromZero, bool UIGradient) {
+    if (!m_Windows || !m_WindowsAlive) {
+        m_Windows = windows;
+        m_WindowsAlive = dynamic_cast<engine::Component*>(windows);
+    }
     BindClick();
     SetUIGradient(UIGradient);
     GetGameObject()->SetActive(true);
@@ -50,7 +52,7 @@ void PublicBackgound::SetCustomBack(const Utility::Datas::RangeValue<engine::Col
 }
 
 void PublicBackgound::AtClick() {
-    Window* active = m_WindowController ? m_WindowController->ActiveWindow() : nullptr;
+    Window* active = m_Windows && m_WindowsAlive ? m_Windows->ActiveWindow() : nullptr;
     if (!active) {
         GetGameObject()->SetActive(false);
         return;

@@ -8,9 +8,8 @@
 #include "platform/engine/Component.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
+#include "ui/Windows/IActiveWindowSource.h"
 #include "ui/Windows/UIGradient.h"
-
-class WindowController;
 
 class PublicBackgound : public engine::Component {
 public:
@@ -21,8 +20,9 @@ public:
     engine::Ref<UIGradient> m_UiGradient;
     float m_FadeTime = 0.6f;
 
-    // Shows the background and fades it to `alpha`, from 0 when `fromZero`.
-    PublicBackgound* DoAlpha(float alpha, WindowController* windowController, bool fromZero, bool UIGradient);
+    // Shows the background and fades it to `alpha`, from 0 when `fromZero`. `windows` (the
+    // window manager, a scene component) says which window a tap closes.
+    PublicBackgound* DoAlpha(float alpha, IActiveWindowSource* windows, bool fromZero, bool UIGradient);
     void SetUIGradient(bool needUIGradient);
     void SetCustomBack(const Utility::Datas::RangeValue<engine::Color>& gradient);
     void SetOnClick(std::function<void()> action) { m_OnClick = std::move(action); }
@@ -38,7 +38,9 @@ private:
     void BindClick();
     void AtClick();
 
-    engine::Ref<WindowController> m_WindowController;
+    IActiveWindowSource* m_Windows = nullptr;
+    // Tells when the window manager is gone.
+    engine::Ref<engine::Component> m_WindowsAlive;
     tween::TweenPtr fadeTween;
     float m_TargetAlpha = 0;
     std::function<void()> m_OnClick;

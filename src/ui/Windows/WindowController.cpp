@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
-#include "ui/Analytics/IOpenWindowAnalytics.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "core/Hollin/Beans.h"
 #include "ui/Windows/WindowExec.h"
 
@@ -213,7 +213,7 @@ void WindowController::OpenWindow(Window* sender, bool /*needEnableWindowInStack
 }
 
 void WindowController::ReportOpened(Window* window) {
-    if (auto* analytics = Hollin::Beans::Find<IOpenWindowAnalytics>()) analytics->SendOpenWindow(Describe(window));
+    if (auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>()) analytics->SendOpenWindow(Describe(window));
 }
 
 void WindowController::SetPanelsOverlay(Window* window, bool value) {

@@ -25,7 +25,7 @@
 
 class WindowExec;
 
-class WindowController : public SoloController<WindowController>, public MasterFSM::IControlEntity {
+class WindowController : public SoloController<WindowController>, public MasterFSM::IControlEntity, public IActiveWindowSource {
 public:
     engine::Event<> OnSomeWindowShown;   // at the start of every show request
     engine::Event<> OnAllWindowsClosed;  // no window is left in front
@@ -61,7 +61,7 @@ public:
     bool HasWindowInStack(std::type_index type) const;
 
     bool HasActiveWindow() const { return static_cast<bool>(m_ActiveWindow); }
-    Window* ActiveWindow() const { return m_ActiveWindow.Get(); }
+    Window* ActiveWindow() const override { return m_ActiveWindow.Get(); }
     bool HasStack() const { return !m_WindowsStack.empty(); }
     engine::GameObject* GetParent() const { return m_WindowsRoot.Get(); }
     // Bottom first; the last entry is restored first.

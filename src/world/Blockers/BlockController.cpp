@@ -14,7 +14,7 @@
 #include "production/Locations.h"
 #include "production/Mines/MinesController.h"
 #include "core/Hollin/Beans.h"
-#include "production/Services/IAnalyticEvents.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "production/Services/IEffectSuperManagersController.h"
 #include "production/Services/IManagerController.h"
 #include "production/Services/IPassiveBoostController.h"
@@ -485,7 +485,7 @@ std::optional<std::vector<PushInfo>> BlockController::GetPushes() {
 }
 
 void BlockController::SetAnalitic(bool video) const {
-    auto* analytics = Hollin::Beans::Find<IAnalyticEvents>();
+    auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>();
     if (!analytics) return;
     const LocationKey current = Locations::Current();
     auto* prestige = Hollin::Beans::Find<IPrestigeController>();
@@ -495,5 +495,5 @@ void BlockController::SetAnalitic(bool video) const {
     parameters["PrestigeNumber"] = prestige ? prestige->FindPrestigeLevel(current).value_or(0) : 0;
     parameters["ShaftID"] = mines ? mines->GetCountOpenShaftInMine(current) : 0;
     parameters["ReduceTime"] = video ? "Video" : "Cash";
-    analytics->LogEvent("RockBarrier", parameters, IAnalyticEvents::ProductAnalytics);
+    analytics->LogEvent("RockBarrier", parameters, services::AnalyticType::ProductAnalytics);
 }

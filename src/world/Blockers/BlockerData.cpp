@@ -55,26 +55,3 @@ bool BlockerData::Sanitize() {
     }
     return changed;
 }
-
-void BlockerData::WriteFields(nlohmann::json& out) const {
-    out["key"] = key;
-    out["blockers_open"] = blockers_open;
-    out["state"] = static_cast<std::int32_t>(state);
-    out["ads_watched"] = ads_watched;
-    out["timer"] = timer ? nlohmann::json(*timer) : nlohmann::json(nullptr);
-    out["time_skipped_by_ad"] = time_skipped_by_ad;
-    out["m_TimeSkippedByActiveEffect"] = m_TimeSkippedByActiveEffect;
-}
-
-void BlockerData::ReadFields(const nlohmann::json& in) {
-    if (auto it = in.find("key"); it != in.end()) it->get_to(key);
-    if (auto it = in.find("blockers_open"); it != in.end()) it->get_to(blockers_open);
-    if (auto it = in.find("state"); it != in.end()) state = static_cast<BlockerState>(it->get<std::int32_t>());
-    if (auto it = in.find("ads_watched"); it != in.end()) it->get_to(ads_watched);
-    if (auto it = in.find("timer"); it != in.end()) {
-        if (it->is_null()) timer.reset();
-        else timer = it->get<RefTimer>();
-    }
-    if (auto it = in.find("time_skipped_by_ad"); it != in.end()) it->get_to(time_skipped_by_ad);
-    if (auto it = in.find("m_TimeSkippedByActiveEffect"); it != in.end()) it->get_to(m_TimeSkippedByActiveEffect);
-}

@@ -32,10 +32,8 @@ public:
     // Brings values a damaged or edited file may hold back into range; true when it changed any.
     bool Sanitize();
 
-    const char* RecordTypeName() const override { return "BlockerData"; }
-    void WriteFields(nlohmann::json& out) const override;
-    void ReadFields(const nlohmann::json& in) override;
-    std::unique_ptr<Data> Clone() const override { return std::make_unique<BlockerData>(*this); }
+    DATA_RECORD(BlockerData, "BlockerData", key, blockers_open, state, ads_watched, timer, time_skipped_by_ad,
+                m_TimeSkippedByActiveEffect)
 
     LocationKey key{Island::Island1, Location::Location1};
     // The index of the next barrier.

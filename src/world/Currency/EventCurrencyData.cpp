@@ -12,14 +12,3 @@ Data& EventCurrencyData::SetDefault() {
     m_CurrencyValue = std::make_shared<BigIntegerWrapper>(10);
     return *this;
 }
-
-void EventCurrencyData::WriteFields(nlohmann::json& out) const {
-    out["event_currency"] = event_currency;
-    out["m_CurrencyValue"] = m_CurrencyValue;
-}
-
-void EventCurrencyData::ReadFields(const nlohmann::json& in) {
-    if (auto it = in.find("event_currency"); it != in.end()) it->get_to(event_currency);
-    m_CurrencyValue.reset();
-    if (auto it = in.find("m_CurrencyValue"); it != in.end()) it->get_to(m_CurrencyValue);
-}

@@ -20,14 +20,13 @@ public:
     const std::shared_ptr<Utility::Datas::BigIntegerWrapper>& CurrencyValue() const { return m_CurrencyValue; }
     void SetCurrencyValue(std::shared_ptr<Utility::Datas::BigIntegerWrapper> value) { m_CurrencyValue = std::move(value); }
 
-    const char* RecordTypeName() const override { return "EventCurrencyData"; }
-    void WriteFields(nlohmann::json& out) const override;
-    // A file without a balance object comes from before big numbers: the balance reads as
-    // missing, so the load converts the old real-number balance.
-    void ReadFields(const nlohmann::json& in) override;
-    std::unique_ptr<Data> Clone() const override { return std::make_unique<EventCurrencyData>(*this); }
+    DATA_RECORD(EventCurrencyData, "EventCurrencyData", event_currency, m_CurrencyValue)
 
 private:
+    // A file without a balance object comes from before big numbers: the balance reads as
+    // missing, so the load converts the old real-number balance.
+    void BeforeReadFields() override { m_CurrencyValue.reset(); }
+
     double event_currency = 0;
     std::shared_ptr<Utility::Datas::BigIntegerWrapper> m_CurrencyValue;
 };

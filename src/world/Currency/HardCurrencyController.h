@@ -14,7 +14,7 @@
 #include "platform/engine/Event.h"
 #include "production/Services/IHardCurrencyController.h"
 #include "world/Currency/HardCurrencyData.h"
-#include "world/Currency/ICashSpendAnalytics.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "world/Rewards/IRewardController.h"
 
 class HardCurrencyController final : public SoloController<HardCurrencyController>,
@@ -78,7 +78,7 @@ private:
     std::unique_ptr<HardCurrencyData> m_Data;
     std::shared_ptr<BigIntegerWrapper> m_CopyCurrencyValue;
     // The analytics facade; purchases go unreported in a scene without one.
-    Hollin::InjectList<ICashSpendAnalytics> m_AnalyticEvents{this};
+    Hollin::InjectList<services::IAnalyticEvents> m_AnalyticEvents{this};
     engine::Event<> m_OnForceSave;
 };
 

@@ -12,16 +12,7 @@ public:
     LocationData* LastestLocation() { return datas.empty() ? nullptr : &datas.back(); }
     const LocationKey& LastOpenedLocation() const { return last_opened_location; }
 
-    const char* RecordTypeName() const override { return "GlobalLocationData"; }
-    void WriteFields(nlohmann::json& out) const override {
-        GlobalData<LocationData>::WriteFields(out);
-        out["last_opened_location"] = last_opened_location;
-    }
-    void ReadFields(const nlohmann::json& in) override {
-        GlobalData<LocationData>::ReadFields(in);
-        if (auto it = in.find("last_opened_location"); it != in.end()) it->get_to(last_opened_location);
-    }
-    std::unique_ptr<Data> Clone() const override { return std::make_unique<GlobalLocationData>(*this); }
+    DATA_RECORD_EXTENDS(GlobalLocationData, GlobalData<LocationData>, "GlobalLocationData", last_opened_location)
 
     // Written by the buy operations only.
     LocationKey last_opened_location{Island::Island1, Location::Location1};

@@ -6,7 +6,7 @@
 
 #include "core/BigIntegerWrapper.h"
 #include "production/LocationConfig.h"
-#include "production/Services/IAnalyticEvents.h"
+#include "platform/services/IAnalyticEvents.h"
 
 class ICollectMoneyWindow {
 public:
@@ -15,6 +15,6 @@ public:
     virtual ~ICollectMoneyWindow() = default;
     // Fills the window with what `location` earned over `seconds`; `analytics` may be null.
     virtual void SetLocation(const LocationConfig& location, const Utility::Datas::BigIntegerWrapper& amount, float seconds,
-                             IAnalyticEvents* analytics, CollectCallback collect) = 0;
+                             services::IAnalyticEvents* analytics, CollectCallback collect) = 0;
     virtual void Show() = 0;
 };

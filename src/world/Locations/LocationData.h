@@ -25,10 +25,7 @@ public:
     void SetActive() { becomes_passive_time.reset(); }
     bool Active() const { return !becomes_passive_time.has_value(); }
 
-    const char* RecordTypeName() const override { return "LocationData"; }
-    void WriteFields(nlohmann::json& out) const override;
-    void ReadFields(const nlohmann::json& in) override;
-    std::unique_ptr<Data> Clone() const override { return std::make_unique<LocationData>(*this); }
+    DATA_RECORD(LocationData, "LocationData", key, becomes_passive_time, opened, m_NotVisited)
 
     LocationKey key;
     // Empty while the location is the watched, active one.

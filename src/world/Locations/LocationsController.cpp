@@ -9,7 +9,7 @@
 #include "production/IMinesState.h"
 #include "production/Locations.h"
 #include "core/Hollin/Beans.h"
-#include "production/Services/IAnalyticEvents.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "production/Services/IManagerController.h"
 #include "core/Hollin/Beans.h"
 #include "production/Trade/ITradeController.h"
@@ -552,7 +552,7 @@ void LocationsController::Offer(const LocationKey& key, const BigIntegerWrapper&
     DebugExtension::Log(*this, "offline income " + amount.ToString() + " for " + Seconds(seconds) + " s offered at " + key.ToString());
     Report(key, seconds, amount, OfflineIncome::Outcome::Offered);
     engine::Ref<LocationsController> self(this);
-    window->SetLocation(*config, amount, seconds, Hollin::Beans::Find<IAnalyticEvents>(),
+    window->SetLocation(*config, amount, seconds, Hollin::Beans::Find<services::IAnalyticEvents>(),
                         [self, offer, key](const BigIntegerWrapper& credited) {
                             if (self) self.Get()->Collect(offer, key, credited);
                         });

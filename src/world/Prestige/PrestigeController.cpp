@@ -7,7 +7,7 @@
 #include "production/Lift/LiftController.h"
 #include "production/LocationsConfigController.h"
 #include "production/Mines/MinesController.h"
-#include "production/Services/IAnalyticEvents.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "production/Services/IManagerController.h"
 #include "production/Services/IResearchPrestigePrice.h"
 #include "production/Trade/TradeController.h"
@@ -306,8 +306,8 @@ void PrestigeController::ResetEvent(const LocationKey& key) { ResetLines(key); }
 void PrestigeController::SetAnalytics(const LocationKey& key) const {
     const int level = GetPrestigeLevel(key);
     DebugExtension::Log(*this, "MineID " + std::to_string(static_cast<int>(key.location)) + " + \n PrestigeNumber " + std::to_string(level));
-    auto* analytics = Hollin::Beans::Find<IAnalyticEvents>();
+    auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>();
     if (!analytics) return;
     nlohmann::json parameters{{"MineID", static_cast<int>(key.location)}, {"PrestigeNumber", std::to_string(level)}};
-    analytics->LogEvent("Prestige", parameters, IAnalyticEvents::ProductAnalytics);
+    analytics->LogEvent("Prestige", parameters, services::AnalyticType::ProductAnalytics);
 }

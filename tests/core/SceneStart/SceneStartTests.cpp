@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "core/SceneStart/SceneLoader.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/SceneStart/Standins/StartSceneStandins.h"
 #include "core/SceneStart/StartSceneStartManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -78,8 +79,15 @@ void PointAtRegion(StartManager::References& refs, RegionProbe* region) {
 }
 
 // The start scene with a region probe where the content subsystem puts its region controller.
-Scenes::SceneContent WithRegionProbe() {
+// The start scene's stand-ins, as the composition root adds them.
+Scenes::SceneContent WithStandins() {
     Scenes::SceneContent content;
+    content.start.push_back(Scenes::BuildStartSceneStandins);
+    return content;
+}
+
+Scenes::SceneContent WithRegionProbe() {
+    Scenes::SceneContent content = WithStandins();
     content.start.push_back([](engine::Scene&) {
         auto* region = engine::GameObject::Create("Region")->AddComponent<RegionProbe>();
         region->GetGameObject()->DontDestroyOnLoad();
@@ -211,7 +219,7 @@ TEST_F(SceneStartTest, AMissingRegionControllerIsReportedAndDoesNotHoldStartUpFo
 }
 
 TEST_F(SceneStartTest, SceneLoaderFillsTheLastTenthOfTheBarAndLetsTheGameSceneActivate) {
-    Scenes::RegisterGameScenes();
+    Scenes::RegisterGameScenes(WithStandins());
     auto* object = engine::GameObject::Create("loading");
     auto* panel = object->AddComponent<LoadingPanelState>();
     auto* loader = object->AddComponent<SceneLoader>();

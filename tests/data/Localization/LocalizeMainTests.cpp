@@ -11,6 +11,7 @@
 #include "core/SceneStart/GameScenes.h"
 #include "core/SceneStart/LoadingPanelState.h"
 #include "core/SceneStart/LoadingPanelView.h"
+#include "core/SceneStart/Standins/StartSceneStandins.h"
 #include "core/TextLib.h"
 #include "core/TextLocalizer.h"
 #include "data/Localization/LanguageInfo.h"
@@ -139,6 +140,44 @@ TEST_F(LocalizeMainTest, AMissingTableIsAskedForFiveTimesThenTheBuiltInCopyIsRea
     EXPECT_TRUE(m_Log.Contains("no container to ask for the bundle requester; reading the built-in copy"));
 }
 
+TEST_F(LocalizeMainTest, TheGameNeverWaitsForAMissingTableButTriesAgainOnTheGameClock) {
+    LocalizeMain::SetRetryPause(nullptr);
+    UseTable(std::nullopt);
+    int changes = 0;
+    auto changed = LocalizeMain::OnLanguageChanged().Subscribe([&] { ++changes; });
+
+    // The built-in copy at once, the call returning without any pause.
+    EXPECT_EQ(LocalizeMain::GetLocalizedText("Time_s"), "{0}s");
+    EXPECT_EQ(m_Reads, 1);
+    EXPECT_EQ(m_Pauses, 0);
+    EXPECT_TRUE(m_Log.Contains("reading the built-in copy"));
+
+    Seconds(0.9);
+    EXPECT_EQ(m_Reads, 1);
+    Seconds(0.2);
+    EXPECT_EQ(m_Reads, 2);
+    EXPECT_EQ(m_Log.Count("LocalizeMain.LoadLocalizationFile >>> Failed to load localization, after 1 sec"), 2);
+
+    // The bundle's table arrives before the last try: it takes over and the texts hear of it.
+    m_Bundle.text = Table("ID,en", "Time_s,{0} sec\n");
+    Seconds(1.1);
+    EXPECT_EQ(m_Reads, 3);
+    EXPECT_EQ(LocalizeMain::GetLocalizedText("Time_s"), "{0} sec");
+    EXPECT_EQ(changes, 1);
+    Seconds(5);
+    EXPECT_EQ(m_Reads, 3);
+}
+
+TEST_F(LocalizeMainTest, OnTheGameClockAMissingTableIsAskedForFiveTimesInAll) {
+    LocalizeMain::SetRetryPause(nullptr);
+    UseTable(std::nullopt);
+    EXPECT_EQ(LocalizeMain::GetLocalizedText("Time_s"), "{0}s");
+    Seconds(10);
+    EXPECT_EQ(m_Reads, 5);
+    EXPECT_EQ(m_Log.Count("LocalizeMain.LoadLocalizationFile >>> Failed to load localization, after 1 sec"), 5);
+    EXPECT_EQ(LocalizeMain::GetLocalizedText("Time_s"), "{0}s");
+}
+
 TEST_F(LocalizeMainTest, WithoutAnyTableKeysShowThemselvesAndTheLoadIsNotRepeated) {
     const auto assets = engine::Resources::Root();
     engine::Resources::SetRoot(m_DataDir);
@@ -244,7 +283,7 @@ TEST_F(LocalizeMainTest, TheShippedTableHasAnEnglishTextForEveryKeyTheGameUses) 
 
 TEST_F(LocalizeMainTest, InstalledTheTableGivesTheCoreItsTextsAndTheLoadingPanelShowsAnEnglishTip) {
     LocalizeMain::Install();
-    Scenes::RegisterGameScenes();
+    Scenes::RegisterGameScenes({.start = {Scenes::BuildStartSceneStandins}, .game = {}});
     engine::SceneManager::LoadScene(Scenes::StartSceneName);
     for (int frame = 0; frame < 240 && !m_Log.Contains("Loading Game Scene"); ++frame) Frames(1);
     ASSERT_TRUE(m_Log.Contains("Loading Game Scene"));

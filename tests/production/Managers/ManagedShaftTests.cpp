@@ -22,7 +22,7 @@ protected:
         m_Provided.push_back(Hollin::Beans::Provide<IPassiveBoostController>(&m_Passive));
         m_Provided.push_back(Hollin::Beans::Provide<ICardsController>(&m_Cards));
         m_Provided.push_back(Hollin::Beans::Provide<IPrestigeController>(&m_Prestige));
-        m_Provided.push_back(Hollin::Beans::Provide<IAnalyticEvents>(&m_Analytics));
+        m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
         m_Wallet.money = BigIntegerWrapper(1000);
         m_Shaft = BuildShaft();
         m_Data = std::make_shared<ProductionLineData>();

@@ -23,7 +23,7 @@ protected:
         m_Provided.push_back(Hollin::Beans::Provide<IResearchBoosts>(&m_Research));
         m_Provided.push_back(Hollin::Beans::Provide<IManagerHirePriceBonus>(&m_Research));
         m_Provided.push_back(Hollin::Beans::Provide<ISoftCurrencyController>(&m_Wallet));
-        m_Provided.push_back(Hollin::Beans::Provide<IAnalyticEvents>(&m_Analytics));
+        m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
         m_Wallet.money = BigIntegerWrapper(1000000);
         m_Lines = engine::GameObject::Create("Lines")->AddComponent<FakeLines>();
         m_Controller = NewController(nullptr);

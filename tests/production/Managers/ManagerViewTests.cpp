@@ -447,7 +447,7 @@ protected:
         m_Services.push_back(Hollin::Beans::Provide<IResearchBoosts>(&m_Research));
         m_Services.push_back(Hollin::Beans::Provide<IManagerHirePriceBonus>(&m_Research));
         m_Services.push_back(Hollin::Beans::Provide<ISoftCurrencyController>(&m_Wallet));
-        m_Services.push_back(Hollin::Beans::Provide<IAnalyticEvents>(&m_Analytics));
+        m_Services.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
         m_Wallet.money = Utility::Datas::BigIntegerWrapper(1000000);
         auto* lines = engine::GameObject::Create("Lines")->AddComponent<managers_tests::FakeLines>();
         m_Controller = engine::GameObject::Create("Managers")->AddComponent<ManagerController>();

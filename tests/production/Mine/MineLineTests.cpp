@@ -50,7 +50,7 @@ protected:
         m_Provided.push_back(Hollin::Beans::Provide<IPassiveBoostController>(&m_Passive));
         m_Provided.push_back(Hollin::Beans::Provide<ICardsController>(&m_Cards));
         m_Provided.push_back(Hollin::Beans::Provide<IPrestigeController>(&m_Prestige));
-        m_Provided.push_back(Hollin::Beans::Provide<IAnalyticEvents>(&m_Analytics));
+        m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
         m_Provided.push_back(Hollin::Beans::Provide<IUpgradeProductionWindow>(&m_Window));
     }
     void Bind(std::shared_ptr<ProductionLineConfig> table = ShaftTable()) {
@@ -261,7 +261,7 @@ TEST_F(MineLineTest, AnUpgradeChargesTheShownPriceAndAddsMinersAtMilestones) {
     EXPECT_EQ(m_Analytics.sent[0].name, "Shaft0");
     EXPECT_EQ(m_Analytics.sent[0].parameters,
               nlohmann::json({{"MineID", 0}, {"PrestigeNumber", 3}, {"Level", 14}, {"UnlockPerCash", false}, {"UpgradeMultiply", 10}}));
-    EXPECT_EQ(m_Analytics.sent[0].type, IAnalyticEvents::ProductAnalytics);
+    EXPECT_EQ(m_Analytics.sent[0].type, services::AnalyticType::ProductAnalytics);
 }
 
 TEST_F(MineLineTest, PricesOfOneTenAndFiftyLevelsCarryTheLinesFactors) {

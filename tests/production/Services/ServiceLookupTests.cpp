@@ -6,6 +6,7 @@
 #include "core/Hollin/Beans.h"
 #include "production/Managers/WorkCompleteProcessor.h"
 #include "production/Standins/ProductionStandins.h"
+#include "platform/services/Standins/AnalyticEventsStandin.h"
 #include "production/IResearchBoosts.h"
 #include "production/WorkerDataCalculator.h"
 #include "production/ProductionParamsUnit.h"
@@ -19,7 +20,12 @@ using namespace shaft_tests;
 
 namespace {
 
-class ServiceLookupTest : public testing_support::EngineTest {};
+class ServiceLookupTest : public testing_support::EngineTest {
+protected:
+    // As the composition root registers the platform's analytics stand-in.
+    Hollin::ClassTable::Scoped m_Classes{
+        Hollin::Describe<services::AnalyticEventsStandin>().Controller().Implements<services::IAnalyticEvents>()};
+};
 
 TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
     auto context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
@@ -43,7 +49,7 @@ TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
     // The effect handlers are the game scene's own collector.
     EXPECT_EQ(Hollin::Beans::Find<IEffectHandlersCollector>(), nullptr);
     EXPECT_NE(Hollin::Beans::Find<IWorkCompleteProcessor>(), nullptr);
-    EXPECT_NE(Hollin::Beans::Find<IAnalyticEvents>(), nullptr);
+    EXPECT_NE(Hollin::Beans::Find<services::IAnalyticEvents>(), nullptr);
     // The upgrade window is the game scene's own: without it a tap on a line opens nothing.
     EXPECT_EQ(Hollin::Beans::Find<IUpgradeProductionWindow>(), nullptr);
     // The wallet is the currencies' own: nothing stands in for it.
@@ -72,7 +78,7 @@ TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
     }
     EXPECT_EQ(Hollin::Beans::Find<IManagerController>(), managers);
 
-    Hollin::Beans::Find<IAnalyticEvents>()->LogEvent("Shaft3", {{"Level", 4}}, 0);
+    Hollin::Beans::Find<services::IAnalyticEvents>()->LogEvent("Shaft3", {{"Level", 4}}, services::AnalyticType::ProductAnalytics);
     EXPECT_TRUE(m_Log.Contains("event Shaft3 {\"Level\":4}"));
 }
 

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         TextLocalizer::Set([](const std::string& key) { return key == "treasure_found" ? std::string("Found {0}, step {1}!") : "#" + key + "#"; });
-        m_Provided.push_back(Hollin::Beans::Provide<IAnalyticEvents>(&m_Analytics));
+        m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
         m_Provided.push_back(Hollin::Beans::Provide<PlayerTask::IAchievementWindow>(&m_Window));
         m_Provided.push_back(Hollin::Beans::Provide<PlayerTask::IAchievementTopPopup>(&m_Popup));
         m_Mines = Make<MinesController>("MinesController");
@@ -104,7 +104,7 @@ TEST_F(AchievementControllerTest, AStepGrantsItsBonusOnceIsAnnouncedAndReported)
     ASSERT_EQ(m_Analytics.sent.size(), 2u);
     EXPECT_EQ(m_Analytics.sent[0].name, "Treasure_done");
     EXPECT_EQ(m_Analytics.sent[0].parameters, (nlohmann::json{{"Type", "HardCurrency"}, {"Level", 0}}));
-    EXPECT_EQ(m_Analytics.sent[0].type, IAnalyticEvents::ProductAnalytics);
+    EXPECT_EQ(m_Analytics.sent[0].type, services::AnalyticType::ProductAnalytics);
     EXPECT_EQ(m_Analytics.sent[1].parameters, (nlohmann::json{{"Type", "Achievement"}, {"Level", 0}}));
     // Its own step counts one towards its next.
     EXPECT_EQ(Get("Achievement").Value().ToString(), "1");

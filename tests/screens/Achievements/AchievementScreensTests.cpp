@@ -9,7 +9,7 @@
 #include "data/Standins/DataLoadRequesterStandin.h"
 #include "data/Localization/LocalizeMain.h"
 #include "production/Mines/MinesController.h"
-#include "production/Services/IAnalyticEvents.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "core/Hollin/ApplicationContext.h"
 #include "core/Hollin/Beans.h"
 #include "progression/Achievements/AchievementController.h"
@@ -27,9 +27,9 @@ namespace {
 
 constexpr LocationKey kFirst{Island::Island1, Location::Location1};
 
-class NoAnalytics final : public IAnalyticEvents {
+class NoAnalytics final : public services::IAnalyticEvents {
 public:
-    void LogEvent(const std::string&, const nlohmann::json&, int) override {}
+    void LogEvent(const std::string&, const nlohmann::json&, services::AnalyticType) override {}
 };
 
 class AchievementScreensTest : public windows_test::WindowsTest {
@@ -44,7 +44,7 @@ protected:
         m_Controller = engine::GameObject::Create("AchievementController")->AddComponent<AchievementController>();
         m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
         m_Context->InitContext({m_Mines, m_Controller, m_Window, m_Popup});
-        m_Subscriptions.push_back(Hollin::Beans::Provide<IAnalyticEvents>(&m_Analytics));
+        m_Subscriptions.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
         SetShafts(5);
     }
     void TearDown() override {

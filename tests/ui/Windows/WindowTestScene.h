@@ -14,7 +14,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/Analytics/IOpenWindowAnalytics.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "platform/services/Standins/SoundPlayerStandin.h"
 #include "core/Hollin/Beans.h"
 #include "ui/Windows/Animators/ExecPopup.h"
@@ -67,9 +67,10 @@ using WindowB = TestWindow<2>;
 using WindowC = TestWindow<3>;
 using WindowD = TestWindow<4>;
 
-class FakeAnalytics final : public IOpenWindowAnalytics {
+class FakeAnalytics final : public services::IAnalyticEvents {
 public:
     std::vector<std::string> opened;
+    void LogEvent(const std::string&, const nlohmann::json&, services::AnalyticType) override {}
     void SendOpenWindow(const std::string& window) override { opened.push_back(window); }
 };
 
@@ -113,7 +114,7 @@ protected:
         Journal().clear();
         m_Camera = engine::GameObject::Create("GameCamera")->AddComponent<ui::Camera>();
         m_Layer = WindowSystemBuilder::Build(m_Camera);
-        m_Subscriptions.push_back(Hollin::Beans::Provide<IOpenWindowAnalytics>(&m_Analytics));
+        m_Subscriptions.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
         m_Subscriptions.push_back(Hollin::Beans::Provide<services::ISoundPlayer>(&m_Sounds));
         m_Subscriptions.push_back(Hollin::Beans::Provide<IGUIPanelsOverlay>(&m_Panels));
     }

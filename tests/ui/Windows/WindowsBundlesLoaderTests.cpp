@@ -141,7 +141,7 @@ TEST_F(WindowsBundlesLoaderTest, TheContainerOffersTheLoaderAndTheStandIn) {
     auto* loader = Hollin::Beans::Find<IWindowsBundlesLoader>();
     ASSERT_NE(loader, nullptr);
     EXPECT_NE(dynamic_cast<DataLoadRequesterStandin*>(Hollin::Beans::Find<IDataLoadRequester>()), nullptr);
-    EXPECT_EQ(Hollin::Beans::Find<IOpenWindowAnalytics>(), nullptr);  // nobody offers one yet
+    EXPECT_EQ(Hollin::Beans::Find<services::IAnalyticEvents>(), nullptr);  // nobody offers one yet
     loader->Subscribe(this, [this] { ++m_Calls; });
     Frames(1);
     EXPECT_EQ(m_Calls, 1);

@@ -63,7 +63,7 @@ protected:
         m_Provided.push_back(Hollin::Beans::Provide<IPassiveBoostController>(&passive));
         m_Provided.push_back(Hollin::Beans::Provide<ICardsController>(&cards));
         m_Provided.push_back(Hollin::Beans::Provide<IPrestigeController>(&prestige));
-        m_Provided.push_back(Hollin::Beans::Provide<IAnalyticEvents>(&analytics));
+        m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&analytics));
         m_Provided.push_back(Hollin::Beans::Provide<IEffectSuperManagersController>(&superManagers));
         m_Provided.push_back(Hollin::Beans::Provide<CoreGameplay::BalanceSettings::ILocationsBalanceHolder>(&balance));
         m_Provided.push_back(Hollin::Beans::Provide<ILocationsViewCollector>(&views));

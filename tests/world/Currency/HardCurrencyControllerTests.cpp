@@ -11,8 +11,9 @@ using Utility::Datas::BigIntegerWrapper;
 
 namespace {
 
-class FakeAnalytics final : public engine::Component, public ICashSpendAnalytics {
+class FakeAnalytics final : public engine::Component, public services::IAnalyticEvents {
 public:
+    void LogEvent(const std::string&, const nlohmann::json&, services::AnalyticType) override {}
     void SendCashSpend(const std::string& type, const std::string& item, const std::string& cost) override {
         sent.push_back(type + "|" + item + "|" + cost);
     }
@@ -45,7 +46,7 @@ protected:
         m_Log.Clear();
     }
 
-    Hollin::ClassTable::Scoped m_Classes{Hollin::Describe<FakeAnalytics>().MonoController().Implements<ICashSpendAnalytics>()};
+    Hollin::ClassTable::Scoped m_Classes{Hollin::Describe<FakeAnalytics>().MonoController().Implements<services::IAnalyticEvents>()};
     FakeAnalytics* analytics = nullptr;
     HardCurrencyController* hard = nullptr;
     std::shared_ptr<Hollin::ApplicationContext> m_Context;

@@ -121,7 +121,7 @@ public:
 class FakeCollectWindow final : public ICollectMoneyWindow {
 public:
     explicit FakeCollectWindow(Steps& steps) : m_Steps(steps) {}
-    void SetLocation(const LocationConfig& location, const BigIntegerWrapper& offered, float time, IAnalyticEvents*,
+    void SetLocation(const LocationConfig& location, const BigIntegerWrapper& offered, float time, services::IAnalyticEvents*,
                      CollectCallback callback) override {
         key = location.Location();
         amount = offered.ToString();

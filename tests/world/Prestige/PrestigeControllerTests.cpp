@@ -7,7 +7,7 @@
 
 #include "WorldTestSupport.h"
 #include "core/Hollin/Beans.h"
-#include "production/Services/IAnalyticEvents.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "production/Services/IResearchPrestigePrice.h"
 #include "world/Prestige/IPrestigeScreens.h"
 #include "world/Prestige/PrestigeController.h"
@@ -55,10 +55,10 @@ public:
     std::map<Island, float> factors;
 };
 
-class Analytics final : public IAnalyticEvents {
+class Analytics final : public services::IAnalyticEvents {
 public:
-    void LogEvent(const std::string& name, const nlohmann::json& parameters, int type) override {
-        events.push_back(name + " " + parameters.dump() + " " + std::to_string(type));
+    void LogEvent(const std::string& name, const nlohmann::json& parameters, services::AnalyticType type) override {
+        events.push_back(name + " " + parameters.dump() + " " + std::to_string(static_cast<int>(type)));
     }
     std::vector<std::string> events;
 };
@@ -71,7 +71,7 @@ protected:
         m_Provided.push_back(Hollin::Beans::Provide<ICurrentLocation>(m_Locations));
         m_Provided.push_back(Hollin::Beans::Provide<IPrestigeScreens>(&m_Screens));
         m_Provided.push_back(Hollin::Beans::Provide<IResearchPrestigePrice>(&m_Research));
-        m_Provided.push_back(Hollin::Beans::Provide<IAnalyticEvents>(&m_Analytics));
+        m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
         // Prices of the levels after 0, 1, 2, ...; bonus factors of levels 0, 1, 2, ...
         SetTable(kFirst, {0, 1000, 5000, 20000}, {1, 2, 3.5f});
         SetTable(kSecond, {0, 1000, 9000}, {1, 2});

@@ -17,14 +17,11 @@
 #include <nlohmann/json.hpp>
 
 #include "data/Common/Serialization/Json/JsonConvert.h"
+#include "data/Common/Serialization/Json/JsonPolymorphic.h"
 
 namespace Common::Serialization::Json {
 
 inline constexpr const char* kTypeMember = "$type";
-
-// Opt-in per base class: the shared pointers of such a base are written with type names.
-template <typename Base>
-struct JsonPolymorphic : std::false_type {};
 
 template <typename Base>
 class JsonTypeNames {

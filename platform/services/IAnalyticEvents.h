@@ -1,0 +1,39 @@
+#pragma once
+// The one analytics entry point of the game: every feature reports what the player does here.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace services {
+
+// The channel of an event; only product-analytics events are sent by the facade.
+enum class AnalyticType : int { ProductAnalytics = 0, SecondAnalytics = 1, SocialNetwork = 2, Attribution = 3 };
+
+class IAnalyticEvents {
+public:
+    virtual ~IAnalyticEvents() = default;
+    // `parameters` is an object of named values.
+    virtual void LogEvent(const std::string& name, const nlohmann::json& parameters, AnalyticType analyticType) = 0;
+
+    // The typed senders of the most common events; by default they are plain events.
+    // "CashSpend" with "Type", "Item" and "Cost" (the price as decimal digits): hard currency spent.
+    virtual void SendCashSpend(const std::string& type, const std::string& item, const std::string& cost) {
+        LogEvent("CashSpend", {{"Type", type}, {"Item", item}, {"Cost", cost}}, AnalyticType::ProductAnalytics);
+    }
+    // "OpenWindow" with "Window": a window became the active one.
+    virtual void SendOpenWindow(const std::string& window) {
+        LogEvent("OpenWindow", {{"Window", window}}, AnalyticType::SecondAnalytics);
+    }
+};
+
+inline std::string ToString(AnalyticType type) {
+    switch (type) {
+        case AnalyticType::ProductAnalytics: return "ProductAnalytics";
+        case AnalyticType::SecondAnalytics: return "SecondAnalytics";
+        case AnalyticType::SocialNetwork: return "SocialNetwork";
+        case AnalyticType::Attribution: return "Attribution";
+    }
+    return std::to_string(static_cast<int>(type));
+}
+
+}  // namespace services

@@ -1,0 +1,46 @@
+#include "core/SceneStart/Standins/StartSceneStandins.h"
+
+#include <functional>
+
+#include "core/Controllers/DontDesctroyObject.h"
+#include "core/SceneStart/Standins/AdsControllerStandin.h"
+#include "core/SceneStart/Standins/AssetBundleControllerStandin.h"
+#include "core/SceneStart/Standins/BundlesDataLoadRequesterStandin.h"
+#include "core/SceneStart/Standins/StartBundlesManagerStandin.h"
+#include "core/SceneStart/StartSceneStartManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+
+namespace Scenes {
+
+namespace {
+template <typename T, typename Read>
+std::function<bool()> Flag(T* service, Read read) {
+    return [ref = engine::Ref<T>(service), read] { return ref && read(*ref.Get()); };
+}
+}  // namespace
+
+void BuildStartSceneStandins(engine::Scene&) {
+    using engine::GameObject;
+    using StartManager = StartScene::StartSceneStartManager::StartSceneStartManager;
+
+    // The services that live on into the game scene.
+    GameObject* services = GameObject::Create("Services");
+    services->AddComponent<DontDesctroyObject>();
+    auto* bundles = services->AddComponent<AssetBundleControllerStandin>();
+    auto* requester = services->AddComponent<BundlesDataLoadRequesterStandin>();
+    auto* ads = services->AddComponent<AdsControllerStandin>();
+
+    GameObject* startServices = GameObject::Create("StartServices");
+    auto* startBundles = startServices->AddComponent<StartBundlesManagerStandin>();
+
+    auto* manager = engine::Engine::Get().FindObjectOfType<StartManager>();
+    if (!manager) return;
+    StartManager::References& refs = manager->m_References;
+    refs.m_AdsController = Flag(ads, [](AdsControllerStandin& s) { return s.IsInitialized(); });
+    refs.m_StartBundleManager = Flag(startBundles, [](StartBundlesManagerStandin& s) { return s.IsInitialized(); });
+    refs.m_AssetBundlesController = Flag(bundles, [](AssetBundleControllerStandin& s) { return s.IsInitialized(); });
+    refs.m_BundlesDataLoadRequester = Flag(requester, [](BundlesDataLoadRequesterStandin& s) { return s.IsLocalizeWasLoaded(); });
+}
+
+}  // namespace Scenes
