@@ -5,7 +5,9 @@
 #include "core/TextLib.h"
 #include "core/TextLocalizer.h"
 
-void ExpeditionObject::Awake() {
+void ExpeditionObject::Init() {
+    if (m_Initialised) return;
+    m_Initialised = true;
     engine::Ref<ExpeditionObject> self(this);
     if (activeExpedition) activeExpedition->onClick.AddListener([self] {
         if (self) self->StartTimerAction.Invoke(self.Get());

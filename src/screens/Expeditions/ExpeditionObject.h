@@ -39,10 +39,11 @@ public:
     int IdExpedition() const { return m_IdExpedition; }
     float TimeOnStart() const { return m_TimeOnStart; }
 
-protected:
-    void Awake() override;
+    // Wires the start button; the window calls it once its fields are set.
+    void Init();
 
 private:
+    bool m_Initialised = false;
     int m_IdExpedition = 0;
     float m_TimeOnStart = 0;
 };

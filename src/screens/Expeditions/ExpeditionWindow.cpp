@@ -23,6 +23,8 @@ void ExpeditionWindow::AtInit() {
     });
     m_CardTaps.clear();
     for (const auto& card : cards)
+        if (card) card->Init();
+    for (const auto& card : cards)
         if (card) m_CardTaps.push_back(card->StartTimerAction.Subscribe([this](ExpeditionObject* tapped) { ListenStartExpedeion(tapped); }));
     if (popap) {
         popap->Init();
