@@ -8,6 +8,7 @@
 void ExpeditionObject::Init() {
     if (m_Initialised) return;
     m_Initialised = true;
+    if (textExpedition) m_TitleTextColor = textExpedition->color;
     engine::Ref<ExpeditionObject> self(this);
     if (activeExpedition) activeExpedition->onClick.AddListener([self] {
         if (self) self->StartTimerAction.Invoke(self.Get());
@@ -25,7 +26,11 @@ void ExpeditionObject::SetExpeditionObject(const ExpeditionRewards& config, cons
         titleImage->color = config.colorexpedition.titleCoolor;
     }
     if (backGround) backGround->color = config.colorexpedition.backCoolor;
-    if (textExpedition) textExpedition->SetText(TextLocalizer::Localize(config.textS));
+    m_TitleColor = config.colorexpedition.titleCoolor;
+    if (textExpedition) {
+        textExpedition->color = m_TitleTextColor;
+        textExpedition->SetText(TextLocalizer::Localize(config.textS));
+    }
     if (timerText) timerText->SetText(TextLib::ToDaysTime(timeExpedition, true));
     // The first reward is shown with its amount, the next two as silhouettes, the rest stay a surprise.
     const int shown = std::min<int>(config.amountRewards, static_cast<int>(rewardIcons.size()));
@@ -45,6 +50,8 @@ void ExpeditionObject::SetObjectSelected() {
     if (m_OfferRoot) m_OfferRoot->SetActive(false);
     if (titleImage) titleImage->GetGameObject()->SetActive(false);
     if (m_TimerRoot) m_TimerRoot->SetActive(true);
+    // Without its band the title is written in the band's colour on the card itself.
+    if (textExpedition) textExpedition->color = m_TitleColor;
     for (std::size_t i = 0; i < rewardIcons.size(); ++i)
         if (rewardIcons[i]) rewardIcons[i]->Dim(i == 0);
 }

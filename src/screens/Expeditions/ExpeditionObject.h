@@ -44,6 +44,8 @@ public:
 
 private:
     bool m_Initialised = false;
+    engine::Color m_TitleColor{1, 1, 1, 1};
+    engine::Color m_TitleTextColor{1, 1, 1, 1};
     int m_IdExpedition = 0;
     float m_TimeOnStart = 0;
 };

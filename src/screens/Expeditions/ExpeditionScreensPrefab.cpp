@@ -107,8 +107,8 @@ GameObject* ExpeditionScreensPrefab::BuildWindow(GameObject* parent) {
     auto* stripRect = strip->GetComponent<ui::RectTransform>();
     stripRect->SetAnchors({0, 0.5f}, {0, 0.5f});
     stripRect->SetPivot({0, 0.5f});
-    Picture("LandscapeA", strip, "expedition_landscape", {kLandscapeWidth, 300}, {kLandscapeWidth * 0.5f, 0});
-    Picture("LandscapeB", strip, "expedition_landscape", {kLandscapeWidth, 300}, {kLandscapeWidth * 1.5f, 0});
+    Picture("LandscapeA", strip, "expedition_landscape", {kLandscapeWidth, 300}, {-kLandscapeWidth * 0.5f, 0});
+    Picture("LandscapeB", strip, "expedition_landscape", {kLandscapeWidth, 300}, {kLandscapeWidth * 0.5f, 0});
     window->background = stripRect;
     window->m_LandscapeWidth = kLandscapeWidth;
     window->plane = Picture("Plane", view, "Expedition", {120, 120}, {-150, 40})->GetGameObject();
