@@ -173,14 +173,17 @@ bool ExpeditionController::ListenStartExpedition(int idExpedition) {
 
 bool ExpeditionController::ListenClickContinue() {
     if (!IsFinished()) return false;
+    auto* master = Hollin::Beans::Find<RewardMaster>();
+    if (!master) {
+        // Kept for a later try rather than paid into nothing.
+        DebugExtension::LogError(*this, "no reward master in the scene: the expedition's rewards wait");
+        return false;
+    }
     // The record is emptied before anything is granted, so no save can hold rewards already paid.
     ExpeditionData finished = m_Data->CurrentExpeditions().front();
     m_Data->ClearExpeditionData();
     m_EndAnnounced = false;
-    auto* master = Hollin::Beans::Find<RewardMaster>();
-    if (!master) DebugExtension::LogError(*this, "no reward master in the scene: the expedition's rewards are lost");
-    for (const auto& reward : finished.rewardExpeditionData)
-        if (master) master->AddReward(reward.RewardRef, reward.Amount, false);
+    for (const auto& reward : finished.rewardExpeditionData) master->AddReward(reward.RewardRef, reward.Amount, false);
     if (auto* screens = Hollin::Beans::Find<IExpeditionScreens>()) screens->HideNotify(m_SpecialNotifyType);
     OnDataChanged.Invoke();
     return true;
