@@ -42,12 +42,14 @@
 #include "progression/Cards/CardRewardCollector.h"
 #include "progression/Cards/CardsController.h"
 #include "screens/Cards/CardsScreensPrefab.h"
+#include "progression/Expeditions/ExpeditionController.h"
 #include "screens/Achievements/AchievementScreensPrefab.h"
 #include "screens/Map/MapScreensPrefab.h"
 #include "production/OpenNewLocationController.h"
 #include "screens/Upgrade/UpgradeWindowPrefab.h"
 #include "screens/Managers/ManagersScreensPrefab.h"
 #include "screens/Boosters/BoosterScreensPrefab.h"
+#include "screens/Expeditions/ExpeditionScreensPrefab.h"
 #include "screens/Prestige/PrestigeScreensPrefab.h"
 #include "screens/Review/ReviewScreensPrefab.h"
 #include "screens/CollectMoney/CollectMoneyScreensPrefab.h"
@@ -236,6 +238,7 @@ void BuildGameControllers(engine::Scene&) {
     GameObject::Create("PrestigeController")->AddComponent<PrestigeController>();
     GameObject::Create("AchievementController")->AddComponent<PlayerTask::AchievementController>();
     auto* boosters = GameObject::Create("BoosterController")->AddComponent<BoosterController>();
+    GameObject::Create("ExpeditionController")->AddComponent<ExpeditionController>();
     // The camera over the mine and the HUD over both; full-screen windows switch the camera off.
     HudPrefab::Objects hud = HudPrefab::Build(lines.trade ? lines.trade->rootEarn.Get() : nullptr);
     WindowSystemObjects windows = WindowSystemBuilder::Build(hud.camera);
@@ -249,6 +252,8 @@ void BuildGameControllers(engine::Scene&) {
     BoosterScreensPrefab::BuildHud(hud.canvas, boosters);
     PrestigeScreensPrefab::Build(windows.root);
     PrestigeScreensPrefab::BuildHudButton(hud.canvas);
+    ExpeditionScreensPrefab::Build(windows.root);
+    ExpeditionScreensPrefab::BuildHudButton(hud.canvas);
     ReviewScreensPrefab::BuildWindow(windows.root);
     ServicesScenePrefab::Build(windows.root);
     // Headless runs offer their own collector, which shadows this window.

@@ -18,6 +18,7 @@
 #include "screens/Upgrade/UpgradeProductionWindow.h"
 #include "progression/Boosters/BoosterController.h"
 #include "screens/Boosters/BoostersWindow.h"
+#include "screens/Expeditions/ExpeditionWindow.h"
 #include "screens/Prestige/PrestigeConfirmWindow.h"
 #include "screens/Prestige/PrestigeWindow.h"
 #include "screens/Review/ReviewWindow.h"
@@ -113,6 +114,25 @@ protected:
 };
 
 MinesController& Mines() { return *MinesController::Instance(); }
+
+TEST_F(GameScreenFrontEndTest, TheExpeditionButtonOpensTheOffersAndAStartedOneCountsDown) {
+    ASSERT_TRUE(ReachGame());
+    Run(1);
+    auto* canvas = GUIController::Instance()->GetGameUI()->GetGameObject();
+    while (canvas->GetParent()) canvas = canvas->GetParent();
+    Click(canvas->Find("ExpeditionButton"));
+    Run(1);
+    auto* window = WindowController::Instance()->GetWindow<ExpeditionWindow>();
+    ASSERT_TRUE(window && window->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(m_FrontEnd.SaveScreenshot(::testing::TempDir() + "expedition_offers.png"));
+    Click(window->cards[0]->activeExpedition->GetGameObject());
+    RunFast(30);
+    ASSERT_TRUE(window->RunningCard());
+    EXPECT_GT(window->RunningCard()->bar->GetFillAmount(), 0.0f);
+    const std::string shot = ::testing::TempDir() + "expedition_running.png";
+    EXPECT_TRUE(m_FrontEnd.SaveScreenshot(shot));
+    std::printf("expedition screenshot: %s\n", shot.c_str());
+}
 
 }  // namespace
 

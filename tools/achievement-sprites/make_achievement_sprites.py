@@ -139,6 +139,11 @@ ICONS = {
                                                       segment(0.3, 0.72, 0.5, 0.52, 0.09), segment(0.5, 0.52, 0.7, 0.72, 0.09)]),
     "LevelUpResearch": badge((40, 150, 140, 255), [polygon([(0.42, 0.22), (0.58, 0.22), (0.58, 0.42), (0.75, 0.76), (0.25, 0.76), (0.42, 0.42)])]),
     "Prestige": badge((200, 150, 40, 255), [polygon([(0.24, 0.7), (0.24, 0.34), (0.37, 0.5), (0.5, 0.28), (0.63, 0.5), (0.76, 0.34), (0.76, 0.7)])]),
+    # the expeditions' side button: a small plane
+    "Expedition": badge((50, 150, 110, 255), [polygon([(0.2, 0.5), (0.8, 0.42), (0.84, 0.5), (0.8, 0.58)]),
+                                              polygon([(0.45, 0.47), (0.58, 0.2), (0.66, 0.2), (0.6, 0.47)]),
+                                              polygon([(0.45, 0.53), (0.58, 0.8), (0.66, 0.8), (0.6, 0.53)]),
+                                              polygon([(0.2, 0.5), (0.22, 0.34), (0.3, 0.34), (0.32, 0.5)])]),
     "SuperManager": badge((70, 110, 170, 255), [circle(0.5, 0.37, 0.12), polygon([(0.28, 0.78), (0.33, 0.56), (0.67, 0.56), (0.72, 0.78)])]),
 }
 
@@ -165,6 +170,13 @@ IVAN_ON_GOLD = [(polygon([(0.05, 0.95), (0.3, 0.62), (0.7, 0.62), (0.95, 0.95)])
                 (rounded_rect(0.36, 0.36, 0.64, 0.66, 0.06), (60, 110, 190, 255)),
                 (circle(0.5, 0.26, 0.12), (240, 190, 150, 255)),
                 (rounded_rect(0.35, 0.1, 0.65, 0.2, 0.04), (240, 200, 40, 255))]
+
+
+# the strip over the expedition cards: sky, far hills, near hills, a river
+EXPEDITION_LANDSCAPE = [(rounded_rect(0, 0, 1, 1, 0.0), (140, 200, 235, 255)),
+                        (polygon([(0, 0.75), (0.15, 0.45), (0.3, 0.62), (0.5, 0.35), (0.7, 0.6), (0.85, 0.4), (1, 0.55), (1, 1), (0, 1)]), (110, 160, 120, 255)),
+                        (polygon([(0, 0.9), (0.2, 0.7), (0.45, 0.85), (0.65, 0.68), (1, 0.85), (1, 1), (0, 1)]), (70, 130, 80, 255)),
+                        (circle(0.82, 0.22, 0.09), (255, 230, 120, 255))]
 
 
 def panel(fill, border, radius=0.06, width=0.02):
@@ -197,6 +209,8 @@ def main():
         for location in range(1, 6):
             draw("icon_prestige_%d_%d" % (island, location), 96, 96, location_icon(island, location))
     draw("ivan_on_gold", 128, 128, IVAN_ON_GOLD)
+    draw("expedition_window_panel", 200, 328, panel((58, 84, 70, 250), (150, 200, 160, 255), 0.05, 0.015))
+    draw("expedition_landscape", 256, 96, EXPEDITION_LANDSCAPE)
     return 0
 
 

@@ -1,5 +1,5 @@
 #pragma once
-// The rarity of worker cards and chests. Sorting by value lists legendary cards first, and
+// The rarity of worker cards, chests and expeditions. Sorting by value lists legendary first, and
 // the chest draws use the rarity as the key of their weight tables.
 #include <cstdint>
 #include <optional>
