@@ -35,6 +35,7 @@
 #include "progression/Achievements/AchievementController.h"
 #include "progression/Boosters/BoosterController.h"
 #include "progression/Boosters/BoosterRewardCollector.h"
+#include "progression/Research/ResearchController.h"
 #include "screens/Achievements/AchievementScreensPrefab.h"
 #include "screens/Map/MapScreensPrefab.h"
 #include "production/OpenNewLocationController.h"
@@ -187,6 +188,7 @@ void BuildGameControllers(engine::Scene&) {
     GameObject::Create("PrestigeController")->AddComponent<PrestigeController>();
     GameObject::Create("AchievementController")->AddComponent<PlayerTask::AchievementController>();
     auto* boosters = GameObject::Create("BoosterController")->AddComponent<BoosterController>();
+    GameObject::Create("ResearchController")->AddComponent<ResearchController>();
     // The camera over the mine and the HUD over both; full-screen windows switch the camera off.
     HudPrefab::Objects hud = HudPrefab::Build(lines.trade ? lines.trade->rootEarn.Get() : nullptr);
     WindowSystemObjects windows = WindowSystemBuilder::Build(hud.camera);

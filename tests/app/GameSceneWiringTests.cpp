@@ -62,9 +62,6 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
         "IEffectSuperManagersController <- IEffectSuperManagersControllerStandin",
         "IEquipmentEffectController <- IEquipmentEffectControllerStandin",
         "IPassiveBoostController <- IPassiveBoostControllerStandin",
-        "IResearchBoosts <- IResearchBoostsStandin",
-        "IResearchLocationBonus <- IResearchLocationBonusStandin",
-        "IResearchPrestigePrice <- IResearchPrestigePriceStandin",
         "IShopDoublers <- IShopDoublersStandin",
     };
     EXPECT_EQ(standins, expected);

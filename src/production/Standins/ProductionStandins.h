@@ -8,7 +8,4 @@
 #include "production/Standins/IEffectSuperManagersControllerStandin.h"
 #include "production/Standins/IEquipmentEffectControllerStandin.h"
 #include "production/Standins/IPassiveBoostControllerStandin.h"
-#include "production/Standins/IResearchBoostsStandin.h"
-#include "production/Standins/IResearchLocationBonusStandin.h"
-#include "production/Standins/IResearchPrestigePriceStandin.h"
 #include "production/Standins/IShopDoublersStandin.h"

@@ -10,7 +10,7 @@
 #include "core/TextLocalizer.h"
 #include "production/ProductionMaster.h"
 #include "production/ProductionParamsUnit.h"
-#include "ui/Sound/ISoundPlayer.h"
+#include "platform/services/ISoundPlayer.h"
 #include "world/Currency/HardCurrencyController.h"
 #include "world/Locations/LocationsController.h"
 
@@ -237,7 +237,7 @@ void UpgradeProductionWindow::OnBuy() {
         if (auto* hard = Hollin::Beans::Find<HardCurrencyController>()) hard->AddValue(Utility::Datas::BigIntegerWrapper(units));
     OnUpdate.Invoke(levels);
     Validate();
-    if (auto* sounds = Hollin::Beans::Find<ISoundPlayer>()) sounds->PlaySoudByType(SoundType::mine_upgrade_success);
+    if (auto* sounds = Hollin::Beans::Find<services::ISoundPlayer>()) sounds->PlaySoudByType(SoundType::mine_upgrade_success);
 }
 
 void UpgradeProductionWindow::ShowNeighbour(bool right) {

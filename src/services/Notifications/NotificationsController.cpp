@@ -33,7 +33,7 @@ MasterFSM::OperationStatus NotificationsController::Initing() {
     ClearPush();
     if (QuestionPending()) {
         if (auto* boosters = Hollin::Beans::Find<IBoosterController>()) {
-            m_BoosterEffect = boosters->OnEffectChange().Subscribe([this] {
+            m_BoosterEffect = boosters->OnEffectChange().Subscribe([this](float) {
                 if (!QuestionPending() || m_AllWindowsClosed) return;
                 if (WindowController* windows = WindowController::Instance())
                     m_AllWindowsClosed = windows->OnAllWindowsClosed.Subscribe([this] { ShowNotificationWindow(); });
