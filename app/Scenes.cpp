@@ -42,6 +42,7 @@
 #include "screens/Upgrade/UpgradeWindowPrefab.h"
 #include "screens/Managers/ManagersScreensPrefab.h"
 #include "screens/Boosters/BoosterScreensPrefab.h"
+#include "screens/Research/ResearchScreensPrefab.h"
 #include "screens/Prestige/PrestigeScreensPrefab.h"
 #include "screens/Review/ReviewScreensPrefab.h"
 #include "production/Standins/ProductionStandins.h"
@@ -202,6 +203,8 @@ void BuildGameControllers(engine::Scene&) {
     BoosterScreensPrefab::BuildHud(hud.canvas, boosters);
     PrestigeScreensPrefab::Build(windows.root);
     PrestigeScreensPrefab::BuildHudButton(hud.canvas);
+    ResearchScreensPrefab::Build(windows.root);
+    ResearchScreensPrefab::BuildHudButton(hud.canvas);
     ReviewScreensPrefab::BuildWindow(windows.root);
     ServicesScenePrefab::Build(windows.root);
 }

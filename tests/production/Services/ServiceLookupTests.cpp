@@ -37,7 +37,6 @@ TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
     auto* managers = Hollin::Beans::Find<IManagerController>();
     ASSERT_NE(passive, nullptr);
     ASSERT_NE(cards, nullptr);
-    ASSERT_NE(research, nullptr);
     ASSERT_NE(equipment, nullptr);
     ASSERT_NE(superManagers, nullptr);
     // The effect handlers are the game scene's own collector.
@@ -54,6 +53,8 @@ TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
     EXPECT_EQ(prestige, nullptr);
     // So are the achievements: without them no bonus is earned.
     EXPECT_EQ(achievements, nullptr);
+    // And the research lab: without it nothing is researched.
+    EXPECT_EQ(research, nullptr);
 
     auto table = MakeTable({{0, 2, 5, 10, 3}, {25, 3, 6, 12, 4}});
     ProductionParamsUnit unit(table, workers, ProductionGroup::Mine, nullptr, equipment, superManagers, achievements);
