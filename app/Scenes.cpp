@@ -43,6 +43,7 @@
 #include "progression/Cards/CardsController.h"
 #include "screens/Cards/CardsScreensPrefab.h"
 #include "progression/Expeditions/ExpeditionController.h"
+#include "progression/Research/ResearchController.h"
 #include "screens/Achievements/AchievementScreensPrefab.h"
 #include "screens/Map/MapScreensPrefab.h"
 #include "production/OpenNewLocationController.h"
@@ -50,6 +51,7 @@
 #include "screens/Managers/ManagersScreensPrefab.h"
 #include "screens/Boosters/BoosterScreensPrefab.h"
 #include "screens/Expeditions/ExpeditionScreensPrefab.h"
+#include "screens/Research/ResearchScreensPrefab.h"
 #include "screens/Prestige/PrestigeScreensPrefab.h"
 #include "screens/Review/ReviewScreensPrefab.h"
 #include "screens/CollectMoney/CollectMoneyScreensPrefab.h"
@@ -239,6 +241,7 @@ void BuildGameControllers(engine::Scene&) {
     GameObject::Create("AchievementController")->AddComponent<PlayerTask::AchievementController>();
     auto* boosters = GameObject::Create("BoosterController")->AddComponent<BoosterController>();
     GameObject::Create("ExpeditionController")->AddComponent<ExpeditionController>();
+    GameObject::Create("ResearchController")->AddComponent<ResearchController>();
     // The camera over the mine and the HUD over both; full-screen windows switch the camera off.
     HudPrefab::Objects hud = HudPrefab::Build(lines.trade ? lines.trade->rootEarn.Get() : nullptr);
     WindowSystemObjects windows = WindowSystemBuilder::Build(hud.camera);
@@ -254,6 +257,8 @@ void BuildGameControllers(engine::Scene&) {
     PrestigeScreensPrefab::BuildHudButton(hud.canvas);
     ExpeditionScreensPrefab::Build(windows.root);
     ExpeditionScreensPrefab::BuildHudButton(hud.canvas);
+    ResearchScreensPrefab::Build(windows.root);
+    ResearchScreensPrefab::BuildHudButton(hud.canvas);
     ReviewScreensPrefab::BuildWindow(windows.root);
     ServicesScenePrefab::Build(windows.root);
     // Headless runs offer their own collector, which shadows this window.

@@ -66,10 +66,6 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
         "IAdsBonusSpeedUp <- IAdsBonusSpeedUpStandin",
         "IEffectSuperManagersController <- IEffectSuperManagersControllerStandin",
         "IEquipmentEffectController <- IEquipmentEffectControllerStandin",
-        "IResearchBoosts <- IResearchBoostsStandin",
-        "IResearchLocationBonus <- IResearchLocationBonusStandin",
-        "IResearchPassiveIncome <- IResearchPassiveIncomeStandin",
-        "IResearchPrestigePrice <- IResearchPrestigePriceStandin",
         "IShopDoublers <- IShopDoublersStandin",
         "services::IAnalyticEvents <- services::AnalyticEventsStandin",
     };

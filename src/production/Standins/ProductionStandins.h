@@ -5,8 +5,4 @@
 #include "production/Standins/IAdsBonusSpeedUpStandin.h"
 #include "production/Standins/IEffectSuperManagersControllerStandin.h"
 #include "production/Standins/IEquipmentEffectControllerStandin.h"
-#include "production/Standins/IResearchBoostsStandin.h"
-#include "production/Standins/IResearchLocationBonusStandin.h"
-#include "production/Standins/IResearchPassiveIncomeStandin.h"
-#include "production/Standins/IResearchPrestigePriceStandin.h"
 #include "production/Standins/IShopDoublersStandin.h"

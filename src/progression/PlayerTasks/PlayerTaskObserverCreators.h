@@ -15,6 +15,7 @@
 #include "progression/Achievements/AchievementController.h"
 #include "progression/Boosters/BoosterController.h"
 #include "progression/PlayerTasks/PlayerTaskObservers.h"
+#include "progression/Research/ResearchController.h"
 #include "world/Currency/HardCurrencyController.h"
 #include "world/Locations/LocationsController.h"
 
@@ -86,7 +87,7 @@ class LevelsSuperManagerObserverCreator final : public PlayerTaskObserverCreator
 public:
     LevelsSuperManagerObserverCreator() : PlayerTaskObserverCreator("LevelsSuperManager") {}
 };
-class LevelUpResearchObserverCreator final : public PlayerTaskObserverCreator<LevelUpResearchObserver, void> {
+class LevelUpResearchObserverCreator final : public PlayerTaskObserverCreator<LevelUpResearchObserver, ResearchController> {
 public:
     LevelUpResearchObserverCreator() : PlayerTaskObserverCreator("LevelUpResearch") {}
 };

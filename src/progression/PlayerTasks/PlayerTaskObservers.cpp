@@ -4,6 +4,7 @@
 
 #include "production/Mines/MinesController.h"
 #include "progression/Achievements/AchievementController.h"
+#include "progression/Research/ResearchController.h"
 #include "world/Currency/HardCurrencyController.h"
 #include "world/Locations/LocationsController.h"
 
@@ -24,6 +25,10 @@ AchievementObserver::AchievementObserver(AchievementController* source, std::str
 
 BoosterObserver::BoosterObserver(BoosterController* source, std::string targetKey) : PlayerTaskObserver(std::move(targetKey)) {
     if (source) m_Subscription = source->OnBoosterActivate.Subscribe([this](float) { Notify(1); });
+}
+
+LevelUpResearchObserver::LevelUpResearchObserver(ResearchController* source, std::string targetKey) : PlayerTaskObserver(std::move(targetKey)) {
+    if (source) m_Subscription = source->OnResearchUpgrade.Subscribe([this] { Notify(1); });
 }
 
 EventShaftObserver::EventShaftObserver(MinesController* source, std::string targetKey)

@@ -10,6 +10,7 @@
 
 class HardCurrencyController;
 class LocationsController;
+class ResearchController;
 class MinesController;
 
 class BoosterController;
@@ -72,10 +73,13 @@ public:
     explicit LevelsSuperManagerObserver(std::string targetKey) : PlayerTaskObserver(std::move(targetKey)) {}
 };
 
-// "LevelUpResearch": a research was opened or raised. The research lab is not in the game yet.
+// "LevelUpResearch": a research was opened or raised one level.
 class LevelUpResearchObserver final : public PlayerTaskObserver {
 public:
-    explicit LevelUpResearchObserver(std::string targetKey) : PlayerTaskObserver(std::move(targetKey)) {}
+    LevelUpResearchObserver(ResearchController* source, std::string targetKey);
+
+private:
+    engine::Subscription m_Subscription;
 };
 
 // "LevelUpTrunk": levels bought for one shaft, in any location; the amount is the levels of

@@ -32,7 +32,7 @@ void ResearchLine::SetCanUpdateResearch() {
         return;
     }
     const auto* research = Hollin::Beans::Find<IResearchPoints>();
-    const int points = research ? research->PointsAmount() : 0;
+    const int points = research ? research->AmountIsland(m_Desc.Config.continent) : 0;
     const int next = m_Desc.Data.level + 1;
     if (next >= 0 && points >= m_Desc.Config.prices[static_cast<std::size_t>(next)]) {
         marker->GetGameObject()->SetActive(true);

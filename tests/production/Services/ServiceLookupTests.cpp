@@ -40,7 +40,6 @@ TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
     auto* superManagers = Hollin::Beans::Find<IEffectSuperManagersController>();
     auto* achievements = Hollin::Beans::Find<IAchievementController>();
     auto* managers = Hollin::Beans::Find<IManagerController>();
-    ASSERT_NE(research, nullptr);
     ASSERT_NE(equipment, nullptr);
     ASSERT_NE(superManagers, nullptr);
     // The passive boosts are the super managers' own: without them no boost applies.
@@ -59,6 +58,8 @@ TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
     EXPECT_EQ(prestige, nullptr);
     // So are the achievements: without them no bonus is earned.
     EXPECT_EQ(achievements, nullptr);
+    // And the research lab: without it nothing is researched.
+    EXPECT_EQ(research, nullptr);
 
     auto table = MakeTable({{0, 2, 5, 10, 3}, {25, 3, 6, 12, 4}});
     ProductionParamsUnit unit(table, workers, ProductionGroup::Mine, nullptr, equipment, superManagers, achievements);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "progression/Boosters/BoosterController.h"
+#include "progression/Research/ResearchController.h"
 
 #include <functional>
 
@@ -33,10 +34,11 @@ protected:
         m_Hard = Make<HardCurrencyController>("HardCurrencyController");
         m_Achievements = Make<AchievementController>("AchievementController");
         m_Boosters = Make<BoosterController>("BoosterController");
+        m_Research = Make<ResearchController>("ResearchController");
         m_Hard->Load(nullptr);
         // The locations controller takes its configs from there.
         auto* configs = Make<LocationsConfigController>("LocationsConfigController");
-        m_Context = Wire({m_Mines, m_Locations, m_Hard, m_Achievements, m_Boosters, configs});
+        m_Context = Wire({m_Mines, m_Locations, m_Hard, m_Achievements, m_Boosters, m_Research, configs});
         m_Registry = m_Context->GetBean<PlayerTaskObserversController>();
         ASSERT_NE(m_Registry, nullptr);
     }
@@ -58,6 +60,7 @@ protected:
     HardCurrencyController* m_Hard = nullptr;
     AchievementController* m_Achievements = nullptr;
     BoosterController* m_Boosters = nullptr;
+    ResearchController* m_Research = nullptr;
     std::shared_ptr<Hollin::ApplicationContext> m_Context;
     PlayerTaskObserversController* m_Registry = nullptr;
     std::vector<std::string> m_Heard;
@@ -80,6 +83,7 @@ TEST_F(PlayerTaskObserversTest, EachSourceEventReachesOnlyItsOwnKeyWithItsAmount
         {"the event location opened", [&] { m_Locations->OnLocationBuy().Invoke(kEvent); }, {}},
         {"a treasure step", [&] { m_Achievements->OnNewLevel.Invoke(); }, {"Achievement 1"}},
         {"a booster used", [&] { m_Boosters->OnBoosterActivate.Invoke(45.0f); }, {"Boosters 1"}},
+        {"a research opened or raised", [&] { m_Research->OnResearchUpgrade.Invoke(); }, {"LevelUpResearch 1"}},
     };
     for (const auto& c : cases) {
         m_Heard.clear();
@@ -95,7 +99,7 @@ TEST_F(PlayerTaskObserversTest, KeysWithoutASourceInTheGameAreRegisteredAndSilen
     m_Mines->OnMineAdded().Invoke(3);
     m_Mines->OnUpgrade.Invoke(2);
     m_Locations->OnLocationBuy().Invoke(kWeekend);
-    for (const char* silent : {"InApp", "LevelsSuperManager", "LevelUpResearch", "Prestige", "SuperManager"})
+    for (const char* silent : {"InApp", "LevelsSuperManager", "Prestige", "SuperManager"})
         for (const auto& heard : m_Heard) EXPECT_NE(heard.rfind(std::string(silent) + " ", 0), 0u) << heard;
 }
 

@@ -1,0 +1,44 @@
+#include "screens/Research/ResearchScreens.h"
+
+#include "screens/Research/ResearchPopups.h"
+#include "screens/Research/ResearchWindow.h"
+#include "ui/Windows/WindowController.h"
+
+namespace {
+template <typename T>
+T* Registered() {
+    WindowController* windows = WindowController::Instance();
+    return windows ? windows->GetWindow<T>() : nullptr;
+}
+}  // namespace
+
+void ResearchScreens::SetDescriptions(const std::vector<ResearchDescription>& descriptions) {
+    if (ResearchWindow* window = Registered<ResearchWindow>()) window->SetDescriptions(descriptions);
+}
+
+void ResearchScreens::ShowResearchWindow() {
+    if (ResearchWindow* window = Registered<ResearchWindow>()) window->Show();
+}
+
+engine::Event<>& ResearchScreens::OnBeginShow() {
+    if (!m_BeginShowSource)
+        if (ResearchWindow* window = Registered<ResearchWindow>())
+            m_BeginShowSource = window->OnBeginShow.Subscribe([this] { m_BeginShow.Invoke(); });
+    return m_BeginShow;
+}
+
+void ResearchScreens::ShowNotEnoughPoints(const std::string& iconPrice, Island island, int missing, const std::string& currencySprite) {
+    if (auto* window = Registered<NotEnoughtResearchPointsWindow>()) window->SetWindow(iconPrice, island, missing, currencySprite).Show();
+}
+
+void ResearchScreens::ShowOpenResearch(const ResearchDescription& description, engine::Vector3 startPosition) {
+    if (auto* popup = Registered<OpenResearchPopap>()) popup->SetOpenResearchPopap(description, startPosition).Show();
+}
+
+void ResearchScreens::ShowResetWindow(int allSpent, const std::vector<ResearchDataIsland>& entries) {
+    if (auto* window = Registered<ResetResearchPointWindow>()) window->SetWindow(allSpent, entries).Show();
+}
+
+void ResearchScreens::ShowResetNotice() {
+    if (auto* popup = Registered<ResetPopap>()) popup->Show();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Where the research controller meets its screens, through the window manager.
+#include "core/Hollin/ClassInfo.h"
+#include "platform/engine/Component.h"
+#include "progression/Research/IResearchScreens.h"
+
+class ResearchScreens final : public engine::Component, public IResearchScreens {
+public:
+    void SetDescriptions(const std::vector<ResearchDescription>& descriptions) override;
+    void ShowResearchWindow() override;
+    engine::Event<>& OnBeginShow() override;
+    void ShowNotEnoughPoints(const std::string& iconPrice, Island island, int missing, const std::string& currencySprite) override;
+    void ShowOpenResearch(const ResearchDescription& description, engine::Vector3 startPosition) override;
+    void ShowResetWindow(int allSpent, const std::vector<ResearchDataIsland>& entries) override;
+    void ShowResetNotice() override;
+
+private:
+    engine::Event<> m_BeginShow;
+    engine::Subscription m_BeginShowSource;
+};
+
+HOLLIN_CLASS(ResearchScreens, .MonoController().Implements<IResearchScreens>());
