@@ -5,7 +5,7 @@
 #include "core/DebugExtension.h"
 #include "core/Hollin/Beans.h"
 #include "platform/services/ISoundPlayer.h"
-#include "production/Services/IAnalyticEvents.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "production/Views/ViewAssets.h"
 #include "progression/Research/IResearchScreens.h"
 #include "world/Currency/HardCurrencyController.h"
@@ -335,8 +335,8 @@ bool ResearchController::BuyUpgrade(int research_id, std::optional<engine::Vecto
 }
 
 void ResearchController::SendAnalytic(const SingleResearchData& state) const {
-    if (auto* analytics = Hollin::Beans::Find<IAnalyticEvents>())
-        analytics->LogEvent("ResearchLab", {{"ReseachID", state.id}, {"ReseachLevel", state.level}}, IAnalyticEvents::ProductAnalytics);
+    if (auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>())
+        analytics->LogEvent("ResearchLab", {{"ReseachID", state.id}, {"ReseachLevel", state.level}}, services::AnalyticType::ProductAnalytics);
 }
 
 namespace {

@@ -52,7 +52,7 @@ class ResearchControllerTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        m_Provided.push_back(Hollin::Beans::Provide<IAnalyticEvents>(&m_Analytics));
+        m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
         m_Provided.push_back(Hollin::Beans::Provide<IResearchScreens>(&m_Screens));
         m_Config = std::make_shared<ResearchBigConfig>();
         m_Config->prices.prices = {100, 200};
