@@ -67,7 +67,6 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
         "IResearchLocationBonus <- IResearchLocationBonusStandin",
         "IResearchPrestigePrice <- IResearchPrestigePriceStandin",
         "IShopDoublers <- IShopDoublersStandin",
-        "services::IAnalyticEvents <- services::AnalyticEventsStandin",
     };
     EXPECT_EQ(standins, expected);
     // A tap on a line's upgrade button reaches the window of the game screens.

@@ -2,7 +2,7 @@
 
 #include "ServicesTestScene.h"
 #include "core/Timer/TimeMaster.h"
-#include "production/Standins/IBoosterControllerStandin.h"
+#include "production/Services/IBoosterController.h"
 #include "services/Notifications/NotificationsController.h"
 #include "services/Player/PlayerController.h"
 #include "services/Settings/SettingsController.h"
@@ -11,6 +11,19 @@
 using testing_support::UiDriver;
 
 namespace {
+
+// Boosters that start only when the test says so.
+class FakeBoosters final : public IBoosterController {
+public:
+    float Effect() const override { return 1; }
+    double GetBonusForTimeRegion(const DateTime&, float) const override { return 1; }
+    engine::Event<float>& OnEffectChange() override { return m_OnEffectChange; }
+    engine::Event<float, float>& OnEffectChangeWithTime() override { return m_OnEffectChangeWithTime; }
+
+private:
+    engine::Event<float> m_OnEffectChange;
+    engine::Event<float, float> m_OnEffectChangeWithTime;
+};
 
 class FixedPushes final : public IPushNotificationsController {
 public:
@@ -138,13 +151,13 @@ TEST_F(NotificationsTest, ThePlayersRemindersFollowTheSwitchWhileTheTestNotifica
 }
 
 TEST_F(NotificationsTest, ThePermissionQuestionComesAfterTheFirstBoosterOnceAndForAll) {
-    IBoosterControllerStandin boosters;
+    FakeBoosters boosters;
     m_Subscriptions.push_back(Hollin::Beans::Provide<IBoosterController>(&boosters));
     Start({});
     auto* window = Manager().GetWindow<NotificationWindow>();
     ASSERT_NE(window, nullptr);
 
-    boosters.OnEffectChange().Invoke();
+    boosters.OnEffectChange().Invoke(2.0f);
     Manager().OnAllWindowsClosed.Invoke();
     Settle();
     EXPECT_TRUE(Visible(window));
@@ -154,7 +167,7 @@ TEST_F(NotificationsTest, ThePermissionQuestionComesAfterTheFirstBoosterOnceAndF
     Settle();
     EXPECT_FALSE(m_Settings->NeedSendNotification());
 
-    boosters.OnEffectChange().Invoke();
+    boosters.OnEffectChange().Invoke(2.0f);
     Manager().OnAllWindowsClosed.Invoke();
     Settle();
     EXPECT_FALSE(Visible(window));
@@ -162,12 +175,12 @@ TEST_F(NotificationsTest, ThePermissionQuestionComesAfterTheFirstBoosterOnceAndF
 }
 
 TEST_F(NotificationsTest, AcceptingAsksForThePermissionAndADenialSwitchesOff) {
-    IBoosterControllerStandin boosters;
+    FakeBoosters boosters;
     m_Subscriptions.push_back(Hollin::Beans::Provide<IBoosterController>(&boosters));
     Start({});
     m_Notifications->SetPermissionGranted(false);
     m_Notifications->SetAnswer(services::LocalNotificationsStandin::Answer::DeniedAndDontAskAgain);
-    boosters.OnEffectChange().Invoke();
+    boosters.OnEffectChange().Invoke(2.0f);
     Manager().OnAllWindowsClosed.Invoke();
     Settle();
     auto* window = Manager().GetWindow<NotificationWindow>();

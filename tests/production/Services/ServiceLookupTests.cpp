@@ -6,7 +6,6 @@
 #include "core/Hollin/Beans.h"
 #include "production/Managers/WorkCompleteProcessor.h"
 #include "production/Standins/ProductionStandins.h"
-#include "platform/services/Standins/AnalyticEventsStandin.h"
 #include "production/IResearchBoosts.h"
 #include "production/WorkerDataCalculator.h"
 #include "production/ProductionParamsUnit.h"
@@ -22,9 +21,8 @@ namespace {
 
 class ServiceLookupTest : public testing_support::EngineTest {
 protected:
-    // As the composition root registers the platform's analytics stand-in.
-    Hollin::ClassTable::Scoped m_Classes{
-        Hollin::Describe<services::AnalyticEventsStandin>().Controller().Implements<services::IAnalyticEvents>()};
+    // An analytics bean as the game has one, so lookups of it are answered.
+    Hollin::ClassTable::Scoped m_Classes{Hollin::Describe<FakeAnalytics>().Controller().Implements<services::IAnalyticEvents>()};
 };
 
 TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
