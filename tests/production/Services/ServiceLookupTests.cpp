@@ -76,8 +76,11 @@ TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
     }
     EXPECT_EQ(Hollin::Beans::Find<IManagerController>(), managers);
 
-    Hollin::Beans::Find<services::IAnalyticEvents>()->LogEvent("Shaft3", {{"Level", 4}}, services::AnalyticType::ProductAnalytics);
-    EXPECT_TRUE(m_Log.Contains("event Shaft3 {\"Level\":4}"));
+    auto* analytics = dynamic_cast<FakeAnalytics*>(Hollin::Beans::Find<services::IAnalyticEvents>());
+    ASSERT_NE(analytics, nullptr);
+    analytics->LogEvent("Shaft3", {{"Level", 4}}, services::AnalyticType::ProductAnalytics);
+    ASSERT_EQ(analytics->sent.size(), 1u);
+    EXPECT_EQ(analytics->sent[0].parameters, (nlohmann::json{{"Level", 4}}));
 }
 
 }  // namespace

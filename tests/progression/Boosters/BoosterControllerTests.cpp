@@ -45,7 +45,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Localization::LocalizeMain::Install();
-        m_Provided.push_back(Hollin::Beans::Provide<IAnalyticEvents>(&m_Analytics));
+        m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
         m_Provided.push_back(Hollin::Beans::Provide<IBoostRoot>(&m_Root));
         m_Config = std::make_shared<BigBoosterConfig>();
         m_Config->configs = {Booster(1, BoosterValue::x2, 1800),          Booster(2, BoosterValue::x4, 3600),

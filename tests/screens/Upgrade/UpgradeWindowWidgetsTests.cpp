@@ -213,7 +213,7 @@ TEST_F(UpgradeWindowWidgetsTest, TheStepsBuyWhatTheTableHasLeftWhileThePreviewCo
     EXPECT_FALSE(m_Window->selector->GetGameObject()->ActiveSelf());
     EXPECT_FLOAT_EQ(Progress().real_progress_fill->GetFillAmount(), 1.f);
     EXPECT_FALSE(Progress().reward_block->ActiveSelf());
-    EXPECT_EQ(std::count(m_Sounds.played.begin(), m_Sounds.played.end(), SoundType::mine_upgrade_success), 1);
+    EXPECT_EQ(std::count(m_Sounds.Played().begin(), m_Sounds.Played().end(), SoundType::mine_upgrade_success), 1);
 }
 
 TEST_F(UpgradeWindowWidgetsTest, MaxWithNothingAffordableOffersOneLevelThatCannotBeBought) {
