@@ -65,7 +65,6 @@
 #include "platform/services/Standins/RewardedAdsStandin.h"
 #include "platform/services/Standins/UrlOpenerStandin.h"
 #include "services/ServicesScenePrefab.h"
-#include "platform/services/Standins/AnalyticEventsStandin.h"
 #include "platform/services/Standins/StorePurchasesStandin.h"
 #include "world/Blockers/BlockerPrefab.h"
 #include "world/Currency/ContinentCurrencyController.h"
@@ -80,11 +79,6 @@
 #include "world/Locations/StartLocationsViewLoadRequester.h"
 #include "world/Prestige/PrestigeController.h"
 #include "world/Rewards/RewardsWiring.h"
-
-// The platform's stand-ins that need no frame of their own are beans of the container.
-namespace services {
-HOLLIN_CLASS(AnalyticEventsStandin, .Controller().Implements<IAnalyticEvents>());
-}  // namespace services
 
 namespace game {
 

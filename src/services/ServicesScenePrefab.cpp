@@ -1,6 +1,8 @@
 #include "services/ServicesScenePrefab.h"
 
 #include "screens/RateUs/RateUsWindows.h"
+#include "services/Analytics/AnalyticController.h"
+#include "services/Analytics/AnalyticEvents.h"
 #include "screens/Settings/SettingsWindow.h"
 #include "services/Notifications/NotificationsController.h"
 #include "services/Player/PlayerController.h"
@@ -20,4 +22,10 @@ void ServicesScenePrefab::Build(engine::GameObject* windowsRoot) {
     Scripts::MISC::Utility::RateUs::BuildLowGradeRateUsWindow(windowsRoot);
 }
 
-void ServicesScenePrefab::BuildStartScene() { engine::GameObject::Create("PlayerStartSceneController")->AddComponent<PlayerStartSceneController>(); }
+void ServicesScenePrefab::BuildStartScene() {
+    engine::GameObject::Create("PlayerStartSceneController")->AddComponent<PlayerStartSceneController>();
+    // Both live on into the game scene.
+    engine::GameObject* analytics = engine::GameObject::Create("Analytics");
+    analytics->AddComponent<Analytics::AnalyticController>();
+    analytics->AddComponent<Analytics::AnalyticEvents>();
+}

@@ -67,7 +67,6 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
         "IEffectSuperManagersController <- IEffectSuperManagersControllerStandin",
         "IEquipmentEffectController <- IEquipmentEffectControllerStandin",
         "IShopDoublers <- IShopDoublersStandin",
-        "services::IAnalyticEvents <- services::AnalyticEventsStandin",
     };
     EXPECT_EQ(standins, expected);
     // The game's content comes through the bundle requester.

@@ -21,6 +21,12 @@ std::optional<std::string> RegionController::GetRegion() const {
     return m_CurrentRegion;
 }
 
+std::optional<std::string> RegionController::GetIPBasedRegion() const {
+    std::lock_guard lock(m_RegionLock);
+    if (!m_RegionFound) return std::nullopt;
+    return m_CurrentRegion;
+}
+
 MasterFSM::OperationStatus RegionController::PreInit() {
     GetGameObject()->DontDestroyOnLoad();
     m_CancellationToken = std::make_shared<RodovCancellationToken>();

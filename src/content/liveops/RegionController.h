@@ -33,6 +33,8 @@ public:
     RegionController();
 
     std::optional<std::string> GetRegion() const override;
+    std::optional<std::string> GetIPBasedRegion() const override;
+    bool IsSettled() const override { return m_IsActivated; }
     bool IsActivated() const { return m_IsActivated; }
 
     MasterFSM::OperationStatus PreInit() override;

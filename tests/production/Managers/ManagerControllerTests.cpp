@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include "ManagersTestSupport.h"
+#include "AnalyticsJournal.h"
+#include "services/Analytics/AnalyticEvents.h"
 #include "core/RandomSource.h"
 #include "SaveRoundTrip.h"
 #include "platform/engine/Clock.h"
@@ -88,6 +90,18 @@ protected:
     std::vector<Placement> m_Placed;
     engine::Subscription m_PlacedSubscription;
 };
+
+TEST_F(ManagerControllerTest, AHireIsJournalledByTheAnalyticsFacadeWithItsFields) {
+    services::AnalyticsSdks::Reset();
+    auto* facade = engine::GameObject::Create("Analytics")->AddComponent<Analytics::AnalyticEvents>();
+    auto provided = Hollin::Beans::Provide<services::IAnalyticEvents>(facade);
+    ASSERT_NE(Buy(LineKey::Mine(0)), nullptr);
+    const auto events = production_tests::JournalledEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["event"], "ManagersHireManager");
+    EXPECT_EQ(events[0]["parameters"], (nlohmann::json{{"MineID", 0}, {"HireManager", "Shaft0"}}));
+    services::AnalyticsSdks::Reset();
+}
 
 TEST_F(ManagerControllerTest, BuyingChargesTheTableTimesResearchAndPlacesOnlyOnAnEmptyLine) {
     m_Research.hirePrice = 0.5f;

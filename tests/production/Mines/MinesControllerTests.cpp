@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "AnalyticsJournal.h"
+#include "services/Analytics/AnalyticEvents.h"
+
 #include "MinesTestSupport.h"
 #include "production/Effects/ProductionEffect.h"
 #include "production/ProductionMaster.h"
@@ -185,6 +188,34 @@ TEST_F(MinesControllerTest, ANewLocationSellsShaftsForSoftAndHardCurrencyWithABa
     for (int i = 0; i < 30; ++i) EXPECT_EQ(Mines()->LocalData()->lines_data[static_cast<std::size_t>(i)]->id, i);
     Mines()->AddMine();
     EXPECT_EQ(Mines()->MinesCount(), 30);
+}
+
+TEST_F(MinesControllerTest, AShaftPurchaseAndItsUpgradeAreJournalledByTheAnalyticsFacade) {
+    services::AnalyticsSdks::Reset();
+    auto* facade = engine::GameObject::Create("Analytics")->AddComponent<Analytics::AnalyticEvents>();
+    auto provided = Hollin::Beans::Provide<services::IAnalyticEvents>(facade);
+    Start();
+    m_Wallet.money = BigIntegerWrapper(100000);
+    ASSERT_TRUE(Press(m_Scene.soft));
+    Seconds(1.1);
+    ASSERT_EQ(Mines()->MinesCount(), 1);
+    Mines()->GetMine(7)->BuyUpgrade(2);
+
+    std::vector<std::string> names;
+    const auto events = production_tests::JournalledEvents();
+    for (const auto& event : events) names.push_back(event["event"]);
+    ASSERT_EQ(names, (std::vector<std::string>{"Mine_up", "Shaft1", "shaft_open", "Shaft0", "Mine_up"}));
+    // A new shaft reports level 1; the upgrade its new level, each with the location's place.
+    const nlohmann::json bought = events[0]["parameters"];
+    EXPECT_EQ(bought["Shaft_id"], 1);
+    EXPECT_EQ(bought["Level"], 1);
+    EXPECT_EQ(bought["Type"], "mine");
+    for (const char* field : {"Mine_Id", "Mine_type", "Prestige"}) EXPECT_TRUE(bought.contains(field)) << field;
+    EXPECT_EQ(events[2]["parameters"]["currency"], "soft");
+    EXPECT_EQ(events[3]["parameters"]["UpgradeMultiply"], 2);
+    EXPECT_EQ(events[4]["parameters"]["Level"], 3);
+    EXPECT_EQ(events[4]["parameters"]["Shaft_id"], 1);
+    services::AnalyticsSdks::Reset();
 }
 
 TEST_F(MinesControllerTest, PurchasesChargeTheShownPriceOrNothing) {

@@ -6,7 +6,6 @@
 #include "core/Hollin/Beans.h"
 #include "production/Managers/WorkCompleteProcessor.h"
 #include "production/Standins/ProductionStandins.h"
-#include "platform/services/Standins/AnalyticEventsStandin.h"
 #include "production/IResearchBoosts.h"
 #include "production/WorkerDataCalculator.h"
 #include "production/ProductionParamsUnit.h"
@@ -22,9 +21,8 @@ namespace {
 
 class ServiceLookupTest : public testing_support::EngineTest {
 protected:
-    // As the composition root registers the platform's analytics stand-in.
-    Hollin::ClassTable::Scoped m_Classes{
-        Hollin::Describe<services::AnalyticEventsStandin>().Controller().Implements<services::IAnalyticEvents>()};
+    // An analytics bean as the game has one, so lookups of it are answered.
+    Hollin::ClassTable::Scoped m_Classes{Hollin::Describe<FakeAnalytics>().Controller().Implements<services::IAnalyticEvents>()};
 };
 
 TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
@@ -78,8 +76,11 @@ TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
     }
     EXPECT_EQ(Hollin::Beans::Find<IManagerController>(), managers);
 
-    Hollin::Beans::Find<services::IAnalyticEvents>()->LogEvent("Shaft3", {{"Level", 4}}, services::AnalyticType::ProductAnalytics);
-    EXPECT_TRUE(m_Log.Contains("event Shaft3 {\"Level\":4}"));
+    auto* analytics = dynamic_cast<FakeAnalytics*>(Hollin::Beans::Find<services::IAnalyticEvents>());
+    ASSERT_NE(analytics, nullptr);
+    analytics->LogEvent("Shaft3", {{"Level", 4}}, services::AnalyticType::ProductAnalytics);
+    ASSERT_EQ(analytics->sent.size(), 1u);
+    EXPECT_EQ(analytics->sent[0].parameters, (nlohmann::json{{"Level", 4}}));
 }
 
 }  // namespace
