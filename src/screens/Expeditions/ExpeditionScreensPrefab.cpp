@@ -145,7 +145,7 @@ ui::Button* ExpeditionScreensPrefab::BuildHudButton(GameObject* hudCanvas) {
     rect->SetAnchors({0, 1}, {0, 1});
     rect->SetPivot({0.5f, 0.5f});
     rect->SetSizeDelta({96, 96});
-    rect->SetAnchoredPosition({70, -434});
+    rect->SetAnchoredPosition({70, -544});
     auto* image = object->AddComponent<ui::Image>();
     image->sprite = "Expedition";
     auto* button = object->AddComponent<ui::Button>();

@@ -12,7 +12,7 @@ public:
     static ExpeditionObject* BuildCard(engine::GameObject* parent, float y);
     // The window under the window root and the controller's way to it.
     static void Build(engine::GameObject* windowsRoot);
-    // The HUD's expedition button, under the prestige button.
+    // The HUD's expedition button, under the research button.
     static ui::Button* BuildHudButton(engine::GameObject* hudCanvas);
 };
 
