@@ -10,7 +10,7 @@
 #include "production/ILocationChangeReciver.h"
 #include "ui/Hud/GameUI.h"
 #include "ui/Hud/SCPopup.h"
-#include "ui/Hud/SpecialNotifyManager.h"
+#include "ui/Hud/SideNotifyManager.h"
 #include "ui/Windows/IGUIPanelsOverlay.h"
 #include "world/FlyCurrency/FlyCurrencyTween.h"
 

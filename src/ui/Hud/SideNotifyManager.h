@@ -9,7 +9,7 @@
 #include "core/Timer/RefTimer.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
-#include "ui/Hud/SpecialEventButton.h"
+#include "ui/Hud/SideEventButton.h"
 
 class SpecialNotifyManager final : public engine::Component {
 public:

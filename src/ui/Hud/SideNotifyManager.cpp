@@ -1,4 +1,4 @@
-#include "ui/Hud/SpecialNotifyManager.h"
+#include "ui/Hud/SideNotifyManager.h"
 
 #include "core/TextLib.h"
 

@@ -1,4 +1,4 @@
-#include "ui/Hud/SpecialEventButton.h"
+#include "ui/Hud/SideEventButton.h"
 
 #include "platform/engine/GameObject.h"
 
