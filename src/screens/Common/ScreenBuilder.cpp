@@ -1,0 +1,84 @@
+#include "screens/Common/ScreenBuilder.h"
+
+#include "platform/ui/RectTransform.h"
+
+namespace ScreenBuilder {
+
+using engine::GameObject;
+
+GameObject* Node(const std::string& name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos) {
+    auto* go = GameObject::Create(name, parent);
+    auto* rect = go->AddComponent<ui::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(pos);
+    return go;
+}
+
+GameObject* TopNode(const std::string& name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos) {
+    GameObject* go = Node(name, parent, size, pos);
+    auto* rect = go->GetComponent<ui::RectTransform>();
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetAnchoredPosition(pos);
+    return go;
+}
+
+ui::Image* Picture(const std::string& name, GameObject* parent, const std::string& sprite, ui::Vector2 size, ui::Vector2 pos, bool raycast) {
+    auto* image = Node(name, parent, size, pos)->AddComponent<ui::Image>();
+    image->sprite = sprite;
+    image->raycastTarget = raycast;
+    return image;
+}
+
+ui::Text* Label(const std::string& name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text,
+                ui::TextAlignment alignment) {
+    return Label(name, parent, size, pos, fontSize, text, TextStyle{.alignment = alignment});
+}
+
+ui::Text* Label(const std::string& name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text,
+                const TextStyle& style) {
+    auto* label = Node(name, parent, size, pos)->AddComponent<ui::Text>();
+    label->raycastTarget = false;
+    label->fontSize = fontSize;
+    label->alignment = style.alignment;
+    label->color = style.color;
+    label->bold = style.bold;
+    label->enableWordWrapping = style.wordWrapping;
+    label->SetText(text);
+    return label;
+}
+
+ui::Button* ImageButton(const std::string& name, GameObject* parent, const std::string& sprite, ui::Vector2 size, ui::Vector2 pos) {
+    auto* image = Picture(name, parent, sprite, size, pos);
+    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
+    button->targetGraphic = image;
+    return button;
+}
+
+ui::Button* TextButton(const std::string& name, GameObject* parent, const std::string& sprite, ui::Vector2 size, ui::Vector2 pos,
+                       const std::string& text, float fontSize, const CaptionStyle& style, ui::Text** caption) {
+    ui::Button* button = ImageButton(name, parent, sprite, size, pos);
+    ui::Text* label = Label("Text", button->GetGameObject(), size - style.inset, {}, fontSize, text, style.text);
+    if (caption) *caption = label;
+    return button;
+}
+
+ui::Button* CloseButton(GameObject* parent, ui::Vector2 pos, float size) {
+    return ImageButton("CloseButton", parent, "achievement_close", {size, size}, pos);
+}
+
+ui::Button* HudButton(const std::string& name, GameObject* hudCanvas, const std::string& sprite, ui::Vector2 pos) {
+    auto* object = GameObject::Create(name, hudCanvas);
+    auto* rect = object->AddComponent<ui::RectTransform>();
+    rect->SetAnchors({0, 1}, {0, 1});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta({96, 96});
+    rect->SetAnchoredPosition(pos);
+    auto* image = object->AddComponent<ui::Image>();
+    image->sprite = sprite;
+    auto* button = object->AddComponent<ui::Button>();
+    button->targetGraphic = image;
+    return button;
+}
+
+}  // namespace ScreenBuilder

@@ -1,0 +1,52 @@
+#pragma once
+// The pieces every window builder makes its object trees from: sized rectangles, pictures,
+// labels and buttons. Sizes and positions are canvas units; a position is the offset of the
+// object's centre from its parent's centre unless said otherwise.
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace ScreenBuilder {
+
+// The look of a label; a window whose texts share one keeps it in a constant.
+struct TextStyle {
+    ui::TextAlignment alignment = ui::TextAlignment::Center;
+    ui::Color color{1, 1, 1, 1};
+    bool bold = false;
+    bool wordWrapping = true;
+};
+
+// How a button's caption sits on it: how far it keeps inside the button's edges, and its look.
+struct CaptionStyle {
+    ui::Vector2 inset{20, 10};
+    TextStyle text{};
+};
+
+engine::GameObject* Node(const std::string& name, engine::GameObject* parent, ui::Vector2 size, ui::Vector2 pos = {});
+// Hung from the top edge of its parent, so it grows downwards; `pos` is the offset of its top edge.
+engine::GameObject* TopNode(const std::string& name, engine::GameObject* parent, ui::Vector2 size, ui::Vector2 pos = {});
+
+// `raycast` false lets clicks through to what lies below.
+ui::Image* Picture(const std::string& name, engine::GameObject* parent, const std::string& sprite, ui::Vector2 size, ui::Vector2 pos = {},
+                   bool raycast = true);
+
+// Labels never catch clicks.
+ui::Text* Label(const std::string& name, engine::GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {},
+                ui::TextAlignment alignment = ui::TextAlignment::Center);
+ui::Text* Label(const std::string& name, engine::GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text,
+                const TextStyle& style);
+
+// A picture that is pressed as a button.
+ui::Button* ImageButton(const std::string& name, engine::GameObject* parent, const std::string& sprite, ui::Vector2 size, ui::Vector2 pos);
+// The same with a caption across it, handed back through `caption` for windows that change it later.
+ui::Button* TextButton(const std::string& name, engine::GameObject* parent, const std::string& sprite, ui::Vector2 size, ui::Vector2 pos,
+                       const std::string& text, float fontSize = 40, const CaptionStyle& style = {}, ui::Text** caption = nullptr);
+// The round cross in a window's corner.
+ui::Button* CloseButton(engine::GameObject* parent, ui::Vector2 pos, float size);
+// A square button in the HUD's left column; `pos` is measured from the canvas's top-left corner.
+ui::Button* HudButton(const std::string& name, engine::GameObject* hudCanvas, const std::string& sprite, ui::Vector2 pos);
+
+}  // namespace ScreenBuilder
