@@ -8,50 +8,20 @@
 #include "platform/ui/Text.h"
 #include "progression/Achievements/AchievementController.h"
 #include "screens/Achievements/AchievementWindow.h"
+#include "screens/Common/ScreenBuilder.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/WindowSystemBuilder.h"
 
 namespace {
 
 using engine::GameObject;
+using ScreenBuilder::CloseButton;
+using ScreenBuilder::Label;
+using ScreenBuilder::Node;
+using ScreenBuilder::Picture;
 
-GameObject* Node(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos = {}) {
-    auto* go = GameObject::Create(name, parent);
-    auto* rect = go->AddComponent<ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(pos);
-    return go;
-}
-
-ui::Image* Picture(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos = {}) {
-    auto* image = Node(name, parent, size, pos)->AddComponent<ui::Image>();
-    image->sprite = sprite;
-    return image;
-}
-
-ui::Text* Label(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {},
-                ui::TextAlignment alignment = ui::TextAlignment::Center) {
-    auto* label = Node(name, parent, size, pos)->AddComponent<ui::Text>();
-    label->raycastTarget = false;
-    label->fontSize = fontSize;
-    label->alignment = alignment;
-    label->SetText(text);
-    return label;
-}
-
-ui::Button* TextButton(const char* name, GameObject* parent, ui::Vector2 pos, const char* key) {
-    auto* image = Picture(name, parent, "achievement_button", {320, 110}, pos);
-    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
-    button->targetGraphic = image;
-    Label("Text", image->GetGameObject(), {300, 100}, {}, 40, TextLocalizer::Localize(key));
-    return button;
-}
-
-ui::Button* CloseButton(GameObject* parent, ui::Vector2 pos, float size) {
-    auto* image = Picture("CloseButton", parent, "achievement_close", {size, size}, pos);
-    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
-    button->targetGraphic = image;
-    return button;
+ui::Button* OkButton(GameObject* parent, ui::Vector2 pos) {
+    return ScreenBuilder::TextButton("Button", parent, "achievement_button", {320, 110}, pos, TextLocalizer::Localize("treasure_ok"));
 }
 
 void HideOnClick(ui::Button* button, GameObject* target) {
@@ -72,7 +42,7 @@ GetAchievementWindow* BuildInnerPopup(GameObject* parent) {
     popup->m_BackImage = Picture("Back", panel, "substrate0", {300, 340}, {0, 60});
     popup->m_IconImage = Picture("Icon", popup->m_BackImage->GetGameObject(), "", {200, 200}, {0, 20});
     popup->m_NameText = Label("Name", panel, {700, 80}, {0, -170}, 42);
-    popup->m_Button = TextButton("Button", panel, {0, -280}, "treasure_ok");
+    popup->m_Button = OkButton(panel, {0, -280});
     auto* exec = root->AddComponent<ExecPopup>();
     exec->alpha_group = group;
     popup->m_ExecPopup = exec;
@@ -93,7 +63,7 @@ AchievementInfoView* BuildInfoPanel(GameObject* parent) {
     info->m_InAppDescriptionText = Label("Description", inApp, {880, 110}, {0, 100}, 36);
     info->m_InAppRewardText = Label("Reward", inApp, {880, 60}, {0, 10}, 38);
     inApp->SetActive(false);
-    info->m_Button = TextButton("Button", panel, {0, -140}, "treasure_ok");
+    info->m_Button = OkButton(panel, {0, -140});
     HideOnClick(info->m_Button.Get(), panel);
     panel->SetActive(false);
     return info;
@@ -142,7 +112,7 @@ GameObject* AchievementScreensPrefab::BuildWindow(GameObject* parent) {
 
     GameObject* first = Picture("StartInfoObject", panel, "achievement_info_panel", {900, 560}, {0, 0})->GetGameObject();
     Label("Text", first, {820, 340}, {0, 60}, 38, TextLocalizer::Localize("treasure_first_info"));
-    HideOnClick(TextButton("Button", first, {0, -190}, "treasure_ok"), first);
+    HideOnClick(OkButton(first, {0, -190}), first);
     first->SetActive(false);
     window->m_StartInfoObject = first;
 
@@ -181,16 +151,7 @@ void AchievementScreensPrefab::Build(GameObject* windowsRoot) {
 }
 
 ui::Button* AchievementScreensPrefab::BuildHudButton(GameObject* hudCanvas) {
-    auto* object = GameObject::Create("AchievementButton", hudCanvas);
-    auto* rect = object->AddComponent<ui::RectTransform>();
-    rect->SetAnchors({0, 1}, {0, 1});
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta({96, 96});
-    rect->SetAnchoredPosition({70, -214});
-    auto* image = object->AddComponent<ui::Image>();
-    image->sprite = "Achievement";
-    auto* button = object->AddComponent<ui::Button>();
-    button->targetGraphic = image;
+    ui::Button* button = ScreenBuilder::HudButton("AchievementButton", hudCanvas, "Achievement", {70, -214});
     button->onClick.AddListener([] {
         if (auto* achievements = PlayerTask::AchievementController::Instance()) achievements->OnClick();
     });

@@ -13,6 +13,7 @@
 #include "screens/Boosters/BoostersWindow.h"
 #include "screens/Boosters/Calendar.h"
 #include "screens/Boosters/GetBoostWindow.h"
+#include "screens/Common/ScreenBuilder.h"
 #include "ui/Hud/BottonPanelModul.h"
 #include "ui/Hud/CurrencyIndicators.h"
 #include "ui/Windows/Animators/ExecPopup.h"
@@ -21,50 +22,18 @@
 namespace {
 
 using engine::GameObject;
+using ScreenBuilder::CloseButton;
+using ScreenBuilder::Label;
+using ScreenBuilder::Node;
+using ScreenBuilder::Picture;
+using ScreenBuilder::TextButton;
 
-const ui::Color kDark{0.24f, 0.16f, 0.1f, 1};
-
-GameObject* Node(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos = {}) {
-    auto* go = GameObject::Create(name, parent);
-    auto* rect = go->AddComponent<ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(pos);
-    return go;
-}
-
-ui::Image* Picture(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos = {}, bool raycast = true) {
-    auto* image = Node(name, parent, size, pos)->AddComponent<ui::Image>();
-    image->sprite = sprite;
-    image->raycastTarget = raycast;
-    return image;
-}
-
-ui::Text* Label(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {},
-                ui::Color color = {1, 1, 1, 1}) {
-    auto* label = Node(name, parent, size, pos)->AddComponent<ui::Text>();
-    label->raycastTarget = false;
-    label->fontSize = fontSize;
-    label->alignment = ui::TextAlignment::Center;
-    label->bold = true;
-    label->color = color;
-    label->SetText(text);
-    return label;
-}
-
-ui::Button* TextButton(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos, const std::string& text) {
-    auto* image = Picture(name, parent, sprite, size, pos);
-    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
-    button->targetGraphic = image;
-    Label("Text", image->GetGameObject(), {size.x - 20, size.y - 10}, {}, 40, text);
-    return button;
-}
-
-ui::Button* CloseButton(GameObject* parent, ui::Vector2 pos) {
-    auto* image = Picture("CloseButton", parent, "achievement_close", {110, 110}, pos);
-    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
-    button->targetGraphic = image;
-    return button;
-}
+// Every text of the booster screens is bold: white on the coloured parts, dark on the light ones.
+constexpr ui::Color kDark{0.24f, 0.16f, 0.1f, 1};
+constexpr ScreenBuilder::TextStyle kBold{.bold = true};
+constexpr ScreenBuilder::TextStyle kDarkBold{.color = kDark, .bold = true};
+constexpr ScreenBuilder::TextStyle kGoldBold{.color = {1, 0.86f, 0.3f, 1}, .bold = true};
+constexpr ScreenBuilder::CaptionStyle kCaption{.text = kBold};
 
 BoosterGridPanel* Grid(const char* name, GameObject* parent, ui::Vector2 pos, int columns, ui::Vector2 cell) {
     GameObject* object = Node(name, parent, {static_cast<float>(columns) * cell.x, cell.y}, pos);
@@ -89,10 +58,10 @@ ActivateBoosterTween* BuildActivateCard(GameObject* overlay, GameObject* target,
     tween->m_BlueCard = blue->AddComponent<ui::CanvasGroup>();
     *icon = Picture("Booster", card, "", {300, 300}, {0, 175}, false);
     tween->m_BoosterOnCard = (*icon)->GetGameObject();
-    Label("Title", card, {560, 70}, {0, 360}, 44, TextLocalizer::Localize("Booster_Activated"), kDark);
-    *amount = Label("Amount", card, {560, 140}, {0, -60}, 46, {}, kDark);
+    Label("Title", card, {560, 70}, {0, 360}, 44, TextLocalizer::Localize("Booster_Activated"), kDarkBold);
+    *amount = Label("Amount", card, {560, 140}, {0, -60}, 46, {}, kDarkBold);
     tween->m_DescriptionsOnCard.emplace_back((*amount)->GetGameObject());
-    *continueButton = TextButton("Continue", card, "button_green", {380, 120}, {0, -290}, TextLocalizer::Localize("Booster_Continue"));
+    *continueButton = TextButton("Continue", card, "button_green", {380, 120}, {0, -290}, TextLocalizer::Localize("Booster_Continue"), 40, kCaption);
     tween->m_DescriptionsOnCard.emplace_back((*continueButton)->GetGameObject());
     *iconFly = Picture("BoosterFly", overlay, "", {200, 200}, {}, false);
     tween->m_BoosterFly = (*iconFly)->GetGameObject();
@@ -113,9 +82,9 @@ BoosterCard* BoosterScreensPrefab::BuildCard(GameObject* parent) {
     card->icon_small = Picture("IconSmall", root, "", {70, 70}, {80, 100}, false);
     GameObject* plate = Picture("ValuePlate", root, "booster_value_plate", {130, 50}, {0, -30}, false)->GetGameObject();
     card->valuePlate = plate;
-    card->valueText = Label("Value", plate, {130, 50}, {}, 38, {}, {1, 0.86f, 0.3f, 1});
-    card->timeText = Label("Time", root, {260, 46}, {0, -84}, 34, {}, kDark);
-    card->countText = Label("Count", root, {260, 46}, {0, -128}, 36, {}, kDark);
+    card->valueText = Label("Value", plate, {130, 50}, {}, 38, {}, kGoldBold);
+    card->timeText = Label("Time", root, {260, 46}, {0, -84}, 34, {}, kDarkBold);
+    card->countText = Label("Count", root, {260, 46}, {0, -128}, 36, {}, kDarkBold);
     root->SetActive(false);
     return card;
 }
@@ -125,10 +94,10 @@ GameObject* BoosterScreensPrefab::BuildWindow(GameObject* parent) {
     auto* group = root->AddComponent<ui::CanvasGroup>();
     GameObject* panel = Picture("Panel", root, "boosters_window_panel", {1000, 1560})->GetGameObject();
     auto* window = root->AddComponent<BoostersWindow>();
-    Label("Title", panel, {700, 90}, {0, 700}, 58, TextLocalizer::Localize("Booster_Title"));
-    window->close_btn = CloseButton(panel, {430, 700});
+    Label("Title", panel, {700, 90}, {0, 700}, 58, TextLocalizer::Localize("Booster_Title"), kBold);
+    window->close_btn = CloseButton(panel, {430, 700}, 110);
     window->activeBossters = Picture("ActiveBoosters", panel, "booster_badge", {170, 110}, {-380, 700}, false);
-    window->activeBosstersText = Label("Text", window->activeBossters->GetGameObject(), {160, 100}, {}, 48);
+    window->activeBosstersText = Label("Text", window->activeBossters->GetGameObject(), {160, 100}, {}, 48, {}, kBold);
     // The cards scroll inside the panel, under the title and above the offer button.
     GameObject* viewport = Node("Viewport", panel, {940, 1220}, {0, -15});
     viewport->AddComponent<ui::RectMask2D>();
@@ -143,15 +112,15 @@ GameObject* BoosterScreensPrefab::BuildWindow(GameObject* parent) {
     contentRect->SetPivot({0.5f, 1});
     scroll->content = contentRect;
     window->m_Content = contentRect;
-    window->m_TimedTitle = Label("TimedTitle", content, {900, 60}, {0, -35}, 40, TextLocalizer::Localize("Booster_Timed"), kDark)->GetGameObject();
+    window->m_TimedTitle = Label("TimedTitle", content, {900, 60}, {0, -35}, 40, TextLocalizer::Localize("Booster_Timed"), kDarkBold)->GetGameObject();
     window->m_BoostersGrid = Grid("BoostersGrid", content, {0, -70}, 3, {300, 325});
-    window->m_InstantTitle = Label("InstantTitle", content, {900, 60}, {0, -400}, 40, TextLocalizer::Localize("Booster_Instant"), kDark)->GetGameObject();
+    window->m_InstantTitle = Label("InstantTitle", content, {900, 60}, {0, -400}, 40, TextLocalizer::Localize("Booster_Instant"), kDarkBold)->GetGameObject();
     window->instances_grid = Grid("InstancesGrid", content, {0, -440}, 3, {300, 325});
     for (GameObject* section : {window->m_TimedTitle.Get(), window->m_BoostersGrid->GetGameObject(), window->m_InstantTitle.Get(),
                                 window->instances_grid->GetGameObject()})
         section->GetComponent<ui::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
     window->foreverBoostMoneyButton =
-        TextButton("ForeverBoost", panel, "button_orange", {560, 110}, {0, -690}, TextLocalizer::Localize("Booster_Forever"));
+        TextButton("ForeverBoost", panel, "button_orange", {560, 110}, {0, -690}, TextLocalizer::Localize("Booster_Forever"), 40, kCaption);
     GameObject* pool = Node("CardPool", root, {10, 10});
     pool->SetActive(false);
     window->m_PoolRoot = pool;
@@ -200,8 +169,8 @@ GameObject* BoosterScreensPrefab::BuildGetBoostWindow(GameObject* parent) {
     GameObject* panel = Picture("Panel", root, "popup_plate", {700, 600})->GetGameObject();
     auto* window = root->AddComponent<GetBoostWindow>();
     window->icon = Picture("Icon", panel, "", {220, 220}, {0, 120}, false);
-    window->label = Label("Label", panel, {640, 70}, {0, -50}, 44, {}, kDark);
-    window->btn = TextButton("Add", panel, "button_green", {300, 110}, {0, -190}, "+1");
+    window->label = Label("Label", panel, {640, 70}, {0, -50}, 44, {}, kDarkBold);
+    window->btn = TextButton("Add", panel, "button_green", {300, 110}, {0, -190}, "+1", 40, kCaption);
     auto* exec = root->AddComponent<ExecPopup>();
     exec->alpha_group = group;
     root->SetActive(false);
@@ -214,13 +183,13 @@ GameObject* BoosterScreensPrefab::BuildCalendarWindow(GameObject* parent) {
     GameObject* panel = Picture("Panel", root, "popup_plate", {880, 900})->GetGameObject();
     auto* window = root->AddComponent<CalendarWindow>();
     auto* calendar = panel->AddComponent<Calendar>();
-    calendar->MonthAndYear = Label("MonthAndYear", panel, {800, 80}, {0, 360}, 48, {}, kDark);
+    calendar->MonthAndYear = Label("MonthAndYear", panel, {800, 80}, {0, 360}, 48, {}, kDarkBold);
     for (int w = 0; w < 6; ++w) {
         GameObject* week = Node("Week", panel, {840, 110}, {0, 240 - 110.f * static_cast<float>(w)});
         for (int d = 0; d < 7; ++d) {
             GameObject* cell = Node("Day", week, {110, 100}, {-360 + 120.f * static_cast<float>(d), 0});
             Picture("Back", cell, "white", {104, 94}, {}, false);
-            Label("Number", cell, {100, 90}, {}, 40, {}, kDark);
+            Label("Number", cell, {100, 90}, {}, 40, {}, kDarkBold);
         }
         calendar->weeks.emplace_back(week);
     }
@@ -237,7 +206,7 @@ UI::MainScreen::BoostItem* BoosterScreensPrefab::BuildIcon(GameObject* parent) {
     item->image = object->AddComponent<ui::Image>();
     item->image->raycastTarget = false;
     GameObject* plate = Picture("ValuePlate", object, "booster_value_plate", {84, 34}, {0, -40}, false)->GetGameObject();
-    item->valueText = Label("Value", plate, {84, 34}, {}, 26, {}, {1, 0.86f, 0.3f, 1});
+    item->valueText = Label("Value", plate, {84, 34}, {}, 26, {}, kGoldBold);
     return item;
 }
 
@@ -258,8 +227,8 @@ BoosterScreensPrefab::Hud BoosterScreensPrefab::BuildHud(GameObject* hudCanvas, 
     out.strip = strip->AddComponent<BottonBackIndicator>();
     GameObject* back = Picture("Background", strip, "booster_strip", {320, 76}, {}, false)->GetGameObject();
     out.strip->backgrounds.emplace_back(back);
-    out.strip->multipliers.emplace_back(Label("Multiplier", back, {110, 70}, {-95, 0}, 40, {}, {1, 0.86f, 0.3f, 1}));
-    out.strip->timesLeft.emplace_back(Label("TimeLeft", back, {200, 70}, {50, 0}, 34));
+    out.strip->multipliers.emplace_back(Label("Multiplier", back, {110, 70}, {-95, 0}, 40, {}, kGoldBold));
+    out.strip->timesLeft.emplace_back(Label("TimeLeft", back, {200, 70}, {50, 0}, 34, {}, kBold));
     back->SetActive(false);
     if (auto* indicators = hudCanvas->GetComponentInChildren<CurrencyIndicators>(true)) indicators->bottonBackIndicator = out.strip;
 

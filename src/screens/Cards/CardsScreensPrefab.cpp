@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/Cards/CardsWindow.h"
+#include "screens/Common/ScreenBuilder.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/WindowController.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -16,56 +17,28 @@
 namespace {
 
 using engine::GameObject;
+using ScreenBuilder::ImageButton;
+using ScreenBuilder::Label;
+using ScreenBuilder::Node;
+using ScreenBuilder::Picture;
 
-constexpr ui::Color kWhite{1, 1, 1, 1};
 constexpr ui::Color kDark{0.16f, 0.12f, 0.1f, 1};
+// The texts of the cards keep to one line.
+constexpr ScreenBuilder::TextStyle kLine{.wordWrapping = false};
+constexpr ScreenBuilder::TextStyle kDarkLine{.color = kDark, .wordWrapping = false};
 constexpr ui::Vector2 kSlotSize{280, 360};
-
-GameObject* Node(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos = {}) {
-    auto* go = GameObject::Create(name, parent);
-    auto* rect = go->AddComponent<ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(pos);
-    return go;
-}
-
-ui::Image* Picture(const char* name, GameObject* parent, const std::string& sprite, ui::Vector2 size, ui::Vector2 pos = {}, bool raycast = false) {
-    auto* image = Node(name, parent, size, pos)->AddComponent<ui::Image>();
-    image->sprite = sprite;
-    image->raycastTarget = raycast;
-    return image;
-}
-
-ui::Text* Label(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {},
-                ui::Color color = kWhite, ui::TextAlignment alignment = ui::TextAlignment::Center) {
-    auto* label = Node(name, parent, size, pos)->AddComponent<ui::Text>();
-    label->raycastTarget = false;
-    label->fontSize = fontSize;
-    label->alignment = alignment;
-    label->color = color;
-    label->enableWordWrapping = false;
-    label->SetText(text);
-    return label;
-}
-
-ui::Button* ImageButton(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos) {
-    auto* image = Picture(name, parent, sprite, size, pos, true);
-    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
-    button->targetGraphic = image;
-    return button;
-}
 
 CardsLevelProgressView* LevelBar(GameObject* parent, ui::Vector2 pos, float width) {
     GameObject* root = Node("LevelProgress", parent, {width, 60}, pos);
     auto* view = root->AddComponent<CardsLevelProgressView>();
-    Picture("Back", root, "upgrade_bar_back", {width - 40, 40}, {20, 0});
-    auto* fill = Picture("Fill", root, "cards_bar_fill", {width - 52, 30}, {20, 0});
+    Picture("Back", root, "upgrade_bar_back", {width - 40, 40}, {20, 0}, false);
+    auto* fill = Picture("Fill", root, "cards_bar_fill", {width - 52, 30}, {20, 0}, false);
     fill->type = ui::ImageType::Filled;
     fill->fillMethod = ui::FillMethod::Horizontal;
     view->level_progress_image = fill;
-    view->progress_lbl = Label("Progress", root, {width - 60, 40}, {20, 0}, 28, {}, kWhite);
-    view->circle = Picture("Circle", root, "cards_level_circle", {64, 64}, {-width / 2 + 32, 0});
-    view->level_lbl = Label("Level", view->circle->GetGameObject(), {60, 60}, {}, 32, {}, kDark);
+    view->progress_lbl = Label("Progress", root, {width - 60, 40}, {20, 0}, 28, {}, kLine);
+    view->circle = Picture("Circle", root, "cards_level_circle", {64, 64}, {-width / 2 + 32, 0}, false);
+    view->level_lbl = Label("Level", view->circle->GetGameObject(), {60, 60}, {}, 32, {}, kDarkLine);
     return view;
 }
 
@@ -78,48 +51,48 @@ Card* BuildCard(const char* name, GameObject* parent, ui::Vector2 pos, std::shar
     card->click_catcher = card->background->GetGameObject()->template AddComponent<Utility::UIElements::CustomEventTrigger>();
     GameObject* active = Node("ActivePart", root, kSlotSize);
     card->active_part = active;
-    card->character_preview = Picture("Character", active, "", {200, 220}, {0, 50});
-    card->value_lbl = Label("Value", active, {240, 50}, {0, -95}, 40, {}, kDark);
+    card->character_preview = Picture("Character", active, "", {200, 220}, {0, 50}, false);
+    card->value_lbl = Label("Value", active, {240, 50}, {0, -95}, 40, {}, kDarkLine);
     card->level_progress = LevelBar(active, {0, -148}, 250);
-    card->passive_image = Picture("Locked", root, "", kSlotSize);
-    auto* check = Picture("Check", root, "cards_check", {72, 72}, {110, 150});
+    card->passive_image = Picture("Locked", root, "", kSlotSize, {}, false);
+    auto* check = Picture("Check", root, "cards_check", {72, 72}, {110, 150}, false);
     card->check = check->GetGameObject();
     check->GetGameObject()->SetActive(false);
     // The chest-opening marks, hidden until a chest shows what it gave.
     card->openCard = Node("OpenCard", root, kSlotSize);
-    card->newTextCard = Label("New", root, {200, 50}, {0, 150}, 36, TextLocalizer::Localize("Cards_New"))->GetGameObject();
+    card->newTextCard = Label("New", root, {200, 50}, {0, 150}, 36, TextLocalizer::Localize("Cards_New"), kLine)->GetGameObject();
     card->newTextCard->SetActive(false);
-    card->plusAmountCard = Label("PlusAmount", root, {200, 50}, {-60, 100}, 36, {}, kDark);
+    card->plusAmountCard = Label("PlusAmount", root, {200, 50}, {-60, 100}, 36, {}, kDarkLine);
     card->plusAmountCard->GetGameObject()->SetActive(false);
-    card->lblLvlArrow = Label("LevelArrow", root, {80, 50}, {90, 100}, 36, {}, kDark);
+    card->lblLvlArrow = Label("LevelArrow", root, {80, 50}, {90, 100}, 36, {}, kDarkLine);
     card->lblLvlArrow->GetGameObject()->SetActive(false);
-    card->arrowLvlUp = Picture("ArrowUp", root, "upgrade_arrow", {48, 48}, {120, 100})->GetGameObject();
+    card->arrowLvlUp = Picture("ArrowUp", root, "upgrade_arrow", {48, 48}, {120, 100}, false)->GetGameObject();
     card->arrowLvlUp->SetActive(false);
     return card;
 }
 
 CardsBanner* BuildBanner(GameObject* panel, std::shared_ptr<const ColoredEnumsConfig> colors) {
-    GameObject* root = Picture("Banner", panel, "cards_banner_back", {940, 470}, {0, 330})->GetGameObject();
+    GameObject* root = Picture("Banner", panel, "cards_banner_back", {940, 470}, {0, 330}, false)->GetGameObject();
     auto* banner = root->AddComponent<CardsBanner>();
     banner->colors_config = std::move(colors);
-    banner->background = Picture("Background", root, "cards_card_back", {300, 400}, {-290, 0});
-    banner->equipment_back = Picture("Equipment", banner->background->GetGameObject(), "", {150, 110}, {60, -120});
+    banner->background = Picture("Background", root, "cards_card_back", {300, 400}, {-290, 0}, false);
+    banner->equipment_back = Picture("Equipment", banner->background->GetGameObject(), "", {150, 110}, {60, -120}, false);
     banner->group_sprites = {{ProductionGroup::Lift, "lift_cabin"}, {ProductionGroup::Trade, "trolley"}};
-    banner->character_view = Picture("CharacterView", banner->background->GetGameObject(), "", {240, 280}, {0, 30});
-    banner->name_lbl = Label("Name", root, {560, 70}, {160, 170}, 50);
-    banner->rarity_lbl = Label("Rarity", root, {560, 50}, {160, 110}, 36);
+    banner->character_view = Picture("CharacterView", banner->background->GetGameObject(), "", {240, 280}, {0, 30}, false);
+    banner->name_lbl = Label("Name", root, {560, 70}, {160, 170}, 50, {}, kLine);
+    banner->rarity_lbl = Label("Rarity", root, {560, 50}, {160, 110}, 36, {}, kLine);
     banner->level_progress = LevelBar(root, {160, 40}, 480);
-    banner->value_lbl = Label("Value", root, {560, 70}, {160, -40}, 56);
+    banner->value_lbl = Label("Value", root, {560, 70}, {160, -40}, 56, {}, kLine);
     GameObject* hint = Node("HintBox", root, {580, 110}, {160, -145});
     auto* hintBox = hint->AddComponent<HintBox>();
-    hintBox->hint_lbl = Label("Hint", hint, {580, 110}, {}, 30);
+    hintBox->hint_lbl = Label("Hint", hint, {580, 110}, {}, 30, {}, kLine);
     hintBox->hint_lbl->enableWordWrapping = true;
     hintBox->hint_group = {{ProductionGroup::Mine, "Cards_Hint_Mine"}, {ProductionGroup::Lift, "Cards_Hint_Lift"}, {ProductionGroup::Trade, "Cards_Hint_Trade"}};
     banner->hint_box = hintBox;
     GameObject* bonus = Node("BonusBlock", root, {560, 60}, {160, -210});
     banner->bonus_block = bonus;
-    banner->bonus_desc_lbl = Label("BonusDesc", bonus, {360, 60}, {-100, 0}, 30);
-    banner->bonus_value_lbl = Label("BonusValue", bonus, {200, 60}, {180, 0}, 30);
+    banner->bonus_desc_lbl = Label("BonusDesc", bonus, {360, 60}, {-100, 0}, 30, {}, kLine);
+    banner->bonus_value_lbl = Label("BonusValue", bonus, {200, 60}, {180, 0}, 30, {}, kLine);
     bonus->SetActive(false);
     // The front end draws no render textures: the room keeps the worker off screen.
     GameObject* room = GameObject::Create("CameraRoom", root);
@@ -138,7 +111,7 @@ SwapButtons* BuildTabs(GameObject* panel) {
     std::array<ui::Button*, 3> buttons{};
     for (std::size_t i = 0; i < names.size(); ++i) {
         buttons[i] = ImageButton(names[i].first, root, i == 0 ? "cards_tab_on" : "cards_tab_off", {300, 96}, {-310.f + 310.f * static_cast<float>(i), 0});
-        Label("Text", buttons[i]->GetGameObject(), {280, 80}, {}, 38, TextLocalizer::Localize(names[i].second));
+        Label("Text", buttons[i]->GetGameObject(), {280, 80}, {}, 38, TextLocalizer::Localize(names[i].second), kLine);
     }
     tabs->mine_btn = buttons[0];
     tabs->lift_btn = buttons[1];
@@ -154,7 +127,7 @@ GameObject* CardsScreensPrefab::BuildWindow(GameObject* parent) {
     GameObject* panel = Picture("Panel", root, "cards_window_panel", {1000, 1640}, {}, true)->GetGameObject();
     auto* window = root->AddComponent<CardsWindow>();
     auto colors = ColoredEnumsConfig::Load(kRarityColorsPath);
-    window->title = Label("Title", panel, {760, 90}, {0, 740}, 56);
+    window->title = Label("Title", panel, {760, 90}, {0, 740}, 56, {}, kLine);
     window->titles = {{ProductionGroup::Mine, "Cards_Title_Mine"}, {ProductionGroup::Lift, "Cards_Title_Lift"}, {ProductionGroup::Trade, "Cards_Title_Trade"}};
     window->close_btn = ImageButton("CloseButton", panel, "upgrade_close", {110, 110}, {440, 740});
     window->swap_buttons = BuildTabs(panel);
@@ -169,16 +142,16 @@ GameObject* CardsScreensPrefab::BuildWindow(GameObject* parent) {
     auto* popup = BuildCard<CardsActiveCard>("CardsActiveCard", panel, {}, colors);
     popup->GetGameObject()->localScale = {1.08f, 1.08f, 1};
     popup->button = ImageButton("SelectButton", popup->GetGameObject(), "button_green", {240, 80}, {0, -220});
-    Label("Text", popup->button->GetGameObject(), {220, 70}, {}, 36, TextLocalizer::Localize("Cards_Select"));
+    Label("Text", popup->button->GetGameObject(), {220, 70}, {}, 36, TextLocalizer::Localize("Cards_Select"), kLine);
     window->card_popup = popup;
 
     GameObject* chest = ImageButton("OpenCheastButton", panel, "cards_chest", {150, 130}, {-330, -750})->GetGameObject();
     auto* openCheast = chest->AddComponent<OpenCheastButton>();
     openCheast->btn = chest->GetComponent<ui::Button>();
-    openCheast->count_lbl = Label("Count", chest, {80, 50}, {55, 45}, 34);
+    openCheast->count_lbl = Label("Count", chest, {80, 50}, {55, 45}, 34, {}, kLine);
     window->open_cheast = openCheast;
     window->buy_cheasts = ImageButton("BuyCheasts", panel, "button_orange", {380, 110}, {200, -750});
-    Label("Text", window->buy_cheasts->GetGameObject(), {360, 90}, {}, 40, TextLocalizer::Localize("Cards_BuyChests"));
+    Label("Text", window->buy_cheasts->GetGameObject(), {360, 90}, {}, 40, TextLocalizer::Localize("Cards_BuyChests"), kLine);
 
     auto* exec = root->AddComponent<ExecPopup>();
     exec->alpha_group = group;
@@ -187,16 +160,7 @@ GameObject* CardsScreensPrefab::BuildWindow(GameObject* parent) {
 }
 
 ui::Button* CardsScreensPrefab::BuildHudButton(GameObject* hudCanvas) {
-    auto* object = GameObject::Create("CardsButton", hudCanvas);
-    auto* rect = object->AddComponent<ui::RectTransform>();
-    rect->SetAnchors({0, 1}, {0, 1});
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta({96, 96});
-    rect->SetAnchoredPosition({180, -214});
-    auto* image = object->AddComponent<ui::Image>();
-    image->sprite = "cards_hud_button";
-    auto* button = object->AddComponent<ui::Button>();
-    button->targetGraphic = image;
+    ui::Button* button = ScreenBuilder::HudButton("CardsButton", hudCanvas, "cards_hud_button", {180, -214});
     button->onClick.AddListener([] {
         WindowController* windows = WindowController::Instance();
         if (CardsWindow* window = windows ? windows->GetWindow<CardsWindow>() : nullptr) window->SelectGroup(ProductionGroup::Mine).Show();

@@ -8,56 +8,32 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "screens/Common/ScreenBuilder.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/WindowSystemBuilder.h"
 
 namespace {
 
 using engine::GameObject;
+using ScreenBuilder::CloseButton;
+using ScreenBuilder::ImageButton;
+using ScreenBuilder::Label;
+using ScreenBuilder::Node;
+using ScreenBuilder::Picture;
+using ScreenBuilder::TopNode;
 
 // Dark text on the light panels; button texts are white.
 constexpr engine::Color kInk{0.27f, 0.18f, 0.12f, 1};
-
-GameObject* Node(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos = {}) {
-    auto* go = GameObject::Create(name, parent);
-    auto* rect = go->AddComponent<ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(pos);
-    return go;
-}
-
-ui::Image* Picture(const char* name, GameObject* parent, const std::string& sprite, ui::Vector2 size, ui::Vector2 pos = {}) {
-    auto* image = Node(name, parent, size, pos)->AddComponent<ui::Image>();
-    image->sprite = sprite;
-    return image;
-}
-
-ui::Text* Label(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {},
-                ui::TextAlignment alignment = ui::TextAlignment::Center) {
-    auto* label = Node(name, parent, size, pos)->AddComponent<ui::Text>();
-    label->raycastTarget = false;
-    label->fontSize = fontSize;
-    label->alignment = alignment;
-    label->color = kInk;
-    label->SetText(text);
-    return label;
-}
-
-ui::Button* MakeButton(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos) {
-    auto* image = Picture(name, parent, sprite, size, pos);
-    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
-    button->targetGraphic = image;
-    return button;
-}
+constexpr ScreenBuilder::TextStyle kInkText{.color = kInk};
+constexpr ScreenBuilder::TextStyle kInkLeft{.alignment = ui::TextAlignment::Left, .color = kInk};
+constexpr ScreenBuilder::TextStyle kInkRight{.alignment = ui::TextAlignment::Right, .color = kInk};
 
 // A button with the video sign on its left and a text beside it.
 ui::Text* VideoButton(const char* name, GameObject* parent, const char* sprite, ui::Vector2 pos, const std::string& text, ui::Button** made) {
-    *made = MakeButton(name, parent, sprite, {440, 130}, pos);
+    *made = ImageButton(name, parent, sprite, {440, 130}, pos);
     GameObject* object = (*made)->GetGameObject();
     Picture("Video", object, "barrier_video", {80, 80}, {-160, 0})->raycastTarget = false;
-    ui::Text* label = Label("Text", object, {320, 110}, {40, 0}, 40, text);
-    label->color = {1, 1, 1, 1};
-    return label;
+    return Label("Text", object, {320, 110}, {40, 0}, 40, text);
 }
 
 }  // namespace
@@ -67,9 +43,9 @@ GameObject* CollectMoneyScreensPrefab::BuildCollectWindow(GameObject* parent) {
     auto* group = root->AddComponent<ui::CanvasGroup>();
     GameObject* panel = Picture("Panel", root, "popup_plate", {920, 1180})->GetGameObject();
     auto* window = root->AddComponent<CollectMoneyWindow>();
-    Label("Title", panel, {820, 90}, {0, 460}, 60, TextLocalizer::Localize("CollectMoney_Title"));
-    Label("Away", panel, {820, 60}, {0, 380}, 40, TextLocalizer::Localize("CollectMoney_Away"));
-    window->time_lbl = Label("Time", panel, {820, 70}, {0, 318}, 48);
+    Label("Title", panel, {820, 90}, {0, 460}, 60, TextLocalizer::Localize("CollectMoney_Title"), kInkText);
+    Label("Away", panel, {820, 60}, {0, 380}, 40, TextLocalizer::Localize("CollectMoney_Away"), kInkText);
+    window->time_lbl = Label("Time", panel, {820, 70}, {0, 318}, 48, {}, kInkText);
     window->eventIcons = Picture("ResourceIcon", panel, "", {90, 90}, {300, 318});
     window->eventIcons->raycastTarget = false;
     window->DefaultSpriteGold = "lot_of_money_island1";
@@ -77,7 +53,7 @@ GameObject* CollectMoneyScreensPrefab::BuildCollectWindow(GameObject* parent) {
     GameObject* start = Node("start_state", panel, {920, 800}, {0, -20});
     window->start_state = start;
     window->goldImage = Picture("Gold", start, "", {384, 288}, {0, 150});
-    window->center_value_lbl = Label("Value", start, {600, 100}, {40, -50}, 76);
+    window->center_value_lbl = Label("Value", start, {600, 100}, {40, -50}, 76, {}, kInkText);
     window->m_IconCoins.emplace_back(Picture("Coin", start, "", {90, 90}, {-300, -50}));
     ui::Button* ads = nullptr;
     window->ads_lbl = VideoButton("AdsButton", start, "button_orange", {0, -250}, "", &ads);
@@ -87,14 +63,14 @@ GameObject* CollectMoneyScreensPrefab::BuildCollectWindow(GameObject* parent) {
     GameObject* end = Node("end_state", panel, {920, 800}, {0, -20});
     window->end_state = end;
     window->goldImageAfter = Picture("Gold", end, "", {448, 336}, {0, 150});
-    window->before_value_lbl = Label("Before", end, {600, 60}, {0, -40}, 38);
+    window->before_value_lbl = Label("Before", end, {600, 60}, {0, -40}, 38, {}, kInkText);
     window->before_value_lbl->color = {0.45f, 0.4f, 0.35f, 1};
-    window->after_value_lbl = Label("After", end, {600, 100}, {40, -130}, 76);
+    window->after_value_lbl = Label("After", end, {600, 100}, {40, -130}, 76, {}, kInkText);
     window->m_IconCoins.emplace_back(Picture("Coin", end, "", {90, 90}, {-300, -130}));
     end->SetActive(false);
 
-    window->collect_button = MakeButton("CollectButton", panel, "button_green", {440, 130}, {0, -480});
-    Label("Text", window->collect_button->GetGameObject(), {420, 110}, {}, 48, TextLocalizer::Localize("CollectMoney_Collect"))->color = {1, 1, 1, 1};
+    window->collect_button = ImageButton("CollectButton", panel, "button_green", {440, 130}, {0, -480});
+    Label("Text", window->collect_button->GetGameObject(), {420, 110}, {}, 48, TextLocalizer::Localize("CollectMoney_Collect"));
 
     window->_coinAnimation._scale = 1;
     window->_coinAnimation._scatterRadius = 260;
@@ -115,9 +91,9 @@ MineInfoRow* CollectMoneyScreensPrefab::BuildRow(GameObject* parent) {
     auto* row = root->AddComponent<MineInfoRow>();
     row->icon = Picture("Icon", root, "", {100, 100}, {-370, 0});
     row->icon->raycastTarget = false;
-    row->title_lbl = Label("Title", root, {300, 60}, {-150, 20}, 36, {}, ui::TextAlignment::Left);
-    row->boost_lbl = Label("Boost", root, {300, 50}, {-150, -30}, 30, {}, ui::TextAlignment::Left);
-    row->money_lbl = Label("Money", root, {360, 80}, {230, 0}, 44, {}, ui::TextAlignment::Right);
+    row->title_lbl = Label("Title", root, {300, 60}, {-150, 20}, 36, {}, kInkLeft);
+    row->boost_lbl = Label("Boost", root, {300, 50}, {-150, -30}, 30, {}, kInkLeft);
+    row->money_lbl = Label("Money", root, {360, 80}, {230, 0}, 44, {}, kInkRight);
     return row;
 }
 
@@ -126,18 +102,15 @@ GameObject* CollectMoneyScreensPrefab::BuildInstantWindow(GameObject* parent) {
     auto* group = root->AddComponent<ui::CanvasGroup>();
     GameObject* panel = Picture("Panel", root, "popup_plate", {980, 1500})->GetGameObject();
     auto* window = root->AddComponent<InstantCollectionWindow>();
-    Label("Title", panel, {760, 90}, {0, 660}, 56, TextLocalizer::Localize("InstantCollection_Title"));
-    window->closeButton = MakeButton("CloseButton", panel, "achievement_close", {110, 110}, {420, 660});
+    Label("Title", panel, {760, 90}, {0, 660}, 56, TextLocalizer::Localize("InstantCollection_Title"), kInkText);
+    window->closeButton = CloseButton(panel, {420, 660}, 110);
     // The rows scroll inside the panel: thirty locations do not fit at once.
     GameObject* viewport = Node("Grid", panel, {900, 1000}, {0, 70});
     viewport->AddComponent<ui::RectMask2D>();
     // Something to drag on between and below the rows.
     viewport->AddComponent<ui::Image>()->color = {1, 1, 1, 0};
-    GameObject* content = Node("Content", viewport, {900, 1000});
+    GameObject* content = TopNode("Content", viewport, {900, 1000});
     auto* contentRect = content->GetComponent<ui::RectTransform>();
-    contentRect->SetAnchors({0.5f, 1}, {0.5f, 1});
-    contentRect->SetPivot({0.5f, 1});
-    contentRect->SetAnchoredPosition({});
     auto* scroll = viewport->AddComponent<ui::ScrollRect>();
     scroll->content = contentRect;
     scroll->horizontal = false;
@@ -150,7 +123,7 @@ GameObject* CollectMoneyScreensPrefab::BuildInstantWindow(GameObject* parent) {
     ui::Button* collect = nullptr;
     VideoButton("CollectAll", panel, "button_green", {230, -620}, TextLocalizer::Localize("InstantCollection_CollectAll"), &collect);
     window->collect_all = collect;
-    window->collect_all_lbl = Label("Sum", panel, {440, 60}, {230, -520}, 40);
+    window->collect_all_lbl = Label("Sum", panel, {440, 60}, {230, -520}, 40, {}, kInkText);
     auto* exec = root->AddComponent<ExecPopup>();
     exec->alpha_group = group;
     root->SetActive(false);

@@ -8,6 +8,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "production/Managers/ManagerController.h"
+#include "screens/Common/ScreenBuilder.h"
 #include "screens/Managers/ManagersWindow.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -17,48 +18,19 @@ namespace Windows::Managers {
 namespace {
 
 using engine::GameObject;
+using ScreenBuilder::ImageButton;
+using ScreenBuilder::Label;
+using ScreenBuilder::Node;
+using ScreenBuilder::Picture;
+using ScreenBuilder::TextButton;
+using ScreenBuilder::TopNode;
+
+// The small buttons of the cards leave their captions a thinner margin.
+constexpr ScreenBuilder::CaptionStyle kCaption{.inset = {16, 10}};
 
 // Common, senior, executive, super.
 constexpr std::array<ui::Color, 4> kRarityColors = {ui::Color{0.55f, 0.78f, 0.45f, 1}, ui::Color{0.35f, 0.6f, 0.95f, 1},
                                                     ui::Color{0.72f, 0.45f, 0.92f, 1}, ui::Color{0.98f, 0.7f, 0.25f, 1}};
-
-GameObject* Node(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos = {}) {
-    auto* go = GameObject::Create(name, parent);
-    auto* rect = go->AddComponent<ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(pos);
-    return go;
-}
-
-ui::Image* Picture(const char* name, GameObject* parent, const std::string& sprite, ui::Vector2 size, ui::Vector2 pos = {}) {
-    auto* image = Node(name, parent, size, pos)->AddComponent<ui::Image>();
-    image->sprite = sprite;
-    return image;
-}
-
-ui::Text* Label(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {},
-                ui::TextAlignment alignment = ui::TextAlignment::Center) {
-    auto* label = Node(name, parent, size, pos)->AddComponent<ui::Text>();
-    label->raycastTarget = false;
-    label->fontSize = fontSize;
-    label->alignment = alignment;
-    label->SetText(text);
-    return label;
-}
-
-ui::Button* SpriteButton(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos) {
-    auto* image = Picture(name, parent, sprite, size, pos);
-    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
-    button->targetGraphic = image;
-    return button;
-}
-
-ui::Button* TextButton(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos, const char* key,
-                       float fontSize = 34) {
-    ui::Button* button = SpriteButton(name, parent, sprite, size, pos);
-    Label("Text", button->GetGameObject(), {size.x - 16, size.y - 10}, {}, fontSize, TextLocalizer::Localize(key));
-    return button;
-}
 
 // The card parts both cards share: the tinted back, the portrait, the name and the rank.
 void BuildCardBase(BannerBase& card, GameObject* root, ui::Vector2 size, float iconSize, float iconX, float textX) {
@@ -96,10 +68,10 @@ ManagerBanner* BuildBanner(GameObject* parent, ui::Vector2 pos) {
     GameObject* root = Node("ManagerBanner", parent, {900, 280}, pos);
     auto* banner = root->AddComponent<ManagerBanner>();
     BuildCardBase(*banner, root, {900, 280}, 210, -320, 10);
-    banner->btn_discard = TextButton("Discard", root, "button_orange", {210, 84}, {320, 80}, "ManagerPopup_Button_Unassign", 30);
+    banner->btn_discard = TextButton("Discard", root, "button_orange", {210, 84}, {320, 80}, TextLocalizer::Localize("ManagerPopup_Button_Unassign"), 30, kCaption);
     banner->info_block = BuildInfoBlock(root, {-20, -60}, 420);
     banner->info_block->button_activate =
-        TextButton("Activate", root, "button_blue", {210, 84}, {320, -80}, "ManagerPopup_Button_Activate", 30);
+        TextButton("Activate", root, "button_blue", {210, 84}, {320, -80}, TextLocalizer::Localize("ManagerPopup_Button_Activate"), 30, kCaption);
     root->SetActive(false);
     return banner;
 }
@@ -159,11 +131,8 @@ ManagerLinesBlock* BuildList(GameObject* parent, ui::Vector2 pos, ui::Vector2 si
     root->AddComponent<ui::RectMask2D>();
     auto* list = root->AddComponent<ManagerLinesBlock>();
     list->m_Background = view;
-    GameObject* content = Node("Content", root, {size.x, 0});
+    GameObject* content = TopNode("Content", root, {size.x, 0});
     auto* contentRect = content->GetComponent<ui::RectTransform>();
-    contentRect->SetAnchors({0.5f, 1}, {0.5f, 1});
-    contentRect->SetPivot({0.5f, 1});
-    contentRect->SetAnchoredPosition({0, 0});
     auto* scroll = root->AddComponent<ui::ScrollRect>();
     scroll->content = contentRect;
     scroll->viewport = root->GetComponent<ui::RectTransform>();
@@ -202,7 +171,7 @@ ManagerLine* ManagersScreensPrefab::BuildLine(GameObject* parent) {
     auto* line = root->AddComponent<ManagerLine>();
     BuildCardBase(*line, root, {900, 230}, 170, -340, -20);
     line->info_block = BuildInfoBlock(root, {-30, -50}, 420);
-    line->btn_hire = TextButton("Hire", root, "button_green", {210, 90}, {330, 0}, "ManagerPopup_Button_Assign", 32);
+    line->btn_hire = TextButton("Hire", root, "button_green", {210, 90}, {330, 0}, TextLocalizer::Localize("ManagerPopup_Button_Assign"), 32, kCaption);
     return line;
 }
 
@@ -212,9 +181,9 @@ GameObject* ManagersScreensPrefab::BuildWindow(GameObject* parent) {
     GameObject* panel = Picture("Panel", root, "managers_window_panel", {1000, 1600})->GetGameObject();
     auto* window = root->AddComponent<ManagersWindow>();
     window->m_TitleText = Label("Title", panel, {720, 90}, {0, 720}, 54);
-    window->close_btn = SpriteButton("CloseButton", panel, "manager_close", {110, 110}, {430, 720});
-    window->leftArrow = SpriteButton("LeftArrow", panel, "arrow_left", {90, 90}, {-440, 610});
-    window->rightArrow = SpriteButton("RightArrow", panel, "arrow_right", {90, 90}, {440, 610});
+    window->close_btn = ImageButton("CloseButton", panel, "manager_close", {110, 110}, {430, 720});
+    window->leftArrow = ImageButton("LeftArrow", panel, "arrow_left", {90, 90}, {-440, 610});
+    window->rightArrow = ImageButton("RightArrow", panel, "arrow_right", {90, 90}, {440, 610});
     window->m_EmptyBanner = BuildEmptyBanner(panel, {0, 450});
     window->banner = BuildBanner(panel, {0, 450});
     window->switcher = BuildTabs(panel, {0, 250});

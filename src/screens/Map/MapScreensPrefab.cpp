@@ -7,48 +7,19 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "screens/Common/ScreenBuilder.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/WindowSystemBuilder.h"
 
 namespace {
 
 using engine::GameObject;
+using ScreenBuilder::Label;
+using ScreenBuilder::Node;
+using ScreenBuilder::Picture;
+using ScreenBuilder::TextButton;
 using Windows::Map::MapIsland;
 using Windows::Map::MapLocation;
-
-GameObject* Node(const std::string& name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos = {}) {
-    auto* go = GameObject::Create(name, parent);
-    auto* rect = go->AddComponent<ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(pos);
-    return go;
-}
-
-ui::Image* Picture(const std::string& name, GameObject* parent, const std::string& sprite, ui::Vector2 size, ui::Vector2 pos = {},
-                   bool raycast = false) {
-    auto* image = Node(name, parent, size, pos)->AddComponent<ui::Image>();
-    image->sprite = sprite;
-    image->raycastTarget = raycast;
-    return image;
-}
-
-ui::Text* Label(const std::string& name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {}) {
-    auto* label = Node(name, parent, size, pos)->AddComponent<ui::Text>();
-    label->raycastTarget = false;
-    label->fontSize = fontSize;
-    label->alignment = ui::TextAlignment::Center;
-    label->SetText(text);
-    return label;
-}
-
-ui::Button* TextButton(const std::string& name, GameObject* parent, const std::string& sprite, ui::Vector2 size, ui::Vector2 pos,
-                       const std::string& key) {
-    auto* image = Picture(name, parent, sprite, size, pos, true);
-    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
-    button->targetGraphic = image;
-    if (!key.empty()) Label("Text", image->GetGameObject(), {size.x - 20, size.y - 10}, {}, 42, TextLocalizer::Localize(key));
-    return button;
-}
 
 // Where each island lies on the board and where its locations lie on it, in board units.
 constexpr ui::Vector2 kIslandPlaces[] = {{-300, -1200}, {300, -720}, {-300, -240}, {300, 240}, {-300, 720}, {300, 1200}};
@@ -66,23 +37,23 @@ MapLocation* BuildLocation(GameObject* parent, const LocationKey& key, ui::Vecto
 
     GameObject* open = Node("OpenPart", root, {190, 190}, {0, 20});
     location->open_part = open;
-    location->icon = Picture("Icon", open, "", {140, 140});
-    location->clockIcon = Picture("Clock", open, "map_clock", {60, 60}, {70, 70});
+    location->icon = Picture("Icon", open, "", {140, 140}, {}, false);
+    location->clockIcon = Picture("Clock", open, "map_clock", {60, 60}, {70, 70}, false);
     location->clockIcon->GetGameObject()->SetActive(false);
-    GameObject* price = Picture("PriceIcon", open, "map_price_plate", {200, 56}, {0, -88})->GetGameObject();
+    GameObject* price = Picture("PriceIcon", open, "map_price_plate", {200, 56}, {0, -88}, false)->GetGameObject();
     auto* priceIcon = price->AddComponent<Windows::Map::MapPriceIcon>();
-    priceIcon->m_Icon = Picture("Coin", price, "", {46, 46}, {-74, 0});
+    priceIcon->m_Icon = Picture("Coin", price, "", {46, 46}, {-74, 0}, false);
     priceIcon->m_TextPrice = Label("Amount", price, {150, 50}, {18, 0}, 32);
     location->priceIcon = priceIcon;
     location->money = priceIcon->m_TextPrice;
 
-    GameObject* closed = Picture("ClosePart", root, "map_location_locked", {140, 140}, {0, 20})->GetGameObject();
+    GameObject* closed = Picture("ClosePart", root, "map_location_locked", {140, 140}, {0, 20}, false)->GetGameObject();
     location->close_part = closed;
     location->label = Label("Label", root, {260, 44}, {0, -112}, 30);
 
     GameObject* choose = Node("Choose", root, {190, 190}, {0, 20});
     auto* animation = choose->AddComponent<ChooseLocationAnimation>();
-    animation->maskImage = Picture("Mask", choose, "map_location_mask", {190, 190});
+    animation->maskImage = Picture("Mask", choose, "map_location_mask", {190, 190}, {}, false);
     animation->SetDefault();
     location->chooseLocationAnimation = animation;
     return location;
@@ -90,7 +61,7 @@ MapLocation* BuildLocation(GameObject* parent, const LocationKey& key, ui::Vecto
 
 MapIsland* BuildIsland(GameObject* board, Island island, ui::Vector2 pos) {
     const int number = static_cast<int>(island) + 1;
-    GameObject* root = Picture("Island" + std::to_string(number), board, "map_island_" + std::to_string(number), {780, 560}, pos)->GetGameObject();
+    GameObject* root = Picture("Island" + std::to_string(number), board, "map_island_" + std::to_string(number), {780, 560}, pos, false)->GetGameObject();
     auto* mapIsland = root->AddComponent<MapIsland>();
     mapIsland->island = island;
     for (int i = 0; i < 5; ++i)
@@ -101,21 +72,21 @@ MapIsland* BuildIsland(GameObject* board, Island island, ui::Vector2 pos) {
 Windows::Map::MapPopup* BuildPopup(GameObject* board) {
     GameObject* root = Picture("Popup", board, "map_popup_panel", {560, 470}, {}, true)->GetGameObject();
     auto* popup = root->AddComponent<Windows::Map::MapPopup>();
-    popup->icon = Picture("Icon", root, "", {140, 140}, {-170, 110});
+    popup->icon = Picture("Icon", root, "", {140, 140}, {-170, 110}, false);
     popup->name_lbl = Label("Name", root, {340, 70}, {80, 150}, 40);
 
     GameObject* stars = Node("Prestige", root, {340, 70}, {80, 70});
     auto* row = stars->AddComponent<MapPrestigeRow>();
     for (int i = 0; i < 5; ++i) {
-        GameObject* star = Picture("Star" + std::to_string(i + 1), stars, "map_star_off", {60, 60}, {-136.f + 68.f * static_cast<float>(i), 0})->GetGameObject();
-        auto* on = Picture("Active", star, "map_star_on", {60, 60});
+        GameObject* star = Picture("Star" + std::to_string(i + 1), stars, "map_star_off", {60, 60}, {-136.f + 68.f * static_cast<float>(i), 0}, false)->GetGameObject();
+        auto* on = Picture("Active", star, "map_star_on", {60, 60}, {}, false);
         on->GetGameObject()->SetActive(false);
         row->active_stars.push_back({Label("Amount", on->GetGameObject(), {50, 40}, {0, -2}, 24), on});
     }
     popup->prestige = row;
 
     GameObject* prestigePrice = Node("PricePrestige", root, {340, 70}, {80, 70});
-    Picture("Star", prestigePrice, "map_star_on", {60, 60}, {-100, 0});
+    Picture("Star", prestigePrice, "map_star_on", {60, 60}, {-100, 0}, false);
     popup->m_PricePrestigeText = Label("Text", prestigePrice, {200, 60}, {30, 0}, 36);
     popup->m_PricePrestigePart = prestigePrice;
 
@@ -130,12 +101,12 @@ Windows::Map::MapPopup* BuildPopup(GameObject* board) {
     auto* buy = buyImage->GetGameObject()->AddComponent<Windows::Map::MapBuyButton>();
     buy->m_Button = buyImage->GetGameObject()->AddComponent<ui::Button>();
     buy->m_Button->targetGraphic = buyImage;
-    buy->coin_img = Picture("Coin", buyImage->GetGameObject(), "", {60, 60}, {-100, 0});
+    buy->coin_img = Picture("Coin", buyImage->GetGameObject(), "", {60, 60}, {-100, 0}, false);
     buy->m_MoneyLbl = Label("Price", buyImage->GetGameObject(), {200, 90}, {30, 0}, 44);
     // A dark red reads on the green button.
     buy->text_colors = {{1, 1, 1, 1}, {0.55f, 0.04f, 0.04f, 1}};
     popup->buy_button = buy;
-    popup->enter_button = TextButton("EnterButton", root, "button_blue", {320, 110}, {0, -150}, "Map_Enter");
+    popup->enter_button = TextButton("EnterButton", root, "button_blue", {320, 110}, {0, -150}, TextLocalizer::Localize("Map_Enter"), 42);
     root->SetActive(false);
     return popup;
 }
@@ -149,7 +120,7 @@ CloudRoot* BuildClouds(GameObject* parent) {
         const std::string n = std::to_string(i + 1);
         GameObject* from = Node("From" + n, root, {10, 10}, {820, heights[i]});
         GameObject* to = Node("To" + n, root, {10, 10}, {-820, heights[i] - 60});
-        GameObject* cloud = Picture("Cloud" + n, root, "map_cloud", {420, 210}, {820, heights[i]})->GetGameObject();
+        GameObject* cloud = Picture("Cloud" + n, root, "map_cloud", {420, 210}, {820, heights[i]}, false)->GetGameObject();
         cloud->GetComponent<ui::Image>()->color.a = 0.85f;
         clouds->m_Clouds.emplace_back(cloud, from, to);
     }
@@ -171,7 +142,7 @@ GameObject* MapScreensPrefab::BuildWindow(GameObject* parent) {
     GameObject* mainMap = Node("MainMap", view, {0, 0});
     mainMap->localScale = {1 / MapWindow::kBoardUnit, 1 / MapWindow::kBoardUnit, 1};
     window->m_MainMap = mainMap;
-    Picture("Sea", mainMap, "map_sea", {kBoardWidth, kBoardHeight});
+    Picture("Sea", mainMap, "map_sea", {kBoardWidth, kBoardHeight}, {}, false);
     const Island order[] = {Island::Island1, Island::Island2, Island::Island3, Island::Island4, Island::Island5, Island::Island6};
     for (int i = 0; i < 6; ++i) window->islands.emplace_back(BuildIsland(mainMap, order[i], kIslandPlaces[i]));
     window->m_SelectIsland = Node("SelectIsland", mainMap, {0, 0});
@@ -207,7 +178,7 @@ GameObject* MapScreensPrefab::BuildWindow(GameObject* parent) {
     auto* bottomRect = bottom->GetComponent<ui::RectTransform>();
     bottomRect->SetAnchors({0.5f, 0}, {0.5f, 0});
     bottomRect->SetAnchoredPosition({0, 85});
-    window->closeButton = TextButton("CloseButton", bottom, "button_orange", {320, 110}, {0, 0}, "Map_Back");
+    window->closeButton = TextButton("CloseButton", bottom, "button_orange", {320, 110}, {0, 0}, TextLocalizer::Localize("Map_Back"), 42);
 
     auto* exec = root->AddComponent<ExecPopup>();
     exec->alpha_group = group;
@@ -225,9 +196,9 @@ GameObject* MapScreensPrefab::BuildOpenLocationWindow(GameObject* parent) {
     auto* group = root->AddComponent<ui::CanvasGroup>();
     GameObject* panel = Picture("Panel", root, "map_popup_panel", {860, 620}, {}, true)->GetGameObject();
     auto* window = root->AddComponent<OpenLocationWindow>();
-    Picture("Icon", panel, "map_location_back_current", {200, 200}, {0, 160});
+    Picture("Icon", panel, "map_location_back_current", {200, 200}, {0, 160}, false);
     window->titlePopap = Label("Title", panel, {780, 200}, {0, -40}, 52);
-    window->continueButton = TextButton("ContinueButton", panel, "button_green", {360, 120}, {0, -220}, "Map_Continue");
+    window->continueButton = TextButton("ContinueButton", panel, "button_green", {360, 120}, {0, -220}, TextLocalizer::Localize("Map_Continue"), 42);
     auto* exec = root->AddComponent<ExecPopup>();
     exec->alpha_group = group;
     root->SetActive(false);

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "screens/Common/ScreenBuilder.h"
 #include "screens/Prestige/PrestigeConfirmWindow.h"
 #include "screens/Prestige/PrestigeScreens.h"
 #include "screens/Prestige/PrestigeWindow.h"
@@ -20,47 +21,16 @@
 namespace {
 
 using engine::GameObject;
+using ScreenBuilder::CloseButton;
+using ScreenBuilder::Label;
+using ScreenBuilder::Node;
+using ScreenBuilder::Picture;
+using ScreenBuilder::TextButton;
+using ScreenBuilder::TopNode;
+
+// Captions keep a thinner margin inside these buttons.
+constexpr ScreenBuilder::CaptionStyle kCaption{.inset = {16, 8}};
 using Windows::Prestige::PrestigeLine;
-
-GameObject* Node(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos = {}) {
-    auto* go = GameObject::Create(name, parent);
-    auto* rect = go->AddComponent<ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(pos);
-    return go;
-}
-
-ui::Image* Picture(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos = {}) {
-    auto* image = Node(name, parent, size, pos)->AddComponent<ui::Image>();
-    image->sprite = sprite;
-    return image;
-}
-
-ui::Text* Label(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {},
-                ui::TextAlignment alignment = ui::TextAlignment::Center) {
-    auto* label = Node(name, parent, size, pos)->AddComponent<ui::Text>();
-    label->raycastTarget = false;
-    label->fontSize = fontSize;
-    label->alignment = alignment;
-    label->SetText(text);
-    return label;
-}
-
-ui::Button* TextButton(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos, const std::string& text,
-                       float fontSize = 36) {
-    auto* image = Picture(name, parent, sprite, size, pos);
-    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
-    button->targetGraphic = image;
-    Label("Text", image->GetGameObject(), {size.x - 16, size.y - 8}, {}, fontSize, text);
-    return button;
-}
-
-ui::Button* CloseButton(GameObject* parent, ui::Vector2 pos, float size) {
-    auto* image = Picture("CloseButton", parent, "achievement_close", {size, size}, pos);
-    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
-    button->targetGraphic = image;
-    return button;
-}
 
 constexpr ui::TextAlignment kLeft = ui::TextAlignment::Left;
 
@@ -86,8 +56,7 @@ PrestigeLine* PrestigeScreensPrefab::BuildLine(GameObject* parent) {
     line->cards_bonus = Label("CardsBonus", active, {330, 36}, {170, 44}, 26, {}, kLeft);
     line->research_bonus = Label("ResearchBonus", active, {330, 36}, {170, 8}, 26, {}, kLeft);
     line->total_bonus = Label("TotalBonus", active, {330, 36}, {170, -28}, 26, {}, kLeft);
-    line->prestige_button = TextButton("PrestigeButton", active, "button_orange", {260, 76}, {250, -78},
-                                       TextLocalizer::Localize("PrestigeLine_Prestige"), 32);
+    line->prestige_button = TextButton("PrestigeButton", active, "button_orange", {260, 76}, {250, -78}, TextLocalizer::Localize("PrestigeLine_Prestige"), 32, kCaption);
 
     GameObject* passive = Node("PassivePart", root, {920, 230});
     line->passive_part = passive;
@@ -97,7 +66,7 @@ PrestigeLine* PrestigeScreensPrefab::BuildLine(GameObject* parent) {
     line->iconPrice = Picture("PriceIcon", passive, "soft_currency", {44, 44}, {-270, -60});
     line->iconPrice->raycastTarget = false;
     line->open_price_lbl = Label("OpenPrice", passive, {260, 44}, {-110, -60}, 32, {}, kLeft);
-    line->buy_button = TextButton("BuyButton", passive, "button_green", {260, 76}, {250, -60}, TextLocalizer::Localize("PrestigeLine_Buy"), 32);
+    line->buy_button = TextButton("BuyButton", passive, "button_green", {260, 76}, {250, -60}, TextLocalizer::Localize("PrestigeLine_Buy"), 32, kCaption);
     passive->SetActive(false);
     return line;
 }
@@ -115,11 +84,8 @@ GameObject* PrestigeScreensPrefab::BuildWindow(GameObject* parent) {
     viewport->AddComponent<ui::RectMask2D>();
     auto* scroll = viewport->AddComponent<ui::ScrollRect>();
     scroll->horizontal = false;
-    GameObject* lines = Node("Lines", viewport, {920, 1460});
+    GameObject* lines = TopNode("Lines", viewport, {920, 1460});
     auto* linesRect = lines->GetComponent<ui::RectTransform>();
-    linesRect->SetAnchors({0.5f, 1}, {0.5f, 1});
-    linesRect->SetPivot({0.5f, 1});
-    linesRect->SetAnchoredPosition({0, 0});
     lines->AddComponent<ui::ContentSizeFitter>()->verticalFit = ui::FitMode::PreferredSize;
     scroll->content = linesRect;
     scroll->viewport = viewport->GetComponent<ui::RectTransform>();
@@ -185,7 +151,7 @@ GameObject* PrestigeScreensPrefab::BuildConfirmWindow(GameObject* parent) {
     window->priceIcon = Picture("PriceIcon", panel, "soft_currency", {56, 56}, {-120, -280});
     window->lbl_price = Label("Price", panel, {300, 64}, {40, -280}, 44);
     window->bottonLineIcon = Picture("BottomIcon", panel, "soft_currency", {40, 40}, {-300, -210});
-    window->button = TextButton("PrestigeButton", panel, "button_orange", {420, 120}, {0, -400}, TextLocalizer::Localize("PrestigeConfirm_Button"), 44);
+    window->button = TextButton("PrestigeButton", panel, "button_orange", {420, 120}, {0, -400}, TextLocalizer::Localize("PrestigeConfirm_Button"), 44, kCaption);
     window->popap = BuildPopup(parent)->GetComponent<ResetPrestiguePopap>();
     auto* exec = root->AddComponent<ExecPopup>();
     exec->alpha_group = group;
@@ -200,16 +166,7 @@ void PrestigeScreensPrefab::Build(GameObject* windowsRoot) {
 }
 
 ui::Button* PrestigeScreensPrefab::BuildHudButton(GameObject* hudCanvas) {
-    auto* object = GameObject::Create("PrestigeButton", hudCanvas);
-    auto* rect = object->AddComponent<ui::RectTransform>();
-    rect->SetAnchors({0, 1}, {0, 1});
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta({96, 96});
-    rect->SetAnchoredPosition({70, -324});
-    auto* image = object->AddComponent<ui::Image>();
-    image->sprite = "Prestige";
-    auto* button = object->AddComponent<ui::Button>();
-    button->targetGraphic = image;
+    ui::Button* button = ScreenBuilder::HudButton("PrestigeButton", hudCanvas, "Prestige", {70, -324});
     button->onClick.AddListener([] {
         if (auto* prestige = PrestigeController::Instance()) prestige->ShowWindow();
     });

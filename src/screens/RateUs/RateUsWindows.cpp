@@ -7,6 +7,7 @@
 #include "platform/tween/Sequence.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/Common/ScreenBuilder.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/WindowSystemBuilder.h"
 
@@ -170,46 +171,11 @@ void LowGradeRateUsWindow::ClickContinue() {
 namespace {
 
 using engine::GameObject;
-
-GameObject* Node(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos = {}) {
-    auto* go = GameObject::Create(name, parent);
-    auto* rect = go->AddComponent<ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(pos);
-    return go;
-}
-
-ui::Image* Picture(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos = {}) {
-    auto* image = Node(name, parent, size, pos)->AddComponent<ui::Image>();
-    image->sprite = sprite;
-    return image;
-}
-
-ui::Text* Label(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text) {
-    auto* label = Node(name, parent, size, pos)->AddComponent<ui::Text>();
-    label->raycastTarget = false;
-    label->fontSize = fontSize;
-    label->alignment = ui::TextAlignment::Center;
-    label->SetText(text);
-    return label;
-}
-
-ui::Button* TextButton(const char* name, GameObject* parent, ui::Vector2 pos, const char* sprite, const std::string& text,
-                       ui::Text** label = nullptr) {
-    auto* image = Picture(name, parent, sprite, {340, 120}, pos);
-    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
-    button->targetGraphic = image;
-    auto* made = Label("Text", image->GetGameObject(), {320, 110}, {}, 40, text);
-    if (label) *label = made;
-    return button;
-}
-
-ui::Button* CloseButton(GameObject* parent, ui::Vector2 pos) {
-    auto* image = Picture("CloseButton", parent, "achievement_close", {100, 100}, pos);
-    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
-    button->targetGraphic = image;
-    return button;
-}
+using ScreenBuilder::CloseButton;
+using ScreenBuilder::Label;
+using ScreenBuilder::Node;
+using ScreenBuilder::Picture;
+using ScreenBuilder::TextButton;
 
 template <typename W>
 W* Frame(GameObject* root, GameObject*& panel, ui::Vector2 size, const char* titleKey) {
@@ -239,10 +205,10 @@ engine::GameObject* BuildRateUsWindow(engine::GameObject* parent) {
         window->m_Stars.push_back({button, star});
     }
     ui::Text* gradeText = nullptr;
-    window->m_GradeButton = TextButton("GradeButton", panel, {180, -230}, "button_green", TextLocalizer::Localize("rate_us/rate"), &gradeText);
+    window->m_GradeButton = TextButton("GradeButton", panel, "button_green", {340, 120}, {180, -230}, TextLocalizer::Localize("rate_us/rate"), 40, {}, &gradeText);
     window->m_GradeButtonText = gradeText;
-    window->m_LaterButton = TextButton("LaterButton", panel, {-180, -230}, "button_grey", TextLocalizer::Localize("rate_us/later"));
-    window->m_CloseButton = CloseButton(panel, {370, 320});
+    window->m_LaterButton = TextButton("LaterButton", panel, "button_grey", {340, 120}, {-180, -230}, TextLocalizer::Localize("rate_us/later"));
+    window->m_CloseButton = CloseButton(panel, {370, 320}, 100);
     root->SetActive(false);
     return root;
 }
@@ -259,8 +225,8 @@ engine::GameObject* BuildStartRateUsWindow(engine::GameObject* parent) {
     window->m_PanelCash = cash;
     window->m_DollarFrom = cash->GetComponent<ui::RectTransform>();
     window->m_DollarTo = Node("DollarTarget", panel, {10, 10}, {0, 420})->GetComponent<ui::RectTransform>();
-    window->m_YesButton = TextButton("YesButton", panel, {180, -250}, "button_green", TextLocalizer::Localize("rate_us/yes"));
-    window->m_NoButton = TextButton("NoButton", panel, {-180, -250}, "button_grey", TextLocalizer::Localize("rate_us/no"));
+    window->m_YesButton = TextButton("YesButton", panel, "button_green", {340, 120}, {180, -250}, TextLocalizer::Localize("rate_us/yes"));
+    window->m_NoButton = TextButton("NoButton", panel, "button_grey", {340, 120}, {-180, -250}, TextLocalizer::Localize("rate_us/no"));
     root->SetActive(false);
     return root;
 }
@@ -271,7 +237,7 @@ engine::GameObject* BuildLowGradeRateUsWindow(engine::GameObject* parent) {
     auto* window = Frame<LowGradeRateUsWindow>(root, panel, {860, 640}, "rate_us/title");
     window->m_DescriptionText = Label("Description", panel, {760, 220}, {0, 60}, 40, "");
     ui::Text* okText = nullptr;
-    window->m_OkButton = TextButton("OkButton", panel, {0, -200}, "button_green", "", &okText);
+    window->m_OkButton = TextButton("OkButton", panel, "button_green", {340, 120}, {0, -200}, "", 40, {}, &okText);
     window->m_ButtonText = okText;
     root->SetActive(false);
     return root;

@@ -9,6 +9,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "progression/Research/ResearchController.h"
+#include "screens/Common/ScreenBuilder.h"
 #include "screens/Research/ResearchPopups.h"
 #include "screens/Research/ResearchScreens.h"
 #include "screens/Research/ResearchWindow.h"
@@ -19,51 +20,20 @@
 namespace {
 
 using engine::GameObject;
+using ScreenBuilder::CloseButton;
+using ScreenBuilder::Label;
+using ScreenBuilder::Node;
+using ScreenBuilder::Picture;
+using ScreenBuilder::TextButton;
+
+// Captions keep a thinner margin inside these buttons.
+constexpr ScreenBuilder::CaptionStyle kCaption{.inset = {16, 8}};
 
 // The trees on the board, left to right; three fit the screen and the board scrolls to the rest.
 constexpr Island kIslands[] = {Island::Island1, Island::Island2, Island::Island3, Island::Island4, Island::Island5, Island::Island6};
 // Nodes per tree; a tree with fewer researches hides the rest.
 constexpr int kNodes = 12;
 constexpr float kColumn = 310, kRow = 150;
-
-GameObject* Node(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos = {}) {
-    auto* go = GameObject::Create(name, parent);
-    auto* rect = go->AddComponent<ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(pos);
-    return go;
-}
-
-ui::Image* Picture(const char* name, GameObject* parent, const std::string& sprite, ui::Vector2 size, ui::Vector2 pos = {}) {
-    auto* image = Node(name, parent, size, pos)->AddComponent<ui::Image>();
-    image->sprite = sprite;
-    return image;
-}
-
-ui::Text* Label(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {}) {
-    auto* label = Node(name, parent, size, pos)->AddComponent<ui::Text>();
-    label->raycastTarget = false;
-    label->fontSize = fontSize;
-    label->alignment = ui::TextAlignment::Center;
-    label->SetText(text);
-    return label;
-}
-
-ui::Button* TextButton(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos, const std::string& text,
-                       float fontSize = 36) {
-    auto* image = Picture(name, parent, sprite, size, pos);
-    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
-    button->targetGraphic = image;
-    Label("Text", image->GetGameObject(), {size.x - 16, size.y - 8}, {}, fontSize, text);
-    return button;
-}
-
-ui::Button* CloseButton(GameObject* parent, ui::Vector2 pos, float size) {
-    auto* image = Picture("CloseButton", parent, "achievement_close", {size, size}, pos);
-    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
-    button->targetGraphic = image;
-    return button;
-}
 
 template <typename T>
 GameObject* Popup(const char* name, GameObject* parent, ui::Vector2 size, T*& window, GameObject*& panel) {
@@ -156,7 +126,7 @@ GameObject* ResearchScreensPrefab::BuildWindow(GameObject* parent) {
     info->stars = Stars(detail, {-360, -80}, 36);
     info->desc_lbl = Label("Description", detail, {620, 70}, {110, 140}, 38);
     info->bonus_lbl = Label("Next", detail, {620, 50}, {110, 80}, 30);
-    ui::Button* buy = TextButton("BuyButton", detail, "button_green", {420, 130}, {110, -100}, {}, 40);
+    ui::Button* buy = TextButton("BuyButton", detail, "button_green", {420, 130}, {110, -100}, {}, 40, kCaption);
     info->updateButton = buy;
     info->levelupText = buy->GetGameObject()->Find("Text")->GetComponent<ui::Text>();
     info->levelupText->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, 22});
@@ -165,7 +135,7 @@ GameObject* ResearchScreensPrefab::BuildWindow(GameObject* parent) {
     info->price_lbl = Label("Price", buy->GetGameObject(), {120, 44}, {30, -30}, 34);
     window->researchBotton = info;
 
-    window->reset = TextButton("ResetButton", panel, "button_orange", {300, 100}, {-320, -760}, TextLocalizer::Localize("ResearchWindow_Reset"), 36);
+    window->reset = TextButton("ResetButton", panel, "button_orange", {300, 100}, {-320, -760}, TextLocalizer::Localize("ResearchWindow_Reset"), 36, kCaption);
     root->AddComponent<ExecPopup>()->alpha_group = group;
     root->SetActive(false);
     return root;
@@ -191,11 +161,11 @@ void ResearchScreensPrefab::Build(GameObject* windowsRoot) {
             const float y = -80.0f - 150.0f * static_cast<float>(c);
             card.pointIcon = Picture("CardIcon", panel, "LevelUpResearch", {70, 70}, {-320, y});
             card.amountText = Label("CardAmount", panel, {180, 50}, {-190, y}, 32);
-            card.softButton = TextButton("SoftBuy", panel, "button_green", {230, 100}, {40, y}, {}, 30);
+            card.softButton = TextButton("SoftBuy", panel, "button_green", {230, 100}, {40, y}, {}, 30, kCaption);
             card.softIcon = Picture("Icon", card.softButton->GetGameObject(), "soft_currency", {40, 40}, {-80, 0});
             card.softPrice = card.softButton->GetGameObject()->Find("Text")->GetComponent<ui::Text>();
             card.softPrice->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({20, 0});
-            card.hardButton = TextButton("HardBuy", panel, "button_blue", {200, 100}, {280, y}, {}, 30);
+            card.hardButton = TextButton("HardBuy", panel, "button_blue", {200, 100}, {280, y}, {}, 30, kCaption);
             Picture("Icon", card.hardButton->GetGameObject(), "hard_currency", {40, 40}, {-65, 0});
             card.hardPrice = card.hardButton->GetGameObject()->Find("Text")->GetComponent<ui::Text>();
             card.hardPrice->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({20, 0});
@@ -216,10 +186,10 @@ void ResearchScreensPrefab::Build(GameObject* windowsRoot) {
             Label("Island", panel, {260, 50}, {-240, y}, 32, TextLocalizer::Localize("ResearchIsland_" + std::to_string(i + 1)));
             Picture("PointIcon", panel, "LevelUpResearch", {50, 50}, {-60, y});
             row.amountPoint = Label("Points", panel, {140, 50}, {40, y}, 32);
-            row.resetButton = TextButton("ResetIsland", panel, "button_orange", {220, 90}, {240, y}, TextLocalizer::Localize("ResearchReset_Island"), 30);
+            row.resetButton = TextButton("ResetIsland", panel, "button_orange", {220, 90}, {240, y}, TextLocalizer::Localize("ResearchReset_Island"), 30, kCaption);
             window->resetResearchlines.push_back(row);
         }
-        window->resetAll = TextButton("ResetAll", panel, "button_orange", {420, 110}, {0, -440}, TextLocalizer::Localize("ResearchReset_All"), 38);
+        window->resetAll = TextButton("ResetAll", panel, "button_orange", {420, 110}, {0, -440}, TextLocalizer::Localize("ResearchReset_All"), 38, kCaption);
         root->SetActive(false);
     }
     {
@@ -229,7 +199,7 @@ void ResearchScreensPrefab::Build(GameObject* windowsRoot) {
         popup->movingImage = Picture("Icon", panel, "", {180, 180}, {0, 90});
         popup->movingImage->raycastTarget = false;
         popup->youAsomeText = Label("Text", panel, {700, 70}, {0, -60}, 38);
-        popup->continueButton = TextButton("ContinueButton", panel, "button_green", {360, 110}, {0, -210}, TextLocalizer::Localize("ResearchContinue"), 40);
+        popup->continueButton = TextButton("ContinueButton", panel, "button_green", {360, 110}, {0, -210}, TextLocalizer::Localize("ResearchContinue"), 40, kCaption);
         root->SetActive(false);
     }
     {
@@ -237,23 +207,14 @@ void ResearchScreensPrefab::Build(GameObject* windowsRoot) {
         GameObject* root = Popup("ResetPopap", windowsRoot, {760, 520}, popup, panel);
         Label("Text", panel, {680, 200}, {0, 80}, 36, TextLocalizer::Localize("ResearchResetNotice_Text"));
         popup->closeButton = CloseButton(panel, {330, 210}, 90);
-        popup->goToButton = TextButton("GoToButton", panel, "button_green", {360, 110}, {0, -160}, TextLocalizer::Localize("ResearchGoTo"), 40);
+        popup->goToButton = TextButton("GoToButton", panel, "button_green", {360, 110}, {0, -160}, TextLocalizer::Localize("ResearchGoTo"), 40, kCaption);
         root->SetActive(false);
     }
     GameObject::Create("ResearchScreens")->AddComponent<ResearchScreens>();
 }
 
 ui::Button* ResearchScreensPrefab::BuildHudButton(GameObject* hudCanvas) {
-    auto* object = GameObject::Create("ResearchButton", hudCanvas);
-    auto* rect = object->AddComponent<ui::RectTransform>();
-    rect->SetAnchors({0, 1}, {0, 1});
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta({96, 96});
-    rect->SetAnchoredPosition({70, -434});
-    auto* image = object->AddComponent<ui::Image>();
-    image->sprite = "LevelUpResearch";
-    auto* button = object->AddComponent<ui::Button>();
-    button->targetGraphic = image;
+    ui::Button* button = ScreenBuilder::HudButton("ResearchButton", hudCanvas, "LevelUpResearch", {70, -434});
     button->onClick.AddListener([] {
         if (auto* lab = Hollin::Beans::Find<ResearchController>()) lab->OpenWindow();
     });

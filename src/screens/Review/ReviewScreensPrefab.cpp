@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "screens/Common/ScreenBuilder.h"
 #include "screens/Review/ReviewWindow.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -16,40 +17,11 @@
 namespace {
 
 using engine::GameObject;
-
-GameObject* Node(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos = {}) {
-    auto* go = GameObject::Create(name, parent);
-    auto* rect = go->AddComponent<ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(pos);
-    return go;
-}
-
-// Hung from the top edge of its parent, so it grows downwards.
-GameObject* TopNode(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos = {}) {
-    GameObject* go = Node(name, parent, size, pos);
-    auto* rect = go->GetComponent<ui::RectTransform>();
-    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
-    rect->SetPivot({0.5f, 1});
-    rect->SetAnchoredPosition(pos);
-    return go;
-}
-
-ui::Image* Picture(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos = {}) {
-    auto* image = Node(name, parent, size, pos)->AddComponent<ui::Image>();
-    image->sprite = sprite;
-    return image;
-}
-
-ui::Text* Label(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {},
-                ui::TextAlignment alignment = ui::TextAlignment::Center) {
-    auto* label = Node(name, parent, size, pos)->AddComponent<ui::Text>();
-    label->raycastTarget = false;
-    label->fontSize = fontSize;
-    label->alignment = alignment;
-    label->SetText(text);
-    return label;
-}
+using ScreenBuilder::CloseButton;
+using ScreenBuilder::Label;
+using ScreenBuilder::Node;
+using ScreenBuilder::Picture;
+using ScreenBuilder::TopNode;
 
 constexpr ui::TextAlignment kLeft = ui::TextAlignment::Left;
 
@@ -90,9 +62,7 @@ GameObject* ReviewScreensPrefab::BuildWindow(GameObject* parent) {
     GameObject* panel = Picture("Panel", root, "achievement_window_panel", {1000, 1640})->GetGameObject();
     auto* window = root->AddComponent<ReviewWindow>();
     Label("Title", panel, {760, 90}, {0, 740}, 56, TextLocalizer::Localize("Review_Title"));
-    auto* close = Picture("CloseButton", panel, "achievement_close", {110, 110}, {430, 740});
-    window->closeButton = close->GetGameObject()->AddComponent<ui::Button>();
-    window->closeButton->targetGraphic = close;
+    window->closeButton = CloseButton(panel, {430, 740}, 110);
 
     GameObject* viewport = Node("Viewport", panel, {940, 1300}, {0, 0});
     viewport->AddComponent<ui::Image>()->color = {0, 0, 0, 0};

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "screens/Common/ScreenBuilder.h"
 #include "screens/Upgrade/UpgradeGroupsConfig.h"
 #include "screens/Upgrade/UpgradeProductionWindow.h"
 #include "ui/Windows/Animators/ExecPopup.h"
@@ -18,42 +19,19 @@ namespace {
 using engine::GameObject;
 using namespace Windows::Upgrade;
 
-constexpr ui::Color kWhite{1, 1, 1, 1};
+using ScreenBuilder::ImageButton;
+using ScreenBuilder::Label;
+using ScreenBuilder::Node;
+using ScreenBuilder::Picture;
+
 constexpr ui::Color kDark{0.16f, 0.12f, 0.1f, 1};
-constexpr ui::Color kGreen{0.2f, 0.55f, 0.18f, 1};
-
-GameObject* Node(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos = {}) {
-    auto* go = GameObject::Create(name, parent);
-    auto* rect = go->AddComponent<ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(pos);
-    return go;
-}
-
-ui::Image* Picture(const char* name, GameObject* parent, const std::string& sprite, ui::Vector2 size, ui::Vector2 pos = {}) {
-    auto* image = Node(name, parent, size, pos)->AddComponent<ui::Image>();
-    image->sprite = sprite;
-    return image;
-}
-
-ui::Text* Label(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {},
-                ui::TextAlignment alignment = ui::TextAlignment::Center, ui::Color color = kWhite) {
-    auto* label = Node(name, parent, size, pos)->AddComponent<ui::Text>();
-    label->raycastTarget = false;
-    label->fontSize = fontSize;
-    label->alignment = alignment;
-    label->color = color;
-    label->enableWordWrapping = false;
-    label->SetText(text);
-    return label;
-}
-
-ui::Button* ImageButton(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos) {
-    auto* image = Picture(name, parent, sprite, size, pos);
-    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
-    button->targetGraphic = image;
-    return button;
-}
+// The texts of the window keep to one line.
+constexpr ScreenBuilder::TextStyle kLine{.wordWrapping = false};
+constexpr ScreenBuilder::TextStyle kLeftLine{.alignment = ui::TextAlignment::Left, .wordWrapping = false};
+constexpr ScreenBuilder::TextStyle kDarkLine{.color = kDark, .wordWrapping = false};
+constexpr ScreenBuilder::TextStyle kDarkLeftLine{.alignment = ui::TextAlignment::Left, .color = kDark, .wordWrapping = false};
+constexpr ScreenBuilder::TextStyle kDarkRightLine{.alignment = ui::TextAlignment::Right, .color = kDark, .wordWrapping = false};
+constexpr ScreenBuilder::TextStyle kGreenLine{.color = {0.2f, 0.55f, 0.18f, 1}, .wordWrapping = false};
 
 ui::Image* Bar(const char* name, GameObject* parent, const char* sprite) {
     auto* fill = Picture(name, parent, sprite, {552, 44});
@@ -66,7 +44,7 @@ ui::Image* Bar(const char* name, GameObject* parent, const char* sprite) {
 LevelProgress* BuildProgress(GameObject* panel) {
     GameObject* root = Node("LevelProgress", panel, {580, 220}, {170, 420});
     auto* progress = root->AddComponent<LevelProgress>();
-    progress->next_upgrade_lbl = Label("NextUpgrade", root, {580, 56}, {0, 80}, 36, {}, ui::TextAlignment::Center, kDark);
+    progress->next_upgrade_lbl = Label("NextUpgrade", root, {580, 56}, {0, 80}, 36, {}, kDarkLine);
     GameObject* bar = Picture("Bar", root, "upgrade_bar_back", {580, 64}, {0, 10})->GetGameObject();
     progress->next_progress_fill = Bar("NextFill", bar, "upgrade_bar_next");
     progress->real_progress_fill = Bar("RealFill", bar, "upgrade_bar_fill");
@@ -76,7 +54,7 @@ LevelProgress* BuildProgress(GameObject* panel) {
     GameObject* reward = Node("RewardBlock", root, {300, 80}, {0, -72});
     progress->reward_block = reward;
     Picture("Icon", reward, "hard_currency", {64, 64}, {-50, 0})->raycastTarget = false;
-    progress->reward_value = Label("Value", reward, {160, 64}, {70, 0}, 42, {}, ui::TextAlignment::Left, kDark);
+    progress->reward_value = Label("Value", reward, {160, 64}, {70, 0}, 42, {}, kDarkLeftLine);
     auto* gem = Picture("DollarFly", reward, "hard_currency", {64, 64}, {-50, 0});
     gem->raycastTarget = false;
     gem->GetGameObject()->SetActive(false);
@@ -95,8 +73,8 @@ UpgradeContent* BuildContent(GameObject* panel) {
         auto* line = row->AddComponent<UpgradeParamLine>();
         line->img_icon = Picture("Icon", row, "", {76, 76}, {-405, 0});
         line->img_icon->raycastTarget = false;
-        line->lbl_description = Label("Description", row, {420, 80}, {-130, 0}, 34, {}, ui::TextAlignment::Left, kDark);
-        line->lbl_current_value = Label("Value", row, {400, 80}, {235, 0}, 36, {}, ui::TextAlignment::Right, kDark);
+        line->lbl_description = Label("Description", row, {420, 80}, {-130, 0}, 34, {}, kDarkLeftLine);
+        line->lbl_current_value = Label("Value", row, {400, 80}, {235, 0}, 36, {}, kDarkRightLine);
         content->lines.emplace_back(line);
     }
     return content;
@@ -124,7 +102,7 @@ UpgradeSelector* BuildSelector(GameObject* panel) {
         toggle->passive = "upgrade_toggle_active";
         toggle->colorlbl = kDark;
         toggle->lbl = Label("Label", object, {200, 90}, {}, 42, labels[static_cast<std::size_t>(i)] ? labels[static_cast<std::size_t>(i)]
-                                                                                                   : TextLocalizer::Localize("Upgrade_Step_Max"));
+                                                                                                   : TextLocalizer::Localize("Upgrade_Step_Max"), kLine);
         selector->toggles.emplace_back(toggle);
     }
     return selector;
@@ -137,10 +115,10 @@ UpgradeButton* BuildBuyButton(GameObject* panel) {
     button->m_Button = root->AddComponent<ui::Button>();
     button->m_Button->targetGraphic = image;
     const UI::Button::ColorSettings texts{{200, 200, 200, 255}, {255, 255, 255, 255}};
-    button->m_UpgradeView._text = Label("Upgrade", root, {560, 64}, {0, 36}, 42);
+    button->m_UpgradeView._text = Label("Upgrade", root, {560, 64}, {0, 36}, 42, {}, kLine);
     button->m_UpgradeView._textSettings = texts;
     Picture("Coin", root, "soft_currency", {56, 56}, {-120, -34})->raycastTarget = false;
-    button->m_PriceView._text = Label("Price", root, {320, 64}, {60, -34}, 46, {}, ui::TextAlignment::Left);
+    button->m_PriceView._text = Label("Price", root, {320, 64}, {60, -34}, 46, {}, kLeftLine);
     button->m_PriceView._textSettings = texts;
     auto* cover = Picture("DisableButton", root, "button_grey", {600, 170});
     cover->color.a = 0.55f;
@@ -168,9 +146,9 @@ GameObject* UpgradeWindowPrefab::BuildWindow(GameObject* parent) {
     auto* group = root->AddComponent<ui::CanvasGroup>();
     GameObject* panel = Picture("Panel", root, "upgrade_window_panel", {1000, 1560})->GetGameObject();
     auto* window = root->AddComponent<UpgradeProductionWindow>();
-    window->title = Label("Title", panel, {760, 90}, {0, 700}, 56);
+    window->title = Label("Title", panel, {760, 90}, {0, 700}, 56, {}, kLine);
     window->close_btn = ImageButton("CloseButton", panel, "upgrade_close", {110, 110}, {440, 720});
-    window->level_lbl = Label("Level", panel, {600, 70}, {0, 615}, 44);
+    window->level_lbl = Label("Level", panel, {600, 70}, {0, 615}, 44, {}, kLine);
     window->left_btn = ImageButton("LeftButton", panel, "upgrade_arrow_left", {110, 110}, {-400, 615});
     window->right_btn = ImageButton("RightButton", panel, "upgrade_arrow_right", {110, 110}, {400, 615});
     window->upgrade_icon = BuildCardSlot(panel);
@@ -179,7 +157,7 @@ GameObject* UpgradeWindowPrefab::BuildWindow(GameObject* parent) {
     window->selector = BuildSelector(panel);
     window->upgrade_btn = BuildBuyButton(panel);
     GameObject* imbalance = Picture("PanelImbalance", panel, "popup_plate", {760, 80}, {0, -710})->GetGameObject();
-    Label("Text", imbalance, {720, 70}, {}, 34, TextLocalizer::Localize("Upgrade_Imbalance"), ui::TextAlignment::Center, kGreen);
+    Label("Text", imbalance, {720, 70}, {}, 34, TextLocalizer::Localize("Upgrade_Imbalance"), kGreenLine);
     imbalance->SetActive(false);
     window->m_PanelImbalance = imbalance;
     auto* exec = root->AddComponent<ExecPopup>();
