@@ -15,13 +15,10 @@
 namespace {
 
 using engine::GameObject;
-using ScreenBuilder::CloseButton;
-using ScreenBuilder::Label;
-using ScreenBuilder::Node;
-using ScreenBuilder::Picture;
+using namespace ScreenBuilder;
 
 ui::Button* OkButton(GameObject* parent, ui::Vector2 pos) {
-    return ScreenBuilder::TextButton("Button", parent, "achievement_button", {320, 110}, pos, TextLocalizer::Localize("treasure_ok"));
+    return TextButton("Button", parent, "achievement_button", {320, 110}, pos, TextLocalizer::Localize("treasure_ok"));
 }
 
 void HideOnClick(ui::Button* button, GameObject* target) {
@@ -151,7 +148,7 @@ void AchievementScreensPrefab::Build(GameObject* windowsRoot) {
 }
 
 ui::Button* AchievementScreensPrefab::BuildHudButton(GameObject* hudCanvas) {
-    ui::Button* button = ScreenBuilder::HudButton("AchievementButton", hudCanvas, "Achievement", {70, -214});
+    ui::Button* button = HudButton("AchievementButton", hudCanvas, "Achievement", {70, -214});
     button->onClick.AddListener([] {
         if (auto* achievements = PlayerTask::AchievementController::Instance()) achievements->OnClick();
     });

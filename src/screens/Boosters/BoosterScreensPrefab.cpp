@@ -22,18 +22,14 @@
 namespace {
 
 using engine::GameObject;
-using ScreenBuilder::CloseButton;
-using ScreenBuilder::Label;
-using ScreenBuilder::Node;
-using ScreenBuilder::Picture;
-using ScreenBuilder::TextButton;
+using namespace ScreenBuilder;
 
 // Every text of the booster screens is bold: white on the coloured parts, dark on the light ones.
 constexpr ui::Color kDark{0.24f, 0.16f, 0.1f, 1};
-constexpr ScreenBuilder::TextStyle kBold{.bold = true};
-constexpr ScreenBuilder::TextStyle kDarkBold{.color = kDark, .bold = true};
-constexpr ScreenBuilder::TextStyle kGoldBold{.color = {1, 0.86f, 0.3f, 1}, .bold = true};
-constexpr ScreenBuilder::CaptionStyle kCaption{.text = kBold};
+constexpr TextStyle kBold{.bold = true};
+constexpr TextStyle kDarkBold{.color = kDark, .bold = true};
+constexpr TextStyle kGoldBold{.color = {1, 0.86f, 0.3f, 1}, .bold = true};
+constexpr CaptionStyle kCaption{.text = kBold};
 
 BoosterGridPanel* Grid(const char* name, GameObject* parent, ui::Vector2 pos, int columns, ui::Vector2 cell) {
     GameObject* object = Node(name, parent, {static_cast<float>(columns) * cell.x, cell.y}, pos);

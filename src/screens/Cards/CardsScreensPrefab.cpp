@@ -17,15 +17,12 @@
 namespace {
 
 using engine::GameObject;
-using ScreenBuilder::ImageButton;
-using ScreenBuilder::Label;
-using ScreenBuilder::Node;
-using ScreenBuilder::Picture;
+using namespace ScreenBuilder;
 
 constexpr ui::Color kDark{0.16f, 0.12f, 0.1f, 1};
 // The texts of the cards keep to one line.
-constexpr ScreenBuilder::TextStyle kLine{.wordWrapping = false};
-constexpr ScreenBuilder::TextStyle kDarkLine{.color = kDark, .wordWrapping = false};
+constexpr TextStyle kLine{.wordWrapping = false};
+constexpr TextStyle kDarkLine{.color = kDark, .wordWrapping = false};
 constexpr ui::Vector2 kSlotSize{280, 360};
 
 CardsLevelProgressView* LevelBar(GameObject* parent, ui::Vector2 pos, float width) {
@@ -160,7 +157,7 @@ GameObject* CardsScreensPrefab::BuildWindow(GameObject* parent) {
 }
 
 ui::Button* CardsScreensPrefab::BuildHudButton(GameObject* hudCanvas) {
-    ui::Button* button = ScreenBuilder::HudButton("CardsButton", hudCanvas, "cards_hud_button", {180, -214});
+    ui::Button* button = HudButton("CardsButton", hudCanvas, "cards_hud_button", {180, -214});
     button->onClick.AddListener([] {
         WindowController* windows = WindowController::Instance();
         if (CardsWindow* window = windows ? windows->GetWindow<CardsWindow>() : nullptr) window->SelectGroup(ProductionGroup::Mine).Show();

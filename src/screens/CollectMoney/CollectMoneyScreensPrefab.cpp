@@ -15,18 +15,13 @@
 namespace {
 
 using engine::GameObject;
-using ScreenBuilder::CloseButton;
-using ScreenBuilder::ImageButton;
-using ScreenBuilder::Label;
-using ScreenBuilder::Node;
-using ScreenBuilder::Picture;
-using ScreenBuilder::TopNode;
+using namespace ScreenBuilder;
 
 // Dark text on the light panels; button texts are white.
 constexpr engine::Color kInk{0.27f, 0.18f, 0.12f, 1};
-constexpr ScreenBuilder::TextStyle kInkText{.color = kInk};
-constexpr ScreenBuilder::TextStyle kInkLeft{.alignment = ui::TextAlignment::Left, .color = kInk};
-constexpr ScreenBuilder::TextStyle kInkRight{.alignment = ui::TextAlignment::Right, .color = kInk};
+constexpr TextStyle kInkText{.color = kInk};
+constexpr TextStyle kInkLeft{.alignment = ui::TextAlignment::Left, .color = kInk};
+constexpr TextStyle kInkRight{.alignment = ui::TextAlignment::Right, .color = kInk};
 
 // A button with the video sign on its left and a text beside it.
 ui::Text* VideoButton(const char* name, GameObject* parent, const char* sprite, ui::Vector2 pos, const std::string& text, ui::Button** made) {

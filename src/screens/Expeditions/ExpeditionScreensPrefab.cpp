@@ -16,17 +16,13 @@
 namespace {
 
 using engine::GameObject;
-using ScreenBuilder::CloseButton;
-using ScreenBuilder::Label;
-using ScreenBuilder::Node;
-using ScreenBuilder::Picture;
-using ScreenBuilder::TextButton;
+using namespace ScreenBuilder;
 
 // Every text of the expedition screens is bold: white on the pictures, dark on the plates.
 constexpr ui::Color kDark{0.16f, 0.2f, 0.16f, 1};
-constexpr ScreenBuilder::TextStyle kBold{.bold = true};
-constexpr ScreenBuilder::TextStyle kDarkBold{.color = kDark, .bold = true};
-constexpr ScreenBuilder::CaptionStyle kCaption{.text = kBold};
+constexpr TextStyle kBold{.bold = true};
+constexpr TextStyle kDarkBold{.color = kDark, .bold = true};
+constexpr CaptionStyle kCaption{.text = kBold};
 constexpr int kSlots = 5;
 constexpr float kLandscapeWidth = 940;
 
@@ -113,7 +109,7 @@ void ExpeditionScreensPrefab::Build(GameObject* windowsRoot) {
 }
 
 ui::Button* ExpeditionScreensPrefab::BuildHudButton(GameObject* hudCanvas) {
-    ui::Button* button = ScreenBuilder::HudButton("ExpeditionButton", hudCanvas, "Expedition", {70, -544});
+    ui::Button* button = HudButton("ExpeditionButton", hudCanvas, "Expedition", {70, -544});
     button->onClick.AddListener([] {
         if (auto* expeditions = ExpeditionController::Instance()) expeditions->ShowWindow();
     });

@@ -18,15 +18,10 @@ namespace Windows::Managers {
 namespace {
 
 using engine::GameObject;
-using ScreenBuilder::ImageButton;
-using ScreenBuilder::Label;
-using ScreenBuilder::Node;
-using ScreenBuilder::Picture;
-using ScreenBuilder::TextButton;
-using ScreenBuilder::TopNode;
+using namespace ScreenBuilder;
 
 // The small buttons of the cards leave their captions a thinner margin.
-constexpr ScreenBuilder::CaptionStyle kCaption{.inset = {16, 10}};
+constexpr CaptionStyle kCaption{.inset = {16, 10}};
 
 // Common, senior, executive, super.
 constexpr std::array<ui::Color, 4> kRarityColors = {ui::Color{0.55f, 0.78f, 0.45f, 1}, ui::Color{0.35f, 0.6f, 0.95f, 1},

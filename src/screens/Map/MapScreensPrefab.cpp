@@ -14,10 +14,7 @@
 namespace {
 
 using engine::GameObject;
-using ScreenBuilder::Label;
-using ScreenBuilder::Node;
-using ScreenBuilder::Picture;
-using ScreenBuilder::TextButton;
+using namespace ScreenBuilder;
 using Windows::Map::MapIsland;
 using Windows::Map::MapLocation;
 

@@ -21,15 +21,10 @@
 namespace {
 
 using engine::GameObject;
-using ScreenBuilder::CloseButton;
-using ScreenBuilder::Label;
-using ScreenBuilder::Node;
-using ScreenBuilder::Picture;
-using ScreenBuilder::TextButton;
-using ScreenBuilder::TopNode;
+using namespace ScreenBuilder;
 
 // Captions keep a thinner margin inside these buttons.
-constexpr ScreenBuilder::CaptionStyle kCaption{.inset = {16, 8}};
+constexpr CaptionStyle kCaption{.inset = {16, 8}};
 using Windows::Prestige::PrestigeLine;
 
 constexpr ui::TextAlignment kLeft = ui::TextAlignment::Left;
@@ -166,7 +161,7 @@ void PrestigeScreensPrefab::Build(GameObject* windowsRoot) {
 }
 
 ui::Button* PrestigeScreensPrefab::BuildHudButton(GameObject* hudCanvas) {
-    ui::Button* button = ScreenBuilder::HudButton("PrestigeButton", hudCanvas, "Prestige", {70, -324});
+    ui::Button* button = HudButton("PrestigeButton", hudCanvas, "Prestige", {70, -324});
     button->onClick.AddListener([] {
         if (auto* prestige = PrestigeController::Instance()) prestige->ShowWindow();
     });

@@ -171,11 +171,7 @@ void LowGradeRateUsWindow::ClickContinue() {
 namespace {
 
 using engine::GameObject;
-using ScreenBuilder::CloseButton;
-using ScreenBuilder::Label;
-using ScreenBuilder::Node;
-using ScreenBuilder::Picture;
-using ScreenBuilder::TextButton;
+using namespace ScreenBuilder;
 
 template <typename W>
 W* Frame(GameObject* root, GameObject*& panel, ui::Vector2 size, const char* titleKey) {

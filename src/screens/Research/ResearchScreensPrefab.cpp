@@ -20,14 +20,10 @@
 namespace {
 
 using engine::GameObject;
-using ScreenBuilder::CloseButton;
-using ScreenBuilder::Label;
-using ScreenBuilder::Node;
-using ScreenBuilder::Picture;
-using ScreenBuilder::TextButton;
+using namespace ScreenBuilder;
 
 // Captions keep a thinner margin inside these buttons.
-constexpr ScreenBuilder::CaptionStyle kCaption{.inset = {16, 8}};
+constexpr CaptionStyle kCaption{.inset = {16, 8}};
 
 // The trees on the board, left to right; three fit the screen and the board scrolls to the rest.
 constexpr Island kIslands[] = {Island::Island1, Island::Island2, Island::Island3, Island::Island4, Island::Island5, Island::Island6};
@@ -214,7 +210,7 @@ void ResearchScreensPrefab::Build(GameObject* windowsRoot) {
 }
 
 ui::Button* ResearchScreensPrefab::BuildHudButton(GameObject* hudCanvas) {
-    ui::Button* button = ScreenBuilder::HudButton("ResearchButton", hudCanvas, "LevelUpResearch", {70, -434});
+    ui::Button* button = HudButton("ResearchButton", hudCanvas, "LevelUpResearch", {70, -434});
     button->onClick.AddListener([] {
         if (auto* lab = Hollin::Beans::Find<ResearchController>()) lab->OpenWindow();
     });

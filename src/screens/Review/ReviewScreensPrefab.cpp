@@ -17,11 +17,7 @@
 namespace {
 
 using engine::GameObject;
-using ScreenBuilder::CloseButton;
-using ScreenBuilder::Label;
-using ScreenBuilder::Node;
-using ScreenBuilder::Picture;
-using ScreenBuilder::TopNode;
+using namespace ScreenBuilder;
 
 constexpr ui::TextAlignment kLeft = ui::TextAlignment::Left;
 

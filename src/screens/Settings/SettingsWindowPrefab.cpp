@@ -11,10 +11,7 @@
 namespace {
 
 using engine::GameObject;
-using ScreenBuilder::CloseButton;
-using ScreenBuilder::Label;
-using ScreenBuilder::Picture;
-using ScreenBuilder::TextButton;
+using namespace ScreenBuilder;
 
 // A line: its name on the left, the switch on the right.
 LineSetting* Line(const char* name, GameObject* parent, float y, const char* key) {

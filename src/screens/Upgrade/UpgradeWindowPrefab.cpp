@@ -19,19 +19,16 @@ namespace {
 using engine::GameObject;
 using namespace Windows::Upgrade;
 
-using ScreenBuilder::ImageButton;
-using ScreenBuilder::Label;
-using ScreenBuilder::Node;
-using ScreenBuilder::Picture;
+using namespace ScreenBuilder;
 
 constexpr ui::Color kDark{0.16f, 0.12f, 0.1f, 1};
 // The texts of the window keep to one line.
-constexpr ScreenBuilder::TextStyle kLine{.wordWrapping = false};
-constexpr ScreenBuilder::TextStyle kLeftLine{.alignment = ui::TextAlignment::Left, .wordWrapping = false};
-constexpr ScreenBuilder::TextStyle kDarkLine{.color = kDark, .wordWrapping = false};
-constexpr ScreenBuilder::TextStyle kDarkLeftLine{.alignment = ui::TextAlignment::Left, .color = kDark, .wordWrapping = false};
-constexpr ScreenBuilder::TextStyle kDarkRightLine{.alignment = ui::TextAlignment::Right, .color = kDark, .wordWrapping = false};
-constexpr ScreenBuilder::TextStyle kGreenLine{.color = {0.2f, 0.55f, 0.18f, 1}, .wordWrapping = false};
+constexpr TextStyle kLine{.wordWrapping = false};
+constexpr TextStyle kLeftLine{.alignment = ui::TextAlignment::Left, .wordWrapping = false};
+constexpr TextStyle kDarkLine{.color = kDark, .wordWrapping = false};
+constexpr TextStyle kDarkLeftLine{.alignment = ui::TextAlignment::Left, .color = kDark, .wordWrapping = false};
+constexpr TextStyle kDarkRightLine{.alignment = ui::TextAlignment::Right, .color = kDark, .wordWrapping = false};
+constexpr TextStyle kGreenLine{.color = {0.2f, 0.55f, 0.18f, 1}, .wordWrapping = false};
 
 ui::Image* Bar(const char* name, GameObject* parent, const char* sprite) {
     auto* fill = Picture(name, parent, sprite, {552, 44});
