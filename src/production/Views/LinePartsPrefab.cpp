@@ -1,6 +1,7 @@
 #include "production/Views/LinePartsPrefab.h"
 
 #include "core/CustomEventTrigger.h"
+#include "core/TextLocalizer.h"
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -62,7 +63,7 @@ Manager* LinePartsPrefab::ManagerSeat(GameObject* parent) {
     auto* seat = root->AddComponent<Manager>();
     seat->manager_click_catcher = root->AddComponent<Utility::UIElements::CustomEventTrigger>();
     seat->empty_view = GameObject::Create("empty_view", root);
-    SceneLook::Label(seat->empty_view.Get(), "hire", "HIRE", {0, 0.5f}, 0.22f, SceneLook::kLabels, {1, 0.95f, 0.6f, 1});
+    SceneLook::Label(seat->empty_view.Get(), "hire", TextLocalizer::Localize("ManagerSeat_Hire"), {0, 0.5f}, 0.22f, SceneLook::kLabels, {1, 0.95f, 0.6f, 1});
     GameObject* buttonObject = GameObject::Create("button", root);
     buttonObject->localPosition = {0, 0.7f, 0};
     SceneLook::MakeWorldCanvas(buttonObject, {0.9f, 0.36f}, SceneLook::kButtons);
