@@ -1,63 +1,19 @@
 // The cards window in a real window (SDL's offscreen driver): opened by a real mouse click
 // on the HUD's cards button, frames drawn, and a picture of the window kept.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "GameScreenFixture.h"
-#include "UiDriver.h"
-#include "platform/render/FrontEnd.h"
+#include "FrontEndFixture.h"
 #include "progression/Cards/CardsController.h"
 #include "screens/Cards/CardsWindow.h"
 
-using game_screen_test::GameScreenTest;
-using testing_support::UiDriver;
+using game_screen_test::FrontEndTest;
 
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
-
-class CardsScreenFrontEndTest : public GameScreenTest {
-protected:
-    void SetUp() override {
-        GameScreenTest::SetUp();
-        if (!m_FrontEnd.Open(kWidth, kHeight)) GTEST_SKIP() << "no window can be opened here";
-    }
-    void TearDown() override {
-        m_FrontEnd.Close();
-        GameScreenTest::TearDown();
-    }
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60.0) {
-            m_FrontEnd.PumpEvents();
-            Frames(1);
-            m_FrontEnd.Draw();
-        }
-    }
-    static void Push(Uint32 type, SDL_Point at) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = at.x;
-        e.button.y = at.y;
-        SDL_PushEvent(&e);
-    }
-    void Click(const engine::GameObject* object) {
-        auto screen = UiDriver::ScreenCenter(object);
-        ASSERT_TRUE(screen.has_value());
-        const SDL_Point at{static_cast<int>(screen->x), kHeight - static_cast<int>(screen->y)};
-        Push(SDL_MOUSEBUTTONDOWN, at);
-        Run(1.0 / 60.0);
-        Push(SDL_MOUSEBUTTONUP, at);
-        Run(1.0 / 60.0);
-    }
-
-    render::FrontEnd m_FrontEnd;
-};
+class CardsScreenFrontEndTest : public FrontEndTest {};
 
 }  // namespace
 

@@ -6,10 +6,8 @@
 
 #include <filesystem>
 
-#include "GameScreenFixture.h"
-#include "UiDriver.h"
+#include "FrontEndFixture.h"
 #include "core/CustomEventTrigger.h"
-#include "platform/render/FrontEnd.h"
 #include "platform/ui/Screen.h"
 #include "production/Lift/LiftController.h"
 #include "production/Mines/MinesController.h"
@@ -27,34 +25,13 @@
 #include "ui/Windows/WindowController.h"
 #include "ui/Camera/Arrows.h"
 
-using game_screen_test::GameScreenTest;
-using testing_support::UiDriver;
+using game_screen_test::FrontEndTest;
 using T = IndicatorType;
 
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
-
-class GameScreenFrontEndTest : public GameScreenTest {
+class GameScreenFrontEndTest : public FrontEndTest {
 protected:
-    void SetUp() override {
-        GameScreenTest::SetUp();
-        if (!m_FrontEnd.Open(kWidth, kHeight)) GTEST_SKIP() << "no window can be opened here";
-    }
-    void TearDown() override {
-        m_FrontEnd.Close();
-        GameScreenTest::TearDown();
-    }
-
-    // One frame as the game loop runs it: window events, the frame, the drawing.
-    void Frame() {
-        m_FrontEnd.PumpEvents();
-        Frames(1);
-        m_FrontEnd.Draw();
-    }
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60.0) Frame();
-    }
     // Game seconds without drawing every frame (drawing is what takes the time).
     void RunFast(double seconds) {
         int frame = 0;
@@ -65,52 +42,25 @@ protected:
         }
         m_FrontEnd.Draw();
     }
-
-    // Window pixels (y downwards) of an object's centre.
-    static SDL_Point WindowPoint(const engine::GameObject* object) {
-        auto screen = UiDriver::ScreenCenter(object);
-        EXPECT_TRUE(screen.has_value());
-        if (!screen) return {0, 0};
-        return {static_cast<int>(screen->x), kHeight - static_cast<int>(screen->y)};
-    }
-    static void Push(Uint32 type, SDL_Point at, Uint8 buttonState) {
+    // The mouse moved to window pixels with the left button held.
+    static void PushDragMotion(SDL_Point at) {
         SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = 0;
-            e.motion.which = 0;
-            e.motion.x = at.x;
-            e.motion.y = at.y;
-            e.motion.state = buttonState ? SDL_BUTTON_LMASK : 0;
-        } else {
-            e.button.which = 0;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = buttonState;
-            e.button.clicks = 1;
-            e.button.x = at.x;
-            e.button.y = at.y;
-        }
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = at.x;
+        e.motion.y = at.y;
+        e.motion.state = SDL_BUTTON_LMASK;
         SDL_PushEvent(&e);
     }
-    void Click(const engine::GameObject* object) {
-        SDL_Point at = WindowPoint(object);
-        Push(SDL_MOUSEBUTTONDOWN, at, SDL_PRESSED);
-        Frame();
-        Push(SDL_MOUSEBUTTONUP, at, SDL_RELEASED);
-        Frame();
-    }
     void Drag(SDL_Point from, SDL_Point to, int steps) {
-        Push(SDL_MOUSEBUTTONDOWN, from, SDL_PRESSED);
+        PushButton(SDL_MOUSEBUTTONDOWN, from);
         Frame();
         for (int i = 1; i <= steps; ++i) {
-            Push(SDL_MOUSEMOTION, {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}, SDL_PRESSED);
+            PushDragMotion({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
             Frame();
         }
-        Push(SDL_MOUSEBUTTONUP, to, SDL_RELEASED);
+        PushButton(SDL_MOUSEBUTTONUP, to);
         Frame();
     }
-
-    render::FrontEnd m_FrontEnd;
 };
 
 MinesController& Mines() { return *MinesController::Instance(); }

@@ -1,28 +1,22 @@
 // The offline-income window in a real window (SDL's offscreen driver): it greets a player
 // back after an hour, and a real mouse click on collect raises the soft counter at once.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "GameScreenFixture.h"
-#include "UiDriver.h"
+#include "FrontEndFixture.h"
 #include "core/Hollin/Beans.h"
 #include "platform/engine/Application.h"
-#include "platform/render/FrontEnd.h"
 #include "production/ILocationIncomeForTime.h"
 #include "screens/CollectMoney/CollectMoneyWindow.h"
 #include "screens/CollectMoney/InstantCollectionWindow.h"
 #include "world/Locations/LocationsController.h"
 
-using game_screen_test::GameScreenTest;
-using testing_support::UiDriver;
+using game_screen_test::FrontEndTest;
 using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
 
 namespace {
-
-constexpr int kWidth = 540, kHeight = 960;
 
 class FiveASecond final : public ILocationIncomeForTime {
 public:
@@ -34,43 +28,8 @@ public:
     }
 };
 
-class OfflineIncomeFrontEndTest : public GameScreenTest {
+class OfflineIncomeFrontEndTest : public FrontEndTest {
 protected:
-    void SetUp() override {
-        GameScreenTest::SetUp();
-        if (!m_FrontEnd.Open(kWidth, kHeight)) GTEST_SKIP() << "no window can be opened here";
-    }
-    void TearDown() override {
-        m_FrontEnd.Close();
-        GameScreenTest::TearDown();
-    }
-    void Frame() {
-        m_FrontEnd.PumpEvents();
-        Frames(1);
-        m_FrontEnd.Draw();
-    }
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60.0) Frame();
-    }
-    void Push(Uint32 type, SDL_Point at, Uint8 state) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = state;
-        e.button.clicks = 1;
-        e.button.x = at.x;
-        e.button.y = at.y;
-        SDL_PushEvent(&e);
-    }
-    void Click(const engine::GameObject* object) {
-        auto screen = UiDriver::ScreenCenter(object);
-        ASSERT_TRUE(screen.has_value());
-        const SDL_Point at{static_cast<int>(screen->x), kHeight - static_cast<int>(screen->y)};
-        Push(SDL_MOUSEBUTTONDOWN, at, SDL_PRESSED);
-        Frame();
-        Push(SDL_MOUSEBUTTONUP, at, SDL_RELEASED);
-        Frame();
-    }
     void Shot(const char* name) {
         const auto shot = m_DataDir / name;
         ASSERT_TRUE(m_FrontEnd.SaveScreenshot(shot.string()));
@@ -78,7 +37,6 @@ protected:
             std::filesystem::copy_file(shot, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
     }
 
-    render::FrontEnd m_FrontEnd;
     FiveASecond m_Income;
     engine::Subscription m_Provided;
 };
