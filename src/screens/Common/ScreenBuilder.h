@@ -46,7 +46,7 @@ ui::Button* TextButton(const std::string& name, engine::GameObject* parent, cons
                        const std::string& text, float fontSize = 40, const CaptionStyle& style = {}, ui::Text** caption = nullptr);
 // The round cross in a window's corner.
 ui::Button* CloseButton(engine::GameObject* parent, ui::Vector2 pos, float size);
-// A square button in the HUD's left column; `pos` is measured from the canvas's top-left corner.
+// A square HUD button by the canvas's top-left corner; `pos` is measured from that corner.
 ui::Button* HudButton(const std::string& name, engine::GameObject* hudCanvas, const std::string& sprite, ui::Vector2 pos);
 
 }  // namespace ScreenBuilder
