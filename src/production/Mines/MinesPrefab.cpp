@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/CustomEventTrigger.h"
+#include "core/TextLocalizer.h"
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -111,7 +112,7 @@ BuyMineBlock* MinesPrefab::BuildBuyBlock(GameObject* parent) {
     GameObject* visible = GameObject::Create("byMineBlock", root);
     block->byMineBlock = visible;
     SpriteAt(visible, "rock", "shaft_rock", {0, 0}, {kSceneWidth, kShaftSpacing + 0.02f}, kRock);
-    Label(visible, "title", "NEW SHAFT", {0.8f, 0.75f}, 0.3f, kLabels, {1, 0.95f, 0.75f, 1});
+    Label(visible, "title", TextLocalizer::Localize("NewShaft_Title"), {0.8f, 0.75f}, 0.3f, kLabels, {1, 0.95f, 0.75f, 1});
     auto makeButton = [visible](const char* name, float x, const char* look, const char* icon) {
         GameObject* object = GameObject::Create(name, visible);
         object->localPosition = {x, -0.1f, 0};

@@ -30,7 +30,7 @@ LineUpgradeButton* LinePartsPrefab::UpgradeButton(GameObject* parent) {
     auto* upgrade = object->AddComponent<LineUpgradeButton>();
     upgrade->m_UpdateButton = object->AddComponent<ui::Button>();
     GameObject* caption = SceneLook::Rect(object, "caption", {-18, 13}, {90, 24});
-    SceneLook::TextIn(caption, 17, ui::TextAlignment::Center)->SetText("LEVEL");
+    SceneLook::TextIn(caption, 17, ui::TextAlignment::Center)->SetText(TextLocalizer::Localize("LineButton_Level"));
     GameObject* level = SceneLook::Rect(object, "level", {-18, -10}, {90, 34});
     upgrade->m_Level = SceneLook::TextIn(level, 28, ui::TextAlignment::Center);
     upgrade->m_Level->bold = true;

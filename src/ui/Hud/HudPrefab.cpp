@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/TextLocalizer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -178,13 +179,13 @@ void BuildBottomPanel(GameObject* canvas, GameUI* gameUI) {
         const char* caption;
         engine::Ref<ui::Button>* slot;
     };
-    const Entry entries[] = {{"map_button", "button_blue", "MAP", &panel->mapButton},
-                             {"shop_button", "button_green", "SHOP", &panel->shopButton},
-                             {"boost_button", "button_orange", "BOOST", &panel->boostButton},
-                             {"review_button", "button_blue", "MINE", &panel->reviewMineButton}};
+    const Entry entries[] = {{"map_button", "button_blue", "BottomPanel_Map", &panel->mapButton},
+                             {"shop_button", "button_green", "BottomPanel_Shop", &panel->shopButton},
+                             {"boost_button", "button_orange", "BottomPanel_Boost", &panel->boostButton},
+                             {"review_button", "button_blue", "BottomPanel_Mine", &panel->reviewMineButton}};
     float x = -384;
     for (const Entry& entry : entries) {
-        *entry.slot = ButtonOn(Centered(main, entry.name, {x, -6}, {236, 124}), entry.look, entry.caption, 44);
+        *entry.slot = ButtonOn(Centered(main, entry.name, {x, -6}, {236, 124}), entry.look, TextLocalizer::Localize(entry.caption), 44);
         x += 256;
     }
     GameObject* cheats = Rect(canvas, "cheats_button", {1, 0}, {1, 0}, {0.5f, 0.5f}, {-76, 440}, {120, 76});
