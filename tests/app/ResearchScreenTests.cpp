@@ -3,6 +3,9 @@
 
 #include "GameScreenFixture.h"
 #include "UiDriver.h"
+#include <algorithm>
+
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/Research/ResearchController.h"
 #include "screens/Research/ResearchPopups.h"
@@ -41,7 +44,47 @@ protected:
             if (tree && tree->island == island) return tree->lines.at(index).Get();
         return nullptr;
     }
-    static ui::Vector2 BoardPosition(ResearchWindow& window) { return window.moovingPart->GetComponent<ui::RectTransform>()->GetAnchoredPosition(); }
+    // Where the board is, in canvas units at the usual depth.
+    static ui::Vector2 BoardPosition(ResearchWindow& window) {
+        const engine::Vector3 p = window.moovingPart->localPosition;
+        return {p.x * ResearchWindow::kBoardUnit, p.y * ResearchWindow::kBoardUnit};
+    }
+    // How far the frame shows past the board's edges; 0 while the board covers it.
+    static float Gap(ResearchWindow& window) {
+        const ui::Rect board = window.moovingPart->GetComponent<ui::RectTransform>()->GetWorldRect();
+        const ui::Rect frame = Frame(window)->GetWorldRect();
+        return std::max({board.xMin() - frame.xMin(), frame.xMax() - board.xMax(), board.yMin() - frame.yMin(), frame.yMax() - board.yMax(), 0.0f});
+    }
+    static ui::RectTransform* Frame(ResearchWindow& window) { return window.moovingPart->GetParent()->GetParent()->GetComponent<ui::RectTransform>(); }
+    // One finger, moved a step every frame, then lifted; the board glides out.
+    void Drag(ui::Vector2 from, ui::Vector2 perFrame, int frames) {
+        auto& events = ui::EventSystem::Current();
+        events.PointerDown(0, from);
+        Frames(1);
+        for (int i = 0; i < frames; ++i) {
+            from = from + perFrame;
+            events.PointerMove(0, from);
+            Frames(1);
+        }
+        events.PointerUp(0, from);
+        Seconds(2);
+    }
+    // Two fingers on a line through `at`, from `from` to `to` pixels apart.
+    void Pinch(ui::Vector2 at, float from, float to, int frames) {
+        auto& events = ui::EventSystem::Current();
+        events.PointerDown(0, {at.x - from / 2, at.y});
+        events.PointerDown(1, {at.x + from / 2, at.y});
+        Frames(1);
+        for (int i = 1; i <= frames; ++i) {
+            const float d = from + (to - from) * static_cast<float>(i) / static_cast<float>(frames);
+            events.PointerMove(0, {at.x - d / 2, at.y});
+            events.PointerMove(1, {at.x + d / 2, at.y});
+            Frames(1);
+        }
+        events.PointerUp(1, {at.x + to / 2, at.y});
+        events.PointerUp(0, {at.x - to / 2, at.y});
+        Frames(2);
+    }
 };
 
 TEST_F(ResearchScreenTest, TheLabOpensFromTheHudItsBoardDragsWithinItsFrameAndATappedResearchIsBought) {
@@ -52,29 +95,34 @@ TEST_F(ResearchScreenTest, TheLabOpensFromTheHudItsBoardDragsWithinItsFrameAndAT
 
     // A drag to the left shows the trees further right; a long one stops at the board's end.
     auto* boardRect = lab->moovingPart->GetComponent<ui::RectTransform>();
-    auto* frame = lab->moovingPart->GetParent()->GetComponent<ui::RectTransform>();
+    ui::RectTransform* frame = Frame(*lab);
     const ui::Vector2 center = *UiDriver::ScreenCenter(frame->GetGameObject());
-    UiDriver::Drag(center, {center.x - 200, center.y}, 8);
-    Seconds(1);
+    Drag(center, {-25, 0}, 8);
     EXPECT_LT(BoardPosition(*lab).x, -1);
-    UiDriver::Drag(center, {center.x - 3000, center.y + 3000}, 8);
-    Seconds(2);
+    Drag(center, {-40, 40}, 80);
     const float minX = frame->GetSizeDelta().x - boardRect->GetSizeDelta().x;
     const float maxY = boardRect->GetSizeDelta().y - frame->GetSizeDelta().y;
     EXPECT_NEAR(BoardPosition(*lab).x, minX, 1);
     EXPECT_NEAR(BoardPosition(*lab).y, maxY, 1);
-    // A pinch leaves the board inside its frame as well.
-    UiDriver::Pinch({center.x - 50, center.y}, {center.x + 50, center.y}, {center.x - 400, center.y}, {center.x + 400, center.y});
-    Seconds(1);
-    EXPECT_GE(BoardPosition(*lab).x, minX - 1);
-    EXPECT_LE(BoardPosition(*lab).x, 1);
-    EXPECT_GE(BoardPosition(*lab).y, -1);
-    EXPECT_LE(BoardPosition(*lab).y, maxY + 1);
-    // Back to the top of the first tree.
-    UiDriver::Drag(center, {center.x + 3000, center.y - 3000}, 8);
-    Seconds(2);
-    EXPECT_NEAR(BoardPosition(*lab).x, 0, 1);
-    EXPECT_NEAR(BoardPosition(*lab).y, 0, 1);
+    EXPECT_NEAR(Gap(*lab), 0, 1);
+    // Spread fingers bring the board nearer, to the nearest depth and no nearer; it still covers
+    // its frame, and a drag back reaches the top of the first tree with its corner in the frame's.
+    ResearchMovement& movement = *lab->swipeResearch;
+    engine::GameObject* camera = movement.ZoomCameras()->GetGameObject();
+    const float usualDepth = camera->localPosition.z;
+    Pinch(center, 100, 800, 20);
+    EXPECT_EQ(camera->localPosition.z, movement.m_LimitMaxZoom.upper);
+    EXPECT_NEAR(Gap(*lab), 0, 1);
+    Drag(center, {40, -40}, 80);
+    EXPECT_NEAR(Gap(*lab), 0, 1);
+    EXPECT_NEAR(boardRect->GetWorldRect().xMin(), frame->GetWorldRect().xMin(), 1);
+    EXPECT_NEAR(boardRect->GetWorldRect().yMax(), frame->GetWorldRect().yMax(), 1);
+    // Fingers closing take it back; past the usual depth the board shows more of itself.
+    Pinch(center, 800, 300, 20);
+    EXPECT_LT(camera->localPosition.z, usualDepth);
+    EXPECT_GE(camera->localPosition.z, movement.m_LimitMaxZoom.lower);
+    EXPECT_NEAR(Gap(*lab), 0, 1);
+    Drag(center, {40, -40}, 80);
 
     ResearchLine* second = NodeOf(*lab, Island::Island1, 1);
     ASSERT_TRUE(second);
@@ -102,6 +150,9 @@ TEST_F(ResearchScreenTest, TheLabOpensFromTheHudItsBoardDragsWithinItsFrameAndAT
     auto* popup = Get<OpenResearchPopap>();
     ASSERT_TRUE(Shown(popup));
     EXPECT_EQ(popup->youAsomeText->GetText(), "Mine 1 income +5%");
+    // The picture flies in first; the button comes last.
+    EXPECT_FALSE(popup->continueButton->GetGameObject()->ActiveSelf());
+    Seconds(3);
     ASSERT_TRUE(UiDriver::Click(popup->continueButton.Get()));
     Seconds(0.5);
     EXPECT_FALSE(Shown(popup));
@@ -136,7 +187,7 @@ TEST_F(ResearchScreenTest, MissingPointsAreOfferedForCurrencyAndAPaidResetRefund
     Seconds(0.5);
 
     ASSERT_TRUE(UiDriver::Click(panel.updateButton.Get()));
-    Seconds(0.5);
+    Seconds(3);
     if (auto* popup = Get<OpenResearchPopap>(); Shown(popup)) {
         ASSERT_TRUE(UiDriver::Click(popup->continueButton.Get()));
         Seconds(0.5);
