@@ -84,7 +84,8 @@ void NotEnoughtResearchPointsWindow::UpdatePricesColor() {
     if (!lab) return;
     auto* soft = Hollin::Beans::Find<SoftCurrencyController>();
     auto* hard = Hollin::Beans::Find<HardCurrencyController>();
-    constexpr engine::Color kGood{1, 1, 1, 1}, kBad{1, 0.35f, 0.3f, 1};
+    // Dark enough to read on the green and the blue buttons.
+    constexpr engine::Color kGood{1, 1, 1, 1}, kBad{0.5f, 0.04f, 0.04f, 1};
     for (ResearchPointsCard& card : shopCardResearch) {
         if (card.softPrice) card.softPrice->color = soft && soft->CanBuyAtIsland(lab->GetSoftPrice(card.amount, card.continent), card.continent) ? kGood : kBad;
         if (card.hardPrice) card.hardPrice->color = hard && hard->CanBuy(lab->GetHardPrice(card.amount)) ? kGood : kBad;

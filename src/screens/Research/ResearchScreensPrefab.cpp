@@ -35,7 +35,8 @@ constexpr float kColumn = 310, kRow = 150, kBranchOffset = 75;
 constexpr float kNodeSize = 130;
 // The board's frame, and the zoom camera's depths: the usual one shows the board at one
 // canvas unit per unit, farther shows more of it and nearer magnifies it.
-constexpr float kFrameWidth = 940, kFrameHeight = 1020;
+// The frame ends where the detail panel begins.
+constexpr float kFrameWidth = 940, kFrameHeight = 910;
 constexpr float kFocalLength = 900;
 constexpr float kDepthUsual = 9, kDepthFar = 11, kDepthNear = 5;
 
@@ -176,7 +177,7 @@ GameObject* ResearchScreensPrefab::BuildWindow(GameObject* parent) {
     // The board: every island's tree side by side, dragged and pinched inside its frame. It is
     // seen through the zoom camera: the view is scaled by the camera's distance, the board
     // moves in world units under it, and its content is laid out in canvas units.
-    GameObject* viewport = Node("Board", panel, {kFrameWidth, kFrameHeight}, {0, 150});
+    GameObject* viewport = Node("Board", panel, {kFrameWidth, kFrameHeight}, {0, 205});
     viewport->AddComponent<ui::Image>()->color = {0.1f, 0.12f, 0.18f, 0.6f};
     viewport->AddComponent<ui::RectMask2D>();
     GameObject* view = Node("BoardView", viewport, {0, 0});
@@ -320,9 +321,9 @@ void ResearchScreensPrefab::Build(GameObject* windowsRoot) {
         auto* backRect = popup->backGroundPopap->GetGameObject()->GetComponent<ui::RectTransform>();
         backRect->SetAnchors({0, 0}, {1, 1});
         backRect->SetSizeDelta({0, 0});
-        popup->backGroundPopap->color = {0, 0, 0, 0.55f};
+        popup->backGroundPopap->color = {0.04f, 0.05f, 0.12f, 0.6f};
         popup->backGroundPopap->GetGameObject()->SetSiblingIndex(0);
-        popup->shine = Picture("Shine", root, "research_shine", {420, 420}, {0, 160});
+        popup->shine = Picture("Shine", root, "research_shine", {240, 240}, {0, 110});
         popup->shine->raycastTarget = false;
         popup->shine->GetGameObject()->SetSiblingIndex(1);
         popup->popap = panel;
@@ -330,10 +331,11 @@ void ResearchScreensPrefab::Build(GameObject* windowsRoot) {
         popup->titleText = Label("Title", panel, {700, 70}, {0, 240}, 46);
         popup->youAsomeText = Label("Text", panel, {700, 70}, {0, -60}, 38);
         popup->continueButton = TextButton("ContinueButton", panel, "button_green", {360, 110}, {0, -210}, TextLocalizer::Localize("ResearchContinue"), 40);
-        popup->placeToMove = Node("PlaceToMove", root, {10, 10}, {0, 160});
-        GameObject* flyer = Node("Flyer", root, {100, 100});
+        // The picture lands between the title and the text, at 1.7 x 2 times its size.
+        popup->placeToMove = Node("PlaceToMove", root, {10, 10}, {0, 110});
+        GameObject* flyer = Node("Flyer", root, {56, 56});
         popup->flyer = flyer;
-        popup->movingImage = Picture("Icon", flyer, "", {100, 100});
+        popup->movingImage = Picture("Icon", flyer, "", {56, 56});
         popup->movingImage->raycastTarget = false;
         holdBoard(root);
         root->SetActive(false);
