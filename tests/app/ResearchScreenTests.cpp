@@ -11,6 +11,7 @@
 #include "screens/Research/ResearchPopups.h"
 #include "screens/Research/ResearchWindow.h"
 #include "ui/Windows/WindowController.h"
+#include "ui/Hud/GUIController.h"
 #include "world/Currency/HardCurrencyController.h"
 
 using game_screen_test::GameScreenTest;
@@ -206,6 +207,78 @@ TEST_F(ResearchScreenTest, MissingPointsAreOfferedForCurrencyAndAPaidResetRefund
     EXPECT_EQ(hard.CurrencyValue()->ToString(), "10");
     EXPECT_EQ(Lab().AmountIsland(Island::Island1), card.amount);
     EXPECT_EQ(Lab().GetCountOpenResearches(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResearchScreenTest, TheSecondBranchOpensWithTheKnotAndTheHudRowFollowsTheLab) {
+    ASSERT_TRUE(ReachGame());
+    ResearchWindow* lab = OpenLab();
+    ASSERT_TRUE(lab);
+    CurrencyIndicators& row = *GUIController::Instance()->GetGameUI()->Indicators();
+    EXPECT_EQ(row.Shown(), ResearchWindow::kIndicatorStack);
+
+    // Open the trunk up to its knot, through the lab itself.
+    std::vector<int> ids;
+    for (const auto& desc : Lab().Descriptions())
+        if (desc.Config.continent == Island::Island1) ids.push_back(desc.Config.id);
+    ASSERT_GE(ids.size(), 12u);
+    Lab().AddPoints(100, Island::Island1);
+    ResearchLine* knot = NodeOf(*lab, Island::Island1, 3);
+    ASSERT_TRUE(knot->Knot());
+    for (std::size_t i = 0; i < 3; ++i) ASSERT_TRUE(Lab().BuyUpgrade(ids[i], engine::Vector3{}));
+    EXPECT_TRUE(NodeOf(*lab, Island::Island1, 8)->Locked) << "the branch waits for the knot";
+    ASSERT_TRUE(Lab().BuyUpgrade(ids[3], engine::Vector3{}));
+    struct Case {
+        std::size_t node;
+        bool locked;
+    };
+    // The first branch follows the knot in the list; the second's head opens with the knot too.
+    for (const Case& c : {Case{4, false}, Case{5, true}, Case{7, true}, Case{8, false}, Case{9, true}})
+        EXPECT_EQ(NodeOf(*lab, Island::Island1, c.node)->Locked, c.locked) << c.node;
+    ASSERT_TRUE(Lab().BuyUpgrade(ids[8], engine::Vector3{}));
+    EXPECT_FALSE(NodeOf(*lab, Island::Island1, 9)->Locked);
+
+    // Closed, the lab gives the HUD row of the island back.
+    for (auto* popup = Get<OpenResearchPopap>(); Shown(popup);) {
+        popup->OnClickContinue();
+        Seconds(0.5);
+    }
+    ASSERT_TRUE(UiDriver::Click(lab->closeButton.Get()));
+    Seconds(1);
+    EXPECT_FALSE(Shown(lab));
+    EXPECT_EQ(row.Shown(), CurrencyIndicators::_island1);
+}
+
+TEST_F(ResearchScreenTest, TheOfferRecoloursItsPricesWhenCurrencyComesInWhileItIsShown) {
+    ASSERT_TRUE(ReachGame());
+    ResearchWindow* lab = OpenLab();
+    ASSERT_TRUE(lab);
+    ResearchBotton& panel = *lab->researchBotton;
+    ASSERT_TRUE(UiDriver::Click(NodeOf(*lab, Island::Island1, 0)->selectButton.Get()));
+    auto* offer = Get<NotEnoughtResearchPointsWindow>();
+    HardCurrencyController& hard = *HardCurrencyController::Instance();
+    hard.TryBuy(BigIntegerWrapper(*hard.CurrencyValue()), "BuyingStore", "nothing");
+    const engine::Color white{1, 1, 1, 1};
+    // Twice shown and closed: still one set of listeners, bound only while shown.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(UiDriver::Click(panel.updateButton.Get()));
+        Seconds(0.5);
+        ASSERT_TRUE(Shown(offer));
+        ResearchPointsCard& card = offer->shopCardResearch.front();
+        EXPECT_NE(card.hardPrice->color, white) << "no hard currency: the price reads as out of reach";
+        hard.AddValue(Lab().GetHardPrice(card.amount));
+        EXPECT_EQ(card.hardPrice->color, white);
+        EXPECT_EQ(offer->indicatorHardText->GetText(), Lab().GetHardPrice(card.amount).ToShortValue());
+        ASSERT_TRUE(UiDriver::Click(offer->close.Get()));
+        Seconds(0.5);
+        hard.TryBuy(BigIntegerWrapper(*hard.CurrencyValue()), "BuyingStore", "nothing");
+        hard.AddValue(BigIntegerWrapper(1));
+        EXPECT_EQ(card.hardPrice->color, white) << "closed, the window no longer follows the wallet";
+    }
 }
 
 }  // namespace
