@@ -272,7 +272,7 @@ TEST_F(ResearchScreenTest, TheOfferRecoloursItsPricesWhenCurrencyComesInWhileItI
         EXPECT_NE(card.hardPrice->color, white) << "no hard currency: the price reads as out of reach";
         hard.AddValue(Lab().GetHardPrice(card.amount));
         EXPECT_EQ(card.hardPrice->color, white);
-        EXPECT_EQ(offer->indicatorHardText->GetText(), Lab().GetHardPrice(card.amount).ToShortValue());
+        EXPECT_EQ(offer->indicatorHardText->GetText(), hard.CurrencyValue()->ToShortValue());
         ASSERT_TRUE(UiDriver::Click(offer->close.Get()));
         Seconds(0.5);
         hard.TryBuy(BigIntegerWrapper(*hard.CurrencyValue()), "BuyingStore", "nothing");
