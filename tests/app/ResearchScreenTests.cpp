@@ -12,6 +12,9 @@
 #include "screens/Research/ResearchWindow.h"
 #include "ui/Windows/WindowController.h"
 #include "ui/Hud/GUIController.h"
+#include "world/Rewards/CurrencyReward.h"
+#include "world/Rewards/IRewardCollectorsContainer.h"
+#include "world/Rewards/RewardsConstants.h"
 #include "world/Currency/HardCurrencyController.h"
 
 using game_screen_test::GameScreenTest;
@@ -268,6 +271,9 @@ TEST_F(ResearchScreenTest, TheOfferRecoloursItsPricesWhenCurrencyComesInWhileItI
         ASSERT_TRUE(UiDriver::Click(panel.updateButton.Get()));
         Seconds(0.5);
         ASSERT_TRUE(Shown(offer));
+        // The offer over the lab shows the wallets it sells for; closed, the lab's row is back.
+        CurrencyIndicators& row = *GUIController::Instance()->GetGameUI()->Indicators();
+        EXPECT_EQ(row.Shown(), CurrencyIndicators::_island1);
         ResearchPointsCard& card = offer->shopCardResearch.front();
         EXPECT_NE(card.hardPrice->color, white) << "no hard currency: the price reads as out of reach";
         hard.AddValue(Lab().GetHardPrice(card.amount));
@@ -275,10 +281,25 @@ TEST_F(ResearchScreenTest, TheOfferRecoloursItsPricesWhenCurrencyComesInWhileItI
         EXPECT_EQ(offer->indicatorHardText->GetText(), hard.CurrencyValue()->ToShortValue());
         ASSERT_TRUE(UiDriver::Click(offer->close.Get()));
         Seconds(0.5);
+        EXPECT_EQ(row.Shown(), ResearchWindow::kIndicatorStack);
         hard.TryBuy(BigIntegerWrapper(*hard.CurrencyValue()), "BuyingStore", "nothing");
         hard.AddValue(BigIntegerWrapper(1));
         EXPECT_EQ(card.hardPrice->color, white) << "closed, the window no longer follows the wallet";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResearchScreenTest, ResearchPointRewardsAreGrantedInTheGame) {
+    ASSERT_TRUE(ReachGame());
+    auto* rewards = Hollin::Beans::Find<IRewardCollectorsContainer>();
+    ASSERT_TRUE(rewards);
+    const int before = Lab().AmountIsland(Island::Island2);
+    const CurrencyReward reward(BigIntegerWrapper(4), {Island::Island2, Location::Location1}, RewardsConstants::ResearchCurrency, "4");
+    EXPECT_TRUE(rewards->CollectReward(&reward));
+    EXPECT_EQ(Lab().AmountIsland(Island::Island2), before + 4);
 }
 
 }  // namespace

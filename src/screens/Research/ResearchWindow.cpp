@@ -3,6 +3,10 @@
 #include "core/Hollin/Beans.h"
 #include "progression/Research/ResearchController.h"
 #include "screens/Map/MapWindow.h"
+#include "screens/Research/ResearchPopups.h"
+#include "ui/Windows/Animators/BouncePopup.h"
+#include "ui/Windows/Animators/ExecPopup.h"
+#include "ui/Windows/WindowController.h"
 #include "ui/Hud/GUIController.h"
 #include "world/Locations/LocationsController.h"
 
@@ -44,6 +48,20 @@ void ResearchWindow::AtInit() {
         }));
     for (auto& tree : researchContinents)
         if (tree && researchBotton) tree->Init(*researchBotton);
+    if (WindowController* windows = WindowController::Instance())
+        m_Subscriptions.push_back(windows->OnSomeWindowOpened.Subscribe([this] { LostPriority(); }));
+}
+
+void ResearchWindow::LostPriority() {
+    if (!IsOpen() && !IsStack()) return;
+    WindowController* windows = WindowController::Instance();
+    Window* catcher = windows ? windows->ActiveWindow() : nullptr;
+    if (!catcher || catcher == this || dynamic_cast<ResetResearchWindow*>(catcher)) return;
+    WindowExec* exec = catcher->Exec();
+    const auto* popup = dynamic_cast<const ExecPopup*>(exec);
+    const auto* bounce = dynamic_cast<const BouncePopup*>(exec);
+    if ((popup && popup->NeedUpdateIndicators()) || (bounce && bounce->NeedUpdateIndicators()))
+        if (CurrencyIndicators* row = Indicators()) row->SetDefaultStack();
 }
 
 void ResearchWindow::AtShow() {

@@ -40,12 +40,15 @@ protected:
     void AtShow() override;
     void AtClose() override;
     void BeforeClose() override;
-    // A popup over the lab may have put up its own HUD row.
+    // Back in front after a window over the lab: the lab's HUD row again.
     void GetOutBackground() override { SetIndicatorStack(); }
+    void AtBecomeTempUnhide() override { SetIndicatorStack(); }
 
 private:
     ResearchController* Controller() const;
     static void SetIndicatorStack();
+    // A window came in front of the lab: one whose animator asks for the wallets gets them.
+    void LostPriority();
 
     std::vector<engine::Subscription> m_Subscriptions;
 };
