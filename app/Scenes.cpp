@@ -44,6 +44,7 @@
 #include "screens/Cards/CardsScreensPrefab.h"
 #include "progression/Expeditions/ExpeditionController.h"
 #include "progression/Research/ResearchController.h"
+#include "progression/Research/ResearchRewards.h"
 #include "screens/Achievements/AchievementScreensPrefab.h"
 #include "screens/Map/MapScreensPrefab.h"
 #include "production/OpenNewLocationController.h"
@@ -216,6 +217,7 @@ void BuildGameControllers(engine::Scene&) {
     rewards->AddComponent<HardCurrencyReceiver>();
     rewards->AddComponent<EventCurrencyReceiver>();
     rewards->AddComponent<ContinentCurrencyReceiver>();
+    rewards->AddComponent<ResearchCurrencyReceiver>();
     rewards->AddComponent<RewardViewConfiguratorsContainer>();
     rewards->AddComponent<CurrencyRewardViewConfigurator>();
     rewards->AddComponent<GemsRewardViewConfigurator>();
@@ -223,6 +225,7 @@ void BuildGameControllers(engine::Scene&) {
     // The daily bonus's piles of money; one hard view receiver per scene.
     rewards->AddComponent<HardCurrencyRewardViewReceiverDailyBonus>();
     rewards->AddComponent<ContinentCurrencyRewardViewReceiver>();
+    rewards->AddComponent<ResearchRewardViewConfigurator>();
     GameObject::Create("ProductionControllersContainer")->AddComponent<ProductionControllersContainer>();
     // The mine stands where the camera's limits and the scroll arrows expect its shafts.
     GameObject* mine = GameObject::Create("Mine");
@@ -253,6 +256,7 @@ void BuildGameControllers(engine::Scene&) {
     ExpeditionScreensPrefab::BuildHudButton(hud.canvas);
     ResearchScreensPrefab::Build(windows.root);
     ResearchScreensPrefab::BuildHudButton(hud.canvas);
+    ResearchScreensPrefab::BuildHudIndicators(hud.canvas);
     ReviewScreensPrefab::BuildWindow(windows.root);
     ServicesScenePrefab::Build(windows.root);
     // Headless runs offer their own collector, which shadows this window.

@@ -404,9 +404,27 @@ void AddCardsWindowSprites(std::vector<Sprite>& s) {
     }
 }
 
+// The shine that turns behind a research as it is opened: soft golden rays round a glow.
+void AddResearchSprites(std::vector<Sprite>& s) {
+    s.push_back({"research_shine", 256, 256, [](Canvas& c) {
+                     const Rgba ray{255, 226, 120, 150};
+                     constexpr int kRays = 12;
+                     for (int i = 0; i < kRays; ++i) {
+                         const float a = static_cast<float>(i) * 6.2831853f / kRays;
+                         const float half = 0.12f;
+                         c.Fill(Polygon({{128, 128},
+                                         {128 + std::cos(a - half) * 126, 128 + std::sin(a - half) * 126},
+                                         {128 + std::cos(a + half) * 126, 128 + std::sin(a + half) * 126}}),
+                                ray);
+                     }
+                     c.Fill(Ellipse(128, 128, 60, 60), Rgba{255, 240, 170, 170});
+                 }});
+}
+
 std::vector<Sprite> AllSprites() {
     std::vector<Sprite> s;
     AddUpgradeWindowSprites(s);
+    AddResearchSprites(s);
     AddCardsWindowSprites(s);
     // The rock of a shaft: a brown block with darker stones.
     s.push_back({"shaft_rock", 256, 128, [](Canvas& c) {

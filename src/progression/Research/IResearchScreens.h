@@ -26,4 +26,12 @@ public:
     virtual void ShowResetWindow(int allSpent, const std::vector<ResearchDataIsland>& entries) = 0;
     // The one-time notice after the researches were reset for the player.
     virtual void ShowResetNotice() = 0;
+    // The lab's button in the side column; showing it again only swaps its icon.
+    virtual void ShowNotify(const std::string& /*type*/, const std::string& /*icon*/) {}
+    virtual void HideNotify(const std::string& /*type*/) {}
+    // A side button was tapped, with its type.
+    virtual engine::Event<const std::string&>& OnNotifyClicked() { return m_NoNotifyClicks; }
+
+private:
+    engine::Event<const std::string&> m_NoNotifyClicks;
 };

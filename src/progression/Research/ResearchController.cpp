@@ -174,9 +174,16 @@ void ResearchController::Init() {
         EvaluateNotify();
     }));
     if (auto* screens = Screens()) {
+        // The button stays up: only a tap, or a later evaluation, takes it away.
         m_Subscriptions.push_back(screens->OnBeginShow().Subscribe([this] {
             m_NotifyShown = false;
             m_AlreadyWatched = true;
+        }));
+        m_Subscriptions.push_back(screens->OnNotifyClicked().Subscribe([this](const std::string& type) {
+            if (type != m_SpecialNotifyType) return;
+            if (auto* shown = Screens()) shown->HideNotify(m_SpecialNotifyType);
+            m_NotifyShown = false;
+            OpenWindow();
         }));
     }
     EvaluateNotify();
@@ -191,7 +198,15 @@ void ResearchController::EvaluateNotify() {
     auto* soft = Hollin::Beans::Find<SoftCurrencyController>();
     if (!soft || !m_Data) return;
     const Island island = CurrentIsland();
-    m_NotifyShown = soft->CanBuyAtIsland(GetSoftPrice(m_NotifyPoints, island) + BigIntegerWrapper(1), island);
+    const bool can = soft->CanBuyAtIsland(GetSoftPrice(m_NotifyPoints, island) + BigIntegerWrapper(1), island);
+    if (can == m_NotifyShown) return;
+    m_NotifyShown = can;
+    auto* screens = Screens();
+    if (!screens) return;
+    if (can)
+        screens->ShowNotify(m_SpecialNotifyType, Config().m_IconNotification);
+    else
+        screens->HideNotify(m_SpecialNotifyType);
 }
 
 // ---------------------------------------------------------------- points

@@ -19,6 +19,8 @@
 #include "production/IResearchBoosts.h"
 #include "production/Managers/IManagerHirePriceBonus.h"
 #include "production/Services/IResearchPassiveIncome.h"
+#include "production/Services/IResearchAdBoost.h"
+#include "production/Services/IResearchBarrierBonus.h"
 #include "production/Services/IResearchLocationBonus.h"
 #include "production/Services/IResearchPoints.h"
 #include "production/Services/IResearchPrestigePrice.h"
@@ -36,6 +38,8 @@ class ResearchController final : public SoloController<ResearchController>,
                                  public IResearchPrestigePrice,
                                  public IResearchPassiveIncome,
                                  public IResearchPoints,
+                                 public IResearchBarrierBonus,
+                                 public IResearchAdBoost,
                                  public IManagerHirePriceBonus {
 public:
     using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
@@ -117,13 +121,13 @@ public:
     float GetTotalBonus(ResearchType type, Island island) const;
     float GetLocationProductionBonus(const LocationKey& key) const override;
     float GetManagerHirePriceBonus(ProductionGroup group) const override;
-    float GetBarrierTimeBonus() const;
-    float GetBarrierPriceBonus() const;
+    float GetBarrierTimeBonus() const override;
+    float GetBarrierPriceBonus() const override;
     float GetPrestiguePriceIsland(Island island) const override;
-    float GetAdBoostIncomeBonus() const;
-    float GetAdBoostTimeBonus() const;
+    float GetAdBoostIncomeBonus() const override;
+    float GetAdBoostTimeBonus() const override;
     float GetPassiveIncomeBonus() const override;
-    float GetMaxTimeAdBoostBonus() const;
+    float GetMaxTimeAdBoostBonus() const override;
     float GetBoostInteract(TypeBoostInteract type, ProductionGroup group) const override;
 
     // The side button is offered now.
@@ -163,6 +167,6 @@ private:
 HOLLIN_CLASS(ResearchController, .MonoController()
                                      .Implements<MasterFSM::IControlEntity, IDataController, IRewardController, IForceSaveRequester,
                                                  IResearchBoosts, IResearchLocationBonus, IResearchPrestigePrice, IResearchPassiveIncome,
-                                                 IResearchPoints,
+                                                 IResearchPoints, IResearchBarrierBonus, IResearchAdBoost,
                                                  IManagerHirePriceBonus>()
                                      .Stage("GameScenePhase2", 2200));

@@ -34,10 +34,17 @@ void ResearchContinent::SetDescriptions(const std::vector<ResearchDescription>& 
 }
 
 void ResearchContinent::SetLocked() {
+    bool knotOpened = false;
+    for (auto& line : lines)
+        if (line && line->GetGameObject()->ActiveSelf() && line->Knot()) {
+            knotOpened = line->Desc().Open();
+            break;
+        }
     bool previousOpened = true;
     for (auto& line : lines) {
         if (!line || !line->GetGameObject()->ActiveSelf()) continue;
-        line->Locked = !previousOpened;
+        const bool branchHead = dynamic_cast<const ResearchLineFirstBranch*>(line.Get()) != nullptr;
+        line->Locked = !previousOpened && !(branchHead && knotOpened);
         line->SetLocked();
         previousOpened = line->Desc().Open();
     }

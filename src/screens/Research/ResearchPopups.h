@@ -9,13 +9,17 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "production/Research/ResearchDescription.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tween.h"
 #include "ui/Windows/Window.h"
 
 struct ResearchDataIsland;
 
-// One offer of points: the same amount for soft or for hard currency.
+// One offer of points: the same amount for soft or for hard currency. The window sets the
+// island whose points it sells.
 struct ResearchPointsCard {
     int amount = 10;
+    Island continent = Island::Island1;
     engine::Ref<ui::Button> softButton, hardButton;
     engine::Ref<ui::Text> softPrice, hardPrice, amountText;
     engine::Ref<ui::Image> softIcon, pointIcon;
@@ -24,6 +28,8 @@ struct ResearchPointsCard {
 class NotEnoughtResearchPointsWindow final : public Window {
 public:
     // ---- set in the scene ----
+    // The two balances; each opens the shop at its tab.
+    engine::Ref<ui::Button> indicatorSoft, indicatorHard;
     engine::Ref<ui::Button> close;
     engine::Ref<ui::Text> NotEnoughtPoint, indicatorSoftText, indicatorHardText;
     engine::Ref<ui::Image> iconSoftIndicator, mainIconResearch;
@@ -31,11 +37,13 @@ public:
 
     Island Continent() const { return continent; }
     NotEnoughtResearchPointsWindow& SetWindow(const std::string& icon, Island island, int missing, const std::string& currencySprite);
+    // Prices the player cannot pay read red.
+    void UpdatePricesColor();
 
 protected:
     void AtInit() override;
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
+    void AtShow() override;
+    void AtClose() override;
 
 private:
     void Buy(std::size_t card, bool hard);
@@ -43,6 +51,8 @@ private:
 
     Island continent = Island::Island1;
     std::vector<engine::Subscription> m_Subscriptions;
+    // Only while shown: every credit of either currency recolours the prices.
+    std::vector<engine::Subscription> m_WalletSubscriptions;
 };
 
 // One island's row of the reset window.
@@ -72,22 +82,62 @@ private:
     std::vector<engine::Subscription> m_Subscriptions;
 };
 
+// The research just opened: its picture jumps from its node to the middle of the screen, a
+// shine turns behind it and the popup's texts and button come in one after another.
 class OpenResearchPopap final : public Window {
 public:
     // ---- set in the scene ----
     engine::Ref<ui::Button> continueButton;
     engine::Ref<ui::Image> movingImage;
+    // Carries the flying picture.
+    engine::Ref<engine::GameObject> flyer;
+    // Where the picture lands.
+    engine::Ref<engine::GameObject> placeToMove;
+    // Height of the jump, in canvas units.
+    float jumpPower = 260;
+    // The popup's body; it has a canvas group.
+    engine::Ref<engine::GameObject> popap;
+    engine::Ref<ui::Image> shine, backGroundPopap;
     engine::Ref<ui::Text> titleText, youAsomeText;
 
     OpenResearchPopap& SetOpenResearchPopap(const ResearchDescription& description, engine::Vector3 startPosition);
+    void OnClickContinue();
+    // The fly-in is still playing.
+    bool IsFlying() const { return static_cast<bool>(m_Sequence); }
 
 protected:
     void AtInit() override;
     void AtShow() override { GetGameObject()->SetActive(true); }
     void AtClose() override { GetGameObject()->SetActive(false); }
+    void OnDestroy() override;
 
 private:
+    void Fly(const std::string& icon, engine::Vector3 startPosition);
+    void SetDefaultWindow();
+    void KillTweens();
+
     engine::Subscription m_Continue;
+    std::shared_ptr<tween::Sequence> m_Sequence;
+    tween::TweenPtr rotateShine;
+};
+
+// A plain note of what a reset costs: the price of one island's reset and the points spent.
+class ResetResearchWindow final : public Window {
+public:
+    // ---- set in the scene ----
+    engine::Ref<ui::Text> count, label, price;
+    // A format with {0} = points.
+    std::string format = "ResearchResetPrice_Text";
+    engine::Ref<ui::Button> buy_button;
+    Island Continent = Island::Island1;
+
+protected:
+    void AtInit() override;
+    void AtShow() override;
+    void AtClose() override { GetGameObject()->SetActive(false); }
+
+private:
+    engine::Subscription m_Buy;
 };
 
 class ResetPopap final : public Window {
@@ -108,3 +158,4 @@ HOLLIN_CLASS(NotEnoughtResearchPointsWindow, .MonoController());
 HOLLIN_CLASS(ResetResearchPointWindow, .MonoController());
 HOLLIN_CLASS(OpenResearchPopap, .MonoController());
 HOLLIN_CLASS(ResetPopap, .MonoController());
+HOLLIN_CLASS(ResetResearchWindow, .MonoController());

@@ -2,9 +2,15 @@
 
 #include "screens/Research/ResearchPopups.h"
 #include "screens/Research/ResearchWindow.h"
+#include "ui/Hud/GUIController.h"
 #include "ui/Windows/WindowController.h"
 
 namespace {
+SpecialNotifyManager* Notifys() {
+    GUIController* gui = GUIController::Instance();
+    return gui ? gui->SpecialNotifys() : nullptr;
+}
+
 template <typename T>
 T* Registered() {
     WindowController* windows = WindowController::Instance();
@@ -41,4 +47,19 @@ void ResearchScreens::ShowResetWindow(int allSpent, const std::vector<ResearchDa
 
 void ResearchScreens::ShowResetNotice() {
     if (auto* popup = Registered<ResetPopap>()) popup->Show();
+}
+
+void ResearchScreens::ShowNotify(const std::string& type, const std::string& icon) {
+    if (SpecialNotifyManager* notifys = Notifys()) notifys->ShowNotify(type, icon, false, nullptr);
+}
+
+void ResearchScreens::HideNotify(const std::string& type) {
+    if (SpecialNotifyManager* notifys = Notifys()) notifys->HideNotify(type);
+}
+
+engine::Event<const std::string&>& ResearchScreens::OnNotifyClicked() {
+    if (!m_NotifySource)
+        if (SpecialNotifyManager* notifys = Notifys())
+            m_NotifySource = notifys->OnNotifyClicked.Subscribe([this](const std::string& type) { m_NotifyClicked.Invoke(type); });
+    return m_NotifyClicked;
 }

@@ -13,8 +13,13 @@ public:
     void ShowOpenResearch(const ResearchDescription& description, engine::Vector3 startPosition) override;
     void ShowResetWindow(int allSpent, const std::vector<ResearchDataIsland>& entries) override;
     void ShowResetNotice() override;
+    void ShowNotify(const std::string& type, const std::string& icon) override;
+    void HideNotify(const std::string& type) override;
+    engine::Event<const std::string&>& OnNotifyClicked() override;
 
 private:
+    engine::Event<const std::string&> m_NotifyClicked;
+    engine::Subscription m_NotifySource;
     engine::Event<> m_BeginShow;
     engine::Subscription m_BeginShowSource;
 };

@@ -11,4 +11,6 @@ ResearchLine* BuildNode(engine::GameObject* parent, int index);
 engine::GameObject* BuildWindow(engine::GameObject* parent);
 void Build(engine::GameObject* windowsRoot);
 ui::Button* BuildHudButton(engine::GameObject* hudCanvas);
+// The research-point counters of the first three islands, in the HUD's indicator row.
+void BuildHudIndicators(engine::GameObject* hudCanvas);
 }  // namespace ResearchScreensPrefab

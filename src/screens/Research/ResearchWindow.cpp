@@ -2,6 +2,22 @@
 
 #include "core/Hollin/Beans.h"
 #include "progression/Research/ResearchController.h"
+#include "screens/Map/MapWindow.h"
+#include "screens/Research/ResearchPopups.h"
+#include "ui/Windows/Animators/BouncePopup.h"
+#include "ui/Windows/Animators/ExecPopup.h"
+#include "ui/Windows/WindowController.h"
+#include "ui/Hud/GUIController.h"
+#include "world/Locations/LocationsController.h"
+
+const CurrencyIndicators::Stack ResearchWindow::kIndicatorStack{IndicatorType::Research, IndicatorType::ResearchSecond, IndicatorType::ResearchThird};
+
+namespace {
+CurrencyIndicators* Indicators() {
+    GUIController* gui = GUIController::Instance();
+    return gui && gui->GetGameUI() ? gui->GetGameUI()->Indicators() : nullptr;
+}
+}  // namespace
 
 ResearchController* ResearchWindow::Controller() const { return Hollin::Beans::Find<ResearchController>(); }
 
@@ -32,6 +48,20 @@ void ResearchWindow::AtInit() {
         }));
     for (auto& tree : researchContinents)
         if (tree && researchBotton) tree->Init(*researchBotton);
+    if (WindowController* windows = WindowController::Instance())
+        m_Subscriptions.push_back(windows->OnSomeWindowOpened.Subscribe([this] { LostPriority(); }));
+}
+
+void ResearchWindow::LostPriority() {
+    if (!IsOpen() && !IsStack()) return;
+    WindowController* windows = WindowController::Instance();
+    Window* catcher = windows ? windows->ActiveWindow() : nullptr;
+    if (!catcher || catcher == this || dynamic_cast<ResetResearchWindow*>(catcher)) return;
+    WindowExec* exec = catcher->Exec();
+    const auto* popup = dynamic_cast<const ExecPopup*>(exec);
+    const auto* bounce = dynamic_cast<const BouncePopup*>(exec);
+    if ((popup && popup->NeedUpdateIndicators()) || (bounce && bounce->NeedUpdateIndicators()))
+        if (CurrencyIndicators* row = Indicators()) row->SetDefaultStack();
 }
 
 void ResearchWindow::AtShow() {
@@ -39,6 +69,42 @@ void ResearchWindow::AtShow() {
     if (reset) reset->GetGameObject()->SetActive(ShowReset());
     GetGameObject()->SetActive(true);
     if (moovingPart) moovingPart->localPosition = {0, 0, 0};
+    SetIndicatorStack();
+    if (swipeResearch) swipeResearch->SetEnabled(true);
+}
+
+void ResearchWindow::AtClose() {
+    GetGameObject()->SetActive(false);
+    if (swipeResearch) swipeResearch->SetEnabled(false);
+}
+
+void ResearchWindow::SetIndicatorStack() {
+    if (CurrencyIndicators* row = Indicators()) row->SetStack(kIndicatorStack);
+}
+
+// The HUD row of the place the player goes back to.
+void ResearchWindow::BeforeClose() {
+    CurrencyIndicators* row = Indicators();
+    const LocationsController* locations = LocationsController::Instance();
+    if (!row || !locations) return;
+    if (MapWindow::mapIsOpen) {
+        row->SetMapStack(locations->CurrentIsland());
+        return;
+    }
+    switch (locations->CurrentIsland()) {
+        case Island::Island1: row->SetDefaultStack(); break;
+        case Island::Island2: row->SetDefaultStackIsland2(); break;
+        case Island::Island3: row->SetDefaultStackIsland3(); break;
+        case Island::Island4: row->SetDefaultStackIsland4(); break;
+        case Island::Island5: row->SetDefaultStackIsland5(); break;
+        case Island::Island6: row->SetDefaultStackIsland6(); break;
+        case Island::EventLocation: row->SetEventStack(); break;
+        case Island::WeekendIsland: row->SetWeekendStack(); break;
+        case Island::Continent1: row->SetDefaultStackContinent1(); break;
+        case Island::Continent2: row->SetDefaultStackContinent2(); break;
+        case Island::Continent3: row->SetDefaultStackContinent3(); break;
+        default: break;
+    }
 }
 
 ResearchWindow& ResearchWindow::SetDescriptions(const std::vector<ResearchDescription>& descriptions) {

@@ -12,7 +12,7 @@
 #include "production/Research/ResearchDescription.h"
 #include "ui/Research/ResearchStars.h"
 
-class ResearchLine final : public engine::Component, public IPoolReturner {
+class ResearchLine : public engine::Component, public IPoolReturner {
 public:
     static constexpr const char* m_LevelKey = "Research_Level";
     static constexpr const char* m_CloseKey = "close";
@@ -46,3 +46,7 @@ private:
     ResearchDescription m_Desc;
     engine::Subscription m_Tap;
 };
+
+// The first node of a branch that starts at its tree's knot: it opens once the knot is opened,
+// whatever the node listed before it.
+class ResearchLineFirstBranch final : public ResearchLine {};

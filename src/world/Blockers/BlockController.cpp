@@ -14,6 +14,7 @@
 #include "production/Locations.h"
 #include "production/Mines/MinesController.h"
 #include "core/Hollin/Beans.h"
+#include "production/Services/IResearchBarrierBonus.h"
 #include "platform/services/IAnalyticEvents.h"
 #include "production/Services/IEffectSuperManagersController.h"
 #include "production/Services/IManagerController.h"
@@ -250,12 +251,23 @@ double BlockController::CurrentBlockerSoftPrice() const {
     double boost = 0;
     if (auto* passive = Hollin::Beans::Find<IPassiveBoostController>())
         boost = passive->GetBoostAtLocation(PassiveBoostType::BarrierCoast, Locations::Current());
-    return GetPrice(record->blockers_open) * std::max(0.0, 1.0 - boost) * static_cast<double>(GetMaxBonuse());
+    return GetPrice(record->blockers_open) * static_cast<double>(ResearchPriseDiscount()) * std::max(0.0, 1.0 - boost) *
+           static_cast<double>(GetMaxBonuse());
 }
 
 float BlockController::CurrentBlockerOpenTime() const {
     const BlockerData* record = LocalData();
-    return record ? GetTime(record->blockers_open) : 0.0f;
+    return record ? GetTime(record->blockers_open) * ResearchTimeDiscount() : 0.0f;
+}
+
+float BlockController::ResearchPriseDiscount() const {
+    const auto* lab = Hollin::Beans::Find<IResearchBarrierBonus>();
+    return lab ? lab->GetBarrierPriceBonus() : 1.0f;
+}
+
+float BlockController::ResearchTimeDiscount() const {
+    const auto* lab = Hollin::Beans::Find<IResearchBarrierBonus>();
+    return lab ? lab->GetBarrierTimeBonus() : 1.0f;
 }
 
 double BlockController::GetBlockPriceHard() const {

@@ -92,6 +92,9 @@ public:
     float TimeLeftLocationWithAds(const LocationKey& key) const { return TimeLeftAds(key); }
     // What is still to wait: the timer's remaining time less every skip, never below 0.
     static float RemainingTime(const BlockerData& record);
+    // The research lab's factors on the barrier's price and time.
+    float ResearchPriseDiscount() const;
+    float ResearchTimeDiscount() const;
     double CurrentBlockerSoftPrice() const;
     float CurrentBlockerOpenTime() const;
     // Hard currency that ends the running wait now, for the time that remains after skips.

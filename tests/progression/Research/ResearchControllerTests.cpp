@@ -9,7 +9,9 @@
 #include "production/Views/ViewAssets.h"
 #include "progression/Research/IResearchScreens.h"
 #include "progression/Research/ResearchController.h"
+#include "progression/Research/ResearchRewards.h"
 #include "world/Currency/HardCurrencyController.h"
+#include "world/Currency/SoftCurrencyController.h"
 
 using namespace progression_tests;
 using Utility::Datas::BigIntegerWrapper;
@@ -40,7 +42,12 @@ public:
     void ShowOpenResearch(const ResearchDescription& desc, engine::Vector3) override { calls.push_back("opened " + std::to_string(desc.Config.id)); }
     void ShowResetWindow(int all, const std::vector<ResearchDataIsland>&) override { calls.push_back("reset window " + std::to_string(all)); }
     void ShowResetNotice() override { calls.push_back("reset notice"); }
+    void ShowNotify(const std::string& type, const std::string& icon) override { notifies.push_back("show " + type + " " + icon); }
+    void HideNotify(const std::string& type) override { notifies.push_back("hide " + type); }
+    engine::Event<const std::string&>& OnNotifyClicked() override { return notifyClicked; }
 
+    std::vector<std::string> notifies;
+    engine::Event<const std::string&> notifyClicked;
     std::vector<ResearchDescription> descriptions;
     std::vector<std::string> calls;
     engine::Event<> beginShow;
@@ -447,3 +454,112 @@ TEST_F(ResearchControllerTest, ResearchesAddedLaterAreAppendedToAnIsland) {
 }
 
 }  // namespace
+
+TEST_F(ResearchControllerTest, BarrierAndAdvertisementResearchesReachTheirReaders) {
+    m_Config->researchConfigIsland.push_back(
+        {Island::Island3,
+         "points_3",
+         {Research(301, Island::Island3, ResearchType::RockBarrierCostDecrease, {1, 1}, {10, 20}),
+          Research(302, Island::Island3, ResearchType::RockBarrierTimeDecrease, {1, 1}, {25, 30}),
+          Research(303, Island::Island3, ResearchType::AdBoostIncomeIncrease, {1, 1}, {50, 60}),
+          Research(304, Island::Island3, ResearchType::AdBoostTimeIncrease, {1, 1}, {20, 30}),
+          Research(305, Island::Island3, ResearchType::MaxTimeAdBoost, {1, 1}, {100, 200})}});
+    ResearchController* lab = Start();
+    auto* barrier = Hollin::Beans::Find<IResearchBarrierBonus>();
+    auto* ads = Hollin::Beans::Find<IResearchAdBoost>();
+    ASSERT_EQ(barrier, lab);
+    ASSERT_EQ(ads, lab);
+    // Nothing researched: every factor is neutral.
+    EXPECT_FLOAT_EQ(barrier->GetBarrierPriceBonus(), 1);
+    EXPECT_FLOAT_EQ(barrier->GetBarrierTimeBonus(), 1);
+    EXPECT_FLOAT_EQ(ads->GetAdBoostIncomeBonus(), 1);
+    EXPECT_FLOAT_EQ(ads->GetAdBoostTimeBonus(), 1);
+    EXPECT_FLOAT_EQ(ads->GetMaxTimeAdBoostBonus(), 1);
+    lab->AddPoints(6, Island::Island3);
+    for (int id : {301, 302, 303, 304, 305}) ASSERT_TRUE(lab->BuyUpgrade(id, kIcon)) << id;
+    ASSERT_TRUE(lab->BuyUpgrade(301, kIcon));
+    // Decreases take the percentage off, increases add it.
+    EXPECT_FLOAT_EQ(barrier->GetBarrierPriceBonus(), 0.8f);
+    EXPECT_FLOAT_EQ(barrier->GetBarrierTimeBonus(), 0.75f);
+    EXPECT_FLOAT_EQ(ads->GetAdBoostIncomeBonus(), 1.5f);
+    EXPECT_FLOAT_EQ(ads->GetAdBoostTimeBonus(), 1.2f);
+    EXPECT_FLOAT_EQ(ads->GetMaxTimeAdBoostBonus(), 2);
+    // A reset takes them back at once.
+    m_Hard->AddValue(BigIntegerWrapper(50));
+    ASSERT_TRUE(lab->ResetResearches(Island::Island3));
+    EXPECT_FLOAT_EQ(barrier->GetBarrierPriceBonus(), 1);
+    EXPECT_FLOAT_EQ(ads->GetAdBoostIncomeBonus(), 1);
+}
+
+TEST_F(ResearchControllerTest, TheSideButtonIsOfferedWhileTheWalletHoldsMoreThanTenPoints) {
+    auto* soft = Make<SoftCurrencyController>("SoftCurrencyController");
+    soft->PreInit();
+    soft->Load(nullptr);
+    auto provided = Hollin::Beans::Provide<SoftCurrencyController>(soft);
+    // Ten points cost 100 + 9 x 200 from a new island.
+    soft->AddValueAtIsland(BigIntegerWrapper(1900) - BigIntegerWrapper(*soft->GetCurrencyValue(Island::Island1)), Island::Island1);
+    ResearchController* lab = Start();
+    EXPECT_TRUE(m_Screens.notifies.empty()) << "exactly the price is not enough";
+    EXPECT_FALSE(lab->NotifyShown());
+    soft->AddValueAtIsland(BigIntegerWrapper(1), Island::Island1);
+    EXPECT_EQ(m_Screens.notifies, std::vector<std::string>{"show Research " + m_Config->m_IconNotification});
+    EXPECT_TRUE(lab->NotifyShown());
+    ASSERT_TRUE(soft->TryBuyByIsland(BigIntegerWrapper(2), Island::Island1, false));
+    EXPECT_EQ(m_Screens.notifies.back(), "hide Research");
+
+    // Once the lab has been opened nothing is offered until points come in again.
+    soft->AddValueAtIsland(BigIntegerWrapper(2), Island::Island1);
+    ASSERT_EQ(m_Screens.notifies.size(), 3u);
+    m_Screens.beginShow.Invoke();
+    soft->AddValueAtIsland(BigIntegerWrapper(5), Island::Island1);
+    ASSERT_TRUE(soft->TryBuyByIsland(BigIntegerWrapper(5), Island::Island1, false));
+    EXPECT_EQ(m_Screens.notifies.size(), 3u);
+    lab->AddPoints(1, Island::Island2);
+    EXPECT_EQ(m_Screens.notifies.size(), 4u) << "offered again: the wallet still holds more than ten points";
+
+    // A tap on another kind of button is not the lab's; a tap on its own opens it.
+    m_Screens.notifyClicked.Invoke("Expedition");
+    EXPECT_TRUE(m_Screens.calls.empty());
+    m_Screens.notifyClicked.Invoke(ResearchController::m_SpecialNotifyType);
+    EXPECT_EQ(m_Screens.notifies.back(), "hide Research");
+    EXPECT_EQ(m_Screens.calls, std::vector<std::string>{"window"});
+}
+
+TEST_F(ResearchControllerTest, ResearchPointRewardsGoToTheLabOfTheirIsland) {
+    ResearchController* lab = Start();
+    auto* receiver = Make<ResearchCurrencyReceiver>("Rewards");
+    EXPECT_EQ(receiver->GetRewardKey(), "research");
+    struct Case {
+        const char* what;
+        Island island;
+        BigIntegerWrapper amount;
+        bool granted;
+        Island credited;
+    };
+    const Case cases[] = {
+        {"an island of its own", Island::Island2, BigIntegerWrapper(5), true, Island::Island2},
+        {"the island the player is on", Island::None, BigIntegerWrapper(3), true, Island::Island1},
+        {"an island the lab has no points of", Island::Island7, BigIntegerWrapper(3), false, Island::Island7},
+        {"a negative amount", Island::Island1, BigIntegerWrapper(-3), false, Island::Island1},
+        {"more than a record holds", Island::Island1, BigIntegerWrapper(1LL << 40), false, Island::Island1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = lab->AmountIsland(c.credited);
+        m_Log.Clear();
+        const CurrencyReward reward(c.amount, {c.island, Location::Location1}, "research", c.amount.ToString());
+        EXPECT_EQ(receiver->ReceiveReward(reward), c.granted);
+        if (c.granted) {
+            EXPECT_EQ(lab->AmountIsland(c.credited), before + static_cast<int>(c.amount.Value().get_si()));
+            EXPECT_TRUE(m_Log.Errors().empty());
+        } else {
+            EXPECT_EQ(lab->AmountIsland(c.credited), before);
+            EXPECT_EQ(m_Log.Errors().size(), 1u);
+        }
+    }
+    // Shown with the island's research-point icon.
+    auto* view = Make<ResearchRewardViewConfigurator>("Views");
+    const RewardView shown = view->ReceiveRewardView(CurrencyReward(BigIntegerWrapper(4), {Island::Island2, Location::Location1}, "research", "4"));
+    EXPECT_EQ(shown.RewardIcon(), "points_2");
+    EXPECT_EQ(shown.RewardSubType(), "research");
+}

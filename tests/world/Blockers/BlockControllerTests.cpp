@@ -4,6 +4,7 @@
 
 #include "BlockersTestSupport.h"
 #include "production/Effects/ProductionEffect.h"
+#include "production/Services/IResearchBarrierBonus.h"
 
 using namespace blockers_tests;
 
@@ -386,4 +387,30 @@ TEST_F(BlockersTest, OlderAndDamagedRecordsLoad) {
     EXPECT_EQ(Record().blockers_open, 5);
     EXPECT_EQ(Record().ads_watched, 0);
     EXPECT_EQ(Record().state, BlockerState::Completed);
+}
+
+namespace {
+// The research lab's factors on barriers, as the lab would answer them.
+struct ResearchBarrierBonus final : IResearchBarrierBonus {
+    float price = 1, time = 1;
+    float GetBarrierPriceBonus() const override { return price; }
+    float GetBarrierTimeBonus() const override { return time; }
+};
+}  // namespace
+
+TEST_F(BlockersTest, ResearchLowersThePriceAndTheTimeOfTheBarrierThatIsBought) {
+    ResearchBarrierBonus research;
+    research.price = 0.75f;
+    research.time = 0.5f;
+    auto provided = Hollin::Beans::Provide<IResearchBarrierBonus>(&research);
+    softMoney = 65;  // with a new game's 10: the price of 100 less a quarter
+    StartWithShafts(5);
+    EXPECT_NEAR(barrier->CurrentBlockerSoftPrice(), 75, 1e-5);
+    EXPECT_FLOAT_EQ(barrier->CurrentBlockerOpenTime(), 3600);
+    EXPECT_EQ(TextOf(panel->BuyState()->_textView.Get()), "75");
+    EXPECT_EQ(TextOf(panel->BuyState()->time_lbl.Get()), "1h");
+    ASSERT_TRUE(TapBuy());
+    EXPECT_EQ(Soft(), "0");
+    ASSERT_TRUE(Record().timer.has_value());
+    EXPECT_FLOAT_EQ(Record().timer->time, 3600);
 }

@@ -1,4 +1,4 @@
-#include "ui/Camera/MapMovement.h"
+#include "ui/Camera/BoardMovement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,16 +17,12 @@ float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 float Distance(engine::Vector2 a, engine::Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 }  // namespace
 
-void MapMovement::Awake() {
+void BoardMovement::Awake() {
     if (!m_InputAdapter) m_InputAdapter = std::make_shared<InputAdapter>();
 }
 
-void MapMovement::OnEnable() {
-    UpdateZoomFactor();
-    UpdateLimits();
-}
-
-void MapMovement::Update() {
+void BoardMovement::Update() {
+    if (!Moves()) return;
     WindowController* windows = WindowController::Instance();
     if (!windows || !m_Window || windows->ActiveWindow() != m_Window.Get()) {
         ResetMove();
@@ -37,7 +33,7 @@ void MapMovement::Update() {
     Zoom();
 }
 
-void MapMovement::ResetMove() {
+void BoardMovement::ResetMove() {
     m_IsSwiping = false;
     Release();
     m_IsInertia = false;
@@ -48,14 +44,14 @@ void MapMovement::ResetMove() {
 
 // Both the pointer and the board are seen from the camera: the depth runs from the camera to
 // the board, so the point follows the finger.
-engine::Vector3 MapMovement::Convert(engine::Vector2 screen) const {
+engine::Vector3 BoardMovement::Convert(engine::Vector2 screen) const {
     if (!m_ZoomCamera) return {screen.x, screen.y, 0};
     const float cameraZ = m_ZoomCamera->GetGameObject()->localPosition.z;
     const float boardZ = m_MovePart ? m_MovePart->localPosition.z : 0.0f;
     return m_ZoomCamera->ScreenToWorldPoint(screen, cameraZ - boardZ);
 }
 
-void MapMovement::HandleInput() {
+void BoardMovement::HandleInput() {
     if (!m_InputAdapter || m_IsZoom || m_InputAdapter->MultiTap()) return;
     if (m_InputAdapter->Down()) {
         m_IsInertia = false;
@@ -96,7 +92,7 @@ void MapMovement::HandleInput() {
     }
 }
 
-void MapMovement::LimitPosition() {
+void BoardMovement::LimitPosition() {
     if (!m_MovePart || !m_ZoomCamera) return;
     const float margin = (LimitMinZoom() - m_ZoomCamera->GetGameObject()->localPosition.z) * m_Factor;
     engine::Vector3& p = m_MovePart->localPosition;
@@ -105,7 +101,7 @@ void MapMovement::LimitPosition() {
     p = {clamp(p.x, m_LimitXMin + margin, m_LimitXMax - margin), clamp(p.y, m_LimitYMin, m_LimitYMax), clamp(p.z, m_LimitZ.lower, m_LimitZ.upper)};
 }
 
-void MapMovement::Zoom() {
+void BoardMovement::Zoom() {
     float increment = 0;
     std::map<int, engine::Vector2> touches;
     for (const auto& [id, pointer] : ui::EventSystem::Current().Pointers())
@@ -130,7 +126,7 @@ void MapMovement::Zoom() {
     UpdateLimits();
 }
 
-void MapMovement::ApplyZoom(float increment) {
+void BoardMovement::ApplyZoom(float increment) {
     if (increment == 0 || !m_ZoomCamera) return;
     engine::Vector3& camera = m_ZoomCamera->GetGameObject()->localPosition;
     camera = {0, 0, std::clamp(camera.z - m_SpeedZoom * increment, m_LimitMaxZoom.lower, m_LimitMaxZoom.upper)};
@@ -138,13 +134,13 @@ void MapMovement::ApplyZoom(float increment) {
     m_ZoomCamera->Apply();
 }
 
-void MapMovement::UpdateZoomFactor() {
+void BoardMovement::UpdateZoomFactor() {
     if (!m_ZoomCamera) return;
     const float span = m_LimitMaxZoom.upper - m_LimitMaxZoom.lower;
     m_FactorZoomCamera = span != 0 ? std::fabs(m_LimitMaxZoom.lower - m_ZoomCamera->GetGameObject()->localPosition.z) / span : 0;
 }
 
-void MapMovement::UpdateLimits() {
+void BoardMovement::UpdateLimits() {
     const float t = Clamp01(m_FactorZoomCamera);
     m_LimitYMax = m_LimitsYMax.Lerp(t);
     m_LimitYMin = m_LimitsYMin.Lerp(t);
@@ -153,7 +149,7 @@ void MapMovement::UpdateLimits() {
 }
 
 // The button under the finger when the touch began; the event system pressed it.
-void MapMovement::CheckBlock() {
+void BoardMovement::CheckBlock() {
     if (m_IsBlockButton) return;
     for (const auto& [id, pointer] : ui::EventSystem::Current().Pointers()) {
         if (!pointer.pressed) continue;
@@ -166,7 +162,7 @@ void MapMovement::CheckBlock() {
     }
 }
 
-void MapMovement::Block() {
+void BoardMovement::Block() {
     if (!m_IsBlockButton) return;
     if (ui::Button* button = m_SelectButtonStartMove.Get(); button && button->interactable) {
         button->interactable = false;
@@ -174,7 +170,7 @@ void MapMovement::Block() {
     }
 }
 
-void MapMovement::Release() {
+void BoardMovement::Release() {
     if (!m_IsBlockButton) return;
     if (ui::Button* button = m_SelectButtonStartMove.Get()) {
         button->interactable = true;

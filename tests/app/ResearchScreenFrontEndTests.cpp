@@ -1,0 +1,164 @@
+// The research lab in a real window (SDL's offscreen driver): opened by a real mouse click on
+// the HUD's research button, its board dragged with the mouse, a research bought, and pictures
+// of the lab and its popups kept (RESEARCH_SHOTS names a folder to copy them to).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "GameScreenFixture.h"
+#include "UiDriver.h"
+#include "platform/render/FrontEnd.h"
+#include "platform/ui/RectTransform.h"
+#include "progression/Research/ResearchController.h"
+#include "screens/Research/ResearchPopups.h"
+#include "screens/Research/ResearchWindow.h"
+#include "ui/Hud/GUIController.h"
+#include "ui/Windows/WindowController.h"
+
+using game_screen_test::GameScreenTest;
+using testing_support::UiDriver;
+
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+
+class ResearchScreenFrontEndTest : public GameScreenTest {
+protected:
+    void SetUp() override {
+        GameScreenTest::SetUp();
+        if (!m_FrontEnd.Open(kWidth, kHeight)) GTEST_SKIP() << "no window can be opened here";
+    }
+    void TearDown() override {
+        m_FrontEnd.Close();
+        GameScreenTest::TearDown();
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60.0) {
+            m_FrontEnd.PumpEvents();
+            Frames(1);
+            m_FrontEnd.Draw();
+        }
+    }
+    static SDL_Point WindowPoint(const engine::GameObject* object) {
+        auto screen = UiDriver::ScreenCenter(object);
+        EXPECT_TRUE(screen.has_value());
+        if (!screen) return {0, 0};
+        return {static_cast<int>(screen->x), kHeight - static_cast<int>(screen->y)};
+    }
+    static void Push(Uint32 type, SDL_Point at, bool pressed) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = at.x;
+            e.motion.y = at.y;
+            e.motion.state = pressed ? SDL_BUTTON_LMASK : 0;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = at.x;
+            e.button.y = at.y;
+        }
+        SDL_PushEvent(&e);
+    }
+    void Click(const engine::GameObject* object) {
+        const SDL_Point at = WindowPoint(object);
+        Push(SDL_MOUSEBUTTONDOWN, at, true);
+        Run(1.0 / 60.0);
+        Push(SDL_MOUSEBUTTONUP, at, false);
+        Run(1.0 / 60.0);
+    }
+    void Drag(SDL_Point from, SDL_Point to, int steps) {
+        Push(SDL_MOUSEBUTTONDOWN, from, true);
+        Run(1.0 / 60.0);
+        for (int i = 1; i <= steps; ++i) {
+            Push(SDL_MOUSEMOTION, {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}, true);
+            Run(1.0 / 60.0);
+        }
+        Push(SDL_MOUSEBUTTONUP, to, false);
+        Run(1.0 / 60.0);
+    }
+    void Shot(const std::string& name) {
+        const auto shot = m_DataDir / name;
+        ASSERT_TRUE(m_FrontEnd.SaveScreenshot(shot.string()));
+        if (const char* keep = std::getenv("RESEARCH_SHOTS"))
+            std::filesystem::copy_file(shot, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
+    }
+    template <typename T>
+    static T* Get() {
+        return WindowController::Instance()->GetWindow<T>();
+    }
+
+    render::FrontEnd m_FrontEnd;
+};
+
+}  // namespace
+
+TEST_F(ResearchScreenFrontEndTest, TheLabIsOpenedDraggedAndAResearchBoughtWithTheMouse) {
+    ASSERT_TRUE(ReachGame());
+    auto* lab = Hollin::Beans::Find<ResearchController>();
+    lab->AddPoints(7, Island::Island1);
+    lab->AddPoints(3, Island::Island2);
+    auto* canvas = GUIController::Instance()->GetGameUI()->GetGameObject();
+    while (canvas->GetParent()) canvas = canvas->GetParent();
+    Click(canvas->Find("ResearchButton"));
+    Run(1);
+    ResearchWindow* window = Get<ResearchWindow>();
+    ASSERT_TRUE(window && window->GetGameObject()->ActiveInHierarchy());
+    // The HUD row shows the points of the first three islands.
+    CurrencyIndicators& row = *GUIController::Instance()->GetGameUI()->Indicators();
+    EXPECT_EQ(row.Shown(), ResearchWindow::kIndicatorStack);
+    EXPECT_EQ(row.GetIndicator(IndicatorType::Research)->AmountText(), "7");
+    EXPECT_EQ(row.GetIndicator(IndicatorType::ResearchSecond)->AmountText(), "3");
+    EXPECT_EQ(row.GetIndicator(IndicatorType::ResearchThird)->AmountText(), "0");
+    Shot("research-lab.png");
+
+    // The mouse drags the board left: the trees further right come in.
+    const SDL_Point middle = WindowPoint(window->moovingPart->GetParent()->GetParent());
+    const float before = window->moovingPart->localPosition.x;
+    Drag(middle, {middle.x - 200, middle.y}, 10);
+    Run(1);
+    EXPECT_LT(window->moovingPart->localPosition.x, before - 1);
+    Shot("research-lab-dragged.png");
+    Drag(middle, {middle.x + 400, middle.y}, 10);
+    Run(1);
+
+    ResearchBotton& panel = *window->researchBotton;
+    Click(window->researchContinents.front()->lines.front()->selectButton->GetGameObject());
+    Click(panel.updateButton->GetGameObject());
+    Run(0.8);
+    auto* popup = Get<OpenResearchPopap>();
+    ASSERT_TRUE(popup && popup->GetGameObject()->ActiveInHierarchy());
+    Shot("research-opened-flying.png");
+    Run(3);
+    Shot("research-opened.png");
+    EXPECT_EQ(row.GetIndicator(IndicatorType::Research)->AmountText(), "6");
+    Click(popup->continueButton->GetGameObject());
+    Run(1);
+    EXPECT_FALSE(popup->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(row.Shown(), ResearchWindow::kIndicatorStack) << "the lab's row again once the popup is gone";
+
+    // The next research costs more than is left on the second island's tree.
+    Click(window->researchContinents[1]->lines.front()->selectButton->GetGameObject());
+    lab->AddPoints(-3, Island::Island2);
+    Click(panel.updateButton->GetGameObject());
+    Run(1);
+    auto* offer = Get<NotEnoughtResearchPointsWindow>();
+    ASSERT_TRUE(offer && offer->GetGameObject()->ActiveInHierarchy());
+    Shot("research-not-enough.png");
+    Click(offer->close->GetGameObject());
+    Run(1);
+
+    Click(window->reset->GetGameObject());
+    Run(1);
+    auto* reset = Get<ResetResearchPointWindow>();
+    ASSERT_TRUE(reset && reset->GetGameObject()->ActiveInHierarchy());
+    Shot("research-reset.png");
+    Click(reset->close->GetGameObject());
+    Run(1);
+    Get<ResetResearchWindow>()->Show();
+    Run(1);
+    Shot("research-reset-price.png");
+}
