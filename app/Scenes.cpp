@@ -2,10 +2,17 @@
 
 #include <vector>
 
+#include "LocationsInternetChecker.h"
+
 #include "content/InternetChecker.h"
 #include "content/bundles/AssetBundleController.h"
 #include "content/bundles/BundlesDataLoadRequester.h"
 #include "content/bundles/InternetChecker.h"
+#include "content/bundles/NoInternetPopup.h"
+#include "content/startup/CoreSceneLoadBundleViewer.h"
+#include "content/startup/StartBundlesManager.h"
+#include "content/startup/StartSceneBundleLoadViewer.h"
+#include "core/SceneStart/LoadingPanelState.h"
 #include "content/liveops/ForceUpdateController.h"
 #include "content/liveops/RegionController.h"
 #include "content/startup/NewVersionController.h"
@@ -159,6 +166,21 @@ void BuildContentServices(engine::Scene&) {
             return ref && ref->IsLocalizeWasLoaded();
         };
     }
+    // The start screen's bundle viewer moves the loading bar; the no-internet popup lives on
+    // into the game scene, whose own viewer shows it too.
+    auto* popup = Common::BundlesManagement::NoInternetPopup::Create(bundles);
+    GameObject* startViewer = GameObject::Create("StartSceneBundleLoadViewer");
+    auto* viewer = startViewer->AddComponent<Common::AssetBundles::StartSceneBundleLoadViewer>();
+    viewer->m_Slider = engine::Engine::Get().FindObjectOfType<LoadingPanelState>();
+    viewer->m_NoInternetPopup = popup;
+    viewer->Init();
+    // The start bundles, one after another, before the game scene may load.
+    auto* startBundles = GameObject::Create("StartBundlesManager")->AddComponent<StartBundlesManager>();
+    startBundles->m_LoadRequester = requester;
+    if (auto* manager = engine::Engine::Get().FindObjectOfType<StartManager>()) {
+        startBundles->m_StartManager = manager;
+        manager->m_References.m_StartBundleManager = [ref = engine::Ref<StartBundlesManager>(startBundles)] { return ref && ref->IsInitialized(); };
+    }
     // The forced-update check and its popup over the start screen.
     GameObject* forceUpdate = GameObject::Create("ForceUpdate");
     auto* check = forceUpdate->AddComponent<ForceUpdate::ForceUpdateController>();
@@ -172,6 +194,10 @@ void BuildContentServices(engine::Scene&) {
 // The game scene's controllers, one object each, as the scene asset would hold them.
 void BuildGameControllers(engine::Scene&) {
     using engine::GameObject;
+    // Downloads of this scene (scenery of a newly opened mine) show in a strip at the top.
+    auto* bundleViewer = Common::AssetBundles::CoreSceneLoadBundleViewer::Create();
+    bundleViewer->m_NoInternetPopup = engine::Engine::Get().FindObjectOfType<Common::BundlesManagement::NoInternetPopup>(true);
+    bundleViewer->Init();
     GameObject::Create("DataController")->AddComponent<Controllers::DataLoading::DataController>();
     GameObject::Create("FocusController")->AddComponent<Controllers::DataLoading::FocusController>();
     GameObject::Create("BalanceController")->AddComponent<BalanceController>();
