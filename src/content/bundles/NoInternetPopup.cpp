@@ -1,5 +1,6 @@
 #include "content/bundles/NoInternetPopup.h"
 
+#include "core/Hollin/Beans.h"
 #include "core/TextLocalizer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -78,7 +79,9 @@ void NoInternetPopup::Show(std::function<void()> closeCallback, bool isBlockGame
 
 void NoInternetPopup::Hide() {
     SetButtonsInteractable(false);
-    const bool online = !m_InternetChecker || m_InternetChecker->IsInternetReachable();
+    // The scene builds the popup before the container has made the checker: asked for here.
+    AssetBundles::IInternetChecker* checker = m_InternetChecker ? m_InternetChecker : Hollin::Beans::Find<AssetBundles::IInternetChecker>();
+    const bool online = !checker || checker->IsInternetReachable();
     if (!online && m_IsBlockGame) {
         SetButtonsInteractable(true);
         return;

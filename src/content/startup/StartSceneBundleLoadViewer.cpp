@@ -20,7 +20,9 @@ float StartSceneBundleLoadViewer::SliderValue(float progress, int currentBundle)
 }
 
 void StartSceneBundleLoadViewer::LoadingBundleProgress(float progress, const std::string&, float, const std::string&, int currentBundle, int) {
-    if (m_Slider) m_Slider->SetProgress(SliderValue(progress, currentBundle));
+    // The manifest and each new batch start again at the first step: the bar holds where it
+    // stands rather than fall back while the start moves on.
+    if (m_Slider) m_Slider->SetProgress(std::max(SliderValue(progress, currentBundle), m_Slider->GetProgress()));
 }
 
 void StartSceneBundleLoadViewer::DuplicateLoadRequest() { engine::Debug::Log("ILoadBundleViewer >>> duplicate request loading bundle"); }
