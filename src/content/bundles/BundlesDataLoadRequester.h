@@ -39,6 +39,8 @@ public:
     std::shared_ptr<Utility::IDataLoader> GetLoadedData(const std::string& path) override;
     bool ContainsBundle(const std::string& bundleName) const { return m_BundlesResultsMap.count(bundleName) > 0; }
     bool IsLocalizeWasLoaded() const { return m_IsLocalizeWasLoaded; }
+    // The bundles this run has loaded, by path.
+    const std::map<std::string, std::shared_ptr<LoadedBundle>>& LoadedBundles() const { return m_BundlesResultsMap; }
     // The bundle whose load failed last in this run; empty when none did.
     const std::string& LastFailedBundle() const { return m_LastFailedBundle; }
 
