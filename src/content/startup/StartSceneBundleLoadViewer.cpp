@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/Hollin/Beans.h"
+#include "core/SceneStart/SwitchScenePanel.h"
+#include "core/TextLocalizer.h"
 #include "platform/engine/Log.h"
 
 namespace Common::AssetBundles {
@@ -19,7 +23,15 @@ float StartSceneBundleLoadViewer::SliderValue(float progress, int currentBundle)
     return std::clamp(value, 0.0f, m_MaxSliderValue);
 }
 
-void StartSceneBundleLoadViewer::LoadingBundleProgress(float progress, const std::string&, float, const std::string&, int currentBundle, int) {
+void StartSceneBundleLoadViewer::LoadingBundleProgress(float progress, const std::string& fileName, float, const std::string&,
+                                                       int currentBundle, int allBundles) {
+    using Interfaces::SwitchScenePanel;
+    SwitchScenePanel::SetSliderValue(progress);
+    SwitchScenePanel::SetAnimatedLabelText(TextLocalizer::Localize("loading"));
+    SwitchScenePanel::SetStatusLabelText(fileName);
+    SwitchScenePanel::SetBundleCountLabelText(fmt::format("{}/{}", currentBundle, std::max(currentBundle, allBundles)));
+    // The loader gives no true size of a download, only how far it is.
+    SwitchScenePanel::SetUnitLabelText(fmt::format("{:.0f}%", std::clamp(progress, 0.0f, 1.0f) * 100));
     // The manifest and each new batch start again at the first step: the bar holds where it
     // stands rather than fall back while the start moves on.
     if (m_Slider) m_Slider->SetProgress(std::max(SliderValue(progress, currentBundle), m_Slider->GetProgress()));
