@@ -13,6 +13,11 @@
 #include "content/startup/StartBundlesManager.h"
 #include "content/startup/StartSceneBundleLoadViewer.h"
 #include "core/SceneStart/LoadingPanelState.h"
+#include "core/SceneStart/PrivacyPopup.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "services/Settings/LinkSettings.h"
+#include <nlohmann/json.hpp>
 #include "content/liveops/ForceUpdateController.h"
 #include "content/liveops/RegionController.h"
 #include "content/startup/NewVersionController.h"
@@ -117,9 +122,23 @@ private:
     std::vector<engine::Subscription> m_Provided;
 };
 
+// The privacy policy's address, beside the other links of "Data/Settings/Links"; empty (and
+// logged) when it is not there.
+std::string PrivacyPolicyUrl() {
+    auto text = engine::Resources::LoadText("Data/Settings/Links");
+    auto json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (json.is_object() && json.contains("privacyPolicy") && json["privacyPolicy"].is_string()) return json["privacyPolicy"].get<std::string>();
+    engine::Debug::LogError("Scenes >>> Data/Settings/Links: \"privacyPolicy\" missing or not text");
+    return {};
+}
+
 // The start scene's objects that serve both scenes.
 void BuildStartServices(engine::Scene&) {
     using engine::GameObject;
+    // The privacy terms' popup is ready on the start screen; nothing asks the player yet.
+    PrivacyPopup* privacy = PrivacyPopup::Create();
+    privacy->m_TermsOfUseUrl = LinkSettings::Current().termsOfUse;
+    privacy->m_PrivacyPolicyUrl = PrivacyPolicyUrl();
     GameObject* configs = GameObject::Create("LocationsConfigController");
     configs->AddComponent<LocationsConfigController>();
     configs->DontDestroyOnLoad();

@@ -60,13 +60,13 @@ SwitchScenePanel* SwitchScenePanel::Create(engine::GameObject* parent) {
 }
 
 SwitchScenePanel* SwitchScenePanel::instance() {
-    if (!m_Instance) m_Instance = engine::Engine::Get().FindObjectOfType<SwitchScenePanel>(true);
-    return m_Instance;
+    if (!m_Instance) m_Instance = engine::Ref<SwitchScenePanel>(engine::Engine::Get().FindObjectOfType<SwitchScenePanel>(true));
+    return m_Instance.Get();
 }
 
 void SwitchScenePanel::OnDestroy() {
     if (m_SliderTween) m_SliderTween->Kill();
-    if (m_Instance == this) m_Instance = nullptr;
+    if (m_Instance.Get() == this) m_Instance = engine::Ref<SwitchScenePanel>();
 }
 
 void SwitchScenePanel::SetSliderValue(float value) {

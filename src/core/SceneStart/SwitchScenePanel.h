@@ -49,7 +49,8 @@ protected:
 private:
     static void SetText(ui::Text* SwitchScenePanel::*field, const std::string& text);
 
-    static inline SwitchScenePanel* m_Instance = nullptr;
+    // Tests false once the panel is destroyed, so a new scene finds its own.
+    static inline engine::Ref<SwitchScenePanel> m_Instance;
     ui::Slider* m_LoadingSlider = nullptr;
     ui::Text* m_AnimatedLoadingLabel = nullptr;
     ui::Text* m_VersionText = nullptr;
