@@ -10,6 +10,7 @@
 #include "content/bundles/InternetChecker.h"
 #include "content/bundles/NoInternetPopup.h"
 #include "content/startup/CoreSceneLoadBundleViewer.h"
+#include "content/startup/CoreSceneLoadScreenController.h"
 #include "content/startup/StartBundlesManager.h"
 #include "content/startup/StartSceneBundleLoadViewer.h"
 #include "core/SceneStart/LoadingPanelState.h"
@@ -217,6 +218,9 @@ void BuildGameControllers(engine::Scene&) {
     auto* bundleViewer = Common::AssetBundles::CoreSceneLoadBundleViewer::Create();
     bundleViewer->m_NoInternetPopup = engine::Engine::Get().FindObjectOfType<Common::BundlesManagement::NoInternetPopup>(true);
     bundleViewer->Init();
+    // The loading picture covers the scene until its start-up has finished.
+    auto* loadScreen = GameObject::Create("CoreSceneLoadScreenController")->AddComponent<Common::AssetBundles::CoreSceneLoadScreenController>();
+    loadScreen->m_LoadScreen = Common::AssetBundles::LoadScreen::Create(loadScreen->GetGameObject());
     GameObject::Create("DataController")->AddComponent<Controllers::DataLoading::DataController>();
     GameObject::Create("FocusController")->AddComponent<Controllers::DataLoading::FocusController>();
     GameObject::Create("BalanceController")->AddComponent<BalanceController>();
