@@ -150,3 +150,26 @@ TEST_F(StartRoadTest, ABundleNothingCanServeHoldsTheStartBehindThePopupUntilRetr
     EXPECT_NE(std::find(downloaded.begin(), downloaded.end(), "windows/windows"), downloaded.end());
     EXPECT_TRUE(m_Log.Contains("[windows/windows] could not be loaded; the start steps back to try it again"));
 }
+
+TEST_F(StartRoadTest, AServerThatOnlySendsBrokenBundlesLeavesTheStartOnTheShippedCopiesWithoutThePopup) {
+    // Each try of each download is refused; the shipped copy serves, and that is no failure
+    // of the start: no popup, no step back.
+    for (const auto fault : {backend::FaultMode::WrongHash, backend::FaultMode::BadEntry, backend::FaultMode::ServerError}) {
+        SCOPED_TRACE(backend::Fault{fault}.ToString());
+        engine::Engine::Get().Reset(m_Clock);
+        fs::remove_all(m_DataDir / "BundleCache");
+        m_Log.Clear();
+        ASSERT_TRUE(m_Backend.SetFault(backend::Backend::Bundle, backend::Fault{fault}));
+        ServerSettings::Set(ServerSettings::ForServer(m_Backend.Url()));
+        Start();
+        ASSERT_TRUE(ReachesGame(60 * 40));
+        EXPECT_TRUE(Downloaded().empty());
+        EXPECT_TRUE(m_Log.Contains("Total error ["));
+        EXPECT_FALSE(m_Log.Contains("could not be loaded; the start steps back"));
+        EXPECT_FALSE(m_Log.Contains("doesn't load bundle"));
+        ASSERT_TRUE(Popup());
+        EXPECT_FALSE(Popup()->IsShown());
+        std::error_code ec;
+        EXPECT_FALSE(fs::exists(m_DataDir / "BundleCache", ec) && !fs::is_empty(m_DataDir / "BundleCache", ec));
+    }
+}
