@@ -28,6 +28,7 @@ start_backend --country RU
 "$mine" --headless --seconds 6 --speed 3 --data-dir "$work/online" --server "http://127.0.0.1:$port" >"$work/online.out"
 grep -q "Region detected: RU from URL: http://127.0.0.1:$port/geoip" "$work/online/mine.log" || fail "$work/online" "no region from the backend"
 grep -q "scene=Game location=" "$work/online.out" || fail "$work/online" "the game scene was not reached"
+grep -q "^first game frame [0-9]* ms after launch ([0-9.]* s of game time)$" "$work/online.out" || fail "$work/online" "no time to the first game frame"
 kill "$backend_pid"; wait "$backend_pid" 2>/dev/null || true; backend_pid=""
 
 # 2. The backend holds the geo-IP replies and is stopped while the game waits for them; the

@@ -2,10 +2,23 @@
 
 #include <vector>
 
+#include "LocationsInternetChecker.h"
+
 #include "content/InternetChecker.h"
 #include "content/bundles/AssetBundleController.h"
 #include "content/bundles/BundlesDataLoadRequester.h"
 #include "content/bundles/InternetChecker.h"
+#include "content/bundles/NoInternetPopup.h"
+#include "content/startup/CoreSceneLoadBundleViewer.h"
+#include "content/startup/CoreSceneLoadScreenController.h"
+#include "content/startup/StartBundlesManager.h"
+#include "content/startup/StartSceneBundleLoadViewer.h"
+#include "core/SceneStart/LoadingPanelState.h"
+#include "core/SceneStart/PrivacyPopup.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "services/Settings/LinkSettings.h"
+#include <nlohmann/json.hpp>
 #include "content/liveops/ForceUpdateController.h"
 #include "content/liveops/RegionController.h"
 #include "content/startup/NewVersionController.h"
@@ -111,9 +124,23 @@ private:
     std::vector<engine::Subscription> m_Provided;
 };
 
+// The privacy policy's address, beside the other links of "Data/Settings/Links"; empty (and
+// logged) when it is not there.
+std::string PrivacyPolicyUrl() {
+    auto text = engine::Resources::LoadText("Data/Settings/Links");
+    auto json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (json.is_object() && json.contains("privacyPolicy") && json["privacyPolicy"].is_string()) return json["privacyPolicy"].get<std::string>();
+    engine::Debug::LogError("Scenes >>> Data/Settings/Links: \"privacyPolicy\" missing or not text");
+    return {};
+}
+
 // The start scene's objects that serve both scenes.
 void BuildStartServices(engine::Scene&) {
     using engine::GameObject;
+    // The privacy terms' popup is ready on the start screen; nothing asks the player yet.
+    PrivacyPopup* privacy = PrivacyPopup::Create();
+    privacy->m_TermsOfUseUrl = LinkSettings::Current().termsOfUse;
+    privacy->m_PrivacyPolicyUrl = PrivacyPolicyUrl();
     GameObject* configs = GameObject::Create("LocationsConfigController");
     configs->AddComponent<LocationsConfigController>();
     configs->DontDestroyOnLoad();
@@ -160,6 +187,21 @@ void BuildContentServices(engine::Scene&) {
             return ref && ref->IsLocalizeWasLoaded();
         };
     }
+    // The start screen's bundle viewer moves the loading bar; the no-internet popup lives on
+    // into the game scene, whose own viewer shows it too.
+    auto* popup = Common::BundlesManagement::NoInternetPopup::Create(bundles);
+    GameObject* startViewer = GameObject::Create("StartSceneBundleLoadViewer");
+    auto* viewer = startViewer->AddComponent<Common::AssetBundles::StartSceneBundleLoadViewer>();
+    viewer->m_Slider = engine::Engine::Get().FindObjectOfType<LoadingPanelState>();
+    viewer->m_NoInternetPopup = popup;
+    viewer->Init();
+    // The start bundles, one after another, before the game scene may load.
+    auto* startBundles = GameObject::Create("StartBundlesManager")->AddComponent<StartBundlesManager>();
+    startBundles->m_LoadRequester = requester;
+    if (auto* manager = engine::Engine::Get().FindObjectOfType<StartManager>()) {
+        startBundles->m_StartManager = manager;
+        manager->m_References.m_StartBundleManager = [ref = engine::Ref<StartBundlesManager>(startBundles)] { return ref && ref->IsInitialized(); };
+    }
     // The forced-update check and its popup over the start screen.
     GameObject* forceUpdate = GameObject::Create("ForceUpdate");
     auto* check = forceUpdate->AddComponent<ForceUpdate::ForceUpdateController>();
@@ -173,6 +215,13 @@ void BuildContentServices(engine::Scene&) {
 // The game scene's controllers, one object each, as the scene asset would hold them.
 void BuildGameControllers(engine::Scene&) {
     using engine::GameObject;
+    // Downloads of this scene (scenery of a newly opened mine) show in a strip at the top.
+    auto* bundleViewer = Common::AssetBundles::CoreSceneLoadBundleViewer::Create();
+    bundleViewer->m_NoInternetPopup = engine::Engine::Get().FindObjectOfType<Common::BundlesManagement::NoInternetPopup>(true);
+    bundleViewer->Init();
+    // The loading picture covers the scene until its start-up has finished.
+    auto* loadScreen = GameObject::Create("CoreSceneLoadScreenController")->AddComponent<Common::AssetBundles::CoreSceneLoadScreenController>();
+    loadScreen->m_LoadScreen = Common::AssetBundles::LoadScreen::Create(loadScreen->GetGameObject());
     GameObject::Create("DataController")->AddComponent<Controllers::DataLoading::DataController>();
     GameObject::Create("FocusController")->AddComponent<Controllers::DataLoading::FocusController>();
     GameObject::Create("BalanceController")->AddComponent<BalanceController>();

@@ -12,6 +12,10 @@
 #include <thread>
 
 #include "CommandLine.h"
+#include "content/bundles/BundlesDataLoadRequester.h"
+#include "content/bundles/NoInternetPopup.h"
+#include "platform/net/Http.h"
+#include "platform/ui/Button.h"
 #include "HeadlessCollectMoneyWindow.h"
 #include "content/settings/ServerSettings.h"
 #include "Scenes.h"
@@ -73,13 +77,29 @@ std::string StatusLine(double t) {
     return line;
 }
 
-// A start that keeps stepping back for the same missing content would never finish: say what
-// is missing and end instead.
+// The moment the program was started, for the time to the first game frame.
+const auto kLaunch = std::chrono::steady_clock::now();
+
+Common::BundlesManagement::NoInternetPopup* ShownNoInternetPopup() {
+    auto* popup = engine::Engine::Get().FindObjectOfType<Common::BundlesManagement::NoInternetPopup>(true);
+    return popup && popup->IsShown() ? popup : nullptr;
+}
+
+// A start that keeps stepping back for the same missing content would never finish, and so
+// would one that waits for the connection with no server to connect to: say what is missing
+// and end instead.
 bool StartCannotFinish() {
     constexpr int kMostStartRestarts = 10;
-    if (StartSceneRestart::Restarts() < kMostStartRestarts || engine::SceneManager::GetActiveScene().GetName() != game::kStartScene)
+    if (engine::SceneManager::GetActiveScene().GetName() != game::kStartScene) return false;
+    std::string cause;
+    if (ShownNoInternetPopup() && Content::Settings::ServerSettings::Current().bundles.empty()) {
+        auto* requester = engine::Engine::Get().FindObjectOfType<Common::AssetBundles::BundlesDataLoadRequester>(true);
+        cause = requester && !requester->LastFailedBundle().empty() ? "the bundle " + requester->LastFailedBundle() : "";
+    } else if (StartSceneRestart::Restarts() >= kMostStartRestarts) {
+        cause = StartSceneRestart::LastCause();
+    } else {
         return false;
-    const std::string& cause = StartSceneRestart::LastCause();
+    }
     std::fprintf(stderr, "mine: the start cannot finish without %s (assets: %s)\n", cause.empty() ? "its content" : cause.c_str(),
                  engine::Resources::Root().c_str());
     return true;
@@ -135,10 +155,20 @@ int RunHeadless(const Options& options) {
         clock->Advance(startupDt);
         engine::Engine::Get().RunFrame();
         if (StartCannotFinish()) return kStartFailed;
+        // The manual clock would outrun the network: a frame waits briefly for an answer.
+        if (net::Http::Get().ActiveTransfers() > 0) net::Http::Get().WaitForActivity(5);
+        // Nobody taps the no-internet popup in a headless run: "try again" once a second.
+        if (auto* popup = ShownNoInternetPopup(); popup && frame % kFps == 0 && popup->ContinueButton() && popup->ContinueButton()->interactable)
+            popup->Hide();
         ++frame;
         t = static_cast<double>(frame) / kFps;
         status(t);
         pace(t);
+    }
+    if (GameStarted() && !options.server.empty()) {
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kLaunch).count();
+        std::printf("first game frame %.0f ms after launch (%.2f s of game time)\n", ms, t);
+        std::fflush(stdout);
     }
     if (options.seconds == 0) {
         if (!GameStarted()) std::fprintf(stderr, "mine: the game did not start within %lld frames\n", kMaxStartupFrames);

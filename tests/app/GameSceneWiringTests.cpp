@@ -6,7 +6,9 @@
 
 #include "EngineFixture.h"
 #include "Scenes.h"
+#include "LocationsInternetChecker.h"
 #include "content/bundles/BundlesDataLoadRequester.h"
+#include "content/startup/CoreSceneLoadBundleViewer.h"
 #include "core/Hollin/Beans.h"
 #include "core/Hollin/ClassInfo.h"
 #include "platform/engine/Engine.h"
@@ -42,14 +44,17 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     // A lookup may miss while the start-up is still under way (a controller asking before
     // the one it needs has preloaded); once the game runs, every type asked for is offered,
     // but for these services of subsystems that are not built yet, whose callers go on with
-    // their neutral value (no loading screen for bundles, no developer test mode, always online,
-    // no equipment on managers).
+    // their neutral value (no developer test mode, no equipment on managers).
     std::vector<std::string> unresolved;
     for (std::type_index type : Hollin::Beans::Missed())
         if (Hollin::Beans::AnsweredBy(type) == std::type_index(typeid(void))) unresolved.push_back(engine::FullTypeName(type));
     std::sort(unresolved.begin(), unresolved.end());
-    EXPECT_EQ(unresolved, (std::vector<std::string>{"Common::AssetBundles::ILoadBundleViewer", "IDeveloperTestMode", "IInternetChecker",
-                                                    "IManagerEquipmentEffects"}));
+    EXPECT_EQ(unresolved, (std::vector<std::string>{"IDeveloperTestMode", "IManagerEquipmentEffects"}));
+    // The game scene's downloads show in its own loading strip, and the locations ask the
+    // bundle system whether they may go online.
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(Common::AssetBundles::ILoadBundleViewer)),
+              std::type_index(typeid(Common::AssetBundles::CoreSceneLoadBundleViewer)));
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(::IInternetChecker)), std::type_index(typeid(game::LocationsInternetChecker)));
 
     // The interfaces that a stand-in still serves in the full game, named so that a real
     // class taking one over shows here.

@@ -1,6 +1,8 @@
 #include "Backend.h"
 
 #include <httplib.h>
+
+#include <functional>
 #include <openssl/evp.h>
 #include <zip.h>
 #include <nlohmann/json.hpp>
@@ -156,10 +158,20 @@ std::string Backend::BundleBytes(const std::string& bundlePath) const {
 std::string Backend::Url() const { return "http://" + m_Options.host + ":" + std::to_string(m_Port); }
 
 bool Backend::SetFault(const std::string& endpoint, Fault fault) {
+    if (endpoint == "all") {
+        for (const std::string& each : Endpoints()) SetFault(each, fault);
+        return true;
+    }
     std::lock_guard lock(m_Mutex);
     auto it = m_Faults.find(endpoint);
     if (it == m_Faults.end()) return false;
     it->second = fault;
+    m_FaultDraws.erase(endpoint);
+    if (fault.mode == FaultMode::Random) {
+        // Each endpoint its own sequence, so the draws of one do not shift with the traffic of another.
+        std::seed_seq seed{fault.seed, static_cast<unsigned>(std::hash<std::string>{}(endpoint))};
+        m_FaultDraws.emplace(endpoint, std::mt19937(seed));
+    }
     return true;
 }
 
@@ -246,6 +258,11 @@ void Backend::Reply(const std::string& endpoint, const httplib::Request& req, co
         ++m_Hits[endpoint];
         m_LastBodies[endpoint] = req.body;
         fault = m_Faults[endpoint];
+        if (fault.mode == FaultMode::Random) {
+            std::mt19937& draws = m_FaultDraws[endpoint];
+            const unsigned draw = draws();
+            fault = Fault::Pick(draw, draws());
+        }
     }
     switch (fault.mode) {
         case FaultMode::None: res.set_content(body, "application/json"); return;
@@ -268,6 +285,7 @@ void Backend::Reply(const std::string& endpoint, const httplib::Request& req, co
         case FaultMode::Malformed: res.set_content(R"({"status": "0", "data": {"countryCode": DE,}})", "application/json"); return;
         case FaultMode::WrongHash: res.set_content(body + "x", "application/octet-stream"); return;
         case FaultMode::BadEntry: res.set_content(EscapingArchive(), "application/octet-stream"); return;
+        case FaultMode::Random: res.set_content(body, "application/json"); return;  // drawn above
         case FaultMode::Huge:
             res.set_chunked_content_provider("application/json", [this](std::size_t offset, httplib::DataSink& sink) {
                 static const std::string chunk(64u << 10, ' ');
@@ -373,7 +391,7 @@ void Backend::Route() {
         const std::string endpoint = body.is_object() && body.contains("endpoint") && body["endpoint"].is_string() ? body["endpoint"].get<std::string>() : "";
         if (!fault || !SetFault(endpoint, *fault)) {
             res.status = 400;
-            res.set_content(R"({"status":"1","error":"expected {\"endpoint\": one of geoip, geoip_regional, probe, liveops, balance_version, balance, event_dates, manifest, settings, bundle, \"fault\": none, delay:MS, drop, 500, truncated, malformed, huge, wrong_hash or bad_entry}"})",
+            res.set_content(R"({"status":"1","error":"expected {\"endpoint\": one of geoip, geoip_regional, probe, liveops, balance_version, balance, event_dates, manifest, settings, bundle, \"fault\": none, delay:MS, drop, 500, truncated, malformed, huge, wrong_hash, bad_entry or random:SEED}"})",
                             "application/json");
             return;
         }

@@ -12,7 +12,9 @@
 // list), "settings" (GET /api/manifest/<app>/<platform>/<version>, the project settings) and
 // "bundle" (GET /bundles/<category>/<name>.bundle). The bundle faults "wrong_hash" (bytes that
 // differ from the manifest's hash) and "bad_entry" (an archive with an entry named "../x")
-// apply to "bundle".
+// apply to "bundle". "random:SEED" draws one of the others for each request the endpoint
+// gets, from a sequence seeded by SEED and the endpoint, so a run's faults can be had again;
+// the endpoint "all" sets a fault on every endpoint at once.
 //
 // The values the last four answer come from "liveops.json" beside this file (Options::values):
 // "liveops" is the live-ops reply's "data" ("liveops_envelope" may replace its "status" and
@@ -25,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -80,7 +83,7 @@ public:
     int Port() const { return m_Port; }
     std::string Url() const;
 
-    // False for an endpoint the backend does not know.
+    // False for an endpoint the backend does not know; "all" is every endpoint.
     bool SetFault(const std::string& endpoint, Fault fault);
     Fault GetFault(const std::string& endpoint) const;
     void SetCountry(std::string country);
@@ -118,6 +121,7 @@ private:
     std::condition_variable m_Wake;
     bool m_Stopping = false;
     std::map<std::string, Fault> m_Faults;
+    std::map<std::string, std::mt19937> m_FaultDraws;  // the sequence of each "random" endpoint
     std::map<std::string, int> m_Hits;
     std::string m_Country;
     std::map<std::string, std::string> m_Countries;

@@ -20,6 +20,13 @@ std::optional<Fault> Fault::Parse(std::string_view text) {
         auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), ms);
         if (ec == std::errc() && end == number.data() + number.size() && ms >= 0 && ms <= 600000) return Fault{FaultMode::Delay, ms};
     }
+    constexpr std::string_view random = "random:";
+    if (text.substr(0, random.size()) == random) {
+        std::string_view number = text.substr(random.size());
+        unsigned seed = 0;
+        auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), seed);
+        if (ec == std::errc() && end == number.data() + number.size() && !number.empty()) return Fault{FaultMode::Random, 0, seed};
+    }
     return std::nullopt;
 }
 
@@ -34,8 +41,21 @@ std::string Fault::ToString() const {
         case FaultMode::Huge: return "huge";
         case FaultMode::WrongHash: return "wrong_hash";
         case FaultMode::BadEntry: return "bad_entry";
+        case FaultMode::Random: return "random:" + std::to_string(seed);
     }
     return "none";
+}
+
+Fault Fault::Pick(unsigned draw, unsigned delayDraw) {
+    draw %= 100;
+    if (draw < 50) return {};
+    if (draw < 58) return {FaultMode::Drop, 0};
+    if (draw < 66) return {FaultMode::ServerError, 0};
+    if (draw < 73) return {FaultMode::Truncated, 0};
+    if (draw < 80) return {FaultMode::Malformed, 0};
+    if (draw < 87) return {FaultMode::WrongHash, 0};
+    if (draw < 92) return {FaultMode::BadEntry, 0};
+    return {FaultMode::Delay, static_cast<int>(20 + delayDraw % 180)};
 }
 
 }  // namespace backend

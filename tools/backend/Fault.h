@@ -6,15 +6,22 @@
 
 namespace backend {
 
-enum class FaultMode { None, Delay, Drop, ServerError, Truncated, Malformed, Huge, WrongHash, BadEntry };
+enum class FaultMode { None, Delay, Drop, ServerError, Truncated, Malformed, Huge, WrongHash, BadEntry, Random };
 
 struct Fault {
     FaultMode mode = FaultMode::None;
     int delayMs = 0;  // Delay only
+    unsigned seed = 0;  // Random only
 
-    // "none", "delay:MS", "drop", "500", "truncated", "malformed", "huge"; none for anything else.
+    // "none", "delay:MS", "drop", "500", "truncated", "malformed", "huge", "wrong_hash",
+    // "bad_entry", "random:SEED"; none for anything else.
     static std::optional<Fault> Parse(std::string_view text);
     std::string ToString() const;
+
+    // What one request meets under "random": a plain answer half of the time, otherwise one
+    // of the faults a flaky network or server gives (short delays only, never "huge").
+    // `draw` is a uniform number in 0..99, from the endpoint's seeded sequence.
+    static Fault Pick(unsigned draw, unsigned delayDraw);
 };
 
 }  // namespace backend

@@ -16,7 +16,6 @@ MasterFSM::OperationStatus AssetBundleController::PreInit() {
 MasterFSM::OperationStatus AssetBundleController::Initing() {
     if (!m_VersionValidator) PreInit();
     if (!m_InternetChecker) m_InternetChecker = Hollin::Beans::Find<IInternetChecker>();
-    if (!m_BundleViewer) m_BundleViewer = Hollin::Beans::Find<ILoadBundleViewer>();
     m_IsInitialized = false;
     m_AssetBundleLoader = std::make_unique<AssetBundleLoader>(m_InternetChecker, this);
     // Before anything of this run is loaded: the bundle requester of this stage starts its
@@ -24,6 +23,11 @@ MasterFSM::OperationStatus AssetBundleController::Initing() {
     ClearCacheAfterUpdate();
     StartCoroutine(Init());
     return {true, true};
+}
+
+ILoadBundleViewer* AssetBundleController::Viewer() const {
+    // The current scene's loading screen: the start scene's goes with it.
+    return m_BundleViewer ? m_BundleViewer : Hollin::Beans::Find<ILoadBundleViewer>();
 }
 
 bool AssetBundleController::CheckInternetReachability() { return m_InternetChecker && m_InternetChecker->IsInternetReachable(); }
@@ -73,10 +77,11 @@ void AssetBundleController::InitModule() {
     StartCoroutine(m_AssetBundleLoader->DownloadManifest(
         [this, alive] {
             if (alive.expired()) return;
-            if (m_BundleViewer) m_BundleViewer->NoInternetAtLoadingBundle([this] { if (m_StartSceneManager) m_StartSceneManager->RestartPreviousStage(); }, true);
+            if (ILoadBundleViewer* viewer = Viewer()) viewer->NoInternetAtLoadingBundle([this] { if (m_StartSceneManager) m_StartSceneManager->RestartPreviousStage(); }, true);
         },
         [this, alive](float progress, const std::string& fileName, float fileLength, const std::string& unit) {
-            if (!alive.expired() && m_BundleViewer) m_BundleViewer->LoadingBundleProgress(progress, fileName, fileLength, unit);
+            if (alive.expired()) return;
+            if (ILoadBundleViewer* viewer = Viewer()) viewer->LoadingBundleProgress(progress, fileName, fileLength, unit);
         },
         [this, alive](const std::shared_ptr<AssetBundleManifest>&, bool result) {
             if (alive.expired()) return;

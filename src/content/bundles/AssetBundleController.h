@@ -34,6 +34,7 @@ public:
 
 private:
     engine::Routine Init();
+    ILoadBundleViewer* Viewer() const;
     void InitModule();
     void ClearCacheAfterUpdate();
     void RestartInternetRequestCheck();

@@ -16,8 +16,13 @@ std::optional<std::string> DataLoaderFromBundle::LoadText(const std::string& nam
 
 void BundlesDataLoadRequester::FindServices() {
     if (!m_BundleController) m_BundleController = engine::Engine::Get().FindObjectOfType<AssetBundleController>();
-    if (!m_LoadBundleViewer) m_LoadBundleViewer = Hollin::Beans::Find<ILoadBundleViewer>();
     if (!m_InternetChecker) m_InternetChecker = Hollin::Beans::Find<IInternetChecker>();
+}
+
+ILoadBundleViewer* BundlesDataLoadRequester::Viewer() const {
+    // Asked each time: the loading screen is the current scene's, and the start scene's goes
+    // with it while this requester lives on.
+    return m_LoadBundleViewer ? m_LoadBundleViewer : Hollin::Beans::Find<ILoadBundleViewer>();
 }
 
 void BundlesDataLoadRequester::Init() {
@@ -54,10 +59,10 @@ void BundlesDataLoadRequester::RequestDataLoaderForBundle(const std::string& mai
             auto found = m_BundlesResultsMap.find(mainPath);
             if (found != m_BundlesResultsMap.end()) {
                 if (requestCallback) requestCallback(std::make_shared<DataLoaderFromBundle>(found->second));
-            } else {
-                ShowNoInternet(std::move(failCallback));
+                return;
             }
-            return;
+            // It failed earlier in this batch: asking again is a new try, not the old answer.
+            continue;
         }
         auto oldRequest = std::move(entry.m_RequestCallback);
         auto oldFail = std::move(entry.m_FailCallback);
@@ -80,14 +85,14 @@ void BundlesDataLoadRequester::RequestDataLoaderForBundle(const std::string& mai
     auto found = m_BundlesResultsMap.find(mainPath);
     if (found != m_BundlesResultsMap.end()) {
         if (requestCallback) requestCallback(std::make_shared<DataLoaderFromBundle>(found->second));
-    } else if (m_LoadBundleViewer) {
-        m_LoadBundleViewer->AlreadyLoad();
+    } else if (ILoadBundleViewer* viewer = Viewer()) {
+        viewer->AlreadyLoad();
     }
 }
 
 void BundlesDataLoadRequester::ShowNoInternet(FailCallback failCallback) {
-    if (m_LoadBundleViewer) {
-        m_LoadBundleViewer->NoInternetAtLoadingBundle(
+    if (ILoadBundleViewer* viewer = Viewer()) {
+        viewer->NoInternetAtLoadingBundle(
             [failCallback] {
                 if (failCallback) failCallback();
             },
@@ -112,17 +117,18 @@ void BundlesDataLoadRequester::SendCurrent() {
     auto completion = [this, alive](const std::shared_ptr<LoadedBundle>& bundle, bool success) {
         if (!alive.expired()) Complete(bundle, success);
     };
-    auto noInternet = [this, alive, index = m_CurrentIndexInCollection] {
-        if (alive.expired() || index >= static_cast<int>(m_Requests.size())) return;
-        if (m_LoadBundleViewer) m_LoadBundleViewer->NoInternetAtLoadingBundle(m_Requests[static_cast<std::size_t>(index)].m_FailCallback, true);
-    };
+    // The loader's own "no internet" comes with its failed completion, which shows the popup:
+    // showing it here as well would run the failure twice.
+    auto noInternet = [] {};
     if (m_BundleController->CheckInternetReachability()) {
         engine::Debug::Log("BundlesDataLoadRequester >>> try load bundle [" + name + "] from server");
         const int index = m_CurrentIndexInCollection;
         StartCoroutine(loader->DownloadBundle(name, completion, noInternet, false,
                                               [this, alive, index](float progress, const std::string& fileName, float fileLength, const std::string& unit) {
-                                                  (void)index;
-                                                  if (!alive.expired() && m_LoadBundleViewer) m_LoadBundleViewer->LoadingBundleProgress(progress, fileName, fileLength, unit);
+                                                  if (alive.expired()) return;
+                                                  if (ILoadBundleViewer* viewer = Viewer())
+                                                      viewer->LoadingBundleProgress(progress, fileName, fileLength, unit, index + 1,
+                                                                                    static_cast<int>(m_Requests.size()));
                                               },
                                               false));
         return;
@@ -135,7 +141,12 @@ void BundlesDataLoadRequester::Complete(const std::shared_ptr<LoadedBundle>& bun
     if (m_CurrentIndexInCollection < 0 || m_CurrentIndexInCollection >= static_cast<int>(m_Requests.size())) return;
     const std::size_t index = static_cast<std::size_t>(m_CurrentIndexInCollection);
     const std::string name = m_Requests[index].BundleName;
-    if (m_LoadBundleViewer) m_LoadBundleViewer->CompleteLoading(m_CurrentIndexInCollection + 1 < static_cast<int>(m_Requests.size()));
+    ILoadBundleViewer* viewer = Viewer();
+    if (viewer) {
+        // The finished request fills its share of the bar, whichever road it came by.
+        viewer->LoadingBundleProgress(1, name, 0, "", m_CurrentIndexInCollection + 1, static_cast<int>(m_Requests.size()));
+        viewer->CompleteLoading(m_CurrentIndexInCollection + 1 < static_cast<int>(m_Requests.size()));
+    }
     if (success && bundle) {
         auto found = m_BundlesResultsMap.find(name);
         if (found != m_BundlesResultsMap.end()) {
@@ -149,6 +160,7 @@ void BundlesDataLoadRequester::Complete(const std::shared_ptr<LoadedBundle>& bun
         if (callback) callback(std::make_shared<DataLoaderFromBundle>(bundle));
     } else {
         engine::Debug::LogError("BundlesDataLoadRequester >>> doesn't load bundle [" + name + "]");
+        m_LastFailedBundle = name;
         if (m_InternetChecker) m_InternetChecker->SetInternetReachable(false);
         ShowNoInternet(m_Requests[index].m_FailCallback);
     }

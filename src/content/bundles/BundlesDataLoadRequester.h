@@ -39,8 +39,12 @@ public:
     std::shared_ptr<Utility::IDataLoader> GetLoadedData(const std::string& path) override;
     bool ContainsBundle(const std::string& bundleName) const { return m_BundlesResultsMap.count(bundleName) > 0; }
     bool IsLocalizeWasLoaded() const { return m_IsLocalizeWasLoaded; }
+    // The bundles this run has loaded, by path.
+    const std::map<std::string, std::shared_ptr<LoadedBundle>>& LoadedBundles() const { return m_BundlesResultsMap; }
+    // The bundle whose load failed last in this run; empty when none did.
+    const std::string& LastFailedBundle() const { return m_LastFailedBundle; }
 
-    // Set by the scene; found in the container when left empty.
+    // Set by the scene; found in the container when left empty (the viewer at each use).
     AssetBundleController* m_BundleController = nullptr;
     ILoadBundleViewer* m_LoadBundleViewer = nullptr;
     IInternetChecker* m_InternetChecker = nullptr;
@@ -58,8 +62,10 @@ private:
     void Complete(const std::shared_ptr<LoadedBundle>& bundle, bool success);
     void ShowNoInternet(FailCallback failCallback);
     void FindServices();
+    ILoadBundleViewer* Viewer() const;
 
     bool m_IsLocalizeWasLoaded = false;
+    std::string m_LastFailedBundle;
     std::map<std::string, std::shared_ptr<LoadedBundle>> m_BundlesResultsMap;
     int m_CurrentIndexInCollection = -1;
     std::vector<LoadBundleRequestData> m_Requests;

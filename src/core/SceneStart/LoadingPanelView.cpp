@@ -1,5 +1,7 @@
 #include "core/SceneStart/LoadingPanelView.h"
 
+#include "core/SceneStart/SwitchScenePanel.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -44,7 +46,10 @@ LoadingPanelView* LoadingPanelView::Create(LoadingPanelState* state) {
     view->m_State = state;
     view->m_Bar = bar;
     view->m_Percent = MakeText("Percent", root, {400, 80}, {0, -600}, 40);
-    view->m_Label = MakeText("Tip", root, {960, 160}, {0, -720}, 40);
+    view->m_Label = MakeText("Tip", root, {960, 160}, {0, -780}, 40);
+    // The download's details around the bar, and the build's version in the corner.
+    Interfaces::SwitchScenePanel::Create(root);
+    Interfaces::SwitchScenePanel::SetVersionText("v" + engine::Application::Version());
     view->m_Subscription = state->OnChanged.Subscribe([view] { view->Refresh(); });
     view->Refresh();
     return view;

@@ -93,9 +93,9 @@ Scenes::SceneContent WithRegionProbe() {
         region->GetGameObject()->DontDestroyOnLoad();
         auto& refs = engine::Engine::Get().FindObjectOfType<StartManager>()->m_References;
         PointAtRegion(refs, region);
-        // The bundle engine, the forced-update check and the new-version loader are the content
-        // subsystem's; here they have nothing to wait for.
-        refs.m_ForceUpdateController = refs.m_NewVersionController = [] { return true; };
+        // The bundle engine, the forced-update check, the start bundles and the new-version
+        // loader are the content subsystem's; here they have nothing to wait for.
+        refs.m_ForceUpdateController = refs.m_NewVersionController = refs.m_StartBundleManager = [] { return true; };
         refs.m_AssetBundlesController = refs.m_BundlesDataLoadRequester = [] { return true; };
     });
     return content;
@@ -139,7 +139,7 @@ TEST_F(SceneStartTest, TheStartSceneRunsItsSevenStagesAndHandsOverToTheGameScene
                                                      {"RegionProbe"},
                                                      {},
                                                      {"DontDesctroyObject", "AdsControllerStandin"},
-                                                     {"StartBundlesManagerStandin"},
+                                                     {},
                                                      {},
                                                      {"SceneLoader"}}));
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <set>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "Backend.h"
@@ -11,9 +14,35 @@ using backend::FaultMode;
 
 TEST(Fault, ParsesEveryModeAndRefusesTheRest) {
     EXPECT_EQ(Fault::Parse("delay:250")->delayMs, 250);
-    for (const char* text : {"none", "drop", "500", "truncated", "malformed", "huge", "delay:0"})
+    EXPECT_EQ(Fault::Parse("random:42")->seed, 42u);
+    for (const char* text : {"none", "drop", "500", "truncated", "malformed", "huge", "delay:0", "wrong_hash", "bad_entry", "random:7"})
         EXPECT_EQ(Fault::Parse(text)->ToString(), text);
-    for (const char* text : {"", "delay:", "delay:-1", "delay:5x", "404", "slow"}) EXPECT_FALSE(Fault::Parse(text)) << text;
+    for (const char* text : {"", "delay:", "delay:-1", "delay:5x", "404", "slow", "random:", "random:x", "random:-3"})
+        EXPECT_FALSE(Fault::Parse(text)) << text;
+}
+
+// The answers one endpoint gives under "random:SEED", as status codes (0: the connection broke).
+std::vector<int> RandomAnswers(unsigned seed, int count) {
+    Backend server(Backend::Options{});
+    EXPECT_TRUE(server.Start());
+    EXPECT_TRUE(server.SetFault("all", Fault{FaultMode::Random, 0, seed}));
+    EXPECT_EQ(server.GetFault(Backend::Manifest).mode, FaultMode::Random);
+    httplib::Client client("127.0.0.1", server.Port());
+    std::vector<int> answers;
+    for (int i = 0; i < count; ++i) {
+        auto reply = client.Get("/geoip");
+        answers.push_back(reply ? reply->status * 1000 + static_cast<int>(reply->body.size() % 1000) : 0);
+    }
+    server.Stop();
+    return answers;
+}
+
+TEST(Backend, ARandomFaultIsDrawnPerRequestAndTheSameSeedGivesTheSameRun) {
+    const std::vector<int> first = RandomAnswers(11, 40);
+    EXPECT_EQ(first, RandomAnswers(11, 40));
+    EXPECT_NE(first, RandomAnswers(12, 40));
+    // Plain answers and several kinds of fault come up.
+    EXPECT_GE(std::set<int>(first.begin(), first.end()).size(), 3u);
 }
 
 TEST(Backend, TheControlEndpointSetsFaultsAndTheCountry) {

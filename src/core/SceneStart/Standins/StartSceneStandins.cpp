@@ -4,7 +4,6 @@
 
 #include "core/Controllers/DontDesctroyObject.h"
 #include "core/SceneStart/Standins/AdsControllerStandin.h"
-#include "core/SceneStart/Standins/StartBundlesManagerStandin.h"
 #include "core/SceneStart/StartSceneStartManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -27,14 +26,10 @@ void BuildStartSceneStandins(engine::Scene&) {
     services->AddComponent<DontDesctroyObject>();
     auto* ads = services->AddComponent<AdsControllerStandin>();
 
-    GameObject* startServices = GameObject::Create("StartServices");
-    auto* startBundles = startServices->AddComponent<StartBundlesManagerStandin>();
-
     auto* manager = engine::Engine::Get().FindObjectOfType<StartManager>();
     if (!manager) return;
     StartManager::References& refs = manager->m_References;
     refs.m_AdsController = Flag(ads, [](AdsControllerStandin& s) { return s.IsInitialized(); });
-    refs.m_StartBundleManager = Flag(startBundles, [](StartBundlesManagerStandin& s) { return s.IsInitialized(); });
 }
 
 }  // namespace Scenes

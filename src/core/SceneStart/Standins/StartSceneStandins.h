@@ -1,7 +1,7 @@
 #pragma once
-// Stands in for the start scene's services that later subsystems bring (advertising, the
-// forced-update check, the start bundles and the new-version check): each is ready at once. The composition root adds this builder to
-// the start scene; a subsystem that lands removes its stand-in here and wires its own class.
+// Stands in for the start scene's advertising service, which the advertising subsystem
+// brings: it is ready a frame after its stage runs. The composition root adds this builder to
+// the start scene; the advertising subsystem removes its stand-in here and wires its own class.
 #include "platform/engine/Scene.h"
 
 namespace Scenes {

@@ -1,0 +1,141 @@
+#include "content/assets/AssetController.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fmt/format.h>
+
+#include "content/assets/BundleAssetFacility.h"
+#include "content/bundles/BundlesDataLoadRequester.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+namespace Common::Assets {
+
+namespace {
+BundleAssetFacility::Bundles RequesterBundles() {
+    auto* requester = engine::Engine::Get().FindObjectOfType<AssetBundles::BundlesDataLoadRequester>(true);
+    return requester ? requester->LoadedBundles() : BundleAssetFacility::Bundles{};
+}
+
+bool Blank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+}  // namespace
+
+AssetController::AssetController() : AssetController(std::make_shared<BundleAssetFacility>(RequesterBundles)) {}
+
+AssetController::AssetController(std::shared_ptr<IAssetFacility> facility) : m_Facility(std::move(facility)) {}
+
+AssetController::~AssetController() { *m_Alive = false; }
+
+std::shared_ptr<AssetHandle> AssetController::LoadOrShare(const std::string& key) {
+    if (auto it = m_LoadedAssets.find(key); it != m_LoadedAssets.end()) return it->second;
+    if (auto it = m_LoadingAssets.find(key); it != m_LoadingAssets.end()) return it->second;
+    auto handle = m_Facility->LoadAsset(key);
+    m_LoadingAssets[key] = handle;
+    std::weak_ptr<bool> alive = m_Alive;
+    std::weak_ptr<AssetHandle> weak = handle;
+    handle->OnCompleted([this, alive, weak, key](AssetHandle&) {
+        if (alive.expired()) return;
+        if (auto strong = weak.lock()) OnAsyncOperationHandleCompleted(strong, key);
+    });
+    return handle;
+}
+
+bool AssetController::TryGetOrLoadObjectAsync(const std::string& assetName, std::shared_ptr<AssetHandle>& handle) {
+    const bool loaded = IsLoaded(assetName);
+    handle = LoadOrShare(assetName);
+    return loaded;
+}
+
+void AssetController::OnAsyncOperationHandleCompleted(const std::shared_ptr<AssetHandle>& handle, const std::string& key) {
+    auto it = m_LoadingAssets.find(key);
+    // Unloaded while it loaded: the late completion changes nothing.
+    if (it == m_LoadingAssets.end() || it->second != handle) return;
+    m_LoadedAssets[key] = handle;
+    m_LoadingAssets.erase(it);
+    if (!handle->Result()) engine::Debug::LogError("AssetController >>> '" + key + "' did not load: " + handle->Error());
+    OnAssetLoaded.Invoke(key, handle);
+}
+
+void AssetController::Unload(const std::string& key) {
+    std::shared_ptr<AssetHandle> handle;
+    if (auto it = m_LoadingAssets.find(key); it != m_LoadingAssets.end()) {
+        handle = it->second;
+        m_LoadingAssets.erase(it);
+    } else if (auto loaded = m_LoadedAssets.find(key); loaded != m_LoadedAssets.end()) {
+        handle = loaded->second;
+        m_LoadedAssets.erase(loaded);
+    } else {
+        engine::Debug::Log(fmt::format("{0}: Не удалось выполнить операцию - {1} RuntimeKey '{2}': не загружается и не загружен.", "AssetController",
+                                       "Unload", key));
+        return;
+    }
+    m_Facility->Release(handle);
+    OnAssetUnloaded.Invoke(key);
+}
+
+std::shared_ptr<LabelHandle> AssetController::LoadByLabel(const std::string& label, std::type_index type, Filter filter) {
+    auto result = std::make_shared<LabelHandle>();
+    auto& types = m_LabelMap[label];
+    if (types.count(type)) engine::Debug::Log("AssetController >>> Assets have already been uploaded");
+    else types.emplace(type, result);
+
+    const double started = engine::Clock::Get().Seconds();
+    std::weak_ptr<bool> alive = m_Alive;
+    m_Facility->LoadResourceLocations(label, [this, alive, result, label, filter, started](std::optional<std::vector<AssetLocation>> locations) {
+        if (alive.expired()) {
+            result->Complete({}, "the asset controller is gone");
+            return;
+        }
+        if (!locations) {
+            // Waiting callers must still resume.
+            result->Complete({}, "the label '" + label + "' cannot be resolved");
+            return;
+        }
+        // Every load starts before any is waited for.
+        std::vector<std::shared_ptr<AssetHandle>> handles;
+        for (const AssetLocation& location : *locations)
+            if (filter(location)) handles.push_back(LoadOrShare(location.primaryKey));
+        auto pending = std::make_shared<std::size_t>(handles.size());
+        auto finish = [result, handles, label, started] {
+            result->Complete(handles, "");
+            engine::Debug::Log(fmt::format("<b><color=#00FFFF>Label {} </color></b><b><color=#00FFFF>loaded into memory in [{}] seconds.</color></b>", label,
+                                           engine::Clock::Get().Seconds() - started));
+        };
+        if (handles.empty()) {
+            finish();
+            return;
+        }
+        for (const auto& handle : handles)
+            handle->OnCompleted([pending, finish](AssetHandle&) {
+                if (--*pending == 0) finish();
+            });
+    });
+    return result;
+}
+
+void AssetController::UnloadLabel(const std::string& label, std::optional<std::type_index> type, Filter filter) {
+    if (Blank(label)) return;
+    std::weak_ptr<bool> alive = m_Alive;
+    m_Facility->LoadResourceLocations(label, [this, alive, label, type, filter](std::optional<std::vector<AssetLocation>> locations) {
+        if (alive.expired()) return;
+        if (!locations) {
+            engine::Debug::LogError("AssetController: не удалось выгрузить '" + label + "'");
+            return;
+        }
+        for (const AssetLocation& location : *locations)
+            if (filter(location) && (IsLoaded(location.primaryKey) || IsLoading(location.primaryKey))) Unload(location.primaryKey);
+        auto entry = m_LabelMap.find(label);
+        if (entry == m_LabelMap.end()) return;
+        if (!type) {
+            m_LabelMap.erase(entry);
+            return;
+        }
+        entry->second.erase(*type);
+        if (entry->second.empty()) m_LabelMap.erase(entry);
+    });
+}
+
+}  // namespace Common::Assets
