@@ -52,12 +52,41 @@ std::vector<KindCase> ModifierCases() {
     return cases;
 }
 
+Answer Fixed(float value) {
+    return [value](const EffectValueRow&) { return value; };
+}
+
+// The kinds that act on the game, on the fake mine: each finds its shaft, lift or warehouse.
+std::vector<KindCase> ActingCases() {
+    const LineKey shaft = LineKey::Mine(0);
+    return {
+        {"TeleporLiftResourcesToTrader", "Trade", LineKey::Trade(), LineKey::Trade(), Fixed(0)},
+        {"TeleportToTradeClownNimble", "Mine", shaft, shaft, Fixed(-1)},
+        {"TeleportToTradeDolfVanDerGan", "Lift", LineKey::Lift(), LineKey::Lift(), Fixed(-1)},
+        {"TeleportToTradeEliasPenny", "Mine", shaft, shaft, Fixed(0)},
+        {"PiggyBank", "Mine", shaft, shaft, Fixed(-1)},
+        {"CargoAmountEliasPenny", "Mine", shaft, shaft, Plain()},
+        {"CargoAmountMineDragon", "Mine", shaft, shaft, PlusPercent()},
+        {"EmergenceMoleParty", "Mine", shaft, shaft, Fixed(0)},
+        {"IncreaseProductivityAllShaftsInMinesAtIslandClownNimble", "Mine", shaft, shaft, Fixed(0)},
+        {"IncreaseProductivityAllShaftsInMinesAtIslandDolfVanDerGan", "Mine", shaft, shaft, Fixed(0)},
+        {"InstantCash", "Mine", shaft, shaft, Fixed(0)},
+        {"MiningSpeedCapacityMinersAround", "Mine", shaft, shaft, Plain()},
+        {"SpeedWorkAndMoveElementalBlue", "Mine", shaft, shaft, Plain()},
+        {"SpeedWorkAndMoveElementalGreen", "Mine", shaft, shaft, Plain()},
+        {"SpeedWorkAndMoveElementalRed", "Trade", LineKey::Trade(), LineKey::Trade(), Plain()},
+        {"SpeedWorkAndMoveForTradeAndLiftAndDeepestMine", "Mine", shaft, LineKey::Lift(), Plain()},
+    };
+}
+
 class EffectEngineTest : public EffectsScene {};
 
 // Every kind: started on a line its bonus moves by the table's value for the entry's rarity
 // and the manager's level and stars; ended, back to exactly 1.
 TEST_F(EffectEngineTest, EveryKindAnswersItsTableValueWhileItRunsAndNothingAfter) {
-    const std::vector<KindCase> cases = ModifierCases();
+    std::vector<KindCase> cases = ModifierCases();
+    for (KindCase& c : ActingCases()) cases.push_back(std::move(c));
+    ASSERT_EQ(cases.size(), kEffectTypeCount);
     std::vector<EffectManagerRow> rows;
     for (std::size_t i = 0; i < cases.size(); ++i) rows.push_back({100 + static_cast<int>(i), cases[i].group, cases[i].kind + "," + kRarity + ",1"});
     UseManagers(rows);
