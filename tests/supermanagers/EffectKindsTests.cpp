@@ -138,4 +138,20 @@ TEST_F(EffectKindsTest, EachAbilityUseStartsAtMostOneRobParty) {
     EXPECT_EQ(m_World.robParties, 2);
 }
 
+// The managers' own readers ask the engine: a longer ability from its start, a shorter
+// cooldown computed before its end is reported.
+TEST_F(EffectKindsTest, TheAbilitysDurationAndCooldownReadTheEffectsItRuns) {
+    UseEffectTable(FlatEffectTable("DurationAbilityBlue", "Zedo", {50}) + FlatEffectTable("ActiveCooldownDoctor", "Zedo", {40}));
+    UseManagers({{100, "Mine", "DurationAbilityBlue,Zedo,1|ActiveCooldownDoctor,Zedo,1"}});
+    auto record = Start(100, LineKey::Mine(0));
+    EXPECT_FLOAT_EQ(record->Timer().BaseTime(), 30.0f);
+    Seconds(29, 0.25);
+    EXPECT_EQ(record->GetTimerState(), TimerState::Active);
+    Seconds(1.5, 0.25);
+    EXPECT_EQ(record->GetTimerState(), TimerState::Cooldown);
+    EXPECT_FLOAT_EQ(record->Timer().BaseTime(), 60.0f);
+    // Ended: the next computation is the manager's own.
+    EXPECT_FLOAT_EQ(Bonus("ActiveAbilityTime", LineKey::Mine(0)), 1.0f);
+}
+
 }  // namespace
