@@ -69,6 +69,7 @@
 #include "screens/Prestige/PrestigeScreensPrefab.h"
 #include "screens/Review/ReviewScreensPrefab.h"
 #include "screens/CollectMoney/CollectMoneyScreensPrefab.h"
+#include "supermanagers/Effects/EffectKinds.h"
 #include "supermanagers/ManagerRewardCollector.h"
 #include "supermanagers/PassiveBoostController.h"
 #include "supermanagers/SuperManagersController.h"

@@ -21,6 +21,9 @@
 #include "progression/Cards/ICardsWindow.h"
 #include "screens/Cards/CardsWindow.h"
 #include "screens/Upgrade/UpgradeProductionWindow.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "supermanagers/Effects/EffectSuperManagersController.h"
+#include "supermanagers/SuperManagersController.h"
 #include "world/Locations/LocationsController.h"
 
 namespace {
@@ -69,11 +72,24 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     const std::vector<std::string> expected = {
         "IAdsBonusController <- IAdsBonusControllerStandin",
         "IAdsBonusSpeedUp <- IAdsBonusSpeedUpStandin",
-        "IEffectSuperManagersController <- IEffectSuperManagersControllerStandin",
         "IEquipmentEffectController <- IEquipmentEffectControllerStandin",
         "IShopDoublers <- IShopDoublersStandin",
     };
     EXPECT_EQ(standins, expected);
+    // Production's super-manager bonuses come from the effect engine.
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IEffectSuperManagersController)), std::type_index(typeid(EffectSuperManagersController)));
+    // It starts with the super managers and reads its value table.
+    auto* effects = Hollin::Beans::Find<EffectSuperManagersController>();
+    auto* superManagers = Hollin::Beans::Find<SuperManagersController>();
+    ASSERT_TRUE(effects && superManagers);
+    EXPECT_EQ(effects->IsInit(), superManagers->IsEnableModule());
+    // The game knows how to read the table, from its bundle or the copy shipped with the game.
+    auto* configs = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
+    ASSERT_TRUE(configs);
+    EXPECT_TRUE(configs->TryGetConfig<SuperManagersEffectsConfig>().Success);
+    if (superManagers->IsEnableModule()) {
+        EXPECT_TRUE(effects->GetSuperManagersEffectsConfig());
+    }
     // The game's content comes through the bundle requester.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IDataLoadRequester)), std::type_index(typeid(Common::AssetBundles::BundlesDataLoadRequester)));
     // A tap on a line's upgrade button reaches the window of the game screens.
