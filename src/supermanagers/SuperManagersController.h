@@ -19,7 +19,9 @@
 #include "supermanagers/PassiveBoostConfig.h"
 #include "supermanagers/SuperManager.h"
 #include "supermanagers/SuperManagerAnalytic.h"
+#include "supermanagers/SuperManagerBoostDescriptionGenerator.h"
 #include "supermanagers/SuperManagerConfig.h"
+#include "supermanagers/SuperManagerDescriptionSetting.h"
 #include "supermanagers/SuperManagerPrices.h"
 #include "supermanagers/SuperManagersData.h"
 #include "world/Rewards/IRewardController.h"
@@ -131,8 +133,21 @@ public:
     std::vector<std::shared_ptr<IManagerData>> GetAllManagersAtLocation(const LocationKey& location) override;
     void ResetManagersAtLocation(const LocationKey& location) override;
 
-    // The portrait sprite: super managers wear the look of their group and rarity.
-    static std::string IconName(ProductionGroup group, ManagerRarity rarity);
+    // ---- texts and pictures (sprite names; empty, logged, for a record or sprite missing) ----
+    std::string GetIcon(int index) const;
+    std::string GetImage(int index) const;
+    std::string GetCloseImage(int index) const;
+    std::string GetCloseIcon(const IManagerData* managerData) const;
+    std::string GetMiniIcon(const IManagerData* managerData) const;
+    std::string GetActiveEffectIcon(const IManagerData* managerData) const;
+    std::string GetPassiveBoostIcon(PassiveBoostType typeBoost) const;
+    std::vector<std::string> GetActiveEffectDescription(const SuperManager* superManager);
+    SuperManagerDescriptionSetting GetActiveBoostsDescription(const SuperManager* superManager);
+    SuperManagerDescriptionSetting GetSmallActiveBoostsDescription(const SuperManager* superManager);
+    std::vector<SuperManagerDescriptionSetting> GetPassiveBoostsDescription(const SuperManager* superManager);
+    SuperManagerBoostDescriptionGenerator& GetSuperManagerBoostKeylocalization() { return m_SuperManagerBoostKeylocalization; }
+    // Whether the built-in sprites hold one of that name.
+    static bool HasSprite(const std::string& name);
 
 private:
     void Preload() { SetInstance(this); }
@@ -150,6 +165,7 @@ private:
     std::vector<ManagerPtr> m_Managers;
     std::shared_ptr<ManagersWindowViewSettings> m_WindowView;
     SuperManagerAnalytic m_Analytic;
+    SuperManagerBoostDescriptionGenerator m_SuperManagerBoostKeylocalization;
 };
 
 HOLLIN_CLASS(SuperManagersController, .MonoController()
