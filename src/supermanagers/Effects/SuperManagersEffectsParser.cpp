@@ -1,0 +1,161 @@
+#include "supermanagers/Effects/SuperManagersEffectsParser.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "core/DebugExtension.h"
+#include "data/CSVException.h"
+#include "data/CSVMaster.h"
+#include "data/ParseValue.h"
+#include "supermanagers/Effects/EffectTypes.h"
+
+namespace {
+
+using Constants = EffectSuperManagersConstants;
+
+// Far above any table we author; a title asking for more is a typo, not a design.
+constexpr int kMaxRowCount = 64;
+constexpr int kMaxDataInRow = 16;
+
+std::string ValueColumnName(int starRow, int valueIndex) {
+    return valueIndex == 0 ? std::to_string(starRow) : std::to_string(starRow) + "." + std::to_string(valueIndex);
+}
+
+// The column of that exact name, or nothing: the reader answers column 0 for a missing name.
+std::optional<int> FindColumn(const CSVParser::CSVTable& table, const std::string& name) {
+    const int index = table.GetColumnIndex(name);
+    if (index < 0 || index >= table.Width() || table.HeaderValues().GetColumnName(index) != name) return std::nullopt;
+    return index;
+}
+
+struct TableReader {
+    const SuperManagersEffectsParser& parser;
+    const CSVParser::CSVTable& table;
+    std::string where;
+
+    void Error(const std::string& message) const { DebugExtension::LogError(parser, where + ": " + message); }
+
+    // An empty cell is 0 by design; anything else that is not a finite number is a typo.
+    float Value(const CSVParser::TableRow& row, int column, int rowNumber, const std::string& columnName) const {
+        const CSVParser::Cell cell = row[column];
+        if (!cell || cell->empty()) return 0;
+        const float value = CSVParser::ParseValue::Float(cell, std::numeric_limits<float>::quiet_NaN());
+        if (!std::isfinite(value)) {
+            Error("row " + std::to_string(rowNumber) + " column \"" + columnName + "\": \"" + std::string(*cell) + "\" is not a number, 0 is used");
+            return 0;
+        }
+        return value;
+    }
+
+    std::optional<EffectLevelValues> Levels(int rowCount, int dataInRow) const {
+        const std::optional<int> levelColumn = FindColumn(table, Constants::Level);
+        if (!levelColumn) {
+            Error("no column \"" + Constants::Level + "\", the table is left out");
+            return std::nullopt;
+        }
+        std::vector<std::vector<int>> columns(static_cast<std::size_t>(rowCount));
+        for (int s = 0; s < rowCount; ++s)
+            for (int i = 0; i < dataInRow; ++i) {
+                const std::string name = ValueColumnName(s, i);
+                const std::optional<int> column = FindColumn(table, name);
+                if (!column) {
+                    Error("no column \"" + name + "\", the table is left out");
+                    return std::nullopt;
+                }
+                columns[static_cast<std::size_t>(s)].push_back(*column);
+            }
+
+        EffectLevelValues levels;
+        int rowNumber = 0;
+        for (const CSVParser::TableRow& row : table.Rows()) {
+            ++rowNumber;
+            const CSVParser::Cell levelCell = row[*levelColumn];
+            int level = 0;
+            if (levelCell && !levelCell->empty()) {
+                level = CSVParser::ParseValue::Int(levelCell, std::numeric_limits<int>::min());
+                if (level == std::numeric_limits<int>::min()) {
+                    Error("row " + std::to_string(rowNumber) + " column \"" + Constants::Level + "\": \"" + std::string(*levelCell) +
+                          "\" is not a level, the row is left out");
+                    continue;
+                }
+            }
+            if (levels.contains(level)) {
+                Error("row " + std::to_string(rowNumber) + " column \"" + Constants::Level + "\": level " + std::to_string(level) +
+                      " is given twice, the first row is kept");
+                continue;
+            }
+            std::vector<EffectValueRow> stars(static_cast<std::size_t>(rowCount));
+            for (int s = 0; s < rowCount; ++s)
+                for (int i = 0; i < dataInRow; ++i)
+                    stars[static_cast<std::size_t>(s)].push_back(
+                        Value(row, columns[static_cast<std::size_t>(s)][static_cast<std::size_t>(i)], rowNumber, ValueColumnName(s, i)));
+            levels.emplace(level, std::move(stars));
+        }
+        return levels;
+    }
+};
+
+}  // namespace
+
+Utility::Datas::Result<std::shared_ptr<SuperManagersEffectsConfig>> SuperManagersEffectsParser::Parse(const std::string& text) {
+    std::vector<CSVParser::CSVTable> tables;
+    try {
+        tables = CSVParser::CSVMaster::ParseMultiCSV(text);
+    } catch (const CSVParser::CSVException& e) {
+        DebugExtension::LogError(*this, Constants::ConfigEffectSuperManagers + " cannot be read: " + e.what());
+        return {};
+    }
+
+    SuperManagersEffectsConfig::Map configs;
+    int tableNumber = 0;
+    for (const CSVParser::CSVTable& table : tables) {
+        ++tableNumber;
+        TableReader reader{*this, table, Constants::ConfigEffectSuperManagers + " table " + std::to_string(tableNumber)};
+        const CSVParser::ScriptedCell* title = table.Title();
+        if (!title) {
+            reader.Error("no title line, the table is left out");
+            continue;
+        }
+        const std::string effect = title->GetValue<std::string>(Constants::Effect, "");
+        const std::string rarity = title->GetValue<std::string>(Constants::Rarity, "");
+        reader.where += " (" + effect + ", " + rarity + ")";
+        const std::string* simpleText = title->Find(Constants::SimpleText);
+        if (!simpleText) {
+            // The windows could not show such a kind at all: better the shipped table whole.
+            reader.Error("simpleText is null");
+            return {};
+        }
+        const int rowCount = title->GetValue<int>(Constants::RowCount, 0);
+        const int dataInRow = title->GetValue<int>(Constants::DataInRow, 0);
+
+        if (effect.empty() || !FindEffectType(effect)) {
+            reader.Error("\"" + effect + "\" is no effect kind, the table is left out");
+            continue;
+        }
+        if (rarity.empty()) {
+            reader.Error("no rarity, the table is left out");
+            continue;
+        }
+        if (rowCount < m_MinRowCount || rowCount > kMaxRowCount || dataInRow < 1 || dataInRow > kMaxDataInRow) {
+            reader.Error("Row " + std::to_string(rowCount) + " and DataInRow " + std::to_string(dataInRow) + " must be 6 to " +
+                         std::to_string(kMaxRowCount) + " and 1 to " + std::to_string(kMaxDataInRow) + ", the table is left out");
+            continue;
+        }
+        std::optional<EffectLevelValues> levels;
+        try {
+            levels = reader.Levels(rowCount, dataInRow);
+        } catch (const CSVParser::CSVException& e) {
+            reader.Error(std::string("cannot be read: ") + e.what() + ", the table is left out");
+            continue;
+        }
+        if (!levels) continue;
+
+        auto it = configs.find(effect);
+        if (it == configs.end()) it = configs.emplace(effect, std::make_shared<ActiveEffectConfig>(effect, *simpleText)).first;
+        if (!it->second->AddValues(rarity, std::move(*levels)))
+            DebugExtension::LogError(*this, "IndexEffect = " + effect + ", Rarity = " + rarity + " in MapValues already, duplicate in file " +
+                                                Constants::ConfigEffectSuperManagers + ".csv");
+    }
+    return {true, std::make_shared<SuperManagersEffectsConfig>(std::move(configs))};
+}

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "EngineFixture.h"
+#include "platform/engine/Resources.h"
+#include "supermanagers/Effects/EffectTypes.h"
+#include "supermanagers/Effects/SuperManagersEffectsParser.h"
+#include "supermanagers/SuperManagerConstant.h"
+
+namespace {
+
+class EffectTableTest : public testing_support::EngineTest {
+protected:
+    static std::string Retitled(std::string table, const std::string& from, const std::string& to) {
+        table.replace(table.find(from), from.size(), to);
+        return table;
+    }
+
+    std::shared_ptr<SuperManagersEffectsConfig> Parse(const std::string& text) {
+        auto result = SuperManagersEffectsParser().Parse(text);
+        return result.Success ? result.Value : nullptr;
+    }
+
+    // One table of `effect` at `rarity`: levels 1 and 2, value i of star row s = level*100 + s*10 + i.
+    static std::string Table(const std::string& effect, const std::string& rarity, int rows = 6, int dataInRow = 1,
+                             const std::string& simpleText = "|SimpleText:x{0}") {
+        std::string columns = "level";
+        for (int s = 0; s < rows; ++s)
+            for (int i = 0; i < dataInRow; ++i) columns += "," + (i == 0 ? std::to_string(s) : std::to_string(s) + "." + std::to_string(i));
+        const std::string pad(static_cast<std::size_t>(rows * dataInRow), ',');
+        std::string text = "##Header{Title:2|Columns:3|Start:4}!##" + pad + "\n" + "Title{Effect:" + effect + "|Rarity:" + rarity + simpleText +
+                           "|Row:" + std::to_string(rows) + "|DataInRow:" + std::to_string(dataInRow) + "}" + pad + "\n" + columns + "\n";
+        for (int level = 1; level <= 2; ++level) {
+            text += std::to_string(level);
+            for (int s = 0; s < rows; ++s)
+                for (int i = 0; i < dataInRow; ++i) text += "," + std::to_string(level * 100 + s * 10 + i);
+            text += "\n";
+        }
+        return text;
+    }
+};
+
+TEST_F(EffectTableTest, TheKindsAreFiftyOneDistinctKeysWithOneToThreeParameters) {
+    std::set<std::string> keys;
+    for (const EffectTypeInfo& info : AllEffectTypes()) {
+        keys.insert(info.Key);
+        EXPECT_GE(info.Parameters.size(), 1u) << info.Key;
+        EXPECT_LE(info.Parameters.size(), 3u) << info.Key;
+        EXPECT_EQ(FindEffectType(info.Key), &info);
+        EXPECT_EQ(EffectTypeKey(info.Type), info.Key);
+    }
+    EXPECT_EQ(keys.size(), kEffectTypeCount);
+    // Keys are compared letter for letter.
+    EXPECT_EQ(FindEffectType("speedmovejack"), nullptr);
+    EXPECT_EQ(FindEffectType(""), nullptr);
+}
+
+TEST_F(EffectTableTest, StarRowsAndValueIndicesComeFromTheirOwnColumns) {
+    auto config = Parse(Table("InstantCash", "Zedo", 6, 3));
+    ASSERT_TRUE(config);
+    const IActiveEffectConfig* effect = config->Find("InstantCash");
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->IndexEffect(), "InstantCash");
+    EXPECT_EQ(effect->SimpleText(), "x{0}");
+    // Star row 2 of level 2 is read from the columns "2", "2.1" and "2.2".
+    const EffectValueRow* row = config->FindValueRow("InstantCash", "Zedo", 2, 2);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(*row, (EffectValueRow{220, 221, 222}));
+    ASSERT_TRUE(config->FindValueRow("InstantCash", "Zedo", 1, 5));
+    EXPECT_EQ(*config->FindValueRow("InstantCash", "Zedo", 1, 5), (EffectValueRow{150, 151, 152}));
+    // Out of the table.
+    EXPECT_FALSE(config->FindValueRow("InstantCash", "Zedo", 3, 0));
+    EXPECT_FALSE(config->FindValueRow("InstantCash", "Zedo", 1, 6));
+    EXPECT_FALSE(config->FindValueRow("InstantCash", "Common", 1, 0));
+    EXPECT_FALSE(config->FindValueRow("PiggyBank", "Zedo", 1, 0));
+}
+
+TEST_F(EffectTableTest, RaritiesOfOneKindAddUpAndASecondTableOfARarityKeepsTheFirst) {
+    std::string second = Table("SpeedMoveJack", "Common", 6, 1, "|SimpleText:+{0}");
+    // The second Common table differs only in its values.
+    second.replace(second.find("\n1,100") + 1, 5, "1,999");
+    auto config = Parse(Table("SpeedMoveJack", "Common") + Table("SpeedMoveJack", "Legendary", 6, 1, "|SimpleText:+{0}") + second);
+    ASSERT_TRUE(config);
+    const IActiveEffectConfig* effect = config->Find("SpeedMoveJack");
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->MapValues().size(), 2u);
+    // The display format is the first table's.
+    EXPECT_EQ(effect->SimpleText(), "x{0}");
+    EXPECT_FLOAT_EQ(config->FindValueRow("SpeedMoveJack", "Common", 1, 0)->at(0), 100);
+    EXPECT_EQ(m_Log.Count("SuperManagersEffectsParser >>> IndexEffect = SpeedMoveJack, Rarity = Common in MapValues already, duplicate in file "
+                          "ConfigEffectSuperManagers.csv"),
+              1);
+}
+
+TEST_F(EffectTableTest, UnusableTablesAreLeftOutWithTheirPlaceAndTheRestIsKept) {
+    struct Case {
+        std::string table;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {Table("NoSuchKind", "Common"), "table 1 (NoSuchKind, Common): \"NoSuchKind\" is no effect kind"},
+        {Table("PiggyBank", ""), "table 1 (PiggyBank, ): no rarity"},
+        {Table("PiggyBank", "Common", 5), "Row 5 and DataInRow 1 must be"},
+        {Table("PiggyBank", "Common", 6, 0), "Row 6 and DataInRow 0 must be"},
+        {Retitled(Table("PiggyBank", "Common"), "Row:6", "Row:100000"), "Row 100000 and DataInRow 1 must be"},
+    };
+    for (const Case& c : cases) {
+        m_Log.Clear();
+        auto config = Parse(c.table + Table("UpgradeCost", "Rar\u0443"));
+        ASSERT_TRUE(config) << c.message;
+        EXPECT_FALSE(config->Find("PiggyBank")) << c.message;
+        EXPECT_FALSE(config->Find("NoSuchKind")) << c.message;
+        EXPECT_TRUE(config->FindValueRow("UpgradeCost", "Rar\u0443", 2, 3)) << c.message;
+        EXPECT_TRUE(m_Log.Contains(c.message)) << c.message;
+    }
+}
+
+TEST_F(EffectTableTest, AMissingValueColumnLeavesTheTableOut) {
+    std::string table = Table("PiggyBank", "Common", 6, 2);
+    table.replace(table.find(",3.1,"), 5, ",x.1,");
+    auto config = Parse(table);
+    ASSERT_TRUE(config);
+    EXPECT_FALSE(config->Find("PiggyBank"));
+    EXPECT_TRUE(m_Log.Contains("table 1 (PiggyBank, Common): no column \"3.1\""));
+}
+
+TEST_F(EffectTableTest, BadCellsAreLoggedByRowAndColumn) {
+    std::string table = Table("PiggyBank", "Common");
+    // Row 2: star row 3 is text; then a third line repeats level 1 and an unreadable level.
+    table.replace(table.find("230"), 3, "abc");
+    table += "1,9,9,9,9,9,9\nlvl,1,1,1,1,1,1\n4,,1,1,1,1,1\n";
+    auto config = Parse(table);
+    ASSERT_TRUE(config);
+    EXPECT_FLOAT_EQ(config->FindValueRow("PiggyBank", "Common", 2, 3)->at(0), 0);
+    EXPECT_TRUE(m_Log.Contains("table 1 (PiggyBank, Common): row 2 column \"3\": \"abc\" is not a number, 0 is used"));
+    EXPECT_FLOAT_EQ(config->FindValueRow("PiggyBank", "Common", 1, 0)->at(0), 100);
+    EXPECT_TRUE(m_Log.Contains("row 3 column \"level\": level 1 is given twice, the first row is kept"));
+    EXPECT_TRUE(m_Log.Contains("row 4 column \"level\": \"lvl\" is not a level, the row is left out"));
+    // An empty cell is a plain 0, not a typo.
+    EXPECT_FLOAT_EQ(config->FindValueRow("PiggyBank", "Common", 4, 0)->at(0), 0);
+    EXPECT_FALSE(m_Log.Contains("row 5"));
+}
+
+TEST_F(EffectTableTest, ATitleWithoutSimpleTextOrTextThatIsNoTableFailsTheWholeConfig) {
+    EXPECT_FALSE(Parse(Table("UpgradeCost", "Common") + Table("PiggyBank", "Common", 6, 1, "")));
+    EXPECT_TRUE(m_Log.Contains("simpleText is null"));
+    EXPECT_FALSE(Parse(""));
+    // An empty format is a format.
+    auto config = Parse(Table("PiggyBank", "Common", 6, 1, "|SimpleText:"));
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->Find("PiggyBank")->SimpleText(), "");
+}
+
+TEST_F(EffectTableTest, TheShippedTableCoversEveryKindRarityLevelAndStar) {
+    auto text = engine::Resources::LoadText("Configs/common/balance/ConfigEffectSuperManagers");
+    ASSERT_TRUE(text);
+    m_Log.Clear();
+    auto config = Parse(*text);
+    ASSERT_TRUE(config);
+    EXPECT_TRUE(m_Log.Errors().empty()) << m_Log.Errors().front();
+    for (const EffectTypeInfo& info : AllEffectTypes())
+        for (const std::string rarity : {"Common", "Rar\u0443", "Zedo", "Legendary"})
+            for (int level = SuperManagerConstant::StartLevel; level <= SuperManagerConstant::MaxLevel; ++level)
+                for (int stars = 0; stars <= SuperManagerConstant::MaxStar; ++stars) {
+                    const EffectValueRow* row = config->FindValueRow(info.Key, rarity, level, stars);
+                    ASSERT_TRUE(row && !row->empty()) << info.Key << " " << rarity << " " << level << " " << stars;
+                }
+    // Instant cash pays every Value[1] seconds; a zero interval would pay every frame.
+    EXPECT_GT(config->FindValueRow("InstantCash", "Common", 1, 0)->at(1), 0);
+}
+
+}  // namespace
