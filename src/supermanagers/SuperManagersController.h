@@ -79,6 +79,8 @@ public:
     bool IsThereAreAllManagers() const;
     bool IsThereAreManagers(ProductionGroup group) const;
     const SuperManagerConfig* FindConfigById(int id) const;
+    // The table's rows in written order; none before start-up.
+    const SuperManagersConfig* ManagersConfig() const { return m_ManagersConfig.get(); }
     const SuperManagerConfig* FindConfigByData(const SuperManagerData* managerData) const;
     std::shared_ptr<SuperManagerData> FindDataById(int id, ProductionGroup group) const;
     ManagerPtr FindManagerByData(const IManagerData* managerData) const;
