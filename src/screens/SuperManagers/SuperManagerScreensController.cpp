@@ -52,7 +52,8 @@ MasterFSM::OperationStatus SuperManagerScreensController::PostInit() {
         }));
     }
     if (m_UnlockSuperManagerAnimation)
-        m_Subscriptions.push_back(m_UnlockSuperManagerAnimation->OnAnimationStop.Subscribe([self] {
+        // The next one once this one has closed: showing it while the close plays would lose it.
+        m_Subscriptions.push_back(m_UnlockSuperManagerAnimation->OnEndClose.Subscribe([self](Window*) {
             if (!self) return;
             self->m_Revealing = false;
             self->ShowNextReveal();
@@ -155,7 +156,8 @@ std::vector<SuperManagerCardSettings> SuperManagerScreensController::BuildCards(
 }
 
 void SuperManagerScreensController::UpdateCollection() {
-    if (m_SuperManagersWindow && m_SuperManagersWindow->GetGameObject()->ActiveSelf()) m_SuperManagersWindow->SetCards(BuildCards());
+    // Also while it waits behind the upgrade window, which gives it back without showing it anew.
+    if (m_SuperManagersWindow) m_SuperManagersWindow->SetCards(BuildCards());
 }
 
 void SuperManagerScreensController::CheckNewManagers() {

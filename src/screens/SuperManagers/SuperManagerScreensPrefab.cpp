@@ -63,14 +63,15 @@ ui::Button* TextButton(const char* name, GameObject* parent, const char* sprite,
 
 ui::Button* CloseButton(GameObject* parent, ui::Vector2 pos, float size = 100) { return ButtonOn(Picture("CloseButton", parent, "upgrade_close", {size, size}, pos)); }
 
+// A popup opens over the window in front, which stays where it is.
 template <typename T>
-T* MakeWindow(GameObject* parent, const char* name, bool dim = true) {
+T* MakeWindow(GameObject* parent, const char* name, bool popup = false) {
     GameObject* root = WindowSystemBuilder::MakeFullScreen(name, parent);
-    if (dim) Picture("Dim", root, "white", {4000, 4000})->color = {0, 0, 0, 0.45f};
     auto* group = root->AddComponent<ui::CanvasGroup>();
     auto* window = root->AddComponent<T>();
     auto* exec = root->AddComponent<ExecPopup>();
     exec->alpha_group = group;
+    exec->m_OpenOverlay = popup;
     root->SetActive(false);
     return window;
 }
@@ -379,8 +380,10 @@ GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
 // ---------------------------------------------------------------- unlock reveal
 
 GameObject* SuperManagerScreensPrefab::BuildUnlockWindow(GameObject* parent) {
-    auto* w = MakeWindow<UnlockSuperManagerAnimation>(parent, "UnlockSuperManagerAnimation", false);
+    auto* w = MakeWindow<UnlockSuperManagerAnimation>(parent, "UnlockSuperManagerAnimation", true);
     GameObject* root = w->GetGameObject();
+    // Only its own button ends the reveal.
+    root->GetComponent<ExecPopup>()->m_AllowBackClose = false;
     w->m_BackImage = Picture("Back", root, "white", {4000, 4000}, {}, true);
     w->m_GlowScreen = Picture("GlowScreen", root, "white", {4000, 4000});
     w->m_ShinerImage = Picture("Shiner", root, "sm_glow", {900, 900}, {0, 150});
@@ -428,7 +431,7 @@ GameObject* SuperManagerScreensPrefab::BuildUnlockWindow(GameObject* parent) {
 // ---------------------------------------------------------------- popups
 
 GameObject* SuperManagerScreensPrefab::BuildGemsShortagePopup(GameObject* parent) {
-    auto* w = MakeWindow<GemsShortagePopup>(parent, "GemsShortagePopup");
+    auto* w = MakeWindow<GemsShortagePopup>(parent, "GemsShortagePopup", true);
     GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {800, 620}, {}, true)->GetGameObject();
     w->m_Title = Label("Title", p, {700, 80}, {0, 220}, 46);
     w->m_Icon = Picture("Gem", p, "", {140, 140}, {-90, 70});
@@ -442,7 +445,7 @@ GameObject* SuperManagerScreensPrefab::BuildGemsShortagePopup(GameObject* parent
 }
 
 GameObject* SuperManagerScreensPrefab::BuildAlreadyAssignedPopup(GameObject* parent) {
-    auto* w = MakeWindow<SuperManagerAlreadyAssignedPopup>(parent, "SuperManagerAlreadyAssignedPopup");
+    auto* w = MakeWindow<SuperManagerAlreadyAssignedPopup>(parent, "SuperManagerAlreadyAssignedPopup", true);
     GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {820, 700}, {}, true)->GetGameObject();
     GameObject* portraitRoot = Node("Portrait", p, {200, 200}, {0, 160});
     auto* portrait = portraitRoot->AddComponent<Portrait>();
@@ -462,7 +465,7 @@ GameObject* SuperManagerScreensPrefab::BuildAlreadyAssignedPopup(GameObject* par
 }
 
 GameObject* SuperManagerScreensPrefab::BuildInfoWindow(GameObject* parent) {
-    auto* w = MakeWindow<SuperManagerInfoWindow>(parent, "SuperManagerInfoWindow");
+    auto* w = MakeWindow<SuperManagerInfoWindow>(parent, "SuperManagerInfoWindow", true);
     GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {860, 900}, {}, true)->GetGameObject();
     Label("Title", p, {760, 80}, {0, 370}, 48, TextLocalizer::Localize("supermanager_collection_title"));
     for (std::size_t i = 0; i < 3; ++i) w->m_Texts[i] = Label("Rule", p, {760, 200}, {0, 180.f - 230.f * static_cast<float>(i)}, 34);
@@ -499,7 +502,7 @@ GameObject* SuperManagerScreensPrefab::BuildGetSuperManagerWindow(GameObject* pa
 }
 
 GameObject* SuperManagerScreensPrefab::BuildMineCompletionPopup(GameObject* parent) {
-    auto* w = MakeWindow<MineCompletionPopup>(parent, "MineCompletionPopup");
+    auto* w = MakeWindow<MineCompletionPopup>(parent, "MineCompletionPopup", true);
     GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {760, 480}, {}, true)->GetGameObject();
     Label("Title", p, {680, 160}, {0, 80}, 42, TextLocalizer::Localize("mine_completion_title"));
     w->m_CompletionButton = TextButton("Completion", p, "button_green", {340, 110}, {0, -130}, TextLocalizer::Localize("mine_completion_button"));
@@ -508,7 +511,7 @@ GameObject* SuperManagerScreensPrefab::BuildMineCompletionPopup(GameObject* pare
 }
 
 GameObject* SuperManagerScreensPrefab::BuildMineRestartPopup(GameObject* parent) {
-    auto* w = MakeWindow<MineRestartPopup>(parent, "MineRestartPopup");
+    auto* w = MakeWindow<MineRestartPopup>(parent, "MineRestartPopup", true);
     GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {760, 480}, {}, true)->GetGameObject();
     Label("Title", p, {680, 160}, {0, 80}, 42, TextLocalizer::Localize("mine_restart_title"));
     w->m_YesButton = TextButton("Yes", p, "button_green", {280, 110}, {-160, -130}, TextLocalizer::Localize("mine_restart_yes"));
