@@ -56,6 +56,7 @@
 #include "screens/Review/ReviewScreensPrefab.h"
 #include "screens/CollectMoney/CollectMoneyScreensPrefab.h"
 #include "screens/SuperManagers/SuperManagerScreensPrefab.h"
+#include "supermanagers/Effects/EffectKinds.h"
 #include "supermanagers/ManagerRewardCollector.h"
 #include "supermanagers/PassiveBoostController.h"
 #include "supermanagers/SuperManagersController.h"

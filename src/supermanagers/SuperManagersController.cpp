@@ -13,6 +13,7 @@
 #include "production/Managers/ManagerViewSettings.h"
 #include "production/Managers/ManagersWindowViewSettings.h"
 #include "supermanagers/ISuperManagerFragments.h"
+#include "supermanagers/Effects/EffectKinds.h"
 #include "supermanagers/SuperManagerConstant.h"
 #include "world/Currency/ContinentCurrencyController.h"
 #include "world/Rewards/RewardType.h"
@@ -64,6 +65,9 @@ void SuperManagersController::Init(bool enabled, std::shared_ptr<const SuperMana
     m_PassiveBoostConfig = std::move(passiveBoosts);
     UpdateSuperManagers();
     SetEnableModule(true);
+    // The effect engine reads the managers' tables, so it starts once they are in.
+    if (auto* effects = Hollin::Beans::Find<EffectSuperManagersController>())
+        effects->Init(Managers(), this, Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>());
 }
 
 void SuperManagersController::SetEnableModule(bool isEnable) {

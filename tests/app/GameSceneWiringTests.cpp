@@ -19,6 +19,7 @@
 #include "progression/Cards/ICardsWindow.h"
 #include "screens/Cards/CardsWindow.h"
 #include "screens/Upgrade/UpgradeProductionWindow.h"
+#include "supermanagers/Effects/EffectSuperManagersController.h"
 #include "world/Locations/LocationsController.h"
 
 namespace {
@@ -64,11 +65,12 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     const std::vector<std::string> expected = {
         "IAdsBonusController <- IAdsBonusControllerStandin",
         "IAdsBonusSpeedUp <- IAdsBonusSpeedUpStandin",
-        "IEffectSuperManagersController <- IEffectSuperManagersControllerStandin",
         "IEquipmentEffectController <- IEquipmentEffectControllerStandin",
         "IShopDoublers <- IShopDoublersStandin",
     };
     EXPECT_EQ(standins, expected);
+    // Production's super-manager bonuses come from the effect engine.
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IEffectSuperManagersController)), std::type_index(typeid(EffectSuperManagersController)));
     // The game's content comes through the bundle requester.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IDataLoadRequester)), std::type_index(typeid(Common::AssetBundles::BundlesDataLoadRequester)));
     // A tap on a line's upgrade button reaches the window of the game screens.

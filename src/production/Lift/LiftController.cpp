@@ -345,6 +345,9 @@ void LiftController::ListenWorkerCompleteCycle(Worker& sender) {
         rest = processor->WorkComplete(sender, ::LineKey::Lift(), PassiveBoostType::TeleportFromLiftToTrade);
     else
         rest = sender.CargoAmount().Copy();
+    // The cabin now carries only what the teleport share left, so an effect that sells the
+    // load after the lift does not sell the share twice.
+    sender.SetCargoAmount(rest.Copy());
     SetContainerAmount(ContainerAmount() + rest * bonus);
     LiftWorker* cabin = worker.Get();
     if (!cabin) return;

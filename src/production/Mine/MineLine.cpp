@@ -373,6 +373,9 @@ void MineLine::ListenWorkerComplete(MineWorker& worker) {
         amount = processor->WorkComplete(worker, m_LineKey, PassiveBoostType::TeleportFromShaftToTrade);
     else
         amount = worker.CargoAmount().Copy();
+    // The miner now carries only what the teleport share left: an effect that takes the load
+    // after the shaft must not sell the share a second time.
+    worker.SetCargoAmount(amount.Copy());
     amount = amount * static_cast<double>(SuperManagerBonus(m_EffectSuperManagersController, "PiggyBank", m_LineKey));
     amount = amount * static_cast<double>(SuperManagerBonus(m_EffectSuperManagersController, "TeleportToTradeClownNimble", m_LineKey));
     SetContainerAmount(ContainerAmount() + amount);

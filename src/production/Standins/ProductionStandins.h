@@ -3,6 +3,5 @@
 // container: the composition root does, and so do tests that boot a container of the game.
 #include "production/Standins/IAdsBonusControllerStandin.h"
 #include "production/Standins/IAdsBonusSpeedUpStandin.h"
-#include "production/Standins/IEffectSuperManagersControllerStandin.h"
 #include "production/Standins/IEquipmentEffectControllerStandin.h"
 #include "production/Standins/IShopDoublersStandin.h"

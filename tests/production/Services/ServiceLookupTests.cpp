@@ -39,7 +39,8 @@ TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
     auto* achievements = Hollin::Beans::Find<IAchievementController>();
     auto* managers = Hollin::Beans::Find<IManagerController>();
     ASSERT_NE(equipment, nullptr);
-    ASSERT_NE(superManagers, nullptr);
+    // The super managers' effects are their own engine: without it every bonus is 1.
+    EXPECT_EQ(superManagers, nullptr);
     // The passive boosts are the super managers' own: without them no boost applies.
     EXPECT_EQ(passive, nullptr);
     // The effect handlers are the game scene's own collector.

@@ -1,0 +1,128 @@
+#include "supermanagers/Effects/GameEffectWorld.h"
+
+#include "core/DebugExtension.h"
+#include "core/Hollin/Beans.h"
+#include "core/Timer/TimeMaster.h"
+#include "production/ILocationIncomeForTime.h"
+#include "production/ILocationsState.h"
+#include "production/IMinesState.h"
+#include "production/Lift/LiftController.h"
+#include "production/Mine/MineLine.h"
+#include "production/Services/ISoftCurrencyController.h"
+#include "production/Trade/TradeController.h"
+#include "production/Workers/MineWorker.h"
+#include "supermanagers/PassiveBoostController.h"
+#include "world/Rewards/CurrencyReward.h"
+#include "world/Rewards/IRewardCollectorsContainer.h"
+
+using Utility::Datas::BigIntegerWrapper;
+
+LocationKey GameEffectWorld::CurrentLocation() const {
+    auto* locations = Hollin::Beans::Find<ILocationsState>();
+    return locations ? locations->CurrentKey() : LocationKey{};
+}
+
+MineLine* GameEffectWorld::FindShaft(const LineKey& line) const {
+    auto* mines = Hollin::Beans::Find<IMinesState>();
+    if (!mines || line.group != ProductionGroup::Mine) return nullptr;
+    for (int i = 0; i < mines->MinesCount(); ++i)
+        if (MineLine* shaft = mines->GetMine(i); shaft && shaft->LineKey() == line) return shaft;
+    return nullptr;
+}
+
+std::vector<Worker*> GameEffectWorld::ShaftWorkers(const LineKey& line) const {
+    std::vector<Worker*> out;
+    if (MineLine* shaft = FindShaft(line))
+        for (MineWorker* worker : shaft->Workers()) out.push_back(worker);
+    return out;
+}
+
+engine::Event<>* GameEffectWorld::ShaftWorkerCountChanged(const LineKey& line) {
+    MineLine* shaft = FindShaft(line);
+    return shaft ? &shaft->OnWorkerCountChanged : nullptr;
+}
+
+void GameEffectWorld::UpdateShaftMaxCargo(const LineKey& line) {
+    if (MineLine* shaft = FindShaft(line)) shaft->UpdateWorkersSetMaxCargoAmount();
+}
+
+BigIntegerWrapper GameEffectWorld::ShaftProductionPerSecond(const LineKey& line) const {
+    MineLine* shaft = FindShaft(line);
+    if (!shaft || !shaft->ParametresUnit()) return {};
+    return shaft->ParametresUnit()->GetTotalProductivity(shaft->Level(), shaft->GetDistanceWalk(), line, 1, 2);
+}
+
+ShaftCycle GameEffectWorld::GetShaftCycle(const LineKey& line) const {
+    ShaftCycle cycle;
+    MineLine* shaft = FindShaft(line);
+    if (!shaft) return cycle;
+    auto workers = shaft->Workers();
+    cycle.workers = static_cast<int>(workers.size());
+    if (workers.empty()) return cycle;
+    MineWorker* first = workers.front();
+    cycle.period = first->WorkTime() * first->WorkTimeBonus() + 2 * first->MoveTime();
+    cycle.cargo = first->MaxCargoAmount().Copy();
+    return cycle;
+}
+
+int GameEffectWorld::CountOpenShafts(const LocationKey& location) const {
+    auto* mines = Hollin::Beans::Find<IMinesState>();
+    return mines ? mines->GetCountOpenShaftInMine(location) : 0;
+}
+
+Worker* GameEffectWorld::LiftWorker() const {
+    auto* lift = Hollin::Beans::Find<LiftController>();
+    return lift ? lift->worker.Get() : nullptr;
+}
+
+IProductContainer* GameEffectWorld::LiftStorage() const { return Hollin::Beans::Find<LiftController>(); }
+
+BigIntegerWrapper GameEffectWorld::TradeFullLoad() const {
+    auto* trade = Hollin::Beans::Find<TradeController>();
+    if (!trade) return {};
+    for (const auto& worker : trade->Workers())
+        if (worker) return worker->MaxCargoAmount().Copy();
+    return {};
+}
+
+void GameEffectWorld::Sell(const BigIntegerWrapper& amount, const LocationKey& location) {
+    if (auto* trade = Hollin::Beans::Find<ITradeController>())
+        trade->WorkerComplete(amount, location);
+    else
+        DebugExtension::LogError(*this, "no warehouse to sell " + amount.ToString() + " to");
+}
+
+void GameEffectWorld::PayAtWarehouse(const BigIntegerWrapper& amount, Island island) {
+    if (auto* trade = Hollin::Beans::Find<TradeController>()) trade->SetEarn(amount);
+    if (auto* soft = Hollin::Beans::Find<ISoftCurrencyController>())
+        soft->AddValueAtIsland(amount, island);
+    else
+        DebugExtension::LogError(*this, "no soft currency to pay " + amount.ToString() + " to");
+}
+
+BigIntegerWrapper GameEffectWorld::LocationIncomeForTime(const LocationKey& location, const DateTime& start, float seconds) const {
+    auto* income = Hollin::Beans::Find<ILocationIncomeForTime>();
+    return income ? income->GetLocationIncomeForTime(location, start, seconds) : BigIntegerWrapper();
+}
+
+void GameEffectWorld::GrantSoft(const BigIntegerWrapper& amount, const LocationKey& location) {
+    auto* collectors = Hollin::Beans::Find<IRewardCollectorsContainer>();
+    if (!collectors) return DebugExtension::LogError(*this, "no reward collectors for " + amount.ToString());
+    CurrencyReward reward(amount.Copy(), location, "soft", amount.ToShortValue());
+    collectors->CollectReward(&reward);
+}
+
+void GameEffectWorld::ActivateIslandProductivity(std::shared_ptr<const IActiveEffect> effect, Island island) {
+    if (auto* passive = Hollin::Beans::Find<PassiveBoostController>()) passive->ActivateIncreaseProductivityAtIsland(std::move(effect), island);
+}
+
+void GameEffectWorld::DeactivateIslandProductivity(Island island) {
+    if (auto* passive = Hollin::Beans::Find<PassiveBoostController>()) passive->DeactivateIncreaseProductivityAtIsland(island);
+}
+
+bool GameEffectWorld::StartRobParty() {
+    auto* party = Hollin::Beans::Find<IRobPartyStarter>();
+    if (!party) return false;
+    party->StartRobParty();
+    return true;
+}
