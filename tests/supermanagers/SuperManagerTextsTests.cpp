@@ -3,7 +3,12 @@
 #include <map>
 
 #include "SuperManagersTestSupport.h"
+#include "core/Hollin/ApplicationContext.h"
 #include "core/TextLocalizer.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "data/Localization/LocalizeMain.h"
+#include "supermanagers/Effects/SuperManagersEffectsParser.h"
+#include "supermanagers/SuperManagerConstant.h"
 
 using namespace supermanagers_tests;
 
@@ -86,6 +91,36 @@ TEST_F(SuperManagerTextsTest, PicturesAndBoostIconsAreNamedByIdAndKind) {
     EXPECT_EQ(active.m_Level, -1);
     EXPECT_FLOAT_EQ(active.m_BaseValue, 2);
     EXPECT_FLOAT_EQ(active.m_IncraseFrom, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// What the windows show of the shipped managers exists: a value row for every effect at every
+// level and star, and a text for it in the table.
+TEST(SuperManagerShippedTextsTest, EveryShippedEffectHasItsValuesAndItsText) {
+    Localization::LocalizeMain::Install();
+    auto context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+    context->InitContext({});
+    auto* provider = context->GetBean<Common::ConfigsProviding::IConfigsProvider>();
+    ASSERT_NE(provider, nullptr);
+    auto managers = provider->TryGetConfig<SuperManagersConfig>();
+    auto effects = provider->TryGetConfig<SuperManagersEffectsConfig>();
+    ASSERT_TRUE(managers.Success && effects.Success);
+    for (const auto& manager : managers.Value->Configs()) {
+        EXPECT_GE(manager.m_ActiveEffects.size(), 2u) << manager.m_Id;
+        EXPECT_TRUE(SuperManagerBoostDescriptionGenerator::HasKey("supermanager_desc_" + std::to_string(manager.m_Id))) << manager.m_Id;
+        for (const auto& effect : manager.m_ActiveEffects) {
+            EXPECT_TRUE(SuperManagerBoostDescriptionGenerator::HasKey(SuperManagerBoostDescriptionGenerator::GetActiveBoostsLocalizeKey(effect.IndexEffect)))
+                << effect.IndexEffect;
+            for (int level = 1; level <= SuperManagerConstant::MaxLevel; ++level)
+                for (int stars = 0; stars <= SuperManagerConstant::MaxStar; ++stars)
+                    ASSERT_NE(effects.Value->FindValueRow(effect.IndexEffect, effect.Rarity, level, stars), nullptr)
+                        << effect.IndexEffect << " " << effect.Rarity << " level " << level << " stars " << stars;
+        }
+    }
+    TextLocalizer::Set({});
 }
 
 }  // namespace
