@@ -45,22 +45,24 @@ void SuperManagerCardWithPieces::SetSettings(const SuperManagerCardSettings* set
         for (const auto* image : {&m_LevelBack, &m_OpenBackground, &m_FirstDecoration})
             if (*image) (*image)->color = color;
         Show(m_SecondDecoration, setting->m_Rarity == ManagerRarity::Legendary);
-        const bool allStars = setting->m_Star == static_cast<int>(m_Stars.size());
-        Show(m_FragmentBlock, !allStars);
-        if (!allStars) {
-            const float needed = static_cast<float>(setting->m_PiecesForUP);
-            if (m_Slider) m_Slider->SetValueWithoutNotify(needed > 0 ? static_cast<float>(setting->m_PiecesNow) / needed : 1.f);
-            if (m_SliderText) m_SliderText->SetText(std::to_string(setting->m_PiecesNow) + "/" + std::to_string(setting->m_PiecesForUP));
-            // A star that can be bought comes before a level that can.
-            const bool star = setting->m_PiecesNow >= setting->m_PiecesForUP;
-            if (m_Arrow) {
-                m_Arrow->GetGameObject()->SetActive(star || setting->m_IsUpdate);
-                m_Arrow->sprite = m_ArrowSprites[star ? 1 : 0];
-            }
-            if (m_FragmentPicture) m_FragmentPicture->sprite = setting->m_MiniPortrait;
+    } else {
+        if (m_Portrait) m_Portrait->sprite = setting->m_ClosePortrait;
+        Show(m_SecondDecoration, false);
+    }
+    // A locked manager shows its way to the unlock as well, so no part keeps another card's look.
+    const bool allStars = setting->m_IsBuy && setting->m_Star == static_cast<int>(m_Stars.size());
+    Show(m_FragmentBlock, !allStars);
+    if (!allStars) {
+        const float needed = static_cast<float>(setting->m_PiecesForUP);
+        if (m_Slider) m_Slider->SetValueWithoutNotify(needed > 0 ? std::min(1.f, static_cast<float>(setting->m_PiecesNow) / needed) : 1.f);
+        if (m_SliderText) m_SliderText->SetText(std::to_string(setting->m_PiecesNow) + "/" + std::to_string(setting->m_PiecesForUP));
+        // A star that can be bought comes before a level that can.
+        const bool star = setting->m_PiecesNow >= setting->m_PiecesForUP;
+        if (m_Arrow) {
+            m_Arrow->GetGameObject()->SetActive(star || setting->m_IsUpdate);
+            m_Arrow->sprite = m_ArrowSprites[star ? 1 : 0];
         }
-    } else if (m_Portrait) {
-        m_Portrait->sprite = setting->m_ClosePortrait;
+        if (m_FragmentPicture) m_FragmentPicture->sprite = setting->m_IsBuy ? setting->m_MiniPortrait : "sm_fragment";
     }
     BindOnly(m_Button.Get(), setting->m_OpenUpdate);
 }

@@ -73,6 +73,13 @@ MasterFSM::OperationStatus SuperManagerScreensController::PostInit() {
     return kDone;
 }
 
+void SuperManagerScreensController::Update() {
+    if (!m_HudButton) return;
+    auto* supers = SuperManagersController::Instance();
+    const bool on = supers && supers->IsEnableModule();
+    if (m_HudButton->ActiveSelf() != on) m_HudButton->SetActive(on);
+}
+
 void SuperManagerScreensController::ShowSuperManagersWindow() {
     if (m_SuperManagersWindow) m_SuperManagersWindow->Show();
 }

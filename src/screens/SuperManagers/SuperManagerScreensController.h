@@ -50,6 +50,10 @@ public:
     void CheckNewManagers();
     std::size_t PendingReveals() const { return m_Reveals.size(); }
 
+protected:
+    // The button follows the feature's switch, which may turn on after start-up.
+    void Update() override;
+
 private:
     void ShowNextReveal();
     void UpdateCollection();

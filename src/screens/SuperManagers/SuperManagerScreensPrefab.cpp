@@ -89,7 +89,14 @@ ui::Slider* Bar(GameObject* parent, ui::Vector2 size, ui::Vector2 pos, ui::Image
     return slider;
 }
 
-const RarityColors kRarity{ui::Color{0.62f, 0.66f, 0.7f, 1}, ui::Color{0.3f, 0.56f, 0.88f, 1}, ui::Color{0.68f, 0.38f, 0.88f, 1},
+// Texts on a light plate read dark; those on buttons keep their white.
+void DarkTexts(GameObject* object) {
+    if (object->GetComponent<ui::Button>()) return;
+    if (auto* text = object->GetComponent<ui::Text>()) text->color = {0.25f, 0.19f, 0.17f, 1};
+    for (std::size_t i = 0; i < object->GetChildCount(); ++i) DarkTexts(object->GetChild(i));
+}
+
+const RarityColors kRarity{ui::Color{0.45f, 0.5f, 0.56f, 1}, ui::Color{0.3f, 0.56f, 0.88f, 1}, ui::Color{0.68f, 0.38f, 0.88f, 1},
                            ui::Color{0.98f, 0.7f, 0.18f, 1}};
 const RarityColors kRarityDark{ui::Color{0.32f, 0.35f, 0.4f, 1}, ui::Color{0.14f, 0.28f, 0.5f, 1}, ui::Color{0.34f, 0.16f, 0.46f, 1},
                                ui::Color{0.55f, 0.36f, 0.06f, 1}};
@@ -110,18 +117,19 @@ TypeUpGradeManager* Badge(GameObject* parent, ui::Vector2 pos) {
 }
 
 SuperManagerActiveUpgradeDescription* EffectRow(GameObject* parent, ui::Vector2 pos) {
-    auto* back = Picture("EffectRow", parent, "sm_tint_panel", {880, 84}, pos);
+    auto* back = Picture("EffectRow", parent, "sm_tint_panel", {880, 76}, pos);
+    back->color = {0.3f, 0.3f, 0.34f, 1};
     auto* row = back->GetGameObject()->AddComponent<SuperManagerActiveUpgradeDescription>();
     row->m_Back = back;
     row->m_OpenIcon = Picture("Open", back->GetGameObject(), "sm_arrow_level", {48, 48}, {-400, 0})->GetGameObject();
     row->m_ClosedIcon = Picture("Closed", back->GetGameObject(), "sm_lock", {52, 52}, {-400, 0})->GetGameObject();
-    row->m_Description = Label("Description", back->GetGameObject(), {620, 76}, {-40, 0}, 26, {}, ui::TextAlignment::Left);
-    row->m_Value = Label("Value", back->GetGameObject(), {160, 70}, {350, 0}, 34);
+    row->m_Description = Label("Description", back->GetGameObject(), {580, 70}, {-70, 0}, 26, {}, ui::TextAlignment::Left);
+    row->m_Value = Label("Value", back->GetGameObject(), {200, 70}, {330, 0}, 32);
     return row;
 }
 
 SuperManagerPassiveDescription* PassiveRow(GameObject* parent, ui::Vector2 pos) {
-    auto* back = Picture("PassiveRow", parent, "sm_tint_panel", {880, 84}, pos);
+    auto* back = Picture("PassiveRow", parent, "sm_tint_panel", {880, 76}, pos);
     auto* row = back->GetGameObject()->AddComponent<SuperManagerPassiveDescription>();
     row->m_Back = back;
     row->m_Icon = Picture("Icon", back->GetGameObject(), "", {64, 64}, {-395, 0});
@@ -179,6 +187,7 @@ SuperManagerCardWithPieces* SuperManagerScreensPrefab::BuildCardWithPieces(GameO
     card->m_FirstDecoration = Picture("Decoration", root, "sm_banner", {250, 44}, {0, -76});
     card->m_OpenParts.emplace_back(card->m_FirstDecoration->GetGameObject());
     card->m_SecondDecoration = Picture("Crown", root, "sm_star_on", {54, 54}, {110, 150})->GetGameObject();
+    card->m_SecondDecoration->SetActive(false);
     card->m_TypeIcons = TypeIcons(root, {-106, 146}, 52);
     card->m_LevelBack = Picture("LevelBack", root, "cards_level_circle", {64, 64}, {106, -34});
     card->m_OpenParts.emplace_back(card->m_LevelBack->GetGameObject());
@@ -226,16 +235,22 @@ SuperManagerCard* SuperManagerScreensPrefab::BuildCard(GameObject* parent) {
 GameObject* SuperManagerScreensPrefab::BuildCollectionWindow(GameObject* parent) {
     auto* window = MakeWindow<SuperManagersWindow>(parent, "SuperManagersWindow");
     GameObject* root = window->GetGameObject();
-    auto* panel = Picture("Panel", root, "sm_window_panel", {1000, 1720}, {}, true);
+    auto* panel = Picture("Panel", root, "sm_window_panel", {1000, 1600}, {0, -60}, true);
     GameObject* p = panel->GetGameObject();
-    Picture("Header", p, "sm_banner", {760, 110}, {0, 780})->color = kRarity[2];
-    Label("Title", p, {700, 90}, {0, 782}, 54, TextLocalizer::Localize("supermanager_collection_title"));
-    window->m_CloseButton = CloseButton(p, {440, 790});
-    window->m_Info = ButtonOn(Picture("Rules", p, "sm_info_mark", {80, 80}, {-430, 790}));
-    window->m_CountManager = Label("Count", p, {900, 60}, {0, 690}, 38);
+    Picture("Header", p, "sm_banner", {760, 110}, {0, 720})->color = kRarity[2];
+    Label("Title", p, {700, 90}, {0, 722}, 54, TextLocalizer::Localize("supermanager_collection_title"));
+    window->m_CloseButton = CloseButton(p, {440, 730});
+    window->m_Info = ButtonOn(Picture("Rules", p, "sm_info_mark", {80, 80}, {-430, 730}));
+    window->m_CountManager = Label("Count", p, {900, 60}, {0, 630}, 38);
     window->m_CountManager->color = {0.25f, 0.2f, 0.2f, 1};
-    window->m_Parent = Node("Cards", p, {960, 1500}, {0, 470});
-    window->m_CardTemplate = [](GameObject* cards) { return BuildCardWithPieces(cards); };
+    window->m_Parent = Node("Cards", p, {960, 1400}, {0, 430});
+    window->m_CardStep = {300, 345};
+    // Four rows of three fit the panel at this size.
+    window->m_CardTemplate = [](GameObject* cards) {
+        SuperManagerCardWithPieces* card = BuildCardWithPieces(cards);
+        card->GetGameObject()->localScale = {0.88f, 0.88f, 1};
+        return card;
+    };
     return root;
 }
 
@@ -244,44 +259,44 @@ GameObject* SuperManagerScreensPrefab::BuildCollectionWindow(GameObject* parent)
 GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
     auto* w = MakeWindow<UpGradeManagerWindow>(parent, "UpGradeManagerWindow");
     GameObject* root = w->GetGameObject();
-    GameObject* p = Picture("Panel", root, "sm_window_panel", {1000, 1760}, {}, true)->GetGameObject();
+    GameObject* p = Picture("Panel", root, "sm_window_panel", {1000, 1600}, {0, -60}, true)->GetGameObject();
     // Header.
-    w->m_TopBack = Picture("TopBack", p, "sm_tint_panel", {960, 200}, {0, 770});
-    w->m_HeaderPanel = Picture("HeaderPanel", p, "sm_banner", {800, 110}, {0, 800});
-    w->m_HeaderBorder = Picture("HeaderBorder", p, "white", {800, 6}, {0, 740});
-    w->m_HeaderLine = Picture("HeaderLine", p, "white", {960, 4}, {0, 680});
-    w->m_TopLine = Picture("TopLine", p, "white", {960, 8}, {0, 668});
+    w->m_TopBack = Picture("TopBack", p, "sm_tint_panel", {960, 190}, {0, 690});
+    w->m_HeaderPanel = Picture("HeaderPanel", p, "sm_banner", {800, 110}, {0, 720});
+    w->m_HeaderBorder = Picture("HeaderBorder", p, "white", {800, 6}, {0, 662});
+    w->m_HeaderLine = Picture("HeaderLine", p, "white", {960, 4}, {0, 600});
+    w->m_TopLine = Picture("TopLine", p, "white", {960, 8}, {0, 592});
     w->m_TopLineSprites = {"white", "white", "white", "white"};
-    w->m_NameText = Label("Name", p, {760, 80}, {0, 808}, 50);
-    w->m_RarityText = Label("Rarity", p, {600, 50}, {0, 712}, 34);
-    w->m_CloseImage = Picture("CloseButton", p, "upgrade_close", {100, 100}, {440, 800});
+    w->m_NameText = Label("Name", p, {760, 80}, {0, 728}, 50);
+    w->m_RarityText = Label("Rarity", p, {600, 50}, {0, 630}, 34);
+    w->m_CloseImage = Picture("CloseButton", p, "upgrade_close", {100, 100}, {440, 730});
     w->m_CloseButton = ButtonOn(w->m_CloseImage.Get());
     // Picture, level and stars.
-    w->m_ShineCircle = Picture("ShineCircle", p, "sm_glow", {420, 420}, {-230, 450});
-    w->m_Light = Picture("Light", p, "sm_glow", {300, 300}, {-230, 470});
-    w->m_Photo = Picture("Photo", p, "", {300, 340}, {-230, 470});
-    w->m_MainBanner = Picture("MainBanner", p, "sm_banner", {400, 76}, {-230, 270});
+    w->m_ShineCircle = Picture("ShineCircle", p, "sm_glow", {380, 380}, {-230, 420});
+    w->m_Light = Picture("Light", p, "sm_glow", {280, 280}, {-230, 430});
+    w->m_Photo = Picture("Photo", p, "", {260, 295}, {-230, 430});
+    w->m_MainBanner = Picture("MainBanner", p, "sm_banner", {400, 76}, {-230, 250});
     w->m_MainBannerSprites = {"sm_banner", "sm_banner", "sm_banner", "sm_banner"};
     w->m_MainBannerLocked = "sm_banner_locked";
     w->m_LevelText = Label("Level", w->m_MainBanner->GetGameObject(), {380, 70}, {}, 36);
-    GameObject* stars = Node("Stars", p, {400, 70}, {-230, 200});
+    GameObject* stars = Node("Stars", p, {400, 70}, {-230, 180});
     w->m_Stars = stars;
     for (std::size_t i = 0; i < 5; ++i) {
         auto* slot = Picture("StarSlot", stars, "sm_star_off", {64, 64}, {-150.f + 75.f * static_cast<float>(i), 0});
         w->m_StartsParent[i] = slot->GetGameObject();
         w->m_Starts[i] = Picture("Star", slot->GetGameObject(), "sm_star_on", {64, 64})->GetGameObject();
     }
-    w->m_InterestingFactText = Label("Fact", p, {400, 220}, {240, 520}, 28, {}, ui::TextAlignment::Left);
+    w->m_InterestingFactText = Label("Fact", p, {400, 200}, {240, 460}, 28, {}, ui::TextAlignment::Left);
     w->m_InterestingFactText->color = {0.3f, 0.24f, 0.22f, 1};
     // The level-up.
-    auto* update = Picture("UpdateButton", p, "button_green", {380, 120}, {240, 320});
+    auto* update = Picture("UpdateButton", p, "button_green", {380, 120}, {240, 290});
     w->m_UpdateButton = ButtonOn(update);
     Label("Title", update->GetGameObject(), {360, 44}, {0, 26}, 30, TextLocalizer::Localize("mainland/raise_lvl_manager"));
     w->m_PriceIconCurrency = Picture("Gem", update->GetGameObject(), "", {50, 50}, {-70, -22});
     w->m_PriceButton = Label("Price", update->GetGameObject(), {160, 50}, {20, -22}, 36, {}, ui::TextAlignment::Left);
     w->m_ArrowlImage = Picture("Arrow", update->GetGameObject(), "sm_arrow_level", {44, 44}, {150, -22});
     // The equipment slot (shown once equipment can be worn).
-    GameObject* slot = Node("EquipmentSlot", p, {120, 120}, {420, 420});
+    GameObject* slot = Node("EquipmentSlot", p, {120, 120}, {420, 380});
     w->m_EquipmentSlot = slot;
     w->m_EmptyBack = Picture("EmptyBack", slot, "sm_equipment_slot", {120, 120});
     w->m_EquipmentButton = ButtonOn(w->m_EmptyBack.Get());
@@ -290,7 +305,7 @@ GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
     w->m_ItemIcon = Picture("ItemIcon", w->m_ItemBack->GetGameObject(), "", {90, 90});
     slot->SetActive(false);
     // The rank.
-    w->m_RankPanel = Picture("RankPanel", p, "sm_tint_panel", {900, 220}, {0, 40});
+    w->m_RankPanel = Picture("RankPanel", p, "sm_tint_panel", {900, 200}, {0, 30});
     GameObject* rank = w->m_RankPanel->GetGameObject();
     w->m_TypeUpGradeManager = Badge(rank, {-310, 60});
     w->m_MiniIcon = Picture("Mini", rank, "", {70, 70}, {-390, -30});
@@ -306,7 +321,7 @@ GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
     w->m_FragmentButton = ButtonOn(fragment);
     w->m_FragmentButtonText = Label("Text", fragment->GetGameObject(), {260, 84}, {-16, 0}, 30);
     w->m_FragmentArrow = Picture("Arrow", fragment->GetGameObject(), "sm_arrow_star", {40, 40}, {135, 0})->GetGameObject();
-    w->m_FullRankPanel = Picture("FullRankPanel", p, "sm_tint_panel", {900, 220}, {0, 40});
+    w->m_FullRankPanel = Picture("FullRankPanel", p, "sm_tint_panel", {900, 200}, {0, 30});
     GameObject* full = w->m_FullRankPanel->GetGameObject();
     w->m_FullTopLine = Picture("TopLine", full, "white", {880, 6}, {0, 104});
     w->m_FullBottomLine = Picture("BottomLine", full, "white", {880, 6}, {0, -104});
@@ -319,7 +334,7 @@ GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
     w->m_FullBonusText = Label("Bonus", full, {300, 80}, {230, 0}, 48);
     full->SetActive(false);
     // The active effects.
-    auto* info = Picture("ActiveEffects", p, "sm_tint_panel", {900, 250}, {0, -190});
+    auto* info = Picture("ActiveEffects", p, "sm_tint_panel", {900, 230}, {0, -190});
     auto* effects = info->GetGameObject()->AddComponent<ActiveEffectsInfoManagerWindow>();
     effects->m_Back = info;
     effects->m_Gradient = info->GetGameObject()->AddComponent<UIGradient>();
@@ -328,7 +343,7 @@ GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
     effects->m_BottomColors = kRarityDark;
     auto* active = info->GetGameObject()->AddComponent<SuperManagerActiveDescription>();
     GameObject* a = info->GetGameObject();
-    active->m_Back = Picture("Back", a, "sm_tint_panel", {880, 230});
+    active->m_Back = Picture("Back", a, "sm_tint_panel", {880, 210});
     active->m_Icon = Picture("Icon", a, "", {110, 110}, {-370, 40});
     active->m_ValueText = Label("Value", a, {220, 80}, {-200, 50}, 35);
     active->m_IncreaseText = Label("Increase", a, {160, 50}, {-200, 0}, 28);
@@ -339,28 +354,29 @@ GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
     Label("CooldownLabel", a, {180, 44}, {50, 10}, 26, TextLocalizer::Localize("supermanager_cooldown"), ui::TextAlignment::Left);
     active->m_ActiveTimeText = Label("ActiveTime", a, {160, 44}, {230, 60}, 28, {}, ui::TextAlignment::Left);
     active->m_CooldownText = Label("Cooldown", a, {160, 44}, {230, 10}, 28, {}, ui::TextAlignment::Left);
-    active->m_DescriptionText = Label("Description", a, {840, 80}, {0, -70}, 27);
+    active->m_DescriptionText = Label("Description", a, {820, 56}, {0, -52}, 27);
     active->m_Lock = Picture("Lock", a, "sm_lock", {70, 70}, {-400, 90})->GetGameObject();
     effects->m_ActiveDescription = active;
     auto* panels = info->GetGameObject()->AddComponent<SuperManagerActiveUpgradePanels>();
-    for (int i = 0; i < 2; ++i) panels->m_Rows.emplace_back(EffectRow(p, {0, -362.f - 92.f * static_cast<float>(i)}));
+    for (int i = 0; i < 2; ++i) panels->m_Rows.emplace_back(EffectRow(p, {0, -350.f - 84.f * static_cast<float>(i)}));
     effects->m_UpgradePanels = panels;
     w->m_ActiveEffectsInfo = effects;
     // The passive boosts.
-    Label("PassiveTitle", p, {880, 50}, {0, -560}, 32, TextLocalizer::Localize("supermanager_passive_title"))->color = {0.3f, 0.24f, 0.22f, 1};
-    for (int i = 0; i < 3; ++i) w->m_PassiveRows.emplace_back(PassiveRow(p, {0, -630.f - 92.f * static_cast<float>(i)}));
-    w->m_BottomPanel = Picture("BottomPanel", p, "white", {960, 6}, {0, -858});
+    Label("PassiveTitle", p, {880, 46}, {0, -508}, 32, TextLocalizer::Localize("supermanager_passive_title"))->color = {0.3f, 0.24f, 0.22f, 1};
+    for (int i = 0; i < 3; ++i) w->m_PassiveRows.emplace_back(PassiveRow(p, {0, -568.f - 80.f * static_cast<float>(i)}));
+    w->m_BottomPanel = Picture("BottomPanel", p, "white", {960, 6}, {0, -784});
     // The info cloud over the passive rows.
-    auto* cloudBack = Picture("InfoCloud", p, "popup_plate", {620, 160}, {0, -500});
+    auto* cloudBack = Picture("InfoCloud", p, "popup_plate", {620, 160}, {0, -440});
     auto* cloud = cloudBack->GetGameObject()->AddComponent<InfoUpGradeManagerCloud>();
     cloud->m_Cloud = cloudBack->GetGameObject();
     cloud->m_Icon = Picture("Icon", cloudBack->GetGameObject(), "", {80, 80}, {-250, 0});
     cloud->m_Text = Label("Text", cloudBack->GetGameObject(), {480, 140}, {50, 0}, 26, {}, ui::TextAlignment::Left);
+    DarkTexts(cloudBack->GetGameObject());
     cloudBack->GetGameObject()->localScale = {0, 0, 0};
     w->m_InfoCloud = cloud;
     // Colours by rarity.
     w->m_MaterialPreset = kRarityText;
-    w->m_MaterialLevel = kRarityText;
+    w->m_MaterialLevel = kRarityDark;
     w->m_CloseColors = {ui::Color{1, 1, 1, 1}, ui::Color{1, 1, 1, 1}, ui::Color{1, 1, 1, 1}, ui::Color{1, 1, 1, 1}};
     w->m_HeaderPanelColors = kRarity;
     w->m_HeaderBorderColors = kRarityDark;
@@ -370,6 +386,7 @@ GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
     w->m_LightColors = kRarityText;
     w->m_RankPanelColors = kRarityDark;
     w->m_TopLineColors = kRarity;
+    w->m_PassiveColors = kRarity;
     w->m_BottomLineColors = kRarity;
     w->m_SliderFillColors = kRarity;
     w->m_EmptyEquipmentColors = kRarity;
@@ -441,6 +458,7 @@ GameObject* SuperManagerScreensPrefab::BuildGemsShortagePopup(GameObject* parent
     Picture("Hard", buy->GetGameObject(), "hard_currency", {60, 60}, {-80, 0});
     w->m_Price = Label("Price", buy->GetGameObject(), {200, 80}, {40, 0}, 44, {}, ui::TextAlignment::Left);
     w->m_CloseButton = CloseButton(p, {350, 270});
+    DarkTexts(p);
     return w->GetGameObject();
 }
 
@@ -461,6 +479,7 @@ GameObject* SuperManagerScreensPrefab::BuildAlreadyAssignedPopup(GameObject* par
     Label("Text", hire->GetGameObject(), {240, 90}, {30, 0}, 38, TextLocalizer::Localize("mainland/hire"));
     w->m_CurrencyIcon = Picture("Currency", hire->GetGameObject(), "", {56, 56}, {-130, 0});
     w->m_CloseButton = CloseButton(p, {360, 300});
+    DarkTexts(p);
     return w->GetGameObject();
 }
 
@@ -470,6 +489,7 @@ GameObject* SuperManagerScreensPrefab::BuildInfoWindow(GameObject* parent) {
     Label("Title", p, {760, 80}, {0, 370}, 48, TextLocalizer::Localize("supermanager_collection_title"));
     for (std::size_t i = 0; i < 3; ++i) w->m_Texts[i] = Label("Rule", p, {760, 200}, {0, 180.f - 230.f * static_cast<float>(i)}, 34);
     w->m_CloseButton = CloseButton(p, {380, 400});
+    DarkTexts(p);
     return w->GetGameObject();
 }
 
@@ -507,6 +527,7 @@ GameObject* SuperManagerScreensPrefab::BuildMineCompletionPopup(GameObject* pare
     Label("Title", p, {680, 160}, {0, 80}, 42, TextLocalizer::Localize("mine_completion_title"));
     w->m_CompletionButton = TextButton("Completion", p, "button_green", {340, 110}, {0, -130}, TextLocalizer::Localize("mine_completion_button"));
     w->m_CloseButton = CloseButton(p, {330, 190});
+    DarkTexts(p);
     return w->GetGameObject();
 }
 
@@ -516,6 +537,7 @@ GameObject* SuperManagerScreensPrefab::BuildMineRestartPopup(GameObject* parent)
     Label("Title", p, {680, 160}, {0, 80}, 42, TextLocalizer::Localize("mine_restart_title"));
     w->m_YesButton = TextButton("Yes", p, "button_green", {280, 110}, {-160, -130}, TextLocalizer::Localize("mine_restart_yes"));
     w->m_NoButton = TextButton("No", p, "button_orange", {280, 110}, {160, -130}, TextLocalizer::Localize("mine_restart_no"));
+    DarkTexts(p);
     return w->GetGameObject();
 }
 

@@ -169,7 +169,7 @@ void UpGradeManagerWindow::FillPassives(std::size_t r) {
         if (!row) continue;
         row->GetGameObject()->SetActive(i < rows.size());
         if (i >= rows.size()) continue;
-        row->SetSetting(rows[i], m_RankPanelColors[r], m_PassiveLockedBack, s.Buy ? s.Stars : -1, GreyOut(ui::Color{0.4f, 0.4f, 0.42f, 1}),
+        row->SetSetting(rows[i], m_PassiveColors[r], m_PassiveLockedBack, s.Buy ? s.Stars : -1, GreyOut(ui::Color{0.4f, 0.4f, 0.42f, 1}),
                         [cloud](ui::RectTransform* rect, const std::string& text, const std::string& icon) {
                             if (cloud) cloud->Show(rect, text, icon);
                         });

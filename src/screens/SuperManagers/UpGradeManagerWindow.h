@@ -67,7 +67,9 @@ public:
     // By rarity.
     RarityColors m_CloseColors{}, m_HeaderPanelColors{}, m_HeaderBorderColors{}, m_HeaderLineColors{}, m_BottomColors{}, m_ShineCircleColors{},
         m_LightColors{}, m_RankPanelColors{}, m_TopLineColors{}, m_BottomLineColors{}, m_SliderFillColors{}, m_EmptyEquipmentColors{};
-    ui::Color m_PassiveLockedBack{0.35f, 0.33f, 0.38f, 1};
+    // The passive rows' colour: the back of an unlocked one, the level of a locked one.
+    RarityColors m_PassiveColors{};
+    ui::Color m_PassiveLockedBack{0.17f, 0.16f, 0.19f, 1};
     std::array<std::string, 4> m_KeysNameType{"mainland/common", "mainland/rare", "mainland/zedo", "mainland/legendary"};
 
     // The passive rows of the manager shown (the window reads them when it fills).
