@@ -373,6 +373,7 @@ GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
     cloud->m_Text = Label("Text", cloudBack->GetGameObject(), {480, 140}, {50, 0}, 26, {}, ui::TextAlignment::Left);
     DarkTexts(cloudBack->GetGameObject());
     cloudBack->GetGameObject()->localScale = {0, 0, 0};
+    cloudBack->GetGameObject()->SetActive(false);
     w->m_InfoCloud = cloud;
     // Colours by rarity.
     w->m_MaterialPreset = kRarityText;
