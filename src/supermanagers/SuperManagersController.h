@@ -16,6 +16,7 @@
 #include "platform/engine/Event.h"
 #include "production/Managers/EffectConfig.h"
 #include "production/Managers/IManagersModule.h"
+#include "production/Managers/ManagerViewSettings.h"
 #include "supermanagers/PassiveBoostConfig.h"
 #include "supermanagers/SuperManager.h"
 #include "supermanagers/SuperManagerAnalytic.h"
@@ -43,6 +44,8 @@ public:
     std::string m_EffectButtonSprite = "manager_boost_button";
     // Used by the parameterless AddManager.
     int m_ManagerId = 0;
+    // Set by the screens: asks before a manager who works on another line moves to the chosen one.
+    ManagerViewSettings::AlreadyAssignedAction m_AlreadyAssignedPopup;
     // The glow of a running boost, by rarity; the first one serves every rarity without its own.
     std::vector<EffectConfig> m_EffectConfigs;
 

@@ -47,6 +47,15 @@ MasterFSM::OperationStatus SuperManagerScreensController::PostInit() {
         m_KnownOwned.clear();
         for (const auto& manager : supers->AllSuperManagers())
             if (manager->IsBuy()) m_KnownOwned.insert(manager->Data()->Id());
+        engine::Ref<SuperManagerAlreadyAssignedPopup> popup = m_AlreadyAssignedPopup;
+        supers->m_AlreadyAssignedPopup = [popup](const ManagerViewSettings& settings, std::function<void()> confirm, const std::string& icon) {
+            if (!popup) {
+                if (confirm) confirm();
+                return;
+            }
+            popup->InitWindow(&settings, std::move(confirm), icon);
+            popup->Show();
+        };
         m_Subscriptions.push_back(supers->OnAddSuperManager.Subscribe([self] {
             if (self) self->CheckNewManagers();
         }));

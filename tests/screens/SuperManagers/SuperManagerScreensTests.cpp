@@ -1,6 +1,8 @@
 #include "SuperManagerScreensTestSupport.h"
 
 using namespace supermanager_screens_tests;
+using supermanagers_tests::kAway;
+using supermanagers_tests::kHome;
 using testing_support::UiDriver;
 
 TEST_F(SuperManagerScreensTest, ACardOpensItsManagerWhoLevelsUpWithGemsAndGetsAStarFromFragments) {
@@ -191,4 +193,27 @@ TEST_F(SuperManagerScreensTest, ANewManagerIsRevealedOnTheClockAndLandsInTheColl
     Settle();
     EXPECT_FALSE(Visible(&w));
     EXPECT_EQ(Collection().m_CountManager->GetText(), "Owned: 2/4");
+}
+
+TEST_F(SuperManagerScreensTest, AManagerWorkingElsewhereIsMovedOnlyOnceThePopupIsConfirmed) {
+    Own(1);
+    Enter(kAway);
+    m_Managers->HireManager(Record(1), LineKey::Mine(0));
+    ASSERT_TRUE(Record(1)->GetLocationKey() == kAway);
+    Enter(kHome);
+    auto view = m_Supers->ConfigureWindowSettings(ManagerType::Super, LineKey::Mine(0));
+    ASSERT_EQ(view->GroupViewManagersSettings().Views().size(), 1u);
+    const auto& card = view->GroupViewManagersSettings().Views().front();
+    card->HireCallback()(LineKey::Mine(0));
+    Settle();
+    SuperManagerAlreadyAssignedPopup& popup = *m_Screens->m_AlreadyAssignedPopup.Get();
+    ASSERT_TRUE(Visible(&popup));
+    EXPECT_EQ(popup.m_Description->GetText().rfind("Greta Flint already works in", 0), 0u);
+    EXPECT_EQ(popup.m_CurrencyIcon->sprite, "icon_soft_island1");
+    EXPECT_TRUE(Record(1)->GetLocationKey() == kAway);
+    ASSERT_TRUE(UiDriver::Click(popup.m_HireButton.Get()));
+    Settle();
+    EXPECT_FALSE(Visible(&popup));
+    EXPECT_TRUE(Record(1)->GetLocationKey() == kHome);
+    EXPECT_TRUE(Record(1)->Line() == LineKey::Mine(0));
 }
