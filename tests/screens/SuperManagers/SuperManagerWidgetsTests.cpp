@@ -141,3 +141,80 @@ TEST_F(SuperManagerWidgetsTest, TheStarCallbackRunsOnlyWhenTheWholeFlightEnds) {
 }
 
 }  // namespace
+
+#include "screens/SuperManagers/SuperManagerCharacterEffects.h"
+
+namespace {
+
+class CharacterEffectsTest : public testing_support::EngineTest {
+protected:
+    ui::SpriteRenderer* Renderer(const char* name, engine::GameObject* parent) {
+        return engine::GameObject::Create(name, parent)->AddComponent<ui::SpriteRenderer>();
+    }
+    static bool Near(ui::Color a, ui::Color b) { return std::abs(a.r - b.r) < 0.02f && std::abs(a.g - b.g) < 0.02f && std::abs(a.b - b.b) < 0.02f; }
+};
+
+TEST_F(CharacterEffectsTest, TheCrystalCyclesTwoColoursInFiveSecondsAndThreeInEightAndAHalf) {
+    auto* root = engine::GameObject::Create("Golem");
+    auto* golem = root->AddComponent<SuperManagerGolemCrystalAnimation>();
+    golem->m_Crystal = Renderer("Crystal", root);
+    golem->m_Glow = Renderer("Glow", root);
+    golem->m_Glare = Renderer("Glare", root);
+    golem->m_ElementalColor = {1, 1, 0, 1};
+    const ui::Color other{0, 1, 1, 1};
+    golem->PlayTwoColorsSeq(other);
+    struct Sample {
+        double at;
+        ui::Color colour;
+    };
+    double now = 0;
+    auto check = [&](const std::vector<Sample>& samples) {
+        for (const Sample& s : samples) {
+            Seconds(s.at - now);
+            now = s.at;
+            EXPECT_TRUE(Near(golem->m_Crystal->color, s.colour)) << "at " << s.at << " s";
+        }
+    };
+    check({{1.0, other}, {2.4, other}, {3.4, golem->m_ElementalColor}, {4.9, golem->m_ElementalColor}, {6.0, other}, {8.4, golem->m_ElementalColor}});
+    golem->PlayThreeColorsSeq();
+    now = 0;
+    check({{1.0, golem->m_Blue}, {3.4, golem->m_Green}, {5.9, golem->m_Green}, {7.0, golem->m_Red}, {9.5, golem->m_Blue}, {11.9, golem->m_Green}});
+    golem->StopColorsSeq();
+    golem->ResetColor();
+    Seconds(2);
+    EXPECT_TRUE(Near(golem->m_Crystal->color, golem->m_ElementalColor));
+}
+
+TEST_F(CharacterEffectsTest, TheScientistsBallLandsAfterEightTenthsAndTheSwitchesShowAndHide) {
+    auto* root = engine::GameObject::Create("Scientist");
+    auto* shot = root->AddComponent<SuperManagerScientistAttackAnimation>();
+    shot->m_StartPos = engine::GameObject::Create("Start", root);
+    shot->m_Projectile = engine::GameObject::Create("Ball", root);
+    auto* target = engine::GameObject::Create("Box")->AddComponent<ui::ParticleSystem>();
+    target->playOnAwake = false;
+    target->GetGameObject()->localPosition = {10, -4, 0};
+    shot->Init(target);
+    int landed = 0;
+    shot->PlayAttackAnimation([&] { ++landed; });
+    Seconds(0.7);
+    EXPECT_EQ(landed, 0);
+    EXPECT_TRUE(shot->m_Projectile->ActiveSelf());
+    Seconds(0.2);
+    EXPECT_EQ(landed, 1);
+    EXPECT_FALSE(shot->m_Projectile->ActiveSelf());
+    EXPECT_TRUE(target->IsPlaying());
+    EXPECT_NEAR(shot->m_Projectile->GetPosition().x, 10, 0.01);
+
+    auto* dragon = root->AddComponent<UniqueAnimationManagerDragon>();
+    dragon->m_FireHand = engine::GameObject::Create("Fire", root)->AddComponent<ui::ParticleSystem>();
+    auto* scientist = root->AddComponent<UniqueAnimationManagerScientist>();
+    scientist->m_StaticOrb = Renderer("Orb", root);
+    for (IUniqueAnimationCharacter* character : std::initializer_list<IUniqueAnimationCharacter*>{dragon, scientist}) character->ActivateAnimation();
+    EXPECT_TRUE(dragon->m_FireHand->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(scientist->m_StaticOrb->GetGameObject()->ActiveSelf());
+    for (IUniqueAnimationCharacter* character : std::initializer_list<IUniqueAnimationCharacter*>{dragon, scientist}) character->DeactivateAnimation();
+    EXPECT_FALSE(dragon->m_FireHand->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(scientist->m_StaticOrb->GetGameObject()->ActiveSelf());
+}
+
+}  // namespace
