@@ -26,6 +26,7 @@
 #include "production/Services/IManagerController.h"
 #include "production/Services/ISoftCurrencyController.h"
 #include "core/Hollin/Beans.h"
+#include "FullLocationEffects.h"
 
 namespace {
 
@@ -130,9 +131,14 @@ std::shared_ptr<LocationConfig> Location() {
 }
 
 struct Fixture {
-    Fixture() {
+    // `withEffects`: every super-manager effect kind runs on the location's lines.
+    explicit Fixture(bool withEffects = false) {
         engine::Engine::Get().Reset(clock);
         engine::Debug::SetConsole(false, false);
+        if (withEffects) {
+            effects = std::make_unique<FullLocationEffects>();
+            provided.push_back(Hollin::Beans::Provide<IEffectSuperManagersController>(effects.get()));
+        }
         provided.push_back(Hollin::Beans::Provide<ISoftCurrencyController>(&wallet));
         provided.push_back(Hollin::Beans::Provide<IManagerController>(&managers));
         provided.push_back(Hollin::Beans::Provide<ILocationsViewCollector>(&views));
@@ -183,6 +189,7 @@ struct Fixture {
     }
 
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+    std::unique_ptr<FullLocationEffects> effects;
     Wallet wallet;
     Managers managers;
     Views views;
@@ -208,6 +215,23 @@ void BM_LocationFrame(benchmark::State& state) {
     state.counters["share_of_60fps_budget_%"] = frameMs / (kFrame * 1000.0) * 100.0;
 }
 BENCHMARK(BM_LocationFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame with every super-manager effect kind running: each parameter computation
+// and delivery asks the effect engine.
+void BM_LocationFrameWithAllEffects(benchmark::State& state) {
+    Fixture fixture(true);
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        engine::Engine::Get().RunFrames(1, kFrame);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double frameMs = seconds * 1000.0 / static_cast<double>(state.iterations());
+    state.counters["miners"] = fixture.Miners();
+    state.counters["frame_ms"] = frameMs;
+    state.counters["share_of_60fps_budget_%"] = frameMs / (kFrame * 1000.0) * 100.0;
+}
+BENCHMARK(BM_LocationFrameWithAllEffects)->Unit(benchmark::kMicrosecond);
 
 // The same frame while the offline-income window's coins fly: sixty coins kept in the air,
 // each made when it starts and destroyed when it lands, as the window does.

@@ -7,6 +7,7 @@
 #include "supermanagers/Effects/EffectTypes.h"
 #include "supermanagers/Effects/SuperManagersEffectsParser.h"
 #include "supermanagers/SuperManagerConstant.h"
+#include "supermanagers/SuperManagersConfigParser.h"
 
 namespace {
 
@@ -168,6 +169,23 @@ TEST_F(EffectTableTest, TheShippedTableCoversEveryKindRarityLevelAndStar) {
                 }
     // Instant cash pays every Value[1] seconds; a zero interval would pay every frame.
     EXPECT_GT(config->FindValueRow("InstantCash", "Common", 1, 0)->at(1), 0);
+}
+
+// Every effect a shipped super manager names has its kind and its values at every level and star.
+TEST_F(EffectTableTest, TheShippedManagersNameOnlyKindsAndRaritiesTheTableHas) {
+    auto effects = Parse(*engine::Resources::LoadText("Configs/common/balance/ConfigEffectSuperManagers"));
+    auto managers = SuperManagersConfigParser().Parse(*engine::Resources::LoadText("Configs/common/balance/SuperManagers"));
+    ASSERT_TRUE(effects && managers.Success);
+    int named = 0;
+    for (const SuperManagerConfig& manager : managers.Value->Configs())
+        for (const ActiveEffectSuperManager& entry : manager.m_ActiveEffects) {
+            ++named;
+            EXPECT_TRUE(FindEffectType(entry.IndexEffect)) << manager.m_Id << " " << entry.IndexEffect;
+            for (int level = entry.Level; level <= SuperManagerConstant::MaxLevel; ++level)
+                for (int stars = 0; stars <= SuperManagerConstant::MaxStar; ++stars)
+                    ASSERT_TRUE(effects->FindValueRow(entry.IndexEffect, entry.Rarity, level, stars)) << manager.m_Id << " " << entry.IndexEffect;
+        }
+    EXPECT_GE(named, static_cast<int>(managers.Value->Configs().size()));
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST(SuperManagerShippedTextsTest, EveryShippedEffectHasItsValuesAndItsText) {
     auto effects = provider->TryGetConfig<SuperManagersEffectsConfig>();
     ASSERT_TRUE(managers.Success && effects.Success);
     for (const auto& manager : managers.Value->Configs()) {
-        EXPECT_GE(manager.m_ActiveEffects.size(), 2u) << manager.m_Id;
+        EXPECT_FALSE(manager.m_ActiveEffects.empty()) << manager.m_Id;
         EXPECT_TRUE(SuperManagerBoostDescriptionGenerator::HasKey("supermanager_desc_" + std::to_string(manager.m_Id))) << manager.m_Id;
         for (const auto& effect : manager.m_ActiveEffects) {
             EXPECT_TRUE(SuperManagerBoostDescriptionGenerator::HasKey(SuperManagerBoostDescriptionGenerator::GetActiveBoostsLocalizeKey(effect.IndexEffect)))

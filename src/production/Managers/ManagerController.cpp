@@ -279,6 +279,8 @@ void ManagerController::ActivateManager(const ManagerPtr& manager, const LineKey
     std::shared_ptr<ProductionEffect> effect = GetManagerEffect(*manager);
     SetTimer(manager, m_ManagerDataCalculator.GetActiveTime(info, line), TimerState::Active);
     RaiseActivated(line, *effect, manager);
+    // Once more: effects that the start just switched on may lengthen the ability.
+    SetTimer(manager, m_ManagerDataCalculator.GetActiveTime(info, line), TimerState::Active);
     IManagerSeat* view = GetManager(manager->Line());
     if (!view) return DebugExtension::LogError(*this, "failed to get manager");
     view->SetState(TimerState::Active);

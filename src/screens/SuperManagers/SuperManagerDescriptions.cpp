@@ -42,7 +42,9 @@ void SuperManagerActiveDescription::SetSetting(const UpGradeManagerSettings& set
     if (m_ValueText) m_ValueText->SetText(hasNow ? CompositeFormat::Format("{0}x", {TwoDecimals(nowValue)}) : std::string());
     if (m_ActiveTimeText) m_ActiveTimeText->SetText(ActiveTimeText(settings.SuperManagerConfig.m_TimeActiveBoost));
     if (m_CooldownText) m_CooldownText->SetText(CooldownText(settings.SuperManagerConfig.m_CooldownActiveBoost));
-    if (settings.Descriptions.size() >= 2 && m_DescriptionText) m_DescriptionText->SetText(settings.Descriptions.front());
+    // The first effect's text, and none for a manager without effects: a text kept from the
+    // manager shown before would describe the wrong one.
+    if (m_DescriptionText) m_DescriptionText->SetText(settings.Descriptions.empty() ? std::string() : settings.Descriptions.front());
 
     bool showIncrease = false;
     if (settings.Buy) {

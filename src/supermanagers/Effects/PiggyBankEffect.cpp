@@ -41,7 +41,7 @@ EffectPiggyBank::EffectPiggyBank(EffectServices services, PiggyBankStore* store)
 
 EffectPiggyBank::~EffectPiggyBank() {
     *m_Alive = false;
-    if (m_Store) m_Store->Attach(nullptr);
+    if (m_Store && m_Store->Attached() == this) m_Store->Attach(nullptr);
     for (auto& [key, bank] : m_Banks)
         if (bank->countdown) bank->countdown->Kill();
 }

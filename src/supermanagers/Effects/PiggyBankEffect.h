@@ -40,6 +40,7 @@ public:
 
     // The bank takes over the loaded record; null lets go.
     void Attach(EffectPiggyBank* bank);
+    const EffectPiggyBank* Attached() const { return m_Bank; }
     const PiggyBanksData& Loaded() const { return m_Loaded; }
 
 private:

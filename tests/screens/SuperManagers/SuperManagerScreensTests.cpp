@@ -217,3 +217,16 @@ TEST_F(SuperManagerScreensTest, AManagerWorkingElsewhereIsMovedOnlyOnceThePopupI
     EXPECT_TRUE(Record(1)->GetLocationKey() == kHome);
     EXPECT_TRUE(Record(1)->Line() == LineKey::Mine(0));
 }
+
+TEST_F(SuperManagerScreensTest, TheNextManagerShownKeepsNothingOfTheOneBefore) {
+    Own(1);
+    m_Screens->ShowUpGradeManagerWindow(1);
+    auto& active = *Upgrade().m_ActiveEffectsInfo->m_ActiveDescription.Get();
+    EXPECT_EQ(active.m_DescriptionText->GetText(), "Workers walk faster");
+    m_Screens->ShowUpGradeManagerWindow(3);  // one effect, not owned
+    EXPECT_EQ(active.m_DescriptionText->GetText(), "Fills a piggy bank with part of the income");
+    m_Screens->ShowUpGradeManagerWindow(5);  // no effect at all
+    EXPECT_EQ(active.m_DescriptionText->GetText(), "");
+    EXPECT_EQ(active.m_ValueText->GetText(), "");
+    EXPECT_FALSE(Shown(Upgrade().m_ActiveEffectsInfo->m_UpgradePanels->m_Rows[0]));
+}
