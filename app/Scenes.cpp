@@ -69,6 +69,7 @@
 #include "screens/Prestige/PrestigeScreensPrefab.h"
 #include "screens/Review/ReviewScreensPrefab.h"
 #include "screens/CollectMoney/CollectMoneyScreensPrefab.h"
+#include "screens/SuperManagers/SuperManagerScreensPrefab.h"
 #include "supermanagers/Effects/EffectKinds.h"
 #include "supermanagers/ManagerRewardCollector.h"
 #include "supermanagers/PassiveBoostController.h"
@@ -313,6 +314,7 @@ void BuildGameControllers(engine::Scene&) {
     CollectMoneyScreensPrefab::Build(windows.root);
     CardsScreensPrefab::BuildWindow(windows.root);
     CardsScreensPrefab::BuildHudButton(hud.canvas);
+    SuperManagerScreensPrefab::BuildHudButton(hud.canvas, SuperManagerScreensPrefab::Build(windows.root));
 }
 }  // namespace
 

@@ -471,38 +471,31 @@ Character* SuperManagersController::CreateCharacter(const IManagerData& data, en
     return managers->CreateCharacter(look, parent);
 }
 
-std::string SuperManagersController::IconName(ProductionGroup group, ManagerRarity rarity) {
-    static const char* const groups[] = {"mine", "lift", "trade"};
-    static const char* const rarities[] = {"common", "rary", "zedo", "legendary"};
-    const int g = std::clamp(static_cast<int>(group), 0, 2);
-    const int r = std::clamp(static_cast<int>(rarity), 0, kManagerRarityCount - 1);
-    return std::string("manager_icon_") + groups[g] + "_" + rarities[r] + "_female";
-}
-
-std::string SuperManagersController::GetIcon(const IManagerData& data) { return IconName(data.Line().group, data.Rarity()); }
-
-std::string SuperManagersController::GetImage(const IManagerData& data) { return GetIcon(data); }
-
-std::string SuperManagersController::GetEffectIcon(const IManagerData& data) {
-    ManagerPtr manager = FindManagerByData(&data);
-    if (!manager) return "";
-    const SuperManagerConfig& config = manager->ManagerConfig();
-    if (!config.m_IconActiveBoostName.empty()) return SuperManagerConstants::ActiveEffectIconPath + config.m_IconActiveBoostName;
-    // Without an icon of its own the boost shows the icon of the regular ability it is like.
-    switch (config.m_ActiveBoost) {
-        case ProdParamType::MoveTime: return "manager_effect_movespeed";
-        case ProdParamType::UpgradeCost: return "manager_effect_sale";
-        case ProdParamType::CargoAmount: return "manager_effect_cargoamount";
-        default: return config.m_ProductionGroup == ProductionGroup::Mine ? "manager_effect_minespeed" : "manager_effect_loadspeed";
-    }
-}
-
 std::shared_ptr<ManagerViewSettings> SuperManagersController::BuildCard(const ManagerPtr& manager, bool showsAnimation) {
     const std::shared_ptr<SuperManagerData>& data = manager->Data();
     std::weak_ptr<SuperManagerData> weak = data;
-    auto hire = [weak](const LineKey& line) {
-        if (auto record = weak.lock())
-            if (auto* controller = Hollin::Beans::Find<ManagerController>()) controller->HireManager(record, line);
+    // The card itself, for the popup that asks before a manager leaves another line.
+    auto card = std::make_shared<std::weak_ptr<ManagerViewSettings>>();
+    engine::Ref<SuperManagersController> self(this);
+    auto hire = [weak, card, self](const LineKey& line) {
+        auto record = weak.lock();
+        if (!record) return;
+        auto place = [weak, line] {
+            if (auto placed = weak.lock())
+                if (auto* controller = Hollin::Beans::Find<ManagerController>()) controller->HireManager(placed, line);
+        };
+        const bool elsewhere = record->IsUse() && !(record->Line() == line && record->GetLocationKey() == Locations::Current());
+        auto shown = card->lock();
+        if (elsewhere && shown && shown->AlreadyAssignedCallback()) {
+            const int island = static_cast<int>(Locations::Current().island) + 1;
+            shown->AlreadyAssignedCallback()(*shown, place, "icon_soft_island" + std::to_string(std::clamp(island, 1, 6)));
+            return;
+        }
+        place();
+    };
+    auto alreadyAssigned = [self](const ManagerViewSettings& settings, ManagerViewSettings::Action confirm, const std::string& icon) {
+        if (self && self->m_AlreadyAssignedPopup) self->m_AlreadyAssignedPopup(settings, std::move(confirm), icon);
+        else if (confirm) confirm();
     };
     auto activate = [weak]() {
         if (auto record = weak.lock())
@@ -523,10 +516,12 @@ std::shared_ptr<ManagerViewSettings> SuperManagersController::BuildCard(const Ma
     // of the list would play it again.
     const bool animate = data->IsAnimationNeeded();
     if (showsAnimation) data->ResetAnimationNeeded();
-    return std::make_shared<ManagerViewSettings>(
+    auto result = std::make_shared<ManagerViewSettings>(
         data->Rarity(), GetIcon(*data), manager->ManagerConfig().m_ManagerName, std::move(timer), data->Id(), data->Line().id, elsewhere,
-        data->Line(), ConfigureInfo(*data), ::ManagerType::Super, EffectViewConfig("", GetEffectIcon(*data), m_EffectButtonSprite), hire, [] {},
-        activate, discard, nullptr, std::nullopt, hireTarget, animate);
+        data->Line(), ConfigureInfo(*data), ::ManagerType::Super, EffectViewConfig(GetSmallActiveBoostsDescription(manager.get()).m_SmallDescription, GetEffectIcon(*data), m_EffectButtonSprite), hire, [] {},
+        activate, discard, alreadyAssigned, std::nullopt, hireTarget, animate);
+    *card = result;
+    return result;
 }
 
 std::shared_ptr<ManagerViewSettings> SuperManagersController::ConfigureManagerViewSettings(const IManagerData& data) {

@@ -16,10 +16,13 @@
 #include "platform/engine/Event.h"
 #include "production/Managers/EffectConfig.h"
 #include "production/Managers/IManagersModule.h"
+#include "production/Managers/ManagerViewSettings.h"
 #include "supermanagers/PassiveBoostConfig.h"
 #include "supermanagers/SuperManager.h"
 #include "supermanagers/SuperManagerAnalytic.h"
+#include "supermanagers/SuperManagerBoostDescriptionGenerator.h"
 #include "supermanagers/SuperManagerConfig.h"
+#include "supermanagers/SuperManagerDescriptionSetting.h"
 #include "supermanagers/SuperManagerPrices.h"
 #include "supermanagers/SuperManagersData.h"
 #include "world/Rewards/IRewardController.h"
@@ -41,6 +44,8 @@ public:
     std::string m_EffectButtonSprite = "manager_boost_button";
     // Used by the parameterless AddManager.
     int m_ManagerId = 0;
+    // Set by the screens: asks before a manager who works on another line moves to the chosen one.
+    ManagerViewSettings::AlreadyAssignedAction m_AlreadyAssignedPopup;
     // The glow of a running boost, by rarity; the first one serves every rarity without its own.
     std::vector<EffectConfig> m_EffectConfigs;
 
@@ -77,6 +82,8 @@ public:
     bool IsThereAreAllManagers() const;
     bool IsThereAreManagers(ProductionGroup group) const;
     const SuperManagerConfig* FindConfigById(int id) const;
+    // The table's rows in written order; none before start-up.
+    const SuperManagersConfig* ManagersConfig() const { return m_ManagersConfig.get(); }
     const SuperManagerConfig* FindConfigByData(const SuperManagerData* managerData) const;
     std::shared_ptr<SuperManagerData> FindDataById(int id, ProductionGroup group) const;
     ManagerPtr FindManagerByData(const IManagerData* managerData) const;
@@ -131,8 +138,21 @@ public:
     std::vector<std::shared_ptr<IManagerData>> GetAllManagersAtLocation(const LocationKey& location) override;
     void ResetManagersAtLocation(const LocationKey& location) override;
 
-    // The portrait sprite: super managers wear the look of their group and rarity.
-    static std::string IconName(ProductionGroup group, ManagerRarity rarity);
+    // ---- texts and pictures (sprite names; empty, logged, for a record or sprite missing) ----
+    std::string GetIcon(int index) const;
+    std::string GetImage(int index) const;
+    std::string GetCloseImage(int index) const;
+    std::string GetCloseIcon(const IManagerData* managerData) const;
+    std::string GetMiniIcon(const IManagerData* managerData) const;
+    std::string GetActiveEffectIcon(const IManagerData* managerData) const;
+    std::string GetPassiveBoostIcon(PassiveBoostType typeBoost) const;
+    std::vector<std::string> GetActiveEffectDescription(const SuperManager* superManager);
+    SuperManagerDescriptionSetting GetActiveBoostsDescription(const SuperManager* superManager);
+    SuperManagerDescriptionSetting GetSmallActiveBoostsDescription(const SuperManager* superManager);
+    std::vector<SuperManagerDescriptionSetting> GetPassiveBoostsDescription(const SuperManager* superManager);
+    SuperManagerBoostDescriptionGenerator& GetSuperManagerBoostKeylocalization() { return m_SuperManagerBoostKeylocalization; }
+    // Whether the built-in sprites hold one of that name.
+    static bool HasSprite(const std::string& name);
 
 private:
     void Preload() { SetInstance(this); }
@@ -150,6 +170,7 @@ private:
     std::vector<ManagerPtr> m_Managers;
     std::shared_ptr<ManagersWindowViewSettings> m_WindowView;
     SuperManagerAnalytic m_Analytic;
+    SuperManagerBoostDescriptionGenerator m_SuperManagerBoostKeylocalization;
 };
 
 HOLLIN_CLASS(SuperManagersController, .MonoController()

@@ -40,7 +40,7 @@ TEST_F(SuperManagerRowsTest, TheLiftsSuperTabListsTheOwnedLiftManagersAndItsButt
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]->ViewSettings()->Name(), m_Supers->GetSuperManager(5)->ManagerConfig().m_ManagerName);
     EXPECT_EQ(lines[0]->ViewSettings()->ManagerType(), ManagerType::Super);
-    EXPECT_EQ(lines[0]->ViewSettings()->Icon(), "manager_icon_lift_common_female");
+    EXPECT_EQ(lines[0]->ViewSettings()->Icon(), "SuperManagers/Icons/5");
 
     ASSERT_TRUE(lines[0]->ButtonHire());
     lines[0]->ButtonHire()->onClick.Invoke();

@@ -421,11 +421,169 @@ void AddResearchSprites(std::vector<Sprite>& s) {
                  }});
 }
 
+// Super managers: portraits and pictures by id (group and rarity from the shipped table),
+// their locked outlines, the boost icons and the pieces of their windows.
+std::vector<SDL_FPoint> StarPoints(float cx, float cy, float outer, float inner) {
+    std::vector<SDL_FPoint> pts;
+    for (int i = 0; i < 10; ++i) {
+        const float a = -3.14159265f / 2 + static_cast<float>(i) * 3.14159265f / 5;
+        const float r = i % 2 ? inner : outer;
+        pts.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r});
+    }
+    return pts;
+}
+
+void AddSuperManagerSprites(std::vector<Sprite>& s) {
+    const Rgba rarity[4] = {Rgba{150, 160, 170}, Rgba{70, 140, 214}, Rgba{170, 90, 220}, Rgba{246, 176, 40}};
+    const Rgba hats[3] = {kGold, kRed, kGreen}, shirts[3] = {kBlue, Rgba{90, 90, 100}, kOrange};
+    const Rgba hair[4] = {Rgba{130, 76, 40}, Rgba{40, 32, 30}, Rgba{200, 90, 40}, Rgba{240, 220, 150}};
+    const Rgba locked{96, 92, 104};
+    // A woman's head and shoulders in a w x h box: the hat tells the group, the hair the rarity.
+    const auto person = [=](Canvas& c, int group, int rare, bool dark) {
+        const float w = static_cast<float>(c.W()), h = static_cast<float>(c.H()), k = w / 120.f;
+        const Rgba skin = dark ? Shade(locked, 0.7f) : kSkin, shirt = dark ? Shade(locked, 0.7f) : shirts[group],
+                   hatC = dark ? Shade(locked, 0.7f) : hats[group], hairC = dark ? Shade(locked, 0.7f) : hair[rare];
+        const float cx = w / 2, top = h - 140 * k;
+        OutlinedRoundRect(c, cx - 46 * k, top + 96 * k, 92 * k, 44 * k - 2, 20 * k, shirt, 4);
+        OutlinedEllipse(c, cx, top + 66 * k, 38 * k, 42 * k, hairC, 4);
+        OutlinedEllipse(c, cx, top + 62 * k, 30 * k, 32 * k, skin, 4);
+        if (!dark) {
+            c.Fill(Ellipse(cx - 11 * k, top + 62 * k, 3.5f * k, 4.5f * k), kOutline);
+            c.Fill(Ellipse(cx + 11 * k, top + 62 * k, 3.5f * k, 4.5f * k), kOutline);
+            c.Fill(RoundRect(cx - 10 * k, top + 78 * k, 20 * k, 4 * k, 2 * k), Rgba{190, 70, 70});
+        }
+        OutlinedPolygon(c, {{cx - 34 * k, top + 46 * k}, {cx - 26 * k, top + 22 * k}, {cx, top + 12 * k}, {cx + 26 * k, top + 22 * k}, {cx + 34 * k, top + 46 * k}},
+                        hatC, 4);
+        if (rare == 3 && !dark) OutlinedPolygon(c, StarPoints(cx, top + 28 * k, 10 * k, 4 * k), kWhite, 2);
+    };
+    for (int id = 1; id <= 12; ++id) {
+        const int group = (id - 1) / 4, rare = (id - 1) % 4;
+        const std::string n = std::to_string(id);
+        s.push_back({"SuperManagers/Icons/" + n, 160, 160, [=](Canvas& c) {
+                         OutlinedRoundRect(c, 2, 2, 156, 156, 24, rarity[rare], 5);
+                         c.Fill(Ellipse(80, 70, 60, 54), Shade(rarity[rare], 1.2f));
+                         person(c, group, rare, false);
+                     }});
+        s.push_back({"SuperManagers/CloseIcons/" + n, 160, 160, [=](Canvas& c) {
+                         OutlinedRoundRect(c, 2, 2, 156, 156, 24, locked, 5);
+                         person(c, group, rare, true);
+                     }});
+        s.push_back({"SuperManagers/Images/" + n, 300, 340, [=](Canvas& c) { person(c, group, rare, false); }});
+        s.push_back({"SuperManagers/CloseImages/" + n, 300, 340, [=](Canvas& c) { person(c, group, rare, true); }});
+        s.push_back({"ActiveEffectIcon/" + n, 96, 96, [=](Canvas& c) {
+                         OutlinedEllipse(c, 48, 48, 46, 46, rarity[rare], 4);
+                         person(c, group, rare, false);
+                     }});
+        s.push_back({"ActiveEffectIcon/ActiveEffectIcon_" + n, 96, 96, [=](Canvas& c) {
+                         OutlinedEllipse(c, 48, 48, 46, 46, rarity[rare], 4);
+                         OutlinedPolygon(c, {{54, 10}, {24, 54}, {44, 54}, {36, 86}, {72, 38}, {52, 38}}, kYellow, 4);
+                     }});
+    }
+    // The boost icons: an arrow up for production, a crate for cargo, a boot for walking, a
+    // coin for prices; on the colour of the line they serve.
+    const auto boost = [](Canvas& c, Rgba back, int kind) {
+        OutlinedEllipse(c, 48, 48, 46, 46, back, 4);
+        switch (kind) {
+            case 0: OutlinedPolygon(c, {{48, 14}, {78, 48}, {60, 48}, {60, 80}, {36, 80}, {36, 48}, {18, 48}}, kWhite, 4); break;
+            case 1: OutlinedRoundRect(c, 22, 30, 52, 42, 6, kWood, 4); c.Fill(RoundRect(22, 46, 52, 6, 0), kOutline); break;
+            case 2: OutlinedPolygon(c, {{30, 18}, {52, 18}, {52, 56}, {78, 64}, {78, 78}, {30, 78}}, kWood, 4); break;
+            default: OutlinedEllipse(c, 48, 48, 26, 26, kGold, 4); c.Fill(RoundRect(44, 30, 8, 36, 3), Shade(kGold, 0.6f)); break;
+        }
+    };
+    const struct {
+        const char* name;
+        Rgba back;
+        int kind;
+    } boosts[] = {{"RssPerSec_Mine", kBlue, 0}, {"RssPerSec_Lift", kRed, 0}, {"RssPerSec", kGreen, 0}, {"CargoAmount", kOrange, 1},
+                  {"MoveTime", kBlue, 2},       {"UpgradeCost", kGreen, 3}, {"WorkersCount", kRed, 0}};
+    for (const auto& b : boosts)
+        s.push_back({std::string("Icons/SuperManagers/ActiveBoosts_") + b.name, 96, 96, [b, boost](Canvas& c) { boost(c, b.back, b.kind); }});
+    const struct {
+        const char* name;
+        Rgba back;
+        int kind;
+    } passives[] = {{"BarrierCoast", kRock, 3},
+                    {"SpeedMoveInShaft", kBlue, 2},
+                    {"SpeedMoveInLift", kRed, 2},
+                    {"ReducedCoastShaft", kBlue, 3},
+                    {"ReducedCostUpgradeShaft", kGreen, 3},
+                    {"IncreaseProductivityCurrentShaft", kBlue, 0},
+                    {"IncreasePassiveProductivityMine", Rgba{120, 90, 200}, 0},
+                    {"SpeedWorkCurrentShaft", kOrange, 0},
+                    {"IncreaseProductivityAllShaftsInMinesAtIsland", kGreen, 0},
+                    {"TeleportFromShaftToTrade", Rgba{120, 90, 200}, 1},
+                    {"SpeedWorkLift", kRed, 0},
+                    {"TeleportFromLiftToTrade", Rgba{200, 80, 160}, 1}};
+    for (const auto& b : passives)
+        s.push_back({std::string("Icons/SuperManagers/PassiveBoosts_") + b.name, 96, 96, [b, boost](Canvas& c) { boost(c, b.back, b.kind); }});
+
+    // Window pieces, white where the rarity's colour tints them.
+    s.push_back({"sm_window_panel", 500, 820, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 496, 816, 40, Rgba{246, 236, 214}, 8); }});
+    s.push_back({"sm_tint_panel", 240, 120, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 236, 116, 22, kWhite, 5); }});
+    s.push_back({"sm_banner", 420, 80, [](Canvas& c) {
+                     OutlinedPolygon(c, {{2, 10}, {418, 10}, {400, 40}, {418, 70}, {2, 70}, {20, 40}}, kWhite, 5);
+                 }});
+    s.push_back({"sm_banner_locked", 420, 80, [locked](Canvas& c) {
+                     OutlinedPolygon(c, {{2, 10}, {418, 10}, {400, 40}, {418, 70}, {2, 70}, {20, 40}}, locked, 5);
+                 }});
+    s.push_back({"sm_glow", 256, 256, [](Canvas& c) {
+                     for (int i = 0; i < 8; ++i) c.Fill(Ellipse(128, 128, 124 - i * 12.f, 124 - i * 12.f), Rgba{255, 255, 255, 30});
+                 }});
+    s.push_back({"sm_star_on", 64, 64, [](Canvas& c) { OutlinedPolygon(c, StarPoints(32, 34, 30, 13), kYellow, 4); }});
+    s.push_back({"sm_star_off", 64, 64, [](Canvas& c) { OutlinedPolygon(c, StarPoints(32, 34, 30, 13), Rgba{90, 84, 96}, 4); }});
+    s.push_back({"sm_fragment", 64, 64, [](Canvas& c) {
+                     OutlinedPolygon(c, {{8, 20}, {24, 6}, {56, 14}, {58, 44}, {34, 58}, {6, 44}}, Rgba{120, 210, 240}, 4);
+                     c.Fill(Polygon({{20, 18}, {30, 12}, {40, 20}}), kWhite);
+                 }});
+    s.push_back({"sm_slider_back", 300, 40, [](Canvas& c) { OutlinedRoundRect(c, 1, 1, 298, 38, 18, Rgba{60, 52, 60}, 4); }});
+    s.push_back({"sm_slider_fill", 300, 40, [](Canvas& c) { c.Fill(RoundRect(4, 4, 292, 32, 14), kWhite); }});
+    s.push_back({"sm_lock", 64, 64, [](Canvas& c) {
+                     c.Fill(RoundRect(16, 10, 7, 26, 3), kOutline);
+                     c.Fill(RoundRect(41, 10, 7, 26, 3), kOutline);
+                     c.Fill(RoundRect(16, 6, 32, 8, 4), kOutline);
+                     OutlinedRoundRect(c, 10, 28, 44, 32, 6, kGold, 4);
+                 }});
+    s.push_back({"sm_plus", 64, 64, [](Canvas& c) {
+                     OutlinedEllipse(c, 32, 32, 30, 30, kGreen, 4);
+                     c.Fill(RoundRect(28, 14, 8, 36, 3), kWhite);
+                     c.Fill(RoundRect(14, 28, 36, 8, 3), kWhite);
+                 }});
+    s.push_back({"sm_equipment_slot", 120, 120, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 116, 116, 20, kWhite, 5); }});
+    s.push_back({"sm_arrow_level", 48, 48, [](Canvas& c) { OutlinedPolygon(c, {{24, 4}, {44, 26}, {32, 26}, {32, 44}, {16, 44}, {16, 26}, {4, 26}}, kGreen, 4); }});
+    s.push_back({"sm_arrow_star", 48, 48, [](Canvas& c) { OutlinedPolygon(c, {{24, 4}, {44, 26}, {32, 26}, {32, 44}, {16, 44}, {16, 26}, {4, 26}}, kYellow, 4); }});
+    s.push_back({"sm_clock", 48, 48, [](Canvas& c) {
+                     OutlinedEllipse(c, 24, 24, 22, 22, kWhite, 4);
+                     c.Fill(RoundRect(22, 10, 4, 16, 2), kOutline);
+                     c.Fill(RoundRect(22, 22, 12, 4, 2), kOutline);
+                 }});
+    s.push_back({"sm_info_mark", 48, 48, [](Canvas& c) {
+                     OutlinedEllipse(c, 24, 24, 22, 22, kWhite, 4);
+                     c.Fill(RoundRect(21, 20, 6, 18, 3), kOutline);
+                     c.Fill(Ellipse(24, 13, 3.5f, 3.5f), kOutline);
+                 }});
+    const Rgba types[3] = {kBlue, kRed, kGreen};
+    const char* typeNames[3] = {"mine", "lift", "trade"};
+    for (int g = 0; g < 3; ++g)
+        s.push_back({std::string("sm_type_") + typeNames[g], 64, 64, [g, types, boost](Canvas& c) {
+                         OutlinedRoundRect(c, 2, 2, 60, 60, 14, types[g], 4);
+                         if (g == 0) OutlinedPolygon(c, {{14, 48}, {32, 12}, {50, 48}}, kSteel, 3);
+                         else if (g == 1) OutlinedRoundRect(c, 18, 14, 28, 36, 4, kSteel, 3);
+                         else OutlinedRoundRect(c, 12, 24, 40, 26, 4, kWood, 3);
+                     }});
+    s.push_back({"sm_hud_button", 96, 96, [=](Canvas& c) {
+                     OutlinedRoundRect(c, 2, 2, 92, 92, 20, rarity[2], 4);
+                     OutlinedEllipse(c, 48, 44, 24, 26, hair[3], 3);
+                     OutlinedEllipse(c, 48, 42, 18, 20, kSkin, 3);
+                     OutlinedPolygon(c, StarPoints(72, 72, 16, 7), kYellow, 3);
+                 }});
+}
+
 std::vector<Sprite> AllSprites() {
     std::vector<Sprite> s;
     AddUpgradeWindowSprites(s);
     AddResearchSprites(s);
     AddCardsWindowSprites(s);
+    AddSuperManagerSprites(s);
     // The rock of a shaft: a brown block with darker stones.
     s.push_back({"shaft_rock", 256, 128, [](Canvas& c) {
                      c.Fill(RoundRect(0, 0, 256, 128, 0), kRock);
@@ -778,6 +936,7 @@ int main(int argc, char** argv) {
     for (const Sprite& sprite : AllSprites()) {
         Canvas canvas(sprite.w, sprite.h);
         sprite.draw(canvas);
+        std::filesystem::create_directories((out / (sprite.name + ".png")).parent_path(), ec);
         std::string path = (out / (sprite.name + ".png")).string();
         if (!canvas.Save(path)) {
             std::fprintf(stderr, "sprite-gen: cannot write %s: %s\n", path.c_str(), IMG_GetError());
