@@ -229,3 +229,21 @@ TEST_F(StartRoadTest, AServerThatNeverAnswersABundleWithNoShippedCopyBringsThePo
     const auto downloaded = Downloaded();
     EXPECT_NE(std::find(downloaded.begin(), downloaded.end(), "windows/windows"), downloaded.end());
 }
+
+TEST_F(StartRoadTest, AServerThatAnswersNothingAtAllStillStartsOnTheShippedCopies) {
+    // The region, live-ops, probe and manifest requests hang as well as the bundles.
+    ASSERT_TRUE(m_Backend.SetFault("all", backend::Fault{backend::FaultMode::Hang}));
+    ServerSettings::Set(ServerSettings::ForServer(m_Backend.Url()));
+    const double start = m_Clock->Seconds();
+    Start();
+    ASSERT_TRUE(RunUntil(InGame, 180 * 4, 0.25)) << "no game scene after three minutes of game time";
+    EXPECT_LT(m_Clock->Seconds() - start, 180.0);
+    EXPECT_TRUE(Downloaded().empty());
+    for (const std::string& path : StartBundlesManager::StartBundles())
+        EXPECT_TRUE(m_Log.Contains("Loading " + path + " from streaming assets") || m_Log.Contains("from StreamingAssets: [" + path + "]") ||
+                    m_Log.Contains("no answer from the server for [" + path + "] in 60 s; the shipped copy serves"))
+            << path;
+    EXPECT_FALSE(m_Log.Contains("could not be loaded; the start steps back"));
+    ASSERT_TRUE(Popup());
+    EXPECT_FALSE(Popup()->IsShown());
+}
