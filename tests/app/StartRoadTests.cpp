@@ -220,7 +220,7 @@ TEST_F(StartRoadTest, AServerThatNeverAnswersABundleWithNoShippedCopyBringsThePo
     EXPECT_TRUE(m_Log.Contains("no answer from the server for [windows/windows] in 60 s; nothing on the device can serve it"));
     EXPECT_FALSE(m_Log.Contains("successful loading constants bundle"));
 
-    // The popup holds the start: no step back behind it while it is up.
+    // The popup holds the start.
     EXPECT_FALSE(RunUntil(InGame, 30 * 4, 0.25));
     EXPECT_TRUE(Popup()->IsShown());
 }
