@@ -154,10 +154,11 @@ engine::Routine AssetBundleLoader::DownloadFromServer(std::string fullUrl, std::
             else DownloadCache::Store(bundlePath, hash, bytes);
         }
         if (bundle) {
-            m_AssetBundleCollectionBeta.UnloadBundle(bundlePath, true);
             engine::Debug::Log("Successful download for [" + bundlePath + "]");
             m_AssetBundleCache.ClearOtherCacheBundles(bundlePath, Manifest());
-            m_AssetBundleCollectionBeta.AddRefBundle(bundlePath, bundle, false);
+            // The new build takes the older one's place without unloading it: a download that
+            // ends after the start went on without it must not empty what the game took.
+            m_AssetBundleCollectionBeta.AddRefBundle(bundlePath, bundle, true);
             if (completion) completion(bundle, true);
             co_return;
         }
@@ -322,6 +323,14 @@ std::shared_ptr<LoadedBundle> AssetBundleLoader::GetFromStreaming(const std::str
         return nullptr;
     }
     return m_StreamingAssetsService.LoadFastBundle(m_AssetBundleCollectionBeta, bundlePath);
+}
+
+std::shared_ptr<LoadedBundle> AssetBundleLoader::OpenShippedCopy(const std::string& bundlePath) const {
+    if (!IsRequiredBundle(bundlePath) || !m_StreamingAssetsService.IsExistsInStreamingAsset(bundlePath)) return nullptr;
+    std::string error;
+    auto bundle = LoadedBundle::OpenFile(StreamingAssetsService::PathInStreamingAssets(bundlePath), &error);
+    if (!bundle) engine::Debug::LogError("Loading error in SA " + bundlePath + (error.empty() ? "" : ": " + error));
+    return bundle;
 }
 
 std::shared_ptr<LoadedBundle> AssetBundleLoader::FastLoadLocalBundle(const std::string& bundlePath, NoInternet noInternetCallback, BundleComplete shadowCompletionCallback) {
