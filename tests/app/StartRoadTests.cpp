@@ -223,6 +223,10 @@ TEST_F(StartRoadTest, AServerThatNeverAnswersABundleWithNoShippedCopyBringsThePo
     // The popup holds the start.
     EXPECT_FALSE(RunUntil(InGame, 30 * 4, 0.25));
     EXPECT_TRUE(Popup()->IsShown());
+    ASSERT_TRUE(m_Backend.SetFault(backend::Backend::Bundle, backend::Fault{}));
+    Seconds(31, 0.25);
+    testing_support::UiDriver::Click(Popup()->ContinueButton());
+    EXPECT_TRUE(RunUntil(InGame, 60 * 4, 0.25));
 }
 
 TEST_F(StartRoadTest, AServerThatAnswersNothingAtAllStillStartsOnTheShippedCopies) {

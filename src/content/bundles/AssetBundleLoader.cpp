@@ -233,7 +233,12 @@ engine::Routine AssetBundleLoader::DownloadBundleByUrl(std::string bundlePath, N
     }
     engine::Debug::LogError("you already trying load this bundle, but I allow your code invoke callback, when it's downloaded");
     if (completionCallback) entry->second = Combine(std::move(entry->second), std::move(completionCallback));
-    co_await engine::WaitUntil{[this, bundlePath, alive] { return alive.expired() || m_BundleInLoading.count(bundlePath) == 0; }};
+    {
+        // Named, not a temporary of the co_await expression: GCC 12 may destroy such a
+        // temporary twice when the coroutine resumes.
+        engine::WaitUntil loaded{[this, bundlePath, alive] { return alive.expired() || m_BundleInLoading.count(bundlePath) == 0; }};
+        co_await std::move(loaded);
+    }
     if (alive.expired()) co_return;
     co_await engine::NextFrame{};
     engine::Debug::Log("end download by url");
