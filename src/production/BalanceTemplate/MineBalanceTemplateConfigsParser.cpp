@@ -37,6 +37,8 @@ Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTem
                                                 ", lineKey = " + source->line.ToString());
             continue;
         }
+        // The rule texts are read into the rules: only those are kept.
+        source->ruleRows = {};
         const LineKey line = source->line;
         lines.Add(line, {std::move(*source), std::move(*rules)});
     }
