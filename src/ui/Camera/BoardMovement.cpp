@@ -53,17 +53,7 @@ engine::Vector3 BoardMovement::Convert(engine::Vector2 screen) const {
 
 void BoardMovement::HandleInput() {
     if (!m_InputAdapter || m_IsZoom || m_InputAdapter->MultiTap()) return;
-    if (m_InputAdapter->Down()) {
-        m_IsInertia = false;
-        m_LastPointerPositionWorld = Convert(m_InputAdapter->GetPosition());
-        m_ButtonBlock.Check();
-    } else if (m_InputAdapter->Move()) {
-        m_IsSwiping = true;
-        m_IsInertia = false;
-    } else if (m_InputAdapter->Up()) {
-        m_IsSwiping = false;
-        m_ButtonBlock.Release();
-    }
+    if (FollowDragTouch(*m_InputAdapter, m_IsSwiping, m_IsInertia, m_ButtonBlock)) m_LastPointerPositionWorld = Convert(m_InputAdapter->GetPosition());
     if (m_IsSwiping) {
         const engine::Vector3 now = Convert(m_InputAdapter->GetPosition());
         m_Offset = {m_LastPointerPositionWorld.x - now.x, m_LastPointerPositionWorld.y - now.y, 0};

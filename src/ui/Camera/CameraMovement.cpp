@@ -43,17 +43,7 @@ void CameraMovement::Update() {
         Idle();
         return;
     }
-    if (m_InputAdapter->Down()) {
-        m_IsInertia = false;
-        m_LastPointerPositionWorld = Convert(m_InputAdapter->GetPosition());
-        m_ButtonBlock.Check();
-    } else if (m_InputAdapter->Move()) {
-        m_IsSwiping = true;
-        m_IsInertia = false;
-    } else if (m_InputAdapter->Up()) {
-        m_IsSwiping = false;
-        m_ButtonBlock.Release();
-    }
+    if (FollowDragTouch(*m_InputAdapter, m_IsSwiping, m_IsInertia, m_ButtonBlock)) m_LastPointerPositionWorld = Convert(m_InputAdapter->GetPosition());
     const float dt = static_cast<float>(engine::Time::DeltaTime());
     if (m_IsSwiping) {
         // The touched world point moves with the camera, so the camera glides until that

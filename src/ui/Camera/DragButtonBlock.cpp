@@ -1,6 +1,7 @@
 #include "ui/Camera/DragButtonBlock.h"
 
 #include "platform/ui/EventSystem.h"
+#include "ui/Input/IInputAdapter.h"
 
 void DragButtonBlock::Check() {
     if (m_IsBlockButton) return;
@@ -31,4 +32,20 @@ void DragButtonBlock::Release() {
     }
     m_SelectButtonStartMove = nullptr;
     m_IsBlockButton = false;
+}
+
+bool FollowDragTouch(IInputAdapter& input, bool& swiping, bool& inertia, DragButtonBlock& buttons) {
+    if (input.Down()) {
+        inertia = false;
+        buttons.Check();
+        return true;
+    }
+    if (input.Move()) {
+        swiping = true;
+        inertia = false;
+    } else if (input.Up()) {
+        swiping = false;
+        buttons.Release();
+    }
+    return false;
 }

@@ -4,6 +4,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 
+class IInputAdapter;
+
 class DragButtonBlock {
 public:
     // Remembers the button under a pressed finger, once per touch.
@@ -18,3 +20,8 @@ private:
     bool m_IsBlockButton = false;
     engine::Ref<ui::Button> m_SelectButtonStartMove;
 };
+
+// One finger's touch on a drag: coming down stops any glide and notes the button under it,
+// moving makes it a drag, lifting ends the drag and gives the button back. True when the
+// finger came down this frame, so the caller notes where the drag starts.
+bool FollowDragTouch(IInputAdapter& input, bool& swiping, bool& inertia, DragButtonBlock& buttons);
