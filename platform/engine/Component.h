@@ -2,6 +2,7 @@
 // A behaviour attached to a game object. The engine calls the lifecycle hooks in one place
 // (Engine), in its order; a derived component overrides the hooks it needs and never calls
 // a parent's hook.
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -67,8 +68,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -81,11 +80,22 @@ protected:
 private:
     friend class Engine;
     friend class GameObject;
+    // Few component types have a per-frame hook, yet every component is in the frame passes:
+    // the empty defaults note that this one has none, and the engine leaves it out of that
+    // pass from then on. They are private so that no override can call them and be taken
+    // for a type without the hook (overriding a private virtual is allowed).
+    virtual void Update() { m_NoUpdate = true; }
+    virtual void LateUpdate() { m_NoLateUpdate = true; }
+
     GameObject* m_GameObject = nullptr;
+    // Where the component came in the engine's order of components, which the passes keep.
+    std::uint64_t m_Serial = 0;
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_EnableCalled = false;
     bool m_Started = false;
+    bool m_NoUpdate = false;
+    bool m_NoLateUpdate = false;
 };
 
 }  // namespace engine

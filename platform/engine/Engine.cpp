@@ -41,7 +41,10 @@ void Engine::Reset(std::shared_ptr<Clock> clock) {
     Flush();
     m_Routines.clear();
     m_Components.clear();
+    m_Updaters.clear();
+    m_LateUpdaters.clear();
     m_Unstarted.clear();
+    m_MayStart = false;
     m_DestroyedThisFrame = 0;
     m_Graveyard.clear();
     m_PendingLoads.clear();
@@ -73,6 +76,13 @@ void Engine::CallAwake(Component* c) {
 void Engine::CallEnable(Component* c) {
     if (c->m_EnableCalled || c->IsDestroyed()) return;
     c->m_EnableCalled = true;
+    // Every way to become active and enabled comes through here: the start pass looks at
+    // nothing else.
+    if (!c->m_Started) {
+        Engine& engine = Get();
+        engine.m_Unstarted.push_back(c);
+        engine.m_MayStart = true;
+    }
     c->OnEnable();
 }
 
@@ -114,13 +124,15 @@ void Engine::RunFrame() {
 
     m_Systems[static_cast<int>(FramePhase::PreUpdate)].Invoke();
     StartNewComponents();
-    ForEachLive([](Component* c) {
-        if (c->m_Started) c->Update();
+    RunPass(m_Updaters, [](Component* c) {
+        c->Update();
+        return !c->m_NoUpdate;
     });
     m_Systems[static_cast<int>(FramePhase::Update)].Invoke();
     AdvanceRoutines();
-    ForEachLive([](Component* c) {
-        if (c->m_Started) c->LateUpdate();
+    RunPass(m_LateUpdaters, [](Component* c) {
+        c->LateUpdate();
+        return !c->m_NoLateUpdate;
     });
     m_Systems[static_cast<int>(FramePhase::LateUpdate)].Invoke();
     Flush();
@@ -128,21 +140,75 @@ void Engine::RunFrame() {
     m_Systems[static_cast<int>(FramePhase::EndOfFrame)].Invoke();
 }
 
-void Engine::StartNewComponents() {
-    // Components added by a Start wait for the next frame, as in the other passes.
-    const std::size_t n = m_Unstarted.size();
+template <typename F>
+void Engine::RunPass(std::vector<Component*>& list, F&& call) {
+    // As ForEachLive, and the list is compacted on the way: a component whose call says its
+    // type has no such hook is dropped. Components added during the pass are kept after it.
+    const std::size_t n = list.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = m_Unstarted[i];
+        Component* c = list[i];
+        if (c->IsActiveAndEnabled() && !call(c)) continue;
+        list[kept++] = c;
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+void Engine::AddToFramePasses(Component* c) {
+    // Components mostly start in the order they came, so this is nearly always an append.
+    auto insert = [c](std::vector<Component*>& list) {
+        if (list.empty() || list.back()->m_Serial < c->m_Serial) {
+            list.push_back(c);
+            return;
+        }
+        auto at = std::upper_bound(list.begin(), list.end(), c->m_Serial, [](std::uint64_t serial, const Component* other) {
+            return serial < other->m_Serial;
+        });
+        list.insert(at, c);
+    };
+    insert(m_Updaters);
+    insert(m_LateUpdaters);
+}
+
+void Engine::StartNewComponents() {
+    if (!m_MayStart) return;
+    m_MayStart = false;
+    // The queue holds every component that came or was enabled since the last pass and has
+    // not started; one that is not active and enabled now comes back when it is. They start
+    // in the order they came, and one enabled by a Start starts in this pass when it comes
+    // after the one that enabled it, as a walk over every component in order would have it.
+    // Components added during the pass, and those enabled behind it, wait for the next one.
+    const std::uint64_t last = m_LastSerial;
+    const auto later = [](const Component* a, const Component* b) { return a->m_Serial > b->m_Serial; };
+    std::vector<Component*> queue;
+    queue.swap(m_Unstarted);
+    std::make_heap(queue.begin(), queue.end(), later);
+    std::vector<Component*> waiting;
+    while (!queue.empty()) {
+        std::pop_heap(queue.begin(), queue.end(), later);
+        Component* c = queue.back();
+        queue.pop_back();
         if (c->IsDestroyed() || c->m_Started) continue;
-        if (!c->IsActiveAndEnabled()) {
-            m_Unstarted[kept++] = c;
+        if (c->m_Serial > last) {
+            waiting.push_back(c);
             continue;
         }
+        if (!c->IsActiveAndEnabled()) continue;
         c->m_Started = true;
+        AddToFramePasses(c);
         c->Start();
+        for (Component* enabled : m_Unstarted) {
+            if (enabled->m_Serial > c->m_Serial && enabled->m_Serial <= last) {
+                queue.push_back(enabled);
+                std::push_heap(queue.begin(), queue.end(), later);
+            } else {
+                waiting.push_back(enabled);
+            }
+        }
+        m_Unstarted.clear();
     }
-    m_Unstarted.erase(m_Unstarted.begin() + static_cast<std::ptrdiff_t>(kept), m_Unstarted.begin() + static_cast<std::ptrdiff_t>(n));
+    m_Unstarted = std::move(waiting);
+    m_MayStart = !m_Unstarted.empty();
 }
 
 void Engine::RunFrames(int frames, double dt) {
@@ -209,8 +275,11 @@ void Engine::Flush() {
         for (auto& object : queue) object->DestroyNow();
     }
     if (m_DestroyedThisFrame > 0) {
-        std::erase_if(m_Components, [](Component* c) { return c->IsDestroyed(); });
-        std::erase_if(m_Unstarted, [](Component* c) { return c->IsDestroyed(); });
+        auto destroyed = [](Component* c) { return c->IsDestroyed(); };
+        std::erase_if(m_Components, destroyed);
+        std::erase_if(m_Updaters, destroyed);
+        std::erase_if(m_LateUpdaters, destroyed);
+        std::erase_if(m_Unstarted, destroyed);
         m_DestroyedThisFrame = 0;
     }
     m_Graveyard.clear();

@@ -57,8 +57,10 @@ public:
 
     // Called by GameObject and Component; not for game code.
     void RegisterComponent(Component* c) {
+        c->m_Serial = ++m_LastSerial;
         m_Components.push_back(c);
         m_Unstarted.push_back(c);
+        m_MayStart = true;
     }
     void QueueDestroy(std::shared_ptr<Object> object);
     void KeepUntilEndOfFrame(std::shared_ptr<Object> object) { m_Graveyard.push_back(std::move(object)); }
@@ -98,14 +100,26 @@ private:
     void DestroySceneObjects(Scene& scene);
     template <typename F>
     void ForEachLive(F&& f);
+    template <typename F>
+    void RunPass(std::vector<Component*>& list, F&& call);
     void StartNewComponents();
+    void AddToFramePasses(Component* c);
 
     std::shared_ptr<Clock> m_Clock;
     double m_LastSeconds = 0;
     std::vector<Component*> m_Components;
-    // The components not started yet, in the order they came: the start pass of a frame
-    // looks only at these. Destroyed ones leave both lists at the end of the frame.
+    // The components not started yet that came or were enabled since the last start pass:
+    // one not started is active and enabled only after one of those, so the pass looks at
+    // these alone. Destroyed ones leave the lists at the end of the frame.
     std::vector<Component*> m_Unstarted;
+    // Whether m_Unstarted holds anything for the next start pass.
+    bool m_MayStart = false;
+    // The started components of the Update and LateUpdate passes, in the order they came;
+    // one whose type keeps the empty hook leaves its list after its first call. Many
+    // components never start (parts of windows not shown yet) and are never looked at.
+    std::vector<Component*> m_Updaters;
+    std::vector<Component*> m_LateUpdaters;
+    std::uint64_t m_LastSerial = 0;
     std::size_t m_DestroyedThisFrame = 0;
     std::vector<std::unique_ptr<RoutineEntry>> m_Routines;
     RoutineHandle m_NextRoutine = 1;

@@ -116,12 +116,14 @@ int Tween::TotalPlaying() {
 TweenPtr Tween::SetEase(Ease ease) {
     m_Ease = ease;
     m_Curve = nullptr;
+    m_HasCurve = false;
     return shared_from_this();
 }
 
 TweenPtr Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
     m_Ease = ease;
     m_Curve = nullptr;
+    m_HasCurve = false;
     m_Overshoot = overshootOrAmplitude;
     m_Period = period;
     return shared_from_this();
@@ -129,6 +131,7 @@ TweenPtr Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
 
 TweenPtr Tween::SetEase(EaseFunction curve) {
     m_Curve = std::move(curve);
+    m_HasCurve = static_cast<bool>(m_Curve);
     return shared_from_this();
 }
 
@@ -253,23 +256,16 @@ void Tween::MarkKilledSilently() {
 void Tween::ReleaseCallbacks() {
     m_OnStart = m_OnUpdate = m_OnStepComplete = m_OnComplete = m_OnKill = m_OnCompleteInternal = nullptr;
     m_Curve = nullptr;
+    m_HasCurve = false;
     OnKilled();
 }
 
 // ---- Timeline ----
 
-namespace {
-// Below this share of a loop's length the quotient of the timeline maths is surely below 1,
-// whatever the rounding of the division would be.
-constexpr double kSurelyFirstLoop = 0.999999;
-}  // namespace
-
-Tween::LoopPos Tween::PositionAt(double e) const {
+Tween::LoopPos Tween::PositionBeyondFirstLoop(double e) const {
     double t = e - m_Delay;
     if (t <= 0) return {0, 0};
     if (m_Duration <= 0) return {Endless() ? 0 : m_Loops - 1, 0};
-    // Well inside the first loop t / m_Duration is below 1 and the division gives nothing
-    // new; most tweens are there on most frames.
     if (t < m_Duration * kSurelyFirstLoop) return {0, t};
     auto k = static_cast<std::int64_t>(std::floor(t / m_Duration));
     double pos = t - static_cast<double>(k) * m_Duration;
@@ -294,7 +290,6 @@ std::int64_t Tween::LoopsDoneAt(double e) const {
     return done;
 }
 
-float Tween::EaseAt(float t) const { return m_Curve ? m_Curve(t) : Evaluate(m_Ease, t, m_Overshoot, m_Period); }
 
 double Tween::Elapsed(bool includeLoops) const {
     if (!includeLoops) return PositionAt(m_Elapsed).pos;

@@ -151,9 +151,19 @@ protected:
         std::int64_t loop;
         double pos;
     };
-    LoopPos PositionAt(double e) const;
+    // Below this share of a loop's length the quotient of the timeline maths is surely below 1,
+    // whatever the rounding of the division would be.
+    static constexpr double kSurelyFirstLoop = 0.999999;
+    LoopPos PositionBeyondFirstLoop(double e) const;
+    LoopPos PositionAt(double e) const {
+        // Well inside the first loop the division gives nothing new, and most tweens are there
+        // on most frames: kept inline, the rest out of line.
+        const double t = e - m_Delay;
+        if (t > 0 && t < m_Duration * kSurelyFirstLoop) return {0, t};
+        return PositionBeyondFirstLoop(e);
+    }
     std::int64_t LoopsDoneAt(double e) const;
-    float EaseAt(float t) const;
+    float EaseAt(float t) const { return m_HasCurve ? m_Curve(t) : Evaluate(m_Ease, t, m_Overshoot, m_Period); }
     bool IsBackwardLoop(std::int64_t loop) const { return m_LoopType == LoopType::Yoyo && (loop % 2) == 1; }
     bool TargetGone() const { return m_DiesWithTarget && !m_Target.IsAlive(); }
 
@@ -193,6 +203,8 @@ protected:
     // Set until the first render after a (re)start: loop ends at time 0 count then.
     bool m_Fresh = true;
     bool m_DiesWithTarget = false;
+    // Whether m_Curve is set, asked every step without reaching for the function's own line.
+    bool m_HasCurve = false;
     std::shared_ptr<const Callback> m_OnUpdate, m_OnStepComplete;
     EaseFunction m_Curve;
     std::shared_ptr<const Callback> m_OnStart, m_OnComplete, m_OnKill;

@@ -25,6 +25,21 @@ bool QuickNumber(std::string_view s, T& out) {
     return ec == std::errc() && ptr == s.data() + s.size();
 }
 
+// Plain digits, nine at most, after an optional minus: nearly every integer cell. Gives what
+// from_chars gives for them.
+bool ShortInt(std::string_view s, int& out) {
+    const std::size_t first = s[0] == '-' ? 1 : 0;
+    if (s.size() == first || s.size() - first > 9) return false;
+    int value = 0;
+    for (std::size_t i = first; i < s.size(); ++i) {
+        const char c = s[i];
+        if (!IsDigit(c)) return false;
+        value = value * 10 + (c - '0');
+    }
+    out = first ? -value : value;
+    return true;
+}
+
 // "123", "-4.5", "0.25": at most 15 digits and no exponent. The digits make an integer that a
 // double holds exactly, and so does the power of ten it is divided by, so the one division
 // rounds correctly and gives what from_chars gives, at a fraction of its cost.
@@ -90,7 +105,7 @@ F Floating(Cell str, F defaultValue) {
 int ParseValue::Int(Cell str, int defaultValue) {
     if (!str || str->empty()) return defaultValue;
     int value = 0;
-    if (QuickNumber(*str, value)) return value;
+    if (ShortInt(*str, value) || QuickNumber(*str, value)) return value;
     NumberText number;
     if (!NumberParser::Read(*str, NumberParser::Any, number) || !NumberParser::ToInt32(number, value)) return defaultValue;
     return value;

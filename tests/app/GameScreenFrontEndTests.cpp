@@ -42,25 +42,6 @@ protected:
         }
         m_FrontEnd.Draw();
     }
-    // The mouse moved to window pixels with the left button held.
-    static void PushDragMotion(SDL_Point at) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = at.x;
-        e.motion.y = at.y;
-        e.motion.state = SDL_BUTTON_LMASK;
-        SDL_PushEvent(&e);
-    }
-    void Drag(SDL_Point from, SDL_Point to, int steps) {
-        PushButton(SDL_MOUSEBUTTONDOWN, from);
-        Frame();
-        for (int i = 1; i <= steps; ++i) {
-            PushDragMotion({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
-            Frame();
-        }
-        PushButton(SDL_MOUSEBUTTONUP, to);
-        Frame();
-    }
 };
 
 MinesController& Mines() { return *MinesController::Instance(); }

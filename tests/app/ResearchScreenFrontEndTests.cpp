@@ -1,15 +1,12 @@
 // The research lab in a real window (SDL's offscreen driver): opened by a real mouse click on
 // the HUD's research button, its board dragged with the mouse, a research bought, and pictures
 // of the lab and its popups kept (RESEARCH_SHOTS names a folder to copy them to).
-#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <string>
 
-#include "GameScreenFixture.h"
+#include "FrontEndFixture.h"
 #include "UiDriver.h"
-#include "platform/render/FrontEnd.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/Research/ResearchController.h"
 #include "screens/Research/ResearchPopups.h"
@@ -17,81 +14,18 @@
 #include "ui/Hud/GUIController.h"
 #include "ui/Windows/WindowController.h"
 
-using game_screen_test::GameScreenTest;
+using game_screen_test::FrontEndTest;
 using testing_support::UiDriver;
 
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
-
-class ResearchScreenFrontEndTest : public GameScreenTest {
+class ResearchScreenFrontEndTest : public FrontEndTest {
 protected:
-    void SetUp() override {
-        GameScreenTest::SetUp();
-        if (!m_FrontEnd.Open(kWidth, kHeight)) GTEST_SKIP() << "no window can be opened here";
-    }
-    void TearDown() override {
-        m_FrontEnd.Close();
-        GameScreenTest::TearDown();
-    }
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60.0) {
-            m_FrontEnd.PumpEvents();
-            Frames(1);
-            m_FrontEnd.Draw();
-        }
-    }
-    static SDL_Point WindowPoint(const engine::GameObject* object) {
-        auto screen = UiDriver::ScreenCenter(object);
-        EXPECT_TRUE(screen.has_value());
-        if (!screen) return {0, 0};
-        return {static_cast<int>(screen->x), kHeight - static_cast<int>(screen->y)};
-    }
-    static void Push(Uint32 type, SDL_Point at, bool pressed) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = at.x;
-            e.motion.y = at.y;
-            e.motion.state = pressed ? SDL_BUTTON_LMASK : 0;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = pressed ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = at.x;
-            e.button.y = at.y;
-        }
-        SDL_PushEvent(&e);
-    }
-    void Click(const engine::GameObject* object) {
-        const SDL_Point at = WindowPoint(object);
-        Push(SDL_MOUSEBUTTONDOWN, at, true);
-        Run(1.0 / 60.0);
-        Push(SDL_MOUSEBUTTONUP, at, false);
-        Run(1.0 / 60.0);
-    }
-    void Drag(SDL_Point from, SDL_Point to, int steps) {
-        Push(SDL_MOUSEBUTTONDOWN, from, true);
-        Run(1.0 / 60.0);
-        for (int i = 1; i <= steps; ++i) {
-            Push(SDL_MOUSEMOTION, {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}, true);
-            Run(1.0 / 60.0);
-        }
-        Push(SDL_MOUSEBUTTONUP, to, false);
-        Run(1.0 / 60.0);
-    }
-    void Shot(const std::string& name) {
-        const auto shot = m_DataDir / name;
-        ASSERT_TRUE(m_FrontEnd.SaveScreenshot(shot.string()));
-        if (const char* keep = std::getenv("RESEARCH_SHOTS"))
-            std::filesystem::copy_file(shot, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
-    }
+    void Shot(const std::string& name) { FrontEndTest::Shot(name, "RESEARCH_SHOTS"); }
     template <typename T>
     static T* Get() {
         return WindowController::Instance()->GetWindow<T>();
     }
-
-    render::FrontEnd m_FrontEnd;
 };
 
 }  // namespace

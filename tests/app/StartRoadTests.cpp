@@ -11,6 +11,7 @@
 #include "Scenes.h"
 #include "UiDriver.h"
 #include "content/bundles/AssetBundleCache.h"
+#include "content/bundles/BundlesDataLoadRequester.h"
 #include "content/bundles/NoInternetPopup.h"
 #include "content/settings/ServerSettings.h"
 #include "content/startup/StartBundlesManager.h"
@@ -172,4 +173,76 @@ TEST_F(StartRoadTest, AServerThatOnlySendsBrokenBundlesLeavesTheStartOnTheShippe
         std::error_code ec;
         EXPECT_FALSE(fs::exists(m_DataDir / "BundleCache", ec) && !fs::is_empty(m_DataDir / "BundleCache", ec));
     }
+}
+
+// A server that takes every bundle request and never answers: its own four tries would hold
+// each bundle for about sixteen minutes.
+TEST_F(StartRoadTest, AServerThatNeverAnswersLeavesTheStartOnTheShippedCopiesAndItsDownloadIsCachedForLater) {
+    ASSERT_TRUE(m_Backend.SetFault(backend::Backend::Bundle, backend::Fault{backend::FaultMode::Hang}));
+    ServerSettings::Set(ServerSettings::ForServer(m_Backend.Url()));
+    const double start = m_Clock->Seconds();
+    Start();
+    // Coarse frames: the bound is in game time, and the loader's time-outs are too.
+    ASSERT_TRUE(RunUntil(InGame, 180 * 4, 0.25)) << "no game scene after three minutes of game time";
+    EXPECT_LT(m_Clock->Seconds() - start, 180.0);
+    EXPECT_GE(m_Backend.Hits(backend::Backend::Bundle), 1);
+    EXPECT_TRUE(Downloaded().empty());
+    EXPECT_TRUE(m_Log.Contains("no answer from the server for [common/localization] in 60 s; the shipped copy serves"));
+    EXPECT_FALSE(m_Log.Contains("could not be loaded; the start steps back"));
+    EXPECT_FALSE(m_Log.Contains("doesn't load bundle"));
+    ASSERT_TRUE(Popup());
+    EXPECT_FALSE(Popup()->IsShown());
+
+    // The download the start stopped waiting for goes on; once the server answers again its
+    // build lands in the cache for the next start, and the copy the game took stays whole.
+    auto* requester = engine::Engine::Get().FindObjectOfType<Common::AssetBundles::BundlesDataLoadRequester>();
+    ASSERT_TRUE(requester);
+    const auto taken = requester->LoadedBundles().at("common/localization");
+    ASSERT_TRUE(m_Backend.SetFault(backend::Backend::Bundle, backend::Fault{}));
+    EXPECT_TRUE(RunUntil([this] { return !Downloaded().empty(); }, 300 * 2, 0.5));
+    EXPECT_EQ(Downloaded(), std::vector<std::string>{"common/localization"});
+    EXPECT_FALSE(Common::AssetBundles::DownloadCache::Versions("common/localization").empty());
+    EXPECT_TRUE(taken->IsAlive());
+    EXPECT_EQ(requester->LoadedBundles().at("common/localization"), taken);
+    EXPECT_TRUE(InGame());
+    EXPECT_FALSE(Popup()->IsShown());
+}
+
+TEST_F(StartRoadTest, AServerThatNeverAnswersABundleWithNoShippedCopyBringsThePopup) {
+    ShipAllBut("windows/windows");
+    ASSERT_TRUE(m_Backend.SetFault(backend::Backend::Bundle, backend::Fault{backend::FaultMode::Hang}));
+    ServerSettings::Set(ServerSettings::ForServer(m_Backend.Url()));
+    const double start = m_Clock->Seconds();
+    Start();
+    ASSERT_TRUE(RunUntil([] { return Popup() && Popup()->IsShown(); }, 180 * 4, 0.25)) << "no popup after three minutes of game time";
+    EXPECT_LT(m_Clock->Seconds() - start, 180.0);
+    EXPECT_FALSE(InGame());
+    EXPECT_TRUE(m_Log.Contains("no answer from the server for [windows/windows] in 60 s; nothing on the device can serve it"));
+    EXPECT_FALSE(m_Log.Contains("successful loading constants bundle"));
+
+    // The popup holds the start.
+    EXPECT_FALSE(RunUntil(InGame, 30 * 4, 0.25));
+    EXPECT_TRUE(Popup()->IsShown());
+    ASSERT_TRUE(m_Backend.SetFault(backend::Backend::Bundle, backend::Fault{}));
+    Seconds(31, 0.25);
+    testing_support::UiDriver::Click(Popup()->ContinueButton());
+    EXPECT_TRUE(RunUntil(InGame, 60 * 4, 0.25));
+}
+
+TEST_F(StartRoadTest, AServerThatAnswersNothingAtAllStillStartsOnTheShippedCopies) {
+    // The region, live-ops, probe and manifest requests hang as well as the bundles.
+    ASSERT_TRUE(m_Backend.SetFault("all", backend::Fault{backend::FaultMode::Hang}));
+    ServerSettings::Set(ServerSettings::ForServer(m_Backend.Url()));
+    const double start = m_Clock->Seconds();
+    Start();
+    ASSERT_TRUE(RunUntil(InGame, 180 * 4, 0.25)) << "no game scene after three minutes of game time";
+    EXPECT_LT(m_Clock->Seconds() - start, 180.0);
+    EXPECT_TRUE(Downloaded().empty());
+    for (const std::string& path : StartBundlesManager::StartBundles())
+        EXPECT_TRUE(m_Log.Contains("Loading " + path + " from streaming assets") || m_Log.Contains("from StreamingAssets: [" + path + "]") ||
+                    m_Log.Contains("no answer from the server for [" + path + "] in 60 s; the shipped copy serves"))
+            << path;
+    EXPECT_FALSE(m_Log.Contains("could not be loaded; the start steps back"));
+    ASSERT_TRUE(Popup());
+    EXPECT_FALSE(Popup()->IsShown());
 }

@@ -285,6 +285,12 @@ void Backend::Reply(const std::string& endpoint, const httplib::Request& req, co
         case FaultMode::Malformed: res.set_content(R"({"status": "0", "data": {"countryCode": DE,}})", "application/json"); return;
         case FaultMode::WrongHash: res.set_content(body + "x", "application/octet-stream"); return;
         case FaultMode::BadEntry: res.set_content(EscapingArchive(), "application/octet-stream"); return;
+        case FaultMode::Hang:
+            // The connection was taken; no status line, no byte ever follows. When the wait
+            // ends the connection closes with nothing said.
+            Wait(Fault::HangMs);
+            res.set_content_provider(body.size() + 1, "application/json", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return;
         case FaultMode::Random: res.set_content(body, "application/json"); return;  // drawn above
         case FaultMode::Huge:
             res.set_chunked_content_provider("application/json", [this](std::size_t offset, httplib::DataSink& sink) {
@@ -391,7 +397,7 @@ void Backend::Route() {
         const std::string endpoint = body.is_object() && body.contains("endpoint") && body["endpoint"].is_string() ? body["endpoint"].get<std::string>() : "";
         if (!fault || !SetFault(endpoint, *fault)) {
             res.status = 400;
-            res.set_content(R"({"status":"1","error":"expected {\"endpoint\": one of geoip, geoip_regional, probe, liveops, balance_version, balance, event_dates, manifest, settings, bundle, \"fault\": none, delay:MS, drop, 500, truncated, malformed, huge, wrong_hash, bad_entry or random:SEED}"})",
+            res.set_content(R"({"status":"1","error":"expected {\"endpoint\": one of geoip, geoip_regional, probe, liveops, balance_version, balance, event_dates, manifest, settings, bundle, \"fault\": none, delay:MS, drop, 500, truncated, malformed, huge, wrong_hash, bad_entry, hang or random:SEED}"})",
                             "application/json");
             return;
         }

@@ -12,7 +12,8 @@
 // list), "settings" (GET /api/manifest/<app>/<platform>/<version>, the project settings) and
 // "bundle" (GET /bundles/<category>/<name>.bundle). The bundle faults "wrong_hash" (bytes that
 // differ from the manifest's hash) and "bad_entry" (an archive with an entry named "../x")
-// apply to "bundle". "random:SEED" draws one of the others for each request the endpoint
+// apply to "bundle"; "hang" takes the request and never answers (until the server stops, or
+// for ten minutes at most). "random:SEED" draws one of the others for each request the endpoint
 // gets, from a sequence seeded by SEED and the endpoint, so a run's faults can be had again;
 // the endpoint "all" sets a fault on every endpoint at once.
 //

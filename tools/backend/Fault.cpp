@@ -13,6 +13,7 @@ std::optional<Fault> Fault::Parse(std::string_view text) {
     if (text == "huge") return Fault{FaultMode::Huge, 0};
     if (text == "wrong_hash") return Fault{FaultMode::WrongHash, 0};
     if (text == "bad_entry") return Fault{FaultMode::BadEntry, 0};
+    if (text == "hang") return Fault{FaultMode::Hang, 0};
     constexpr std::string_view delay = "delay:";
     if (text.substr(0, delay.size()) == delay) {
         std::string_view number = text.substr(delay.size());
@@ -41,6 +42,7 @@ std::string Fault::ToString() const {
         case FaultMode::Huge: return "huge";
         case FaultMode::WrongHash: return "wrong_hash";
         case FaultMode::BadEntry: return "bad_entry";
+        case FaultMode::Hang: return "hang";
         case FaultMode::Random: return "random:" + std::to_string(seed);
     }
     return "none";

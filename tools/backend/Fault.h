@@ -6,7 +6,7 @@
 
 namespace backend {
 
-enum class FaultMode { None, Delay, Drop, ServerError, Truncated, Malformed, Huge, WrongHash, BadEntry, Random };
+enum class FaultMode { None, Delay, Drop, ServerError, Truncated, Malformed, Huge, WrongHash, BadEntry, Hang, Random };
 
 struct Fault {
     FaultMode mode = FaultMode::None;
@@ -14,7 +14,7 @@ struct Fault {
     unsigned seed = 0;  // Random only
 
     // "none", "delay:MS", "drop", "500", "truncated", "malformed", "huge", "wrong_hash",
-    // "bad_entry", "random:SEED"; none for anything else.
+    // "bad_entry", "hang", "random:SEED"; none for anything else.
     static std::optional<Fault> Parse(std::string_view text);
     std::string ToString() const;
 
@@ -22,6 +22,10 @@ struct Fault {
     // of the faults a flaky network or server gives (short delays only, never "huge").
     // `draw` is a uniform number in 0..99, from the endpoint's seeded sequence.
     static Fault Pick(unsigned draw, unsigned delayDraw);
+
+    // How long a "hang" holds a connection without a word at most, so a forgotten client
+    // cannot keep the server's threads for ever; stopping the server lets go at once.
+    static constexpr int HangMs = 10 * 60 * 1000;
 };
 
 }  // namespace backend

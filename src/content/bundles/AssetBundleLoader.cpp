@@ -154,10 +154,11 @@ engine::Routine AssetBundleLoader::DownloadFromServer(std::string fullUrl, std::
             else DownloadCache::Store(bundlePath, hash, bytes);
         }
         if (bundle) {
-            m_AssetBundleCollectionBeta.UnloadBundle(bundlePath, true);
             engine::Debug::Log("Successful download for [" + bundlePath + "]");
             m_AssetBundleCache.ClearOtherCacheBundles(bundlePath, Manifest());
-            m_AssetBundleCollectionBeta.AddRefBundle(bundlePath, bundle, false);
+            // The new build takes the older one's place without unloading it: a download that
+            // ends after the start went on without it must not empty what the game took.
+            m_AssetBundleCollectionBeta.AddRefBundle(bundlePath, bundle, true);
             if (completion) completion(bundle, true);
             co_return;
         }
@@ -232,7 +233,12 @@ engine::Routine AssetBundleLoader::DownloadBundleByUrl(std::string bundlePath, N
     }
     engine::Debug::LogError("you already trying load this bundle, but I allow your code invoke callback, when it's downloaded");
     if (completionCallback) entry->second = Combine(std::move(entry->second), std::move(completionCallback));
-    co_await engine::WaitUntil{[this, bundlePath, alive] { return alive.expired() || m_BundleInLoading.count(bundlePath) == 0; }};
+    {
+        // Named, not a temporary of the co_await expression: GCC 12 may destroy such a
+        // temporary twice when the coroutine resumes.
+        engine::WaitUntil loaded{[this, bundlePath, alive] { return alive.expired() || m_BundleInLoading.count(bundlePath) == 0; }};
+        co_await std::move(loaded);
+    }
     if (alive.expired()) co_return;
     co_await engine::NextFrame{};
     engine::Debug::Log("end download by url");
@@ -322,6 +328,14 @@ std::shared_ptr<LoadedBundle> AssetBundleLoader::GetFromStreaming(const std::str
         return nullptr;
     }
     return m_StreamingAssetsService.LoadFastBundle(m_AssetBundleCollectionBeta, bundlePath);
+}
+
+std::shared_ptr<LoadedBundle> AssetBundleLoader::OpenShippedCopy(const std::string& bundlePath) const {
+    if (!IsRequiredBundle(bundlePath) || !m_StreamingAssetsService.IsExistsInStreamingAsset(bundlePath)) return nullptr;
+    std::string error;
+    auto bundle = LoadedBundle::OpenFile(StreamingAssetsService::PathInStreamingAssets(bundlePath), &error);
+    if (!bundle) engine::Debug::LogError("Loading error in SA " + bundlePath + (error.empty() ? "" : ": " + error));
+    return bundle;
 }
 
 std::shared_ptr<LoadedBundle> AssetBundleLoader::FastLoadLocalBundle(const std::string& bundlePath, NoInternet noInternetCallback, BundleComplete shadowCompletionCallback) {

@@ -72,6 +72,10 @@ public:
     const std::optional<ProjectSettings>& GetProjectSettings() const { return m_ProjectSettings; }
 
     bool IsRequiredBundle(const std::string& bundlePath) const;
+    // The copy of a required bundle shipped with the game, opened on its own: it is not put in
+    // the memory collection, so a download still running for that bundle cannot unload it
+    // from under whoever took it. None when nothing ships for it.
+    std::shared_ptr<LoadedBundle> OpenShippedCopy(const std::string& bundlePath) const;
     void ClearStuckLoadingBundles();
     IManifestLoader& GetManifestLoader() { return m_ManifestLoader; }
     const AssetBundleCache& GetCache() const { return m_AssetBundleCache; }

@@ -114,9 +114,16 @@ void BundlesDataLoadRequester::SendCurrent() {
         Complete(nullptr, false);
         return;
     }
-    auto completion = [this, alive](const std::shared_ptr<LoadedBundle>& bundle, bool success) {
-        if (!alive.expired()) Complete(bundle, success);
+    const int sent = ++m_Sent;
+    auto completion = [this, alive, sent](const std::shared_ptr<LoadedBundle>& bundle, bool success) {
+        if (!alive.expired() && sent == m_Sent) Complete(bundle, success);
     };
+    // Both roads may end up waiting on the server: the local one downloads what the device
+    // lacks.
+    if (m_AnswerDeadline) m_AnswerDeadline->Kill();
+    m_AnswerDeadline = tween::Tween::DelayedCall(ServerAnswerSeconds, [this, alive, sent, name] {
+        if (!alive.expired() && sent == m_Sent) OnNoServerAnswer(name);
+    });
     // The loader's own "no internet" comes with its failed completion, which shows the popup:
     // showing it here as well would run the failure twice.
     auto noInternet = [] {};
@@ -124,8 +131,8 @@ void BundlesDataLoadRequester::SendCurrent() {
         engine::Debug::Log("BundlesDataLoadRequester >>> try load bundle [" + name + "] from server");
         const int index = m_CurrentIndexInCollection;
         StartCoroutine(loader->DownloadBundle(name, completion, noInternet, false,
-                                              [this, alive, index](float progress, const std::string& fileName, float fileLength, const std::string& unit) {
-                                                  if (alive.expired()) return;
+                                              [this, alive, index, sent](float progress, const std::string& fileName, float fileLength, const std::string& unit) {
+                                                  if (alive.expired() || sent != m_Sent) return;
                                                   if (ILoadBundleViewer* viewer = Viewer())
                                                       viewer->LoadingBundleProgress(progress, fileName, fileLength, unit, index + 1,
                                                                                     static_cast<int>(m_Requests.size()));
@@ -137,7 +144,22 @@ void BundlesDataLoadRequester::SendCurrent() {
     if (auto bundle = loader->FastLoadLocalBundle(name, noInternet, completion)) Complete(bundle, true);
 }
 
+void BundlesDataLoadRequester::OnNoServerAnswer(const std::string& name) {
+    AssetBundleLoader* loader = m_BundleController ? m_BundleController->GetAssetBundleLoader() : nullptr;
+    auto shipped = loader ? loader->OpenShippedCopy(name) : nullptr;
+    engine::Debug::LogError("BundlesDataLoadRequester >>> no answer from the server for [" + name + "] in " +
+                            std::to_string(static_cast<int>(ServerAnswerSeconds)) + " s; " +
+                            (shipped ? "the shipped copy serves" : "nothing on the device can serve it"));
+    // A server that swallows one request swallows the next: the rest of the batch comes from
+    // the device until the internet checker asks again.
+    if (m_InternetChecker) m_InternetChecker->SetInternetReachable(false);
+    Complete(shipped, shipped != nullptr);
+}
+
 void BundlesDataLoadRequester::Complete(const std::shared_ptr<LoadedBundle>& bundle, bool success) {
+    if (m_AnswerDeadline) m_AnswerDeadline->Kill();
+    m_AnswerDeadline.reset();
+    ++m_Sent;  // the finished send says nothing more
     if (m_CurrentIndexInCollection < 0 || m_CurrentIndexInCollection >= static_cast<int>(m_Requests.size())) return;
     const std::size_t index = static_cast<std::size_t>(m_CurrentIndexInCollection);
     const std::string name = m_Requests[index].BundleName;

@@ -2,6 +2,8 @@
 // The one service every feature asks for content bundles by path. Requests queue up into a
 // batch that is loaded one bundle at a time (from the server when online, else from the
 // device); every loaded bundle is kept for the run. It loads the localization bundle first.
+// A server that takes the request and never answers does not hold the batch: after a while a
+// shipped bundle is served from its shipped copy, and one without is failed.
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/IDataLoadRequester.h"
 #include "platform/engine/Component.h"
+#include "platform/tween/Tween.h"
 
 namespace Common::AssetBundles {
 
@@ -29,6 +32,11 @@ private:
 class BundlesDataLoadRequester final : public engine::Component, public MasterFSM::IControlEntity, public IDataLoadRequester {
 public:
     static constexpr const char* LocalizationPath = "common/localization";
+    // Seconds of game time a server download may run before a bundle that ships with the game
+    // is taken from its shipped copy (the download goes on, and its build is cached for a later
+    // start); a bundle without one fails then. Shorter than the start's own deadline, so the
+    // start goes on rather than stepping back.
+    static constexpr float ServerAnswerSeconds = 60;
 
     MasterFSM::OperationStatus PreInit() override { return {true, false}; }
     MasterFSM::OperationStatus Initing() override;
@@ -61,6 +69,7 @@ private:
     void SendCurrent();
     void Complete(const std::shared_ptr<LoadedBundle>& bundle, bool success);
     void ShowNoInternet(FailCallback failCallback);
+    void OnNoServerAnswer(const std::string& name);
     void FindServices();
     ILoadBundleViewer* Viewer() const;
 
@@ -70,7 +79,15 @@ private:
     int m_CurrentIndexInCollection = -1;
     std::vector<LoadBundleRequestData> m_Requests;
     bool m_Initialized = false;
+    // Each send's number: what a send that was given up on still says is ignored.
+    int m_Sent = 0;
+    tween::TweenPtr m_AnswerDeadline;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+
+protected:
+    void OnDestroy() override {
+        if (m_AnswerDeadline) m_AnswerDeadline->Kill();
+    }
 
 public:
     ~BundlesDataLoadRequester() override { *m_Alive = false; }

@@ -45,7 +45,10 @@ void BalanceDownloader::CommitVersion() {
 
 engine::Routine BalanceDownloader::CheckTargetVersion() {
     auto transfer = SendGet(BalanceURLVersion, RequestTimeoutSeconds, kMaxVersionReplyBytes);
-    co_await AwaitTransfer(transfer);
+    {
+        engine::Routine wait = AwaitTransfer(transfer);
+        co_await std::move(wait);
+    }
     const net::HttpResponse& response = transfer->Response();
     if (!response.IsSuccess()) {
         engine::Debug::LogError("BalanceDownloader >>> " + Describe(response));
@@ -104,7 +107,10 @@ engine::Routine BalanceDownloader::LoadBalance() {
         co_return;
     }
     auto transfer = SendGet(BalanceURL, RequestTimeoutSeconds, LoaderBalance::m_MaxTextLength);
-    co_await AwaitTransfer(transfer);
+    {
+        engine::Routine wait = AwaitTransfer(transfer);
+        co_await std::move(wait);
+    }
     loader = LoaderBalance::Instance();
     const net::HttpResponse& response = transfer->Response();
     if (!response.IsSuccess()) {

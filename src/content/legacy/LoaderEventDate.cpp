@@ -76,7 +76,10 @@ int LoaderEventDate::ParserDate(const nlohmann::json& json, const std::string& k
 
 engine::Routine LoaderEventDate::Load() {
     auto transfer = SendGet(UpdateInfoURL, RequestTimeoutSeconds, kMaxReplyBytes);
-    co_await AwaitTransfer(transfer);
+    {
+        engine::Routine wait = AwaitTransfer(transfer);
+        co_await std::move(wait);
+    }
     const net::HttpResponse& response = transfer->Response();
     if (!response.IsSuccess()) {
         CallEndProcess();

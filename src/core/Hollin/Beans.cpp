@@ -1,6 +1,8 @@
 #include "core/Hollin/Beans.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -21,10 +23,23 @@ struct Entry {
     bool Alive() const { return !object || (!weak.expired() && !object->IsDestroyed()); }
 };
 
+// A found answer remembered by the address of its type's name: the same address is the same
+// type, and a type met under another address just goes the long way. The answer holds until
+// the table changes (the generation) or its entry dies, as entries never come back to life;
+// a type lookup hashes and compares the type's name, and some are asked every frame.
+struct CachedAnswer {
+    const char* name = nullptr;
+    std::uint64_t generation = 0;
+    const Entry* entry = nullptr;
+};
+
 struct Index {
     std::unordered_map<std::type_index, std::vector<Entry>> byType;
     std::unordered_set<std::type_index> missed;
     std::uint64_t nextId = 1;
+    // Bumped by every change of byType.
+    std::uint64_t generation = 1;
+    std::array<CachedAnswer, 128> answers{};
 };
 
 // Never destroyed: subscriptions held by statics may end after the program's exit began.
@@ -32,6 +47,7 @@ Index& Table() {
     static Index* index = [] {
         auto* made = new Index();
         engine::Engine::Get().OnReset().SubscribeForever([made] {
+            ++made->generation;
             made->byType.clear();
             made->missed.clear();
         });
@@ -58,7 +74,13 @@ const Entry* Answer(Index& index, std::type_index type) {
 
 void* Beans::FindRaw(std::type_index type) {
     Index& index = Table();
-    if (const Entry* entry = Answer(index, type)) return entry->ptr;
+    const char* name = type.name();
+    CachedAnswer& cached = index.answers[(reinterpret_cast<std::uintptr_t>(name) >> 3) % index.answers.size()];
+    if (cached.name == name && cached.generation == index.generation && cached.entry->Alive()) return cached.entry->ptr;
+    if (const Entry* entry = Answer(index, type)) {
+        cached = {name, index.generation, entry};
+        return entry->ptr;
+    }
     index.missed.insert(type);
     return nullptr;
 }
@@ -76,6 +98,7 @@ std::vector<std::type_index> Beans::Missed() {
 engine::Subscription Beans::Enter(std::vector<std::pair<std::type_index, void*>> types, Life life, bool live,
                                   std::type_index owner) {
     Index& index = Table();
+    ++index.generation;
     const std::uint64_t id = index.nextId++;
     std::vector<std::type_index> entered;
     for (auto& [type, ptr] : types) {
@@ -85,6 +108,7 @@ engine::Subscription Beans::Enter(std::vector<std::pair<std::type_index, void*>>
     }
     return engine::Subscription([id, entered = std::move(entered)] {
         Index& index = Table();
+        ++index.generation;
         for (std::type_index type : entered) {
             auto it = index.byType.find(type);
             if (it == index.byType.end()) continue;

@@ -123,7 +123,10 @@ int MasterMachine::StageStep(int position, int& waits) {
 }
 
 engine::Routine MasterMachine::Init() {
-    co_await Pass(false);
+    {
+        engine::Routine pass = Pass(false);
+        co_await std::move(pass);
+    }
     int waits = 0;
     int position = 0;
     while (position < static_cast<int>(m_Stages.size())) {
@@ -136,7 +139,10 @@ engine::Routine MasterMachine::Init() {
         co_await engine::NextFrame{};
         ++position;
     }
-    co_await Pass(true);
+    {
+        engine::Routine pass = Pass(true);
+        co_await std::move(pass);
+    }
     m_Complete = !m_Stopped;
 }
 

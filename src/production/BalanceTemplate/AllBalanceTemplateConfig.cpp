@@ -4,12 +4,12 @@
 
 namespace CoreGameplay::BalanceTemplate {
 
-const CSVParser::CSVTable* LocationBalanceTables::Find(const LineKey& line) const {
+const BalanceTemplateTable* LocationBalanceTables::Find(const LineKey& line) const {
     auto it = m_Tables.find(line);
     return it == m_Tables.end() ? nullptr : &it->second;
 }
 
-bool LocationBalanceTables::Add(const LineKey& line, CSVParser::CSVTable table) {
+bool LocationBalanceTables::Add(const LineKey& line, BalanceTemplateTable table) {
     if (!m_Tables.emplace(line, std::move(table)).second) return false;
     m_Order.push_back(line);
     return true;
@@ -40,14 +40,14 @@ std::shared_ptr<ProductionLineConfig> AllBalanceTemplateConfig::GetBalanceTempla
         DebugExtension::LogError(*this, "GetBalanceTemplateConfig map not locationKey");
         return nullptr;
     }
-    const CSVParser::CSVTable* table = tables->second.Find(line);
+    const BalanceTemplateTable* table = tables->second.Find(line);
     if (!table) {
         DebugExtension::LogError(*this, "GetBalanceTemplateConfig map not lineKey");
         return nullptr;
     }
     const auto& current = m_CurrentProductionLineConfig;
     if (current && current->LocationKey() == location && current->Key() == line) return current;
-    m_CurrentProductionLineConfig = Generator().GetBalanceTemplateConfig(table);
+    m_CurrentProductionLineConfig = Generator().Generate(table->source, table->rules);
     return m_CurrentProductionLineConfig;
 }
 
@@ -60,9 +60,10 @@ std::shared_ptr<const AllBalanceTemplateConfig::LineConfigs> AllBalanceTemplateC
     const auto& current = m_CurrentProductionLineConfigs;
     if (current && !current->empty() && current->front()->LocationKey() == location) return current;
     m_CurrentProductionLineConfigs = std::make_shared<LineConfigs>();
-    for (const LineKey& line : tables->second.Lines())
-        if (auto config = Generator().GetBalanceTemplateConfig(tables->second.Find(line)))
-            m_CurrentProductionLineConfigs->push_back(std::move(config));
+    for (const LineKey& line : tables->second.Lines()) {
+        const BalanceTemplateTable* table = tables->second.Find(line);
+        if (auto config = Generator().Generate(table->source, table->rules)) m_CurrentProductionLineConfigs->push_back(std::move(config));
+    }
     return m_CurrentProductionLineConfigs;
 }
 

@@ -7,7 +7,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/CSVTable.h"
 #include "data/Common/ConfigsProviding/IConfig.h"
 #include "production/BalanceTemplate/GeneratorBalanceTemplateConfig.h"
 #include "production/LocationKeys.h"
@@ -15,18 +14,25 @@
 
 namespace CoreGameplay::BalanceTemplate {
 
+// One table as it was read and checked when the file was parsed: all that generating its
+// line needs, so handing a location out reads no cell again.
+struct BalanceTemplateTable {
+    BalanceTemplateSource source;
+    BalanceCollection rules;
+};
+
 // The tables of one location, in the order they were added.
 class LocationBalanceTables {
 public:
     bool Contains(const LineKey& line) const { return m_Tables.count(line) != 0; }
-    const CSVParser::CSVTable* Find(const LineKey& line) const;
+    const BalanceTemplateTable* Find(const LineKey& line) const;
     // False (and nothing kept) when the line is there already.
-    bool Add(const LineKey& line, CSVParser::CSVTable table);
+    bool Add(const LineKey& line, BalanceTemplateTable table);
     const std::vector<LineKey>& Lines() const { return m_Order; }
 
 private:
     std::vector<LineKey> m_Order;
-    std::unordered_map<LineKey, CSVParser::CSVTable> m_Tables;
+    std::unordered_map<LineKey, BalanceTemplateTable> m_Tables;
 };
 
 class AllBalanceTemplateConfig final : public Common::ConfigsProviding::IConfig {

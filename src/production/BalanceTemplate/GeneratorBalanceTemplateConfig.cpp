@@ -60,8 +60,9 @@ bool GeneratorBalanceTemplateConfig::ReadRange(std::string_view entry, Range& ra
     std::size_t parts = 0;
     std::size_t start = 0;
     while (start <= entry.size()) {
-        std::size_t end = entry.find_first_of(m_RangeSeparators, start);
-        if (end == std::string_view::npos) end = entry.size();
+        // By hand: find_first_of asks the separator set once for every character.
+        std::size_t end = start;
+        while (end < entry.size() && entry[end] != m_RangeSeparators[0] && entry[end] != m_RangeSeparators[1]) ++end;
         if (end > start) {
             const std::string_view part = entry.substr(start, end - start);
             if (parts == 0) first = part;
@@ -326,25 +327,29 @@ int FirstUncovered(const Rules& rules, int from, int to) {
 }
 }  // namespace
 
-bool GeneratorBalanceTemplateConfig::CanGenerate(const BalanceTemplateSource& table) const {
+std::optional<BalanceCollection> GeneratorBalanceTemplateConfig::CheckRules(const BalanceTemplateSource& table) const {
     auto rules = ReadRules(table);
-    if (!rules) return false;
+    if (!rules) return std::nullopt;
     const int target = TargetLevels(*rules);
     const int firstGenerated = static_cast<int>(table.levelRows.size()) + 1;
-    if (firstGenerated > target) return true;
+    if (firstGenerated > target) return rules;
     const int price = FirstUncovered(rules->BalancePriceInfo, firstGenerated, target);
     const int performance = FirstUncovered(rules->BalancePerformanceInfo, firstGenerated, target);
-    if (price == 0 && performance == 0) return true;
+    if (price == 0 && performance == 0) return rules;
     // Generate stops at the first such level and names the price rule when both are missing.
     const int level = price == 0 ? performance : performance == 0 ? price : std::min(price, performance);
     LogUncovered(table, level, level == price);
-    return false;
+    return std::nullopt;
 }
 
 std::shared_ptr<ProductionLineConfig> GeneratorBalanceTemplateConfig::Generate(const BalanceTemplateSource& table) const {
     auto read = ReadRules(table);
     if (!read) return nullptr;
-    const BalanceCollection& rules = *read;
+    return Generate(table, *read);
+}
+
+std::shared_ptr<ProductionLineConfig> GeneratorBalanceTemplateConfig::Generate(const BalanceTemplateSource& table,
+                                                                               const BalanceCollection& rules) const {
     const int target = TargetLevels(rules);
 
     std::vector<ProdInfo> rows = table.levelRows;

@@ -47,9 +47,14 @@ public:
     // rule, a value out of range, or a generated level that no price or performance rule covers.
     std::shared_ptr<ProductionLineConfig> GetBalanceTemplateConfig(const CSVParser::CSVTable* table) const;
     std::shared_ptr<ProductionLineConfig> Generate(const BalanceTemplateSource& table) const;
+    // The same from rules CheckRules gave for the table, which are not read again.
+    std::shared_ptr<ProductionLineConfig> Generate(const BalanceTemplateSource& table, const BalanceCollection& rules) const;
     // Whether Generate would give a line config, decided from the rules alone and with the
     // same message logged when it would not; the level values are not computed.
-    bool CanGenerate(const BalanceTemplateSource& table) const;
+    bool CanGenerate(const BalanceTemplateSource& table) const { return CheckRules(table).has_value(); }
+    // The table's rules when Generate would give a line config; otherwise nothing, logged as
+    // CanGenerate logs it.
+    std::optional<BalanceCollection> CheckRules(const BalanceTemplateSource& table) const;
     // The title keys, the level rows above the first row beginning with '@' and the rule rows
     // below it; blank rows are left out.
     std::optional<BalanceTemplateSource> ReadTable(const CSVParser::CSVTable* table) const;

@@ -19,24 +19,28 @@ Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTem
     if (!m_Generator) m_Generator.emplace();
     auto map = std::make_shared<AllBalanceTemplateConfig::MapTable>();
     for (auto& table : tables) {
-        // A table is kept when it yields a line config; the configs themselves are made again
-        // when a location is handed out, so here only whether one would be made is decided.
+        // A table is kept, read and with its rules, when it yields a line config; the level
+        // values themselves are worked out when a location is handed out.
         std::optional<BalanceTemplateSource> source;
+        std::optional<BalanceCollection> rules;
         try {
             source = m_Generator->ReadTable(&table);
-            if (source && !m_Generator->CanGenerate(*source)) source.reset();
+            if (source) rules = m_Generator->CheckRules(*source);
         } catch (const CSVParser::CSVException& e) {
             DebugExtension::LogError(*this, std::string("MineBalanceTemplate.csv: a table cannot be read: ") + e.what());
-            source.reset();
+            rules.reset();
         }
-        if (!source) continue;
+        if (!rules) continue;
         auto& lines = (*map)[source->location];
         if (lines.Contains(source->line)) {
             DebugExtension::LogError(*this, "Duplicate in file MineBalanceTemplate.csv, locationKey = " + source->location.ToString() +
                                                 ", lineKey = " + source->line.ToString());
             continue;
         }
-        lines.Add(source->line, std::move(table));
+        // The rule texts are read into the rules: only those are kept.
+        source->ruleRows = {};
+        const LineKey line = source->line;
+        lines.Add(line, {std::move(*source), std::move(*rules)});
     }
     return {true, std::make_shared<AllBalanceTemplateConfig>(std::move(map))};
 }

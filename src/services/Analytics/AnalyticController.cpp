@@ -36,7 +36,9 @@ void AnalyticController::Init() {
 
 engine::Routine AnalyticController::WaitForRegion() {
     const auto deadline = engine::Clock::Get().Now() + std::chrono::duration_cast<engine::WallTime::duration>(std::chrono::duration<double>(RegionTimeoutSeconds));
-    co_await engine::WaitUntil{[this, deadline] { return m_RegionManager.TryTakeIPBasedRegion() || engine::Clock::Get().Now() >= deadline; }};
+    // Named, not a temporary of the co_await expression: GCC 12 may destroy such a temporary twice.
+    engine::WaitUntil regionOrDeadline{[this, deadline] { return m_RegionManager.TryTakeIPBasedRegion() || engine::Clock::Get().Now() >= deadline; }};
+    co_await std::move(regionOrDeadline);
     Starter();
 }
 

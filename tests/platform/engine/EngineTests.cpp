@@ -120,6 +120,65 @@ TEST_F(EngineLifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(calls, (std::vector<std::string>{"late:Start", "late:Update", "late:LateUpdate"}));
 }
 
+// The passes skip components that have no hook or have not started; whichever way a
+// component gets going later, it starts then and takes its place in the order it came in.
+TEST_F(EngineLifecycle, ComponentsStartWhenTheyGetGoingAndUpdateInTheOrderTheyCame) {
+    struct Plain : Component {};
+    auto* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    GameObject::Create("a", hidden)->AddComponent<Recorder>()->tag = "a";
+    auto* shown = GameObject::Create("shown");
+    shown->AddComponent<Plain>();
+    shown->AddComponent<Recorder>()->tag = "b";
+    auto* c = shown->AddComponent<Recorder>();
+    c->tag = "c";
+    c->SetEnabled(false);
+    auto* elsewhere = GameObject::Create("elsewhere");
+    elsewhere->SetActive(false);
+    auto* moved = GameObject::Create("d", elsewhere);
+    moved->AddComponent<Recorder>()->tag = "d";
+    Frames(3);
+    calls.clear();
+
+    hidden->SetActive(true);
+    c->SetEnabled(true);
+    moved->SetParent(shown);
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:Start", "c:Start", "d:Start", "a:Update", "b:Update", "c:Update", "d:Update",
+                                               "a:LateUpdate", "b:LateUpdate", "c:LateUpdate", "d:LateUpdate"}));
+    calls.clear();
+    hidden->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:OnDisable", "b:Update", "c:Update", "d:Update", "b:LateUpdate", "c:LateUpdate",
+                                               "d:LateUpdate"}));
+}
+
+// A Start that activates others: those that came after it start in the same pass, those
+// that came before it in the next frame, as a walk over every component in order does.
+TEST_F(EngineLifecycle, AComponentActivatedByAStartStartsInThatPassOnlyWhenItCameLater) {
+    struct Activator : Component {
+        std::vector<GameObject*> targets;
+        void Start() override {
+            for (auto* target : targets) target->SetActive(true);
+        }
+    };
+    auto* before = GameObject::Create("before");
+    before->SetActive(false);
+    before->AddComponent<Recorder>()->tag = "before";
+    auto* activator = GameObject::Create("activator")->AddComponent<Activator>();
+    auto* after = GameObject::Create("after");
+    after->SetActive(false);
+    after->AddComponent<Recorder>()->tag = "after";
+    activator->targets = {before, after};
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"before:Awake", "before:OnEnable", "after:Awake", "after:OnEnable", "after:Start",
+                                               "after:Update", "after:LateUpdate"}));
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"before:Start", "before:Update", "after:Update", "before:LateUpdate", "after:LateUpdate"}));
+}
+
 TEST_F(EngineLifecycle, FocusReachesLiveComponents) {
     GameObject::Create("a")->AddComponent<Recorder>();
     calls.clear();

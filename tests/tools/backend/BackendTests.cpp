@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include <set>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -15,7 +16,7 @@ using backend::FaultMode;
 TEST(Fault, ParsesEveryModeAndRefusesTheRest) {
     EXPECT_EQ(Fault::Parse("delay:250")->delayMs, 250);
     EXPECT_EQ(Fault::Parse("random:42")->seed, 42u);
-    for (const char* text : {"none", "drop", "500", "truncated", "malformed", "huge", "delay:0", "wrong_hash", "bad_entry", "random:7"})
+    for (const char* text : {"none", "drop", "500", "truncated", "malformed", "huge", "delay:0", "wrong_hash", "bad_entry", "hang", "random:7"})
         EXPECT_EQ(Fault::Parse(text)->ToString(), text);
     for (const char* text : {"", "delay:", "delay:-1", "delay:5x", "404", "slow", "random:", "random:x", "random:-3"})
         EXPECT_FALSE(Fault::Parse(text)) << text;
@@ -74,6 +75,21 @@ TEST(Backend, TheControlEndpointSetsFaultsAndTheCountry) {
     ASSERT_TRUE(cut);
     EXPECT_TRUE(nlohmann::json::parse(cut->body, nullptr, false).is_discarded());
     server.Stop();
+}
+
+TEST(Backend, AHangTakesTheRequestAndSaysNothingUntilTheServerStops) {
+    Backend server(Backend::Options{});
+    ASSERT_TRUE(server.Start());
+    ASSERT_TRUE(server.SetFault(Backend::GeoIp, *Fault::Parse("hang")));
+    httplib::Client client("127.0.0.1", server.Port());
+    client.set_read_timeout(3600);  // only the server may end this request
+    httplib::Result reply{nullptr, httplib::Error::Unknown};
+    std::thread request([&] { reply = client.Get("/geoip"); });
+    // Taken: the handler has it. Stopping lets it go without a word, long before the bound.
+    while (server.Hits(Backend::GeoIp) == 0) std::this_thread::yield();
+    server.Stop();
+    request.join();
+    EXPECT_FALSE(reply) << (reply ? reply->status : 0);
 }
 
 TEST(Backend, TheRemoteValuesComeFromTheirFileAndChangeThroughTheControlEndpoint) {

@@ -168,6 +168,7 @@ std::uint64_t SavePassWriter::Recover() {
         }
     }
     m_LastSerial = chosen.serial;
+    m_Written.clear();
     return chosen.serial;
 }
 
@@ -178,9 +179,11 @@ bool SavePassWriter::Write(std::uint64_t serial, const std::vector<Record>& reco
         return true;
     }
     std::error_code ec;
-    if (!fs::is_directory(m_Folder, ec))
+    if (!fs::is_directory(m_Folder, ec)) {
         // A missing folder means the saves were deleted on purpose: do not bring them back.
+        m_Written.clear();
         return Fail(error, "save folder " + m_Folder.string() + " does not exist");
+    }
     const fs::path fresh = Sibling(".new");
     RemoveFolder(fresh);
     if (!fs::create_directory(fresh, ec)) return Fail(error, "cannot create " + fresh.string() + ": " + ec.message());
@@ -192,8 +195,10 @@ bool SavePassWriter::Write(std::uint64_t serial, const std::vector<Record>& reco
     std::string marker = std::to_string(serial) + "\n";
     for (const Record& record : records) {
         if (record.bytes.empty() || record.fileName.empty()) continue;
-        std::string why;
-        if (!WriteFlushed(fresh / record.fileName, record.bytes, &why)) return abandon(why);
+        if (!Unchanged(record) || !LinkedFromCurrent(record.fileName, fresh)) {
+            std::string why;
+            if (!WriteFlushed(fresh / record.fileName, record.bytes, &why)) return abandon(why);
+        }
         written.insert(record.fileName);
         marker += record.fileName + " " + Fingerprint(record.bytes) + "\n";
     }
@@ -214,9 +219,29 @@ bool SavePassWriter::Write(std::uint64_t serial, const std::vector<Record>& reco
     std::string why;
     if (!WriteFlushed(fresh / kMarker, marker, &why)) return abandon(why);
     FlushFolder(fresh);
+    m_Written.clear();
     if (!Swap(error)) return false;
+    for (const Record& record : records)
+        if (!record.bytes.empty() && !record.fileName.empty()) m_Written[record.fileName] = record.bytes;
     m_LastSerial = serial;
     return true;
+}
+
+bool SavePassWriter::Unchanged(const Record& record) const {
+    auto it = m_Written.find(record.fileName);
+    return it != m_Written.end() && it->second == record.bytes;
+}
+
+bool SavePassWriter::LinkedFromCurrent(const std::string& fileName, const fs::path& fresh) const {
+    // The file must still be the one written then: the game only ever replaces files, so one
+    // of another size was put there by someone else and is written again.
+    const fs::path current = m_Folder / fileName;
+    std::error_code ec;
+    const auto size = fs::file_size(current, ec);
+    auto it = m_Written.find(fileName);
+    if (ec || it == m_Written.end() || size != it->second.size()) return false;
+    fs::create_hard_link(current, fresh / fileName, ec);
+    return !ec;
 }
 
 bool SavePassWriter::Swap(std::string* error) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Controllers::DataLoading {
@@ -33,7 +34,8 @@ public:
     std::uint64_t Recover();
 
     // Writes one pass and swaps it in. Files of the save folder the pass does not write
-    // (records of retired controllers, files kept aside) are carried over. A pass whose
+    // (records of retired controllers, files kept aside) are carried over, and so is the file
+    // of a record whose bytes are those this writer put there last: it is on the disk already. A pass whose
     // serial is not above the last one written is older state and is dropped (returns true,
     // `dropped` set). A missing save folder was deleted on purpose and is not brought back.
     bool Write(std::uint64_t serial, const std::vector<Record>& records, std::string* error, bool* dropped = nullptr);
@@ -48,9 +50,15 @@ public:
 private:
     std::filesystem::path Sibling(const char* suffix) const;
     bool Swap(std::string* error);
+    bool Unchanged(const Record& record) const;
+    // Shares the current folder's file of a record with the new pass; false when it cannot.
+    bool LinkedFromCurrent(const std::string& fileName, const std::filesystem::path& fresh) const;
 
     std::filesystem::path m_Folder;
     std::uint64_t m_LastSerial = 0;
+    // What the last pass swapped in wrote, by file name; most records of a pass a minute
+    // after the last one are unchanged, and flushing each of them again costs the most.
+    std::unordered_map<std::string, std::string> m_Written;
 };
 
 }  // namespace Controllers::DataLoading
