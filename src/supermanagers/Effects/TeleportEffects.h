@@ -15,7 +15,7 @@
 #include "supermanagers/Effects/EffectBase.h"
 #include "supermanagers/Effects/ManagerAbilitiesWatch.h"
 #include "supermanagers/Effects/RepeatingCall.h"
-#include "supermanagers/Effects/SpecialEffects.h"
+#include "supermanagers/Effects/BehaviourEffects.h"
 
 class Worker;
 

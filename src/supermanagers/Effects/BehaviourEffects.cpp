@@ -1,4 +1,4 @@
-#include "supermanagers/Effects/SpecialEffects.h"
+#include "supermanagers/Effects/BehaviourEffects.h"
 
 #include <cmath>
 #include <cstdlib>
