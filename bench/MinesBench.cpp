@@ -199,20 +199,28 @@ struct Fixture {
     TradeController* trade = nullptr;
 };
 
+// One frame, timed on the wall clock: seconds.
+double TimedFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    engine::Engine::Get().RunFrames(1, kFrame);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The mean of `seconds` spent over the run's frames, and its share of a 60 fps frame.
+void ReportFrameTime(benchmark::State& state, double seconds) {
+    const double frameMs = seconds * 1000.0 / static_cast<double>(state.iterations());
+    state.counters["frame_ms"] = frameMs;
+    state.counters["share_of_60fps_budget_%"] = frameMs / (kFrame * 1000.0) * 100.0;
+}
+
 void BM_LocationFrame(benchmark::State& state) {
     Fixture fixture;
     double seconds = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        engine::Engine::Get().RunFrames(1, kFrame);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    const double frameMs = seconds * 1000.0 / static_cast<double>(state.iterations());
+    for (auto _ : state) seconds += TimedFrame();
     state.counters["miners"] = fixture.Miners();
     state.counters["traders"] = static_cast<double>(fixture.trade->Workers().size());
     state.counters["lift_running"] = fixture.lift->worker->IsIdle() ? 0 : 1;
-    state.counters["frame_ms"] = frameMs;
-    state.counters["share_of_60fps_budget_%"] = frameMs / (kFrame * 1000.0) * 100.0;
+    ReportFrameTime(state, seconds);
 }
 BENCHMARK(BM_LocationFrame)->Unit(benchmark::kMicrosecond);
 
@@ -221,15 +229,9 @@ BENCHMARK(BM_LocationFrame)->Unit(benchmark::kMicrosecond);
 void BM_LocationFrameWithAllEffects(benchmark::State& state) {
     Fixture fixture(true);
     double seconds = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        engine::Engine::Get().RunFrames(1, kFrame);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    const double frameMs = seconds * 1000.0 / static_cast<double>(state.iterations());
+    for (auto _ : state) seconds += TimedFrame();
     state.counters["miners"] = fixture.Miners();
-    state.counters["frame_ms"] = frameMs;
-    state.counters["share_of_60fps_budget_%"] = frameMs / (kFrame * 1000.0) * 100.0;
+    ReportFrameTime(state, seconds);
 }
 BENCHMARK(BM_LocationFrameWithAllEffects)->Unit(benchmark::kMicrosecond);
 
@@ -254,10 +256,8 @@ void BM_LocationFrameWithCoinFlights(benchmark::State& state) {
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         coins += static_cast<double>(canvas->GetChildCount());
     }
-    const double frameMs = seconds * 1000.0 / static_cast<double>(state.iterations());
     state.counters["coins_in_air"] = coins / static_cast<double>(state.iterations()) - 1;  // less the template
-    state.counters["frame_ms"] = frameMs;
-    state.counters["share_of_60fps_budget_%"] = frameMs / (kFrame * 1000.0) * 100.0;
+    ReportFrameTime(state, seconds);
 }
 BENCHMARK(BM_LocationFrameWithCoinFlights)->Unit(benchmark::kMicrosecond);
 

@@ -2,42 +2,28 @@
 
 namespace Common::Assets {
 
-void AssetHandle::OnCompleted(std::function<void(AssetHandle&)> callback) {
+template <typename Self, typename TResult>
+void CompletingHandle<Self, TResult>::OnCompleted(std::function<void(Self&)> callback) {
     if (!callback) return;
     if (m_Done) {
-        callback(*this);
+        callback(static_cast<Self&>(*this));
         return;
     }
     m_Waiting.push_back(std::move(callback));
 }
 
-void AssetHandle::Complete(std::shared_ptr<const Asset> result, std::string error) {
+template <typename Self, typename TResult>
+void CompletingHandle<Self, TResult>::Complete(TResult result, std::string error) {
     if (m_Done) return;
     m_Done = true;
     m_Result = std::move(result);
     m_Error = std::move(error);
     auto waiting = std::move(m_Waiting);
     m_Waiting.clear();
-    for (auto& callback : waiting) callback(*this);
+    for (auto& callback : waiting) callback(static_cast<Self&>(*this));
 }
 
-void LabelHandle::OnCompleted(std::function<void(LabelHandle&)> callback) {
-    if (!callback) return;
-    if (m_Done) {
-        callback(*this);
-        return;
-    }
-    m_Waiting.push_back(std::move(callback));
-}
-
-void LabelHandle::Complete(std::vector<std::shared_ptr<AssetHandle>> result, std::string error) {
-    if (m_Done) return;
-    m_Done = true;
-    m_Result = std::move(result);
-    m_Error = std::move(error);
-    auto waiting = std::move(m_Waiting);
-    m_Waiting.clear();
-    for (auto& callback : waiting) callback(*this);
-}
+template class CompletingHandle<AssetHandle, std::shared_ptr<const Asset>>;
+template class CompletingHandle<LabelHandle, std::vector<std::shared_ptr<AssetHandle>>>;
 
 }  // namespace Common::Assets

@@ -38,49 +38,51 @@ public:
     const std::string& Sprite() const { return Name(); }
 };
 
+// What both handles share: a load completes once, and whoever waits on it hears of it then,
+// or at once when it already has. `Self` is the handle the callbacks are given.
+template <typename Self, typename TResult>
+class CompletingHandle {
+public:
+    bool IsDone() const { return m_Done; }
+    const TResult& Result() const { return m_Result; }
+    const std::string& Error() const { return m_Error; }
+    // Runs `callback` when the load completes; at once when it has.
+    void OnCompleted(std::function<void(Self&)> callback);
+    // Only the first completion counts.
+    void Complete(TResult result, std::string error);
+
+protected:
+    bool m_Done = false;
+    TResult m_Result;
+    std::string m_Error;
+
+private:
+    std::vector<std::function<void(Self&)>> m_Waiting;
+};
+
 // One load: it completes once, with the asset or with a null result and an error text.
-class AssetHandle {
+class AssetHandle : public CompletingHandle<AssetHandle, std::shared_ptr<const Asset>> {
 public:
     explicit AssetHandle(std::string key) : m_Key(std::move(key)) {}
     const std::string& Key() const { return m_Key; }
-    bool IsDone() const { return m_Done; }
     bool IsReleased() const { return m_Released; }
-    const std::shared_ptr<const Asset>& Result() const { return m_Result; }
-    const std::string& Error() const { return m_Error; }
     // The result as T; null when it is none or another kind of asset.
     template <typename T>
     std::shared_ptr<const T> As() const {
         return std::dynamic_pointer_cast<const T>(m_Result);
     }
-    // Runs `callback` when the load completes; at once when it has.
-    void OnCompleted(std::function<void(AssetHandle&)> callback);
-
-    void Complete(std::shared_ptr<const Asset> result, std::string error);
     void Release() { m_Released = true; }
 
 private:
     std::string m_Key;
-    bool m_Done = false;
     bool m_Released = false;
-    std::shared_ptr<const Asset> m_Result;
-    std::string m_Error;
-    std::vector<std::function<void(AssetHandle&)>> m_Waiting;
 };
 
 // A label's combined load: completes when every asset of the label has.
-class LabelHandle {
-public:
-    bool IsDone() const { return m_Done; }
-    const std::vector<std::shared_ptr<AssetHandle>>& Result() const { return m_Result; }
-    const std::string& Error() const { return m_Error; }
-    void OnCompleted(std::function<void(LabelHandle&)> callback);
-    void Complete(std::vector<std::shared_ptr<AssetHandle>> result, std::string error);
+class LabelHandle : public CompletingHandle<LabelHandle, std::vector<std::shared_ptr<AssetHandle>>> {};
 
-private:
-    bool m_Done = false;
-    std::vector<std::shared_ptr<AssetHandle>> m_Result;
-    std::string m_Error;
-    std::vector<std::function<void(LabelHandle&)>> m_Waiting;
-};
+// Both are built once, in Asset.cpp.
+extern template class CompletingHandle<AssetHandle, std::shared_ptr<const Asset>>;
+extern template class CompletingHandle<LabelHandle, std::vector<std::shared_ptr<AssetHandle>>>;
 
 }  // namespace Common::Assets

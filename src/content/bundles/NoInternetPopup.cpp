@@ -1,6 +1,7 @@
 #include "content/bundles/NoInternetPopup.h"
 
 #include "core/Hollin/Beans.h"
+#include "core/SceneStart/PanelParts.h"
 #include "core/TextLocalizer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -11,47 +12,23 @@
 
 namespace Common::BundlesManagement {
 
-namespace {
-engine::GameObject* Node(const char* name, engine::GameObject* parent, ui::Vector2 size, ui::Vector2 pos) {
-    auto* rt = engine::GameObject::Create(name, parent)->AddComponent<ui::RectTransform>();
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt->GetGameObject();
-}
-
-ui::Image* Box(const char* name, engine::GameObject* parent, ui::Vector2 size, ui::Vector2 pos, engine::Color color) {
-    auto* image = Node(name, parent, size, pos)->AddComponent<ui::Image>();
-    image->color = color;
-    return image;
-}
-
-ui::Text* Label(const char* name, engine::GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const char* key) {
-    auto* text = Node(name, parent, size, pos)->AddComponent<ui::Text>();
-    text->fontSize = fontSize;
-    text->alignment = ui::TextAlignment::Center;
-    text->raycastTarget = false;
-    text->SetText(key);
-    return text;
-}
-}  // namespace
-
 NoInternetPopup* NoInternetPopup::Create(engine::GameObject* parent) {
     auto* root = engine::GameObject::Create("NoInternetPopup", parent);
     auto* canvas = root->AddComponent<ui::Canvas>();
     canvas->sortingOrder = 1200;  // over the loading panel and the forced-update popup
     canvas->FitToScreen();
-    auto* shade = Box("Shade", root, {1080, 1920}, {}, {0, 0, 0, 0.75f});
-    auto* panel = Box("Panel", root, {900, 640}, {0, 80}, {0.2f, 0.22f, 0.3f, 1});
+    auto* shade = PanelParts::Box("Shade", root, {1080, 1920}, {}, {0, 0, 0, 0.75f});
+    auto* panel = PanelParts::Box("Panel", root, {900, 640}, {0, 80}, {0.2f, 0.22f, 0.3f, 1});
     auto* popup = root->AddComponent<NoInternetPopup>();
     popup->m_Root = root;
     popup->m_BackgroundButton = shade->GetGameObject()->AddComponent<ui::Button>();
     popup->m_BackgroundButton->targetGraphic = shade;
-    popup->m_Title = Label("Title", panel->GetGameObject(), {840, 100}, {0, 220}, 56, "NoInternet_Title");
-    popup->m_Message = Label("Message", panel->GetGameObject(), {820, 240}, {0, 40}, 40, "NoInternet_Text");
-    auto* buttonImage = Box("ContinueButton", panel->GetGameObject(), {480, 130}, {0, -200}, {0.3f, 0.68f, 0.25f, 1});
+    popup->m_Title = PanelParts::Label("Title", panel->GetGameObject(), {840, 100}, {0, 220}, 56, "NoInternet_Title");
+    popup->m_Message = PanelParts::Label("Message", panel->GetGameObject(), {820, 240}, {0, 40}, 40, "NoInternet_Text");
+    auto* buttonImage = PanelParts::Box("ContinueButton", panel->GetGameObject(), {480, 130}, {0, -200}, {0.3f, 0.68f, 0.25f, 1});
     popup->m_ContinueButton = buttonImage->GetGameObject()->AddComponent<ui::Button>();
     popup->m_ContinueButton->targetGraphic = buttonImage;
-    popup->m_ButtonText = Label("Text", buttonImage->GetGameObject(), {460, 120}, {}, 48, "NoInternet_Button");
+    popup->m_ButtonText = PanelParts::Label("Text", buttonImage->GetGameObject(), {460, 120}, {}, 48, "NoInternet_Button");
     root->SetActive(false);
     return popup;
 }

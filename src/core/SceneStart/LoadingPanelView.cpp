@@ -1,5 +1,6 @@
 #include "core/SceneStart/LoadingPanelView.h"
 
+#include "core/SceneStart/PanelParts.h"
 #include "core/SceneStart/SwitchScenePanel.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -8,35 +9,18 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-namespace {
-ui::RectTransform* Rect(const char* name, engine::GameObject* parent, ui::Vector2 size, ui::Vector2 pos) {
-    auto* rt = engine::GameObject::Create(name, parent)->AddComponent<ui::RectTransform>();
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
-}
-
-ui::Text* MakeText(const char* name, engine::GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize) {
-    auto* text = Rect(name, parent, size, pos)->GetGameObject()->AddComponent<ui::Text>();
-    text->fontSize = fontSize;
-    text->alignment = ui::TextAlignment::Center;
-    text->raycastTarget = false;
-    return text;
-}
-}  // namespace
-
 LoadingPanelView* LoadingPanelView::Create(LoadingPanelState* state) {
     auto* root = engine::GameObject::Create("LoadingPanel", state->GetGameObject());
     auto* canvas = root->AddComponent<ui::Canvas>();
     canvas->sortingOrder = 1000;  // above everything the game scene draws while it loads
     canvas->FitToScreen();
 
-    auto* background = Rect("Background", root, {1080, 1920}, {})->GetGameObject()->AddComponent<ui::Image>();
+    auto* background = PanelParts::Rect("Background", root, {1080, 1920}, {})->GetGameObject()->AddComponent<ui::Image>();
     background->color = {0.16f, 0.12f, 0.09f, 1};
 
-    auto* frame = Rect("BarFrame", root, {840, 72}, {0, -600})->GetGameObject()->AddComponent<ui::Image>();
+    auto* frame = PanelParts::Rect("BarFrame", root, {840, 72}, {0, -600})->GetGameObject()->AddComponent<ui::Image>();
     frame->color = {0.05f, 0.05f, 0.05f, 1};
-    auto* bar = Rect("Bar", frame->GetGameObject(), {820, 52}, {})->GetGameObject()->AddComponent<ui::Image>();
+    auto* bar = PanelParts::Rect("Bar", frame->GetGameObject(), {820, 52}, {})->GetGameObject()->AddComponent<ui::Image>();
     bar->color = {0.95f, 0.72f, 0.2f, 1};
     bar->type = ui::ImageType::Filled;
     bar->fillMethod = ui::FillMethod::Horizontal;
@@ -45,8 +29,8 @@ LoadingPanelView* LoadingPanelView::Create(LoadingPanelState* state) {
     view->m_Root = root;
     view->m_State = state;
     view->m_Bar = bar;
-    view->m_Percent = MakeText("Percent", root, {400, 80}, {0, -600}, 40);
-    view->m_Label = MakeText("Tip", root, {960, 160}, {0, -780}, 40);
+    view->m_Percent = PanelParts::Label("Percent", root, {400, 80}, {0, -600}, 40);
+    view->m_Label = PanelParts::Label("Tip", root, {960, 160}, {0, -780}, 40);
     // The download's details around the bar, and the build's version in the corner.
     Interfaces::SwitchScenePanel::Create(root);
     Interfaces::SwitchScenePanel::SetVersionText("v" + engine::Application::Version());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/SceneStart/PanelParts.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -14,33 +15,23 @@
 namespace Interfaces {
 
 namespace {
-ui::RectTransform* Rect(const char* name, engine::GameObject* parent, ui::Vector2 size, ui::Vector2 pos) {
-    auto* rt = engine::GameObject::Create(name, parent)->AddComponent<ui::RectTransform>();
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
-}
-
 ui::Text* MakeText(const char* name, engine::GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, ui::TextAlignment alignment) {
-    auto* text = Rect(name, parent, size, pos)->GetGameObject()->AddComponent<ui::Text>();
-    text->fontSize = fontSize;
-    text->alignment = alignment;
-    text->raycastTarget = false;
+    auto* text = PanelParts::Label(name, parent, size, pos, fontSize, {}, alignment);
     text->color = {0.93f, 0.88f, 0.78f, 1};
     return text;
 }
 }  // namespace
 
 SwitchScenePanel* SwitchScenePanel::Create(engine::GameObject* parent) {
-    auto* root = Rect("SwitchScenePanel", parent, {1080, 1920}, {})->GetGameObject();
+    auto* root = PanelParts::Rect("SwitchScenePanel", parent, {1080, 1920}, {})->GetGameObject();
     auto* panel = root->AddComponent<SwitchScenePanel>();
 
     // A thin bar under the main one: the running file's own progress.
-    auto* track = Rect("FileSlider", root, {840, 14}, {0, -654});
+    auto* track = PanelParts::Rect("FileSlider", root, {840, 14}, {0, -654});
     auto* back = track->GetGameObject()->AddComponent<ui::Image>();
     back->color = {0.05f, 0.05f, 0.05f, 1};
     back->raycastTarget = false;
-    auto* fill = Rect("Fill", track->GetGameObject(), {0, 0}, {});
+    auto* fill = PanelParts::Rect("Fill", track->GetGameObject(), {0, 0}, {});
     fill->SetAnchorMin({0, 0});
     fill->SetAnchorMax({0, 1});
     auto* fillImage = fill->GetGameObject()->AddComponent<ui::Image>();

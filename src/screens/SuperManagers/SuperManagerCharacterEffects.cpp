@@ -2,10 +2,12 @@
 
 #include "core/RandomSource.h"
 #include "platform/tween/Tween.h"
+#include "screens/SuperManagers/SuperManagerTweens.h"
 
 using tween::Ease;
 using tween::Tween;
 using tween::TweenPtr;
+using SuperManagerTweens::WorldAxisTo;
 
 namespace {
 
@@ -35,22 +37,6 @@ TweenPtr LocalTo(engine::Ref<engine::GameObject> object, int axis, float to, flo
                                 if (object) (axis == 0 ? object->localPosition.x : object->localPosition.y) = v;
                             },
                             to, seconds)
-        ->SetEase(ease);
-}
-
-TweenPtr WorldTo(engine::Ref<engine::GameObject> object, int axis, std::function<float()> to, float seconds, Ease ease) {
-    auto from = std::make_shared<float>(0.f), end = std::make_shared<float>(0.f);
-    return Tween::Float(0, 1, seconds, [object, axis, from, end](float t) {
-               if (!object) return;
-               engine::Vector3 p = object->GetPosition();
-               (axis == 0 ? p.x : p.y) = *from + (*end - *from) * t;
-               object->SetPosition(p);
-           })
-        ->OnStart([object, axis, from, end, to] {
-            if (!object) return;
-            *from = axis == 0 ? object->GetPosition().x : object->GetPosition().y;
-            *end = to();
-        })
         ->SetEase(ease);
 }
 
@@ -147,13 +133,13 @@ void SuperManagerScientistAttackAnimation::PlayAttackAnimation(std::function<voi
         if (startEffect) startEffect->Play();
     });
     auto x = tween::Sequence::Create();
-    x->Append(WorldTo(projectile, 0, [startX, r] { return startX() - r; }, 0.16f, Ease::InOutSine));
-    x->Append(WorldTo(projectile, 0, [startX] { return startX() - 1; }, 0.32f, Ease::InOutSine));
-    x->Append(WorldTo(projectile, 0, endX, 0.32f, Ease::InOutSine));
+    x->Append(WorldAxisTo(projectile, 0, [startX, r] { return startX() - r; }, 0.16f, Ease::InOutSine));
+    x->Append(WorldAxisTo(projectile, 0, [startX] { return startX() - 1; }, 0.32f, Ease::InOutSine));
+    x->Append(WorldAxisTo(projectile, 0, endX, 0.32f, Ease::InOutSine));
     seq->Insert(0, x);
     auto y = tween::Sequence::Create();
-    y->Append(WorldTo(projectile, 1, [startY, r] { return startY() + r; }, 0.32f, Ease::InOutSine));
-    y->Append(WorldTo(projectile, 1, endY, 0.48f, Ease::InOutSine));
+    y->Append(WorldAxisTo(projectile, 1, [startY, r] { return startY() + r; }, 0.32f, Ease::InOutSine));
+    y->Append(WorldAxisTo(projectile, 1, endY, 0.48f, Ease::InOutSine));
     seq->Insert(0, y);
     // The holder of the ball recoils.
     auto recoil = tween::Sequence::Create();
@@ -217,8 +203,8 @@ void SnowFaling::OnEnable() {
     seq->AppendCallback([flake, home] {
         if (flake) flake->localPosition = home;
     });
-    seq->Append(WorldTo(flake, 0, [end, flake] { return end ? end->GetPosition().x : flake->GetPosition().x; }, timeTween, Ease::Linear));
-    seq->Join(WorldTo(flake, 1, [end, flake] { return end ? end->GetPosition().y : flake->GetPosition().y; }, timeTween, Ease::Linear));
+    seq->Append(WorldAxisTo(flake, 0, [end, flake] { return end ? end->GetPosition().x : flake->GetPosition().x; }, timeTween, Ease::Linear));
+    seq->Join(WorldAxisTo(flake, 1, [end, flake] { return end ? end->GetPosition().y : flake->GetPosition().y; }, timeTween, Ease::Linear));
     seq->AppendCallback([flake, home] {
         if (flake) flake->localPosition = home;
     });

@@ -7,12 +7,14 @@
 #include "platform/engine/Log.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/SuperManagers/SuperManagerTweens.h"
 #include "supermanagers/SuperManager.h"
 #include "supermanagers/SuperManagersController.h"
 
 using tween::Ease;
 using tween::Tween;
 using tween::TweenPtr;
+using SuperManagerTweens::WorldAxisTo;
 
 namespace {
 
@@ -39,29 +41,10 @@ TweenPtr Rotate(engine::Ref<engine::GameObject> object, float to, float seconds,
     }, to, seconds)->SetEase(ease);
 }
 
-// One axis of the world position (0 = x, 1 = y) towards what `to` gives when the step starts.
-TweenPtr MoveAxis(engine::Ref<engine::GameObject> object, int axis, std::function<float()> to, float seconds, Ease ease = Ease::Linear) {
-    auto from = std::make_shared<float>(0.f);
-    auto end = std::make_shared<float>(0.f);
-    return Tween::Float(0, 1, seconds, [object, axis, from, end](float t) {
-               if (!object) return;
-               engine::Vector3 p = object->GetPosition();
-               (axis == 0 ? p.x : p.y) = *from + (*end - *from) * t;
-               object->SetPosition(p);
-           })
-        ->OnStart([object, axis, from, end, to] {
-            if (!object) return;
-            const engine::Vector3 p = object->GetPosition();
-            *from = axis == 0 ? p.x : p.y;
-            *end = to();
-        })
-        ->SetEase(ease);
-}
-
 TweenPtr Move(engine::Ref<engine::GameObject> object, std::function<engine::Vector3()> to, float seconds, Ease ease) {
     auto seq = tween::Sequence::Create();
-    seq->Insert(0, MoveAxis(object, 0, [to] { return to().x; }, seconds, ease));
-    seq->Insert(0, MoveAxis(object, 1, [to] { return to().y; }, seconds, ease));
+    seq->Insert(0, WorldAxisTo(object, 0, [to] { return to().x; }, seconds, ease));
+    seq->Insert(0, WorldAxisTo(object, 1, [to] { return to().y; }, seconds, ease));
     return seq;
 }
 
@@ -258,10 +241,10 @@ void UpgradeManagerAnimation::PlayUpgradeManagerAnimation(std::function<void()> 
     seq->Insert(end, Chain({Rotate(starRef, 10, 0.12f, Ease::InOutSine), Rotate(starRef, -5, 0.22f, Ease::InOutSine), Rotate(starRef, 0, 0.2f, Ease::InOutSine)}));
     const float fly = end + 0.54f + 0.1f;
     seq->Insert(fly, Alpha(m_BlackScreen, 0, 0.5f, Ease::InOutSine));
-    seq->Insert(fly, MoveAxis(starRef, 0, [slot] { return WorldOf(slot).x; }, 0.9f, Ease::InOutSine));
-    seq->Insert(fly, Chain({MoveAxis(starRef, 1, [start] { return WorldOf(start).y + 10; }, 0.2f, Ease::OutSine),
-                            MoveAxis(starRef, 1, [slot] { return WorldOf(slot).y - 2; }, 0.4f, Ease::InOutSine),
-                            MoveAxis(starRef, 1, [slot] { return WorldOf(slot).y; }, 0.25f, Ease::InOutSine)}));
+    seq->Insert(fly, WorldAxisTo(starRef, 0, [slot] { return WorldOf(slot).x; }, 0.9f, Ease::InOutSine));
+    seq->Insert(fly, Chain({WorldAxisTo(starRef, 1, [start] { return WorldOf(start).y + 10; }, 0.2f, Ease::OutSine),
+                            WorldAxisTo(starRef, 1, [slot] { return WorldOf(slot).y - 2; }, 0.4f, Ease::InOutSine),
+                            WorldAxisTo(starRef, 1, [slot] { return WorldOf(slot).y; }, 0.25f, Ease::InOutSine)}));
     seq->Insert(fly, Chain({Scale(starRef, 0.9f, 0.5f, Ease::InOutSine), Scale(starRef, 1.3f, 0.4f, Ease::InOutSine), Scale(starRef, 0.8f, 0.25f, Ease::InSine),
                             Scale(starRef, 1, 0.25f, Ease::InOutSine)}));
     seq->Insert(fly, Chain({Rotate(starRef, -375, 1, Ease::InOutSine), Rotate(starRef, 5, 0.27f, Ease::InOutSine), Rotate(starRef, 0, 0.25f, Ease::InOutSine)}));

@@ -43,7 +43,8 @@ EffectValueRow ActiveEffectLogicActivateManager::GetValueRow(const std::string& 
     return {};
 }
 
-void ActiveEffectLogicActivateManager::AddEffect(const LineKey& lineKey, const SuperManager& manager) {
+void ActiveEffectLogicActivateManager::ForEachOpenEffect(const SuperManager& manager, bool logMissing,
+                                                         const std::function<void(const ActiveEffectSuperManager&, IEffect&)>& act) const {
     const int level = manager.Data()->Level();
     auto& logic = m_Parameters->MapLogicEffects();
     for (const ActiveEffectSuperManager& entry : manager.ManagerConfig().m_ActiveEffects) {
@@ -51,15 +52,21 @@ void ActiveEffectLogicActivateManager::AddEffect(const LineKey& lineKey, const S
         if (entry.IndexEffect.empty()) break;
         auto found = logic.find(entry.IndexEffect);
         if (found == logic.end() || !found->second) {
-            DebugExtension::LogError(*this, "m_MapLogicEffects does not contain " + entry.IndexEffect);
+            if (logMissing) DebugExtension::LogError(*this, "m_MapLogicEffects does not contain " + entry.IndexEffect);
             break;
         }
-        const EffectValueRow value = GetValueRow(entry.IndexEffect, entry.Rarity, manager);
-        if (found->second->IsMassEffect())
-            AddEffectMass(lineKey, *found->second, value, manager.Data()->Id());
-        else
-            AddEffectLine(lineKey, *found->second, value, manager.Data()->Id());
+        act(entry, *found->second);
     }
+}
+
+void ActiveEffectLogicActivateManager::AddEffect(const LineKey& lineKey, const SuperManager& manager) {
+    ForEachOpenEffect(manager, true, [&](const ActiveEffectSuperManager& entry, IEffect& logic) {
+        const EffectValueRow value = GetValueRow(entry.IndexEffect, entry.Rarity, manager);
+        if (logic.IsMassEffect())
+            AddEffectMass(lineKey, logic, value, manager.Data()->Id());
+        else
+            AddEffectLine(lineKey, logic, value, manager.Data()->Id());
+    });
 }
 
 void ActiveEffectLogicActivateManager::AddEffectLine(const LineKey& lineKey, IEffect& logic, const EffectValueRow& value, int managerId) {
@@ -92,18 +99,12 @@ void ActiveEffectLogicActivateManager::AddEffectMass(const LineKey& lineKey, IEf
 }
 
 void ActiveEffectLogicActivateManager::RemoveEffect(const LineKey& lineKey, const SuperManager& manager, const std::string& reasonDeactivateEffect) {
-    const int level = manager.Data()->Level();
-    auto& logic = m_Parameters->MapLogicEffects();
-    for (const ActiveEffectSuperManager& entry : manager.ManagerConfig().m_ActiveEffects) {
-        if (entry.Level > level) continue;
-        if (entry.IndexEffect.empty()) break;
-        auto found = logic.find(entry.IndexEffect);
-        if (found == logic.end() || !found->second) break;
-        if (found->second->IsMassEffect())
-            RemoveEffectMass(lineKey, *found->second, reasonDeactivateEffect);
+    ForEachOpenEffect(manager, false, [&](const ActiveEffectSuperManager&, IEffect& logic) {
+        if (logic.IsMassEffect())
+            RemoveEffectMass(lineKey, logic, reasonDeactivateEffect);
         else
             RemoveEffectLine(lineKey, reasonDeactivateEffect);
-    }
+    });
 }
 
 void ActiveEffectLogicActivateManager::RemoveEffectLine(const LineKey& lineKey, const std::string& reason) {

@@ -7,6 +7,7 @@
 // that already runs (the game start reports running abilities twice) finds its entry and
 // changes nothing, and an end removes the entry of its own line whatever level or stars the
 // manager has gained meanwhile.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "supermanagers/Effects/SuperManagersEffectsConfig.h"
 
 class SuperManager;
+struct ActiveEffectSuperManager;
 
 using EffectEntryPtr = std::shared_ptr<const ActiveEffect>;
 
@@ -86,6 +88,11 @@ public:
     EffectValueRow GetValueRow(const std::string& indexEffect, const std::string& rarity, const SuperManager& manager) const;
 
 private:
+    // The entries the manager's level has opened, with the kind that runs each, in table order.
+    // The walk stops at the first entry without a kind; `logMissing` logs a named kind the
+    // engine does not know.
+    void ForEachOpenEffect(const SuperManager& manager, bool logMissing,
+                           const std::function<void(const ActiveEffectSuperManager& entry, IEffect& logic)>& act) const;
     void AddEffectLine(const LineKey& lineKey, IEffect& logic, const EffectValueRow& value, int managerId);
     void AddEffectMass(const LineKey& lineKey, IEffect& logic, const EffectValueRow& value, int managerId);
     void RemoveEffectLine(const LineKey& lineKey, const std::string& reason);

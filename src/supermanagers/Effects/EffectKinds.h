@@ -5,6 +5,6 @@
 #include "supermanagers/Effects/ModifierEffects.h"
 #include "supermanagers/Effects/GameEffectWorld.h"
 #include "supermanagers/Effects/PiggyBankEffect.h"
-#include "supermanagers/Effects/SpecialEffects.h"
+#include "supermanagers/Effects/BehaviourEffects.h"
 #include "supermanagers/Effects/SuperManagersEffectsParser.h"
 #include "supermanagers/Effects/TeleportEffects.h"

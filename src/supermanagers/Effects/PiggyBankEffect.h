@@ -21,7 +21,7 @@
 #include "supermanagers/Effects/EffectBase.h"
 #include "supermanagers/Effects/PiggyBankData.h"
 #include "supermanagers/Effects/RepeatingCall.h"
-#include "supermanagers/Effects/SpecialEffects.h"
+#include "supermanagers/Effects/BehaviourEffects.h"
 
 class Worker;
 class EffectPiggyBank;

@@ -129,16 +129,9 @@ void EffectTeleporLiftResourcesToTrader::ActiveEffect(const std::shared_ptr<cons
     m_ValueImprovement = effect->ValueAt(0);
     m_CurrentTimeToHit = m_MaxTimeToHit;
     m_CountActiveEffectManager = 0;
-    if (m_Services.managers) {
-        m_Started = {};
-        m_Started = m_Services.managers->OnEffectActivated().Subscribe([this](LineKey, const ProductionEffect*) {
-            if (m_IsActiveEffect) Recount();
-        });
-        m_Ended = {};
-        m_Ended = m_Services.managers->OnEffectEnded().Subscribe([this](LineKey, const ProductionEffect*, std::string) {
-            if (m_IsActiveEffect) Recount();
-        });
-    }
+    m_ManagerAbilities.Watch(m_Services.managers, [this] {
+        if (m_IsActiveEffect) Recount();
+    });
     Recount();
     m_IsActiveEffect = true;
     if (!m_Loop) {
@@ -206,7 +199,6 @@ void EffectTeleporLiftResourcesToTrader::StopLoop() {
 
 void EffectTeleporLiftResourcesToTrader::DeactivateEffect(const std::string&) {
     m_IsActiveEffect = false;
-    m_Started = {};
-    m_Ended = {};
+    m_ManagerAbilities.Stop();
     StopLoop();
 }

@@ -13,8 +13,9 @@
 #include "platform/engine/Event.h"
 #include "platform/tween/Tween.h"
 #include "supermanagers/Effects/EffectBase.h"
+#include "supermanagers/Effects/ManagerAbilitiesWatch.h"
 #include "supermanagers/Effects/RepeatingCall.h"
-#include "supermanagers/Effects/SpecialEffects.h"
+#include "supermanagers/Effects/BehaviourEffects.h"
 
 class Worker;
 
@@ -117,8 +118,7 @@ private:
     int m_CurrentTimeToHit = m_MaxTimeToHit;
     int m_CountActiveEffectManager = 0;
     float m_ValueImprovement = 0;
-    engine::Subscription m_Started;
-    engine::Subscription m_Ended;
+    ManagerAbilitiesWatch m_ManagerAbilities;
     // The one shooting loop; a new start while it runs keeps it.
     std::shared_ptr<bool> m_Loop;
     tween::TweenPtr m_Wait;

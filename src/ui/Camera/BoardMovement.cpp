@@ -35,7 +35,7 @@ void BoardMovement::Update() {
 
 void BoardMovement::ResetMove() {
     m_IsSwiping = false;
-    Release();
+    m_ButtonBlock.Release();
     m_IsInertia = false;
     m_IsZoom = false;
     m_ScrollVelocity = {};
@@ -53,22 +53,12 @@ engine::Vector3 BoardMovement::Convert(engine::Vector2 screen) const {
 
 void BoardMovement::HandleInput() {
     if (!m_InputAdapter || m_IsZoom || m_InputAdapter->MultiTap()) return;
-    if (m_InputAdapter->Down()) {
-        m_IsInertia = false;
-        m_LastPointerPositionWorld = Convert(m_InputAdapter->GetPosition());
-        CheckBlock();
-    } else if (m_InputAdapter->Move()) {
-        m_IsSwiping = true;
-        m_IsInertia = false;
-    } else if (m_InputAdapter->Up()) {
-        m_IsSwiping = false;
-        Release();
-    }
+    if (FollowDragTouch(*m_InputAdapter, m_IsSwiping, m_IsInertia, m_ButtonBlock)) m_LastPointerPositionWorld = Convert(m_InputAdapter->GetPosition());
     if (m_IsSwiping) {
         const engine::Vector3 now = Convert(m_InputAdapter->GetPosition());
         m_Offset = {m_LastPointerPositionWorld.x - now.x, m_LastPointerPositionWorld.y - now.y, 0};
         m_ScrollVelocity = {m_Offset.x, m_Offset.y};
-        if (std::fabs(m_Offset.x) >= m_MinSwipeToMove || std::fabs(m_Offset.y) >= m_MinSwipeToMove) Block();
+        if (std::fabs(m_Offset.x) >= m_MinSwipeToMove || std::fabs(m_Offset.y) >= m_MinSwipeToMove) m_ButtonBlock.Block();
     } else if (std::fabs(m_ScrollVelocity.x) > m_MinSwipeSpeedDontInertia || std::fabs(m_ScrollVelocity.y) > m_MinSwipeSpeedDontInertia) {
         m_IsInertia = true;
     }
@@ -107,9 +97,9 @@ void BoardMovement::Zoom() {
     for (const auto& [id, pointer] : ui::EventSystem::Current().Pointers())
         if (pointer.pressed) touches[id] = pointer.position;
     if (touches.size() == 2) {
-        CheckBlock();
+        m_ButtonBlock.Check();
         // A pinch never taps what it began on.
-        if (m_IsBlockButton) Block();
+        if (m_ButtonBlock.IsBlocking()) m_ButtonBlock.Block();
         m_IsZoom = true;
         m_IsSwiping = false;
         m_IsInertia = false;
@@ -119,7 +109,7 @@ void BoardMovement::Zoom() {
             increment = Distance(a->second, b->second) - Distance(pa->second, pb->second);
     } else if (m_IsZoom && touches.empty()) {
         m_IsZoom = false;
-        Release();
+        m_ButtonBlock.Release();
     }
     m_LastTouches = std::move(touches);
     ApplyZoom(increment);
@@ -146,36 +136,4 @@ void BoardMovement::UpdateLimits() {
     m_LimitYMin = m_LimitsYMin.Lerp(t);
     m_LimitXMax = m_LimitsXMax.Lerp(t);
     m_LimitXMin = m_LimitsXMin.Lerp(t);
-}
-
-// The button under the finger when the touch began; the event system pressed it.
-void BoardMovement::CheckBlock() {
-    if (m_IsBlockButton) return;
-    for (const auto& [id, pointer] : ui::EventSystem::Current().Pointers()) {
-        if (!pointer.pressed) continue;
-        engine::GameObject* pressed = pointer.pointerPress.Get();
-        ui::Button* button = pressed ? pressed->GetComponent<ui::Button>() : nullptr;
-        if (!button) continue;
-        m_SelectButtonStartMove = button;
-        m_IsBlockButton = true;
-        return;
-    }
-}
-
-void BoardMovement::Block() {
-    if (!m_IsBlockButton) return;
-    if (ui::Button* button = m_SelectButtonStartMove.Get(); button && button->interactable) {
-        button->interactable = false;
-        button->RefreshTint();
-    }
-}
-
-void BoardMovement::Release() {
-    if (!m_IsBlockButton) return;
-    if (ui::Button* button = m_SelectButtonStartMove.Get()) {
-        button->interactable = true;
-        button->RefreshTint();
-    }
-    m_SelectButtonStartMove = nullptr;
-    m_IsBlockButton = false;
 }

@@ -10,8 +10,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
-#include "platform/ui/Button.h"
 #include "ui/Camera/ZoomCamera.h"
+#include "ui/Camera/DragButtonBlock.h"
 #include "ui/Input/IInputAdapter.h"
 
 class Window;
@@ -74,9 +74,6 @@ private:
     void LimitPosition();
     void Zoom();
     engine::Vector3 Convert(engine::Vector2 screen) const;
-    void CheckBlock();
-    void Block();
-    void Release();
 
     float m_LimitYMax = 0, m_LimitYMin = 0, m_LimitXMin = 0, m_LimitXMax = 0;
     float m_FactorZoomCamera = 0;
@@ -86,8 +83,7 @@ private:
     bool m_IsSwiping = false;
     bool m_IsInertia = false;
     bool m_IsZoom = false;
-    bool m_IsBlockButton = false;
-    engine::Ref<ui::Button> m_SelectButtonStartMove;
+    DragButtonBlock m_ButtonBlock;
     std::shared_ptr<IInputAdapter> m_InputAdapter;
     // The pressed fingers of the previous frame, for the pinch's change of distance.
     std::map<int, engine::Vector2> m_LastTouches;

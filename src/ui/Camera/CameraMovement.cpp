@@ -6,7 +6,6 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/ui/EventSystem.h"
 #include "ui/Input/InputAdapter.h"
 #include "ui/Windows/WindowController.h"
 
@@ -30,44 +29,12 @@ ui::Vector2 CameraMovement::Convert(ui::Vector2 screen) {
 
 void CameraMovement::Idle() {
     m_IsSwiping = false;
-    Release();
+    m_ButtonBlock.Release();
     m_IsInertia = false;
     m_ScrollVelocity = 0;
 }
 
 void CameraMovement::OnDisable() { Idle(); }
-
-// The button under the finger when the touch began; the event system pressed it.
-void CameraMovement::CheckBlock() {
-    if (m_IsBlockButton) return;
-    for (const auto& [id, pointer] : ui::EventSystem::Current().Pointers()) {
-        if (!pointer.pressed) continue;
-        engine::GameObject* pressed = pointer.pointerPress.Get();
-        ui::Button* button = pressed ? pressed->GetComponent<ui::Button>() : nullptr;
-        if (!button) continue;
-        m_SelectButtonStartMove = button;
-        m_IsBlockButton = true;
-        return;
-    }
-}
-
-void CameraMovement::Block() {
-    if (!m_IsBlockButton) return;
-    if (ui::Button* button = m_SelectButtonStartMove.Get(); button && button->interactable) {
-        button->interactable = false;
-        button->RefreshTint();
-    }
-}
-
-void CameraMovement::Release() {
-    if (!m_IsBlockButton) return;
-    if (ui::Button* button = m_SelectButtonStartMove.Get()) {
-        button->interactable = true;
-        button->RefreshTint();
-    }
-    m_SelectButtonStartMove = nullptr;
-    m_IsBlockButton = false;
-}
 
 void CameraMovement::Update() {
     WindowController* windows = WindowController::Instance();
@@ -76,23 +43,13 @@ void CameraMovement::Update() {
         Idle();
         return;
     }
-    if (m_InputAdapter->Down()) {
-        m_IsInertia = false;
-        m_LastPointerPositionWorld = Convert(m_InputAdapter->GetPosition());
-        CheckBlock();
-    } else if (m_InputAdapter->Move()) {
-        m_IsSwiping = true;
-        m_IsInertia = false;
-    } else if (m_InputAdapter->Up()) {
-        m_IsSwiping = false;
-        Release();
-    }
+    if (FollowDragTouch(*m_InputAdapter, m_IsSwiping, m_IsInertia, m_ButtonBlock)) m_LastPointerPositionWorld = Convert(m_InputAdapter->GetPosition());
     const float dt = static_cast<float>(engine::Time::DeltaTime());
     if (m_IsSwiping) {
         // The touched world point moves with the camera, so the camera glides until that
         // point lies under the finger again.
         m_OffsetY = dt * m_SwipeSpeed * (m_LastPointerPositionWorld.y - Convert(m_InputAdapter->GetPosition()).y);
-        if (std::fabs(m_OffsetY) >= m_MinSwipeToMove) Block();
+        if (std::fabs(m_OffsetY) >= m_MinSwipeToMove) m_ButtonBlock.Block();
         m_ScrollVelocity = m_OffsetY;
     } else if (std::fabs(m_ScrollVelocity) > m_MinSwipeSpeedDontInertia) {
         m_IsInertia = true;

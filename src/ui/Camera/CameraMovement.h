@@ -6,8 +6,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
+#include "ui/Camera/DragButtonBlock.h"
 #include "ui/Input/IInputAdapter.h"
 
 class WindowController;
@@ -49,9 +49,6 @@ protected:
 private:
     void Idle();
     ui::Vector2 Convert(ui::Vector2 screen);
-    void CheckBlock();
-    void Block();
-    void Release();
 
     float m_LimitYMin = 0;
     float m_LimitYMax = 5;
@@ -60,8 +57,7 @@ private:
     bool m_IsMove = true;
     bool m_IsSwiping = false;
     bool m_IsInertia = false;
-    bool m_IsBlockButton = false;
     ui::Vector2 m_LastPointerPositionWorld;
-    engine::Ref<ui::Button> m_SelectButtonStartMove;
+    DragButtonBlock m_ButtonBlock;
     std::shared_ptr<IInputAdapter> m_InputAdapter;
 };

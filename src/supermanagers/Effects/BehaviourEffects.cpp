@@ -1,4 +1,4 @@
-#include "supermanagers/Effects/SpecialEffects.h"
+#include "supermanagers/Effects/BehaviourEffects.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -121,16 +121,9 @@ float ElementalEffect::GetValue(const ::ActiveEffect& effect, const LineKey&) {
 
 void ElementalEffect::ActiveEffect(const std::shared_ptr<const ::ActiveEffect>&) {
     m_CountActiveEffectManager = 0;
-    if (m_Services.managers) {
-        m_Started = {};
-        m_Started = m_Services.managers->OnEffectActivated().Subscribe([this](LineKey, const ProductionEffect*) {
-            if (m_IsActiveEffect) Recount();
-        });
-        m_Ended = {};
-        m_Ended = m_Services.managers->OnEffectEnded().Subscribe([this](LineKey, const ProductionEffect*, std::string) {
-            if (m_IsActiveEffect) Recount();
-        });
-    }
+    m_ManagerAbilities.Watch(m_Services.managers, [this] {
+        if (m_IsActiveEffect) Recount();
+    });
     m_IsActiveEffect = true;
     Recount();
 }
@@ -147,8 +140,7 @@ void ElementalEffect::Recount() {
 
 void ElementalEffect::DeactivateEffect(const std::string&) {
     m_IsActiveEffect = false;
-    m_Started = {};
-    m_Ended = {};
+    m_ManagerAbilities.Stop();
     m_CountActiveEffectManager = 0;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/tween/Tween.h"
 #include "supermanagers/Effects/EffectBase.h"
 #include "supermanagers/Effects/IEffectWorld.h"
+#include "supermanagers/Effects/ManagerAbilitiesWatch.h"
 #include "supermanagers/Effects/RepeatingCall.h"
 
 class ManagerController;
@@ -157,8 +158,7 @@ private:
 
     EffectServices m_Services;
     int m_CountActiveEffectManager = 0;
-    engine::Subscription m_Started;
-    engine::Subscription m_Ended;
+    ManagerAbilitiesWatch m_ManagerAbilities;
 };
 
 class EffectSpeedWorkAndMoveElementalBlue final : public ElementalEffect {

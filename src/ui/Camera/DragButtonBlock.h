@@ -1,0 +1,27 @@
+#pragma once
+// The button a drag began on: the event system pressed it when the finger came down, so a drag
+// that really moves the view turns it off until the finger lifts, and the tap never lands.
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+
+class IInputAdapter;
+
+class DragButtonBlock {
+public:
+    // Remembers the button under a pressed finger, once per touch.
+    void Check();
+    // Turns the remembered button off while the view moves.
+    void Block();
+    // Gives the button back and forgets it.
+    void Release();
+    bool IsBlocking() const { return m_IsBlockButton; }
+
+private:
+    bool m_IsBlockButton = false;
+    engine::Ref<ui::Button> m_SelectButtonStartMove;
+};
+
+// One finger's touch on a drag: coming down stops any glide and notes the button under it,
+// moving makes it a drag, lifting ends the drag and gives the button back. True when the
+// finger came down this frame, so the caller notes where the drag starts.
+bool FollowDragTouch(IInputAdapter& input, bool& swiping, bool& inertia, DragButtonBlock& buttons);
