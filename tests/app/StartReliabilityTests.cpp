@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "ZipArchive.h"
 #include "BackendFixture.h"
 #include "Scenes.h"
 #include "content/bundles/AssetBundleCache.h"
@@ -35,25 +36,7 @@ constexpr int kStarts = 30;
 constexpr int kMinuteOfFrames = 60 * 60;
 const char* const kRebuilt[] = {"common/constants", "windows/windows", "view_common/view_common"};
 
-// An archive of the given entries, as the packer makes one.
-std::string Archive(const std::vector<std::pair<std::string, std::string>>& entries) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_source_keep(target);
-    zip_t* archive = zip_open_from_source(target, ZIP_TRUNCATE, &error);
-    for (const auto& [name, text] : entries) zip_file_add(archive, name.c_str(), zip_source_buffer(archive, text.data(), text.size(), 0), 0);
-    zip_close(archive);
-    std::string bytes;
-    zip_stat_t stat;
-    if (zip_source_stat(target, &stat) == 0 && zip_source_open(target) == 0) {
-        bytes.resize(stat.size);
-        zip_source_read(target, bytes.data(), stat.size);
-        zip_source_close(target);
-    }
-    zip_source_free(target);
-    return bytes;
-}
+std::string Archive(const std::vector<std::pair<std::string, std::string>>& entries) { return testing_support::ZipArchive(entries); }
 
 // The entries of an archive, in its order.
 std::vector<std::pair<std::string, std::string>> Entries(const std::string& bytes) {

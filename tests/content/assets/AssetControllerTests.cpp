@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ZipArchive.h"
 #include "EngineFixture.h"
 #include "content/assets/AssetController.h"
 #include "content/assets/BundleAssetFacility.h"
@@ -20,24 +21,7 @@ using Common::Assets::TextAsset;
 
 namespace {
 
-std::string Archive(const std::vector<std::pair<std::string, std::string>>& entries) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_source_keep(target);
-    zip_t* archive = zip_open_from_source(target, ZIP_TRUNCATE, &error);
-    for (const auto& [name, text] : entries) zip_file_add(archive, name.c_str(), zip_source_buffer(archive, text.data(), text.size(), 0), 0);
-    zip_close(archive);
-    std::string bytes;
-    zip_stat_t stat;
-    if (zip_source_stat(target, &stat) == 0 && zip_source_open(target) == 0) {
-        bytes.resize(stat.size);
-        zip_source_read(target, bytes.data(), stat.size);
-        zip_source_close(target);
-    }
-    zip_source_free(target);
-    return bytes;
-}
+std::string Archive(const std::vector<std::pair<std::string, std::string>>& entries) { return testing_support::ZipArchive(entries); }
 
 // One bundle with a config, two sprites and a label over all three.
 class AssetControllerTest : public testing_support::EngineTest {
