@@ -91,20 +91,7 @@ void ResearchWindow::BeforeClose() {
         row->SetMapStack(locations->CurrentIsland());
         return;
     }
-    switch (locations->CurrentIsland()) {
-        case Island::Island1: row->SetDefaultStack(); break;
-        case Island::Island2: row->SetDefaultStackIsland2(); break;
-        case Island::Island3: row->SetDefaultStackIsland3(); break;
-        case Island::Island4: row->SetDefaultStackIsland4(); break;
-        case Island::Island5: row->SetDefaultStackIsland5(); break;
-        case Island::Island6: row->SetDefaultStackIsland6(); break;
-        case Island::EventLocation: row->SetEventStack(); break;
-        case Island::WeekendIsland: row->SetWeekendStack(); break;
-        case Island::Continent1: row->SetDefaultStackContinent1(); break;
-        case Island::Continent2: row->SetDefaultStackContinent2(); break;
-        case Island::Continent3: row->SetDefaultStackContinent3(); break;
-        default: break;
-    }
+    row->SetIslandStack(locations->CurrentIsland());
 }
 
 ResearchWindow& ResearchWindow::SetDescriptions(const std::vector<ResearchDescription>& descriptions) {

@@ -54,6 +54,24 @@ void CurrencyIndicators::SetStack(const Stack& types) {
     Relayout();
 }
 
+void CurrencyIndicators::SetIslandStack(Island island) {
+    switch (island) {
+        case Island::Island1: SetDefaultStack(); break;
+        case Island::Island2: SetDefaultStackIsland2(); break;
+        case Island::Island3: SetDefaultStackIsland3(); break;
+        case Island::Island4: SetDefaultStackIsland4(); break;
+        case Island::Island5: SetDefaultStackIsland5(); break;
+        case Island::Island6: SetDefaultStackIsland6(); break;
+        case Island::EventLocation: SetEventStack(); break;
+        case Island::WeekendIsland: SetWeekendStack(); break;
+        case Island::Continent1: SetDefaultStackContinent1(); break;
+        case Island::Continent2: SetDefaultStackContinent2(); break;
+        case Island::Continent3: SetDefaultStackContinent3(); break;
+        case Island::None:
+        case Island::Island7: break;
+    }
+}
+
 void CurrencyIndicators::SetMapStack(Island island) {
     auto it = _map.find(island);
     SetStack(it != _map.end() ? it->second : _mapDefault);

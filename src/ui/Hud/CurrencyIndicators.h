@@ -41,6 +41,8 @@ public:
     void SetDefaultStackContinent3() { SetStack(_continent3); }
     void SetEventStack() { SetStack(_event); }
     void SetWeekendStack() { SetStack(_weekend); }
+    // The row of the island the player is on; an island with no row of its own keeps the one shown.
+    void SetIslandStack(Island island);
     void SetMapStack(Island island);
     // Shows only the indicators of islands the player can play.
     void SetMapStack(const Stack& types);
