@@ -10,6 +10,7 @@
 
 #include "RatioReporter.h"
 
+#include "data/CSVMaster.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "production/BalanceTemplate/MineBalanceTemplateConfigsParser.h"
@@ -83,6 +84,15 @@ void BM_SplitTemplates(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 
+// The tables alone, cut into rows and cells, without reading any of them.
+void BM_ParseTemplateTables(benchmark::State& state) {
+    for (auto _ : state) {
+        auto tables = CSVParser::CSVMaster::ParseMultiCSV(TemplateText());
+        benchmark::DoNotOptimize(tables.size());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(TemplateText().size()));
+}
+
 // Parsing checks every table by generating it once.
 void BM_ParseTemplates(benchmark::State& state) {
     for (auto _ : state) {
@@ -124,6 +134,7 @@ void BM_GenerateOneLocation(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_SplitTemplates)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseTemplateTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseTemplates)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseAndGenerateEveryLocation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GenerateOneLocation)->Unit(benchmark::kMillisecond);

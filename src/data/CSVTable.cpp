@@ -4,12 +4,19 @@
 
 namespace CSVParser {
 
-CSVTable::CSVTable()
-    : m_Header(std::make_shared<TableHeaderValues>()), m_Store(std::make_shared<CellStore>()), m_Rows(std::make_shared<std::vector<TableRow>>()) {}
+CSVTable::CSVTable(std::shared_ptr<CellStore> store)
+    : m_Cells(std::make_shared<TableCells>(TableCells{std::make_shared<TableHeaderValues>(), std::move(store), {}})),
+      m_Rows(std::make_shared<std::vector<TableRow>>()) {}
 
-CSVTable::CSVTable(const CSVTable& source, const TableRowRange& range)
-    : m_Header(source.m_Header), m_Store(source.m_Store), m_Rows(std::make_shared<std::vector<TableRow>>()) {
+CSVTable::CSVTable(const CSVTable& source, const TableRowRange& range) : m_Cells(source.m_Cells), m_Rows(std::make_shared<std::vector<TableRow>>()) {
     for (const TableRow* row : range.GetRows()) m_Rows->push_back(*row);
+}
+
+void CSVTable::AddRow(std::span<const Cell> cells) {
+    std::vector<Cell>& block = m_Cells->cells;
+    const auto first = static_cast<std::uint32_t>(block.size());
+    block.insert(block.end(), cells.begin(), cells.end());
+    m_Rows->emplace_back(m_Cells, first, static_cast<std::uint32_t>(cells.size()));
 }
 
 const TableRow& CSVTable::GetRow(int row) const {
@@ -25,12 +32,14 @@ const TableRowRange* CSVTable::GetRowRange(std::string_view name) const {
 }
 
 void CSVTable::FillTableByGrid(const std::vector<std::vector<std::string>>& grid) {
+    // A block of its own: rows copied out of the table keep reading the cells they had.
+    m_Cells = std::make_shared<TableCells>(TableCells{m_Cells->header, m_Cells->store, {}});
     m_Rows->clear();
+    std::vector<Cell> cells;
     for (const auto& line : grid) {
-        std::vector<Cell> cells;
-        cells.reserve(line.size());
-        for (const auto& text : line) cells.emplace_back(m_Store->owned.emplace_back(text));
-        AddRow(std::move(cells));
+        cells.clear();
+        for (const auto& text : line) cells.emplace_back(m_Cells->store->owned.emplace_back(text));
+        AddRow(cells);
     }
 }
 

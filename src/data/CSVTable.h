@@ -1,7 +1,6 @@
 #pragma once
 // A parsed table: its header values, its data rows in text order and its named ranges. The
 // cells are views into the table's own copy of the text, kept alive by every row.
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,17 +19,12 @@
 
 namespace CSVParser {
 
-// The text the cells of one parse look into, and the few cell texts that had to be rebuilt
-// (quoted cells with doubled quotes, cells filled in by code).
-struct CellStore {
-    std::string text;
-    std::deque<std::string> owned;
-};
-
 class CSVTable final : public IHasCSVColumns {
 public:
     // An empty table.
-    CSVTable();
+    CSVTable() : CSVTable(std::make_shared<CellStore>()) {}
+    // An empty table whose cells will look into `store`.
+    explicit CSVTable(std::shared_ptr<CellStore> store);
     // The rows Start to End of `source`, sharing its header values; no ranges.
     CSVTable(const CSVTable& source, const TableRowRange& range);
     CSVTable(const CSVTable&) = delete;
@@ -41,13 +35,14 @@ public:
     const std::vector<TableRow>& Rows() const { return *m_Rows; }
     const std::vector<TableRowRange>& Ranges() const { return m_Ranges; }
     int RowsCount() const { return static_cast<int>(m_Rows->size()); }
-    int Width() const { return m_Header->Width; }
-    const TableHeaderValues& HeaderValues() const { return *m_Header; }
-    void SetHeaderValues(std::shared_ptr<TableHeaderValues> header) { m_Header = std::move(header); }
-    const TableLayout& HeaderInfo() const { return m_Header->Info; }
-    const ScriptedCell* Title() const { return m_Header->Title ? &*m_Header->Title : nullptr; }
+    int Width() const { return Header().Width; }
+    const TableHeaderValues& HeaderValues() const { return Header(); }
+    // For the table and every row of it.
+    void SetHeaderValues(std::shared_ptr<TableHeaderValues> header) { m_Cells->header = std::move(header); }
+    const TableLayout& HeaderInfo() const { return Header().Info; }
+    const ScriptedCell* Title() const { return Header().Title ? &*Header().Title : nullptr; }
     // The title's name; empty without a title line.
-    std::string Name() const { return m_Header->Title ? m_Header->Title->Name() : std::string(); }
+    std::string Name() const { return Header().Title ? Header().Title->Name() : std::string(); }
 
     // Throws CSVException for a row outside the table.
     const TableRow& GetRow(int row) const;
@@ -61,7 +56,7 @@ public:
     }
     // The cell at a position counted from the group's first column (from column 0 for no group).
     Cell GetValue(std::optional<std::string_view> rangeName, int columnInGroup, int row) const {
-        return GetRow(row)[m_Header->GetColumnInGroupIndex(rangeName, columnInGroup)];
+        return GetRow(row)[Header().GetColumnInGroupIndex(rangeName, columnInGroup)];
     }
     // Typed forms; an unreadable cell gives T's zero.
     template <typename T>
@@ -91,23 +86,28 @@ public:
     // The rows become the given cells (copied into the table); the header stays.
     void FillTableByGrid(const std::vector<std::vector<std::string>>& grid);
 
-    int GetColumnIndex(std::string_view columnName) const override { return m_Header->GetColumnIndex(columnName); }
+    int GetColumnIndex(std::string_view columnName) const override { return Header().GetColumnIndex(columnName); }
     int GetColumnIndex(std::optional<std::string_view> groupName, std::string_view columnName) const override {
-        return m_Header->GetColumnIndex(groupName, columnName);
+        return Header().GetColumnIndex(groupName, columnName);
     }
     int GetColumnIndexByMapping(std::span<const std::string_view> mappingPath) const override {
-        return m_Header->GetColumnIndexByMapping(mappingPath);
+        return Header().GetColumnIndexByMapping(mappingPath);
     }
 
     // Used by the parser while it fills the table.
-    std::shared_ptr<TableHeaderValues>& MutableHeader() { return m_Header; }
-    std::shared_ptr<CellStore>& Store() { return m_Store; }
-    void AddRow(std::vector<Cell> cells) { m_Rows->emplace_back(std::move(cells), m_Header, m_Store); }
+    TableHeaderValues& MutableHeader() { return *m_Cells->header; }
+    // The cells are copied into the table's block; views into the store stay views.
+    void AddRow(std::span<const Cell> cells);
+    // The cells already in the block at `first` become a row.
+    void AddRowAt(std::uint32_t first, std::uint32_t width) { m_Rows->emplace_back(m_Cells, first, width); }
+    std::vector<Cell>& CellBlock() { return m_Cells->cells; }
+    void ReserveRows(std::size_t rows) { m_Rows->reserve(rows); }
     void AddRange(ScriptedCell title, int start, int end) { m_Ranges.emplace_back(std::move(title), start, end, m_Rows); }
 
 private:
-    std::shared_ptr<TableHeaderValues> m_Header;
-    std::shared_ptr<CellStore> m_Store;
+    const TableHeaderValues& Header() const { return *m_Cells->header; }
+
+    std::shared_ptr<TableCells> m_Cells;
     std::shared_ptr<std::vector<TableRow>> m_Rows;
     std::vector<TableRowRange> m_Ranges;
 };

@@ -40,33 +40,59 @@ bool ShortInt(std::string_view s, int& out) {
     return true;
 }
 
-// "123", "-4.5", "0.25": at most 15 digits and no exponent. The digits make an integer that a
-// double holds exactly, and so does the power of ten it is divided by, so the one division
-// rounds correctly and gives what from_chars gives, at a fraction of its cost.
+// "123", "-4.5", "0.25", "1.5e+15": digits that make an integer a double holds exactly
+// (below 2^53) and a power of ten a double also holds exactly (up to 1e22). One multiplication
+// or division of the two then rounds correctly, so this gives what from_chars gives, at a
+// fraction of its cost. Anything else is left to the long way.
 bool ShortDecimal(std::string_view s, double& out) {
-    static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    std::size_t i = 0;
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::uint64_t kExact = std::uint64_t{1} << 53;
+    const std::size_t n = s.size();
     const bool negative = s[0] == '-';
-    if (negative) i = 1;
+    std::size_t i = negative ? 1 : 0;
+    // The digits before the point, then those after it, each in a tight loop; an unsigned
+    // overflow past 19 digits is harmless, as such a text is refused below.
     std::uint64_t mantissa = 0;
-    int digits = 0;
-    int fraction = -1;  // digits after the point; -1 before it
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        if (IsDigit(c)) {
-            if (++digits > 15) return false;
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-            if (fraction >= 0) ++fraction;
-        } else if (c == '.' && fraction < 0) {
-            fraction = 0;
-        } else {
-            return false;
-        }
+    const std::size_t wholeStart = i;
+    for (; i < n && IsDigit(s[i]); ++i) mantissa = mantissa * 10 + static_cast<std::uint64_t>(s[i] - '0');
+    std::size_t digits = i - wholeStart;
+    int fraction = -1;  // digits after the point; -1 without a point
+    if (i < n && s[i] == '.') {
+        const std::size_t fractionStart = ++i;
+        for (; i < n && IsDigit(s[i]); ++i) mantissa = mantissa * 10 + static_cast<std::uint64_t>(s[i] - '0');
+        fraction = static_cast<int>(i - fractionStart);
+        digits += i - fractionStart;
     }
     // "1." and "." are left to the long way, as is anything without digits.
-    if (digits == 0 || fraction == 0) return false;
+    if (digits == 0 || digits > 19 || fraction == 0 || mantissa > kExact) return false;
+    int exponent = 0;
+    if (i < n) {
+        if (s[i] != 'e' && s[i] != 'E') return false;
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (s[i] == '+' || s[i] == '-')) negativeExponent = s[i++] == '-';
+        if (i == n || n - i > 3) return false;
+        for (; i < n; ++i) {
+            if (!IsDigit(s[i])) return false;
+            exponent = exponent * 10 + (s[i] - '0');
+        }
+        if (negativeExponent) exponent = -exponent;
+    }
+    exponent -= fraction > 0 ? fraction : 0;
     double value = static_cast<double>(mantissa);
-    if (fraction > 0) value /= kPow10[fraction];
+    if (exponent < 0) {
+        if (exponent < -22) return false;
+        value /= kPow10[-exponent];
+    } else if (exponent > 0) {
+        // A short mantissa can take some of a large exponent and stay exact.
+        while (exponent > 22) {
+            if (mantissa > kExact / 10) return false;
+            mantissa *= 10;
+            --exponent;
+        }
+        value = static_cast<double>(mantissa) * kPow10[exponent];
+    }
     out = negative ? -value : value;
     return true;
 }

@@ -1,5 +1,7 @@
 #include "data/ParsingProcess.h"
 
+#include <cstdint>
+
 #include "core/TextUtility.h"
 #include "data/CSVConst.h"
 #include "data/CSVException.h"
@@ -61,6 +63,7 @@ ParsingProcess& ParsingProcess::SetCSV(std::string text) {
     store = std::make_shared<CellStore>();
     store->text = std::move(text);
     input = store->text;
+    lastHeaderText = {};
     // Tables exported from spreadsheets start with a UTF-8 byte-order mark, which is no text
     // of the first cell.
     pointer = input.starts_with("\xEF\xBB\xBF") ? 3 : 0;
@@ -84,52 +87,59 @@ ParsingProcess& ParsingProcess::SetRegionsToParse(bool allowInsertRanges, const 
     return SetRegionsToParse(regions);
 }
 
-ParsingProcess::ReadCell ParsingProcess::NextCell(bool keepText) {
+inline bool ParsingProcess::NextCell(bool keepText, Cell& cell) {
     const std::size_t n = input.size();
     const std::size_t p = pointer;
     const char c = input[p];
     if (c == '\n') {
         pointer = p + 1;
-        return {std::string_view(), true};
+        cell = std::string_view();
+        return true;
     }
     if (c == '\r' && p + 1 < n && input[p + 1] == '\n') {
         pointer = p + 2;
-        return {std::string_view(), true};
+        cell = std::string_view();
+        return true;
     }
     if (c == ',') {
         pointer = p + 1;
-        return {std::string_view(), false};
+        cell = std::string_view();
+        return false;
     }
-    if (c != '"') {
-        // The first character is never a separator here: a lone CR starts a cell.
-        std::size_t j = p + 1;
-        while (j < n && input[j] != ',' && input[j] != '\n' && input[j] != '\r') ++j;
-        const std::string_view cell = input.substr(p, j - p);
-        if (j >= n) {
-            pointer = n;
-            return {cell, true};
-        }
-        if (input[j] == ',') {
-            pointer = j + 1;
-            return {cell, false};
-        }
-        pointer = input[j] == '\n' ? j + 1 : std::min(j + 2, n);
-        return {cell, true};
+    if (c == '"') return NextQuotedCell(keepText, cell);
+    // The first character is never a separator here: a lone CR starts a cell.
+    std::size_t j = p + 1;
+    while (j < n && input[j] != ',' && input[j] != '\n' && input[j] != '\r') ++j;
+    cell = input.substr(p, j - p);
+    if (j >= n) {
+        pointer = n;
+        return true;
     }
+    if (input[j] == ',') {
+        pointer = j + 1;
+        return false;
+    }
+    pointer = input[j] == '\n' ? j + 1 : std::min(j + 2, n);
+    return true;
+}
 
+bool ParsingProcess::NextQuotedCell(bool keepText, Cell& cell) {
+    const std::size_t n = input.size();
+    const std::size_t p = pointer;
     const std::size_t start = p + 1;
     std::size_t j = start;
     bool doubled = false;
-    ReadCell result;
+    bool endsLine = true;
+    std::string_view raw;
     for (;;) {
         if (j >= n) {
-            result = {input.substr(start), true};
+            raw = input.substr(start);
             pointer = n;
             break;
         }
         if (j == n - 1) {
             // The text's last character closes the cell, whatever it is.
-            result = {input.substr(start, j - start), true};
+            raw = input.substr(start, j - start);
             pointer = n;
             break;
         }
@@ -141,7 +151,8 @@ ParsingProcess::ReadCell ParsingProcess::NextCell(bool keepText) {
                 continue;
             }
             if (next == ',' || next == '\n' || next == '\r') {
-                result = {input.substr(start, j - start), next != ','};
+                raw = input.substr(start, j - start);
+                endsLine = next != ',';
                 pointer = next == '\r' ? std::min(j + 3, n) : j + 2;
                 break;
             }
@@ -149,21 +160,23 @@ ParsingProcess::ReadCell ParsingProcess::NextCell(bool keepText) {
         }
         ++j;
     }
+    cell = raw;
     if (doubled && keepText) {
         std::string& text = store->owned.emplace_back();
-        const std::string_view raw = *result.cell;
         text.reserve(raw.size());
         for (std::size_t i = 0; i < raw.size(); ++i) {
             text.push_back(raw[i]);
             if (raw[i] == '"' && i + 1 < raw.size() && raw[i + 1] == '"') ++i;
         }
-        result.cell = std::string_view(text);
+        cell = std::string_view(text);
     }
-    return result;
+    return endsLine;
 }
 
 bool ParsingProcess::HeaderStartsAt(std::size_t position) const {
     if (position + 9 >= input.size()) return false;
+    // Nearly every line starts with neither, and is told apart at once.
+    if (input[position] != '"' && input[position] != CSVConst::AUTO_HEADER_TAG[0]) return false;
     return StripLeadingQuotes(input.substr(position, 9)).starts_with(CSVConst::AUTO_HEADER_TAG);
 }
 
@@ -171,7 +184,8 @@ int ParsingProcess::CountWidth() {
     const std::size_t saved = pointer;
     int count = 0;
     while (pointer < input.size()) {
-        const bool ends = NextCell(false).endsLine;
+        Cell ignored;
+        const bool ends = NextCell(false, ignored);
         if (++count > CSVConst::MAX_WIDTH) {
             pointer = saved;
             throw CSVException(TextUtility::Concat({"The first line of the table has more than ", std::to_string(CSVConst::MAX_WIDTH), " cells"}));
@@ -188,7 +202,13 @@ CSVTable ParsingProcess::ParseTable() {
     if (!layoutParsed && HeaderStartsAt(pointer)) {
         const std::size_t stop = input.find(CSVConst::STOP_TAG, pointer);
         if (stop == std::string_view::npos) throw CSVException("The header line has no closing !##");
-        currentLayout = TableLayout::FromScriptedCell(ScriptedCell(input.substr(pointer, stop - pointer)));
+        // The tables of one text mostly repeat one header line: it is read once.
+        const std::string_view headerText = input.substr(pointer, stop - pointer);
+        if (headerText != lastHeaderText) {
+            lastHeaderLayout = TableLayout::FromScriptedCell(ScriptedCell(headerText));
+            lastHeaderText = headerText;
+        }
+        currentLayout = lastHeaderLayout;
         layoutParsed = true;
     }
     if (!layoutParsed) currentLayout = TableLayout();
@@ -198,25 +218,30 @@ CSVTable ParsingProcess::ParseTable() {
     currentSource.info = currentLayout;
     currentSource.width = currentWidth;
     if (currentLayout.HasMapping()) currentSource.mapping.emplace();
-    currentContainer.emplace();
-    currentContainer->Store() = store;
+    currentContainer.emplace(store);
     currentCustomRegion.reset();
     currentRegionStart = 0;
 
     const auto width = static_cast<std::size_t>(currentWidth);
     const std::size_t n = input.size();
+    // The tables of one text are much alike: room for as many cells and rows as the last one.
+    std::vector<Cell>& block = currentContainer->CellBlock();
+    block.reserve(lastTableCells);
+    currentContainer->ReserveRows(lastTableRows);
     int index = 0;
     for (;;) {
-        std::vector<Cell> cells(width);
+        // Each line is read straight into the table's block and taken back out again when it
+        // is no data row.
+        const std::size_t first = block.size();
+        block.resize(first + width);
+        Cell* line = block.data() + first;
         std::size_t count = 0;
         bool lineEnded = false;
         while (pointer < n) {
-            ReadCell read = NextCell(true);
             if (count >= width)
                 throw CSVException(TextUtility::Concat({"Line ", std::to_string(index + 1), " of the table has more cells than its width ",
                                                         std::to_string(width)}));
-            cells[count++] = read.cell;
-            if (read.endsLine) {
+            if (NextCell(true, line[count++])) {
                 lineEnded = true;
                 break;
             }
@@ -225,16 +250,20 @@ CSVTable ParsingProcess::ParseTable() {
             // The text ran out inside a line: only a final "," leaves one unfinished, and a
             // lone table keeps it with an empty last cell.
             if (!parsingMultiTable && input.back() == ',' && width > 0) {
-                cells[width - 1] = std::string_view();
-                InsertLine(cells, index);
+                line[width - 1] = std::string_view();
+                InsertLine(first, index);
+            } else {
+                block.resize(first);
             }
             break;
         }
-        InsertLine(cells, index);
+        InsertLine(first, index);
         ++index;
         if (parsingMultiTable && HeaderStartsAt(pointer)) break;
         if (skipInfo.BreackFactor < 1) break;
     }
+    lastTableCells = block.size();
+    lastTableRows = static_cast<std::size_t>(currentContainer->RowsCount());
     // A range still open when its table ends holds the rows up to the end.
     CloseRange();
     Build();
@@ -254,46 +283,55 @@ std::vector<CSVTable> ParsingProcess::ParseMultiTable() {
     return tables;
 }
 
-void ParsingProcess::InsertLine(std::vector<Cell>& cells, int index) {
+void ParsingProcess::InsertLine(std::size_t first, int index) {
+    std::vector<Cell>& block = currentContainer->CellBlock();
+    const std::span<const Cell> cells(block.data() + first, static_cast<std::size_t>(currentWidth));
+    if (KeepsLine(cells, index))
+        currentContainer->AddRowAt(static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(currentWidth));
+    else
+        block.resize(first);
+}
+
+bool ParsingProcess::KeepsLine(std::span<const Cell> cells, int index) {
     const int n = index + 1;
     const TableLayout& layout = currentLayout;
     if (layout.groupsRow == n) {
-        currentSource.groupsArr = std::move(cells);
-        return;
+        currentSource.groupsArr.emplace(cells.begin(), cells.end());
+        return false;
     }
     if (layout.columnRow == n) {
-        currentSource.namesArr = std::move(cells);
-        return;
+        currentSource.namesArr.emplace(cells.begin(), cells.end());
+        return false;
     }
     if (layout.HasMapping() && n >= layout.mappingStartRow && n <= layout.mappingEndRow) {
-        currentSource.mapping->push_back(std::move(cells));
-        return;
+        currentSource.mapping->emplace_back(cells.begin(), cells.end());
+        return false;
     }
     if (layout.titleRow == n) {
         currentSource.title.emplace(cells.empty() ? std::string_view() : cells[0].value_or(std::string_view()));
-        return;
+        return false;
     }
-    if (n < layout.startRow) return;
+    if (n < layout.startRow) return false;
     if (regionsToParse) {
         const std::string_view first = StripLeadingQuotes(cells.empty() ? std::string_view() : cells[0].value_or(std::string_view()));
         if (first.starts_with(CSVConst::RANGE_TAG)) {
             ScriptedCell title(first);
             bool wanted = false;
             for (const auto& name : *regionsToParse) wanted = wanted || name == title.Name();
-            if (!wanted) return;
+            if (!wanted) return false;
             CloseRange();
             currentCustomRegion = std::move(title);
             currentRegionStart = currentContainer->RowsCount();
-            if (!skipInfo.AllowInsertRanges) return;
+            if (!skipInfo.AllowInsertRanges) return false;
         } else if (!currentCustomRegion) {
-            return;
+            return false;
         }
     }
     if (skipInfo.SkipCheck && skipInfo.SkipCheck(cells)) {
         --skipInfo.BreackFactor;
-        return;
+        return false;
     }
-    currentContainer->AddRow(std::move(cells));
+    return true;
 }
 
 void ParsingProcess::CloseRange() {
@@ -303,7 +341,7 @@ void ParsingProcess::CloseRange() {
 }
 
 void ParsingProcess::Build() {
-    TableHeaderValues& header = *currentContainer->MutableHeader();
+    TableHeaderValues& header = currentContainer->MutableHeader();
     const int width = currentSource.width;
     header.Width = width;
     header.Info = currentSource.info;

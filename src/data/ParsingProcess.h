@@ -4,6 +4,7 @@
 // time to count its width.
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,10 +44,6 @@ public:
     int CurrentWidth() const { return currentWidth; }
 
 private:
-    struct ReadCell {
-        Cell cell;
-        bool endsLine = false;
-    };
     // The header lines collected for the table being read.
     struct HeaderValuesSource {
         std::optional<ScriptedCell> title;
@@ -57,10 +54,16 @@ private:
         int width = 0;
     };
 
-    ReadCell NextCell(bool keepText);
+    // Reads the cell at the pointer into `cell`; true when it ends its line.
+    bool NextCell(bool keepText, Cell& cell);
+    // The rare cell in quotes, kept out of the way of the common one.
+    bool NextQuotedCell(bool keepText, Cell& cell);
     bool HeaderStartsAt(std::size_t position) const;
     int CountWidth();
-    void InsertLine(std::vector<Cell>& cells, int index);
+    // The line of the table's block at `first` becomes a row, or leaves the block.
+    void InsertLine(std::size_t first, int index);
+    // Files a header line and answers false, or answers whether a data line is kept.
+    bool KeepsLine(std::span<const Cell> cells, int index);
     void CloseRange();
     void Build();
 
@@ -77,6 +80,11 @@ private:
     int currentRegionStart = 0;
     SkipInfo skipInfo;
     int currentWidth = 0;
+    std::size_t lastTableCells = 0;
+    std::size_t lastTableRows = 0;
+    // The last header line read, and its layout.
+    std::string_view lastHeaderText;
+    TableLayout lastHeaderLayout;
 };
 
 }  // namespace CSVParser::Internal

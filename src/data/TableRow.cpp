@@ -5,10 +5,8 @@
 
 namespace CSVParser {
 
-Cell TableRow::operator[](int column) const {
-    if (column < 0 || column >= static_cast<int>(row.size()))
-        throw CSVException(TextUtility::Concat({"Column ", std::to_string(column), " is outside the table width ", std::to_string(row.size())}));
-    return row[static_cast<std::size_t>(column)];
+void TableRow::ThrowOutside(int column) const {
+    throw CSVException(TextUtility::Concat({"Column ", std::to_string(column), " is outside the table width ", std::to_string(m_Width)}));
 }
 
 }  // namespace CSVParser

@@ -1,9 +1,16 @@
 #pragma once
 // One data line of a table: exactly the table's width of cells, each a view into the table's
 // text or absent when the line was shorter. Column lookups go through the table's header.
+//
+// A table keeps the cells of all its rows in one block, and a row is its place in that block:
+// reading a table of thousands of lines then costs a handful of allocations, not a few per
+// line. Every row shares the block, so a row copied out of its table stays readable.
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,15 +21,33 @@
 
 namespace CSVParser {
 
+// The text the cells of one parse look into, and the few cell texts that had to be rebuilt
+// (quoted cells with doubled quotes, cells filled in by code).
+struct CellStore {
+    std::string text;
+    std::deque<std::string> owned;
+};
+
+// The cells of one table row after row, the header they are read through and the texts they
+// look into.
+struct TableCells {
+    std::shared_ptr<TableHeaderValues> header;
+    std::shared_ptr<CellStore> store;
+    std::vector<Cell> cells;
+};
+
 class TableRow final : public IHasCSVColumns {
 public:
-    // `keepAlive` owns the texts the cells look into.
-    TableRow(std::vector<Cell> cells, std::shared_ptr<const TableHeaderValues> header, std::shared_ptr<const void> keepAlive)
-        : row(std::move(cells)), m_Header(std::move(header)), m_KeepAlive(std::move(keepAlive)) {}
+    // The `width` cells of `table` from `first` on.
+    TableRow(std::shared_ptr<const TableCells> table, std::uint32_t first, std::uint32_t width)
+        : m_Table(std::move(table)), m_First(first), m_Width(width) {}
 
-    std::span<const Cell> Values() const { return row; }
+    std::span<const Cell> Values() const { return {m_Table->cells.data() + m_First, m_Width}; }
     // Throws CSVException for a column outside the table.
-    Cell operator[](int column) const;
+    Cell operator[](int column) const {
+        if (static_cast<std::uint32_t>(column) >= m_Width) ThrowOutside(column);
+        return m_Table->cells[m_First + static_cast<std::uint32_t>(column)];
+    }
     Cell GetValue(std::string_view columnName) const { return (*this)[GetColumnIndex(columnName)]; }
     Cell GetValue(std::optional<std::string_view> groupName, std::string_view columnName) const {
         return (*this)[GetColumnIndex(groupName, columnName)];
@@ -39,18 +64,20 @@ public:
         return ParseValue::Auto<T>(GetValue(groupName, columnName), defaultValue);
     }
 
-    int GetColumnIndex(std::string_view columnName) const override { return m_Header->GetColumnIndex(columnName); }
+    int GetColumnIndex(std::string_view columnName) const override { return m_Table->header->GetColumnIndex(columnName); }
     int GetColumnIndex(std::optional<std::string_view> groupName, std::string_view columnName) const override {
-        return m_Header->GetColumnIndex(groupName, columnName);
+        return m_Table->header->GetColumnIndex(groupName, columnName);
     }
     int GetColumnIndexByMapping(std::span<const std::string_view> mappingPath) const override {
-        return m_Header->GetColumnIndexByMapping(mappingPath);
+        return m_Table->header->GetColumnIndexByMapping(mappingPath);
     }
 
 private:
-    std::vector<Cell> row;
-    std::shared_ptr<const TableHeaderValues> m_Header;
-    std::shared_ptr<const void> m_KeepAlive;
+    [[noreturn]] void ThrowOutside(int column) const;
+
+    std::shared_ptr<const TableCells> m_Table;
+    std::uint32_t m_First;
+    std::uint32_t m_Width;
 };
 
 }  // namespace CSVParser

@@ -47,19 +47,26 @@ TEST(ParseValueTest, Numbers) {
     EXPECT_EQ(ParseValue::Double("1e400", 0), std::numeric_limits<double>::infinity());
 }
 
-// Plain decimals take a short road; it must land on the very double from_chars gives, at
-// every length and point position, including the halfway cases near 15 and 16 digits.
+// Plain decimals, with or without an exponent, take a short road; it must land on the very
+// double from_chars gives, at every length, point position and exponent, including the
+// halfway cases near 2^53 and exponents beyond the exact powers of ten.
 TEST(ParseValueTest, PlainDecimalsReadBitForBitAsFromChars) {
     std::mt19937_64 random(7);
     std::vector<std::string> texts{"0", "-0", "0.1", "0.3", "1.002", "0.95", "1.055", "2.2250738585072014", "9007199254740993",
-                                   "999999999999999", "0.000000000000001", "123456789012345.6", "-.5", "1.", "00012.50"};
-    for (int i = 0; i < 20000; ++i) {
-        const int digits = 1 + static_cast<int>(random() % 17);
+                                   "999999999999999", "0.000000000000001", "123456789012345.6", "-.5", "1.", "00012.50",
+                                   "1.5e+15", "1e22", "1e23", "9007199254740993e0", "1.00538255535e+32", "4e-324", "1E5", "2.5e-22",
+                                   "12345678901234567890", "1e+", "1e", "1e0001"};
+    for (int i = 0; i < 40000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 20);
         std::string text = random() % 5 == 0 ? "-" : "";
         const int point = static_cast<int>(random() % static_cast<unsigned>(digits + 1));
         for (int d = 0; d < digits; ++d) {
             if (d == point && d > 0) text += '.';
             text += static_cast<char>('0' + random() % 10);
+        }
+        if (random() % 2 == 0) {
+            const int exponent = static_cast<int>(random() % 81) - 40;
+            text += (random() % 2 ? "e" : "E") + std::string(exponent >= 0 && random() % 2 ? "+" : "") + std::to_string(exponent);
         }
         texts.push_back(text);
     }

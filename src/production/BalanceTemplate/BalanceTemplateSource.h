@@ -1,8 +1,10 @@
 #pragma once
 // One balance template table as the generator reads it: the title keys, the explicit level
-// rows above the separator row and the rule rows below it, still as cell texts.
+// rows above the separator row and the rule rows below it, still as cell texts. The rule rows
+// look into the table's text: they are read while the table is at hand and not kept.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "production/LocationKeys.h"
@@ -11,8 +13,8 @@
 namespace CoreGameplay::BalanceTemplate {
 
 struct BalanceTemplateRuleRow {
-    std::string name;
-    std::string entries;
+    std::string_view name;
+    std::string_view entries;
 };
 
 struct BalanceTemplateSource {

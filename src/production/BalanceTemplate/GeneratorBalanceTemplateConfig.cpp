@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "core/DebugExtension.h"
@@ -37,6 +38,15 @@ bool GeneratorBalanceTemplateConfig::SetBalanceConfig(const BalanceTemplateRuleR
         return true;
     // Straight member calls: a table has a few dozen entries and every one of the game's
     // tables is read at start-up.
+    const auto entries = static_cast<std::size_t>(std::count(row.entries.begin(), row.entries.end(), m_EntrySeparator)) + 1;
+    if (reader == &GeneratorBalanceTemplateConfig::SetPerformanceBalance)
+        rules.BalancePerformanceInfo.reserve(rules.BalancePerformanceInfo.size() + entries);
+    else if (reader == &GeneratorBalanceTemplateConfig::SetPriceBalance)
+        rules.BalancePriceInfo.reserve(rules.BalancePriceInfo.size() + entries);
+    else if (reader == &GeneratorBalanceTemplateConfig::SetWorkersCountBalance)
+        rules.BalanceWorkersCountInfo.reserve(rules.BalanceWorkersCountInfo.size() + entries);
+    else
+        rules.BalanceWalkingSpeedInfo.reserve(rules.BalanceWalkingSpeedInfo.size() + entries);
     bool ok = true;
     ForEachEntry(row.entries, [&](std::string_view entry) {
         if (!(this->*reader)(entry, rules)) ok = false;
@@ -239,8 +249,8 @@ std::optional<BalanceTemplateSource> GeneratorBalanceTemplateConfig::ReadTable(c
     };
     auto ruleRow = [&](const CSVParser::TableRow& row) {
         BalanceTemplateRuleRow rule;
-        rule.name = CSVParser::ParseValue::String(firstCell(row));
-        if (row.Values().size() > 1) rule.entries = CSVParser::ParseValue::String(row.Values()[1]);
+        rule.name = firstCell(row).value_or(std::string_view());
+        if (row.Values().size() > 1) rule.entries = row.Values()[1].value_or(std::string_view());
         return rule;
     };
     const auto& rows = table->Rows();
@@ -252,6 +262,7 @@ std::optional<BalanceTemplateSource> GeneratorBalanceTemplateConfig::ReadTable(c
             break;
         }
     }
+    source.levelRows.reserve(separator);
     // The columns are the same for every row of the table: looked up once, at the first
     // level row (a table without column names fails there, as a lookup by name does).
     std::optional<std::array<int, 6>> columns;
@@ -259,7 +270,7 @@ std::optional<BalanceTemplateSource> GeneratorBalanceTemplateConfig::ReadTable(c
         if (blank(rows[i])) continue;
         // Without a separator row every row is offered to the rule readers as well; a rule
         // row read as a level would be a row of zeros that breaks the table.
-        if (separator == rows.size() && IsRuleName(CSVParser::ParseValue::String(firstCell(rows[i])))) continue;
+        if (separator == rows.size() && IsRuleName(firstCell(rows[i]).value_or(std::string_view()))) continue;
         if (!columns)
             columns = std::array<int, 6>{table->GetColumnIndex(m_Level),          table->GetColumnIndex(m_Cost),
                                          table->GetColumnIndex(m_WalkingSpeed),   table->GetColumnIndex(m_MiningSpeed),
@@ -271,6 +282,7 @@ std::optional<BalanceTemplateSource> GeneratorBalanceTemplateConfig::ReadTable(c
                                       CSVParser::ParseValue::Double(row[c[4]], 0), CSVParser::ParseValue::Double(row[c[5]], 0), 0);
     }
     std::size_t firstRule = separator == rows.size() ? 0 : separator + 1;
+    source.ruleRows.reserve(rows.size() - firstRule);
     for (std::size_t i = firstRule; i < rows.size(); ++i)
         if (!blank(rows[i])) source.ruleRows.push_back(ruleRow(rows[i]));
     return source;
@@ -313,9 +325,17 @@ namespace {
 // The first level of [from, to] that none of the rules covers, or 0 when they cover all.
 template <typename Rules>
 int FirstUncovered(const Rules& rules, int from, int to) {
-    std::vector<std::pair<int, int>> spans;
-    spans.reserve(rules.size());
-    for (const auto& r : rules) spans.emplace_back(r.First(), r.Last());
+    // A table has a handful of rules: they are sorted on the stack when they fit.
+    std::array<std::pair<int, int>, 32> small;
+    std::vector<std::pair<int, int>> large;
+    std::span<std::pair<int, int>> spans;
+    if (rules.size() <= small.size()) {
+        spans = std::span(small.data(), rules.size());
+    } else {
+        large.resize(rules.size());
+        spans = large;
+    }
+    for (std::size_t i = 0; i < rules.size(); ++i) spans[i] = {rules[i].First(), rules[i].Last()};
     std::sort(spans.begin(), spans.end());
     int next = from;
     for (const auto& [first, last] : spans) {
