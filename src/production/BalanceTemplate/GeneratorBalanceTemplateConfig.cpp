@@ -293,7 +293,7 @@ std::shared_ptr<ProductionLineConfig> GeneratorBalanceTemplateConfig::GetBalance
     return source ? Generate(*source) : nullptr;
 }
 
-std::optional<BalanceCollection> GeneratorBalanceTemplateConfig::ReadRules(const BalanceTemplateSource& table) const {
+std::optional<BalanceCollection> GeneratorBalanceTemplateConfig::ReadRuleTexts(const BalanceTemplateSource& table) const {
     BalanceCollection rules;
     bool readable = true;
     for (const auto& row : table.ruleRows) readable = SetBalanceConfig(row, rules) && readable;
@@ -301,13 +301,22 @@ std::optional<BalanceCollection> GeneratorBalanceTemplateConfig::ReadRules(const
         DebugExtension::LogError(*this, "MineBalanceTemplate table " + table.Name() + ": unreadable rule entries");
         return std::nullopt;
     }
+    return rules;
+}
+
+std::optional<BalanceCollection> GeneratorBalanceTemplateConfig::ReadRules(const BalanceTemplateSource& table) const {
+    auto rules = ReadRuleTexts(table);
+    if (!rules || !CheckReadRules(table, *rules)) return std::nullopt;
+    return rules;
+}
+
+bool GeneratorBalanceTemplateConfig::CheckReadRules(const BalanceTemplateSource& table, const BalanceCollection& rules) const {
     if (rules.BalancePerformanceInfo.empty()) {
         DebugExtension::LogError(*this, "balancePerformanceInfo == null || balancePerformanceInfo.Count == 0\n " +
                                             ToString(table.location.island) + " " + ToString(table.location.location));
-        return std::nullopt;
+        return false;
     }
-    if (!Validate(table, rules)) return std::nullopt;
-    return rules;
+    return Validate(table, rules);
 }
 
 int GeneratorBalanceTemplateConfig::TargetLevels(const BalanceCollection& rules) {
@@ -348,13 +357,18 @@ int FirstUncovered(const Rules& rules, int from, int to) {
 }  // namespace
 
 std::optional<BalanceCollection> GeneratorBalanceTemplateConfig::CheckRules(const BalanceTemplateSource& table) const {
-    auto rules = ReadRules(table);
+    auto rules = ReadRuleTexts(table);
     if (!rules) return std::nullopt;
-    const int target = TargetLevels(*rules);
+    return CheckRules(table, std::move(*rules));
+}
+
+std::optional<BalanceCollection> GeneratorBalanceTemplateConfig::CheckRules(const BalanceTemplateSource& table, BalanceCollection rules) const {
+    if (!CheckReadRules(table, rules)) return std::nullopt;
+    const int target = TargetLevels(rules);
     const int firstGenerated = static_cast<int>(table.levelRows.size()) + 1;
     if (firstGenerated > target) return rules;
-    const int price = FirstUncovered(rules->BalancePriceInfo, firstGenerated, target);
-    const int performance = FirstUncovered(rules->BalancePerformanceInfo, firstGenerated, target);
+    const int price = FirstUncovered(rules.BalancePriceInfo, firstGenerated, target);
+    const int performance = FirstUncovered(rules.BalancePerformanceInfo, firstGenerated, target);
     if (price == 0 && performance == 0) return rules;
     // Generate stops at the first such level and names the price rule when both are missing.
     const int level = price == 0 ? performance : performance == 0 ? price : std::min(price, performance);

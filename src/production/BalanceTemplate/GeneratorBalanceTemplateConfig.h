@@ -55,6 +55,12 @@ public:
     // The table's rules when Generate would give a line config; otherwise nothing, logged as
     // CanGenerate logs it.
     std::optional<BalanceCollection> CheckRules(const BalanceTemplateSource& table) const;
+    // The same for rules already read from the table's rule texts (by ReadRuleTexts, for this
+    // table or for one with the very same rule rows).
+    std::optional<BalanceCollection> CheckRules(const BalanceTemplateSource& table, BalanceCollection rules) const;
+    // The rule rows read into their lists, or nothing with "unreadable rule entries" logged;
+    // nothing else of the table is looked at.
+    std::optional<BalanceCollection> ReadRuleTexts(const BalanceTemplateSource& table) const;
     // The title keys, the level rows above the first row beginning with '@' and the rule rows
     // below it; blank rows are left out.
     std::optional<BalanceTemplateSource> ReadTable(const CSVParser::CSVTable* table) const;
@@ -112,6 +118,9 @@ private:
     // The table's rules, or nothing (with the reason logged) when they are unreadable, lack a
     // performance rule or fail validation.
     std::optional<BalanceCollection> ReadRules(const BalanceTemplateSource& table) const;
+    // A performance rule is there and the table's values and rules are in range, or false
+    // with the reason logged.
+    bool CheckReadRules(const BalanceTemplateSource& table, const BalanceCollection& rules) const;
     // The largest last level of the performance rules: how many levels a line has.
     static int TargetLevels(const BalanceCollection& rules);
     void LogUncovered(const BalanceTemplateSource& table, int level, bool price) const;

@@ -1,5 +1,7 @@
 #include "production/BalanceTemplate/MineBalanceTemplateConfigsParser.h"
 
+#include <algorithm>
+
 #include "core/DebugExtension.h"
 #include "data/CSVException.h"
 #include "data/CSVMaster.h"
@@ -18,6 +20,13 @@ Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTem
     }
     if (!m_Generator) m_Generator.emplace();
     auto map = std::make_shared<AllBalanceTemplateConfig::MapTable>();
+    // Most tables repeat the rule rows of the one before them: those are read once.
+    std::vector<BalanceTemplateRuleRow> lastRuleRows;
+    std::optional<BalanceCollection> lastRules;
+    auto sameRuleRows = [&lastRuleRows](const std::vector<BalanceTemplateRuleRow>& rows) {
+        return std::equal(rows.begin(), rows.end(), lastRuleRows.begin(), lastRuleRows.end(),
+                          [](const auto& a, const auto& b) { return a.name == b.name && a.entries == b.entries; });
+    };
     for (auto& table : tables) {
         // A table is kept, read and with its rules, when it yields a line config; the level
         // values themselves are worked out when a location is handed out.
@@ -25,7 +34,13 @@ Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTem
         std::optional<BalanceCollection> rules;
         try {
             source = m_Generator->ReadTable(&table);
-            if (source) rules = m_Generator->CheckRules(*source);
+            if (source) {
+                if (!lastRules || !sameRuleRows(source->ruleRows)) {
+                    lastRules = m_Generator->ReadRuleTexts(*source);
+                    lastRuleRows = lastRules ? source->ruleRows : std::vector<BalanceTemplateRuleRow>{};
+                }
+                if (lastRules) rules = m_Generator->CheckRules(*source, *lastRules);
+            }
         } catch (const CSVParser::CSVException& e) {
             DebugExtension::LogError(*this, std::string("MineBalanceTemplate.csv: a table cannot be read: ") + e.what());
             rules.reset();

@@ -67,6 +67,29 @@ TEST_F(MineBalanceTemplateTest, DuplicatesAndBrokenTablesAreLeftOut) {
     EXPECT_TRUE(m_Log.Contains("MineBalanceTemplate table Island3 - Location1 Trade: level 6 is covered by no Price rule"));
 }
 
+// Rule rows repeated from the table before are read once; each table is still checked and
+// generated against its own rows, and a changed or broken rule text is read (and logged) anew.
+TEST_F(MineBalanceTemplateTest, RepeatedRuleRowsServeEveryTableAsTheirOwn) {
+    const std::string steep = "Performance,3-5=3,,,,\nPrice,3-5=2,,,,\n";
+    const std::string broken = "Performance,3-5=2;-=,,,,\nPrice,3-5=1.5,,,,\n";
+    auto config = Parse(Table("Title{Id:0}", kRules) + Table("Title{Id:1}", kRules, "1,10,1,5,1,1\n") + Table("Title{Id:2}", steep) +
+                        Table("Title{Id:3}", kRules) + Table("Title{Id:4}", broken) + Table("Title{Id:5}", broken));
+    auto cost = [&](int id) {
+        auto line = config->GetBalanceTemplateConfig(LocationKey(), LineKey::Mine(id));
+        return line ? line->infos.back().cost : -1.0;
+    };
+    EXPECT_EQ(cost(0), 68);
+    // The same rules over one level row leave level 2 uncovered.
+    EXPECT_EQ(cost(1), -1);
+    EXPECT_TRUE(m_Log.Contains("MineBalanceTemplate table Island1 - Location1 Mine1: level 2 is covered by no Price rule"));
+    EXPECT_EQ(cost(2), 160);  // 20 * 2 * 2 * 2
+    EXPECT_EQ(cost(3), 68);
+    EXPECT_EQ(cost(4), -1);
+    EXPECT_EQ(cost(5), -1);
+    for (int id : {4, 5})
+        EXPECT_TRUE(m_Log.Contains("MineBalanceTemplate table Island1 - Location1 Mine" + std::to_string(id) + ": unreadable rule entries")) << id;
+}
+
 TEST_F(MineBalanceTemplateTest, LayoutVariants) {
     // A text ending in ',' reads as if it ended with a line break; blank rows are skipped.
     auto config = Parse(Table("Title{Id:1}", "Performance,3-4=2\n,,,,,\nPrice,3-4=2,"));
