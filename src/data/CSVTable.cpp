@@ -5,19 +5,14 @@
 namespace CSVParser {
 
 CSVTable::CSVTable(std::shared_ptr<CellStore> store)
-    : m_Cells(std::make_shared<TableCells>(TableCells{std::make_shared<TableHeaderValues>(), std::move(store), {}})),
-      m_Rows(std::make_shared<std::vector<TableRow>>()) {}
+    : m_Cells(std::make_shared<TableCells>(std::make_shared<TableHeaderValues>(), std::move(store))),
+      // The rows live with the cells they look into, so whoever holds the rows holds both.
+      m_Rows(m_Cells, &m_Cells->rows) {}
 
 CSVTable::CSVTable(const CSVTable& source, const TableRowRange& range) : m_Cells(source.m_Cells), m_Rows(std::make_shared<std::vector<TableRow>>()) {
     for (const TableRow* row : range.GetRows()) m_Rows->push_back(*row);
 }
 
-void CSVTable::AddRow(std::span<const Cell> cells) {
-    std::vector<Cell>& block = m_Cells->cells;
-    const auto first = static_cast<std::uint32_t>(block.size());
-    block.insert(block.end(), cells.begin(), cells.end());
-    m_Rows->emplace_back(m_Cells, first, static_cast<std::uint32_t>(cells.size()));
-}
 
 const TableRow& CSVTable::GetRow(int row) const {
     if (row < 0 || row >= RowsCount())
@@ -32,14 +27,17 @@ const TableRowRange* CSVTable::GetRowRange(std::string_view name) const {
 }
 
 void CSVTable::FillTableByGrid(const std::vector<std::vector<std::string>>& grid) {
-    // A block of its own: rows copied out of the table keep reading the cells they had.
-    m_Cells = std::make_shared<TableCells>(TableCells{m_Cells->header, m_Cells->store, {}});
+    // A block of its own: rows copied out of the table keep reading the cells they had. The
+    // rows list may belong to the old block (or to no block), so its new rows own a share of
+    // the new one, as copies do.
+    m_Cells = std::make_shared<TableCells>(m_Cells->header, m_Cells->store);
     m_Rows->clear();
-    std::vector<Cell> cells;
+    std::vector<Cell>& block = m_Cells->cells;
     for (const auto& line : grid) {
-        cells.clear();
-        for (const auto& text : line) cells.emplace_back(m_Cells->store->owned.emplace_back(text));
-        AddRow(cells);
+        const auto first = static_cast<std::uint32_t>(block.size());
+        for (const auto& text : line) block.emplace_back(m_Cells->store->owned.emplace_back(text));
+        const TableRow held(m_Cells.get(), first, static_cast<std::uint32_t>(line.size()));
+        m_Rows->push_back(held);
     }
 }
 

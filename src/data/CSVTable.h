@@ -96,10 +96,8 @@ public:
 
     // Used by the parser while it fills the table.
     TableHeaderValues& MutableHeader() { return *m_Cells->header; }
-    // The cells are copied into the table's block; views into the store stay views.
-    void AddRow(std::span<const Cell> cells);
     // The cells already in the block at `first` become a row.
-    void AddRowAt(std::uint32_t first, std::uint32_t width) { m_Rows->emplace_back(m_Cells, first, width); }
+    void AddRowAt(std::uint32_t first, std::uint32_t width) { m_Rows->emplace_back(m_Cells.get(), first, width); }
     std::vector<Cell>& CellBlock() { return m_Cells->cells; }
     void ReserveRows(std::size_t rows) { m_Rows->reserve(rows); }
     void AddRange(ScriptedCell title, int start, int end) { m_Ranges.emplace_back(std::move(title), start, end, m_Rows); }
