@@ -1,5 +1,6 @@
 #include "data/ParseValue.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstring>
@@ -42,6 +43,8 @@ bool ShortInt(std::string_view s, int& out) {
     return true;
 }
 
+constexpr std::uint64_t kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
 // s[i..i+8), or what is left of it with zero bytes past the end, as a little-endian word.
 std::uint64_t LoadEight(std::string_view s, std::size_t i) {
     const std::size_t left = s.size() - i;
@@ -80,7 +83,6 @@ std::uint32_t DigitsValue(std::uint64_t word, int count) {
 // Reads the digits from s[i] on into `mantissa`, eight at a time; returns how many there were.
 // Past 19 digits the mantissa wraps, which is harmless: such a text is refused.
 std::size_t ReadDigits(std::string_view s, std::size_t& i, std::uint64_t& mantissa) {
-    static constexpr std::uint64_t kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
     const std::size_t start = i;
     while (i < s.size()) {
         const std::uint64_t word = LoadEight(s, i);
@@ -105,13 +107,32 @@ bool ShortDecimal(std::string_view s, double& out) {
     const bool negative = s[0] == '-';
     std::size_t i = negative ? 1 : 0;
     std::uint64_t mantissa = 0;
-    std::size_t digits = ReadDigits(s, i, mantissa);
+    std::size_t digits = 0;
     int fraction = -1;  // digits after the point; -1 without a point
-    if (i < n && s[i] == '.') {
-        ++i;
-        const std::size_t after = ReadDigits(s, i, mantissa);
-        fraction = static_cast<int>(after);
-        digits += after;
+    if (n - i <= 8) {
+        // Most cells fit in one word: digits, a point and digits read from it at once.
+        const std::uint64_t word = LoadEight(s, i);
+        const int whole = LeadingDigits(word);
+        if (whole > 0) mantissa = DigitsValue(word, whole);
+        digits = static_cast<std::size_t>(whole);
+        i += digits;
+        if (i < n && s[i] == '.') {
+            ++i;
+            const std::uint64_t rest = whole == 7 ? 0 : word >> (8 * (whole + 1));
+            const int after = LeadingDigits(rest);
+            if (after > 0) mantissa = mantissa * kScale[after] + DigitsValue(rest, after);
+            fraction = after;
+            digits += static_cast<std::size_t>(after);
+            i += static_cast<std::size_t>(after);
+        }
+    } else {
+        digits = ReadDigits(s, i, mantissa);
+        if (i < n && s[i] == '.') {
+            ++i;
+            const std::size_t after = ReadDigits(s, i, mantissa);
+            fraction = static_cast<int>(after);
+            digits += after;
+        }
     }
     // "1." and "." are left to the long way, as is anything without digits.
     if (digits == 0 || digits > 19 || fraction == 0 || mantissa > kExact) return false;
@@ -134,11 +155,20 @@ bool ShortDecimal(std::string_view s, double& out) {
         if (exponent < -22) return false;
         value /= kPow10[-exponent];
     } else if (exponent > 0) {
-        // A short mantissa can take some of a large exponent and stay exact.
-        while (exponent > 22) {
-            if (mantissa > kExact / 10) return false;
-            mantissa *= 10;
-            --exponent;
+        if (exponent > 22) {
+            // A short mantissa can take the rest of a large exponent and stay exact.
+            static constexpr std::uint64_t kTens[] = {1,          10,          100,          1000,          10000,          100000,
+                                                      1000000,    10000000,    100000000,    1000000000,    10000000000,    100000000000,
+                                                      1000000000000, 10000000000000, 100000000000000, 1000000000000000};
+            static constexpr auto kLargest = [] {
+                std::array<std::uint64_t, std::size(kTens)> largest{};
+                for (std::size_t k = 0; k < largest.size(); ++k) largest[k] = kExact / kTens[k];
+                return largest;
+            }();
+            const auto extra = static_cast<std::size_t>(exponent - 22);
+            if (extra >= std::size(kTens) || mantissa > kLargest[extra]) return false;
+            mantissa *= kTens[extra];
+            exponent = 22;
         }
         value = static_cast<double>(mantissa) * kPow10[exponent];
     }

@@ -1,5 +1,7 @@
 #include "data/ScriptedCell.h"
 
+#include <algorithm>
+
 #include "core/TextUtility.h"
 #include "data/CSVException.h"
 
@@ -33,6 +35,8 @@ ScriptedCell::ScriptedCell(std::string_view text) {
     bool inCell = true;
     std::string blockName;
     Parameters current;
+    // One allocation for the usual cell without blocks.
+    current.reserve(static_cast<std::size_t>(std::count(elements.begin(), elements.end(), '|')) + 1);
     auto closeBlock = [&] {
         if (inCell) {
             parametres = std::move(current);

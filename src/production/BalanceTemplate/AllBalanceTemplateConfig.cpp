@@ -47,7 +47,7 @@ std::shared_ptr<ProductionLineConfig> AllBalanceTemplateConfig::GetBalanceTempla
     }
     const auto& current = m_CurrentProductionLineConfig;
     if (current && current->LocationKey() == location && current->Key() == line) return current;
-    m_CurrentProductionLineConfig = Generator().Generate(table->source, table->rules);
+    m_CurrentProductionLineConfig = Generator().Generate(table->source, *table->rules);
     return m_CurrentProductionLineConfig;
 }
 
@@ -62,7 +62,7 @@ std::shared_ptr<const AllBalanceTemplateConfig::LineConfigs> AllBalanceTemplateC
     m_CurrentProductionLineConfigs = std::make_shared<LineConfigs>();
     for (const LineKey& line : tables->second.Lines()) {
         const BalanceTemplateTable* table = tables->second.Find(line);
-        if (auto config = Generator().Generate(table->source, table->rules)) m_CurrentProductionLineConfigs->push_back(std::move(config));
+        if (auto config = Generator().Generate(table->source, *table->rules)) m_CurrentProductionLineConfigs->push_back(std::move(config));
     }
     return m_CurrentProductionLineConfigs;
 }

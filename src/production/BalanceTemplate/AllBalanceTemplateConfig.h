@@ -18,7 +18,8 @@ namespace CoreGameplay::BalanceTemplate {
 // line needs, so handing a location out reads no cell again.
 struct BalanceTemplateTable {
     BalanceTemplateSource source;
-    BalanceCollection rules;
+    // Shared by the tables whose rule rows read the same.
+    std::shared_ptr<const BalanceCollection> rules;
 };
 
 // The tables of one location, in the order they were added.

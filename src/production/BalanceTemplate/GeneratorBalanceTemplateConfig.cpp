@@ -358,22 +358,22 @@ int FirstUncovered(const Rules& rules, int from, int to) {
 
 std::optional<BalanceCollection> GeneratorBalanceTemplateConfig::CheckRules(const BalanceTemplateSource& table) const {
     auto rules = ReadRuleTexts(table);
-    if (!rules) return std::nullopt;
-    return CheckRules(table, std::move(*rules));
+    if (!rules || !AcceptsRules(table, *rules)) return std::nullopt;
+    return rules;
 }
 
-std::optional<BalanceCollection> GeneratorBalanceTemplateConfig::CheckRules(const BalanceTemplateSource& table, BalanceCollection rules) const {
-    if (!CheckReadRules(table, rules)) return std::nullopt;
+bool GeneratorBalanceTemplateConfig::AcceptsRules(const BalanceTemplateSource& table, const BalanceCollection& rules) const {
+    if (!CheckReadRules(table, rules)) return false;
     const int target = TargetLevels(rules);
     const int firstGenerated = static_cast<int>(table.levelRows.size()) + 1;
-    if (firstGenerated > target) return rules;
+    if (firstGenerated > target) return true;
     const int price = FirstUncovered(rules.BalancePriceInfo, firstGenerated, target);
     const int performance = FirstUncovered(rules.BalancePerformanceInfo, firstGenerated, target);
-    if (price == 0 && performance == 0) return rules;
+    if (price == 0 && performance == 0) return true;
     // Generate stops at the first such level and names the price rule when both are missing.
     const int level = price == 0 ? performance : performance == 0 ? price : std::min(price, performance);
     LogUncovered(table, level, level == price);
-    return std::nullopt;
+    return false;
 }
 
 std::shared_ptr<ProductionLineConfig> GeneratorBalanceTemplateConfig::Generate(const BalanceTemplateSource& table) const {

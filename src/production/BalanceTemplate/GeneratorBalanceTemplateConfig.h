@@ -55,9 +55,10 @@ public:
     // The table's rules when Generate would give a line config; otherwise nothing, logged as
     // CanGenerate logs it.
     std::optional<BalanceCollection> CheckRules(const BalanceTemplateSource& table) const;
-    // The same for rules already read from the table's rule texts (by ReadRuleTexts, for this
-    // table or for one with the very same rule rows).
-    std::optional<BalanceCollection> CheckRules(const BalanceTemplateSource& table, BalanceCollection rules) const;
+    // Whether Generate would give a line config from rules already read from the table's rule
+    // texts (by ReadRuleTexts, for this table or for one with the very same rule rows), with
+    // the same message logged when it would not.
+    bool AcceptsRules(const BalanceTemplateSource& table, const BalanceCollection& rules) const;
     // The rule rows read into their lists, or nothing with "unreadable rule entries" logged;
     // nothing else of the table is looked at.
     std::optional<BalanceCollection> ReadRuleTexts(const BalanceTemplateSource& table) const;

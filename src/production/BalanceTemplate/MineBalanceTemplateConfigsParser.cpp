@@ -22,7 +22,7 @@ Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTem
     auto map = std::make_shared<AllBalanceTemplateConfig::MapTable>();
     // Most tables repeat the rule rows of the one before them: those are read once.
     std::vector<BalanceTemplateRuleRow> lastRuleRows;
-    std::optional<BalanceCollection> lastRules;
+    std::shared_ptr<const BalanceCollection> lastRules;
     auto sameRuleRows = [&lastRuleRows](const std::vector<BalanceTemplateRuleRow>& rows) {
         return std::equal(rows.begin(), rows.end(), lastRuleRows.begin(), lastRuleRows.end(),
                           [](const auto& a, const auto& b) { return a.name == b.name && a.entries == b.entries; });
@@ -31,15 +31,16 @@ Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTem
         // A table is kept, read and with its rules, when it yields a line config; the level
         // values themselves are worked out when a location is handed out.
         std::optional<BalanceTemplateSource> source;
-        std::optional<BalanceCollection> rules;
+        std::shared_ptr<const BalanceCollection> rules;
         try {
             source = m_Generator->ReadTable(&table);
             if (source) {
                 if (!lastRules || !sameRuleRows(source->ruleRows)) {
-                    lastRules = m_Generator->ReadRuleTexts(*source);
+                    auto read = m_Generator->ReadRuleTexts(*source);
+                    lastRules = read ? std::make_shared<const BalanceCollection>(std::move(*read)) : nullptr;
                     lastRuleRows = lastRules ? source->ruleRows : std::vector<BalanceTemplateRuleRow>{};
                 }
-                if (lastRules) rules = m_Generator->CheckRules(*source, *lastRules);
+                if (lastRules && m_Generator->AcceptsRules(*source, *lastRules)) rules = lastRules;
             }
         } catch (const CSVParser::CSVException& e) {
             DebugExtension::LogError(*this, std::string("MineBalanceTemplate.csv: a table cannot be read: ") + e.what());
@@ -55,7 +56,7 @@ Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTem
         // The rule texts are read into the rules: only those are kept.
         source->ruleRows = {};
         const LineKey line = source->line;
-        lines.Add(line, {std::move(*source), std::move(*rules)});
+        lines.Add(line, {std::move(*source), std::move(rules)});
     }
     return {true, std::make_shared<AllBalanceTemplateConfig>(std::move(map))};
 }
