@@ -1,9 +1,6 @@
 #include "data/ParseValue.h"
 
-#include <array>
-#include <bit>
 #include <charconv>
-#include <cstring>
 #include <cstdint>
 #include <limits>
 
@@ -43,58 +40,6 @@ bool ShortInt(std::string_view s, int& out) {
     return true;
 }
 
-constexpr std::uint64_t kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-
-// s[i..i+8), or what is left of it with zero bytes past the end, as a little-endian word.
-std::uint64_t LoadEight(std::string_view s, std::size_t i) {
-    const std::size_t left = s.size() - i;
-    std::uint64_t word = 0;
-    if (left >= 8) {
-        std::memcpy(&word, s.data() + i, 8);
-    } else if (s.size() >= 8) {
-        // The last eight bytes of the text, shifted down to the ones still to read.
-        std::memcpy(&word, s.data() + s.size() - 8, 8);
-        word = left == 0 ? 0 : word >> (8 * (8 - left));
-    } else {
-        for (std::size_t j = 0; j < left; ++j) word |= static_cast<std::uint64_t>(static_cast<unsigned char>(s[i + j])) << (8 * j);
-    }
-    return word;
-}
-
-// How many bytes of the word, from its first, are digits (0 to 8).
-int LeadingDigits(std::uint64_t word) {
-    constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ULL;
-    constexpr std::uint64_t kThrees = 0x3030303030303030ULL;
-    // A digit byte is 0x30..0x39: its high nibble is 3, and stays 3 with 6 added. A carry out
-    // of a byte comes only from a byte that is no digit, so the first such byte is found right.
-    const std::uint64_t other = ((word & kHighNibbles) ^ kThrees) | (((word + 0x0606060606060606ULL) & kHighNibbles) ^ kThrees);
-    return other == 0 ? 8 : std::countr_zero(other) / 8;
-}
-
-// The value of the word's first `count` (1 to 8) digit bytes, all at once.
-std::uint32_t DigitsValue(std::uint64_t word, int count) {
-    // Moved up so that the digits end the word; the emptied bytes read as leading zeros.
-    std::uint64_t value = (word << (8 * (8 - count))) & 0x0F0F0F0F0F0F0F0FULL;
-    value = value * 10 + (value >> 8);
-    value = (((value & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) + (((value >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >> 32;
-    return static_cast<std::uint32_t>(value);
-}
-
-// Reads the digits from s[i] on into `mantissa`, eight at a time; returns how many there were.
-// Past 19 digits the mantissa wraps, which is harmless: such a text is refused.
-std::size_t ReadDigits(std::string_view s, std::size_t& i, std::uint64_t& mantissa) {
-    const std::size_t start = i;
-    while (i < s.size()) {
-        const std::uint64_t word = LoadEight(s, i);
-        const int count = LeadingDigits(word);
-        if (count == 0) break;
-        mantissa = mantissa * kScale[count] + DigitsValue(word, count);
-        i += static_cast<std::size_t>(count);
-        if (count < 8) break;
-    }
-    return i - start;
-}
-
 // "123", "-4.5", "0.25", "1.5e+15": digits that make an integer a double holds exactly
 // (below 2^53) and a power of ten a double also holds exactly (up to 1e22). One multiplication
 // or division of the two then rounds correctly, so this gives what from_chars gives, at a
@@ -106,33 +51,18 @@ bool ShortDecimal(std::string_view s, double& out) {
     const std::size_t n = s.size();
     const bool negative = s[0] == '-';
     std::size_t i = negative ? 1 : 0;
+    // The digits before the point, then those after it, each in a tight loop; an unsigned
+    // overflow past 19 digits is harmless, as such a text is refused below.
     std::uint64_t mantissa = 0;
-    std::size_t digits = 0;
+    const std::size_t wholeStart = i;
+    for (; i < n && IsDigit(s[i]); ++i) mantissa = mantissa * 10 + static_cast<std::uint64_t>(s[i] - '0');
+    std::size_t digits = i - wholeStart;
     int fraction = -1;  // digits after the point; -1 without a point
-    if (n - i <= 8) {
-        // Most cells fit in one word: digits, a point and digits read from it at once.
-        const std::uint64_t word = LoadEight(s, i);
-        const int whole = LeadingDigits(word);
-        if (whole > 0) mantissa = DigitsValue(word, whole);
-        digits = static_cast<std::size_t>(whole);
-        i += digits;
-        if (i < n && s[i] == '.') {
-            ++i;
-            const std::uint64_t rest = whole == 7 ? 0 : word >> (8 * (whole + 1));
-            const int after = LeadingDigits(rest);
-            if (after > 0) mantissa = mantissa * kScale[after] + DigitsValue(rest, after);
-            fraction = after;
-            digits += static_cast<std::size_t>(after);
-            i += static_cast<std::size_t>(after);
-        }
-    } else {
-        digits = ReadDigits(s, i, mantissa);
-        if (i < n && s[i] == '.') {
-            ++i;
-            const std::size_t after = ReadDigits(s, i, mantissa);
-            fraction = static_cast<int>(after);
-            digits += after;
-        }
+    if (i < n && s[i] == '.') {
+        const std::size_t fractionStart = ++i;
+        for (; i < n && IsDigit(s[i]); ++i) mantissa = mantissa * 10 + static_cast<std::uint64_t>(s[i] - '0');
+        fraction = static_cast<int>(i - fractionStart);
+        digits += i - fractionStart;
     }
     // "1." and "." are left to the long way, as is anything without digits.
     if (digits == 0 || digits > 19 || fraction == 0 || mantissa > kExact) return false;
@@ -155,20 +85,11 @@ bool ShortDecimal(std::string_view s, double& out) {
         if (exponent < -22) return false;
         value /= kPow10[-exponent];
     } else if (exponent > 0) {
-        if (exponent > 22) {
-            // A short mantissa can take the rest of a large exponent and stay exact.
-            static constexpr std::uint64_t kTens[] = {1,          10,          100,          1000,          10000,          100000,
-                                                      1000000,    10000000,    100000000,    1000000000,    10000000000,    100000000000,
-                                                      1000000000000, 10000000000000, 100000000000000, 1000000000000000};
-            static constexpr auto kLargest = [] {
-                std::array<std::uint64_t, std::size(kTens)> largest{};
-                for (std::size_t k = 0; k < largest.size(); ++k) largest[k] = kExact / kTens[k];
-                return largest;
-            }();
-            const auto extra = static_cast<std::size_t>(exponent - 22);
-            if (extra >= std::size(kTens) || mantissa > kLargest[extra]) return false;
-            mantissa *= kTens[extra];
-            exponent = 22;
+        // A short mantissa can take some of a large exponent and stay exact.
+        while (exponent > 22) {
+            if (mantissa > kExact / 10) return false;
+            mantissa *= 10;
+            --exponent;
         }
         value = static_cast<double>(mantissa) * kPow10[exponent];
     }
