@@ -7,6 +7,7 @@
 // Malformed text throws CSVException: an empty text, a first line of more than 1000 cells, a
 // line wider than its table, a header without "!##", a malformed header cell, an empty
 // "Mapping", or one name twice on a level of the mapping.
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,6 +33,11 @@ public:
     }
     // Every table of the text, in order; all of them share one copy of the text.
     static std::vector<CSVTable> ParseMultiCSV(std::string csv) { return Parsing().SetCSV(std::move(csv)).ParseMultiTable(); }
+    // The same tables handed to `onTable` one by one as they are read, so that a reader that
+    // keeps only what it takes from each holds one table at a time, not the whole text's.
+    static void ForEachTable(std::string csv, const std::function<void(CSVTable&)>& onTable) {
+        Parsing().SetCSV(std::move(csv)).ForEachTable(onTable);
+    }
 
     // Key column to one language column, keys in lower case; a repeated key is logged and
     // its row skipped. Lines with an empty first cell are skipped.

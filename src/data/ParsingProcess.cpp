@@ -273,14 +273,19 @@ CSVTable ParsingProcess::ParseTable() {
 }
 
 std::vector<CSVTable> ParsingProcess::ParseMultiTable() {
+    std::vector<CSVTable> tables;
+    ForEachTable([&tables](CSVTable& table) { tables.push_back(std::move(table)); });
+    return tables;
+}
+
+void ParsingProcess::ForEachTable(const std::function<void(CSVTable&)>& onTable) {
     if (input.empty()) throw CSVException("The table text is empty");
     parsingMultiTable = true;
-    std::vector<CSVTable> tables;
     while (pointer < input.size()) {
-        tables.push_back(ParseTable());
+        CSVTable table = ParseTable();
         layoutParsed = false;
+        onTable(table);
     }
-    return tables;
 }
 
 void ParsingProcess::InsertLine(std::size_t first, int index) {

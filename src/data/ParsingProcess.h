@@ -2,6 +2,7 @@
 // One parse of one text: configured step by step, then run once for a table or for every
 // table of the text. The text is read forward once; each table's first line is read a second
 // time to count its width.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -41,6 +42,8 @@ public:
     // Throw CSVException for a malformed text (see CSVMaster).
     CSVTable ParseTable();
     std::vector<CSVTable> ParseMultiTable();
+    // Every table of the text in order, each handed over as soon as it is read.
+    void ForEachTable(const std::function<void(CSVTable&)>& onTable);
     int CurrentWidth() const { return currentWidth; }
 
 private:

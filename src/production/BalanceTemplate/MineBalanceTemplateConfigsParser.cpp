@@ -11,13 +11,6 @@ namespace CoreGameplay::BalanceTemplate {
 Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTemplateConfigsParser::Parse(const std::string& text) {
     std::string csv = text;
     if (!csv.empty() && csv.back() == ',') csv += "\r\n";
-    std::vector<CSVParser::CSVTable> tables;
-    try {
-        tables = CSVParser::CSVMaster::ParseMultiCSV(std::move(csv));
-    } catch (const CSVParser::CSVException& e) {
-        DebugExtension::LogError(*this, std::string("MineBalanceTemplate.csv cannot be read: ") + e.what());
-        return {};
-    }
     if (!m_Generator) m_Generator.emplace();
     auto map = std::make_shared<AllBalanceTemplateConfig::MapTable>();
     // Most tables repeat the rule rows of the one before them: those are read once.
@@ -27,7 +20,9 @@ Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTem
         return std::equal(rows.begin(), rows.end(), lastRuleRows.begin(), lastRuleRows.end(),
                           [](const auto& a, const auto& b) { return a.name == b.name && a.entries == b.entries; });
     };
-    for (auto& table : tables) {
+    // Each table is read as soon as it is cut out of the text, while its cells are still at
+    // hand, and then let go: only what it yields is kept.
+    auto readTable = [&](const CSVParser::CSVTable& table) {
         // A table is kept, read and with its rules, when it yields a line config; the level
         // values themselves are worked out when a location is handed out.
         std::optional<BalanceTemplateSource> source;
@@ -46,17 +41,23 @@ Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTem
             DebugExtension::LogError(*this, std::string("MineBalanceTemplate.csv: a table cannot be read: ") + e.what());
             rules.reset();
         }
-        if (!rules) continue;
+        if (!rules) return;
         auto& lines = (*map)[source->location];
         if (lines.Contains(source->line)) {
             DebugExtension::LogError(*this, "Duplicate in file MineBalanceTemplate.csv, locationKey = " + source->location.ToString() +
                                                 ", lineKey = " + source->line.ToString());
-            continue;
+            return;
         }
         // The rule texts are read into the rules: only those are kept.
         source->ruleRows = {};
         const LineKey line = source->line;
         lines.Add(line, {std::move(*source), std::move(rules)});
+    };
+    try {
+        CSVParser::CSVMaster::ForEachTable(std::move(csv), readTable);
+    } catch (const CSVParser::CSVException& e) {
+        DebugExtension::LogError(*this, std::string("MineBalanceTemplate.csv cannot be read: ") + e.what());
+        return {};
     }
     return {true, std::make_shared<AllBalanceTemplateConfig>(std::move(map))};
 }
