@@ -13,7 +13,6 @@ CSVTable::CSVTable(const CSVTable& source, const TableRowRange& range) : m_Cells
     for (const TableRow* row : range.GetRows()) m_Rows->push_back(*row);
 }
 
-
 const TableRow& CSVTable::GetRow(int row) const {
     if (row < 0 || row >= RowsCount())
         throw CSVException(TextUtility::Concat({"Row ", std::to_string(row), " is outside the table of ", std::to_string(RowsCount()), " rows"}));

@@ -1,6 +1,7 @@
 #pragma once
 // A parsed table: its header values, its data rows in text order and its named ranges. The
-// cells are views into the table's own copy of the text, kept alive by every row.
+// cells are views into the table's own copy of the text, kept alive by the table, its ranges
+// and every row copied out of it.
 #include <map>
 #include <memory>
 #include <optional>

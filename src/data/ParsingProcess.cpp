@@ -1,5 +1,6 @@
 #include "data/ParsingProcess.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/TextUtility.h"
@@ -224,10 +225,23 @@ CSVTable ParsingProcess::ParseTable() {
 
     const auto width = static_cast<std::size_t>(currentWidth);
     const std::size_t n = input.size();
-    // The tables of one text are much alike: room for as many cells and rows as the last one.
     std::vector<Cell>& block = currentContainer->CellBlock();
-    block.reserve(lastTableCells);
-    currentContainer->ReserveRows(lastTableRows);
+    if (!parsingMultiTable) {
+        // A lone table runs to the end of the text: its lines are counted once, so that its
+        // cells are laid out once rather than copied over and over as the block grows.
+        // (A text that would need more room than a few million cells is left to grow as it is
+        // read: rows left out by a skip rule or a range choice take none.)
+        constexpr std::size_t kMostReserved = std::size_t{1} << 22;
+        const auto lines = static_cast<std::size_t>(std::count(input.begin() + static_cast<std::ptrdiff_t>(pointer), input.end(), '\n')) + 1;
+        if (lines * width <= kMostReserved) {
+            block.reserve(lines * width);
+            currentContainer->ReserveRows(lines);
+        }
+    } else {
+        // The tables of one text are much alike: room for as many cells and rows as the last one.
+        block.reserve(lastTableCells);
+        currentContainer->ReserveRows(lastTableRows);
+    }
     int index = 0;
     for (;;) {
         // Each line is read straight into the table's block and taken back out again when it
