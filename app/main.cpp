@@ -158,8 +158,9 @@ int RunHeadless(const Options& options) {
         // The manual clock would outrun the network: a frame waits briefly for an answer.
         if (net::Http::Get().ActiveTransfers() > 0) net::Http::Get().WaitForActivity(5);
         // Nobody taps the no-internet popup in a headless run: "try again" once a second.
-        if (auto* popup = ShownNoInternetPopup(); popup && frame % kFps == 0 && popup->ContinueButton() && popup->ContinueButton()->interactable)
-            popup->Hide();
+        if (frame % kFps == 0)
+            if (auto* popup = ShownNoInternetPopup(); popup && popup->ContinueButton() && popup->ContinueButton()->interactable)
+                popup->Hide();
         ++frame;
         t = static_cast<double>(frame) / kFps;
         status(t);
