@@ -36,7 +36,7 @@
 #include "world/Locations/LocationsController.h"
 #include "world/Locations/StartSceneRestart.h"
 #ifdef GAME_HAS_FRONTEND
-#include "platform/render/FrontEnd.h"
+#include "FrontEndLoader.h"
 #endif
 
 namespace {
@@ -158,8 +158,9 @@ int RunHeadless(const Options& options) {
         // The manual clock would outrun the network: a frame waits briefly for an answer.
         if (net::Http::Get().ActiveTransfers() > 0) net::Http::Get().WaitForActivity(5);
         // Nobody taps the no-internet popup in a headless run: "try again" once a second.
-        if (auto* popup = ShownNoInternetPopup(); popup && frame % kFps == 0 && popup->ContinueButton() && popup->ContinueButton()->interactable)
-            popup->Hide();
+        if (frame % kFps == 0)
+            if (auto* popup = ShownNoInternetPopup(); popup && popup->ContinueButton() && popup->ContinueButton()->interactable)
+                popup->Hide();
         ++frame;
         t = static_cast<double>(frame) / kFps;
         status(t);
@@ -248,7 +249,7 @@ int main(int argc, char** argv) {
     if (auto exitCode = game::ParseCommandLine(argc, argv, options, std::cout, std::cerr)) return *exitCode;
 
 #ifdef GAME_HAS_FRONTEND
-    if (options.hasWindow) return render::FrontEnd::CanOpenWindow() ? 0 : 1;
+    if (options.hasWindow) return game::FrontEndLoader::CanOpenWindow() ? 0 : 1;
 #else
     if (options.hasWindow) return 1;
 #endif
@@ -277,9 +278,13 @@ int main(int argc, char** argv) {
 
         if (!options.headless) {
 #ifdef GAME_HAS_FRONTEND
-            render::FrontEnd frontEnd;
-            if (frontEnd.Open(540, 960)) return RunWindow(options, frontEnd);
-            std::fprintf(stderr, "mine: no window can be opened here; running headless\n");
+            std::string why;
+            if (auto frontEnd = game::FrontEndLoader::Create(&why)) {
+                if (frontEnd->Open(540, 960)) return RunWindow(options, *frontEnd);
+                std::fprintf(stderr, "mine: no window can be opened here; running headless\n");
+            } else {
+                std::fprintf(stderr, "mine: %s; running headless\n", why.c_str());
+            }
 #else
             std::fprintf(stderr, "mine: this build has no window; running headless\n");
 #endif

@@ -43,6 +43,22 @@ void BM_GetBonusNothingRunning(benchmark::State& state) {
 }
 BENCHMARK(BM_GetBonusNothingRunning)->Unit(benchmark::kNanosecond);
 
+// Reading the shipped value table, as the game does once at start.
+void BM_ParseEffectTable(benchmark::State& state) {
+    Setup setup;
+    std::ifstream file(std::string(GAME_ASSETS_DIR) + "/Configs/common/balance/ConfigEffectSuperManagers.csv");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string csv = text.str();
+    for (auto _ : state) {
+        auto result = SuperManagersEffectsParser().Parse(csv);
+        if (!result.Success) state.SkipWithError("the shipped table does not parse");
+        benchmark::DoNotOptimize(result.Value);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(csv.size()));
+}
+BENCHMARK(BM_ParseEffectTable)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -17,7 +17,21 @@ bool Fail(std::string* error, std::string text) {
 }
 }  // namespace
 
+namespace {
+// Whether `path` already holds exactly `data`. Every flush costs a device cache flush, and
+// the first one of a run commits whatever the whole disk has pending: writing the same
+// preferences or schedule again at every start is the slowest thing a start does.
+bool Holds(const std::filesystem::path& path, std::string_view data) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size != data.size()) return false;
+    auto text = ReadWholeFile(path, data.size());
+    return text && *text == data;
+}
+}  // namespace
+
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data, std::string* error) {
+    if (Holds(path, data)) return true;
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     std::filesystem::path tmp = path;

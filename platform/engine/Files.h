@@ -9,7 +9,8 @@
 namespace engine {
 
 // Writes to "<path>.tmp", flushes it to disk and renames it over `path`, so a crash leaves
-// the old or the new file, never a torn one. Creates missing folders.
+// the old or the new file, never a torn one. Creates missing folders. A file that already
+// holds exactly `data` (written this way before) is left as it is.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr);
 // The whole file, or nothing when it is missing, unreadable or larger than `maxBytes`.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes = 64u << 20);

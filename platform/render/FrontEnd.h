@@ -17,25 +17,27 @@
 
 namespace render {
 
+// `mine` loads it from a module of its own (FrontEndModule.h) and calls it through its
+// virtual table; tests link it directly.
 class FrontEnd {
 public:
     FrontEnd();
-    ~FrontEnd();
+    virtual ~FrontEnd();
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
 
     // Opens the window; the UI screen takes its size and texts are measured with the window's
     // font. False (and the reason in the log) when no window can be opened.
-    bool Open(int width = 540, int height = 960, const std::string& title = "Idle Mine");
-    void Close();
-    bool IsOpen() const;
+    virtual bool Open(int width = 540, int height = 960, const std::string& title = "Idle Mine");
+    virtual void Close();
+    virtual bool IsOpen() const;
 
     // Handles the window's pending events. True when the player asked to quit.
-    bool PumpEvents();
+    virtual bool PumpEvents();
     // Draws the scene's sprites and the UI in drawing order and shows the frame.
-    void Draw();
+    virtual void Draw();
     // Writes the last drawn frame as a PNG. False (and the reason in the log) on failure.
-    bool SaveScreenshot(const std::string& path);
+    virtual bool SaveScreenshot(const std::string& path);
 
     // Whether a window could be opened here (a display or the offscreen driver is there).
     static bool CanOpenWindow();

@@ -131,6 +131,8 @@ TEST_F(EffectTableTest, BadCellsAreLoggedByRowAndColumn) {
     // Row 2: star row 3 is text; then a third line repeats level 1 and an unreadable level.
     table.replace(table.find("230"), 3, "abc");
     table += "1,9,9,9,9,9,9\nlvl,1,1,1,1,1,1\n4,,1,1,1,1,1\n";
+    // A level listed after a higher one is no repeat.
+    table += "3,7,7,7,7,7,7\n";
     auto config = Parse(table);
     ASSERT_TRUE(config);
     EXPECT_FLOAT_EQ(config->FindValueRow("PiggyBank", "Common", 2, 3)->at(0), 0);
@@ -141,6 +143,8 @@ TEST_F(EffectTableTest, BadCellsAreLoggedByRowAndColumn) {
     // An empty cell is a plain 0, not a typo.
     EXPECT_FLOAT_EQ(config->FindValueRow("PiggyBank", "Common", 4, 0)->at(0), 0);
     EXPECT_FALSE(m_Log.Contains("row 5"));
+    EXPECT_FLOAT_EQ(config->FindValueRow("PiggyBank", "Common", 3, 5)->at(0), 7);
+    EXPECT_EQ(config->Find("PiggyBank")->MapValues().at("Common").size(), 4u);
 }
 
 TEST_F(EffectTableTest, ATitleWithoutSimpleTextOrTextThatIsNoTableFailsTheWholeConfig) {

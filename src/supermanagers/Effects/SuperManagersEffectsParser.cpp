@@ -54,16 +54,22 @@ struct TableReader {
             Error("no column \"" + Constants::Level + "\", the table is left out");
             return std::nullopt;
         }
-        std::vector<std::vector<int>> columns(static_cast<std::size_t>(rowCount));
+        // Column numbers and names found once: a table has thousands of rows.
+        struct ValueColumn {
+            int index;
+            std::string name;
+        };
+        std::vector<ValueColumn> columns;
+        columns.reserve(static_cast<std::size_t>(rowCount * dataInRow));
         for (int s = 0; s < rowCount; ++s)
             for (int i = 0; i < dataInRow; ++i) {
-                const std::string name = ValueColumnName(s, i);
+                std::string name = ValueColumnName(s, i);
                 const std::optional<int> column = FindColumn(table, name);
                 if (!column) {
                     Error("no column \"" + name + "\", the table is left out");
                     return std::nullopt;
                 }
-                columns[static_cast<std::size_t>(s)].push_back(*column);
+                columns.push_back({*column, std::move(name)});
             }
 
         EffectLevelValues levels;
@@ -80,17 +86,20 @@ struct TableReader {
                     continue;
                 }
             }
-            if (levels.contains(level)) {
+            // Tables list their levels in order: a level above the last one is new.
+            const bool inOrder = levels.empty() || level > levels.rbegin()->first;
+            if (!inOrder && levels.contains(level)) {
                 Error("row " + std::to_string(rowNumber) + " column \"" + Constants::Level + "\": level " + std::to_string(level) +
                       " is given twice, the first row is kept");
                 continue;
             }
             std::vector<EffectValueRow> stars(static_cast<std::size_t>(rowCount));
-            for (int s = 0; s < rowCount; ++s)
-                for (int i = 0; i < dataInRow; ++i)
-                    stars[static_cast<std::size_t>(s)].push_back(
-                        Value(row, columns[static_cast<std::size_t>(s)][static_cast<std::size_t>(i)], rowNumber, ValueColumnName(s, i)));
-            levels.emplace(level, std::move(stars));
+            auto column = columns.begin();
+            for (EffectValueRow& values : stars) {
+                values.reserve(static_cast<std::size_t>(dataInRow));
+                for (int i = 0; i < dataInRow; ++i, ++column) values.push_back(Value(row, column->index, rowNumber, column->name));
+            }
+            levels.emplace_hint(inOrder ? levels.end() : levels.lower_bound(level), level, std::move(stars));
         }
         return levels;
     }

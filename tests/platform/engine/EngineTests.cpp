@@ -307,6 +307,32 @@ TEST_F(EngineLifecycle, AWriteKilledBeforeItsRenameLeavesTheOldPreferencesAndNoL
     EXPECT_FALSE(std::filesystem::exists(m_DataDir / "prefs.json.tmp"));
 }
 
+TEST_F(EngineLifecycle, AnAtomicWriteKeepsOnlyAFileThatHoldsTheVeryBytes) {
+    const auto path = m_DataDir / "schedule.json";
+    ASSERT_TRUE(WriteFileAtomically(path, R"({"a": 1})"));
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"the same bytes", R"({"a": 1})", false},
+        {"same size, other bytes", R"({"a": 2})", true},
+        {"longer", R"({"a": 22})", true},
+        {"shorter", R"({"a":3})", true},
+        {"empty", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A second name on the file shows whether the write replaced it or left it alone.
+        std::filesystem::remove(m_DataDir / "before");
+        std::filesystem::create_hard_link(path, m_DataDir / "before");
+        ASSERT_TRUE(WriteFileAtomically(path, c.bytes));
+        EXPECT_EQ(ReadWholeFile(path).value_or("<missing>"), c.bytes);
+        EXPECT_EQ(std::filesystem::hard_link_count(path), c.replaced ? 1u : 2u);
+    }
+}
+
 TEST_F(EngineLifecycle, BrokenPreferencesFileFallsBackToEmpty) {
     ASSERT_TRUE(WriteFileAtomically(m_DataDir / "prefs.json", "{not json"));
     PlayerPrefs::Reload();

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <set>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
@@ -25,31 +27,72 @@ bool Fail(std::string* error, std::string text) {
     return false;
 }
 
-// Written into a folder no reader looks at yet, so no temporary name is needed; flushed so
-// that the marker written after it never names a pass whose files are not on the disk.
-bool WriteFlushed(const fs::path& path, std::string_view bytes, std::string* error) {
+// A file of the new pass, open until it is flushed.
+struct PendingFile {
+    PendingFile(int descriptor, fs::path where, bool mustFlush) : fd(descriptor), path(std::move(where)), required(mustFlush) {}
+    PendingFile(PendingFile&& other) noexcept : fd(std::exchange(other.fd, -1)), path(std::move(other.path)), required(other.required) {}
+    PendingFile& operator=(PendingFile&&) = delete;
+    ~PendingFile() {
+        if (fd >= 0) ::close(fd);
+    }
+    int fd = -1;
+    fs::path path;
+    bool required = true;  // a folder's own flush may be refused by some file systems
+};
+
+// Written into a folder no reader looks at yet, so no temporary name is needed; flushed
+// later, with the rest of the pass.
+bool WriteUnflushed(const fs::path& path, std::string_view bytes, std::vector<PendingFile>* files, std::string* error) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return Fail(error, "cannot open " + path.string() + ": " + std::strerror(errno));
+    files->emplace_back(fd, path, true);
     const char* p = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            std::string why = std::strerror(errno);
-            ::close(fd);
-            return Fail(error, "cannot write " + path.string() + ": " + why);
+            return Fail(error, "cannot write " + path.string() + ": " + std::strerror(errno));
         }
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) {
-        std::string why = std::strerror(errno);
-        ::close(fd);
-        return Fail(error, "cannot flush " + path.string() + ": " + why);
-    }
-    if (::close(fd) != 0) return Fail(error, "cannot close " + path.string() + ": " + std::strerror(errno));
     return true;
+}
+
+// Flushes the files all at once and closes them. Each flush waits for a journal commit and
+// a cache flush of the disk; flushes that wait together share them, where one after the
+// other every file of the pass would pay its own.
+bool FlushTogether(std::vector<PendingFile>& files, std::string* error) {
+    constexpr std::size_t kMostFlushers = 8;
+    const std::size_t workers = std::min(files.size(), kMostFlushers);
+    std::vector<int> failures(files.size(), 0);
+    auto flush = [&files, &failures, workers](std::size_t first) {
+        for (std::size_t i = first; i < files.size(); i += workers)
+            if (::fsync(files[i].fd) != 0) failures[i] = errno;
+    };
+    std::vector<std::thread> flushers;
+    std::size_t started = 1;
+    for (; started < workers; ++started) {
+        try {
+            flushers.emplace_back(flush, started);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    // The shares no thread could be started for are flushed here, one after the other.
+    for (std::size_t k = started; k < workers; ++k) flush(k);
+    if (workers > 0) flush(0);
+    for (auto& flusher : flushers) flusher.join();
+    bool ok = true;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const int closed = ::close(std::exchange(files[i].fd, -1)) == 0 ? 0 : errno;
+        if (!files[i].required || !ok) continue;
+        if (failures[i] != 0) ok = Fail(error, "cannot flush " + files[i].path.string() + ": " + std::strerror(failures[i]));
+        else if (closed != 0) ok = Fail(error, "cannot close " + files[i].path.string() + ": " + std::strerror(closed));
+    }
+    files.clear();
+    return ok;
 }
 
 void FlushFolder(const fs::path& folder) {
@@ -193,11 +236,12 @@ bool SavePassWriter::Write(std::uint64_t serial, const std::vector<Record>& reco
     };
     std::set<std::string> written;
     std::string marker = std::to_string(serial) + "\n";
+    std::vector<PendingFile> unflushed;
     for (const Record& record : records) {
         if (record.bytes.empty() || record.fileName.empty()) continue;
-        if (!Unchanged(record) || !LinkedFromCurrent(record.fileName, fresh)) {
+        if (!Unchanged(record) || !LinkedFromCurrent(record, fresh)) {
             std::string why;
-            if (!WriteFlushed(fresh / record.fileName, record.bytes, &why)) return abandon(why);
+            if (!WriteUnflushed(fresh / record.fileName, record.bytes, &unflushed, &why)) return abandon(why);
         }
         written.insert(record.fileName);
         marker += record.fileName + " " + Fingerprint(record.bytes) + "\n";
@@ -216,9 +260,12 @@ bool SavePassWriter::Write(std::uint64_t serial, const std::vector<Record>& reco
         }
     }
     if (ec) return abandon("cannot list " + m_Folder.string() + ": " + ec.message());
+    // The records are on the disk before the marker that names them is written.
     std::string why;
-    if (!WriteFlushed(fresh / kMarker, marker, &why)) return abandon(why);
-    FlushFolder(fresh);
+    if (!FlushTogether(unflushed, &why)) return abandon(why);
+    if (!WriteUnflushed(fresh / kMarker, marker, &unflushed, &why)) return abandon(why);
+    if (int dir = ::open(fresh.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) unflushed.emplace_back(dir, fresh, false);
+    if (!FlushTogether(unflushed, &why)) return abandon(why);
     m_Written.clear();
     if (!Swap(error)) return false;
     for (const Record& record : records)
@@ -229,18 +276,26 @@ bool SavePassWriter::Write(std::uint64_t serial, const std::vector<Record>& reco
 
 bool SavePassWriter::Unchanged(const Record& record) const {
     auto it = m_Written.find(record.fileName);
-    return it != m_Written.end() && it->second == record.bytes;
-}
-
-bool SavePassWriter::LinkedFromCurrent(const std::string& fileName, const fs::path& fresh) const {
-    // The file must still be the one written then: the game only ever replaces files, so one
-    // of another size was put there by someone else and is written again.
-    const fs::path current = m_Folder / fileName;
+    if (it != m_Written.end()) return it->second == record.bytes;
+    // Not written by this writer (the first pass of a run): the file of the current pass is
+    // still good when it holds these very bytes. It is on the disk already: a pass is swapped
+    // in only once its files are flushed.
+    const fs::path current = m_Folder / record.fileName;
     std::error_code ec;
     const auto size = fs::file_size(current, ec);
-    auto it = m_Written.find(fileName);
-    if (ec || it == m_Written.end() || size != it->second.size()) return false;
-    fs::create_hard_link(current, fresh / fileName, ec);
+    if (ec || size != record.bytes.size()) return false;
+    auto bytes = engine::ReadWholeFile(current, record.bytes.size());
+    return bytes && *bytes == record.bytes;
+}
+
+bool SavePassWriter::LinkedFromCurrent(const Record& record, const fs::path& fresh) const {
+    // The file must still be the one written then: the game only ever replaces files, so one
+    // of another size was put there by someone else and is written again.
+    const fs::path current = m_Folder / record.fileName;
+    std::error_code ec;
+    const auto size = fs::file_size(current, ec);
+    if (ec || size != record.bytes.size()) return false;
+    fs::create_hard_link(current, fresh / record.fileName, ec);
     return !ec;
 }
 

@@ -35,7 +35,7 @@ public:
 
     // Writes one pass and swaps it in. Files of the save folder the pass does not write
     // (records of retired controllers, files kept aside) are carried over, and so is the file
-    // of a record whose bytes are those this writer put there last: it is on the disk already. A pass whose
+    // of a record that holds the record's very bytes: it is on the disk already. A pass whose
     // serial is not above the last one written is older state and is dropped (returns true,
     // `dropped` set). A missing save folder was deleted on purpose and is not brought back.
     bool Write(std::uint64_t serial, const std::vector<Record>& records, std::string* error, bool* dropped = nullptr);
@@ -52,12 +52,13 @@ private:
     bool Swap(std::string* error);
     bool Unchanged(const Record& record) const;
     // Shares the current folder's file of a record with the new pass; false when it cannot.
-    bool LinkedFromCurrent(const std::string& fileName, const std::filesystem::path& fresh) const;
+    bool LinkedFromCurrent(const Record& record, const std::filesystem::path& fresh) const;
 
     std::filesystem::path m_Folder;
     std::uint64_t m_LastSerial = 0;
     // What the last pass swapped in wrote, by file name; most records of a pass a minute
-    // after the last one are unchanged, and flushing each of them again costs the most.
+    // after the last one are unchanged, and flushing each of them again costs the most. A
+    // record this writer has not written yet is compared with the file of the current pass.
     std::unordered_map<std::string, std::string> m_Written;
 };
 

@@ -76,15 +76,51 @@ TEST_F(SavePassWriterTest, AFileChangedOrRemovedBehindTheWriterIsWrittenAgain) {
     EXPECT_EQ(Read("A.data.broken"), "a-first");
 }
 
-TEST_F(SavePassWriterTest, AFreshWriterTrustsNothingItDidNotWrite) {
+TEST_F(SavePassWriterTest, AFreshWriterKeepsOnlyTheFilesThatHoldTheRecordsVeryBytes) {
+    // Enough records for the flushes to be shared out, as a whole game's pass is.
+    std::vector<SavePassWriter::Record> records;
+    for (int i = 0; i < 20; ++i) records.push_back({"R" + std::to_string(i) + ".data", "record " + std::to_string(i)});
     {
         SavePassWriter first(Folder());
-        Write(first, 1, {{"A.data", "a-first"}});
+        Write(first, 1, records);
     }
-    // Same size, other bytes: only a writer that wrote the file may keep it.
-    { std::ofstream(Folder() / "A.data", std::ios::binary | std::ios::trunc) << "a-other"; }
+    // Same size, other bytes: written again.
+    { std::ofstream(Folder() / "R1.data", std::ios::binary | std::ios::trunc) << "record X"; }
+    const ino_t kept = Inode("R0.data");
+    const ino_t replaced = Inode("R2.data");
+    records[2].bytes = "record two";  // changed by the next run
+
+    // The next run's writer, which wrote none of them.
     SavePassWriter second(Folder());
-    second.Recover();
-    Write(second, 2, {{"A.data", "a-first"}});
+    EXPECT_EQ(second.Recover(), 1u);
+    Write(second, 2, records);
+    EXPECT_EQ(Inode("R0.data"), kept);
+    EXPECT_NE(Inode("R2.data"), replaced);
+    std::string marker = "2\n";
+    for (const auto& record : records) {
+        EXPECT_EQ(Read(record.fileName), record.bytes);
+        marker += record.fileName + " " + SavePassWriter::Fingerprint(record.bytes) + "\n";
+    }
+    EXPECT_EQ(Read(SavePassWriter::kMarker), marker);
+}
+
+TEST_F(SavePassWriterTest, APassThatFailsHalfWayLeavesThePreviousPassWhole) {
+    SavePassWriter writer(Folder());
+    Write(writer, 1, {{"A.data", "a-first"}, {"B.data", "b-first"}});
+    const std::string firstMarker = Read(SavePassWriter::kMarker);
+    // The third record cannot be created (its folder does not exist) after two were written.
+    std::string error;
+    EXPECT_FALSE(writer.Write(2, {{"A.data", "a-second"}, {"B.data", "b-first"}, {"missing/C.data", "c"}}, &error));
+    EXPECT_NE(error.find("missing/C.data"), std::string::npos) << error;
     EXPECT_EQ(Read("A.data"), "a-first");
+    EXPECT_EQ(Read("B.data"), "b-first");
+    EXPECT_EQ(Read(SavePassWriter::kMarker), firstMarker);
+    EXPECT_FALSE(fs::exists(m_Root / "Data.new"));
+    EXPECT_EQ(writer.LastSerial(), 1u);
+    // A start after it finds the first pass; the next pass goes in whole.
+    SavePassWriter next(Folder());
+    EXPECT_EQ(next.Recover(), 1u);
+    Write(next, 3, {{"A.data", "a-third"}, {"B.data", "b-first"}});
+    EXPECT_EQ(Read("A.data"), "a-third");
+    EXPECT_EQ(Read("B.data"), "b-first");
 }
