@@ -84,11 +84,13 @@ void BM_SplitTemplates(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 
-// The tables alone, cut into rows and cells, without reading any of them.
+// The tables alone, cut into rows and cells one after the other as the parser takes them,
+// without reading any of them.
 void BM_ParseTemplateTables(benchmark::State& state) {
     for (auto _ : state) {
-        auto tables = CSVParser::CSVMaster::ParseMultiCSV(TemplateText());
-        benchmark::DoNotOptimize(tables.size());
+        std::size_t rows = 0;
+        CSVParser::CSVMaster::ForEachTable(TemplateText(), [&rows](CSVParser::CSVTable& table) { rows += table.Rows().size(); });
+        benchmark::DoNotOptimize(rows);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(TemplateText().size()));
 }
