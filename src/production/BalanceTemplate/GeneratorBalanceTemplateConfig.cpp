@@ -38,15 +38,6 @@ bool GeneratorBalanceTemplateConfig::SetBalanceConfig(const BalanceTemplateRuleR
         return true;
     // Straight member calls: a table has a few dozen entries and every one of the game's
     // tables is read at start-up.
-    const auto entries = static_cast<std::size_t>(std::count(row.entries.begin(), row.entries.end(), m_EntrySeparator)) + 1;
-    if (reader == &GeneratorBalanceTemplateConfig::SetPerformanceBalance)
-        rules.BalancePerformanceInfo.reserve(rules.BalancePerformanceInfo.size() + entries);
-    else if (reader == &GeneratorBalanceTemplateConfig::SetPriceBalance)
-        rules.BalancePriceInfo.reserve(rules.BalancePriceInfo.size() + entries);
-    else if (reader == &GeneratorBalanceTemplateConfig::SetWorkersCountBalance)
-        rules.BalanceWorkersCountInfo.reserve(rules.BalanceWorkersCountInfo.size() + entries);
-    else
-        rules.BalanceWalkingSpeedInfo.reserve(rules.BalanceWalkingSpeedInfo.size() + entries);
     bool ok = true;
     ForEachEntry(row.entries, [&](std::string_view entry) {
         if (!(this->*reader)(entry, rules)) ok = false;
