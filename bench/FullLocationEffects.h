@@ -37,10 +37,10 @@ public:
         std::size_t next = 0;
         for (const EffectTypeInfo& info : AllEffectTypes()) {
             IEffect* kind = parameters->MapLogicEffects().at(info.Key).get();
-            const EffectValueRow* row = table->FindValueRow(info.Key, "Zedo", 25, 3);
+            const auto row = table->FindValueRow(info.Key, "Zedo", 25, 3);
             const LineKey owner = keys[next++ % keys.size()];
             for (const std::string& name : info.Parameters) {
-                auto entry = std::make_shared<const ActiveEffect>(info.Key, name, row ? *row : EffectValueRow{1}, kind, owner, 0);
+                auto entry = std::make_shared<const ActiveEffect>(info.Key, name, row ? EffectValueRow(row->begin(), row->end()) : EffectValueRow{1}, kind, owner, 0);
                 if (info.IsMass)
                     mass[name][info.Key].push_back(entry);
                 else

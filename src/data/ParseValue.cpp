@@ -97,12 +97,46 @@ bool ShortDecimal(std::string_view s, double& out) {
     return true;
 }
 
+// The same road for a float: digits below 2^24 and a power of ten up to 1e10, both exact in a
+// float, so one float division or multiplication rounds as from_chars does.
+bool ShortFloat(std::string_view s, float& out) {
+    static constexpr float kPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    constexpr std::uint32_t kExact = std::uint32_t{1} << 24;
+    const std::size_t n = s.size();
+    const bool negative = s[0] == '-';
+    std::size_t i = negative ? 1 : 0;
+    std::uint32_t mantissa = 0;
+    std::size_t digits = 0;
+    int fraction = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        const char c = s[i];
+        if (IsDigit(c)) {
+            // Eight digits stay below 2^27, so the check below sees every overflow of 2^24.
+            if (++digits > 8) return false;
+            mantissa = mantissa * 10 + static_cast<std::uint32_t>(c - '0');
+            fraction += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    // "1." and "." are left to the long way, as are exponents.
+    if (digits == 0 || (point && fraction == 0) || mantissa > kExact) return false;
+    const float value = fraction > 0 ? static_cast<float>(mantissa) / kPow10[fraction] : static_cast<float>(mantissa);
+    out = negative ? -value : value;
+    return true;
+}
+
 template <typename F>
 F Floating(Cell str, F defaultValue) {
     if (!str || str->empty()) return defaultValue;
     F value{};
     if constexpr (std::is_same_v<F, double>) {
         if (ShortDecimal(*str, value)) return value;
+    } else if (ShortFloat(*str, value)) {
+        return value;
     }
     if (QuickNumber(*str, value)) return value;
     NumberText number;

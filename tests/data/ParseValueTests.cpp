@@ -79,6 +79,31 @@ TEST(ParseValueTest, PlainDecimalsReadBitForBitAsFromChars) {
     }
 }
 
+// Floats have a short road of their own (eight digits at most, no exponent); it must land on
+// the very float from_chars gives, including the halfway cases near 2^24.
+TEST(ParseValueTest, PlainDecimalsReadAsFloatsBitForBitAsFromChars) {
+    std::mt19937_64 random(11);
+    std::vector<std::string> texts{"0", "-0", "0.1", "10.41", "16777216", "16777217", "16777218", "1677721.7", "0.00000001", "99999999",
+                                   "-.5", "1.", ".", "-", "3.4028235", "0.33333334", "123456789", "1.5e3", "00012.50"};
+    for (int i = 0; i < 40000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 10);
+        std::string text = random() % 5 == 0 ? "-" : "";
+        const int point = static_cast<int>(random() % static_cast<unsigned>(digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && d > 0) text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        texts.push_back(text);
+    }
+    for (const auto& text : texts) {
+        float expected = -1;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), expected);
+        if (ec != std::errc() || end != text.data() + text.size()) continue;
+        const float read = ParseValue::Float(text, -1);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(expected)) << text;
+    }
+}
+
 TEST(ParseValueTest, BoolsStringsAndBigIntegers) {
     for (const char* t : {"true", "True", "TRUE", "1"}) EXPECT_TRUE(ParseValue::Bool(t, false)) << t;
     for (const char* t : {"yes", "0", "false", "truee"}) EXPECT_FALSE(ParseValue::Bool(t, true)) << t;

@@ -98,10 +98,11 @@ TEST_F(EffectEngineTest, EveryKindAnswersItsTableValueWhileItRunsAndNothingAfter
         for (const std::string& parameter : info->Parameters) EXPECT_FLOAT_EQ(m_Engine->GetBonus(parameter, c.asked), 1.0f) << c.kind;
 
         auto record = Start(100 + static_cast<int>(i), c.placed, 3, 2);
-        const EffectValueRow* row = ShippedEffectTable()->FindValueRow(c.kind, kRarity, 3, 2);
-        ASSERT_TRUE(row) << c.kind;
+        const auto found = ShippedEffectTable()->FindValueRow(c.kind, kRarity, 3, 2);
+        ASSERT_TRUE(found) << c.kind;
+        const EffectValueRow row(found->begin(), found->end());
         for (const std::string& parameter : info->Parameters) {
-            EXPECT_FLOAT_EQ(m_Engine->GetBonus(parameter, c.asked), 1.0f + c.answer(*row)) << c.kind << " " << parameter;
+            EXPECT_FLOAT_EQ(m_Engine->GetBonus(parameter, c.asked), 1.0f + c.answer(row)) << c.kind << " " << parameter;
             // A line kind reaches no other line.
             if (!info->IsMass) {
                 EXPECT_FLOAT_EQ(m_Engine->GetBonus(parameter, LineKey::Mine(1)), 1.0f) << c.kind;

@@ -18,6 +18,9 @@ protected:
         return table;
     }
 
+    // A found row's values; none for a row that is not there.
+    static EffectValueRow Values(std::optional<std::span<const float>> row) { return row ? EffectValueRow(row->begin(), row->end()) : EffectValueRow{}; }
+
     std::shared_ptr<SuperManagersEffectsConfig> Parse(const std::string& text) {
         auto result = SuperManagersEffectsParser().Parse(text);
         return result.Success ? result.Value : nullptr;
@@ -65,11 +68,8 @@ TEST_F(EffectTableTest, StarRowsAndValueIndicesComeFromTheirOwnColumns) {
     EXPECT_EQ(effect->IndexEffect(), "InstantCash");
     EXPECT_EQ(effect->SimpleText(), "x{0}");
     // Star row 2 of level 2 is read from the columns "2", "2.1" and "2.2".
-    const EffectValueRow* row = config->FindValueRow("InstantCash", "Zedo", 2, 2);
-    ASSERT_TRUE(row);
-    EXPECT_EQ(*row, (EffectValueRow{220, 221, 222}));
-    ASSERT_TRUE(config->FindValueRow("InstantCash", "Zedo", 1, 5));
-    EXPECT_EQ(*config->FindValueRow("InstantCash", "Zedo", 1, 5), (EffectValueRow{150, 151, 152}));
+    EXPECT_EQ(Values(config->FindValueRow("InstantCash", "Zedo", 2, 2)), (EffectValueRow{220, 221, 222}));
+    EXPECT_EQ(Values(config->FindValueRow("InstantCash", "Zedo", 1, 5)), (EffectValueRow{150, 151, 152}));
     // Out of the table.
     EXPECT_FALSE(config->FindValueRow("InstantCash", "Zedo", 3, 0));
     EXPECT_FALSE(config->FindValueRow("InstantCash", "Zedo", 1, 6));
@@ -88,7 +88,7 @@ TEST_F(EffectTableTest, RaritiesOfOneKindAddUpAndASecondTableOfARarityKeepsTheFi
     EXPECT_EQ(effect->MapValues().size(), 2u);
     // The display format is the first table's.
     EXPECT_EQ(effect->SimpleText(), "x{0}");
-    EXPECT_FLOAT_EQ(config->FindValueRow("SpeedMoveJack", "Common", 1, 0)->at(0), 100);
+    EXPECT_FLOAT_EQ(Values(config->FindValueRow("SpeedMoveJack", "Common", 1, 0)).at(0), 100);
     EXPECT_EQ(m_Log.Count("SuperManagersEffectsParser >>> IndexEffect = SpeedMoveJack, Rarity = Common in MapValues already, duplicate in file "
                           "ConfigEffectSuperManagers.csv"),
               1);
@@ -135,15 +135,15 @@ TEST_F(EffectTableTest, BadCellsAreLoggedByRowAndColumn) {
     table += "3,7,7,7,7,7,7\n";
     auto config = Parse(table);
     ASSERT_TRUE(config);
-    EXPECT_FLOAT_EQ(config->FindValueRow("PiggyBank", "Common", 2, 3)->at(0), 0);
+    EXPECT_FLOAT_EQ(Values(config->FindValueRow("PiggyBank", "Common", 2, 3)).at(0), 0);
     EXPECT_TRUE(m_Log.Contains("table 1 (PiggyBank, Common): row 2 column \"3\": \"abc\" is not a number, 0 is used"));
-    EXPECT_FLOAT_EQ(config->FindValueRow("PiggyBank", "Common", 1, 0)->at(0), 100);
+    EXPECT_FLOAT_EQ(Values(config->FindValueRow("PiggyBank", "Common", 1, 0)).at(0), 100);
     EXPECT_TRUE(m_Log.Contains("row 3 column \"level\": level 1 is given twice, the first row is kept"));
     EXPECT_TRUE(m_Log.Contains("row 4 column \"level\": \"lvl\" is not a level, the row is left out"));
     // An empty cell is a plain 0, not a typo.
-    EXPECT_FLOAT_EQ(config->FindValueRow("PiggyBank", "Common", 4, 0)->at(0), 0);
+    EXPECT_FLOAT_EQ(Values(config->FindValueRow("PiggyBank", "Common", 4, 0)).at(0), 0);
     EXPECT_FALSE(m_Log.Contains("row 5"));
-    EXPECT_FLOAT_EQ(config->FindValueRow("PiggyBank", "Common", 3, 5)->at(0), 7);
+    EXPECT_FLOAT_EQ(Values(config->FindValueRow("PiggyBank", "Common", 3, 5)).at(0), 7);
     EXPECT_EQ(config->Find("PiggyBank")->MapValues().at("Common").size(), 4u);
 }
 
@@ -168,11 +168,11 @@ TEST_F(EffectTableTest, TheShippedTableCoversEveryKindRarityLevelAndStar) {
         for (const std::string rarity : {"Common", "Rar\u0443", "Zedo", "Legendary"})
             for (int level = SuperManagerConstant::StartLevel; level <= SuperManagerConstant::MaxLevel; ++level)
                 for (int stars = 0; stars <= SuperManagerConstant::MaxStar; ++stars) {
-                    const EffectValueRow* row = config->FindValueRow(info.Key, rarity, level, stars);
+                    const auto row = config->FindValueRow(info.Key, rarity, level, stars);
                     ASSERT_TRUE(row && !row->empty()) << info.Key << " " << rarity << " " << level << " " << stars;
                 }
     // Instant cash pays every Value[1] seconds; a zero interval would pay every frame.
-    EXPECT_GT(config->FindValueRow("InstantCash", "Common", 1, 0)->at(1), 0);
+    EXPECT_GT(Values(config->FindValueRow("InstantCash", "Common", 1, 0)).at(1), 0);
 }
 
 // Every effect a shipped super manager names has its kind and its values at every level and star.

@@ -226,7 +226,7 @@ protected:
         return record;
     }
     float Value(const std::string& kind, const std::string& rarity, int level, int stars, std::size_t index = 0) const {
-        const EffectValueRow* row = ShippedEffectTable()->FindValueRow(kind, rarity, level, stars);
+        const auto row = ShippedEffectTable()->FindValueRow(kind, rarity, level, stars);
         return row && index < row->size() ? (*row)[index] : 0.0f;
     }
 

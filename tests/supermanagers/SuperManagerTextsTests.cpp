@@ -116,7 +116,7 @@ TEST(SuperManagerShippedTextsTest, EveryShippedEffectHasItsValuesAndItsText) {
                 << effect.IndexEffect;
             for (int level = 1; level <= SuperManagerConstant::MaxLevel; ++level)
                 for (int stars = 0; stars <= SuperManagerConstant::MaxStar; ++stars)
-                    ASSERT_NE(effects.Value->FindValueRow(effect.IndexEffect, effect.Rarity, level, stars), nullptr)
+                    ASSERT_TRUE(effects.Value->FindValueRow(effect.IndexEffect, effect.Rarity, level, stars))
                         << effect.IndexEffect << " " << effect.Rarity << " level " << level << " stars " << stars;
         }
     }

@@ -14,7 +14,7 @@ namespace SuperManagerEffectValues {
 
 std::optional<float> FirstValue(const SuperManagersEffectsConfig* config, const ActiveEffectSuperManager& effect, int level, int stars) {
     if (!config) return std::nullopt;
-    const EffectValueRow* row = config->FindValueRow(effect.IndexEffect, effect.Rarity, level, stars);
+    const auto row = config->FindValueRow(effect.IndexEffect, effect.Rarity, level, stars);
     if (!row || row->empty()) return std::nullopt;
     return row->front();
 }

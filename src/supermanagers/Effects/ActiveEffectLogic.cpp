@@ -32,9 +32,7 @@ EffectValueRow ActiveEffectLogicActivateManager::GetValueRow(const std::string& 
         if (auto config = configs->find(indexEffect); config != configs->end() && config->second) {
             const auto& byRarity = config->second->MapValues();
             if (auto levels = byRarity.find(rarity); levels != byRarity.end())
-                if (auto rows = levels->second.find(level); rows != levels->second.end() && stars >= 0 &&
-                                                           static_cast<std::size_t>(stars) < rows->second.size())
-                    return rows->second[static_cast<std::size_t>(stars)];
+                if (auto row = levels->second.Row(level, stars)) return EffectValueRow(row->begin(), row->end());
         }
     // The entry still runs, answering from an empty row (every kind reads 0 then), so the
     // ability's start and end stay paired.

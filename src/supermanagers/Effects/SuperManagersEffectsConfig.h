@@ -3,17 +3,70 @@
 // manager level a list of value rows, one per star count (0 first). The engine reads the row
 // of a manager's level and stars when an effect starts; the super manager windows read the
 // same rows to show how much stronger a star makes an effect.
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "data/Common/ConfigsProviding/IConfig.h"
 
-// The values of one star row; kinds read the first unless they say otherwise.
+// The values of one star row; kinds read the first unless they say otherwise. An effect that
+// starts keeps its own copy.
 using EffectValueRow = std::vector<float>;
-// Level -> star rows (index = stars).
-using EffectLevelValues = std::map<int, std::vector<EffectValueRow>>;
+
+// The star rows of one rarity at every level. The table has thousands of levels, so they are
+// kept in one block in level order (a level's star rows one after the other) rather than as a
+// list per row.
+class EffectLevelValues {
+public:
+    EffectLevelValues(int starRows, int dataInRow) : m_StarRows(starRows), m_DataInRow(dataInRow) {}
+
+    int StarRows() const { return m_StarRows; }
+    int DataInRow() const { return m_DataInRow; }
+    // The number of levels.
+    std::size_t size() const { return m_Levels.size(); }
+    bool empty() const { return m_Levels.empty(); }
+    bool Contains(int level) const { return std::binary_search(m_Levels.begin(), m_Levels.end(), level); }
+    void Reserve(std::size_t levels) {
+        m_Levels.reserve(levels);
+        m_Values.reserve(levels * RowsSize());
+    }
+
+    // The row of a level and star count; nothing when either is not in the table.
+    std::optional<std::span<const float>> Row(int level, int stars) const {
+        auto it = std::lower_bound(m_Levels.begin(), m_Levels.end(), level);
+        if (it == m_Levels.end() || *it != level || stars < 0 || stars >= m_StarRows) return std::nullopt;
+        const std::size_t start = static_cast<std::size_t>(it - m_Levels.begin()) * RowsSize() + static_cast<std::size_t>(stars * m_DataInRow);
+        return std::span<const float>(m_Values).subspan(start, static_cast<std::size_t>(m_DataInRow));
+    }
+    // A level's star rows, StarRows() x DataInRow() values; false, changing nothing, when the
+    // level is there already or the values are not that many.
+    bool Add(int level, std::span<const float> values) {
+        if (values.size() != RowsSize()) return false;
+        if (m_Levels.empty() || level > m_Levels.back()) {
+            m_Levels.push_back(level);
+            m_Values.insert(m_Values.end(), values.begin(), values.end());
+            return true;
+        }
+        auto it = std::lower_bound(m_Levels.begin(), m_Levels.end(), level);
+        if (*it == level) return false;
+        const auto at = static_cast<std::ptrdiff_t>(static_cast<std::size_t>(it - m_Levels.begin()) * RowsSize());
+        m_Levels.insert(it, level);
+        m_Values.insert(m_Values.begin() + at, values.begin(), values.end());
+        return true;
+    }
+
+private:
+    std::size_t RowsSize() const { return static_cast<std::size_t>(m_StarRows * m_DataInRow); }
+
+    int m_StarRows;
+    int m_DataInRow;
+    std::vector<int> m_Levels;    // ascending
+    std::vector<float> m_Values;  // m_Levels.size() x StarRows() x DataInRow()
+};
 
 struct EffectSuperManagersConstants {
     static inline const std::string ConfigEffectSuperManagers = "ConfigEffectSuperManagers";
@@ -67,14 +120,12 @@ public:
     }
     // The row of a kind at a rarity, level and star count; nothing when any of them is not in
     // the table.
-    const EffectValueRow* FindValueRow(const std::string& indexEffect, const std::string& rarity, int level, int stars) const {
+    std::optional<std::span<const float>> FindValueRow(const std::string& indexEffect, const std::string& rarity, int level, int stars) const {
         const IActiveEffectConfig* config = Find(indexEffect);
-        if (!config) return nullptr;
+        if (!config) return std::nullopt;
         auto byRarity = config->MapValues().find(rarity);
-        if (byRarity == config->MapValues().end()) return nullptr;
-        auto byLevel = byRarity->second.find(level);
-        if (byLevel == byRarity->second.end() || stars < 0 || static_cast<std::size_t>(stars) >= byLevel->second.size()) return nullptr;
-        return &byLevel->second[static_cast<std::size_t>(stars)];
+        if (byRarity == config->MapValues().end()) return std::nullopt;
+        return byRarity->second.Row(level, stars);
     }
 
 private:

@@ -72,7 +72,9 @@ struct TableReader {
                 columns.push_back({*column, std::move(name)});
             }
 
-        EffectLevelValues levels;
+        EffectLevelValues levels(rowCount, dataInRow);
+        levels.Reserve(table.Rows().size());
+        std::vector<float> values(columns.size());
         int rowNumber = 0;
         for (const CSVParser::TableRow& row : table.Rows()) {
             ++rowNumber;
@@ -86,20 +88,13 @@ struct TableReader {
                     continue;
                 }
             }
-            // Tables list their levels in order: a level above the last one is new.
-            const bool inOrder = levels.empty() || level > levels.rbegin()->first;
-            if (!inOrder && levels.contains(level)) {
+            if (levels.Contains(level)) {
                 Error("row " + std::to_string(rowNumber) + " column \"" + Constants::Level + "\": level " + std::to_string(level) +
                       " is given twice, the first row is kept");
                 continue;
             }
-            std::vector<EffectValueRow> stars(static_cast<std::size_t>(rowCount));
-            auto column = columns.begin();
-            for (EffectValueRow& values : stars) {
-                values.reserve(static_cast<std::size_t>(dataInRow));
-                for (int i = 0; i < dataInRow; ++i, ++column) values.push_back(Value(row, column->index, rowNumber, column->name));
-            }
-            levels.emplace_hint(inOrder ? levels.end() : levels.lower_bound(level), level, std::move(stars));
+            for (std::size_t i = 0; i < columns.size(); ++i) values[i] = Value(row, columns[i].index, rowNumber, columns[i].name);
+            levels.Add(level, values);
         }
         return levels;
     }
@@ -108,23 +103,19 @@ struct TableReader {
 }  // namespace
 
 Utility::Datas::Result<std::shared_ptr<SuperManagersEffectsConfig>> SuperManagersEffectsParser::Parse(const std::string& text) {
-    std::vector<CSVParser::CSVTable> tables;
-    try {
-        tables = CSVParser::CSVMaster::ParseMultiCSV(text);
-    } catch (const CSVParser::CSVException& e) {
-        DebugExtension::LogError(*this, Constants::ConfigEffectSuperManagers + " cannot be read: " + e.what());
-        return {};
-    }
-
     SuperManagersEffectsConfig::Map configs;
     int tableNumber = 0;
-    for (const CSVParser::CSVTable& table : tables) {
+    bool whole = true;
+    // Each table is read as soon as it is cut out of the text, so only one table's cells are
+    // alive at a time.
+    const auto readTable = [&](const CSVParser::CSVTable& table) {
+        if (!whole) return;
         ++tableNumber;
         TableReader reader{*this, table, Constants::ConfigEffectSuperManagers + " table " + std::to_string(tableNumber)};
         const CSVParser::ScriptedCell* title = table.Title();
         if (!title) {
             reader.Error("no title line, the table is left out");
-            continue;
+            return;
         }
         const std::string effect = title->GetValue<std::string>(Constants::Effect, "");
         const std::string rarity = title->GetValue<std::string>(Constants::Rarity, "");
@@ -133,38 +124,46 @@ Utility::Datas::Result<std::shared_ptr<SuperManagersEffectsConfig>> SuperManager
         if (!simpleText) {
             // The windows could not show such a kind at all: better the shipped table whole.
             reader.Error("simpleText is null");
-            return {};
+            whole = false;
+            return;
         }
         const int rowCount = title->GetValue<int>(Constants::RowCount, 0);
         const int dataInRow = title->GetValue<int>(Constants::DataInRow, 0);
 
         if (effect.empty() || !FindEffectType(effect)) {
             reader.Error("\"" + effect + "\" is no effect kind, the table is left out");
-            continue;
+            return;
         }
         if (rarity.empty()) {
             reader.Error("no rarity, the table is left out");
-            continue;
+            return;
         }
         if (rowCount < m_MinRowCount || rowCount > kMaxRowCount || dataInRow < 1 || dataInRow > kMaxDataInRow) {
             reader.Error("Row " + std::to_string(rowCount) + " and DataInRow " + std::to_string(dataInRow) + " must be 6 to " +
                          std::to_string(kMaxRowCount) + " and 1 to " + std::to_string(kMaxDataInRow) + ", the table is left out");
-            continue;
+            return;
         }
         std::optional<EffectLevelValues> levels;
         try {
             levels = reader.Levels(rowCount, dataInRow);
         } catch (const CSVParser::CSVException& e) {
             reader.Error(std::string("cannot be read: ") + e.what() + ", the table is left out");
-            continue;
+            return;
         }
-        if (!levels) continue;
+        if (!levels) return;
 
         auto it = configs.find(effect);
         if (it == configs.end()) it = configs.emplace(effect, std::make_shared<ActiveEffectConfig>(effect, *simpleText)).first;
         if (!it->second->AddValues(rarity, std::move(*levels)))
             DebugExtension::LogError(*this, "IndexEffect = " + effect + ", Rarity = " + rarity + " in MapValues already, duplicate in file " +
                                                 Constants::ConfigEffectSuperManagers + ".csv");
+    };
+    try {
+        CSVParser::CSVMaster::ForEachTable(text, readTable);
+    } catch (const CSVParser::CSVException& e) {
+        DebugExtension::LogError(*this, Constants::ConfigEffectSuperManagers + " cannot be read: " + e.what());
+        return {};
     }
+    if (!whole) return {};
     return {true, std::make_shared<SuperManagersEffectsConfig>(std::move(configs))};
 }
