@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+
 #include "platform/engine/Files.h"
 
 namespace Common::AssetBundles {
@@ -51,6 +53,7 @@ std::shared_ptr<LoadedBundle> LoadedBundle::Open(std::string_view bytes, const s
     }
     auto bundle = std::make_shared<LoadedBundle>();
     std::size_t total = 0;
+    std::size_t claimed = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         const std::string name = raw ? raw : "";
@@ -64,22 +67,33 @@ std::shared_ptr<LoadedBundle> LoadedBundle::Open(std::string_view bytes, const s
             Fail(error, label + ": entry '" + name + "' cannot be read (" + zip_strerror(archive.get()) + ")");
             return nullptr;
         }
-        // The sizes in the archive's headers are not believed: reading stops at the limit.
-        std::string content;
-        char buffer[16384];
+        // The size in the archive's header only sets how much room to make, and all entries
+        // together get no more room than the limit of the whole: reading stops at the limit
+        // whatever a header says, and room an entry claimed but did not fill is given back.
+        // One byte more than the stated size lets the read that finds the end land in it too.
+        zip_stat_t stat;
+        std::size_t room = 0;
+        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
+            room = static_cast<std::size_t>(std::min<zip_uint64_t>({stat.size, MaxEntryBytes, MaxTotalBytes - claimed}));
+        claimed += room;
+        std::string content(room + 1, '\0');
+        std::size_t size = 0;
         for (;;) {
-            const zip_int64_t got = zip_fread(file.get(), buffer, sizeof buffer);
+            if (size == content.size()) content.resize(content.size() * 2);
+            const zip_int64_t got = zip_fread(file.get(), content.data() + size, content.size() - size);
             if (got < 0) {
                 Fail(error, label + ": entry '" + name + "' is damaged (" + zip_file_strerror(file.get()) + ")");
                 return nullptr;
             }
             if (got == 0) break;
-            content.append(buffer, static_cast<std::size_t>(got));
-            if (content.size() > MaxEntryBytes) {
+            size += static_cast<std::size_t>(got);
+            if (size > MaxEntryBytes) {
                 Fail(error, label + ": entry '" + name + "' is larger than " + std::to_string(MaxEntryBytes) + " bytes");
                 return nullptr;
             }
         }
+        content.resize(size);
+        if (content.capacity() > 2 * size + 4096) content.shrink_to_fit();
         total += content.size();
         if (total > MaxTotalBytes) {
             Fail(error, label + ": the entries hold more than " + std::to_string(MaxTotalBytes) + " bytes");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <zip.h>
 
 #include <nlohmann/json.hpp>
@@ -260,6 +262,35 @@ TEST(BundleArchive, EntriesThatLeaveTheBundleOrAreTooLargeAreRefused) {
     EXPECT_FALSE(LoadedBundle::Open("not an archive", "junk", &error));
     const std::string whole = Archive({{"a", "hello"}});
     EXPECT_FALSE(LoadedBundle::Open(whole.substr(0, whole.size() / 2), "truncated", &error));
+}
+
+// The archive with the first entry's local and central headers stating `size` as its length.
+std::string Stating(std::string zip, std::uint32_t size) {
+    bool local = false;
+    bool central = false;
+    for (std::size_t at = 0; at + 28 <= zip.size(); ++at) {
+        std::uint32_t signature = 0;
+        std::memcpy(&signature, zip.data() + at, 4);
+        if (signature == 0x04034b50u && !std::exchange(local, true)) std::memcpy(zip.data() + at + 22, &size, 4);
+        if (signature == 0x02014b50u && !std::exchange(central, true)) std::memcpy(zip.data() + at + 24, &size, 4);
+    }
+    return zip;
+}
+
+// The stated size only sets the room made for an entry: one that says less is still read
+// whole, one that says more (up to any size) gets what it holds and no more.
+TEST(BundleArchive, AHeaderThatMisstatesTheSizeGetsWhatTheEntryHolds) {
+    const std::string text(100000, 'x');
+    for (std::uint32_t stated : {0u, 10u, 99999u, 100001u, 16000000u, 0x7fffffffu}) {
+        std::string error;
+        auto bundle = LoadedBundle::Open(Stating(Archive({{"a.csv", text}, {"b.csv", "tail"}}), stated), "misstated", &error);
+        ASSERT_TRUE(bundle) << stated << ": " << error;
+        const auto read = bundle->LoadText("a");
+        ASSERT_TRUE(read) << stated;
+        EXPECT_EQ(read->size(), text.size()) << stated;
+        EXPECT_EQ(*read, text) << stated;
+        EXPECT_EQ(bundle->LoadText("b").value_or(""), "tail") << stated;
+    }
 }
 
 TEST_F(BundleStartTest, AServerThatNeverAnswersGetsFourTriesWithGrowingTimeOuts) {
