@@ -1,6 +1,5 @@
 #include "platform/net/CurlHttpService.h"
 
-#include <curl/curl.h>
 #include <ifaddrs.h>
 #include <linux/netlink.h>
 #include <linux/rtnetlink.h>
@@ -11,9 +10,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "platform/engine/Clock.h"
+#include "platform/engine/Log.h"
+#include "platform/net/CurlLibrary.h"
 
 namespace net {
 
@@ -29,14 +31,19 @@ struct CurlHttpService::Active {
 };
 
 namespace {
-bool GlobalInit() {
-    static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ok;
+std::shared_ptr<const CurlLibrary> Open(const std::string& name) { return std::make_shared<const CurlLibrary>(name); }
+
+std::future<std::shared_ptr<const CurlLibrary>> StartOpening(const std::string& name) {
+    try {
+        return std::async(std::launch::async, Open, name);
+    } catch (const std::system_error&) {
+        // No thread to spare: the library is opened when it is first needed.
+        return std::async(std::launch::deferred, Open, name);
+    }
 }
 }  // namespace
 
-CurlHttpService::CurlHttpService() {
-    if (GlobalInit()) m_Multi = curl_multi_init();
+CurlHttpService::CurlHttpService(std::string library) : m_Loading(StartOpening(library)) {
     m_LinkWatch = ::socket(AF_NETLINK, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, NETLINK_ROUTE);
     if (m_LinkWatch >= 0) {
         sockaddr_nl address{};
@@ -51,8 +58,18 @@ CurlHttpService::CurlHttpService() {
 
 CurlHttpService::~CurlHttpService() {
     DropAll();
-    if (m_Multi) curl_multi_cleanup(static_cast<CURLM*>(m_Multi));
+    // The opening thread must have ended before the service goes; m_Curl then closes the
+    // multi handle.
+    if (m_Loading.valid()) m_Curl = m_Loading.get();
     if (m_LinkWatch >= 0) ::close(m_LinkWatch);
+}
+
+const CurlLibrary* CurlHttpService::Curl() {
+    if (m_Loading.valid()) {
+        m_Curl = m_Loading.get();
+        if (!m_Curl->IsLoaded()) engine::Debug::LogError("CurlHttpService >> " + m_Curl->Error());
+    }
+    return m_Curl->IsLoaded() ? m_Curl.get() : nullptr;
 }
 
 std::size_t CurlHttpService::OnData(char* data, std::size_t size, std::size_t count, void* self) {
@@ -73,53 +90,59 @@ std::shared_ptr<HttpTransfer> CurlHttpService::Send(HttpRequest request, HttpTra
         m_Finished.emplace_back(transfer, HttpResponse{TransferResult::ConnectionError, 0, {}, std::move(error)});
         return transfer;
     };
-    if (!m_Multi) return fail("the HTTP layer is not available");
+    // Checked before the library is waited for: an address that is not for the web fails
+    // without it.
     if (r.url.rfind("http://", 0) != 0 && r.url.rfind("https://", 0) != 0) return fail("Cannot connect to destination host");
+    const CurlLibrary* curl = Curl();
+    if (!curl) return fail("the HTTP layer is not available");
+    const CurlApi& c = curl->Api();
 
     auto active = std::make_unique<Active>();
     active->transfer = transfer;
     active->maxBytes = r.maxReplyBytes;
-    active->easy = curl_easy_init();
+    active->easy = c.easy_init();
     if (!active->easy) return fail("cannot make a request");
     if (r.timeoutSeconds > 0) active->deadline = engine::Clock::Get().Seconds() + r.timeoutSeconds;
 
     CURL* easy = active->easy;
-    curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, kSafetyTimeoutSeconds);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlHttpService::OnData);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, active.get());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, active.get());
+    c.easy_setopt(easy, CURLOPT_URL, r.url.c_str());
+    c.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    c.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    c.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    c.easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    c.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    c.easy_setopt(easy, CURLOPT_TIMEOUT, kSafetyTimeoutSeconds);
+    c.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    c.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlHttpService::OnData);
+    c.easy_setopt(easy, CURLOPT_WRITEDATA, active.get());
+    c.easy_setopt(easy, CURLOPT_PRIVATE, active.get());
     if (r.method == HttpMethod::Post) {
         active->body = r.body;
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, active->body.c_str());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(active->body.size()));
-        if (!r.contentType.empty()) active->headers = curl_slist_append(active->headers, ("Content-Type: " + r.contentType).c_str());
+        c.easy_setopt(easy, CURLOPT_POST, 1L);
+        c.easy_setopt(easy, CURLOPT_POSTFIELDS, active->body.c_str());
+        c.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(active->body.size()));
+        if (!r.contentType.empty()) active->headers = c.slist_append(active->headers, ("Content-Type: " + r.contentType).c_str());
         // A server that does not know "Expect: 100-continue" would cost a second of waiting.
-        active->headers = curl_slist_append(active->headers, "Expect:");
+        active->headers = c.slist_append(active->headers, "Expect:");
     }
-    for (const auto& [name, value] : r.headers) active->headers = curl_slist_append(active->headers, (name + ": " + value).c_str());
-    if (active->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, active->headers);
+    for (const auto& [name, value] : r.headers) active->headers = c.slist_append(active->headers, (name + ": " + value).c_str());
+    if (active->headers) c.easy_setopt(easy, CURLOPT_HTTPHEADER, active->headers);
 
-    if (curl_multi_add_handle(static_cast<CURLM*>(m_Multi), easy) != CURLM_OK) {
-        curl_slist_free_all(active->headers);
-        curl_easy_cleanup(easy);
+    if (c.multi_add_handle(curl->Multi(), easy) != CURLM_OK) {
+        c.slist_free_all(active->headers);
+        c.easy_cleanup(easy);
         return fail("cannot start the request");
     }
     m_Active.push_back(std::move(active));
     return transfer;
 }
 
+// Only transfers that reached curl are active, so m_Curl is loaded wherever one is handled.
 void CurlHttpService::Remove(Active& active) {
-    curl_multi_remove_handle(static_cast<CURLM*>(m_Multi), active.easy);
-    curl_easy_cleanup(active.easy);
-    curl_slist_free_all(active.headers);
+    const CurlApi& c = m_Curl->Api();
+    c.multi_remove_handle(m_Curl->Multi(), active.easy);
+    c.easy_cleanup(active.easy);
+    c.slist_free_all(active.headers);
     active.easy = nullptr;
     active.headers = nullptr;
 }
@@ -129,22 +152,23 @@ void CurlHttpService::Poll() {
     std::vector<std::pair<std::shared_ptr<HttpTransfer>, HttpResponse>> done = std::move(m_Finished);
     m_Finished.clear();
 
-    if (m_Multi && !m_Active.empty()) {
+    if (!m_Active.empty()) {
+        const CurlApi& c = m_Curl->Api();
         int running = 0;
-        curl_multi_perform(static_cast<CURLM*>(m_Multi), &running);
+        c.multi_perform(m_Curl->Multi(), &running);
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(static_cast<CURLM*>(m_Multi), &left)) {
+        while (CURLMsg* msg = c.multi_info_read(m_Curl->Multi(), &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
             Active* active = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&active));
+            c.easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&active));
             if (!active) continue;
             HttpResponse response;
             const CURLcode code = msg->data.result;
-            curl_easy_getinfo(active->easy, CURLINFO_RESPONSE_CODE, &response.status);
+            c.easy_getinfo(active->easy, CURLINFO_RESPONSE_CODE, &response.status);
             if (code != CURLE_OK) {
                 response.result = active->tooLarge ? TransferResult::DataProcessingError : TransferResult::ConnectionError;
                 response.error = active->tooLarge ? "the reply is larger than " + std::to_string(active->maxBytes) + " bytes"
-                                                  : std::string(curl_easy_strerror(code));
+                                                  : std::string(c.easy_strerror(code));
             } else if (response.status >= 400) {
                 response.result = TransferResult::ProtocolError;
                 response.error = "HTTP/1.1 " + std::to_string(response.status);
@@ -169,9 +193,10 @@ void CurlHttpService::Poll() {
             Remove(*active);
             done.emplace_back(active->transfer, HttpResponse{TransferResult::ConnectionError, 0, {}, "Request timeout"});
         } else {
+            const CurlApi& c = m_Curl->Api();
             curl_off_t total = -1, got = 0;
-            curl_easy_getinfo(active->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-            curl_easy_getinfo(active->easy, CURLINFO_SIZE_DOWNLOAD_T, &got);
+            c.easy_getinfo(active->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+            c.easy_getinfo(active->easy, CURLINFO_SIZE_DOWNLOAD_T, &got);
             transfer.SetProgress(total > 0 ? std::min(1.0f, static_cast<float>(got) / static_cast<float>(total)) : 0.0f);
         }
     }
@@ -181,7 +206,7 @@ void CurlHttpService::Poll() {
 }
 
 void CurlHttpService::WaitForActivity(int milliseconds) {
-    if (m_Multi && !m_Active.empty()) curl_multi_poll(static_cast<CURLM*>(m_Multi), nullptr, 0, milliseconds, nullptr);
+    if (!m_Active.empty()) m_Curl->Api().multi_poll(m_Curl->Multi(), nullptr, 0, milliseconds, nullptr);
 }
 
 void CurlHttpService::DropAll() {

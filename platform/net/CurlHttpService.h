@@ -2,13 +2,21 @@
 // HTTP on libcurl's multi interface. Poll() runs the transfers without blocking; a time-out is
 // measured on the game clock, so a manual clock decides when a request gives up. curl carries
 // a generous real-time limit of its own only as a safety net.
+//
+// The program does not link libcurl: the service opens it on a thread of its own as soon as it
+// is made and waits for it only when a request first needs it. Without the library every
+// request ends as a connection error, and the reason is logged once.
 #include <cstddef>
+#include <future>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/net/IHttpService.h"
 
 namespace net {
+
+class CurlLibrary;
 
 class CurlHttpService final : public IHttpService {
 public:
@@ -16,7 +24,10 @@ public:
     static constexpr long kSafetyTimeoutSeconds = 900;
     static constexpr long kConnectTimeoutSeconds = 60;
 
-    CurlHttpService();
+    static constexpr const char* kLibrary = "libcurl.so.4";
+
+    // `library`: the name dlopen looks for.
+    explicit CurlHttpService(std::string library = kLibrary);
     ~CurlHttpService() override;
     CurlHttpService(const CurlHttpService&) = delete;
     CurlHttpService& operator=(const CurlHttpService&) = delete;
@@ -30,6 +41,8 @@ public:
 
 private:
     struct Active;
+    // The library, waited for on the first call; null when it cannot be used.
+    const CurlLibrary* Curl();
     static std::size_t OnData(char* data, std::size_t size, std::size_t count, void* self);
     void Remove(Active& active);
     static NetworkReachability ReadInterfaces();
@@ -40,7 +53,9 @@ private:
     mutable bool m_ReachabilityKnown = false;
     mutable NetworkReachability m_Reachability = NetworkReachability::NotReachable;
 
-    void* m_Multi = nullptr;
+    // Valid until the first need of curl moves its result into m_Curl.
+    std::future<std::shared_ptr<const CurlLibrary>> m_Loading;
+    std::shared_ptr<const CurlLibrary> m_Curl;
     std::vector<std::unique_ptr<Active>> m_Active;
     // Transfers that ended before they reached curl; handed out on the next poll.
     std::vector<std::pair<std::shared_ptr<HttpTransfer>, HttpResponse>> m_Finished;
