@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -37,13 +38,13 @@ std::future<std::shared_ptr<const CurlLibrary>> StartOpening(const std::string& 
     try {
         return std::async(std::launch::async, Open, name);
     } catch (const std::system_error&) {
-        // No thread to spare: the library is opened when it is first needed.
+        // No thread to spare: the service opens the library itself when it next asks for it.
         return std::async(std::launch::deferred, Open, name);
     }
 }
 }  // namespace
 
-CurlHttpService::CurlHttpService(std::string library) : m_Loading(StartOpening(library)) {
+CurlHttpService::CurlHttpService(std::string library) : m_LibraryName(std::move(library)) {
     m_LinkWatch = ::socket(AF_NETLINK, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, NETLINK_ROUTE);
     if (m_LinkWatch >= 0) {
         sockaddr_nl address{};
@@ -58,18 +59,16 @@ CurlHttpService::CurlHttpService(std::string library) : m_Loading(StartOpening(l
 
 CurlHttpService::~CurlHttpService() {
     DropAll();
-    // The opening thread must have ended before the service goes; m_Curl then closes the
-    // multi handle.
-    if (m_Loading.valid()) m_Curl = m_Loading.get();
     if (m_LinkWatch >= 0) ::close(m_LinkWatch);
 }
 
-const CurlLibrary* CurlHttpService::Curl() {
-    if (m_Loading.valid()) {
-        m_Curl = m_Loading.get();
-        if (!m_Curl->IsLoaded()) engine::Debug::LogError("CurlHttpService >> " + m_Curl->Error());
-    }
-    return m_Curl->IsLoaded() ? m_Curl.get() : nullptr;
+bool CurlHttpService::LibraryArrived() {
+    if (m_Curl) return true;
+    if (!m_Loading.valid()) m_Loading = StartOpening(m_LibraryName);
+    if (m_Loading.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return false;
+    m_Curl = m_Loading.get();
+    if (!m_Curl->IsLoaded()) engine::Debug::LogError("CurlHttpService >> " + m_Curl->Error());
+    return true;
 }
 
 std::size_t CurlHttpService::OnData(char* data, std::size_t size, std::size_t count, void* self) {
@@ -86,23 +85,32 @@ std::size_t CurlHttpService::OnData(char* data, std::size_t size, std::size_t co
 std::shared_ptr<HttpTransfer> CurlHttpService::Send(HttpRequest request, HttpTransfer::CompleteCallback onComplete) {
     auto transfer = std::make_shared<HttpTransfer>(std::move(request), std::move(onComplete));
     const HttpRequest& r = transfer->Request();
-    auto fail = [&](std::string error) {
-        m_Finished.emplace_back(transfer, HttpResponse{TransferResult::ConnectionError, 0, {}, std::move(error)});
+    // An address that is not for the web fails without the library.
+    if (r.url.rfind("http://", 0) != 0 && r.url.rfind("https://", 0) != 0) {
+        m_Finished.emplace_back(transfer, HttpResponse{TransferResult::ConnectionError, 0, {}, "Cannot connect to destination host"});
         return transfer;
-    };
-    // Checked before the library is waited for: an address that is not for the web fails
-    // without it.
-    if (r.url.rfind("http://", 0) != 0 && r.url.rfind("https://", 0) != 0) return fail("Cannot connect to destination host");
-    const CurlLibrary* curl = Curl();
-    if (!curl) return fail("the HTTP layer is not available");
-    const CurlApi& c = curl->Api();
+    }
+    // The time-out counts from now, however long the library takes to arrive.
+    Waiting waiting{transfer, r.timeoutSeconds > 0 ? engine::Clock::Get().Seconds() + r.timeoutSeconds : 0};
+    if (!LibraryArrived()) {
+        m_Waiting.push_back(std::move(waiting));
+    } else if (auto error = Start(waiting)) {
+        m_Finished.emplace_back(transfer, HttpResponse{TransferResult::ConnectionError, 0, {}, std::move(*error)});
+    }
+    return transfer;
+}
+
+std::optional<std::string> CurlHttpService::Start(const Waiting& waiting) {
+    if (!m_Curl->IsLoaded()) return "the HTTP layer is not available";
+    const CurlApi& c = m_Curl->Api();
+    const HttpRequest& r = waiting.transfer->Request();
 
     auto active = std::make_unique<Active>();
-    active->transfer = transfer;
+    active->transfer = waiting.transfer;
     active->maxBytes = r.maxReplyBytes;
+    active->deadline = waiting.deadline;
     active->easy = c.easy_init();
-    if (!active->easy) return fail("cannot make a request");
-    if (r.timeoutSeconds > 0) active->deadline = engine::Clock::Get().Seconds() + r.timeoutSeconds;
+    if (!active->easy) return "cannot make a request";
 
     CURL* easy = active->easy;
     c.easy_setopt(easy, CURLOPT_URL, r.url.c_str());
@@ -128,16 +136,15 @@ std::shared_ptr<HttpTransfer> CurlHttpService::Send(HttpRequest request, HttpTra
     for (const auto& [name, value] : r.headers) active->headers = c.slist_append(active->headers, (name + ": " + value).c_str());
     if (active->headers) c.easy_setopt(easy, CURLOPT_HTTPHEADER, active->headers);
 
-    if (c.multi_add_handle(curl->Multi(), easy) != CURLM_OK) {
+    if (c.multi_add_handle(m_Curl->Multi(), easy) != CURLM_OK) {
         c.slist_free_all(active->headers);
         c.easy_cleanup(easy);
-        return fail("cannot start the request");
+        return "cannot start the request";
     }
     m_Active.push_back(std::move(active));
-    return transfer;
+    return std::nullopt;
 }
 
-// Only transfers that reached curl are active, so m_Curl is loaded wherever one is handled.
 void CurlHttpService::Remove(Active& active) {
     const CurlApi& c = m_Curl->Api();
     c.multi_remove_handle(m_Curl->Multi(), active.easy);
@@ -151,6 +158,24 @@ void CurlHttpService::Poll() {
     // Callbacks may send new transfers: work on what is finished, collected first.
     std::vector<std::pair<std::shared_ptr<HttpTransfer>, HttpResponse>> done = std::move(m_Finished);
     m_Finished.clear();
+
+    const double now = engine::Clock::Get().Seconds();
+    if (!m_Waiting.empty()) {
+        const bool arrived = LibraryArrived();
+        std::vector<Waiting> waiting = std::move(m_Waiting);
+        m_Waiting.clear();
+        for (Waiting& w : waiting) {
+            if (w.transfer->IsAbortRequested()) {
+                done.emplace_back(w.transfer, HttpResponse{TransferResult::ConnectionError, 0, {}, "Request aborted"});
+            } else if (w.deadline > 0 && now >= w.deadline) {
+                done.emplace_back(w.transfer, HttpResponse{TransferResult::ConnectionError, 0, {}, "Request timeout"});
+            } else if (!arrived) {
+                m_Waiting.push_back(std::move(w));
+            } else if (auto error = Start(w)) {
+                done.emplace_back(w.transfer, HttpResponse{TransferResult::ConnectionError, 0, {}, std::move(*error)});
+            }
+        }
+    }
 
     if (!m_Active.empty()) {
         const CurlApi& c = m_Curl->Api();
@@ -182,7 +207,6 @@ void CurlHttpService::Poll() {
         }
     }
 
-    const double now = engine::Clock::Get().Seconds();
     for (auto& active : m_Active) {
         if (!active->easy) continue;
         HttpTransfer& transfer = *active->transfer;
@@ -206,13 +230,19 @@ void CurlHttpService::Poll() {
 }
 
 void CurlHttpService::WaitForActivity(int milliseconds) {
-    if (!m_Active.empty()) m_Curl->Api().multi_poll(m_Curl->Multi(), nullptr, 0, milliseconds, nullptr);
+    // While requests wait for it, the library's arrival is the activity to wait for.
+    if (!m_Waiting.empty() && !m_Curl) {
+        m_Loading.wait_for(std::chrono::milliseconds(milliseconds));
+    } else if (!m_Active.empty()) {
+        m_Curl->Api().multi_poll(m_Curl->Multi(), nullptr, 0, milliseconds, nullptr);
+    }
 }
 
 void CurlHttpService::DropAll() {
     for (auto& active : m_Active)
         if (active->easy) Remove(*active);
     m_Active.clear();
+    m_Waiting.clear();
     m_Finished.clear();
 }
 
