@@ -1,8 +1,8 @@
 #pragma once
 // libcurl, opened at run time rather than linked. Linked, every start of the program would map,
 // relocate and initialise it and the thirty libraries it pulls in (TLS, Kerberos, LDAP, SSH...)
-// before main, although many runs never send a request; opened on a thread of its own, it is
-// ready by the time the first request goes out. Only the HTTP service includes this header.
+// before main, although many runs never send a request. The HTTP service opens it on a thread
+// of its own when the first request needs it, and is the only includer of this header.
 #include <curl/curl.h>
 
 #include <string>
