@@ -1,6 +1,5 @@
 #include "platform/net/CurlHttpService.h"
 
-#include <curl/curl.h>
 #include <ifaddrs.h>
 #include <linux/netlink.h>
 #include <linux/rtnetlink.h>
@@ -10,10 +9,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "platform/engine/Clock.h"
+#include "platform/engine/Log.h"
+#include "platform/net/CurlLibrary.h"
 
 namespace net {
 
@@ -29,14 +32,19 @@ struct CurlHttpService::Active {
 };
 
 namespace {
-bool GlobalInit() {
-    static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ok;
+std::shared_ptr<const CurlLibrary> Open(const std::string& name) { return std::make_shared<const CurlLibrary>(name); }
+
+std::future<std::shared_ptr<const CurlLibrary>> StartOpening(const std::string& name) {
+    try {
+        return std::async(std::launch::async, Open, name);
+    } catch (const std::system_error&) {
+        // No thread to spare: the service opens the library itself when it next asks for it.
+        return std::async(std::launch::deferred, Open, name);
+    }
 }
 }  // namespace
 
-CurlHttpService::CurlHttpService() {
-    if (GlobalInit()) m_Multi = curl_multi_init();
+CurlHttpService::CurlHttpService(std::string library) : m_LibraryName(std::move(library)) {
     m_LinkWatch = ::socket(AF_NETLINK, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, NETLINK_ROUTE);
     if (m_LinkWatch >= 0) {
         sockaddr_nl address{};
@@ -51,8 +59,16 @@ CurlHttpService::CurlHttpService() {
 
 CurlHttpService::~CurlHttpService() {
     DropAll();
-    if (m_Multi) curl_multi_cleanup(static_cast<CURLM*>(m_Multi));
     if (m_LinkWatch >= 0) ::close(m_LinkWatch);
+}
+
+bool CurlHttpService::LibraryArrived() {
+    if (m_Curl) return true;
+    if (!m_Loading.valid()) m_Loading = StartOpening(m_LibraryName);
+    if (m_Loading.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return false;
+    m_Curl = m_Loading.get();
+    if (!m_Curl->IsLoaded()) engine::Debug::LogError("CurlHttpService >> " + m_Curl->Error());
+    return true;
 }
 
 std::size_t CurlHttpService::OnData(char* data, std::size_t size, std::size_t count, void* self) {
@@ -69,57 +85,71 @@ std::size_t CurlHttpService::OnData(char* data, std::size_t size, std::size_t co
 std::shared_ptr<HttpTransfer> CurlHttpService::Send(HttpRequest request, HttpTransfer::CompleteCallback onComplete) {
     auto transfer = std::make_shared<HttpTransfer>(std::move(request), std::move(onComplete));
     const HttpRequest& r = transfer->Request();
-    auto fail = [&](std::string error) {
-        m_Finished.emplace_back(transfer, HttpResponse{TransferResult::ConnectionError, 0, {}, std::move(error)});
+    // An address that is not for the web fails without the library.
+    if (r.url.rfind("http://", 0) != 0 && r.url.rfind("https://", 0) != 0) {
+        m_Finished.emplace_back(transfer, HttpResponse{TransferResult::ConnectionError, 0, {}, "Cannot connect to destination host"});
         return transfer;
-    };
-    if (!m_Multi) return fail("the HTTP layer is not available");
-    if (r.url.rfind("http://", 0) != 0 && r.url.rfind("https://", 0) != 0) return fail("Cannot connect to destination host");
-
-    auto active = std::make_unique<Active>();
-    active->transfer = transfer;
-    active->maxBytes = r.maxReplyBytes;
-    active->easy = curl_easy_init();
-    if (!active->easy) return fail("cannot make a request");
-    if (r.timeoutSeconds > 0) active->deadline = engine::Clock::Get().Seconds() + r.timeoutSeconds;
-
-    CURL* easy = active->easy;
-    curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, kSafetyTimeoutSeconds);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlHttpService::OnData);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, active.get());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, active.get());
-    if (r.method == HttpMethod::Post) {
-        active->body = r.body;
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, active->body.c_str());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(active->body.size()));
-        if (!r.contentType.empty()) active->headers = curl_slist_append(active->headers, ("Content-Type: " + r.contentType).c_str());
-        // A server that does not know "Expect: 100-continue" would cost a second of waiting.
-        active->headers = curl_slist_append(active->headers, "Expect:");
     }
-    for (const auto& [name, value] : r.headers) active->headers = curl_slist_append(active->headers, (name + ": " + value).c_str());
-    if (active->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, active->headers);
-
-    if (curl_multi_add_handle(static_cast<CURLM*>(m_Multi), easy) != CURLM_OK) {
-        curl_slist_free_all(active->headers);
-        curl_easy_cleanup(easy);
-        return fail("cannot start the request");
+    // The time-out counts from now, however long the library takes to arrive.
+    Waiting waiting{transfer, r.timeoutSeconds > 0 ? engine::Clock::Get().Seconds() + r.timeoutSeconds : 0};
+    if (!LibraryArrived()) {
+        m_Waiting.push_back(std::move(waiting));
+    } else if (auto error = Start(waiting)) {
+        m_Finished.emplace_back(transfer, HttpResponse{TransferResult::ConnectionError, 0, {}, std::move(*error)});
     }
-    m_Active.push_back(std::move(active));
     return transfer;
 }
 
+std::optional<std::string> CurlHttpService::Start(const Waiting& waiting) {
+    if (!m_Curl->IsLoaded()) return "the HTTP layer is not available";
+    const CurlApi& c = m_Curl->Api();
+    const HttpRequest& r = waiting.transfer->Request();
+
+    auto active = std::make_unique<Active>();
+    active->transfer = waiting.transfer;
+    active->maxBytes = r.maxReplyBytes;
+    active->deadline = waiting.deadline;
+    active->easy = c.easy_init();
+    if (!active->easy) return "cannot make a request";
+
+    CURL* easy = active->easy;
+    c.easy_setopt(easy, CURLOPT_URL, r.url.c_str());
+    c.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    c.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    c.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    c.easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    c.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    c.easy_setopt(easy, CURLOPT_TIMEOUT, kSafetyTimeoutSeconds);
+    c.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    c.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlHttpService::OnData);
+    c.easy_setopt(easy, CURLOPT_WRITEDATA, active.get());
+    c.easy_setopt(easy, CURLOPT_PRIVATE, active.get());
+    if (r.method == HttpMethod::Post) {
+        active->body = r.body;
+        c.easy_setopt(easy, CURLOPT_POST, 1L);
+        c.easy_setopt(easy, CURLOPT_POSTFIELDS, active->body.c_str());
+        c.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(active->body.size()));
+        if (!r.contentType.empty()) active->headers = c.slist_append(active->headers, ("Content-Type: " + r.contentType).c_str());
+        // A server that does not know "Expect: 100-continue" would cost a second of waiting.
+        active->headers = c.slist_append(active->headers, "Expect:");
+    }
+    for (const auto& [name, value] : r.headers) active->headers = c.slist_append(active->headers, (name + ": " + value).c_str());
+    if (active->headers) c.easy_setopt(easy, CURLOPT_HTTPHEADER, active->headers);
+
+    if (c.multi_add_handle(m_Curl->Multi(), easy) != CURLM_OK) {
+        c.slist_free_all(active->headers);
+        c.easy_cleanup(easy);
+        return "cannot start the request";
+    }
+    m_Active.push_back(std::move(active));
+    return std::nullopt;
+}
+
 void CurlHttpService::Remove(Active& active) {
-    curl_multi_remove_handle(static_cast<CURLM*>(m_Multi), active.easy);
-    curl_easy_cleanup(active.easy);
-    curl_slist_free_all(active.headers);
+    const CurlApi& c = m_Curl->Api();
+    c.multi_remove_handle(m_Curl->Multi(), active.easy);
+    c.easy_cleanup(active.easy);
+    c.slist_free_all(active.headers);
     active.easy = nullptr;
     active.headers = nullptr;
 }
@@ -129,22 +159,41 @@ void CurlHttpService::Poll() {
     std::vector<std::pair<std::shared_ptr<HttpTransfer>, HttpResponse>> done = std::move(m_Finished);
     m_Finished.clear();
 
-    if (m_Multi && !m_Active.empty()) {
+    const double now = engine::Clock::Get().Seconds();
+    if (!m_Waiting.empty()) {
+        const bool arrived = LibraryArrived();
+        std::vector<Waiting> waiting = std::move(m_Waiting);
+        m_Waiting.clear();
+        for (Waiting& w : waiting) {
+            if (w.transfer->IsAbortRequested()) {
+                done.emplace_back(w.transfer, HttpResponse{TransferResult::ConnectionError, 0, {}, "Request aborted"});
+            } else if (w.deadline > 0 && now >= w.deadline) {
+                done.emplace_back(w.transfer, HttpResponse{TransferResult::ConnectionError, 0, {}, "Request timeout"});
+            } else if (!arrived) {
+                m_Waiting.push_back(std::move(w));
+            } else if (auto error = Start(w)) {
+                done.emplace_back(w.transfer, HttpResponse{TransferResult::ConnectionError, 0, {}, std::move(*error)});
+            }
+        }
+    }
+
+    if (!m_Active.empty()) {
+        const CurlApi& c = m_Curl->Api();
         int running = 0;
-        curl_multi_perform(static_cast<CURLM*>(m_Multi), &running);
+        c.multi_perform(m_Curl->Multi(), &running);
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(static_cast<CURLM*>(m_Multi), &left)) {
+        while (CURLMsg* msg = c.multi_info_read(m_Curl->Multi(), &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
             Active* active = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&active));
+            c.easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&active));
             if (!active) continue;
             HttpResponse response;
             const CURLcode code = msg->data.result;
-            curl_easy_getinfo(active->easy, CURLINFO_RESPONSE_CODE, &response.status);
+            c.easy_getinfo(active->easy, CURLINFO_RESPONSE_CODE, &response.status);
             if (code != CURLE_OK) {
                 response.result = active->tooLarge ? TransferResult::DataProcessingError : TransferResult::ConnectionError;
                 response.error = active->tooLarge ? "the reply is larger than " + std::to_string(active->maxBytes) + " bytes"
-                                                  : std::string(curl_easy_strerror(code));
+                                                  : std::string(c.easy_strerror(code));
             } else if (response.status >= 400) {
                 response.result = TransferResult::ProtocolError;
                 response.error = "HTTP/1.1 " + std::to_string(response.status);
@@ -158,7 +207,6 @@ void CurlHttpService::Poll() {
         }
     }
 
-    const double now = engine::Clock::Get().Seconds();
     for (auto& active : m_Active) {
         if (!active->easy) continue;
         HttpTransfer& transfer = *active->transfer;
@@ -169,9 +217,10 @@ void CurlHttpService::Poll() {
             Remove(*active);
             done.emplace_back(active->transfer, HttpResponse{TransferResult::ConnectionError, 0, {}, "Request timeout"});
         } else {
+            const CurlApi& c = m_Curl->Api();
             curl_off_t total = -1, got = 0;
-            curl_easy_getinfo(active->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-            curl_easy_getinfo(active->easy, CURLINFO_SIZE_DOWNLOAD_T, &got);
+            c.easy_getinfo(active->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+            c.easy_getinfo(active->easy, CURLINFO_SIZE_DOWNLOAD_T, &got);
             transfer.SetProgress(total > 0 ? std::min(1.0f, static_cast<float>(got) / static_cast<float>(total)) : 0.0f);
         }
     }
@@ -181,13 +230,19 @@ void CurlHttpService::Poll() {
 }
 
 void CurlHttpService::WaitForActivity(int milliseconds) {
-    if (m_Multi && !m_Active.empty()) curl_multi_poll(static_cast<CURLM*>(m_Multi), nullptr, 0, milliseconds, nullptr);
+    // While requests wait for it, the library's arrival is the activity to wait for.
+    if (!m_Waiting.empty() && !m_Curl) {
+        m_Loading.wait_for(std::chrono::milliseconds(milliseconds));
+    } else if (!m_Active.empty()) {
+        m_Curl->Api().multi_poll(m_Curl->Multi(), nullptr, 0, milliseconds, nullptr);
+    }
 }
 
 void CurlHttpService::DropAll() {
     for (auto& active : m_Active)
         if (active->easy) Remove(*active);
     m_Active.clear();
+    m_Waiting.clear();
     m_Finished.clear();
 }
 

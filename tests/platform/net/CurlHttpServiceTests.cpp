@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "BackendFixture.h"
+#include "platform/net/CurlHttpService.h"
 #include "platform/net/Http.h"
 
 using backend::Backend;
@@ -135,4 +136,36 @@ TEST_F(HttpTest, ReachabilityCanBePinned) {
     engine::Engine::Get().Reset(m_Clock);  // a reset unpins it
     net::Http::SetReachabilityOverride(net::NetworkReachability::ReachableViaCarrierDataNetwork);
     EXPECT_EQ(net::Http::InternetReachability(), net::NetworkReachability::ReachableViaCarrierDataNetwork);
+}
+
+TEST_F(HttpTest, WithoutItsLibraryTheServiceFailsEveryRequestAndSaysWhyOnce) {
+    struct Case {
+        const char* library;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"libcurl-missing.so.4", "cannot load libcurl-missing.so.4"},
+        {"libm.so.6", "libm.so.6 has no curl_"},  // found, but not curl
+    };
+    struct PutBack {
+        ~PutBack() { net::Http::Set(nullptr); }
+    } putBack;
+    for (const Case& c : cases) {
+        net::Http::Set(std::make_shared<net::CurlHttpService>(c.library));
+        m_Log.Clear();
+        Frames(3);  // frames without requests do not need the library
+        EXPECT_TRUE(m_Log.Errors().empty()) << c.library;
+
+        for (int i = 0; i < 2; ++i) {
+            auto response = Fetch(Get("/geoip"));
+            EXPECT_EQ(response.result, net::TransferResult::ConnectionError) << c.library;
+            EXPECT_EQ(response.error, "the HTTP layer is not available") << c.library;
+        }
+        const auto errors = m_Log.Errors();
+        ASSERT_EQ(errors.size(), 1u) << c.library;
+        EXPECT_NE(errors[0].find(c.logged), std::string::npos) << errors[0];
+        EXPECT_EQ(m_Backend.Hits(Backend::GeoIp), 0) << c.library;
+        EXPECT_EQ(net::Http::Get().ActiveTransfers(), 0u);
+        net::Http::Get().WaitForActivity(60000);  // nothing to wait for: returns at once
+    }
 }
