@@ -95,6 +95,10 @@ std::shared_ptr<std::vector<std::shared_ptr<LocationConfig>>> LocationsConfigCon
     return configs;
 }
 
+std::vector<std::shared_ptr<LocationConfig>> LocationsConfigController::GetLocationDesigns(const std::vector<LocationKey>& keys) {
+    return BigLocations() ? m_BigLocationsConfig->GetLocations(keys) : std::vector<std::shared_ptr<LocationConfig>>{};
+}
+
 IslandBlock LocationsConfigController::GetLocationsAtIsland(Island island) {
     return BigLocations() ? m_BigLocationsConfig->GetLocationsAtIsland(island) : IslandBlock{};
 }

@@ -39,6 +39,9 @@ public:
     std::shared_ptr<LocationConfig> GetSoftLocation(const LocationKey& key);
     // Null (logged) for a missing or empty key list.
     std::shared_ptr<std::vector<std::shared_ptr<LocationConfig>>> GetLocations(const std::vector<LocationKey>* keys);
+    // The configs of the keys as designed, not completed: for what needs only their names,
+    // icons or view assets, which generating every location's lines would only slow down.
+    std::vector<std::shared_ptr<LocationConfig>> GetLocationDesigns(const std::vector<LocationKey>& keys);
     IslandBlock GetLocationsAtIsland(Island island);
     std::vector<LocationKey> GetAllLocations();
     float MinTimeEarn();

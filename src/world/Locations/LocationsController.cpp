@@ -143,6 +143,11 @@ std::shared_ptr<std::vector<std::shared_ptr<LocationConfig>>> LocationsControlle
     return configs ? configs->GetLocations(&m_BuyableLocations) : nullptr;
 }
 
+std::vector<std::shared_ptr<LocationConfig>> LocationsController::GetBuyableLocationDesigns() const {
+    auto* configs = Configs();
+    return configs ? configs->GetLocationDesigns(m_BuyableLocations) : std::vector<std::shared_ptr<LocationConfig>>{};
+}
+
 std::optional<BigIntegerWrapper> LocationsController::GetLocationBuyPrice(const LocationKey& key) const {
     auto* configs = Configs();
     auto prestige = configs ? configs->GetPrestigeConfig(key) : nullptr;

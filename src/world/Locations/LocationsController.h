@@ -91,6 +91,8 @@ public:
     std::shared_ptr<LocationConfig> GetCurrentLocationConfig() const { return GetLocationConfig(CurrentKey()); }
     std::shared_ptr<LocationConfig> GetActiveLocationConfig() const { return GetCurrentLocationConfig(); }
     std::shared_ptr<std::vector<std::shared_ptr<LocationConfig>>> GetBuyableLocationConfig() const;
+    // The same locations' configs without their line configs (see GetLocationDesigns).
+    std::vector<std::shared_ptr<LocationConfig>> GetBuyableLocationDesigns() const;
     // Nothing (logged) when the location has no prestige table.
     std::optional<BigIntegerWrapper> GetLocationBuyPrice(const LocationKey& key) const;
     int GetPrestigeBuyPrice(const LocationKey& key) const;

@@ -2,6 +2,8 @@
 
 #include "LocationsTestSupport.h"
 #include "production/Locations.h"
+#include "world/Locations/IInternetChecker.h"
+#include "world/Locations/PotentialBundlesChecker.h"
 
 using namespace locations_tests;
 
@@ -384,4 +386,45 @@ TEST_F(LocationsTest, AfterACrashOnlyTheTimeSinceTheLastSaveCountsAsAway) {
     Wait(100);
     again->Load(world_tests::RoundTrip(m_DataDir, *locations->GetSave()));
     EXPECT_NEAR(again->GetLocationPassiveTime(kFirst), 3700, 0.01);
+}
+
+namespace {
+class Reachability final : public IInternetChecker {
+public:
+    bool IsInternetReachable() const override { return reachable; }
+    bool reachable = true;
+};
+}  // namespace
+
+// After start-up the view bundles of every location on offer are fetched, without the locations'
+// lines being generated for it; offline nothing is asked for.
+TEST_F(LocationsTest, TheBundlesOfTheLocationsOnOfferAreFetchedAheadWithoutGeneratingThem) {
+    Start();
+    auto* checker = world_tests::Make<PotentialBundlesChecker>("PotentialBundlesChecker");
+    auto checkerContext = world_tests::Wire({checker, views});
+    Reachability reachability;
+    m_Subs.push_back(Hollin::Beans::Provide<IInternetChecker>(&reachability));
+    const auto offered = locations->GetBuyableLocationDesigns();
+    ASSERT_EQ(offered.size(), 6u);
+    // Asking the bridge would generate the location: the collector is asked instead.
+    const auto held = [this, builder = LocationAssetPathBuilder()](const LocationConfig& config) {
+        for (const auto& name : config.AssetNamesCollection().GetAllAssetNames())
+            if (!views->HasLocationViewAsset(builder.Build(&name))) return false;
+        return true;
+    };
+
+    reachability.reachable = false;
+    checker->PostInit();
+    Frames(1, 0.0);
+    for (const auto& config : offered) EXPECT_FALSE(held(*config)) << config->Location().ToString();
+
+    reachability.reachable = true;
+    checker->PostInit();
+    Frames(1, 0.0);
+    for (const auto& config : offered) {
+        EXPECT_TRUE(held(*config)) << config->Location().ToString();
+        EXPECT_FALSE(config->CheckDataExistence()) << config->Location().ToString();
+    }
+    // Entering one still gets its lines.
+    EXPECT_TRUE(locations->GetLocationConfig(offered.front()->Location())->CheckDataExistence());
 }
