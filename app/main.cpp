@@ -2,6 +2,7 @@
 // manual clock.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -112,9 +113,13 @@ constexpr long long kMaxStartupFrames = 3600;
 
 bool GameStarted() {
     using Scenes::GameScene::GameSceneStartManager::GameSceneStartManager;
-    for (auto* manager : engine::Engine::Get().FindObjectsOfType<GameSceneStartManager>())
-        if (manager->IsStarted()) return true;
-    return false;
+    // The game scene holds thousands of objects: its one start manager, once found, is asked
+    // directly on the next frames for as long as a search would still find it.
+    static engine::Ref<GameSceneStartManager> found;
+    if (found && found->GetGameObject()->ActiveInHierarchy()) return found->IsStarted();
+    const auto managers = engine::Engine::Get().FindObjectsOfType<GameSceneStartManager>();
+    found = managers.size() == 1 ? managers.front() : nullptr;
+    return std::any_of(managers.begin(), managers.end(), [](const GameSceneStartManager* manager) { return manager->IsStarted(); });
 }
 
 int RunHeadless(const Options& options) {
