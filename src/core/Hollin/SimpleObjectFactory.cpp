@@ -127,8 +127,10 @@ void SimpleObjectFactory::AddVeltrixsToBeans(const std::vector<engine::Component
     if (!components) return;
     for (engine::Component* component : *components) {
         if (!component || component->IsDestroyed()) continue;
-        if (auto* late = dynamic_cast<FastMonoController*>(component);
-            late && !(component->GetGameObject() && component->GetGameObject()->ActiveInHierarchy())) {
+        // A scene has thousands of components and nearly all of them are active: the cast
+        // is only made for the others.
+        const bool active = component->GetGameObject() && component->GetGameObject()->ActiveInHierarchy();
+        if (auto* late = active ? nullptr : dynamic_cast<FastMonoController*>(component)) {
             late->SetInactiveOnStart();
             continue;
         }
