@@ -1,7 +1,9 @@
 #include "data/ParsingProcess.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "core/TextUtility.h"
 #include "data/CSVConst.h"
@@ -10,6 +12,29 @@
 namespace CSVParser::Internal {
 
 namespace {
+
+// The place of the first ',', LF or CR in [from, n), or n. Eight bytes are looked at together
+// where they are there: long cells (rule texts) then take an eighth of the steps, and a short
+// cell ends without a mispredicted branch for each of its bytes.
+[[gnu::always_inline]] inline std::size_t FindSeparator(std::string_view text, std::size_t from) {
+    const std::size_t n = text.size();
+    std::size_t j = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+        // A byte of x is zero exactly where the word holds the byte looked for; the lowest
+        // flagged byte of the classic zero-byte test is always a true one.
+        auto zeroBytes = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+        for (; j + 8 <= n; j += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + j, 8);
+            const std::uint64_t found = zeroBytes(word ^ (kOnes * ',')) | zeroBytes(word ^ (kOnes * '\n')) | zeroBytes(word ^ (kOnes * '\r'));
+            if (found != 0) return j + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+        }
+    }
+    while (j < n && text[j] != ',' && text[j] != '\n' && text[j] != '\r') ++j;
+    return j;
+}
 
 std::string_view StripLeadingQuotes(std::string_view s) {
     while (!s.empty() && s.front() == '"') s.remove_prefix(1);
@@ -109,8 +134,7 @@ inline bool ParsingProcess::NextCell(bool keepText, Cell& cell) {
     }
     if (c == '"') return NextQuotedCell(keepText, cell);
     // The first character is never a separator here: a lone CR starts a cell.
-    std::size_t j = p + 1;
-    while (j < n && input[j] != ',' && input[j] != '\n' && input[j] != '\r') ++j;
+    const std::size_t j = FindSeparator(input, p + 1);
     cell = input.substr(p, j - p);
     if (j >= n) {
         pointer = n;

@@ -60,6 +60,30 @@ TEST(CSVSyntaxTest, CellsAndLineEnds) {
     for (const auto& c : cases) EXPECT_EQ(AllRows(CSVMaster::ParseCSV(c.text)), c.rows) << c.text;
 }
 
+// Cells are cut several bytes at a time: every cell length up to past two words, each line
+// shifted a byte against the one before, puts a separator on every place of a word, and the
+// text ends in the middle of one.
+TEST(CSVSyntaxTest, CellsOfEveryLengthEndWhereTheirSeparatorIs) {
+    std::string text;
+    Rows expected;
+    for (int shift = 0; shift < 9; ++shift) {
+        std::vector<std::string> row;
+        for (int length = 0; length < 20; ++length) {
+            row.push_back(length == 0 ? std::string() : std::string(static_cast<std::size_t>(length + shift), static_cast<char>('a' + length)));
+            text += row.back();
+            text += length == 19 ? (shift % 2 ? "\r\n" : "\n") : ",";
+        }
+        expected.push_back(row);
+    }
+    text.pop_back();  // the last line ends with the text
+    if (text.back() == '\r') text.pop_back();
+    EXPECT_EQ(AllRows(CSVMaster::ParseCSV(text)), expected);
+
+    // A CR ends a long cell as it ends a short one, and takes the character after it along.
+    EXPECT_EQ(AllRows(CSVMaster::ParseCSV("a,abcdefghijkl\rXmn,o")), (Rows{{"a", "abcdefghijkl"}, {"mn", "o"}}));
+    EXPECT_EQ(AllRows(CSVMaster::ParseCSV("a,ab\rXmn,o")), (Rows{{"a", "ab"}, {"mn", "o"}}));
+}
+
 TEST(CSVSyntaxTest, HeaderLineSetsTheLayout) {
     const CSVTable table = CSVMaster::ParseCSV(
         "##Header{Title:2|Columns:3|Start:4}!##,,,,,\n"

@@ -16,6 +16,9 @@ Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTem
     // Most tables repeat the rule rows of the one before them: those are read once.
     std::vector<BalanceTemplateRuleRow> lastRuleRows;
     std::shared_ptr<const BalanceCollection> lastRules;
+    // How many level rows the last table had that the last rules were accepted for: a table
+    // with as many is decided by the rules the same way, and only its level rows are checked.
+    std::optional<std::size_t> acceptedLevels;
     auto sameRuleRows = [&lastRuleRows](const std::vector<BalanceTemplateRuleRow>& rows) {
         return std::equal(rows.begin(), rows.end(), lastRuleRows.begin(), lastRuleRows.end(),
                           [](const auto& a, const auto& b) { return a.name == b.name && a.entries == b.entries; });
@@ -34,8 +37,14 @@ Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTem
                     auto read = m_Generator->ReadRuleTexts(*source);
                     lastRules = read ? std::make_shared<const BalanceCollection>(std::move(*read)) : nullptr;
                     lastRuleRows = lastRules ? source->ruleRows : std::vector<BalanceTemplateRuleRow>{};
+                    acceptedLevels.reset();
                 }
-                if (lastRules && m_Generator->AcceptsRules(*source, *lastRules)) rules = lastRules;
+                if (lastRules && acceptedLevels == source->levelRows.size()) {
+                    if (m_Generator->AcceptsLevelRows(*source)) rules = lastRules;
+                } else if (lastRules && m_Generator->AcceptsRules(*source, *lastRules)) {
+                    rules = lastRules;
+                    acceptedLevels = source->levelRows.size();
+                }
             }
         } catch (const CSVParser::CSVException& e) {
             DebugExtension::LogError(*this, std::string("MineBalanceTemplate.csv: a table cannot be read: ") + e.what());
