@@ -90,8 +90,18 @@ ParsingProcess& ParsingProcess::SetCSV(std::string text) {
     store->text = std::move(text);
     input = store->text;
     lastHeaderText = {};
+    spareCells.reset();
     // Tables exported from spreadsheets start with a UTF-8 byte-order mark, which is no text
     // of the first cell.
+    pointer = input.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    return *this;
+}
+
+ParsingProcess& ParsingProcess::SetCSVInPlace(std::string_view text) {
+    store = std::make_shared<CellStore>();
+    input = text;
+    lastHeaderText = {};
+    spareCells.reset();
     pointer = input.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     return *this;
 }
@@ -239,11 +249,18 @@ CSVTable ParsingProcess::ParseTable() {
     if (!layoutParsed) currentLayout = TableLayout();
 
     currentWidth = CountWidth();
-    currentSource = HeaderValuesSource{};
+    currentSource.title.reset();
+    currentSource.hasNames = false;
+    currentSource.groupsArr.reset();
+    currentSource.mapping.reset();
     currentSource.info = currentLayout;
     currentSource.width = currentWidth;
     if (currentLayout.HasMapping()) currentSource.mapping.emplace();
-    currentContainer.emplace(store);
+    if (spareCells)
+        currentContainer.emplace(std::move(spareCells));
+    else
+        currentContainer.emplace(store);
+    spareCells.reset();
     currentCustomRegion.reset();
     currentRegionStart = 0;
 
@@ -323,7 +340,9 @@ void ParsingProcess::ForEachTable(const std::function<void(CSVTable&)>& onTable)
         CSVTable table = ParseTable();
         layoutParsed = false;
         onTable(table);
+        spareCells = table.TakeUnsharedCells();
     }
+    spareCells.reset();
 }
 
 void ParsingProcess::InsertLine(std::size_t first, int index) {
@@ -343,7 +362,8 @@ bool ParsingProcess::KeepsLine(std::span<const Cell> cells, int index) {
         return false;
     }
     if (layout.columnRow == n) {
-        currentSource.namesArr.emplace(cells.begin(), cells.end());
+        currentSource.names.assign(cells.begin(), cells.end());
+        currentSource.hasNames = true;
         return false;
     }
     if (layout.HasMapping() && n >= layout.mappingStartRow && n <= layout.mappingEndRow) {
@@ -389,15 +409,24 @@ void ParsingProcess::Build() {
     header.Width = width;
     header.Info = currentSource.info;
     header.Title = std::move(currentSource.title);
-    if (currentSource.namesArr) {
-        std::vector<TableColumnInfo> columns;
-        columns.reserve(currentSource.namesArr->size());
-        for (std::size_t c = 0; c < currentSource.namesArr->size(); ++c) {
-            const Cell& cell = (*currentSource.namesArr)[c];
-            columns.push_back({cell ? std::string(*cell) : std::string(), static_cast<int>(c)});
+    if (currentSource.hasNames) {
+        const std::vector<Cell>& names = currentSource.names;
+        // A header taken over from the table before mostly names the same columns already.
+        auto sameNames = [&names](const std::vector<TableColumnInfo>& columns) {
+            return std::equal(columns.begin(), columns.end(), names.begin(), names.end(),
+                              [](const TableColumnInfo& column, const Cell& cell) { return column.title == cell.value_or(std::string_view()); });
+        };
+        if (!header.Columns || !sameNames(*header.Columns)) {
+            std::vector<TableColumnInfo> columns;
+            columns.reserve(names.size());
+            for (std::size_t c = 0; c < names.size(); ++c) columns.push_back({std::string(names[c].value_or(std::string_view())), static_cast<int>(c)});
+            header.Columns = std::move(columns);
         }
-        header.Columns = std::move(columns);
+    } else {
+        header.Columns.reset();
     }
+    header.Groups.reset();
+    header.Mapping.reset();
     if (currentSource.groupsArr) header.Groups = CutIntoGroups(*currentSource.groupsArr, 0, width - 1);
     if (currentSource.mapping) {
         const auto& lines = *currentSource.mapping;

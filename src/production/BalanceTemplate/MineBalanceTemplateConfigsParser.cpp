@@ -9,8 +9,11 @@
 namespace CoreGameplay::BalanceTemplate {
 
 Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTemplateConfigsParser::Parse(const std::string& text) {
-    std::string csv = text;
-    if (!csv.empty() && csv.back() == ',') csv += "\r\n";
+    // A text ending in ',' is read as if it ended with a line break; any other is read where
+    // it is. Nothing kept from it looks into it.
+    std::string ended;
+    if (!text.empty() && text.back() == ',') ended = text + "\r\n";
+    const std::string_view csv = ended.empty() ? std::string_view(text) : std::string_view(ended);
     if (!m_Generator) m_Generator.emplace();
     auto map = std::make_shared<AllBalanceTemplateConfig::MapTable>();
     // Most tables repeat the rule rows of the one before them: those are read once.
@@ -63,7 +66,7 @@ Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTem
         lines.Add(line, {std::move(*source), std::move(rules)});
     };
     try {
-        CSVParser::CSVMaster::ForEachTable(std::move(csv), readTable);
+        CSVParser::CSVMaster::ForEachTableInPlace(csv, readTable);
     } catch (const CSVParser::CSVException& e) {
         DebugExtension::LogError(*this, std::string("MineBalanceTemplate.csv cannot be read: ") + e.what());
         return {};
