@@ -127,22 +127,26 @@ inline bool ParsingProcess::NextCell(bool keepText, Cell& cell) {
     const std::size_t n = input.size();
     const std::size_t p = pointer;
     const char c = input[p];
-    if (c == '\n') {
-        pointer = p + 1;
-        cell = std::string_view();
-        return true;
+    // Separators, line ends and the quote all sort at or below ',': a cell of digits or
+    // letters is told from them by one comparison.
+    if (static_cast<unsigned char>(c) <= static_cast<unsigned char>(',')) {
+        if (c == '\n') {
+            pointer = p + 1;
+            cell = std::string_view();
+            return true;
+        }
+        if (c == '\r' && p + 1 < n && input[p + 1] == '\n') {
+            pointer = p + 2;
+            cell = std::string_view();
+            return true;
+        }
+        if (c == ',') {
+            pointer = p + 1;
+            cell = std::string_view();
+            return false;
+        }
+        if (c == '"') return NextQuotedCell(keepText, cell);
     }
-    if (c == '\r' && p + 1 < n && input[p + 1] == '\n') {
-        pointer = p + 2;
-        cell = std::string_view();
-        return true;
-    }
-    if (c == ',') {
-        pointer = p + 1;
-        cell = std::string_view();
-        return false;
-    }
-    if (c == '"') return NextQuotedCell(keepText, cell);
     // The first character is never a separator here: a lone CR starts a cell.
     const std::size_t j = FindSeparator(input, p + 1);
     cell = input.substr(p, j - p);
