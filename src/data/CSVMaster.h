@@ -38,6 +38,11 @@ public:
     static void ForEachTable(std::string csv, const std::function<void(CSVTable&)>& onTable) {
         Parsing().SetCSV(std::move(csv)).ForEachTable(onTable);
     }
+    // The same without a copy of the text: the tables look into `csv` itself, which must
+    // outlive whatever the callback keeps of them.
+    static void ForEachTableInPlace(std::string_view csv, const std::function<void(CSVTable&)>& onTable) {
+        Parsing().SetCSVInPlace(csv).ForEachTable(onTable);
+    }
 
     // Key column to one language column, keys in lower case; a repeated key is logged and
     // its row skipped. Lines with an empty first cell are skipped.

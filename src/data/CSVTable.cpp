@@ -13,6 +13,19 @@ CSVTable::CSVTable(const CSVTable& source, const TableRowRange& range) : m_Cells
     for (const TableRow* row : range.GetRows()) m_Rows->push_back(*row);
 }
 
+std::shared_ptr<TableCells> CSVTable::TakeUnsharedCells() {
+    m_Ranges.clear();
+    // The table itself holds two shares: its cells and its rows, which live with them.
+    const bool unshared = m_Cells && m_Rows.get() == &m_Cells->rows && m_Cells.use_count() == 2;
+    std::shared_ptr<TableCells> cells = std::move(m_Cells);
+    m_Rows.reset();
+    if (!unshared) return nullptr;
+    cells->cells.clear();
+    cells->rows.clear();
+    if (cells->header.use_count() != 1) cells->header = std::make_shared<TableHeaderValues>();
+    return cells;
+}
+
 const TableRow& CSVTable::GetRow(int row) const {
     if (row < 0 || row >= RowsCount())
         throw CSVException(TextUtility::Concat({"Row ", std::to_string(row), " is outside the table of ", std::to_string(RowsCount()), " rows"}));

@@ -26,6 +26,8 @@ public:
     CSVTable() : CSVTable(std::make_shared<CellStore>()) {}
     // An empty table whose cells will look into `store`.
     explicit CSVTable(std::shared_ptr<CellStore> store);
+    // An empty table in the room of cells TakeUnsharedCells gave back.
+    explicit CSVTable(std::shared_ptr<TableCells> emptied) : m_Cells(std::move(emptied)), m_Rows(m_Cells, &m_Cells->rows) {}
     // The rows Start to End of `source`, sharing its header values; no ranges.
     CSVTable(const CSVTable& source, const TableRowRange& range);
     CSVTable(const CSVTable&) = delete;
@@ -102,6 +104,10 @@ public:
     std::vector<Cell>& CellBlock() { return m_Cells->cells; }
     void ReserveRows(std::size_t rows) { m_Rows->reserve(rows); }
     void AddRange(ScriptedCell title, int start, int end) { m_Ranges.emplace_back(std::move(title), start, end, m_Rows); }
+    // For the parser, once a table is done with: its cells and header emptied, to read the
+    // next table into their room; null when a row, range or table taken from this one still
+    // looks into them. The table is left empty either way.
+    std::shared_ptr<TableCells> TakeUnsharedCells();
 
 private:
     const TableHeaderValues& Header() const { return *m_Cells->header; }

@@ -51,19 +51,24 @@ bool ShortDecimal(std::string_view s, double& out) {
     const std::size_t n = s.size();
     const bool negative = s[0] == '-';
     std::size_t i = negative ? 1 : 0;
-    // The digits before the point, then those after it, each in a tight loop; an unsigned
-    // overflow past 19 digits is harmless, as such a text is refused below.
+    // The digits on both sides of the point in one loop that steps over the point: one loop
+    // whose end the branch predictor misses, not two. An unsigned overflow past 19 digits is
+    // harmless, as such a text is refused below.
     std::uint64_t mantissa = 0;
-    const std::size_t wholeStart = i;
-    for (; i < n && IsDigit(s[i]); ++i) mantissa = mantissa * 10 + static_cast<std::uint64_t>(s[i] - '0');
-    std::size_t digits = i - wholeStart;
-    int fraction = -1;  // digits after the point; -1 without a point
-    if (i < n && s[i] == '.') {
-        const std::size_t fractionStart = ++i;
-        for (; i < n && IsDigit(s[i]); ++i) mantissa = mantissa * 10 + static_cast<std::uint64_t>(s[i] - '0');
-        fraction = static_cast<int>(i - fractionStart);
-        digits += i - fractionStart;
+    const std::size_t digitsStart = i;
+    std::size_t point = n;
+    for (; i < n; ++i) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(s[i])) - unsigned{'0'};
+        if (digit < 10) {
+            mantissa = mantissa * 10 + digit;
+            continue;
+        }
+        if (s[i] != '.' || point != n) break;
+        point = i;
     }
+    const bool hasPoint = point != n;
+    const std::size_t digits = i - digitsStart - (hasPoint ? 1 : 0);
+    const int fraction = hasPoint ? static_cast<int>(i - point - 1) : -1;  // digits after the point; -1 without one
     // "1." and "." are left to the long way, as is anything without digits.
     if (digits == 0 || digits > 19 || fraction == 0 || mantissa > kExact) return false;
     int exponent = 0;
@@ -130,17 +135,22 @@ bool ShortFloat(std::string_view s, float& out) {
 }
 
 template <typename F>
-F Floating(Cell str, F defaultValue) {
-    if (!str || str->empty()) return defaultValue;
+F Floating(std::string_view str, F defaultValue) {
+    if (str.empty()) return defaultValue;
+    // A lone digit ("1", "2") fills whole columns of the tables.
+    if (str.size() == 1) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(str[0])) - unsigned{'0'};
+        if (digit < 10) return static_cast<F>(digit);
+    }
     F value{};
     if constexpr (std::is_same_v<F, double>) {
-        if (ShortDecimal(*str, value)) return value;
-    } else if (ShortFloat(*str, value)) {
+        if (ShortDecimal(str, value)) return value;
+    } else if (ShortFloat(str, value)) {
         return value;
     }
-    if (QuickNumber(*str, value)) return value;
+    if (QuickNumber(str, value)) return value;
     NumberText number;
-    if (NumberParser::Read(*str, NumberParser::Float, number)) {
+    if (NumberParser::Read(str, NumberParser::Float, number)) {
         if constexpr (std::is_same_v<F, float>) {
             if (NumberParser::ToFloat(number, value)) return value;
         } else if (NumberParser::ToDouble(number, value)) {
@@ -148,7 +158,7 @@ F Floating(Cell str, F defaultValue) {
         }
     }
     // A decimal comma, as a spreadsheet in another locale writes it.
-    std::string comma(*str);
+    std::string comma(str);
     for (char& c : comma)
         if (c == ',') c = '.';
     if (!NumberParser::Read(comma, NumberParser::Any, number)) return defaultValue;
@@ -162,17 +172,17 @@ F Floating(Cell str, F defaultValue) {
 
 }  // namespace
 
-int ParseValue::Int(Cell str, int defaultValue) {
-    if (!str || str->empty()) return defaultValue;
+int ParseValue::IntText(std::string_view str, int defaultValue) {
+    if (str.empty()) return defaultValue;
     int value = 0;
-    if (ShortInt(*str, value) || QuickNumber(*str, value)) return value;
+    if (ShortInt(str, value) || QuickNumber(str, value)) return value;
     NumberText number;
-    if (!NumberParser::Read(*str, NumberParser::Any, number) || !NumberParser::ToInt32(number, value)) return defaultValue;
+    if (!NumberParser::Read(str, NumberParser::Any, number) || !NumberParser::ToInt32(number, value)) return defaultValue;
     return value;
 }
 
-float ParseValue::Float(Cell str, float defaultValue) { return Floating(str, defaultValue); }
-double ParseValue::Double(Cell str, double defaultValue) { return Floating(str, defaultValue); }
+float ParseValue::Float(Cell str, float defaultValue) { return str ? Floating(*str, defaultValue) : defaultValue; }
+double ParseValue::DoubleText(std::string_view str, double defaultValue) { return Floating(str, defaultValue); }
 
 bool ParseValue::Bool(Cell str, bool defaultValue) {
     if (!str || str->empty()) return defaultValue;

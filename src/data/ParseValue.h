@@ -36,11 +36,13 @@ class ParseValue {
 public:
     // Integers in the full number style: blanks, a sign before or after, parentheses, group
     // separators, an exponent, a decimal point followed only by zeros ("1e3", "(5)", "4.0").
-    static int Int(Cell str, int defaultValue);
+    // (Int and Double hand the text on in registers: a cell passed out of line goes through
+    // memory, and reading it back costs the hot number columns of the tables dearly.)
+    static int Int(Cell str, int defaultValue) { return str ? IntText(*str, defaultValue) : defaultValue; }
     // The floating-point style first, then the full style with "," read as the decimal point
     // ("0,5" is 0.5); a text with both a group separator and a decimal point is unreadable.
     static float Float(Cell str, float defaultValue);
-    static double Double(Cell str, double defaultValue);
+    static double Double(Cell str, double defaultValue) { return str ? DoubleText(*str, defaultValue) : defaultValue; }
     // "TRUE" in any letter case or "1" is true; every other non-empty text is false.
     static bool Bool(Cell str, bool defaultValue);
     // The text itself; an absent cell gives the empty text.
@@ -134,6 +136,8 @@ public:
     }
 
 private:
+    static int IntText(std::string_view str, int defaultValue);
+    static double DoubleText(std::string_view str, double defaultValue);
     static void ForEachPiece(Cell str, const std::function<void(std::string_view)>& piece);
     static std::pair<std::string_view, float> SplitWeight(std::string_view piece);
 };

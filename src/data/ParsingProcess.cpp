@@ -1,7 +1,9 @@
 #include "data/ParsingProcess.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "core/TextUtility.h"
 #include "data/CSVConst.h"
@@ -10,6 +12,29 @@
 namespace CSVParser::Internal {
 
 namespace {
+
+// The place of the first ',', LF or CR in [from, n), or n. Eight bytes are looked at together
+// where they are there: long cells (rule texts) then take an eighth of the steps, and a short
+// cell ends without a mispredicted branch for each of its bytes.
+[[gnu::always_inline]] inline std::size_t FindSeparator(std::string_view text, std::size_t from) {
+    const std::size_t n = text.size();
+    std::size_t j = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+        // A byte of x is zero exactly where the word holds the byte looked for; the lowest
+        // flagged byte of the classic zero-byte test is always a true one.
+        auto zeroBytes = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+        for (; j + 8 <= n; j += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + j, 8);
+            const std::uint64_t found = zeroBytes(word ^ (kOnes * ',')) | zeroBytes(word ^ (kOnes * '\n')) | zeroBytes(word ^ (kOnes * '\r'));
+            if (found != 0) return j + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+        }
+    }
+    while (j < n && text[j] != ',' && text[j] != '\n' && text[j] != '\r') ++j;
+    return j;
+}
 
 std::string_view StripLeadingQuotes(std::string_view s) {
     while (!s.empty() && s.front() == '"') s.remove_prefix(1);
@@ -65,8 +90,18 @@ ParsingProcess& ParsingProcess::SetCSV(std::string text) {
     store->text = std::move(text);
     input = store->text;
     lastHeaderText = {};
+    spareCells.reset();
     // Tables exported from spreadsheets start with a UTF-8 byte-order mark, which is no text
     // of the first cell.
+    pointer = input.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    return *this;
+}
+
+ParsingProcess& ParsingProcess::SetCSVInPlace(std::string_view text) {
+    store = std::make_shared<CellStore>();
+    input = text;
+    lastHeaderText = {};
+    spareCells.reset();
     pointer = input.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     return *this;
 }
@@ -92,25 +127,28 @@ inline bool ParsingProcess::NextCell(bool keepText, Cell& cell) {
     const std::size_t n = input.size();
     const std::size_t p = pointer;
     const char c = input[p];
-    if (c == '\n') {
-        pointer = p + 1;
-        cell = std::string_view();
-        return true;
+    // Separators, line ends and the quote all sort at or below ',': a cell of digits or
+    // letters is told from them by one comparison.
+    if (static_cast<unsigned char>(c) <= static_cast<unsigned char>(',')) {
+        if (c == '\n') {
+            pointer = p + 1;
+            cell = std::string_view();
+            return true;
+        }
+        if (c == '\r' && p + 1 < n && input[p + 1] == '\n') {
+            pointer = p + 2;
+            cell = std::string_view();
+            return true;
+        }
+        if (c == ',') {
+            pointer = p + 1;
+            cell = std::string_view();
+            return false;
+        }
+        if (c == '"') return NextQuotedCell(keepText, cell);
     }
-    if (c == '\r' && p + 1 < n && input[p + 1] == '\n') {
-        pointer = p + 2;
-        cell = std::string_view();
-        return true;
-    }
-    if (c == ',') {
-        pointer = p + 1;
-        cell = std::string_view();
-        return false;
-    }
-    if (c == '"') return NextQuotedCell(keepText, cell);
     // The first character is never a separator here: a lone CR starts a cell.
-    std::size_t j = p + 1;
-    while (j < n && input[j] != ',' && input[j] != '\n' && input[j] != '\r') ++j;
+    const std::size_t j = FindSeparator(input, p + 1);
     cell = input.substr(p, j - p);
     if (j >= n) {
         pointer = n;
@@ -215,11 +253,18 @@ CSVTable ParsingProcess::ParseTable() {
     if (!layoutParsed) currentLayout = TableLayout();
 
     currentWidth = CountWidth();
-    currentSource = HeaderValuesSource{};
+    currentSource.title.reset();
+    currentSource.hasNames = false;
+    currentSource.groupsArr.reset();
+    currentSource.mapping.reset();
     currentSource.info = currentLayout;
     currentSource.width = currentWidth;
     if (currentLayout.HasMapping()) currentSource.mapping.emplace();
-    currentContainer.emplace(store);
+    if (spareCells)
+        currentContainer.emplace(std::move(spareCells));
+    else
+        currentContainer.emplace(store);
+    spareCells.reset();
     currentCustomRegion.reset();
     currentRegionStart = 0;
 
@@ -299,7 +344,9 @@ void ParsingProcess::ForEachTable(const std::function<void(CSVTable&)>& onTable)
         CSVTable table = ParseTable();
         layoutParsed = false;
         onTable(table);
+        spareCells = table.TakeUnsharedCells();
     }
+    spareCells.reset();
 }
 
 void ParsingProcess::InsertLine(std::size_t first, int index) {
@@ -319,7 +366,8 @@ bool ParsingProcess::KeepsLine(std::span<const Cell> cells, int index) {
         return false;
     }
     if (layout.columnRow == n) {
-        currentSource.namesArr.emplace(cells.begin(), cells.end());
+        currentSource.names.assign(cells.begin(), cells.end());
+        currentSource.hasNames = true;
         return false;
     }
     if (layout.HasMapping() && n >= layout.mappingStartRow && n <= layout.mappingEndRow) {
@@ -365,15 +413,24 @@ void ParsingProcess::Build() {
     header.Width = width;
     header.Info = currentSource.info;
     header.Title = std::move(currentSource.title);
-    if (currentSource.namesArr) {
-        std::vector<TableColumnInfo> columns;
-        columns.reserve(currentSource.namesArr->size());
-        for (std::size_t c = 0; c < currentSource.namesArr->size(); ++c) {
-            const Cell& cell = (*currentSource.namesArr)[c];
-            columns.push_back({cell ? std::string(*cell) : std::string(), static_cast<int>(c)});
+    if (currentSource.hasNames) {
+        const std::vector<Cell>& names = currentSource.names;
+        // A header taken over from the table before mostly names the same columns already.
+        auto sameNames = [&names](const std::vector<TableColumnInfo>& columns) {
+            return std::equal(columns.begin(), columns.end(), names.begin(), names.end(),
+                              [](const TableColumnInfo& column, const Cell& cell) { return column.title == cell.value_or(std::string_view()); });
+        };
+        if (!header.Columns || !sameNames(*header.Columns)) {
+            std::vector<TableColumnInfo> columns;
+            columns.reserve(names.size());
+            for (std::size_t c = 0; c < names.size(); ++c) columns.push_back({std::string(names[c].value_or(std::string_view())), static_cast<int>(c)});
+            header.Columns = std::move(columns);
         }
-        header.Columns = std::move(columns);
+    } else {
+        header.Columns.reset();
     }
+    header.Groups.reset();
+    header.Mapping.reset();
     if (currentSource.groupsArr) header.Groups = CutIntoGroups(*currentSource.groupsArr, 0, width - 1);
     if (currentSource.mapping) {
         const auto& lines = *currentSource.mapping;

@@ -21,6 +21,9 @@ public:
     ParsingProcess() : skipInfo(SkipInfo::DontSkip()) {}
 
     ParsingProcess& SetCSV(std::string input);
+    // The tables look into `input` itself, not into a copy of it: it must outlive every
+    // table, row and range taken from them.
+    ParsingProcess& SetCSVInPlace(std::string_view input);
     ParsingProcess& SetMultiTableFlag(bool muliTable) {
         parsingMultiTable = muliTable;
         return *this;
@@ -50,7 +53,9 @@ private:
     // The header lines collected for the table being read.
     struct HeaderValuesSource {
         std::optional<ScriptedCell> title;
-        std::optional<std::vector<Cell>> namesArr;
+        // The names line, when the table has one; its room is kept from table to table.
+        bool hasNames = false;
+        std::vector<Cell> names;
         std::optional<std::vector<Cell>> groupsArr;
         std::optional<std::vector<std::vector<Cell>>> mapping;
         TableLayout info;
@@ -83,6 +88,9 @@ private:
     int currentRegionStart = 0;
     SkipInfo skipInfo;
     int currentWidth = 0;
+    // The cells of the last table handed over when its reader kept nothing of them: the next
+    // table is read into their room.
+    std::shared_ptr<TableCells> spareCells;
     std::size_t lastTableCells = 0;
     std::size_t lastTableRows = 0;
     // The last header line read, and its layout.

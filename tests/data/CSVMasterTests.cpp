@@ -60,6 +60,30 @@ TEST(CSVSyntaxTest, CellsAndLineEnds) {
     for (const auto& c : cases) EXPECT_EQ(AllRows(CSVMaster::ParseCSV(c.text)), c.rows) << c.text;
 }
 
+// Cells are cut several bytes at a time: every cell length up to past two words, each line
+// shifted a byte against the one before, puts a separator on every place of a word, and the
+// text ends in the middle of one.
+TEST(CSVSyntaxTest, CellsOfEveryLengthEndWhereTheirSeparatorIs) {
+    std::string text;
+    Rows expected;
+    for (int shift = 0; shift < 9; ++shift) {
+        std::vector<std::string> row;
+        for (int length = 0; length < 20; ++length) {
+            row.push_back(length == 0 ? std::string() : std::string(static_cast<std::size_t>(length + shift), static_cast<char>('a' + length)));
+            text += row.back();
+            text += length == 19 ? (shift % 2 ? "\r\n" : "\n") : ",";
+        }
+        expected.push_back(row);
+    }
+    text.pop_back();  // the last line ends with the text
+    if (text.back() == '\r') text.pop_back();
+    EXPECT_EQ(AllRows(CSVMaster::ParseCSV(text)), expected);
+
+    // A CR ends a long cell as it ends a short one, and takes the character after it along.
+    EXPECT_EQ(AllRows(CSVMaster::ParseCSV("a,abcdefghijkl\rXmn,o")), (Rows{{"a", "abcdefghijkl"}, {"mn", "o"}}));
+    EXPECT_EQ(AllRows(CSVMaster::ParseCSV("a,ab\rXmn,o")), (Rows{{"a", "ab"}, {"mn", "o"}}));
+}
+
 TEST(CSVSyntaxTest, HeaderLineSetsTheLayout) {
     const CSVTable table = CSVMaster::ParseCSV(
         "##Header{Title:2|Columns:3|Start:4}!##,,,,,\n"
@@ -139,6 +163,35 @@ TEST(CSVSyntaxTest, SeveralTablesKeepTheirOwnLayouts) {
     EXPECT_EQ(tables[1].Name(), "Prices");
     EXPECT_EQ(AllRows(tables[1]), (Rows{{"1", "100", "5"}, {"2", "1,500", "7"}}));
     EXPECT_FALSE(tables[1].HeaderValues().Columns.has_value());
+}
+
+// Streamed tables are read into the room of the table before when its reader kept nothing of
+// it: what one table says must not leak into the next, and what a reader kept must stay.
+TEST(CSVSyntaxTest, StreamedTablesShareNothingTheirReadersKeep) {
+    const std::string text =
+        "##Header{Title:2|Columns:3|Start:4}!##,,\nFirst{Id:1},,\nLevel,Cost,Speed\n1,10,2\n2,20,3\n"
+        "##Header{Title:2|Columns:3|Start:4}!##,,\nSecond{Id:2},,\nLevel,Cost,Speed\n1,11,4\n"
+        "##Header{Title:2|Columns:3|Start:4}!##,,\nThird,,\nLevel,Price,Speed\n5,50,6\n"
+        "##Header{Title:2|Start:3}!##,,\nFourth,,\n7,70,8\n";
+    for (bool inPlace : {false, true}) {
+        std::optional<CSVParser::TableRow> kept;
+        std::vector<std::string> seen;
+        auto onTable = [&](CSVTable& table) {
+            seen.push_back(table.Name() + ":" + std::to_string(table.RowsCount()) + ":" +
+                           (table.HeaderValues().Columns ? std::to_string(table.GetColumnIndex("Price")) : std::string("none")) + ":" +
+                           std::string(*table.Rows().back()[1]));
+            if (table.Name() == "First") kept = table.Rows()[1];
+        };
+        if (inPlace)
+            CSVMaster::ForEachTableInPlace(text, onTable);
+        else
+            CSVMaster::ForEachTable(text, onTable);
+        // "Price" is missing from the first two tables (column 0), the third names it.
+        EXPECT_EQ(seen, (std::vector<std::string>{"First:2:0:20", "Second:1:0:11", "Third:1:1:50", "Fourth:1:none:70"})) << inPlace;
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_EQ(Texts(*kept), (std::vector<std::string>{"2", "20", "3"})) << inPlace;
+        EXPECT_EQ(kept->GetValue<int>("Cost", 0), 20) << inPlace;
+    }
 }
 
 TEST(CSVSyntaxTest, WidthBound) {

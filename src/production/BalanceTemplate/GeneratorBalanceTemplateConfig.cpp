@@ -176,7 +176,7 @@ ProdInfo GeneratorBalanceTemplateConfig::GetFactorBalanceData(const ProdInfo& pr
                     previous.workers + factor.WorkersCount, exactWalk);
 }
 
-bool GeneratorBalanceTemplateConfig::Validate(const BalanceTemplateSource& table, const BalanceCollection& rules) const {
+bool GeneratorBalanceTemplateConfig::ValidateLevelRows(const BalanceTemplateSource& table) const {
     auto fail = [&](const std::string& why) {
         DebugExtension::LogError(*this, "MineBalanceTemplate table " + table.Name() + ": " + why);
         return false;
@@ -189,6 +189,15 @@ bool GeneratorBalanceTemplateConfig::Validate(const BalanceTemplateSource& table
         for (double v : {row.cost, row.rss_per_sec, row.cargo, row.workers, row.walk})
             if (!IsValidRowValue(v)) return fail("level " + std::to_string(row.level) + " has a negative or non-finite value");
     }
+    return true;
+}
+
+bool GeneratorBalanceTemplateConfig::Validate(const BalanceTemplateSource& table, const BalanceCollection& rules) const {
+    if (!ValidateLevelRows(table)) return false;
+    auto fail = [&](const std::string& why) {
+        DebugExtension::LogError(*this, "MineBalanceTemplate table " + table.Name() + ": " + why);
+        return false;
+    };
     auto checkRange = [&](std::string_view rule, int first, int last, double value) {
         if (first >= 1 && last >= first && last <= m_MaxLevels && IsValidFactor(value)) return true;
         std::string where = std::string(rule) + " " + std::to_string(first) + "-" + std::to_string(last);
@@ -352,6 +361,8 @@ std::optional<BalanceCollection> GeneratorBalanceTemplateConfig::CheckRules(cons
     if (!rules || !AcceptsRules(table, *rules)) return std::nullopt;
     return rules;
 }
+
+bool GeneratorBalanceTemplateConfig::AcceptsLevelRows(const BalanceTemplateSource& table) const { return ValidateLevelRows(table); }
 
 bool GeneratorBalanceTemplateConfig::AcceptsRules(const BalanceTemplateSource& table, const BalanceCollection& rules) const {
     if (!CheckReadRules(table, rules)) return false;

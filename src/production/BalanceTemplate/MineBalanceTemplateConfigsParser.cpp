@@ -9,13 +9,19 @@
 namespace CoreGameplay::BalanceTemplate {
 
 Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTemplateConfigsParser::Parse(const std::string& text) {
-    std::string csv = text;
-    if (!csv.empty() && csv.back() == ',') csv += "\r\n";
+    // A text ending in ',' is read as if it ended with a line break; any other is read where
+    // it is. Nothing kept from it looks into it.
+    std::string ended;
+    if (!text.empty() && text.back() == ',') ended = text + "\r\n";
+    const std::string_view csv = ended.empty() ? std::string_view(text) : std::string_view(ended);
     if (!m_Generator) m_Generator.emplace();
     auto map = std::make_shared<AllBalanceTemplateConfig::MapTable>();
     // Most tables repeat the rule rows of the one before them: those are read once.
     std::vector<BalanceTemplateRuleRow> lastRuleRows;
     std::shared_ptr<const BalanceCollection> lastRules;
+    // How many level rows the last table had that the last rules were accepted for: a table
+    // with as many is decided by the rules the same way, and only its level rows are checked.
+    std::optional<std::size_t> acceptedLevels;
     auto sameRuleRows = [&lastRuleRows](const std::vector<BalanceTemplateRuleRow>& rows) {
         return std::equal(rows.begin(), rows.end(), lastRuleRows.begin(), lastRuleRows.end(),
                           [](const auto& a, const auto& b) { return a.name == b.name && a.entries == b.entries; });
@@ -34,8 +40,14 @@ Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTem
                     auto read = m_Generator->ReadRuleTexts(*source);
                     lastRules = read ? std::make_shared<const BalanceCollection>(std::move(*read)) : nullptr;
                     lastRuleRows = lastRules ? source->ruleRows : std::vector<BalanceTemplateRuleRow>{};
+                    acceptedLevels.reset();
                 }
-                if (lastRules && m_Generator->AcceptsRules(*source, *lastRules)) rules = lastRules;
+                if (lastRules && acceptedLevels == source->levelRows.size()) {
+                    if (m_Generator->AcceptsLevelRows(*source)) rules = lastRules;
+                } else if (lastRules && m_Generator->AcceptsRules(*source, *lastRules)) {
+                    rules = lastRules;
+                    acceptedLevels = source->levelRows.size();
+                }
             }
         } catch (const CSVParser::CSVException& e) {
             DebugExtension::LogError(*this, std::string("MineBalanceTemplate.csv: a table cannot be read: ") + e.what());
@@ -54,7 +66,7 @@ Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTem
         lines.Add(line, {std::move(*source), std::move(rules)});
     };
     try {
-        CSVParser::CSVMaster::ForEachTable(std::move(csv), readTable);
+        CSVParser::CSVMaster::ForEachTableInPlace(csv, readTable);
     } catch (const CSVParser::CSVException& e) {
         DebugExtension::LogError(*this, std::string("MineBalanceTemplate.csv cannot be read: ") + e.what());
         return {};

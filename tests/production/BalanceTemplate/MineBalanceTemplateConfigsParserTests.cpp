@@ -73,7 +73,9 @@ TEST_F(MineBalanceTemplateTest, RepeatedRuleRowsServeEveryTableAsTheirOwn) {
     const std::string steep = "Performance,3-5=3,,,,\nPrice,3-5=2,,,,\n";
     const std::string broken = "Performance,3-5=2;-=,,,,\nPrice,3-5=1.5,,,,\n";
     auto config = Parse(Table("Title{Id:0}", kRules) + Table("Title{Id:1}", kRules, "1,10,1,5,1,1\n") + Table("Title{Id:2}", steep) +
-                        Table("Title{Id:3}", kRules) + Table("Title{Id:4}", broken) + Table("Title{Id:5}", broken));
+                        Table("Title{Id:3}", kRules) + Table("Title{Id:4}", broken) + Table("Title{Id:5}", broken) +
+                        Table("Title{Id:6}", kRules) + Table("Title{Id:7}", kRules, "1,10,1,5,1,1\n2,-20,1,5,1,1\n") +
+                        Table("Title{Id:8}", kRules, "1,10,1,5,1,1\n3,20,1,5,1,1\n") + Table("Title{Id:9}", kRules));
     auto cost = [&](int id) {
         auto line = config->GetBalanceTemplateConfig(LocationKey(), LineKey::Mine(id));
         return line ? line->infos.back().cost : -1.0;
@@ -86,6 +88,14 @@ TEST_F(MineBalanceTemplateTest, RepeatedRuleRowsServeEveryTableAsTheirOwn) {
     EXPECT_EQ(cost(3), 68);
     EXPECT_EQ(cost(4), -1);
     EXPECT_EQ(cost(5), -1);
+    // Rules already accepted for a table of as many level rows still leave out one whose own
+    // rows are broken.
+    EXPECT_EQ(cost(6), 68);
+    EXPECT_EQ(cost(7), -1);
+    EXPECT_TRUE(m_Log.Contains("MineBalanceTemplate table Island1 - Location1 Mine7: level 2 has a negative or non-finite value"));
+    EXPECT_EQ(cost(8), -1);
+    EXPECT_TRUE(m_Log.Contains("MineBalanceTemplate table Island1 - Location1 Mine8: level rows must run 1, 2, 3 ...; row 2 has level 3"));
+    EXPECT_EQ(cost(9), 68);
     for (int id : {4, 5})
         EXPECT_TRUE(m_Log.Contains("MineBalanceTemplate table Island1 - Location1 Mine" + std::to_string(id) + ": unreadable rule entries")) << id;
 }
