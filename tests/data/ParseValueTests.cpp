@@ -47,61 +47,62 @@ TEST(ParseValueTest, Numbers) {
     EXPECT_EQ(ParseValue::Double("1e400", 0), std::numeric_limits<double>::infinity());
 }
 
-// Plain decimals, with or without an exponent, take a short road; it must land on the very
-// double from_chars gives, at every length, point position and exponent, including the
-// halfway cases near 2^53 and exponents beyond the exact powers of ten.
-TEST(ParseValueTest, PlainDecimalsReadBitForBitAsFromChars) {
-    std::mt19937_64 random(7);
-    std::vector<std::string> texts{"0", "-0", "0.1", "0.3", "1.002", "0.95", "1.055", "2.2250738585072014", "9007199254740993",
-                                   "999999999999999", "0.000000000000001", "123456789012345.6", "-.5", "1.", "00012.50",
-                                   "1.5e+15", "1e22", "1e23", "9007199254740993e0", "1.00538255535e+32", "4e-324", "1E5", "2.5e-22",
-                                   "12345678901234567890", "1e+", "1e", "1e0001"};
-    for (int i = 0; i < 40000; ++i) {
-        const int digits = 1 + static_cast<int>(random() % 20);
+namespace {
+
+// `count` random decimals of up to `maxDigits` digits, the point anywhere, some negative,
+// half of them with an exponent when `exponents`.
+std::vector<std::string> RandomDecimals(std::uint64_t seed, int count, int maxDigits, bool exponents) {
+    std::mt19937_64 random(seed);
+    std::vector<std::string> texts;
+    for (int i = 0; i < count; ++i) {
+        const int digits = 1 + static_cast<int>(random() % static_cast<unsigned>(maxDigits));
         std::string text = random() % 5 == 0 ? "-" : "";
         const int point = static_cast<int>(random() % static_cast<unsigned>(digits + 1));
         for (int d = 0; d < digits; ++d) {
             if (d == point && d > 0) text += '.';
             text += static_cast<char>('0' + random() % 10);
         }
-        if (random() % 2 == 0) {
+        if (exponents && random() % 2 == 0) {
             const int exponent = static_cast<int>(random() % 81) - 40;
             text += (random() % 2 ? "e" : "E") + std::string(exponent >= 0 && random() % 2 ? "+" : "") + std::to_string(exponent);
         }
         texts.push_back(text);
     }
+    return texts;
+}
+
+// Every text from_chars reads whole is read to the very same bits.
+template <typename Number, typename Bits, typename Read>
+void ExpectBitForBitAsFromChars(const std::vector<std::string>& texts, Read read) {
     for (const auto& text : texts) {
-        double expected = -1;
+        Number expected = -1;
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), expected);
         if (ec != std::errc() || end != text.data() + text.size()) continue;
-        const double read = ParseValue::Double(text, -1);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(expected)) << text;
+        EXPECT_EQ(std::bit_cast<Bits>(read(text)), std::bit_cast<Bits>(expected)) << text;
     }
+}
+
+}  // namespace
+
+// Plain decimals, with or without an exponent, take a short road; it must land on the very
+// double from_chars gives, at every length, point position and exponent, including the
+// halfway cases near 2^53 and exponents beyond the exact powers of ten.
+TEST(ParseValueTest, PlainDecimalsReadBitForBitAsFromChars) {
+    std::vector<std::string> texts{"0", "-0", "0.1", "0.3", "1.002", "0.95", "1.055", "2.2250738585072014", "9007199254740993",
+                                   "999999999999999", "0.000000000000001", "123456789012345.6", "-.5", "1.", "00012.50",
+                                   "1.5e+15", "1e22", "1e23", "9007199254740993e0", "1.00538255535e+32", "4e-324", "1E5", "2.5e-22",
+                                   "12345678901234567890", "1e+", "1e", "1e0001"};
+    for (auto& text : RandomDecimals(7, 40000, 20, true)) texts.push_back(std::move(text));
+    ExpectBitForBitAsFromChars<double, std::uint64_t>(texts, [](const std::string& text) { return ParseValue::Double(text, -1); });
 }
 
 // Floats have a short road of their own (eight digits at most, no exponent); it must land on
 // the very float from_chars gives, including the halfway cases near 2^24.
 TEST(ParseValueTest, PlainDecimalsReadAsFloatsBitForBitAsFromChars) {
-    std::mt19937_64 random(11);
     std::vector<std::string> texts{"0", "-0", "0.1", "10.41", "16777216", "16777217", "16777218", "1677721.7", "0.00000001", "99999999",
                                    "-.5", "1.", ".", "-", "3.4028235", "0.33333334", "123456789", "1.5e3", "00012.50"};
-    for (int i = 0; i < 40000; ++i) {
-        const int digits = 1 + static_cast<int>(random() % 10);
-        std::string text = random() % 5 == 0 ? "-" : "";
-        const int point = static_cast<int>(random() % static_cast<unsigned>(digits + 1));
-        for (int d = 0; d < digits; ++d) {
-            if (d == point && d > 0) text += '.';
-            text += static_cast<char>('0' + random() % 10);
-        }
-        texts.push_back(text);
-    }
-    for (const auto& text : texts) {
-        float expected = -1;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), expected);
-        if (ec != std::errc() || end != text.data() + text.size()) continue;
-        const float read = ParseValue::Float(text, -1);
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(expected)) << text;
-    }
+    for (auto& text : RandomDecimals(11, 40000, 10, false)) texts.push_back(std::move(text));
+    ExpectBitForBitAsFromChars<float, std::uint32_t>(texts, [](const std::string& text) { return ParseValue::Float(text, -1); });
 }
 
 TEST(ParseValueTest, BoolsStringsAndBigIntegers) {
