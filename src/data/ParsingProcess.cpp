@@ -88,20 +88,20 @@ MappingItem MakeItem(const TableColumnGroupInfo& group, std::size_t depth, const
 ParsingProcess& ParsingProcess::SetCSV(std::string text) {
     store = std::make_shared<CellStore>();
     store->text = std::move(text);
-    input = store->text;
-    lastHeaderText = {};
-    spareCells.reset();
-    // Tables exported from spreadsheets start with a UTF-8 byte-order mark, which is no text
-    // of the first cell.
-    pointer = input.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    return *this;
+    return Begin(store->text);
 }
 
 ParsingProcess& ParsingProcess::SetCSVInPlace(std::string_view text) {
     store = std::make_shared<CellStore>();
+    return Begin(text);
+}
+
+ParsingProcess& ParsingProcess::Begin(std::string_view text) {
     input = text;
     lastHeaderText = {};
     spareCells.reset();
+    // Tables exported from spreadsheets start with a UTF-8 byte-order mark, which is no text
+    // of the first cell.
     pointer = input.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     return *this;
 }

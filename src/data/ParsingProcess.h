@@ -50,6 +50,8 @@ public:
     int CurrentWidth() const { return currentWidth; }
 
 private:
+    // Reading starts over at the beginning of `text`.
+    ParsingProcess& Begin(std::string_view text);
     // The header lines collected for the table being read.
     struct HeaderValuesSource {
         std::optional<ScriptedCell> title;

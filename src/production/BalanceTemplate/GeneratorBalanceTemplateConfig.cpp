@@ -176,7 +176,7 @@ ProdInfo GeneratorBalanceTemplateConfig::GetFactorBalanceData(const ProdInfo& pr
                     previous.workers + factor.WorkersCount, exactWalk);
 }
 
-bool GeneratorBalanceTemplateConfig::ValidateLevelRows(const BalanceTemplateSource& table) const {
+bool GeneratorBalanceTemplateConfig::AcceptsLevelRows(const BalanceTemplateSource& table) const {
     auto fail = [&](const std::string& why) {
         DebugExtension::LogError(*this, "MineBalanceTemplate table " + table.Name() + ": " + why);
         return false;
@@ -193,7 +193,7 @@ bool GeneratorBalanceTemplateConfig::ValidateLevelRows(const BalanceTemplateSour
 }
 
 bool GeneratorBalanceTemplateConfig::Validate(const BalanceTemplateSource& table, const BalanceCollection& rules) const {
-    if (!ValidateLevelRows(table)) return false;
+    if (!AcceptsLevelRows(table)) return false;
     auto fail = [&](const std::string& why) {
         DebugExtension::LogError(*this, "MineBalanceTemplate table " + table.Name() + ": " + why);
         return false;
@@ -361,8 +361,6 @@ std::optional<BalanceCollection> GeneratorBalanceTemplateConfig::CheckRules(cons
     if (!rules || !AcceptsRules(table, *rules)) return std::nullopt;
     return rules;
 }
-
-bool GeneratorBalanceTemplateConfig::AcceptsLevelRows(const BalanceTemplateSource& table) const { return ValidateLevelRows(table); }
 
 bool GeneratorBalanceTemplateConfig::AcceptsRules(const BalanceTemplateSource& table, const BalanceCollection& rules) const {
     if (!CheckReadRules(table, rules)) return false;

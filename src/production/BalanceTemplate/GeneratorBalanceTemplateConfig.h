@@ -61,7 +61,8 @@ public:
     bool AcceptsRules(const BalanceTemplateSource& table, const BalanceCollection& rules) const;
     // What AcceptsRules answers, and logs, for a table whose rules it has accepted already
     // for another table with as many level rows: whatever the rules decide came out the
-    // same, so only the table's own level rows are checked.
+    // same, so only the table's own level rows are checked (they run 1, 2, 3 ... with values
+    // in range, or false with the reason logged).
     bool AcceptsLevelRows(const BalanceTemplateSource& table) const;
     // The rule rows read into their lists, or nothing with "unreadable rule entries" logged;
     // nothing else of the table is looked at.
@@ -120,8 +121,6 @@ private:
         }
     }
     bool Validate(const BalanceTemplateSource& table, const BalanceCollection& rules) const;
-    // The level rows run 1, 2, 3 ... with values in range, or false with the reason logged.
-    bool ValidateLevelRows(const BalanceTemplateSource& table) const;
     // The table's rules, or nothing (with the reason logged) when they are unreadable, lack a
     // performance rule or fail validation.
     std::optional<BalanceCollection> ReadRules(const BalanceTemplateSource& table) const;

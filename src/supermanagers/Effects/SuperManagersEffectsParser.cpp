@@ -106,8 +106,8 @@ Utility::Datas::Result<std::shared_ptr<SuperManagersEffectsConfig>> SuperManager
     SuperManagersEffectsConfig::Map configs;
     int tableNumber = 0;
     bool whole = true;
-    // Each table is read as soon as it is cut out of the text, so only one table's cells are
-    // alive at a time.
+    // Each table is read where it stands in the text as soon as it is cut out, so only one
+    // table's cells are alive at a time; the config keeps copies of what it takes.
     const auto readTable = [&](const CSVParser::CSVTable& table) {
         if (!whole) return;
         ++tableNumber;
@@ -159,7 +159,7 @@ Utility::Datas::Result<std::shared_ptr<SuperManagersEffectsConfig>> SuperManager
                                                 Constants::ConfigEffectSuperManagers + ".csv");
     };
     try {
-        CSVParser::CSVMaster::ForEachTable(text, readTable);
+        CSVParser::CSVMaster::ForEachTableInPlace(text, readTable);
     } catch (const CSVParser::CSVException& e) {
         DebugExtension::LogError(*this, Constants::ConfigEffectSuperManagers + " cannot be read: " + e.what());
         return {};
