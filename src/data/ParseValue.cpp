@@ -1,6 +1,8 @@
 #include "data/ParseValue.h"
 
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 
@@ -40,6 +42,42 @@ bool ShortInt(std::string_view s, int& out) {
     return true;
 }
 
+// Eight ASCII digits, the first in the lowest byte, to their value; false when one of them is
+// no digit.
+[[gnu::always_inline]] inline bool EightDigits(const char* text, std::uint64_t& value) {
+    std::uint64_t word;
+    std::memcpy(&word, text, 8);
+    // Each byte is 0x30..0x39 exactly when its high half is 3 and adding 6 keeps it below 0x40
+    // (a byte that carries into the next fails the first test itself).
+    constexpr std::uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0ULL;
+    if (((word & kHighHalves) | (((word + 0x0606060606060606ULL) & kHighHalves) >> 4)) != 0x3333333333333333ULL) return false;
+    word -= 0x3030303030303030ULL;
+    // Pairs, then fours, then all eight: three multiplications instead of eight steps.
+    word = word * 10 + (word >> 8);
+    value = (((word & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) + (((word >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >> 32;
+    return true;
+}
+
+// The run of digits at s[i], appended to `mantissa`: eight at a time while there are eight
+// (the long whole parts of costs, the long fractions of "2.32630513987e+15"), then one by one;
+// `i` ends at the first byte that is no digit. An unsigned overflow past 19 digits is
+// harmless to the callers, which refuse so many.
+[[gnu::always_inline]] inline void ReadDigits(std::string_view s, std::size_t& i, std::uint64_t& mantissa) {
+    const std::size_t n = s.size();
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t eight = 0;
+        while (n - i >= 8 && EightDigits(s.data() + i, eight)) {
+            mantissa = mantissa * 100000000 + eight;
+            i += 8;
+        }
+    }
+    for (; i < n; ++i) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(s[i])) - unsigned{'0'};
+        if (digit >= 10) break;
+        mantissa = mantissa * 10 + digit;
+    }
+}
+
 // "123", "-4.5", "0.25", "1.5e+15": digits that make an integer a double holds exactly
 // (below 2^53) and a power of ten a double also holds exactly (up to 1e22). One multiplication
 // or division of the two then rounds correctly, so this gives what from_chars gives, at a
@@ -51,20 +89,13 @@ bool ShortDecimal(std::string_view s, double& out) {
     const std::size_t n = s.size();
     const bool negative = s[0] == '-';
     std::size_t i = negative ? 1 : 0;
-    // The digits on both sides of the point in one loop that steps over the point: one loop
-    // whose end the branch predictor misses, not two. An unsigned overflow past 19 digits is
-    // harmless, as such a text is refused below.
     std::uint64_t mantissa = 0;
     const std::size_t digitsStart = i;
     std::size_t point = n;
-    for (; i < n; ++i) {
-        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(s[i])) - unsigned{'0'};
-        if (digit < 10) {
-            mantissa = mantissa * 10 + digit;
-            continue;
-        }
-        if (s[i] != '.' || point != n) break;
-        point = i;
+    ReadDigits(s, i, mantissa);
+    if (i < n && s[i] == '.') {
+        point = i++;
+        ReadDigits(s, i, mantissa);
     }
     const bool hasPoint = point != n;
     const std::size_t digits = i - digitsStart - (hasPoint ? 1 : 0);
@@ -135,6 +166,9 @@ bool ShortFloat(std::string_view s, float& out) {
 }
 
 template <typename F>
+F LongFloating(std::string_view str, F defaultValue);
+
+template <typename F>
 F Floating(std::string_view str, F defaultValue) {
     if (str.empty()) return defaultValue;
     // A lone digit ("1", "2") fills whole columns of the tables.
@@ -148,6 +182,13 @@ F Floating(std::string_view str, F defaultValue) {
     } else if (ShortFloat(str, value)) {
         return value;
     }
+    return LongFloating(str, defaultValue);
+}
+
+// Everything the short roads leave, out of their way.
+template <typename F>
+[[gnu::noinline]] F LongFloating(std::string_view str, F defaultValue) {
+    F value{};
     if (QuickNumber(str, value)) return value;
     NumberText number;
     if (NumberParser::Read(str, NumberParser::Float, number)) {

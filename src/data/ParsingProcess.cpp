@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/TextUtility.h"
 #include "data/CSVConst.h"
 #include "data/CSVException.h"
@@ -13,27 +17,29 @@ namespace CSVParser::Internal {
 
 namespace {
 
-// The place of the first ',', LF or CR in [from, n), or n. Eight bytes are looked at together
-// where they are there: long cells (rule texts) then take an eighth of the steps, and a short
-// cell ends without a mispredicted branch for each of its bytes.
-[[gnu::always_inline]] inline std::size_t FindSeparator(std::string_view text, std::size_t from) {
-    const std::size_t n = text.size();
-    std::size_t j = from;
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-        constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-        // A byte of x is zero exactly where the word holds the byte looked for; the lowest
-        // flagged byte of the classic zero-byte test is always a true one.
-        auto zeroBytes = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
-        for (; j + 8 <= n; j += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, text.data() + j, 8);
-            const std::uint64_t found = zeroBytes(word ^ (kOnes * ',')) | zeroBytes(word ^ (kOnes * '\n')) | zeroBytes(word ^ (kOnes * '\r'));
-            if (found != 0) return j + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+// The bits of the bytes of [base, base + 64) that are ',', LF or CR, bit 0 for base; bytes past
+// the end of the text are no separators.
+std::uint64_t SeparatorBits(std::string_view text, std::size_t base) {
+    const char* p = text.data() + base;
+#if defined(__SSE2__)
+    if (base + 64 <= text.size()) {
+        const __m128i comma = _mm_set1_epi8(',');
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i cr = _mm_set1_epi8('\r');
+        std::uint64_t bits = 0;
+        for (int k = 0; k < 4; ++k) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+            const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, comma), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, cr));
+            bits |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(hit))) << (16 * k);
         }
+        return bits;
     }
-    while (j < n && text[j] != ',' && text[j] != '\n' && text[j] != '\r') ++j;
-    return j;
+#endif
+    const std::size_t count = std::min<std::size_t>(64, text.size() - base);
+    std::uint64_t bits = 0;
+    for (std::size_t k = 0; k < count; ++k)
+        if (p[k] == ',' || p[k] == '\n' || p[k] == '\r') bits |= std::uint64_t{1} << k;
+    return bits;
 }
 
 std::string_view StripLeadingQuotes(std::string_view s) {
@@ -98,6 +104,8 @@ ParsingProcess& ParsingProcess::SetCSVInPlace(std::string_view text) {
 
 ParsingProcess& ParsingProcess::Begin(std::string_view text) {
     input = text;
+    maskBase = kNoMask;
+    separatorMask = 0;
     lastHeaderText = {};
     spareCells.reset();
     // Tables exported from spreadsheets start with a UTF-8 byte-order mark, which is no text
@@ -121,6 +129,23 @@ ParsingProcess& ParsingProcess::SetRegionsToParse(const std::vector<std::string>
 ParsingProcess& ParsingProcess::SetRegionsToParse(bool allowInsertRanges, const std::vector<std::string>& regions) {
     skipInfo.AllowInsertRanges = allowInsertRanges;
     return SetRegionsToParse(regions);
+}
+
+// The separators are looked up in a mask of the 64-byte block around the cell, made once
+// per block: a cell then ends without a branch that depends on its length.
+[[gnu::always_inline]] inline std::size_t ParsingProcess::FindSeparator(std::size_t from) {
+    const std::size_t n = input.size();
+    for (;;) {
+        const std::size_t offset = from - maskBase;
+        if (offset < 64) {
+            const std::uint64_t rest = separatorMask >> offset;
+            if (rest != 0) return from + static_cast<std::size_t>(std::countr_zero(rest));
+            from = maskBase + 64;
+            if (from >= n) return n;
+        }
+        maskBase = from & ~std::size_t{63};
+        separatorMask = SeparatorBits(input, maskBase);
+    }
 }
 
 inline bool ParsingProcess::NextCell(bool keepText, Cell& cell) {
@@ -148,7 +173,7 @@ inline bool ParsingProcess::NextCell(bool keepText, Cell& cell) {
         if (c == '"') return NextQuotedCell(keepText, cell);
     }
     // The first character is never a separator here: a lone CR starts a cell.
-    const std::size_t j = FindSeparator(input, p + 1);
+    const std::size_t j = FindSeparator(p + 1);
     cell = input.substr(p, j - p);
     if (j >= n) {
         pointer = n;

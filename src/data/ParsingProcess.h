@@ -2,6 +2,7 @@
 // One parse of one text: configured step by step, then run once for a table or for every
 // table of the text. The text is read forward once; each table's first line is read a second
 // time to count its width.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -64,6 +65,8 @@ private:
         int width = 0;
     };
 
+    // The place of the first ',', LF or CR in [from, end of text), or the end of the text.
+    std::size_t FindSeparator(std::size_t from);
     // Reads the cell at the pointer into `cell`; true when it ends its line.
     bool NextCell(bool keepText, Cell& cell);
     // The rare cell in quotes, kept out of the way of the common one.
@@ -86,6 +89,10 @@ private:
     HeaderValuesSource currentSource;
     std::optional<CSVTable> currentContainer;
     std::size_t pointer = 0;
+    // The separators of the 64 bytes from maskBase, one bit each (see FindSeparator).
+    static constexpr std::size_t kNoMask = ~std::size_t{0} - 64;
+    std::size_t maskBase = kNoMask;
+    std::uint64_t separatorMask = 0;
     std::optional<ScriptedCell> currentCustomRegion;
     int currentRegionStart = 0;
     SkipInfo skipInfo;

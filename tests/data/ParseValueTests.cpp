@@ -96,6 +96,19 @@ TEST(ParseValueTest, PlainDecimalsReadBitForBitAsFromChars) {
     ExpectBitForBitAsFromChars<double, std::uint64_t>(texts, [](const std::string& text) { return ParseValue::Double(text, -1); });
 }
 
+// Digits are read eight at a time: a byte just outside '0'..'9', or one whose sum carries into
+// its neighbour, anywhere in a long number makes it no number.
+TEST(ParseValueTest, ANonDigitAnywhereInALongNumberIsNoNumber) {
+    for (const std::string digits : {"12345678.9012345", "1.23456789012345"})
+        for (const char stray : {'/', ':', '\xFA', '\xFF'})
+            for (std::size_t at = 0; at < digits.size(); ++at) {
+                if (digits[at] == '.') continue;
+                std::string text = digits;
+                text[at] = stray;
+                EXPECT_EQ(ParseValue::Double(text, -1), -1) << text;
+            }
+}
+
 // Floats have a short road of their own (eight digits at most, no exponent); it must land on
 // the very float from_chars gives, including the halfway cases near 2^24.
 TEST(ParseValueTest, PlainDecimalsReadAsFloatsBitForBitAsFromChars) {
