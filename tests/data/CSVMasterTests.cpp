@@ -60,18 +60,22 @@ TEST(CSVSyntaxTest, CellsAndLineEnds) {
     for (const auto& c : cases) EXPECT_EQ(AllRows(CSVMaster::ParseCSV(c.text)), c.rows) << c.text;
 }
 
-// Cells are cut several bytes at a time: every cell length up to past two words, each line
-// shifted a byte against the one before, puts a separator on every place of a word, and the
-// text ends in the middle of one.
+// Separators are looked up a block of bytes at a time: every cell length up to past two words,
+// and cells longer than a block, each line shifted a byte against the one before, put a
+// separator on every place of a block, and the text ends in the middle of one.
 TEST(CSVSyntaxTest, CellsOfEveryLengthEndWhereTheirSeparatorIs) {
+    std::vector<int> lengths;
+    for (int length = 0; length < 20; ++length) lengths.push_back(length);
+    for (int length : {63, 64, 65, 140}) lengths.push_back(length);
     std::string text;
     Rows expected;
     for (int shift = 0; shift < 9; ++shift) {
         std::vector<std::string> row;
-        for (int length = 0; length < 20; ++length) {
-            row.push_back(length == 0 ? std::string() : std::string(static_cast<std::size_t>(length + shift), static_cast<char>('a' + length)));
+        for (std::size_t k = 0; k < lengths.size(); ++k) {
+            const int length = lengths[k];
+            row.push_back(length == 0 ? std::string() : std::string(static_cast<std::size_t>(length + shift), static_cast<char>('a' + k)));
             text += row.back();
-            text += length == 19 ? (shift % 2 ? "\r\n" : "\n") : ",";
+            text += k + 1 == lengths.size() ? (shift % 2 ? "\r\n" : "\n") : ",";
         }
         expected.push_back(row);
     }
