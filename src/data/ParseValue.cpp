@@ -171,11 +171,7 @@ F LongFloating(std::string_view str, F defaultValue);
 template <typename F>
 F Floating(std::string_view str, F defaultValue) {
     if (str.empty()) return defaultValue;
-    // A lone digit ("1", "2") fills whole columns of the tables.
-    if (str.size() == 1) {
-        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(str[0])) - unsigned{'0'};
-        if (digit < 10) return static_cast<F>(digit);
-    }
+    if (const int digit = ParseValue::LoneDigit(str); digit >= 0) return static_cast<F>(digit);
     F value{};
     if constexpr (std::is_same_v<F, double>) {
         if (ShortDecimal(str, value)) return value;

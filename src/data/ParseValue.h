@@ -38,11 +38,26 @@ public:
     // separators, an exponent, a decimal point followed only by zeros ("1e3", "(5)", "4.0").
     // (Int and Double hand the text on in registers: a cell passed out of line goes through
     // memory, and reading it back costs the hot number columns of the tables dearly.)
-    static int Int(Cell str, int defaultValue) { return str ? IntText(*str, defaultValue) : defaultValue; }
+    static int Int(Cell str, int defaultValue) {
+        if (!str) return defaultValue;
+        if (const int digit = LoneDigit(*str); digit >= 0) return digit;
+        return IntText(*str, defaultValue);
+    }
     // The floating-point style first, then the full style with "," read as the decimal point
     // ("0,5" is 0.5); a text with both a group separator and a decimal point is unreadable.
     static float Float(Cell str, float defaultValue);
-    static double Double(Cell str, double defaultValue) { return str ? DoubleText(*str, defaultValue) : defaultValue; }
+    static double Double(Cell str, double defaultValue) {
+        if (!str) return defaultValue;
+        if (const int digit = LoneDigit(*str); digit >= 0) return digit;
+        return DoubleText(*str, defaultValue);
+    }
+    // The value of a text of one digit ("1", "2" fill whole columns of the tables, and are
+    // read where they are asked for), or -1.
+    static int LoneDigit(std::string_view str) {
+        if (str.size() != 1) return -1;
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(str[0])) - unsigned{'0'};
+        return digit < 10 ? static_cast<int>(digit) : -1;
+    }
     // "TRUE" in any letter case or "1" is true; every other non-empty text is false.
     static bool Bool(Cell str, bool defaultValue);
     // The text itself; an absent cell gives the empty text.

@@ -47,25 +47,38 @@ ScriptedCell::ScriptedCell(std::string_view text) {
         }
         current = {};
     };
+    // One walk over the elements: each ends at its "|", and its first two ":" are noted on the
+    // way (a title cell has a handful of short elements, for which a search call apiece costs
+    // more than the walk).
+    std::size_t start = 0;
     for (;;) {
-        const std::size_t bar = elements.find('|');
-        const std::string_view piece = elements.substr(0, bar);
+        std::size_t end = start;
+        std::size_t colon = std::string_view::npos;
+        std::size_t nextColon = std::string_view::npos;
+        for (; end < elements.size() && elements[end] != '|'; ++end) {
+            if (elements[end] != ':') continue;
+            if (colon == std::string_view::npos)
+                colon = end;
+            else if (nextColon == std::string_view::npos)
+                nextColon = end;
+        }
+        const std::string_view piece = elements.substr(start, end - start);
         if (piece.empty()) Malformed(text, "empty element");
         if (piece.front() == '#') {
             closeBlock();
             blockName = std::string(piece);
         } else {
-            const std::size_t colon = piece.find(':');
             if (colon == std::string_view::npos) Malformed(text, TextUtility::Concat({"element \"", piece, "\" has no value"}));
-            const std::string_view key = piece.substr(0, colon);
-            std::string_view value = piece.substr(colon + 1);
-            value = value.substr(0, value.find(':'));  // further parts are not part of the value
+            const std::string_view key = elements.substr(start, colon - start);
+            // Further parts are not part of the value.
+            const std::size_t valueEnd = nextColon == std::string_view::npos ? end : nextColon;
+            const std::string_view value = elements.substr(colon + 1, valueEnd - colon - 1);
             for (const auto& [k, v] : current)
                 if (k == key) Malformed(text, TextUtility::Concat({"key ", key, " is given twice"}));
             current.emplace_back(std::string(key), std::string(value));
         }
-        if (bar == std::string_view::npos) break;
-        elements.remove_prefix(bar + 1);
+        if (end == elements.size()) break;
+        start = end + 1;
     }
     closeBlock();
 }

@@ -271,15 +271,19 @@ std::optional<BalanceTemplateSource> GeneratorBalanceTemplateConfig::ReadTable(c
         // Without a separator row every row is offered to the rule readers as well; a rule
         // row read as a level would be a row of zeros that breaks the table.
         if (separator == rows.size() && IsRuleName(firstCell(rows[i]).value_or(std::string_view()))) continue;
-        if (!columns)
+        const CSVParser::TableRow& row = rows[i];
+        if (!columns) {
             columns = std::array<int, 6>{table->GetColumnIndex(m_Level),          table->GetColumnIndex(m_Cost),
                                          table->GetColumnIndex(m_WalkingSpeed),   table->GetColumnIndex(m_MiningSpeed),
                                          table->GetColumnIndex(m_WorkerCapacity), table->GetColumnIndex(m_WorkersCount)};
-        const CSVParser::TableRow& row = rows[i];
+            // Every row is as wide as the table: a column outside it fails here for all of them.
+            for (int column : *columns) (void)row[column];
+        }
         const auto& c = *columns;
-        source.levelRows.emplace_back(CSVParser::ParseValue::Int(row[c[0]], 0), CSVParser::ParseValue::Double(row[c[1]], 0),
-                                      CSVParser::ParseValue::Double(row[c[2]], 0), CSVParser::ParseValue::Double(row[c[3]], 0),
-                                      CSVParser::ParseValue::Double(row[c[4]], 0), CSVParser::ParseValue::Double(row[c[5]], 0), 0);
+        const CSVParser::Cell* cells = row.Values().data();
+        auto number = [cells](int column) { return CSVParser::ParseValue::Double(cells[column], 0); };
+        source.levelRows.emplace_back(CSVParser::ParseValue::Int(cells[c[0]], 0), number(c[1]), number(c[2]), number(c[3]), number(c[4]),
+                                      number(c[5]), 0);
     }
     std::size_t firstRule = separator == rows.size() ? 0 : separator + 1;
     source.ruleRows.reserve(rows.size() - firstRule);

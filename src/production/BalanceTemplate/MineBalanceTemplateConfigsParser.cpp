@@ -16,15 +16,25 @@ Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTem
     const std::string_view csv = ended.empty() ? std::string_view(text) : std::string_view(ended);
     if (!m_Generator) m_Generator.emplace();
     auto map = std::make_shared<AllBalanceTemplateConfig::MapTable>();
-    // Most tables repeat the rule rows of the one before them: those are read once.
-    std::vector<BalanceTemplateRuleRow> lastRuleRows;
-    std::shared_ptr<const BalanceCollection> lastRules;
-    // How many level rows the last table had that the last rules were accepted for: a table
-    // with as many is decided by the rules the same way, and only its level rows are checked.
-    std::optional<std::size_t> acceptedLevels;
-    auto sameRuleRows = [&lastRuleRows](const std::vector<BalanceTemplateRuleRow>& rows) {
-        return std::equal(rows.begin(), rows.end(), lastRuleRows.begin(), lastRuleRows.end(),
-                          [](const auto& a, const auto& b) { return a.name == b.name && a.entries == b.entries; });
+    // The tables share a few sets of rule rows: each set is read once. (Its rows look into the
+    // text, which outlives the parse.)
+    struct KnownRules {
+        std::vector<BalanceTemplateRuleRow> rows;
+        std::shared_ptr<const BalanceCollection> rules;
+        // How many level rows the last table had that these rules were accepted for: a table
+        // with as many is decided by the rules the same way, and only its level rows are checked.
+        std::optional<std::size_t> acceptedLevels;
+    };
+    // A text of ever new rule sets is read table by table, with only the last few kept.
+    constexpr std::size_t kMostKnownRules = 8;
+    std::vector<KnownRules> known;
+    auto knownRules = [&](const std::vector<BalanceTemplateRuleRow>& rows) -> KnownRules& {
+        for (auto& entry : known)
+            if (std::equal(rows.begin(), rows.end(), entry.rows.begin(), entry.rows.end(),
+                           [](const auto& a, const auto& b) { return a.name == b.name && a.entries == b.entries; }))
+                return entry;
+        if (known.size() == kMostKnownRules) known.erase(known.begin());
+        return known.emplace_back(KnownRules{rows, nullptr, std::nullopt});
     };
     // Each table is read as soon as it is cut out of the text, while its cells are still at
     // hand, and then let go: only what it yields is kept.
@@ -36,17 +46,16 @@ Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTem
         try {
             source = m_Generator->ReadTable(&table);
             if (source) {
-                if (!lastRules || !sameRuleRows(source->ruleRows)) {
-                    auto read = m_Generator->ReadRuleTexts(*source);
-                    lastRules = read ? std::make_shared<const BalanceCollection>(std::move(*read)) : nullptr;
-                    lastRuleRows = lastRules ? source->ruleRows : std::vector<BalanceTemplateRuleRow>{};
-                    acceptedLevels.reset();
+                KnownRules& entry = knownRules(source->ruleRows);
+                if (!entry.rules) {
+                    // Unreadable rules are read (and logged) again for every table that has them.
+                    if (auto read = m_Generator->ReadRuleTexts(*source)) entry.rules = std::make_shared<const BalanceCollection>(std::move(*read));
                 }
-                if (lastRules && acceptedLevels == source->levelRows.size()) {
-                    if (m_Generator->AcceptsLevelRows(*source)) rules = lastRules;
-                } else if (lastRules && m_Generator->AcceptsRules(*source, *lastRules)) {
-                    rules = lastRules;
-                    acceptedLevels = source->levelRows.size();
+                if (entry.rules && entry.acceptedLevels == source->levelRows.size()) {
+                    if (m_Generator->AcceptsLevelRows(*source)) rules = entry.rules;
+                } else if (entry.rules && m_Generator->AcceptsRules(*source, *entry.rules)) {
+                    rules = entry.rules;
+                    entry.acceptedLevels = source->levelRows.size();
                 }
             }
         } catch (const CSVParser::CSVException& e) {

@@ -98,6 +98,15 @@ TEST_F(MineBalanceTemplateTest, RepeatedRuleRowsServeEveryTableAsTheirOwn) {
     EXPECT_EQ(cost(9), 68);
     for (int id : {4, 5})
         EXPECT_TRUE(m_Log.Contains("MineBalanceTemplate table Island1 - Location1 Mine" + std::to_string(id) + ": unreadable rule entries")) << id;
+
+    // More sets of rules than are kept at once, then the first and the last again.
+    auto rules = [](int k) { return "Performance,3-5=2,,,,\nPrice,3-" + std::to_string(5 + k) + "=1.5,,,,\n"; };
+    std::string many;
+    for (int k = 0; k < 12; ++k) many += Table("Title{Id:" + std::to_string(k) + "}", rules(k));
+    config = Parse(many + Table("Title{Id:20}", rules(0)) + Table("Title{Id:21}", rules(11), "1,10,1,5,1,1\n"));
+    for (int id = 0; id < 12; ++id) EXPECT_EQ(cost(id), 68) << id;
+    EXPECT_EQ(cost(20), 68);
+    EXPECT_EQ(cost(21), -1);
 }
 
 TEST_F(MineBalanceTemplateTest, LayoutVariants) {
