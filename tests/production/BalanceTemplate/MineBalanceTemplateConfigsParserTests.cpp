@@ -104,6 +104,8 @@ TEST_F(MineBalanceTemplateTest, RepeatedRuleRowsServeEveryTableAsTheirOwn) {
     std::string many;
     for (int k = 0; k < 12; ++k) many += Table("Title{Id:" + std::to_string(k) + "}", rules(k));
     config = Parse(many + Table("Title{Id:20}", rules(0)) + Table("Title{Id:21}", rules(11), "1,10,1,5,1,1\n"));
+    // Told while reading, as the rules accepted for two level rows do not decide one.
+    EXPECT_TRUE(m_Log.Contains("MineBalanceTemplate table Island1 - Location1 Mine21: level 2 is covered by no Price rule"));
     for (int id = 0; id < 12; ++id) EXPECT_EQ(cost(id), 68) << id;
     EXPECT_EQ(cost(20), 68);
     EXPECT_EQ(cost(21), -1);
