@@ -312,6 +312,20 @@ CSVTable ParsingProcess::ParseTable() {
         block.reserve(lastTableCells);
         currentContainer->ReserveRows(lastTableRows);
     }
+    // From this line on (counted from 1) every line is a data row kept as it is, with no header
+    // line, range choice or skip rule to ask; 0 when there is no such line.
+    int plainFrom = 0;
+    if (!regionsToParse && !skipInfo.SkipCheck) {
+        const TableLayout& layout = currentLayout;
+        plainFrom = std::max({1, layout.startRow, layout.titleRow + 1, layout.groupsRow + 1, layout.columnRow + 1,
+                              layout.HasMapping() ? layout.mappingEndRow + 1 : 0});
+    }
+    auto insertLine = [&](std::size_t first, int line) {
+        if (plainFrom > 0 && line + 1 >= plainFrom)
+            currentContainer->AddRowAt(static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(currentWidth));
+        else
+            InsertLine(first, line);
+    };
     int index = 0;
     for (;;) {
         // Each line is read straight into the table's block and taken back out again when it
@@ -335,13 +349,13 @@ CSVTable ParsingProcess::ParseTable() {
             // lone table keeps it with an empty last cell.
             if (!parsingMultiTable && input.back() == ',' && width > 0) {
                 line[width - 1] = std::string_view();
-                InsertLine(first, index);
+                insertLine(first, index);
             } else {
                 block.resize(first);
             }
             break;
         }
-        InsertLine(first, index);
+        insertLine(first, index);
         ++index;
         if (parsingMultiTable && HeaderStartsAt(pointer)) break;
         if (skipInfo.BreackFactor < 1) break;
