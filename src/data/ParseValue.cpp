@@ -82,7 +82,7 @@ bool ShortInt(std::string_view s, int& out) {
 // (below 2^53) and a power of ten a double also holds exactly (up to 1e22). One multiplication
 // or division of the two then rounds correctly, so this gives what from_chars gives, at a
 // fraction of its cost. Anything else is left to the long way.
-bool ShortDecimal(std::string_view s, double& out) {
+[[gnu::always_inline]] inline bool ShortDecimal(std::string_view s, double& out) {
     static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr std::uint64_t kExact = std::uint64_t{1} << 53;

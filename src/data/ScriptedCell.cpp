@@ -1,6 +1,8 @@
 #include "data/ScriptedCell.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "core/TextUtility.h"
 #include "data/CSVException.h"
@@ -75,7 +77,7 @@ ScriptedCell::ScriptedCell(std::string_view text) {
             const std::string_view value = elements.substr(colon + 1, valueEnd - colon - 1);
             for (const auto& [k, v] : current)
                 if (k == key) Malformed(text, TextUtility::Concat({"key ", key, " is given twice"}));
-            current.emplace_back(std::string(key), std::string(value));
+            current.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(value));
         }
         if (end == elements.size()) break;
         start = end + 1;
