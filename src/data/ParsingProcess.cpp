@@ -133,78 +133,80 @@ ParsingProcess& ParsingProcess::SetRegionsToParse(bool allowInsertRanges, const 
 
 // The separators are looked up in a mask of the 64-byte block around the cell, made once
 // per block: a cell then ends without a branch that depends on its length.
-[[gnu::always_inline]] inline std::size_t ParsingProcess::FindSeparator(std::size_t from) {
-    const std::size_t n = input.size();
+[[gnu::always_inline]] inline std::size_t ParsingProcess::FindSeparator(Cursor& cursor, std::size_t from) {
+    const std::size_t n = cursor.text.size();
     for (;;) {
-        const std::size_t offset = from - maskBase;
+        const std::size_t offset = from - cursor.maskBase;
         if (offset < 64) {
-            const std::uint64_t rest = separatorMask >> offset;
+            const std::uint64_t rest = cursor.mask >> offset;
             if (rest != 0) return from + static_cast<std::size_t>(std::countr_zero(rest));
-            from = maskBase + 64;
+            from = cursor.maskBase + 64;
             if (from >= n) return n;
         }
-        maskBase = from & ~std::size_t{63};
-        separatorMask = SeparatorBits(input, maskBase);
+        cursor.maskBase = from & ~std::size_t{63};
+        cursor.mask = SeparatorBits(cursor.text, cursor.maskBase);
     }
 }
 
-inline bool ParsingProcess::NextCell(bool keepText, Cell& cell) {
-    const std::size_t n = input.size();
-    const std::size_t p = pointer;
-    const char c = input[p];
+inline bool ParsingProcess::NextCell(Cursor& cursor, bool keepText, Cell& cell) {
+    const std::string_view text = cursor.text;
+    const std::size_t n = text.size();
+    const std::size_t p = cursor.at;
+    const char c = text[p];
     // Separators, line ends and the quote all sort at or below ',': a cell of digits or
     // letters is told from them by one comparison.
     if (static_cast<unsigned char>(c) <= static_cast<unsigned char>(',')) {
         if (c == '\n') {
-            pointer = p + 1;
+            cursor.at = p + 1;
             cell = std::string_view();
             return true;
         }
-        if (c == '\r' && p + 1 < n && input[p + 1] == '\n') {
-            pointer = p + 2;
+        if (c == '\r' && p + 1 < n && text[p + 1] == '\n') {
+            cursor.at = p + 2;
             cell = std::string_view();
             return true;
         }
         if (c == ',') {
-            pointer = p + 1;
+            cursor.at = p + 1;
             cell = std::string_view();
             return false;
         }
-        if (c == '"') return NextQuotedCell(keepText, cell);
+        if (c == '"') {
+            const QuotedCellEnd end = NextQuotedCell(p, keepText, cell);
+            cursor.at = end.next;
+            return end.endsLine;
+        }
     }
     // The first character is never a separator here: a lone CR starts a cell.
-    const std::size_t j = FindSeparator(p + 1);
-    cell = input.substr(p, j - p);
+    const std::size_t j = FindSeparator(cursor, p + 1);
+    cell = std::string_view(text.data() + p, j - p);
     if (j >= n) {
-        pointer = n;
+        cursor.at = n;
         return true;
     }
-    if (input[j] == ',') {
-        pointer = j + 1;
+    if (text[j] == ',') {
+        cursor.at = j + 1;
         return false;
     }
-    pointer = input[j] == '\n' ? j + 1 : std::min(j + 2, n);
+    cursor.at = text[j] == '\n' ? j + 1 : std::min(j + 2, n);
     return true;
 }
 
-bool ParsingProcess::NextQuotedCell(bool keepText, Cell& cell) {
+ParsingProcess::QuotedCellEnd ParsingProcess::NextQuotedCell(std::size_t p, bool keepText, Cell& cell) {
     const std::size_t n = input.size();
-    const std::size_t p = pointer;
     const std::size_t start = p + 1;
     std::size_t j = start;
     bool doubled = false;
-    bool endsLine = true;
+    QuotedCellEnd end{n, true};
     std::string_view raw;
     for (;;) {
         if (j >= n) {
             raw = input.substr(start);
-            pointer = n;
             break;
         }
         if (j == n - 1) {
             // The text's last character closes the cell, whatever it is.
             raw = input.substr(start, j - start);
-            pointer = n;
             break;
         }
         if (input[j] == '"') {
@@ -216,8 +218,8 @@ bool ParsingProcess::NextQuotedCell(bool keepText, Cell& cell) {
             }
             if (next == ',' || next == '\n' || next == '\r') {
                 raw = input.substr(start, j - start);
-                endsLine = next != ',';
-                pointer = next == '\r' ? std::min(j + 3, n) : j + 2;
+                end.endsLine = next != ',';
+                end.next = next == '\r' ? std::min(j + 3, n) : j + 2;
                 break;
             }
             // A lone quote inside a quoted cell is kept as it is.
@@ -234,7 +236,7 @@ bool ParsingProcess::NextQuotedCell(bool keepText, Cell& cell) {
         }
         cell = std::string_view(text);
     }
-    return endsLine;
+    return end;
 }
 
 bool ParsingProcess::HeaderStartsAt(std::size_t position) const {
@@ -245,18 +247,18 @@ bool ParsingProcess::HeaderStartsAt(std::size_t position) const {
 }
 
 int ParsingProcess::CountWidth() {
-    const std::size_t saved = pointer;
+    Cursor cursor = TakeCursor();
     int count = 0;
-    while (pointer < input.size()) {
+    while (cursor.at < input.size()) {
         Cell ignored;
-        const bool ends = NextCell(false, ignored);
-        if (++count > CSVConst::MAX_WIDTH) {
-            pointer = saved;
+        const bool ends = NextCell(cursor, false, ignored);
+        if (++count > CSVConst::MAX_WIDTH)
             throw CSVException(TextUtility::Concat({"The first line of the table has more than ", std::to_string(CSVConst::MAX_WIDTH), " cells"}));
-        }
         if (ends) break;
     }
-    pointer = saved;
+    // The line is read again as the table's first: only the separators' block is kept.
+    cursor.at = pointer;
+    PutCursor(cursor);
     if (!input.empty() && input.back() == ',') ++count;
     return count;
 }
@@ -335,15 +337,17 @@ CSVTable ParsingProcess::ParseTable() {
         Cell* line = block.data() + first;
         std::size_t count = 0;
         bool lineEnded = false;
-        while (pointer < n) {
+        Cursor cursor = TakeCursor();
+        while (cursor.at < n) {
             if (count >= width)
                 throw CSVException(TextUtility::Concat({"Line ", std::to_string(index + 1), " of the table has more cells than its width ",
                                                         std::to_string(width)}));
-            if (NextCell(true, line[count++])) {
+            if (NextCell(cursor, true, line[count++])) {
                 lineEnded = true;
                 break;
             }
         }
+        PutCursor(cursor);
         if (!lineEnded) {
             // The text ran out inside a line: only a final "," leaves one unfinished, and a
             // lone table keeps it with an empty last cell.

@@ -65,12 +65,32 @@ private:
         int width = 0;
     };
 
+    // Where cutting stands: the text, the place and the separators of the block around it.
+    // The line loops keep it in a local, where the stores of the cells they cut cannot make
+    // the compiler read it back from the members after every cell.
+    struct Cursor {
+        std::string_view text;
+        std::size_t at;
+        std::size_t maskBase;
+        std::uint64_t mask;
+    };
+    Cursor TakeCursor() const { return {input, pointer, maskBase, separatorMask}; }
+    void PutCursor(const Cursor& cursor) {
+        pointer = cursor.at;
+        maskBase = cursor.maskBase;
+        separatorMask = cursor.mask;
+    }
     // The place of the first ',', LF or CR in [from, end of text), or the end of the text.
-    std::size_t FindSeparator(std::size_t from);
-    // Reads the cell at the pointer into `cell`; true when it ends its line.
-    bool NextCell(bool keepText, Cell& cell);
-    // The rare cell in quotes, kept out of the way of the common one.
-    bool NextQuotedCell(bool keepText, Cell& cell);
+    static std::size_t FindSeparator(Cursor& cursor, std::size_t from);
+    // Reads the cell at the cursor into `cell`; true when it ends its line.
+    bool NextCell(Cursor& cursor, bool keepText, Cell& cell);
+    // The rare cell in quotes at p, kept out of the way of the common one: where reading goes
+    // on after it, and whether it ends its line.
+    struct QuotedCellEnd {
+        std::size_t next;
+        bool endsLine;
+    };
+    QuotedCellEnd NextQuotedCell(std::size_t p, bool keepText, Cell& cell);
     bool HeaderStartsAt(std::size_t position) const;
     int CountWidth();
     // The line of the table's block at `first` becomes a row, or leaves the block.
