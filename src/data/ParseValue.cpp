@@ -1,5 +1,6 @@
 #include "data/ParseValue.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstring>
@@ -121,11 +122,24 @@ bool ShortInt(std::string_view s, int& out) {
         if (exponent < -22) return false;
         value /= kPow10[-exponent];
     } else if (exponent > 0) {
-        // A short mantissa can take some of a large exponent and stay exact.
-        while (exponent > 22) {
-            if (mantissa > kExact / 10) return false;
-            mantissa *= 10;
-            --exponent;
+        // A short mantissa can take the part of a large exponent past 22 and stay exact: up to
+        // the power that would carry it past 2^53 (at most 15, as 10^16 passes it).
+        if (exponent > 22) {
+            // 10^k, and the largest mantissa that 10^k leaves at or below 2^53.
+            static constexpr auto kTens = [] {
+                std::array<std::pair<std::uint64_t, std::uint64_t>, 16> tens{};
+                std::uint64_t ten = 1;
+                for (auto& [power, limit] : tens) {
+                    power = ten;
+                    limit = kExact / ten;
+                    ten *= 10;
+                }
+                return tens;
+            }();
+            const auto excess = static_cast<std::size_t>(exponent - 22);
+            if (excess >= kTens.size() || mantissa > kTens[excess].second) return false;
+            mantissa *= kTens[excess].first;
+            exponent = 22;
         }
         value = static_cast<double>(mantissa) * kPow10[exponent];
     }
