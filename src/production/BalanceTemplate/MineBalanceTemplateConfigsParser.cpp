@@ -17,7 +17,7 @@ Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTem
     if (!m_Generator) m_Generator.emplace();
     auto map = std::make_shared<AllBalanceTemplateConfig::MapTable>();
     // The tables share a few sets of rule rows: each set is read once. (Its rows look into the
-    // text, which outlives the parse.)
+    // text, which is there for the whole parse.)
     struct KnownRules {
         std::vector<BalanceTemplateRuleRow> rows;
         std::shared_ptr<const BalanceCollection> rules;
