@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/CSVMaster.h"
+#include "data/ScriptedCell.h"
 
 namespace {
 
@@ -43,8 +44,25 @@ void BM_ReadMegabyteTableTyped(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * table.RowsCount());
 }
 
+// A balance table's title cells, read once per table at every game start.
+void BM_TitleCells(benchmark::State& state) {
+    const std::string titles[] = {
+        "Title{Island:Island1|Location:Location1|Type:Mine|Id:0}",     "Title{Island:Island2|Location:Location4|Type:Mine|Id:17}",
+        "Title{Island:Island6|Location:Location5|Type:Trade|Id:0}",    "Title{Island:Island3|Location:Location2|Type:Elevator|Id:0}",
+        "Title{Island:Island5|Location:Location3|Type:Mine|Id:9}",     "Title{Island:Island4|Location:Location1|Type:Warehouse|Id:0}",
+    };
+    for (auto _ : state) {
+        for (const std::string& title : titles) {
+            CSVParser::ScriptedCell cell(title);
+            benchmark::DoNotOptimize(cell);
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(std::size(titles)));
+}
+
 }  // namespace
 
+BENCHMARK(BM_TitleCells);
 BENCHMARK(BM_ParseMegabyteTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMegabyteTableTyped)->Unit(benchmark::kMillisecond);
 
