@@ -279,7 +279,7 @@ CSVTable ParsingProcess::ParseTable() {
     if (!layoutParsed) currentLayout = TableLayout();
 
     currentWidth = CountWidth();
-    currentSource.title.reset();
+    currentSource.hasTitle = false;
     currentSource.hasNames = false;
     currentSource.groupsArr.reset();
     currentSource.mapping.reset();
@@ -417,7 +417,15 @@ bool ParsingProcess::KeepsLine(std::span<const Cell> cells, int index) {
         return false;
     }
     if (layout.titleRow == n) {
-        currentSource.title.emplace(cells.empty() ? std::string_view() : cells[0].value_or(std::string_view()));
+        // Read straight into the header, into the room of the title of the table read before
+        // when the header is the one that table left.
+        const std::string_view text = cells.empty() ? std::string_view() : cells[0].value_or(std::string_view());
+        std::optional<ScriptedCell>& title = currentContainer->MutableHeader().Title;
+        if (title)
+            title->Read(text);
+        else
+            title.emplace(text);
+        currentSource.hasTitle = true;
         return false;
     }
     if (n < layout.startRow) return false;
@@ -454,7 +462,7 @@ void ParsingProcess::Build() {
     const int width = currentSource.width;
     header.Width = width;
     header.Info = currentSource.info;
-    header.Title = std::move(currentSource.title);
+    if (!currentSource.hasTitle) header.Title.reset();
     if (currentSource.hasNames) {
         const std::vector<Cell>& names = currentSource.names;
         // A header taken over from the table before mostly names the same columns already.

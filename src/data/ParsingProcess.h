@@ -55,7 +55,8 @@ private:
     ParsingProcess& Begin(std::string_view text);
     // The header lines collected for the table being read.
     struct HeaderValuesSource {
-        std::optional<ScriptedCell> title;
+        // The title line is read into the header at once.
+        bool hasTitle = false;
         // The names line, when the table has one; its room is kept from table to table.
         bool hasNames = false;
         std::vector<Cell> names;

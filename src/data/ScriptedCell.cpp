@@ -22,32 +22,38 @@ std::vector<std::string> ScriptedBlock::Keys() const {
     return keys;
 }
 
-ScriptedCell::ScriptedCell(std::string_view text) {
+ScriptedCell::ScriptedCell(std::string_view text) { Read(text); }
+
+void ScriptedCell::Read(std::string_view text) {
+    parametres.clear();
+    blocks.clear();
     const std::size_t open = text.find('{');
     if (open == std::string_view::npos) {
-        name = std::string(text);
+        name.assign(text);
         return;
     }
     const std::size_t close = text.rfind('}');
     if (close == std::string_view::npos || close < open) Malformed(text, "no closing brace");
-    name = std::string(text.substr(0, open));
+    name.assign(text.substr(0, open));
     std::string_view elements = text.substr(open + 1, close - open - 1);
 
-    // The cell itself is the first block; "#" elements open the next ones.
+    // The cell itself is the first block, read straight into its own parameters; "#" elements
+    // open the next ones.
     bool inCell = true;
     std::string blockName;
-    Parameters current;
-    // One allocation for the usual cell without blocks.
-    current.reserve(static_cast<std::size_t>(std::count(elements.begin(), elements.end(), '|')) + 1);
+    Parameters blockParameters;
+    Parameters* current = &parametres;
+    // One allocation for the usual cell without blocks (none when the cell read before had room).
+    current->reserve(static_cast<std::size_t>(std::count(elements.begin(), elements.end(), '|')) + 1);
     auto closeBlock = [&] {
         if (inCell) {
-            parametres = std::move(current);
             inCell = false;
         } else {
             if (GetBlock(blockName)) Malformed(text, TextUtility::Concat({"block ", blockName, " is given twice"}));
-            blocks.emplace_back(blockName, std::move(current));
+            blocks.emplace_back(blockName, std::move(blockParameters));
+            blockParameters = {};
         }
-        current = {};
+        current = &blockParameters;
     };
     // One walk over the elements: each ends at its "|", and its first two ":" are noted on the
     // way (a title cell has a handful of short elements, for which a search call apiece costs
@@ -75,9 +81,9 @@ ScriptedCell::ScriptedCell(std::string_view text) {
             // Further parts are not part of the value.
             const std::size_t valueEnd = nextColon == std::string_view::npos ? end : nextColon;
             const std::string_view value = elements.substr(colon + 1, valueEnd - colon - 1);
-            for (const auto& [k, v] : current)
+            for (const auto& [k, v] : *current)
                 if (k == key) Malformed(text, TextUtility::Concat({"key ", key, " is given twice"}));
-            current.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(value));
+            current->emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(value));
         }
         if (end == elements.size()) break;
         start = end + 1;

@@ -16,6 +16,9 @@ public:
     // Throws CSVException for "{" without a closing "}", an empty element, an element without
     // ":", a key repeated in one block and a block name used twice.
     explicit ScriptedCell(std::string_view text);
+    // The cell becomes the one `text` holds, reusing its room; throws as the constructor does,
+    // leaving the cell unspecified.
+    void Read(std::string_view text);
 
     int BlocksCount() const { return static_cast<int>(blocks.size()); }
     bool HasBlocks() const { return !blocks.empty(); }
