@@ -176,12 +176,14 @@ TEST(CSVSyntaxTest, StreamedTablesShareNothingTheirReadersKeep) {
         "##Header{Title:2|Columns:3|Start:4}!##,,\nFirst{Id:1},,\nLevel,Cost,Speed\n1,10,2\n2,20,3\n"
         "##Header{Title:2|Columns:3|Start:4}!##,,\nSecond{Id:2},,\nLevel,Cost,Speed\n1,11,4\n"
         "##Header{Title:2|Columns:3|Start:4}!##,,\nThird,,\nLevel,Price,Speed\n5,50,6\n"
-        "##Header{Title:2|Start:3}!##,,\nFourth,,\n7,70,8\n";
+        "##Header{Title:2|Start:3}!##,,\nFourth,,\n7,70,8\n"
+        "##Header{Start:2}!##,,\n9,90,10\n";
     for (bool inPlace : {false, true}) {
         std::optional<CSVParser::TableRow> kept;
         std::vector<std::string> seen;
         auto onTable = [&](CSVTable& table) {
-            seen.push_back(table.Name() + ":" + std::to_string(table.RowsCount()) + ":" +
+            const std::string id = table.Title() ? std::to_string(table.Title()->GetValue<int>("Id", -1)) : "untitled";
+            seen.push_back(table.Name() + ":" + id + ":" + std::to_string(table.RowsCount()) + ":" +
                            (table.HeaderValues().Columns ? std::to_string(table.GetColumnIndex("Price")) : std::string("none")) + ":" +
                            std::string(*table.Rows().back()[1]));
             if (table.Name() == "First") kept = table.Rows()[1];
@@ -191,7 +193,8 @@ TEST(CSVSyntaxTest, StreamedTablesShareNothingTheirReadersKeep) {
         else
             CSVMaster::ForEachTable(text, onTable);
         // "Price" is missing from the first two tables (column 0), the third names it.
-        EXPECT_EQ(seen, (std::vector<std::string>{"First:2:0:20", "Second:1:0:11", "Third:1:1:50", "Fourth:1:none:70"})) << inPlace;
+        EXPECT_EQ(seen, (std::vector<std::string>{"First:1:2:0:20", "Second:2:1:0:11", "Third:-1:1:1:50", "Fourth:-1:1:none:70", ":untitled:1:none:90"}))
+            << inPlace;
         ASSERT_TRUE(kept.has_value());
         EXPECT_EQ(Texts(*kept), (std::vector<std::string>{"2", "20", "3"})) << inPlace;
         EXPECT_EQ(kept->GetValue<int>("Cost", 0), 20) << inPlace;

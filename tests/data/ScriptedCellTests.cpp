@@ -121,4 +121,14 @@ TEST(ScriptedCellTest, ManyParametersAndBlocks) {
     const ScriptedCell lastBlockEmpty("A{k:1|#B}");
     EXPECT_EQ(lastBlockEmpty.GetValue<int>("k", 0), 1);
     EXPECT_EQ(lastBlockEmpty.GetBlock("#B")->ParametresCount(), 0);
+
+    // A cell read again holds only what the new text says.
+    ScriptedCell reread("A{k:1|m:2|#Q|z:3}");
+    reread.Read("B{x:1}");
+    EXPECT_EQ(reread.Name(), "B");
+    EXPECT_EQ(reread.Keys(), (std::vector<std::string>{"x"}));
+    EXPECT_FALSE(reread.HasBlocks());
+    reread.Read("Plain");
+    EXPECT_EQ(reread.Name(), "Plain");
+    EXPECT_FALSE(reread.HasOwnValues());
 }
