@@ -179,22 +179,6 @@ bool ShortFloat(std::string_view s, float& out) {
     return true;
 }
 
-template <typename F>
-F LongFloating(std::string_view str, F defaultValue);
-
-template <typename F>
-F Floating(std::string_view str, F defaultValue) {
-    if (str.empty()) return defaultValue;
-    if (const int digit = ParseValue::LoneDigit(str); digit >= 0) return static_cast<F>(digit);
-    F value{};
-    if constexpr (std::is_same_v<F, double>) {
-        if (ShortDecimal(str, value)) return value;
-    } else if (ShortFloat(str, value)) {
-        return value;
-    }
-    return LongFloating(str, defaultValue);
-}
-
 // Everything the short roads leave, out of their way.
 template <typename F>
 [[gnu::noinline]] F LongFloating(std::string_view str, F defaultValue) {
@@ -219,6 +203,19 @@ template <typename F>
         return value;
     }
     return defaultValue;
+}
+
+template <typename F>
+F Floating(std::string_view str, F defaultValue) {
+    if (str.empty()) return defaultValue;
+    if (const int digit = ParseValue::LoneDigit(str); digit >= 0) return static_cast<F>(digit);
+    F value{};
+    if constexpr (std::is_same_v<F, double>) {
+        if (ShortDecimal(str, value)) return value;
+    } else if (ShortFloat(str, value)) {
+        return value;
+    }
+    return LongFloating(str, defaultValue);
 }
 
 }  // namespace
