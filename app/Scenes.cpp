@@ -154,7 +154,7 @@ void BuildStartServices(engine::Scene&) {
     startLoads->AddComponent<StartLocationsViewLoadRequester>();
     auto* newVersion = startLoads->AddComponent<NewVersionController>();
     using StartManager = Scenes::StartScene::StartSceneStartManager::StartSceneStartManager;
-    if (auto* manager = engine::Engine::Get().FindObjectOfType<StartManager>())
+    if (auto* manager = Hollin::Beans::Find<StartManager>())
         manager->m_References.m_NewVersionController = [ref = engine::Ref<NewVersionController>(newVersion)] { return ref && ref->IsInitialized(); };
     ServicesScenePrefab::BuildStartScene();
 }
@@ -168,7 +168,7 @@ void BuildContentServices(engine::Scene&) {
     network->AddComponent<Common::RodovWebRequestSystem::RodovWebRequestSceneController>();
     network->AddComponent<InternetChecker>();
     using StartManager = Scenes::StartScene::StartSceneStartManager::StartSceneStartManager;
-    if (auto* manager = engine::Engine::Get().FindObjectOfType<StartManager>()) {
+    if (auto* manager = Hollin::Beans::Find<StartManager>()) {
         manager->m_References.m_RegionControllerKey = engine::FullTypeName(typeid(*region));
         manager->m_References.m_RegionActivated = [](MasterFSM::IControlEntity& entity) {
             return static_cast<Common::Analytics::RegionController&>(entity).IsActivated();
@@ -180,7 +180,7 @@ void BuildContentServices(engine::Scene&) {
     auto* bundleController = bundles->AddComponent<Common::AssetBundles::AssetBundleController>();
     auto* requester = bundles->AddComponent<Common::AssetBundles::BundlesDataLoadRequester>();
     requester->m_BundleController = bundleController;
-    if (auto* manager = engine::Engine::Get().FindObjectOfType<StartManager>()) {
+    if (auto* manager = Hollin::Beans::Find<StartManager>()) {
         bundleController->m_StartSceneManager = manager;
         manager->m_References.m_AssetBundlesController = [ref = engine::Ref<Common::AssetBundles::AssetBundleController>(bundleController)] {
             return ref && ref->IsInitialized();
@@ -200,7 +200,7 @@ void BuildContentServices(engine::Scene&) {
     // The start bundles, one after another, before the game scene may load.
     auto* startBundles = GameObject::Create("StartBundlesManager")->AddComponent<StartBundlesManager>();
     startBundles->m_LoadRequester = requester;
-    if (auto* manager = engine::Engine::Get().FindObjectOfType<StartManager>()) {
+    if (auto* manager = Hollin::Beans::Find<StartManager>()) {
         startBundles->m_StartManager = manager;
         manager->m_References.m_StartBundleManager = [ref = engine::Ref<StartBundlesManager>(startBundles)] { return ref && ref->IsInitialized(); };
     }
@@ -208,7 +208,7 @@ void BuildContentServices(engine::Scene&) {
     GameObject* forceUpdate = GameObject::Create("ForceUpdate");
     auto* check = forceUpdate->AddComponent<ForceUpdate::ForceUpdateController>();
     check->SetPopup(ForceUpdate::ForceUpdatePopup::Create(forceUpdate));
-    if (auto* manager = engine::Engine::Get().FindObjectOfType<StartManager>())
+    if (auto* manager = Hollin::Beans::Find<StartManager>())
         manager->m_References.m_ForceUpdateController = [ref = engine::Ref<ForceUpdate::ForceUpdateController>(check)] {
             return ref && ref->MayContinue();
         };

@@ -94,7 +94,7 @@ bool StartCannotFinish() {
     if (engine::SceneManager::GetActiveScene().GetName() != game::kStartScene) return false;
     std::string cause;
     if (ShownNoInternetPopup() && Content::Settings::ServerSettings::Current().bundles.empty()) {
-        auto* requester = engine::Engine::Get().FindObjectOfType<Common::AssetBundles::BundlesDataLoadRequester>(true);
+        auto* requester = Hollin::Beans::Find<Common::AssetBundles::BundlesDataLoadRequester>();
         cause = requester && !requester->LastFailedBundle().empty() ? "the bundle " + requester->LastFailedBundle() : "";
     } else if (StartSceneRestart::Restarts() >= kMostStartRestarts) {
         cause = StartSceneRestart::LastCause();

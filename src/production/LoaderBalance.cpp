@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/Hollin/Beans.h"
 #include "data/ParseValue.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -11,11 +12,6 @@
 #include "platform/engine/Object.h"
 
 namespace {
-engine::Ref<LoaderBalance>& Registered() {
-    static engine::Ref<LoaderBalance> instance;
-    return instance;
-}
-
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
@@ -30,23 +26,13 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 }  // namespace
 
 void LoaderBalance::Awake() {
-    if (!Registered()) Registered() = engine::Ref<LoaderBalance>(this);
-}
-
-void LoaderBalance::OnDestroy() {
-    if (Registered().Get() == this) Registered() = engine::Ref<LoaderBalance>();
+    if (!Hollin::Beans::Offers<LoaderBalance>()) m_Entry = Hollin::Beans::EnterObject(this);
 }
 
 LoaderBalance* LoaderBalance::Instance() {
-    if (auto* registered = Registered().Get()) return registered;
-    auto found = engine::Engine::Get().FindObjectsOfType<LoaderBalance>();
-    if (!found.empty()) {
-        Registered() = engine::Ref<LoaderBalance>(found.front());
-        return found.front();
-    }
-    auto* created = engine::GameObject::Create("LoaderBalance")->AddComponent<LoaderBalance>();
-    Registered() = engine::Ref<LoaderBalance>(created);
-    return created;
+    if (auto* entered = Hollin::Beans::Find<LoaderBalance>()) return entered;
+    // Its Awake enters it.
+    return engine::GameObject::Create("LoaderBalance")->AddComponent<LoaderBalance>();
 }
 
 std::optional<LineKey> LoaderBalance::ParseElement(std::string_view element) {

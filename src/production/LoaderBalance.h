@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "production/LocationKeys.h"
 #include "production/ProdInfo.h"
 #include "production/ProductionBalance.h"
@@ -19,7 +20,8 @@ public:
     // Texts longer than this are not a balance table.
     static constexpr std::size_t m_MaxTextLength = 8 * 1024 * 1024;
 
-    // The one loader: the registered one, else the first in the scene, else a new object "LoaderBalance".
+    // The one loader: the first that awoke (entered in the container's type index, so a fake
+    // given with Hollin::Beans::Provide answers too), else a new object "LoaderBalance".
     static LoaderBalance* Instance();
 
     // "Lift", "Warehouse", or "Shaft<n>" for shaft n - 1; nothing for another text.
@@ -37,5 +39,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
+
+private:
+    engine::Subscription m_Entry;
 };

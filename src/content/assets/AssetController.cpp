@@ -6,6 +6,7 @@
 
 #include "content/assets/BundleAssetFacility.h"
 #include "content/bundles/BundlesDataLoadRequester.h"
+#include "core/Hollin/Beans.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -14,7 +15,7 @@ namespace Common::Assets {
 
 namespace {
 BundleAssetFacility::Bundles RequesterBundles() {
-    auto* requester = engine::Engine::Get().FindObjectOfType<AssetBundles::BundlesDataLoadRequester>(true);
+    auto* requester = Hollin::Beans::Find<AssetBundles::BundlesDataLoadRequester>();
     return requester ? requester->LoadedBundles() : BundleAssetFacility::Bundles{};
 }
 

@@ -15,7 +15,7 @@ std::optional<std::string> DataLoaderFromBundle::LoadText(const std::string& nam
 }
 
 void BundlesDataLoadRequester::FindServices() {
-    if (!m_BundleController) m_BundleController = engine::Engine::Get().FindObjectOfType<AssetBundleController>();
+    if (!m_BundleController) m_BundleController = Hollin::Beans::Find<AssetBundleController>();
     if (!m_InternetChecker) m_InternetChecker = Hollin::Beans::Find<IInternetChecker>();
 }
 

@@ -5,6 +5,7 @@
 
 #include "content/InternetChecker.h"
 #include "content/legacy/LegacyRequest.h"
+#include "core/Hollin/Beans.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -14,11 +15,6 @@ namespace Content::Legacy {
 
 namespace {
 constexpr std::size_t kMaxReplyBytes = 64u << 10;
-
-engine::Ref<LoaderEventDate>& Registered() {
-    static engine::Ref<LoaderEventDate> instance;
-    return instance;
-}
 
 std::chrono::sys_days Day(const nlohmann::json& json, const std::string& key) {
     const std::chrono::year_month_day date{std::chrono::year(LoaderEventDate::ParserDate(json, key, 0)),
@@ -36,22 +32,13 @@ std::chrono::sys_seconds DayAndHour(const nlohmann::json& json, const std::strin
 }  // namespace
 
 void LoaderEventDate::Awake() {
-    if (!Registered()) Registered() = this;
-}
-
-void LoaderEventDate::OnDestroy() {
-    if (Registered().Get() == this) Registered() = nullptr;
+    if (!Hollin::Beans::Offers<LoaderEventDate>()) m_Entry = Hollin::Beans::EnterObject(this);
 }
 
 LoaderEventDate* LoaderEventDate::Instance() {
-    if (auto* registered = Registered().Get()) return registered;
-    if (auto* found = engine::Engine::Get().FindObjectOfType<LoaderEventDate>()) {
-        Registered() = found;
-        return found;
-    }
-    auto* created = engine::GameObject::Create("EventDateLoader")->AddComponent<LoaderEventDate>();
-    Registered() = created;
-    return created;
+    if (auto* entered = Hollin::Beans::Find<LoaderEventDate>()) return entered;
+    // Its Awake enters it.
+    return engine::GameObject::Create("EventDateLoader")->AddComponent<LoaderEventDate>();
 }
 
 void LoaderEventDate::Init(std::function<void()> callback) {

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 
 namespace Content::Legacy {
@@ -22,8 +23,8 @@ public:
     // A setting; empty, nothing is asked.
     static inline std::string UpdateInfoURL;
 
-    // The one loader: the registered one, else the first in the scene, else a new object
-    // "EventDateLoader".
+    // The one loader: the first that awoke (entered in the container's type index, so a fake
+    // given with Hollin::Beans::Provide answers too), else a new object "EventDateLoader".
     static LoaderEventDate* Instance();
 
     void Init(std::function<void()> endProcessCallBack);
@@ -40,9 +41,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
+    engine::Subscription m_Entry;
     engine::Routine Load();
     std::function<void()> endProcessCallBack;
 };

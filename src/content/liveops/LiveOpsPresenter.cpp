@@ -13,32 +13,16 @@
 
 namespace VexPlugins::LiveOps {
 
-namespace {
-engine::Ref<LiveOpsPresenter>& Registered() {
-    static engine::Ref<LiveOpsPresenter> instance;
-    return instance;
-}
-}  // namespace
-
 LiveOpsPresenter& LiveOpsPresenter::Instance() {
-    if (auto* registered = Registered().Get()) return *registered;
-    if (auto* found = engine::Engine::Get().FindObjectOfType<LiveOpsPresenter>(true)) {
-        Registered() = found;
-        return *found;
-    }
+    if (auto* entered = Hollin::Beans::Find<LiveOpsPresenter>()) return *entered;
     auto* object = engine::GameObject::Create("LiveOpsPresenter");
     object->DontDestroyOnLoad();
-    auto* created = object->AddComponent<LiveOpsPresenter>();
-    Registered() = created;
-    return *created;
+    // Its Awake enters it.
+    return *object->AddComponent<LiveOpsPresenter>();
 }
 
 void LiveOpsPresenter::Awake() {
-    if (!Registered()) Registered() = this;
-}
-
-void LiveOpsPresenter::OnDestroy() {
-    if (Registered().Get() == this) Registered() = nullptr;
+    if (!Hollin::Beans::Offers<LiveOpsPresenter>()) m_Entry = Hollin::Beans::EnterObject(this);
 }
 
 std::string LiveOpsPresenter::Name() const { return GetGameObject() ? GetGameObject()->GetName() + " (LiveOpsPresenter)" : "LiveOpsPresenter"; }

@@ -23,7 +23,8 @@ public:
     // Past the time-out by this much, a request that never reported is given up.
     static constexpr double LostRequestMargin = 5;
 
-    // The presenter of the loaded scenes, else a new one that survives scene loads.
+    // The first presenter that awoke (entered in the container's type index, so a fake given
+    // with Hollin::Beans::Provide answers too), else a new one that survives scene loads.
     static LiveOpsPresenter& Instance();
 
     // Static facade, each call to the one instance.
@@ -49,9 +50,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
+    engine::Subscription m_Entry;
     void UpdateRemoteInfoImpl();
     void UpdateRemoteInfoIfOutdateImpl();
     void RegisterImplImpl(const std::shared_ptr<ILiveOpsImpl>& impl, bool updateParameters);

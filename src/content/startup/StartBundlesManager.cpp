@@ -26,7 +26,7 @@ void StartBundlesManager::Init() {
     engine::Debug::Log("StartBundlesManager >>> start init");
     if (!m_LoadRequester) m_LoadRequester = Hollin::Beans::Find<IDataLoadRequester>();
     if (!m_StartManager)
-        m_StartManager = engine::Engine::Get().FindObjectOfType<Scenes::StartScene::StartSceneStartManager::StartSceneStartManager>();
+        m_StartManager = Hollin::Beans::Find<Scenes::StartScene::StartSceneStartManager::StartSceneStartManager>();
     LoadNextFile();
 }
 

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "core/Controllers/PatternsUtils.h"
+#include "core/Hollin/Beans.h"
 
 namespace VexPlugins::Patterns {
 
@@ -11,14 +12,15 @@ class ConverterSingleton : public engine::Component {
 public:
     static bool GetInstance(TOut*& instance, bool create_if_not_found = false) {
         static_assert(std::is_convertible_v<TIn*, TOut*>, "the component must implement the interface it is handed out as");
-        // A destroyed component counts as none, so a stale interface is never handed out.
-        if (!s_Instance) s_Instance = Utils::Find<TIn>();
-        if (!s_Instance && create_if_not_found) {
+        // The index forgets a destroyed component, so a stale interface is never handed out.
+        TIn* found = Hollin::Beans::Find<TIn>();
+        if (!found) found = Utils::Find<TIn>();
+        if (!found && create_if_not_found) {
             engine::GameObject* object = engine::GameObject::Create(engine::ShortTypeName(typeid(TIn)));
-            s_Instance = object->template AddComponent<TIn>();
+            found = object->template AddComponent<TIn>();
             object->DontDestroyOnLoad();
         }
-        TIn* found = s_Instance.Get();
+        if (found && !Hollin::Beans::Offers<TIn>()) s_Entry = Hollin::Beans::EnterObject(found);
         instance = found;
         return instance != nullptr;
     }
@@ -29,7 +31,7 @@ public:
     }
 
 private:
-    static inline engine::Ref<TIn> s_Instance;
+    static inline engine::Subscription s_Entry;
 };
 
 }  // namespace VexPlugins::Patterns

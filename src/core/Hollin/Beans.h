@@ -29,6 +29,12 @@ public:
         return static_cast<T*>(FindRaw(typeid(T)));
     }
 
+    // Whether Find<T> would answer, without counting a miss.
+    template <typename T>
+    static bool Offers() {
+        return AnsweredBy(typeid(T)) != std::type_index(typeid(void));
+    }
+
     // Offers `bean` as T until the subscription ends: a test's fake, or an object of the
     // composition root that is not a scene component.
     template <typename T>

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Hollin/Beans.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/MasterFSM/MasterStartManager.h"
 #include "core/SceneStart/IStartSceneManagers.h"
@@ -44,9 +45,12 @@ public:
     static std::unique_ptr<MasterFSM::MasterMachine> CreateMachine(const References& references, MasterFSM::IControlEntity* regionController);
 
 protected:
+    // Enters the manager in the container's type index, where the scene's services find it.
+    void Awake() override { m_Entry = Hollin::Beans::EnterObject(this); }
     void Start() override;
 
 private:
+    engine::Subscription m_Entry;
     MasterFSM::MasterStartManager m_MasterStartManager;
     std::unique_ptr<MasterFSM::MasterMachine> m_Machine;
 };

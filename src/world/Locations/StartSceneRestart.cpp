@@ -1,6 +1,7 @@
 #include "world/Locations/StartSceneRestart.h"
 
 #include "core/SceneStart/StartSceneStartManager.h"
+#include "core/Hollin/Beans.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -18,7 +19,7 @@ void RestartPreviousStage(const std::string& cause) {
     using Scenes::StartScene::StartSceneStartManager::StartSceneStartManager;
     ++s_Restarts;
     if (!cause.empty()) Cause() = cause;
-    if (auto* manager = engine::Engine::Get().FindObjectOfType<StartSceneStartManager>()) manager->RestartPreviousStage();
+    if (auto* manager = Hollin::Beans::Find<StartSceneStartManager>()) manager->RestartPreviousStage();
     else engine::Debug::LogError("StartSceneRestart >>> no start manager to step back");
 }
 

@@ -3,12 +3,7 @@
 #include "core/DebugExtension.h"
 #include "platform/engine/Log.h"
 
-RewardConfiguratorsController::~RewardConfiguratorsController() {
-    if (s_Instance == this) s_Instance = nullptr;
-}
-
 void RewardConfiguratorsController::Init() {
-    s_Instance = this;
     m_RewardConfigurators.clear();
     for (IRewardConfigurator* configurator : m_RewardConfigurator.Items()) {
         auto [it, added] = m_RewardConfigurators.emplace(configurator->GetRewardType(), configurator);

@@ -5,16 +5,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Hollin/Beans.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
 #include "world/Rewards/IRewardConfigurator.h"
 
 class RewardConfiguratorsController final : public Hollin::Injectable {
 public:
-    ~RewardConfiguratorsController();
-
-    // The controller, once the container has made it and called Init.
-    static RewardConfiguratorsController* Instance() { return s_Instance; }
+    // The controller the container made, as its type index answers it.
+    static RewardConfiguratorsController* Instance() { return Hollin::Beans::Find<RewardConfiguratorsController>(); }
 
     // Called by the container after injection (again after each re-injection).
     void Init();
@@ -28,8 +27,6 @@ public:
     std::vector<std::shared_ptr<IReward>> ConfigureRewards(const std::vector<RewardConfig>* configs);
 
 private:
-    static inline RewardConfiguratorsController* s_Instance = nullptr;
-
     // Every configurator known to the container.
     Hollin::InjectList<IRewardConfigurator> m_RewardConfigurator{this};
     std::unordered_map<std::string, IRewardConfigurator*> m_RewardConfigurators;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BackendFixture.h"
+#include "InstanceLookup.h"
 #include "content/InternetChecker.h"
 #include "content/legacy/BalanceDownloader.h"
 #include "content/legacy/LoaderEventDate.h"
@@ -222,4 +223,12 @@ TEST_F(EventDateTest, AReplyThatCannotBeReadChangesNoDate) {
     }
     m_Backend.SetFault(Backend::EventDates, {FaultMode::ServerError, 0});
     EXPECT_TRUE(Load()->ableToContinue);
+}
+
+TEST_F(EventDateTest, TheLoadersInstancesAnswerTheFakesGivenToTheContainer) {
+    using testing_support::ExpectInstanceAnswersWhatTheContainerOffers;
+    ExpectInstanceAnswersWhatTheContainerOffers<LoaderEventDate>(
+        &LoaderEventDate::Instance, [] { return engine::GameObject::Create("fake")->AddComponent<LoaderEventDate>(); });
+    ExpectInstanceAnswersWhatTheContainerOffers<LoaderBalance>(
+        &LoaderBalance::Instance, [] { return engine::GameObject::Create("fake")->AddComponent<LoaderBalance>(); });
 }

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "BackendFixture.h"
+#include "InstanceLookup.h"
 #include "content/liveops/LiveOpsPrefsDataHandler.h"
 #include "content/liveops/LiveOpsPresenter.h"
 #include "content/settings/ServerSettings.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 
 using backend::Backend;
@@ -275,4 +277,9 @@ TEST_F(LiveOpsTest, ARequestThatNeverReportsStopsHoldingTheNextOneBackAfterItsTi
     ASSERT_TRUE(Answered());
     EXPECT_EQ(m_Backend.Hits(Backend::LiveOps), 2);
     EXPECT_EQ(feature->value, 5);
+}
+
+TEST_F(LiveOpsTest, InstanceAnswersTheFakeGivenToTheContainer) {
+    testing_support::ExpectInstanceAnswersWhatTheContainerOffers<LiveOpsPresenter>(
+        [] { return &LiveOpsPresenter::Instance(); }, [] { return engine::GameObject::Create("fake")->AddComponent<LiveOpsPresenter>(); });
 }

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "BackendFixture.h"
+#include "InstanceLookup.h"
 #include "content/liveops/UserCountryDto.h"
 #include "content/web/DefaultServerResponseJson.h"
 #include "content/web/bundle/WebManager.h"
 #include "content/web/common/WebManager.h"
 #include "content/web/plugin/WebManager.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 
 using backend::Backend;
@@ -247,4 +249,14 @@ TEST(DefaultServerResponseJson, AMissingStatusValidatesAndOnlyZeroDoes) {
     EXPECT_EQ(error.Error(), "bad");
     error.CreateDefaultData();
     EXPECT_TRUE(error.Data());
+}
+
+TEST_F(WebManagerTest, EachWebManagerInstanceAnswersTheFakeGivenToTheContainer) {
+    using testing_support::ExpectInstanceAnswersWhatTheContainerOffers;
+    ExpectInstanceAnswersWhatTheContainerOffers<Bundle::WebManager>(
+        &Bundle::WebManager::Instance, [] { return engine::GameObject::Create("fake")->AddComponent<Bundle::WebManager>(); });
+    ExpectInstanceAnswersWhatTheContainerOffers<CommonWeb::WebManager>(
+        &CommonWeb::WebManager::Instance, [] { return engine::GameObject::Create("fake")->AddComponent<CommonWeb::WebManager>(); });
+    Plugin::WebManager fake;
+    ExpectInstanceAnswersWhatTheContainerOffers<Plugin::WebManager>([] { return &Plugin::WebManager::Instance(); }, [&] { return &fake; });
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "InstanceLookup.h"
 #include "core/Controllers/ConverterSingleton.h"
 #include "core/Controllers/DontDesctroyObject.h"
 #include "core/Controllers/PatternsUtils.h"
@@ -61,6 +62,23 @@ TEST_F(SingletonTest, SoloControllerHoldsTheControllerFromItsPreInitUntilItIsDes
     EXPECT_EQ(controller->PreloadOrder(), 10);
     engine::Object::DestroyImmediate(controller->GetGameObject());
     EXPECT_EQ(ScoreController::Instance(), nullptr);
+}
+
+TEST_F(SingletonTest, EveryInstanceAnswersTheFakeGivenToTheContainer) {
+    using testing_support::ExpectInstanceAnswersWhatTheContainerOffers;
+    auto* score = engine::GameObject::Create("score")->AddComponent<ScoreController>();
+    score->PreInit();
+    auto fakeOn = [](const char* name) { return engine::GameObject::Create(name); };
+    ExpectInstanceAnswersWhatTheContainerOffers<ScoreController>(&ScoreController::Instance,
+                                                                 [&] { return fakeOn("fake score")->AddComponent<ScoreController>(); });
+    ExpectInstanceAnswersWhatTheContainerOffers<Checker>(&Checker::Instance, [&] { return fakeOn("fake checker")->AddComponent<Checker>(); });
+    ExpectInstanceAnswersWhatTheContainerOffers<Finder>(&Finder::Instance, [&] { return fakeOn("fake finder")->AddComponent<Finder>(); });
+    // The converter hands out the component's interface; the index holds the component.
+    ExpectInstanceAnswersWhatTheContainerOffers<Presenter>([] { return static_cast<Presenter*>(Presenter::Instance()); },
+                                                           [&] { return fakeOn("fake presenter")->AddComponent<Presenter>(); });
+    // Neither the fakes nor the scene searches made a second real one.
+    EXPECT_EQ(CountObjects("[SINGLETON] " + engine::FullTypeName(typeid(Checker))), 1);
+    EXPECT_EQ(CountObjects("Finder"), 1);
 }
 
 TEST_F(SingletonTest, SingletonFindsAnActiveInstanceOrMakesOneKeptAcrossScenes) {

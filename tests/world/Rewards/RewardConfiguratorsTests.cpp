@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "InstanceLookup.h"
 #include "RewardsTestSupport.h"
 #include "world/Rewards/AdvertisingTicket.h"
 #include "world/Rewards/BattlePassPoint.h"
@@ -244,4 +245,10 @@ TEST(RewardConfigTest, ReadsItsJsonKeys) {
     EXPECT_EQ(nlohmann::json(config)["reward_subType"], "hard");
     EXPECT_EQ(nlohmann::json::object().get<RewardConfig>().Describe(), "[, , , ]");
     EXPECT_THROW(nlohmann::json::parse(R"({"reward_amount":5})").get<RewardConfig>(), nlohmann::json::exception);
+}
+
+TEST_F(RewardModelTest, InstanceAnswersTheFakeGivenToTheContainer) {
+    RewardConfiguratorsController fake;
+    testing_support::ExpectInstanceAnswersWhatTheContainerOffers<RewardConfiguratorsController>(&RewardConfiguratorsController::Instance,
+                                                                                                [&] { return &fake; });
 }

@@ -1,15 +1,17 @@
 #include "content/web/bundle/WebManager.h"
 
+#include "core/Hollin/Beans.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 
 namespace AssetBundlesBeta::Plugins::WebManagement {
 
 WebManager* WebManager::Instance() {
-    static engine::Ref<WebManager> instance;
-    if (!instance) instance = engine::Engine::Get().FindObjectOfType<WebManager>();
-    if (!instance) instance = engine::GameObject::Create("WebManager")->AddComponent<WebManager>();
-    return instance.Get();
+    if (auto* entered = Hollin::Beans::Find<WebManager>()) return entered;
+    static engine::Subscription entry;
+    auto* made = engine::GameObject::Create("WebManager")->AddComponent<WebManager>();
+    entry = Hollin::Beans::EnterObject(made);
+    return made;
 }
 
 }  // namespace AssetBundlesBeta::Plugins::WebManagement

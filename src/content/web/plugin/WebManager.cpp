@@ -2,13 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "core/Hollin/Beans.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
 
 namespace VexPlugins::Web::Management {
 
 WebManager& WebManager::Instance() {
+    if (auto* entered = Hollin::Beans::Find<WebManager>()) return *entered;
     static WebManager manager;
+    static engine::Subscription entry;
+    // Entered again after an engine reset has cleared the index.
+    entry = Hollin::Beans::EnterObject(&manager);
     return manager;
 }
 

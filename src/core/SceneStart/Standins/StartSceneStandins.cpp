@@ -5,6 +5,7 @@
 #include "core/Controllers/DontDesctroyObject.h"
 #include "core/SceneStart/Standins/AdsControllerStandin.h"
 #include "core/SceneStart/StartSceneStartManager.h"
+#include "core/Hollin/Beans.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
@@ -26,7 +27,7 @@ void BuildStartSceneStandins(engine::Scene&) {
     services->AddComponent<DontDesctroyObject>();
     auto* ads = services->AddComponent<AdsControllerStandin>();
 
-    auto* manager = engine::Engine::Get().FindObjectOfType<StartManager>();
+    auto* manager = Hollin::Beans::Find<StartManager>();
     if (!manager) return;
     StartManager::References& refs = manager->m_References;
     refs.m_AdsController = Flag(ads, [](AdsControllerStandin& s) { return s.IsInitialized(); });
