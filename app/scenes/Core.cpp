@@ -1,0 +1,36 @@
+#include "scenes/Core.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/SceneStart/PrivacyPopup.h"
+#include "core/SceneStart/Standins/StartSceneStandins.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "services/Settings/LinkSettings.h"
+
+namespace game::scenes {
+
+namespace {
+// The privacy policy's address, beside the other links of "Data/Settings/Links"; empty (and
+// logged) when it is not there.
+std::string PrivacyPolicyUrl() {
+    auto text = engine::Resources::LoadText("Data/Settings/Links");
+    auto json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (json.is_object() && json.contains("privacyPolicy") && json["privacyPolicy"].is_string()) return json["privacyPolicy"].get<std::string>();
+    engine::Debug::LogError("Scenes >>> Data/Settings/Links: \"privacyPolicy\" missing or not text");
+    return {};
+}
+}  // namespace
+
+void CoreStartScene(engine::Scene& scene) {
+    // The start-up services not built yet, kept into the game scene.
+    Scenes::BuildStartSceneStandins(scene);
+    // The privacy terms' popup is ready on the start screen; nothing asks the player yet.
+    PrivacyPopup* privacy = PrivacyPopup::Create();
+    privacy->m_TermsOfUseUrl = LinkSettings::Current().termsOfUse;
+    privacy->m_PrivacyPolicyUrl = PrivacyPolicyUrl();
+}
+
+}  // namespace game::scenes

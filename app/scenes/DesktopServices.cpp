@@ -1,0 +1,53 @@
+#include "scenes/DesktopServices.h"
+
+#include <vector>
+
+#include "core/Hollin/Beans.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/services/Standins/LocalNotificationsStandin.h"
+#include "platform/services/Standins/RewardedAdsStandin.h"
+#include "platform/services/Standins/StorePurchasesStandin.h"
+#include "platform/services/Standins/UrlOpenerStandin.h"
+#include "scenes/GameSceneParts.h"
+
+namespace game::scenes {
+
+namespace {
+// Holds a platform stand-in that runs on the frame loop for as long as the game scene lives.
+template <typename Interface, typename Standin>
+class StandinHolder final : public engine::Component {
+protected:
+    void Awake() override { m_Provided = Hollin::Beans::Provide<Interface>(&m_Standin); }
+
+private:
+    Standin m_Standin;
+    engine::Subscription m_Provided;
+};
+using RewardedAdsHolder = StandinHolder<services::IRewardedAds, services::RewardedAdsStandin>;
+using StorePurchasesHolder = StandinHolder<services::IStorePurchases, services::StorePurchasesStandin>;
+
+// The desktop's notification schedule file and address opener, for the game scene.
+class PlayerServicesHolder final : public engine::Component {
+protected:
+    void Awake() override {
+        m_Provided.push_back(Hollin::Beans::Provide<services::ILocalNotifications>(&m_Notifications));
+        m_Provided.push_back(Hollin::Beans::Provide<services::IUrlOpener>(&m_Opener));
+    }
+
+private:
+    services::LocalNotificationsStandin m_Notifications;
+    services::UrlOpenerStandin m_Opener;
+    std::vector<engine::Subscription> m_Provided;
+};
+}  // namespace
+
+void DesktopServicesGameScene(engine::Scene&, GameSceneParts&) {
+    using engine::GameObject;
+    GameObject::Create("RewardedAds")->AddComponent<RewardedAdsHolder>();
+    GameObject::Create("PlayerServices")->AddComponent<PlayerServicesHolder>();
+    GameObject::Create("StorePurchases")->AddComponent<StorePurchasesHolder>();
+}
+
+}  // namespace game::scenes

@@ -1,0 +1,14 @@
+#pragma once
+// What the services library adds to the scenes (app/scenes/Services.cpp).
+namespace engine {
+class Scene;
+}
+
+namespace game::scenes {
+
+struct GameSceneParts;
+
+void ServicesStartScene(engine::Scene& scene);
+void ServicesGameScene(engine::Scene& scene, GameSceneParts& parts);
+
+}  // namespace game::scenes
