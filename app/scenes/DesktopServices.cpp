@@ -6,27 +6,27 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
-#include "platform/services/Standins/LocalNotificationsStandin.h"
+#include "platform/services/Desktop/ScheduleFileNotifications.h"
+#include "platform/services/Desktop/XdgUrlOpener.h"
 #include "platform/services/Standins/RewardedAdsStandin.h"
 #include "platform/services/Standins/StorePurchasesStandin.h"
-#include "platform/services/Standins/UrlOpenerStandin.h"
 #include "scenes/GameSceneParts.h"
 
 namespace game::scenes {
 
 namespace {
-// Holds a platform stand-in that runs on the frame loop for as long as the game scene lives.
-template <typename Interface, typename Standin>
-class StandinHolder final : public engine::Component {
+// Holds a platform service that runs on the frame loop for as long as the game scene lives.
+template <typename Interface, typename Service>
+class ServiceHolder final : public engine::Component {
 protected:
-    void Awake() override { m_Provided = Hollin::Beans::Provide<Interface>(&m_Standin); }
+    void Awake() override { m_Provided = Hollin::Beans::Provide<Interface>(&m_Service); }
 
 private:
-    Standin m_Standin;
+    Service m_Service;
     engine::Subscription m_Provided;
 };
-using RewardedAdsHolder = StandinHolder<services::IRewardedAds, services::RewardedAdsStandin>;
-using StorePurchasesHolder = StandinHolder<services::IStorePurchases, services::StorePurchasesStandin>;
+using RewardedAdsHolder = ServiceHolder<services::IRewardedAds, services::RewardedAdsStandin>;
+using StorePurchasesHolder = ServiceHolder<services::IStorePurchases, services::StorePurchasesStandin>;
 
 // The desktop's notification schedule file and address opener, for the game scene.
 class PlayerServicesHolder final : public engine::Component {
@@ -37,8 +37,8 @@ protected:
     }
 
 private:
-    services::LocalNotificationsStandin m_Notifications;
-    services::UrlOpenerStandin m_Opener;
+    services::ScheduleFileNotifications m_Notifications;
+    services::XdgUrlOpener m_Opener;
     std::vector<engine::Subscription> m_Provided;
 };
 }  // namespace

@@ -5,7 +5,7 @@
 #include "core/Hollin/Beans.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Files.h"
-#include "platform/services/Standins/LocalNotificationsStandin.h"
+#include "platform/services/Desktop/ScheduleFileNotifications.h"
 #include "screens/Settings/SettingsWindow.h"
 #include "services/Settings/SettingsController.h"
 #include "ui/Hud/GameUI.h"
@@ -39,12 +39,12 @@ TEST_F(SettingsScreenTest, TheHudButtonOpensTheSettingsWhoseSwitchesActAtOnce) {
 
     // Away from the game: the player's reminders are in the schedule file, and gone on return.
     engine::Application::SetFocus(false);
-    auto text = engine::ReadWholeFile(m_DataDir / services::LocalNotificationsStandin::FileName);
+    auto text = engine::ReadWholeFile(m_DataDir / services::ScheduleFileNotifications::FileName);
     ASSERT_TRUE(text);
     auto schedule = nlohmann::json::parse(*text);
     EXPECT_EQ(schedule["notifications"].size(), 5u) << *text;
     engine::Application::SetFocus(true);
-    schedule = nlohmann::json::parse(*engine::ReadWholeFile(m_DataDir / services::LocalNotificationsStandin::FileName));
+    schedule = nlohmann::json::parse(*engine::ReadWholeFile(m_DataDir / services::ScheduleFileNotifications::FileName));
     EXPECT_TRUE(schedule["notifications"].empty());
 }
 

@@ -57,7 +57,7 @@ protected:
         return out;
     }
     static std::string Text(DateTime date) {
-        return services::LocalNotificationsStandin::FormatTime(std::chrono::floor<std::chrono::seconds>(date));
+        return services::ScheduleFileNotifications::FormatTime(std::chrono::floor<std::chrono::seconds>(date));
     }
     static DateTime Tomorrow() { return DateOnly(Utils::Timer::TimeMaster::Now()) + std::chrono::days(1); }
 
@@ -180,7 +180,7 @@ TEST_F(NotificationsTest, AcceptingAsksForThePermissionAndADenialSwitchesOff) {
     m_Subscriptions.push_back(Hollin::Beans::Provide<IBoosterController>(&boosters));
     Start({});
     m_Notifications->SetPermissionGranted(false);
-    m_Notifications->SetAnswer(services::LocalNotificationsStandin::Answer::DeniedAndDontAskAgain);
+    m_Notifications->SetAnswer(services::ScheduleFileNotifications::Answer::DeniedAndDontAskAgain);
     boosters.OnEffectChange().Invoke(2.f);
     Manager().OnAllWindowsClosed.Invoke();
     Settle();

@@ -10,7 +10,7 @@
 #include "data/Localization/LocalizeMain.h"
 #include "platform/engine/Files.h"
 #include "platform/services/IUrlOpener.h"
-#include "platform/services/Standins/LocalNotificationsStandin.h"
+#include "platform/services/Desktop/ScheduleFileNotifications.h"
 #include "platform/services/IAnalyticEvents.h"
 #include "screens/RateUs/RateUsWindows.h"
 #include "screens/Settings/SettingsWindow.h"
@@ -49,7 +49,7 @@ protected:
         WindowsTest::SetUp();
         Localization::LocalizeMain::Install();
         LinkSettings::Set({"help@mine.example", "https://mine.example/terms", "https://mine.example/store"});
-        m_Notifications = std::make_unique<services::LocalNotificationsStandin>(m_DataDir);
+        m_Notifications = std::make_unique<services::ScheduleFileNotifications>(m_DataDir);
         m_Subscriptions.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
         m_Subscriptions.push_back(Hollin::Beans::Provide<services::IUrlOpener>(&m_Opener));
         m_Subscriptions.push_back(Hollin::Beans::Provide<services::ILocalNotifications>(m_Notifications.get()));
@@ -69,13 +69,13 @@ protected:
         return config;
     }
     nlohmann::json ScheduleFile() const {
-        auto text = engine::ReadWholeFile(m_DataDir / services::LocalNotificationsStandin::FileName);
+        auto text = engine::ReadWholeFile(m_DataDir / services::ScheduleFileNotifications::FileName);
         return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     }
 
     RecordingAnalytics m_Analytics;
     RecordingOpener m_Opener;
-    std::unique_ptr<services::LocalNotificationsStandin> m_Notifications;
+    std::unique_ptr<services::ScheduleFileNotifications> m_Notifications;
 };
 
 }  // namespace services_test

@@ -9,7 +9,7 @@
 #include "WindowTestScene.h"
 #include "core/TextLocalizer.h"
 #include "data/Localization/LocalizeMain.h"
-#include "platform/services/Standins/SoundPlayerStandin.h"
+#include "RecordingSoundPlayer.h"
 #include "platform/ui/Camera.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
 #include "screens/SuperManagers/SuperManagerScreensPrefab.h"
@@ -95,7 +95,7 @@ protected:
 
     ui::Camera* m_Camera = nullptr;
     WindowSystemObjects m_Layer;
-    services::SoundPlayerStandin m_Sounds;
+    testing_support::RecordingSoundPlayer m_Sounds;
     windows_test::FakePanels m_Panels;
     SuperManagerScreensController* m_Screens = nullptr;
 };

@@ -15,7 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/services/IAnalyticEvents.h"
-#include "platform/services/Standins/SoundPlayerStandin.h"
+#include "RecordingSoundPlayer.h"
 #include "core/Hollin/Beans.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/IGUIPanelsOverlay.h"
@@ -140,7 +140,7 @@ protected:
     ui::Camera* m_Camera = nullptr;
     WindowSystemObjects m_Layer;
     FakeAnalytics m_Analytics;
-    services::SoundPlayerStandin m_Sounds;
+    testing_support::RecordingSoundPlayer m_Sounds;
     FakePanels m_Panels;
     std::vector<engine::Subscription> m_Subscriptions;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// Stands in for the phone's notification service on the desktop, which has no scheduler:
-// what is scheduled is kept in a schedule file in the data folder, rewritten whole (and
+// The phone's notification service on the desktop, which has no scheduler: what is
+// scheduled is kept in a schedule file in the data folder, rewritten whole (and
 // atomically) on every change, so a developer or a test can read what the phone would show.
 //
 // "LocalNotifications.json": {"channels": [{"id", "name", "description", "importance"}],
@@ -14,7 +14,7 @@
 
 namespace services {
 
-class LocalNotificationsStandin final : public ILocalNotifications {
+class ScheduleFileNotifications final : public ILocalNotifications {
 public:
     static constexpr const char* FileName = "LocalNotifications.json";
 
@@ -25,7 +25,7 @@ public:
     };
 
     // The file goes to `folder`; empty: the persistent data folder at the time of writing.
-    explicit LocalNotificationsStandin(std::filesystem::path folder = {});
+    explicit ScheduleFileNotifications(std::filesystem::path folder = {});
 
     bool Initialize() override { return m_Available; }
     void RegisterChannel(const NotificationChannel& channel) override;

@@ -1,5 +1,5 @@
 #pragma once
-// Stands in for the phone's address opener on the Linux desktop: hands the address to
+// The phone's address opener on the Linux desktop: hands the address to
 // `xdg-open` as one argument (no shell sees it) and does not wait for it. A desktop without
 // the opener logs that it has none. Only "mailto:", "http:" and "https:" addresses are opened.
 #include <sys/types.h>
@@ -11,9 +11,9 @@
 
 namespace services {
 
-class UrlOpenerStandin final : public IUrlOpener {
+class XdgUrlOpener final : public IUrlOpener {
 public:
-    explicit UrlOpenerStandin(std::string program = "xdg-open") : m_Program(std::move(program)) {}
+    explicit XdgUrlOpener(std::string program = "xdg-open") : m_Program(std::move(program)) {}
     bool OpenURL(const std::string& url) override;
 
 private:

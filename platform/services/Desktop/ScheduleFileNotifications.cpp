@@ -1,4 +1,4 @@
-#include "platform/services/Standins/LocalNotificationsStandin.h"
+#include "platform/services/Desktop/ScheduleFileNotifications.h"
 
 #include <cstdio>
 
@@ -10,13 +10,13 @@
 
 namespace services {
 
-LocalNotificationsStandin::LocalNotificationsStandin(std::filesystem::path folder) : m_Folder(std::move(folder)) {}
+ScheduleFileNotifications::ScheduleFileNotifications(std::filesystem::path folder) : m_Folder(std::move(folder)) {}
 
-std::filesystem::path LocalNotificationsStandin::FilePath() const {
+std::filesystem::path ScheduleFileNotifications::FilePath() const {
     return (m_Folder.empty() ? engine::Application::PersistentDataPath() : m_Folder) / FileName;
 }
 
-std::string LocalNotificationsStandin::FormatTime(std::chrono::local_seconds time) {
+std::string ScheduleFileNotifications::FormatTime(std::chrono::local_seconds time) {
     const auto day = std::chrono::floor<std::chrono::days>(time);
     const std::chrono::year_month_day date{day};
     const std::chrono::hh_mm_ss clock{time - day};
@@ -27,7 +27,7 @@ std::string LocalNotificationsStandin::FormatTime(std::chrono::local_seconds tim
     return text;
 }
 
-void LocalNotificationsStandin::RegisterChannel(const NotificationChannel& channel) {
+void ScheduleFileNotifications::RegisterChannel(const NotificationChannel& channel) {
     for (auto& known : m_Channels)
         if (known.id == channel.id) {
             known = channel;
@@ -38,12 +38,12 @@ void LocalNotificationsStandin::RegisterChannel(const NotificationChannel& chann
     Write();
 }
 
-int LocalNotificationsStandin::Send(const LocalNotification& notification, const std::string& channelId) {
+int ScheduleFileNotifications::Send(const LocalNotification& notification, const std::string& channelId) {
     if (!m_Available) return -1;
     bool known = false;
     for (auto& channel : m_Channels) known = known || channel.id == channelId;
     if (!known) {
-        engine::Debug::LogError("LocalNotificationsStandin >> no channel " + channelId);
+        engine::Debug::LogError("ScheduleFileNotifications >> no channel " + channelId);
         return -1;
     }
     const int id = m_NextId++;
@@ -52,14 +52,14 @@ int LocalNotificationsStandin::Send(const LocalNotification& notification, const
     return id;
 }
 
-void LocalNotificationsStandin::CancelAll() {
+void ScheduleFileNotifications::CancelAll() {
     m_Scheduled.clear();
     Write();
 }
 
-bool LocalNotificationsStandin::HasPermission(const std::string&) const { return m_Granted; }
+bool ScheduleFileNotifications::HasPermission(const std::string&) const { return m_Granted; }
 
-void LocalNotificationsStandin::RequestPermission(const std::string&, std::function<void()> granted, std::function<void()> denied,
+void ScheduleFileNotifications::RequestPermission(const std::string&, std::function<void()> granted, std::function<void()> denied,
                                                   std::function<void()> deniedAndDontAskAgain) {
     switch (m_Answer) {
         case Answer::Granted:
@@ -75,7 +75,7 @@ void LocalNotificationsStandin::RequestPermission(const std::string&, std::funct
     }
 }
 
-void LocalNotificationsStandin::Write() const {
+void ScheduleFileNotifications::Write() const {
     nlohmann::json document = {{"channels", nlohmann::json::array()}, {"notifications", nlohmann::json::array()}};
     for (auto& channel : m_Channels)
         document["channels"].push_back(
@@ -89,7 +89,7 @@ void LocalNotificationsStandin::Write() const {
                                              {"repeat_seconds", entry.notification.repeatSeconds}});
     std::string error;
     if (!engine::WriteFileAtomically(FilePath(), document.dump(2) + "\n", &error))
-        engine::Debug::LogError("LocalNotificationsStandin >> " + FilePath().string() + ": " + error);
+        engine::Debug::LogError("ScheduleFileNotifications >> " + FilePath().string() + ": " + error);
 }
 
 }  // namespace services

@@ -1,4 +1,4 @@
-#include "platform/services/Standins/UrlOpenerStandin.h"
+#include "platform/services/Desktop/XdgUrlOpener.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -42,15 +42,15 @@ bool FindProgram(const std::string& program) {
 
 }  // namespace
 
-bool UrlOpenerStandin::OpenURL(const std::string& url) {
+bool XdgUrlOpener::OpenURL(const std::string& url) {
     // What the address says after its scheme may be a whole letter; the log names the kind only.
     const std::string kind = url.substr(0, url.find(':'));
     if (!HasScheme(url)) {
-        engine::Debug::LogError("UrlOpenerStandin >> refused an address of scheme \"" + kind + "\"");
+        engine::Debug::LogError("XdgUrlOpener >> refused an address of scheme \"" + kind + "\"");
         return false;
     }
     if (!FindProgram(m_Program)) {
-        engine::Debug::LogWarning("UrlOpenerStandin >> no " + m_Program + " on this system; a " + kind + " address was not opened");
+        engine::Debug::LogWarning("XdgUrlOpener >> no " + m_Program + " on this system; a " + kind + " address was not opened");
         return false;
     }
     // Reap earlier openers that have finished; they exit as soon as they handed the address on.
@@ -59,7 +59,7 @@ bool UrlOpenerStandin::OpenURL(const std::string& url) {
     pid_t pid = 0;
     const int result = posix_spawnp(&pid, m_Program.c_str(), nullptr, nullptr, argv.data(), environ);
     if (result != 0) {
-        engine::Debug::LogError("UrlOpenerStandin >> " + m_Program + " could not be started");
+        engine::Debug::LogError("XdgUrlOpener >> " + m_Program + " could not be started");
         return false;
     }
     m_Running.push_back(pid);
