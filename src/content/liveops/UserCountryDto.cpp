@@ -22,28 +22,12 @@ void WriteIf(nlohmann::json& j, const char* key, const std::optional<T>& value) 
 
 void from_json(const nlohmann::json& j, UserCountryInfoDto& dto) {
     if (!j.is_object()) throw nlohmann::json::type_error::create(302, "the country info must be an object", &j);
-    ReadIf(j, "ipNumber", dto.m_IpNumber);
-    ReadIf(j, "ipVersion", dto.m_IpVersion);
-    ReadIf(j, "ipAddress", dto.m_IpAddress);
-    ReadIf(j, "countryName", dto.m_CountryName);
-    ReadIf(j, "countryCode", dto.m_CountryCode);
-    ReadIf(j, "cityName", dto.m_CityName);
-    ReadIf(j, "regionName", dto.m_RegionName);
-    ReadIf(j, "latitude", dto.m_Latitude);
-    ReadIf(j, "longitude", dto.m_Longitude);
+    UserCountryInfoDto::Fields(dto, [&j](const char* key, auto& field) { ReadIf(j, key, field); });
 }
 
 void to_json(nlohmann::json& j, const UserCountryInfoDto& dto) {
     j = nlohmann::json::object();
-    WriteIf(j, "ipNumber", dto.m_IpNumber);
-    WriteIf(j, "ipVersion", dto.m_IpVersion);
-    WriteIf(j, "ipAddress", dto.m_IpAddress);
-    WriteIf(j, "countryName", dto.m_CountryName);
-    WriteIf(j, "countryCode", dto.m_CountryCode);
-    WriteIf(j, "cityName", dto.m_CityName);
-    WriteIf(j, "regionName", dto.m_RegionName);
-    WriteIf(j, "latitude", dto.m_Latitude);
-    WriteIf(j, "longitude", dto.m_Longitude);
+    UserCountryInfoDto::Fields(dto, [&j](const char* key, const auto& field) { WriteIf(j, key, field); });
 }
 
 void from_json(const nlohmann::json& j, UserCountryDto& dto) {

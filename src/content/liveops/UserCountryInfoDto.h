@@ -25,6 +25,21 @@ public:
     friend void to_json(nlohmann::json& j, const UserCountryInfoDto& dto);
 
 private:
+    // The reply's keys and the members they go to, listed once for reading and writing;
+    // `Dto` is the class itself, const or not.
+    template <typename Dto, typename Visit>
+    static void Fields(Dto& dto, Visit visit) {
+        visit("ipNumber", dto.m_IpNumber);
+        visit("ipVersion", dto.m_IpVersion);
+        visit("ipAddress", dto.m_IpAddress);
+        visit("countryName", dto.m_CountryName);
+        visit("countryCode", dto.m_CountryCode);
+        visit("cityName", dto.m_CityName);
+        visit("regionName", dto.m_RegionName);
+        visit("latitude", dto.m_Latitude);
+        visit("longitude", dto.m_Longitude);
+    }
+
     std::optional<std::string> m_IpNumber;
     std::optional<int> m_IpVersion;
     std::optional<std::string> m_IpAddress;

@@ -1,33 +1,15 @@
 #pragma once
 // A queued POST: sent when the pump takes it from the queue.
-#include <memory>
-#include <utility>
-
-#include "content/web/IRodovRequestHandler.h"
-#include "content/web/RodovWebRequester.h"
+#include "content/web/RodovQueuedRequest.h"
 
 namespace Common::RodovWebRequestSystem {
 
 template <typename T>
-class RodovRequestPostHandler final : public IRodovRequestHandler {
+class RodovRequestPostHandler final : public RodovQueuedRequest<T> {
 public:
-    RodovRequestPostHandler(RequestParams requestParams, RequestCallback<T> onComplete, std::shared_ptr<RodovWebRequester> rodovWebRequester,
-                           ResponseFuture<T> future, TokenPtr token)
-        : m_RequestParams(std::move(requestParams)),
-          m_OnComplete(std::move(onComplete)),
-          m_RodovWebRequester(std::move(rodovWebRequester)),
-          m_Future(std::move(future)),
-          m_Token(std::move(token)) {}
+    using RodovQueuedRequest<T>::RodovQueuedRequest;
 
-    void Run() override { m_RodovWebRequester->Post<T>(m_RequestParams, m_Future, m_Token, m_OnComplete); }
-    std::shared_ptr<ICompletable> GetFuture() override { return m_Future; }
-
-private:
-    RequestParams m_RequestParams;
-    RequestCallback<T> m_OnComplete;
-    std::shared_ptr<RodovWebRequester> m_RodovWebRequester;
-    ResponseFuture<T> m_Future;
-    TokenPtr m_Token;
+    void Run() override { this->m_RodovWebRequester->template Post<T>(this->m_RequestParams, this->m_Future, this->m_Token, this->m_OnComplete); }
 };
 
 }  // namespace Common::RodovWebRequestSystem
