@@ -1,5 +1,7 @@
 #include "Scenes.h"
 
+#include "scenes/Tutorial.h"
+
 #include <vector>
 
 #include "LocationsInternetChecker.h"
@@ -326,6 +328,7 @@ void RegisterScenes() {
     content.start.push_back(BuildContentServices);
     content.start.push_back(BuildStartServices);
     content.game.push_back(BuildGameControllers);
+    content.game.push_back(scenes::BuildTutorialGameScene);
     Scenes::RegisterGameScenes(std::move(content));
 }
 

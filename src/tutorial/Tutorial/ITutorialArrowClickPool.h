@@ -15,12 +15,7 @@ namespace Tutorial {
 struct TutorialArrowSettings {
     engine::Vector3 m_Rotation{0, 0, 0};  // world rotation, Euler degrees
     engine::Vector3 m_Scale{1, 1, 1};
-    engine::Vector3 m_Offset{0, 0, 0};  // local position under the target
-    bool m_ForUI = true;
-    bool m_OverrideSorting = false;
-    int m_OrderLayer = 0;
-    bool m_IsLayoutGrid = false;
-    bool m_IsMaskableEnable = false;
+    engine::Vector3 m_Offset{0, 0, 0};  // from the target's centre, in canvas units
 };
 
 class ITutorialArrowClick {

@@ -1,7 +1,9 @@
 #include "tutorial/Tutorial/TutorialTargetStep.h"
 
 #include "core/Hollin/Beans.h"
+#include "core/TextLocalizer.h"
 #include "platform/engine/GameObject.h"
+#include "tutorial/Tutorial/IActiveTutorPanel.h"
 
 namespace Tutorial {
 
@@ -12,14 +14,14 @@ engine::GameObject* TutorialTargetStep::Target() const {
 
 void TutorialTargetStep::Init() {
     m_Running = true;
+    if (!m_HintKey.empty())
+        if (auto* panel = Hollin::Beans::Find<Core::Tutorial::TutorialPanel::IActiveTutorPanel>()) panel->ShowAuxiliaryText(TextLocalizer::Localize(m_HintKey));
     if (Check()) return;
     Update();
 }
 
 bool TutorialTargetStep::Check() {
     if (!m_Running || !m_IsDone || !m_IsDone()) return false;
-    m_Running = false;
-    ReturnArrow();
     m_OnCompleteState.Invoke(m_CompleteInfo);
     return true;
 }
@@ -50,7 +52,10 @@ void TutorialTargetStep::ReturnArrow() {
 }
 
 void TutorialTargetStep::End() {
+    const bool wasRunning = m_Running;
     m_Running = false;
+    if (wasRunning && !m_HintKey.empty())
+        if (auto* panel = Hollin::Beans::Find<Core::Tutorial::TutorialPanel::IActiveTutorPanel>()) panel->HideAuxiliaryText();
     ReturnArrow();
 }
 

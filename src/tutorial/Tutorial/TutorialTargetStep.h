@@ -33,6 +33,8 @@ public:
     TutorialArrowSettings m_ArrowSettings;
     // The step's name in the analytics event.
     std::string m_StateName;
+    // The localization key of the help line shown while the step runs; none when empty.
+    std::string m_HintKey;
 
 protected:
     void Update() override;
