@@ -19,9 +19,14 @@
 #include "production/Mines/MinesController.h"
 #include "production/Trade/TradeController.h"
 #include "screens/Managers/ManagersWindow.h"
+#include "screens/Research/ResearchWindow.h"
+#include "screens/Tutorial/ResearchWindowLocker.h"
 #include "screens/Tutorial/TutorialScreensPrefab.h"
 #include "screens/Upgrade/UpgradeButton.h"
 #include "screens/Upgrade/UpgradeProductionWindow.h"
+#include "tutorial/Content/Actions/ChangePlomarkStatusAction.h"
+#include "tutorial/Content/Actions/SetBlockerPurchaseViewAction.h"
+#include "tutorial/Content/ContentBlockerController.h"
 #include "tutorial/Tutorial/HardTutorialController.h"
 #include "tutorial/Tutorial/TutorialBlock.h"
 #include "tutorial/Tutorial/TutorialBlockActivatorAfterState.h"
@@ -34,6 +39,8 @@
 namespace game::scenes {
 
 namespace {
+// The research lab opens for this many coins of the first island.
+constexpr double kResearchUnlockPrice = 2500;
 
 using engine::GameObject;
 using Tutorial::CompleteStateInfo;
@@ -148,17 +155,56 @@ Tutorial::TutorialBlock* BuildBlock(GameObject* root, const std::string& name, c
 
 }  // namespace
 
+namespace {
+// The gates of the interface: the cards open with the sixth shaft, the super managers with the
+// eighth shaft or the first card, the research lab once paid for, the expeditions with the
+// second location.
+void BuildContentBlockers() {
+    using namespace Content::Actions;
+    GameObject* object = GameObject::Create("ContentBlockerController");
+    auto* controller = object->AddComponent<Content::ContentBlockerController>();
+    GameObject* actions = GameObject::Create("ContentBlockerActions", object);
+    auto button = [](const std::string& name) -> GameObject* {
+        for (ui::Button* button : engine::Engine::Get().FindObjectsOfType<ui::Button>(true))
+            if (button->GetGameObject()->GetName() == name) return button->GetGameObject();
+        return nullptr;
+    };
+    auto show = [actions](GameObject* target, bool status) {
+        auto* action = actions->AddComponent<ChangePlomarkStatusAction>();
+        action->m_Target = engine::Ref<GameObject>(target);
+        action->m_Status = status;
+        return action;
+    };
+    auto badged = [&](const std::string& id, const std::string& buttonName) {
+        GameObject* badge = TutorialScreensPrefab::BuildLockBadge(button(buttonName));
+        controller->_configs.push_back({id, show(badge, true), show(badge, false)});
+    };
+    badged("content_cards", "CardsButton");
+    badged("content_super_managers", "SuperManagersButton");
+    WindowController* windows = WindowController::Instance();
+    ResearchWindow* research = windows ? windows->GetWindow<ResearchWindow>() : nullptr;
+    if (!research) research = engine::Engine::Get().FindObjectOfType<ResearchWindow>(true);
+    Content::ResearchWindowLocker* locker = TutorialScreensPrefab::BuildResearchLock(research, kResearchUnlockPrice);
+    auto* lockView = actions->AddComponent<SetBlockerPurchaseViewAction>();
+    lockView->m_BlockerPanel = engine::Ref<GameObject>(locker ? locker->GetGameObject() : nullptr);
+    controller->_configs.push_back({"content_research", lockView, show(locker ? locker->GetGameObject() : nullptr, false)});
+    controller->_researchLocker = locker;
+    badged("content_second_location", "ExpeditionButton");
+}
+}  // namespace
+
 void BuildTutorialGameScene(engine::Scene&) {
     TutorialScreensPrefab::Build();
+    BuildContentBlockers();
     GameObject* root = GameObject::Create("HardTutorialController");
     root->AddComponent<Core::Tutorial::HardTutorialController>();
 
     // The shaft, then the lift and the warehouse that carry and sell what it digs.
     auto* firstShaft = BuildBlock(root, "FirstShaft",
                                   {{"BuyShaft", "Tutorial_BuyShaft", BuyShaftButton, [] { return Shaft(0) != nullptr; }},
-                                   {"StartShaft", "Tutorial_StartShaft", WorkButton, ShaftWorking},
-                                   {"StartLift", "Tutorial_StartLift", LiftTap, LiftWorking},
-                                   {"StartWarehouse", "Tutorial_StartWarehouse", TradeTap, TradeWorking}},
+                                   {"StartShaft", "Tutorial_StartShaft", WorkButton, [] { return ShaftWorking() || ManagerHired(LineKey::Mine(0)); }},
+                                   {"StartLift", "Tutorial_StartLift", LiftTap, [] { return LiftWorking() || ManagerHired(LineKey::Lift()); }},
+                                   {"StartWarehouse", "Tutorial_StartWarehouse", TradeTap, [] { return TradeWorking() || ManagerHired(LineKey::Trade()); }}},
                                   {});
     auto* firstUpgrade = BuildBlock(
         root, "FirstUpgrade",

@@ -1,5 +1,7 @@
 #include "screens/Tutorial/TutorialArrowClick.h"
 
+#include <cmath>
+
 #include "platform/engine/Log.h"
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Geometry.h"
@@ -41,6 +43,11 @@ void TutorialArrowClick::Follow() {
     // The layer is a screen-space canvas: its world points are screen points.
     const ui::Vector2 local = ui::WorldToLocal(GetGameObject()->GetParent(), screen);
     rect->SetAnchoredPosition({local.x + m_Offset.x, local.y + m_Offset.y});
+    // By the right edge the finger comes from the left, so that it stays on the screen.
+    const auto* layer = GetGameObject()->GetParent()->GetComponent<ui::RectTransform>();
+    const bool mirrored = layer && screen.x > layer->GetWorldRect().xMin() + layer->GetWorldRect().width * 0.7f;
+    const float x = std::abs(GetGameObject()->localScale.x);
+    GetGameObject()->localScale.x = mirrored ? -x : x;
 }
 
 void TutorialArrowClick::SetActive() {

@@ -1,16 +1,20 @@
 #include "screens/Tutorial/TutorialScreensPrefab.h"
 
+#include "core/TextLocalizer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/Common/ScreenBuilder.h"
 #include "screens/Tutorial/ActiveTutorPanel.h"
 #include "screens/Tutorial/AuxiliaryText.h"
+#include "screens/Research/ResearchWindow.h"
 #include "screens/Tutorial/PraisePanel.h"
+#include "screens/Tutorial/ResearchWindowLocker.h"
 #include "screens/Tutorial/TutorClickBlockerPanel.h"
 #include "screens/Tutorial/TutorialArrowClick.h"
 #include "screens/Tutorial/TutorialArrowClickPool.h"
 #include "screens/Tutorial/TutorialFingerTween.h"
+#include "screens/Tutorial/TutorialHintPlacement.h"
 #include "screens/Tutorial/TutorialTextPanel.h"
 
 using engine::GameObject;
@@ -88,5 +92,33 @@ GameObject* TutorialScreensPrefab::Build() {
 
     auto* pool = FullScreen("TutorialArrowClickPool", layer)->AddComponent<Tutorial::TutorialArrowClickPool>();
     pool->m_Template = [](GameObject* parent) { return BuildArrow(parent); };
+    auto* placement = layer->AddComponent<Tutorial::TutorialHintPlacement>();
+    placement->m_Hint = plate->GetGameObject()->GetComponent<ui::RectTransform>();
+    placement->m_Pool = pool;
     return canvasObject;
+}
+
+Content::ResearchWindowLocker* TutorialScreensPrefab::BuildResearchLock(ResearchWindow* window, double price) {
+    if (!window) return nullptr;
+    // Over the whole lab and in front of it: the lab takes no tap while it is locked.
+    GameObject* panel = FullScreen("ResearchLock", window->GetGameObject());
+    auto* back = panel->AddComponent<ui::Image>();
+    back->color = {0.08f, 0.1f, 0.16f, 0.94f};
+    ScreenBuilder::Picture("Lock", panel, "sm_lock", {220, 220}, {0, 260}, false);
+    auto* locker = panel->AddComponent<Content::ResearchWindowLocker>();
+    locker->_mainWindow = window;
+    locker->_price = price;
+    locker->m_Description = ScreenBuilder::Label("Description", panel, {900, 200}, {0, 20}, 52, "", ScreenBuilder::TextStyle{.bold = true});
+    locker->_buttonText = ScreenBuilder::Label("Price", panel, {800, 90}, {0, -150}, 56, "");
+    locker->_button = ScreenBuilder::TextButton("UnlockButton", panel, "button_green", {460, 140}, {0, -300},
+                                                TextLocalizer::Localize("Research_UnlockButton"), 48);
+    panel->SetActive(false);
+    return locker;
+}
+
+GameObject* TutorialScreensPrefab::BuildLockBadge(GameObject* button) {
+    if (!button) return nullptr;
+    ui::Image* badge = ScreenBuilder::Picture("LockBadge", button, "sm_lock", {56, 56}, {38, -38}, false);
+    badge->GetGameObject()->SetActive(false);
+    return badge->GetGameObject();
 }

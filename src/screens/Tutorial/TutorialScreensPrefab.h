@@ -6,6 +6,10 @@ class GameObject;
 namespace Tutorial {
 class TutorialArrowClick;
 }
+namespace Content {
+class ResearchWindowLocker;
+}
+class ResearchWindow;
 
 class TutorialScreensPrefab {
 public:
@@ -14,4 +18,8 @@ public:
     static engine::GameObject* Build();
     // One arrow under `parent`: the finger and its two rings.
     static Tutorial::TutorialArrowClick* BuildArrow(engine::GameObject* parent);
+    // The lock over the research lab, hidden until its gate shows it.
+    static Content::ResearchWindowLocker* BuildResearchLock(ResearchWindow* window, double price);
+    // A lock badge over a HUD button, hidden until its gate shows it; it takes no tap.
+    static engine::GameObject* BuildLockBadge(engine::GameObject* button);
 };

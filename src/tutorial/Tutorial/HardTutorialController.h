@@ -1,7 +1,9 @@
 #pragma once
 // Owns the tutorial blocks under its object: loads and saves their progress, binds the blocks
 // that run once per mine location to the current one, and holds back the sub-blocks of a
-// block while it runs.
+// block while it runs. A block's progress reaches the disk with the periodic and exit saves:
+// a forced save of its own would take the throttled slot that a prestige or a purchase needs
+// for its pass.
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,7 +26,6 @@ namespace Core::Tutorial {
 
 class HardTutorialController final : public engine::Component,
                                      public IDataController,
-                                     public IForceSaveRequester,
                                      public MasterFSM::IControlEntity {
 public:
     using TutorialBlock = ::Tutorial::TutorialBlock;
@@ -38,8 +39,6 @@ public:
     void Load(std::unique_ptr<Data> data) override;
     std::string_view DataTypeName() const override { return "Core.Tutorial.HardTutorialController"; }
     std::string RecordTypeName() const override { return TutorialData().RecordTypeName(); }
-    // Raised by the blocks when they finish a block or leave its first step.
-    engine::Event<>& OnForceSave() override { return m_OnForceSave; }
 
     void Init();
     bool IsTutorComplete() const;
@@ -78,10 +77,9 @@ private:
     std::vector<TutorialBlock*> m_ActiveTutorialBlocks;
     std::map<TutorialBlock*, std::vector<engine::Subscription>> m_BlockSubscriptions;
     engine::Subscription m_LocationChange;
-    engine::Event<> m_OnForceSave;
 };
 
 HOLLIN_CLASS(HardTutorialController,
-             .MonoController().Implements<IDataController, IForceSaveRequester, MasterFSM::IControlEntity>().Stage("GameScenePhase2", 3600));
+             .MonoController().Implements<IDataController, MasterFSM::IControlEntity>().Stage("GameScenePhase2", 3600));
 
 }  // namespace Core::Tutorial
