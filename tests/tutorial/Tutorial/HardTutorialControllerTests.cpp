@@ -81,7 +81,7 @@ TEST_F(HardTutorialControllerTest, ARestartResumesAtTheLastCheckpoint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<StepSpec> steps;
+        std::vector<StepSetup> steps;
         for (bool checkpoint : c.checkpoints) steps.push_back({checkpoint, {}});
         steps.back().info = CompleteStateInfo::Finish();
         std::unique_ptr<Data> saved;
@@ -155,7 +155,7 @@ TEST_F(HardTutorialControllerTest, AStepWaitsTwoFramesOrItsDelay) {
 }
 
 TEST_F(HardTutorialControllerTest, AStepResultOutsideTheStepsIsLoggedAndANextStartCompletesTheBlock) {
-    std::vector<StepSpec> steps = Linear(2);
+    std::vector<StepSetup> steps = Linear(2);
     steps[0].info = CompleteStateInfo::GoTo(7);
     std::unique_ptr<Data> saved;
     {
@@ -184,7 +184,7 @@ TEST_F(HardTutorialControllerTest, AStepIsReportedOnceAcrossRestarts) {
     auto build = [](TutorialScene& scene) {
         for (int i = 0; i < 3; ++i) scene.Step("FirstShaft", i).GetGameObject()->AddComponent<Marker>();
     };
-    std::vector<StepSpec> steps = Linear(3);
+    std::vector<StepSetup> steps = Linear(3);
     steps[1].info = CompleteStateInfo::GoTo(0);  // step 1 sends the player back to step 0 once
     std::unique_ptr<Data> saved;
     {

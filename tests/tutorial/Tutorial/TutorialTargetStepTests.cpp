@@ -107,7 +107,7 @@ TEST_F(TutorialTargetStepTest, AStepAlreadyDoneWhenItStartsFinishesAtOnceAndAnAr
         engine::GameObject* stepObject = scene.Step("FirstShaft", i).GetGameObject();
         engine::Object::DestroyImmediate(&scene.Step("FirstShaft", i));
         auto* step = stepObject->AddComponent<Tutorial::TutorialTargetStep>();
-        step->m_FindTarget = [target] { return target; };
+        step->m_FindTarget = [ref = engine::Ref<engine::GameObject>(target)] { return ref.Get(); };
         step->m_IsDone = [i] { return i == 0; };
     }
     scene.Start(nullptr);

@@ -43,48 +43,48 @@ private:
     engine::Event<CompleteStateInfo> m_Event;
 };
 
-struct StepSpec {
+struct StepSetup {
     bool checkpoint = true;
     CompleteStateInfo info{};
 };
 
-struct BlockSpec {
+struct BlockSetup {
     std::string name;
-    std::vector<StepSpec> steps;
+    std::vector<StepSetup> steps;
     // Names of earlier blocks that must be complete first; none: the block runs on the first run.
     std::vector<std::string> after;
 };
 
 // Steps that each go on to the next, the last one finishing the block.
-inline std::vector<StepSpec> Linear(int count) {
-    std::vector<StepSpec> steps(count);
+inline std::vector<StepSetup> Linear(int count) {
+    std::vector<StepSetup> steps(count);
     steps.back().info = CompleteStateInfo::Finish();
     return steps;
 }
 
 class TutorialScene {
 public:
-    explicit TutorialScene(const std::vector<BlockSpec>& blocks) {
+    explicit TutorialScene(const std::vector<BlockSetup>& blocks) {
         root = engine::GameObject::Create("HardTutorialController");
         controller = root->AddComponent<HardTutorialController>();
-        for (const BlockSpec& spec : blocks) {
-            auto* object = engine::GameObject::Create(spec.name, root);
+        for (const BlockSetup& setup : blocks) {
+            auto* object = engine::GameObject::Create(setup.name, root);
             auto* block = object->AddComponent<TutorialBlock>();
-            this->blocks[spec.name] = block;
-            if (spec.after.empty()) {
+            this->blocks[setup.name] = block;
+            if (setup.after.empty()) {
                 object->AddComponent<Tutorial::TutorialBlockActivatorFirstRun>();
             } else {
                 auto* activator = object->AddComponent<Tutorial::TutorialBlockActivatorAfterState>();
-                for (const std::string& name : spec.after) activator->m_BlocksMustBeCompleted.push_back(this->blocks.at(name));
+                for (const std::string& name : setup.after) activator->m_BlocksMustBeCompleted.push_back(this->blocks.at(name));
             }
-            for (std::size_t i = 0; i < spec.steps.size(); ++i) {
+            for (std::size_t i = 0; i < setup.steps.size(); ++i) {
                 auto* stepObject = engine::GameObject::Create("Step" + std::to_string(i), object);
                 auto* state = stepObject->AddComponent<TutorialState>();
                 state->m_ID = static_cast<int>(i);
-                state->m_Checkpoint = spec.steps[i].checkpoint;
+                state->m_Checkpoint = setup.steps[i].checkpoint;
                 auto* step = stepObject->AddComponent<ManualStep>();
-                step->info = spec.steps[i].info;
-                steps[spec.name].push_back(step);
+                step->info = setup.steps[i].info;
+                steps[setup.name].push_back(step);
             }
         }
     }
