@@ -14,6 +14,7 @@
 #include "scenes/Screens.h"
 #include "scenes/Services.h"
 #include "scenes/SuperManagers.h"
+#include "scenes/Tutorial.h"
 #include "scenes/Ui.h"
 #include "scenes/World.h"
 #include "world/LineViews/LineViewConfigReaders.h"
@@ -53,6 +54,7 @@ void RegisterScenes() {
     Scenes::SceneContent content;
     content.start.push_back(BuildStartScene);
     content.game.push_back(BuildGameScene);
+    content.game.push_back(scenes::BuildTutorialGameScene);
     Scenes::RegisterGameScenes(std::move(content));
 }
 

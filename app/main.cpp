@@ -20,6 +20,7 @@
 #include "HeadlessCollectMoneyWindow.h"
 #include "content/settings/ServerSettings.h"
 #include "Scenes.h"
+#include "scenes/Tutorial.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
@@ -194,6 +195,9 @@ int RunHeadless(const Options& options) {
         const double dt = std::fabs(target - t - step) < 1e-12 ? step : target - t;
         clock->Advance(dt);
         engine::Engine::Get().RunFrame();
+        // Nobody follows the tutorial's arrow in a headless run: its target is tapped twice a
+        // simulated second, as a player would.
+        if (std::floor(target * 2 + 1e-9) > std::floor((target - dt) * 2 + 1e-9)) game::scenes::TapTutorialTarget();
         t = target;
         status(t);
         pace(t);

@@ -9,6 +9,7 @@
 #include "UiDriver.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/Research/ResearchController.h"
+#include "tutorial/Content/ContentBlockerController.h"
 #include "screens/Research/ResearchPopups.h"
 #include "screens/Research/ResearchWindow.h"
 #include "ui/Hud/GUIController.h"
@@ -21,6 +22,12 @@ namespace {
 
 class ResearchScreenFrontEndTest : public FrontEndTest {
 protected:
+    // A new game's lab is locked until its price is paid; these tests begin with it paid.
+    bool ReachGame() {
+        if (!FrontEndTest::ReachGame()) return false;
+        if (auto* research = Content::ContentBlockerController::Instance()->ResearchCondition()) research->ForceComplete();
+        return true;
+    }
     void Shot(const std::string& name) { FrontEndTest::Shot(name, "RESEARCH_SHOTS"); }
     template <typename T>
     static T* Get() {

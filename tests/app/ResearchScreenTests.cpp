@@ -8,6 +8,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/Research/ResearchController.h"
+#include "tutorial/Content/ContentBlockerController.h"
 #include "screens/Research/ResearchPopups.h"
 #include "screens/Research/ResearchWindow.h"
 #include "ui/Windows/WindowController.h"
@@ -25,6 +26,12 @@ namespace {
 
 class ResearchScreenTest : public GameScreenTest {
 protected:
+    // A new game's lab is locked until its price is paid; these tests begin with it paid.
+    bool ReachGame() {
+        if (!GameScreenTest::ReachGame()) return false;
+        if (auto* research = Content::ContentBlockerController::Instance()->ResearchCondition()) research->ForceComplete();
+        return true;
+    }
     static ResearchController& Lab() { return *Hollin::Beans::Find<ResearchController>(); }
     template <typename T>
     static T* Get() {

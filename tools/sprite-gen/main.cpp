@@ -700,6 +700,32 @@ std::vector<Sprite> AllSprites() {
     s.push_back({"button_orange", 192, 72, [](Canvas& c) { Button(c, kOrange); }});
     s.push_back({"button_grey", 192, 72, [](Canvas& c) { Button(c, Rgba{130, 130, 140}); }});
     s.push_back({"upgrade_arrow", 32, 32, [](Canvas& c) { OutlinedPolygon(c, {{16, 3}, {29, 18}, {21, 18}, {21, 29}, {11, 29}, {11, 18}, {3, 18}}, kGreen, 3); }});
+    // The tutorial's pointing hand: the index fingertip in the top-left corner, the wrist at
+    // the bottom right; the ring that spreads from the tip; the plate of its help line.
+    s.push_back({"tutorial_finger", 128, 128, [](Canvas& c) {
+                     auto segment = [](float x0, float y0, float x1, float y1, float w) {
+                         const float dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
+                         const float nx = -dy / len * w / 2, ny = dx / len * w / 2;
+                         return std::vector<SDL_FPoint>{{x0 + nx, y0 + ny}, {x1 + nx, y1 + ny}, {x1 - nx, y1 - ny}, {x0 - nx, y0 - ny}};
+                     };
+                     OutlinedRoundRect(c, 88, 88, 38, 38, 8, kBlue, 3);
+                     OutlinedEllipse(c, 78, 78, 30, 28, kSkin, 3);
+                     OutlinedPolygon(c, segment(20, 20, 66, 66, 22), kSkin, 3);
+                     c.Fill(Ellipse(18, 18, 10, 10), kOutline);
+                     c.Fill(Ellipse(19, 19, 7.5f, 7.5f), kSkin);
+                     c.Fill(Ellipse(20, 20, 4, 4), Shade(kSkin, 1.12f));
+                     for (int i = 0; i < 3; ++i) {
+                         const float o = static_cast<float>(i) * 13;
+                         OutlinedEllipse(c, 92 - o * 0.2f, 56 + o, 10, 8, Shade(kSkin, 0.94f), 2);
+                     }
+                 }});
+    s.push_back({"tutorial_ring", 64, 64, [](Canvas& c) {
+                     c.Fill([](float x, float y) {
+                         const float d = std::sqrt((x - 32) * (x - 32) + (y - 32) * (y - 32));
+                         return d <= 31 && d >= 25;
+                     }, kWhite);
+                 }});
+    s.push_back({"tutorial_hint_plate", 256, 64, [](Canvas& c) { OutlinedRoundRect(c, 1, 1, 254, 62, 18, Rgba{36, 44, 60, 235}, 3); }});
     s.push_back({"arrow_up", 64, 64, [](Canvas& c) { Arrow(c, true); }});
     s.push_back({"arrow_down", 64, 64, [](Canvas& c) { Arrow(c, false); }});
     s.push_back({"notify_button", 80, 80, [](Canvas& c) {

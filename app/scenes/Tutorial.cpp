@@ -1,0 +1,293 @@
+#include "scenes/Tutorial.h"
+
+#include <string>
+#include <vector>
+
+#include "core/Hollin/Beans.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/BoxCollider2D.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RenderQueue.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/UiSystems.h"
+#include "production/Lift/LiftController.h"
+#include "production/Managers/ManagerController.h"
+#include "production/Managers/ManagerSeat.h"
+#include "production/Mines/BuyMineBlock.h"
+#include "production/Mines/MinesController.h"
+#include "production/Trade/TradeController.h"
+#include "screens/Managers/ManagersWindow.h"
+#include "screens/Research/ResearchWindow.h"
+#include "screens/Tutorial/ResearchWindowLocker.h"
+#include "screens/Tutorial/TutorialScreensPrefab.h"
+#include "screens/Upgrade/UpgradeButton.h"
+#include "screens/Upgrade/UpgradeProductionWindow.h"
+#include "tutorial/Content/Actions/ChangePlomarkStatusAction.h"
+#include "tutorial/Content/Actions/SetBlockerPurchaseViewAction.h"
+#include "tutorial/Content/ContentBlockerController.h"
+#include "tutorial/Tutorial/HardTutorialController.h"
+#include "tutorial/Tutorial/TutorialBlock.h"
+#include "tutorial/Tutorial/TutorialBlockActivatorAfterState.h"
+#include "tutorial/Tutorial/TutorialBlockActivatorFirstRun.h"
+#include "tutorial/Tutorial/TutorialState.h"
+#include "tutorial/Tutorial/TutorialTargetStep.h"
+#include "ui/Windows/WindowController.h"
+#include "world/Currency/SoftCurrencyController.h"
+
+namespace game::scenes {
+
+namespace {
+// The research lab opens for this many coins of the first island.
+constexpr double kResearchUnlockPrice = 2500;
+
+using engine::GameObject;
+using Tutorial::CompleteStateInfo;
+using Tutorial::TutorialTargetStep;
+using Windows::Managers::ManagersWindow;
+
+MinesController* Mines() { return MinesController::Instance(); }
+MineLine* Shaft(int index) {
+    MinesController* mines = Mines();
+    return mines && mines->GetMinesCount() > index ? mines->GetMine(index) : nullptr;
+}
+bool CanPay(const Utility::Datas::BigIntegerWrapper& price) {
+    SoftCurrencyController* soft = SoftCurrencyController::Instance();
+    return soft && soft->CanBuy(price);
+}
+template <typename T>
+T* OpenWindow() {
+    WindowController* windows = WindowController::Instance();
+    T* window = windows ? windows->GetWindow<T>() : nullptr;
+    return window && window->IsOpen() && window->GetGameObject()->ActiveInHierarchy() ? window : nullptr;
+}
+
+GameObject* BuyShaftButton() {
+    MinesController* mines = Mines();
+    BuyMineBlock* block = mines ? mines->buy_block.Get() : nullptr;
+    return block && block->soft_button ? block->soft_button->GetGameObject() : nullptr;
+}
+GameObject* WorkButton() {
+    MineLine* shaft = Shaft(0);
+    return shaft ? shaft->GetGameObject()->Find("work_button") : nullptr;
+}
+GameObject* LiftTap() {
+    LiftController* lift = LiftController::Instance();
+    return lift && lift->worker_click_catcher ? lift->worker_click_catcher->GetGameObject() : nullptr;
+}
+GameObject* TradeTap() {
+    TradeController* trade = TradeController::Instance();
+    return trade && trade->worker_click_catcher ? trade->worker_click_catcher->GetGameObject() : nullptr;
+}
+bool ShaftWorking() {
+    MineLine* shaft = Shaft(0);
+    if (!shaft) return false;
+    for (MineWorker* miner : shaft->Workers())
+        if (!miner->IsIdle()) return true;
+    return false;
+}
+bool LiftWorking() {
+    LiftController* lift = LiftController::Instance();
+    return lift && lift->worker && !lift->worker->IsIdle();
+}
+bool TradeWorking() {
+    TradeController* trade = TradeController::Instance();
+    if (!trade) return false;
+    for (TradeWorker* worker : trade->Workers())
+        if (!worker->IsIdle()) return true;
+    return false;
+}
+// While the wallet fills: the line that stands idle, from the top of the chain.
+GameObject* IdleLine() {
+    if (!ShaftWorking()) return WorkButton();
+    if (!LiftWorking()) return LiftTap();
+    if (!TradeWorking()) return TradeTap();
+    return nullptr;
+}
+Utility::Datas::BigIntegerWrapper ShaftUpgradePrice() {
+    MineLine* shaft = Shaft(0);
+    return shaft ? shaft->GetPriceForLevels(1) : Utility::Datas::BigIntegerWrapper();
+}
+Utility::Datas::BigIntegerWrapper ManagerPrice(ProductionGroup group) {
+    ManagerController* managers = ManagerController::Instance();
+    return managers ? managers->GetManagerPrice(group) : Utility::Datas::BigIntegerWrapper();
+}
+bool ManagerHired(const LineKey& line) {
+    ManagerController* managers = ManagerController::Instance();
+    return managers && managers->HasPlacedManager(line);
+}
+GameObject* ManagerSeatOf(const LineKey& line) {
+    ManagerController* managers = ManagerController::Instance();
+    auto* seat = managers ? dynamic_cast<ManagerSeat*>(managers->GetManager(line)) : nullptr;
+    return seat && seat->View() ? seat->View()->GetGameObject() : nullptr;
+}
+
+struct Step {
+    std::string name;
+    std::string hint;
+    std::function<GameObject*()> target;
+    std::function<bool()> done;
+};
+
+Tutorial::TutorialBlock* BuildBlock(GameObject* root, const std::string& name, const std::vector<Step>& steps,
+                                    const std::vector<Tutorial::TutorialBlock*>& after) {
+    GameObject* object = GameObject::Create(name, root);
+    auto* block = object->AddComponent<Tutorial::TutorialBlock>();
+    if (after.empty()) {
+        object->AddComponent<Tutorial::TutorialBlockActivatorFirstRun>();
+    } else {
+        object->AddComponent<Tutorial::TutorialBlockActivatorAfterState>()->m_BlocksMustBeCompleted = after;
+    }
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        GameObject* stepObject = GameObject::Create(steps[i].name, object);
+        auto* state = stepObject->AddComponent<Tutorial::TutorialState>();
+        state->m_ID = static_cast<int>(i);
+        auto* step = stepObject->AddComponent<TutorialTargetStep>();
+        step->m_StateName = steps[i].name;
+        step->m_HintKey = steps[i].hint;
+        step->m_FindTarget = steps[i].target;
+        step->m_IsDone = steps[i].done;
+        step->m_CompleteInfo = i + 1 == steps.size() ? CompleteStateInfo::Finish() : CompleteStateInfo::Next();
+    }
+    return block;
+}
+
+}  // namespace
+
+namespace {
+// The gates of the interface: the cards open with the sixth shaft, the super managers with the
+// eighth shaft or the first card, the research lab once paid for, the expeditions with the
+// second location.
+void BuildContentBlockers() {
+    using namespace Content::Actions;
+    GameObject* object = GameObject::Create("ContentBlockerController");
+    auto* controller = object->AddComponent<Content::ContentBlockerController>();
+    GameObject* actions = GameObject::Create("ContentBlockerActions", object);
+    auto button = [](const std::string& name) -> GameObject* {
+        for (ui::Button* button : engine::Engine::Get().FindObjectsOfType<ui::Button>(true))
+            if (button->GetGameObject()->GetName() == name) return button->GetGameObject();
+        return nullptr;
+    };
+    auto show = [actions](GameObject* target, bool status) {
+        auto* action = actions->AddComponent<ChangePlomarkStatusAction>();
+        action->m_Target = engine::Ref<GameObject>(target);
+        action->m_Status = status;
+        return action;
+    };
+    auto badged = [&](const std::string& id, const std::string& buttonName) {
+        GameObject* badge = TutorialScreensPrefab::BuildLockBadge(button(buttonName));
+        controller->_configs.push_back({id, show(badge, true), show(badge, false)});
+    };
+    badged("content_cards", "CardsButton");
+    badged("content_super_managers", "SuperManagersButton");
+    WindowController* windows = WindowController::Instance();
+    ResearchWindow* research = windows ? windows->GetWindow<ResearchWindow>() : nullptr;
+    if (!research) research = engine::Engine::Get().FindObjectOfType<ResearchWindow>(true);
+    Content::ResearchWindowLocker* locker = TutorialScreensPrefab::BuildResearchLock(research, kResearchUnlockPrice);
+    auto* lockView = actions->AddComponent<SetBlockerPurchaseViewAction>();
+    lockView->m_BlockerPanel = engine::Ref<GameObject>(locker ? locker->GetGameObject() : nullptr);
+    controller->_configs.push_back({"content_research", lockView, show(locker ? locker->GetGameObject() : nullptr, false)});
+    controller->_researchLocker = locker;
+    badged("content_second_location", "ExpeditionButton");
+}
+}  // namespace
+
+void BuildTutorialGameScene(engine::Scene&) {
+    TutorialScreensPrefab::Build();
+    BuildContentBlockers();
+    GameObject* root = GameObject::Create("HardTutorialController");
+    root->AddComponent<Core::Tutorial::HardTutorialController>();
+
+    // The shaft, then the lift and the warehouse that carry and sell what it digs.
+    auto* firstShaft = BuildBlock(root, "FirstShaft",
+                                  {{"BuyShaft", "Tutorial_BuyShaft", BuyShaftButton, [] { return Shaft(0) != nullptr; }},
+                                   {"StartShaft", "Tutorial_StartShaft", WorkButton, [] { return ShaftWorking() || ManagerHired(LineKey::Mine(0)); }},
+                                   {"StartLift", "Tutorial_StartLift", LiftTap, [] { return LiftWorking() || ManagerHired(LineKey::Lift()); }},
+                                   {"StartWarehouse", "Tutorial_StartWarehouse", TradeTap, [] { return TradeWorking() || ManagerHired(LineKey::Trade()); }}},
+                                  {});
+    auto* firstUpgrade = BuildBlock(
+        root, "FirstUpgrade",
+        {{"EarnForUpgrade", "Tutorial_EarnForUpgrade", IdleLine, [] { return CanPay(ShaftUpgradePrice()); }},
+         {"OpenUpgrade", "Tutorial_OpenUpgrade",
+          [] {
+              MineLine* shaft = Shaft(0);
+              return shaft && shaft->upgrade_button ? shaft->upgrade_button->GetGameObject() : nullptr;
+          },
+          [] { return OpenWindow<UpgradeProductionWindow>() != nullptr || (Shaft(0) && Shaft(0)->Level() >= 1); }},
+         {"BuyUpgrade", "Tutorial_BuyUpgrade",
+          [] {
+              auto* window = OpenWindow<UpgradeProductionWindow>();
+              return window && window->upgrade_btn ? window->upgrade_btn->GetGameObject() : nullptr;
+          },
+          [] { return Shaft(0) && Shaft(0)->Level() >= 1; }},
+         {"CloseUpgrade", "Tutorial_CloseUpgrade",
+          [] {
+              auto* window = OpenWindow<UpgradeProductionWindow>();
+              return window && window->close_btn ? window->close_btn->GetGameObject() : nullptr;
+          },
+          [] { return OpenWindow<UpgradeProductionWindow>() == nullptr; }}},
+        {firstShaft});
+    // A manager for each line: from then on the mine earns on its own.
+    std::vector<Step> hires;
+    for (const auto& [line, name] : {std::pair{LineKey::Mine(0), std::string("Shaft")}, std::pair{LineKey::Lift(), std::string("Lift")},
+                                     std::pair{LineKey::Trade(), std::string("Warehouse")}}) {
+        const LineKey key = line;
+        hires.push_back({"EarnFor" + name + "Manager", "Tutorial_EarnFor" + name + "Manager", IdleLine,
+                         [key] { return ManagerHired(key) || CanPay(ManagerPrice(key.group)); }});
+        hires.push_back({"Open" + name + "Managers", "Tutorial_Open" + name + "Managers", [key] { return ManagerSeatOf(key); },
+                         [key] { return ManagerHired(key) || OpenWindow<ManagersWindow>() != nullptr; }});
+        hires.push_back({"Hire" + name + "Manager", "Tutorial_HireManager",
+                         [] {
+                             auto* window = OpenWindow<ManagersWindow>();
+                             return window && window->add_btn ? window->add_btn->GetGameObject() : nullptr;
+                         },
+                         [key] { return ManagerHired(key); }});
+        hires.push_back({"Close" + name + "Managers", "Tutorial_CloseManagers",
+                         [] {
+                             auto* window = OpenWindow<ManagersWindow>();
+                             return window && window->close_btn ? window->close_btn->GetGameObject() : nullptr;
+                         },
+                         [] { return OpenWindow<ManagersWindow>() == nullptr; }});
+    }
+    auto* firstManager = BuildBlock(root, "FirstManagers", hires, {firstUpgrade});
+    BuildBlock(root, "SecondShaft",
+               {{"EarnForShaft", "Tutorial_EarnForShaft", IdleLine,
+                 [] { return Shaft(1) != nullptr || (Mines() && CanPay(Mines()->GetSoftPrice())); }},
+                {"BuySecondShaft", "Tutorial_BuySecondShaft", BuyShaftButton, [] { return Shaft(1) != nullptr; }}},
+               {firstManager});
+}
+
+namespace {
+std::optional<ui::Vector2> ScreenPoint(const GameObject* object) {
+    ui::UiSystems::RefreshCanvases();
+    ui::Vector2 world;
+    if (auto* rect = object->GetComponent<ui::RectTransform>()) {
+        world = rect->GetWorldRect().center();
+    } else if (auto* box = object->GetComponent<ui::BoxCollider2D>()) {
+        world = ui::LocalToWorld(object, box->offset);
+    } else {
+        const auto p = object->GetPosition();
+        world = {p.x, p.y};
+    }
+    ui::Vector2 screen;
+    if (!ui::WorldToScreen(object, world, screen)) return std::nullopt;
+    return screen;
+}
+}  // namespace
+
+bool TapTutorialTarget() {
+    auto* controller = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>();
+    Tutorial::TutorialBlock* block = controller ? controller->RunningBlock() : nullptr;
+    Tutorial::TutorialState* state = block ? block->ActiveState() : nullptr;
+    auto* step = state ? state->GetGameObject()->GetComponentInChildren<TutorialTargetStep>() : nullptr;
+    GameObject* target = step && step->IsRunning() ? step->Target() : nullptr;
+    const auto at = target ? ScreenPoint(target) : std::nullopt;
+    if (!at || at->x < 0 || at->y < 0 || at->x > ui::Screen::Width() || at->y > ui::Screen::Height()) return false;
+    auto& events = ui::EventSystem::Current();
+    events.PointerDown(0, *at);
+    events.PointerUp(0, *at);
+    return true;
+}
+
+}  // namespace game::scenes

@@ -1,0 +1,42 @@
+#pragma once
+// The pointing arrow a tutorial step puts on its target: a finger over the target, drawn on
+// the tutorial's own layer above the mine, the HUD and the windows, so that nothing covers it.
+// It follows the target's place on the screen every frame (targets in the mine move with the
+// camera).
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
+#include "tutorial/Tutorial/ITutorialArrowClickPool.h"
+
+namespace Tutorial {
+
+class TutorialFingerTween;
+
+class TutorialArrowClick final : public engine::Component, public ITutorialArrowClick {
+public:
+    void Init(engine::GameObject* parent, const TutorialArrowSettings* settings) override;
+    void SetActive() override;
+    void SetInactive() override;
+    engine::GameObject* Object() override { return GetGameObject(); }
+    void PlayAnimation();
+    void PauseAnimation();
+    void RestartAnimation();
+    void BeforeReturnToPool();
+    engine::GameObject* Target() const { return m_Target.Get(); }
+
+    TutorialFingerTween* m_Tweener = nullptr;
+    std::vector<ui::Image*> m_AllImages;
+
+protected:
+    void LateUpdate() override { Follow(); }
+
+private:
+    void Follow();
+
+    engine::Ref<engine::GameObject> m_Target;
+    engine::Vector3 m_Offset{};
+};
+
+}  // namespace Tutorial

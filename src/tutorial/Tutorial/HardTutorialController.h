@@ -1,0 +1,85 @@
+#pragma once
+// Owns the tutorial blocks under its object: loads and saves their progress, binds the blocks
+// that run once per mine location to the current one, and holds back the sub-blocks of a
+// block while it runs. A block's progress reaches the disk with the periodic and exit saves:
+// a forced save of its own would take the throttled slot that a prestige or a purchase needs
+// for its pass.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Hollin/ClassInfo.h"
+#include "core/MasterFSM/MasterMachine.h"
+#include "data/Controllers/DataLoading/SaveContracts.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "tutorial/Tutorial/TutorialData.h"
+
+namespace Tutorial {
+class ITutorialArrowClickPool;
+class TutorialBlock;
+}  // namespace Tutorial
+
+namespace Core::Tutorial {
+
+class HardTutorialController final : public engine::Component,
+                                     public IDataController,
+                                     public MasterFSM::IControlEntity {
+public:
+    using TutorialBlock = ::Tutorial::TutorialBlock;
+
+    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
+    MasterFSM::OperationStatus Initing() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
+    MasterFSM::OperationStatus PostInit() override;
+
+    int LoadOrder() const override { return 0; }
+    std::unique_ptr<Data> GetSave() override;
+    void Load(std::unique_ptr<Data> data) override;
+    std::string_view DataTypeName() const override { return "Core.Tutorial.HardTutorialController"; }
+    std::string RecordTypeName() const override { return TutorialData().RecordTypeName(); }
+
+    void Init();
+    bool IsTutorComplete() const;
+    bool IsTutorialBlockStarted(const std::string& name) const;
+    bool IsTutorialBlockCompleted(const std::string& name) const;
+    bool IsTutorialBlockCompletedAtLocation(const std::string& name, const LocationKey& key) const;
+    void IsTutorReset(const std::string& name, const LocationKey& key);
+    void SetActive();
+    void RestartTutorial();
+    void SkipTutorial();
+    ::Tutorial::ITutorialArrowClickPool* GetArrowClickPool() const;
+
+    // The block whose step runs now, first in scene order; null when none does.
+    TutorialBlock* RunningBlock() const;
+    const std::vector<TutorialBlock*>& Blocks() const { return m_AllTutorialBlocks; }
+    const TutorialData* Record() const { return m_TutorialData.get(); }
+
+    engine::Event<std::string> OnBlockCompleted;
+    engine::Event<> OnEndTutor;
+
+private:
+    void SetBlocksData();
+    void BindBlock(TutorialBlock& block);
+    void InitBlocks();
+    void InitBlock(TutorialBlock& block);
+    bool CheckShowCount(const TutorialBlock& block) const;
+    int GetShowCount(const std::string& name) const;
+    void AddTutorialBlock(TutorialBlock* block);
+    void OnTutorialBlockComplete(TutorialBlock* block);
+    void SetTutorialBlock(TutorialBlock* block, bool completePrevious);
+    void OnAfterLocationChange();
+    LocationKey CurrentLocationKey() const;
+
+    std::unique_ptr<TutorialData> m_TutorialData;
+    std::vector<TutorialBlock*> m_AllTutorialBlocks;
+    std::vector<TutorialBlock*> m_ActiveTutorialBlocks;
+    std::map<TutorialBlock*, std::vector<engine::Subscription>> m_BlockSubscriptions;
+    engine::Subscription m_LocationChange;
+};
+
+HOLLIN_CLASS(HardTutorialController,
+             .MonoController().Implements<IDataController, MasterFSM::IControlEntity>().Stage("GameScenePhase2", 3600));
+
+}  // namespace Core::Tutorial

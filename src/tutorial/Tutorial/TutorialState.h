@@ -1,0 +1,47 @@
+#pragma once
+// One numbered step of a tutorial block; its plug-ins are the components on its object and
+// below it.
+#include <functional>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "tutorial/Tutorial/CompleteStateInfo.h"
+#include "tutorial/Tutorial/ITutorialElement.h"
+
+namespace Tutorial {
+
+class TutorialState final : public engine::Component {
+public:
+    using CompleteCallback = std::function<void(TutorialState&, const CompleteStateInfo&)>;
+    using AnalyticsCallback = std::function<void(const nlohmann::json&)>;
+
+    void StartState(CompleteCallback complete, AnalyticsCallback analytics);
+    void AtCompleteState(const CompleteStateInfo& info);
+    void SetDefaultState();
+    void ForceStopTutor() {}
+
+    int ID() const { return m_ID; }
+    bool IsActive() const { return m_IsActive; }
+    bool IsCheckpoint() const { return m_Checkpoint; }
+
+    engine::Event<TutorialState*> OnStart;
+    engine::Event<TutorialState*> OnComplete;
+
+    int m_ID = 0;
+    float m_InitDelay = 0;
+    bool m_ExpectOneFrame = false;
+    bool m_Checkpoint = true;
+
+private:
+    void InvokeInit(CompleteCallback complete, AnalyticsCallback analytics);
+    void Unsubscribe();
+    void StripName();
+
+    bool m_IsActive = false;
+    CompleteCallback m_CompleteCallback;
+    std::vector<engine::Subscription> m_Elements;
+    engine::RoutineHandle m_Waiting{};
+};
+
+}  // namespace Tutorial

@@ -1,0 +1,62 @@
+#include "tutorial/Tutorial/TutorialTargetStep.h"
+
+#include "core/Hollin/Beans.h"
+#include "core/TextLocalizer.h"
+#include "platform/engine/GameObject.h"
+#include "tutorial/Tutorial/IActiveTutorPanel.h"
+
+namespace Tutorial {
+
+engine::GameObject* TutorialTargetStep::Target() const {
+    engine::GameObject* target = m_FindTarget ? m_FindTarget() : nullptr;
+    return target && !target->IsDestroyed() && target->ActiveInHierarchy() ? target : nullptr;
+}
+
+void TutorialTargetStep::Init() {
+    m_Running = true;
+    if (!m_HintKey.empty())
+        if (auto* panel = Hollin::Beans::Find<Core::Tutorial::TutorialPanel::IActiveTutorPanel>()) panel->ShowAuxiliaryText(TextLocalizer::Localize(m_HintKey));
+    if (Check()) return;
+    Update();
+}
+
+bool TutorialTargetStep::Check() {
+    if (!m_Running || !m_IsDone || !m_IsDone()) return false;
+    m_OnCompleteState.Invoke(m_CompleteInfo);
+    return true;
+}
+
+void TutorialTargetStep::Update() {
+    if (!m_Running || Check()) return;
+    engine::GameObject* target = Target();
+    if (m_Arrow && !m_ArrowObject) m_Arrow = nullptr;
+    if (m_Arrow && target && target == m_ArrowParent.Get()) return;
+    if (!m_Arrow && !target) return;
+    ReturnArrow();
+    if (!target) return;
+    auto* pool = Hollin::Beans::Find<ITutorialArrowClickPool>();
+    if (!pool) return;
+    m_Arrow = pool->PopArrow();
+    if (!m_Arrow) return;
+    m_ArrowParent = engine::Ref<engine::GameObject>(target);
+    m_ArrowObject = engine::Ref<engine::GameObject>(m_Arrow->Object());
+    m_Arrow->Init(target, &m_ArrowSettings);
+}
+
+void TutorialTargetStep::ReturnArrow() {
+    if (m_Arrow && m_ArrowObject)
+        if (auto* pool = Hollin::Beans::Find<ITutorialArrowClickPool>()) pool->ReturnInPool(m_Arrow);
+    m_Arrow = nullptr;
+    m_ArrowObject = {};
+    m_ArrowParent = {};
+}
+
+void TutorialTargetStep::End() {
+    const bool wasRunning = m_Running;
+    m_Running = false;
+    if (wasRunning && !m_HintKey.empty())
+        if (auto* panel = Hollin::Beans::Find<Core::Tutorial::TutorialPanel::IActiveTutorPanel>()) panel->HideAuxiliaryText();
+    ReturnArrow();
+}
+
+}  // namespace Tutorial

@@ -1,0 +1,92 @@
+// The tutorial of a new game in a real window (SDL's offscreen driver): the finger points at
+// the first shaft's buy button on the picture, and a real click on the button moves the
+// tutorial on (TUTORIAL_SHOTS names a folder to copy the pictures to).
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "FrontEndFixture.h"
+#include "production/Mines/BuyMineBlock.h"
+#include "production/Mines/MinesController.h"
+#include "screens/Tutorial/TutorialArrowClick.h"
+#include "screens/Tutorial/TutorialArrowClickPool.h"
+#include "tutorial/Tutorial/HardTutorialController.h"
+#include "tutorial/Tutorial/TutorialBlock.h"
+#include "tutorial/Tutorial/TutorialState.h"
+
+using game_screen_test::FrontEndTest;
+
+namespace {
+
+class TutorialFrontEndTest : public FrontEndTest {
+protected:
+    // The pixels of the finger's skin in the box of `half` pixels around `at`.
+    int FingerPixels(const std::string& name, SDL_Point at, int half) {
+        Shot(name, "TUTORIAL_SHOTS");
+        SDL_Surface* loaded = IMG_Load((m_DataDir / name).string().c_str());
+        if (!loaded) {
+            ADD_FAILURE() << IMG_GetError();
+            return -1;
+        }
+        SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        int count = 0;
+        const auto* pixels = static_cast<const Uint8*>(shot->pixels);
+        for (int y = std::max(0, at.y - half); y < std::min(shot->h, at.y + half); ++y)
+            for (int x = std::max(0, at.x - half); x < std::min(shot->w, at.x + half); ++x) {
+                const Uint8* p = pixels + y * shot->pitch + x * 4;
+                if (std::abs(p[0] - 240) < 12 && std::abs(p[1] - 196) < 12 && std::abs(p[2] - 160) < 12) ++count;
+            }
+        SDL_FreeSurface(shot);
+        return count;
+    }
+    static Tutorial::TutorialArrowClick* ShownArrow() {
+        auto* pool = engine::Engine::Get().FindObjectOfType<Tutorial::TutorialArrowClickPool>();
+        auto shown = pool ? pool->Shown() : std::vector<Tutorial::TutorialArrowClick*>{};
+        return shown.size() == 1 ? shown.front() : nullptr;
+    }
+    static Tutorial::TutorialBlock& Block(const std::string& name) {
+        auto* controller = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>();
+        for (auto* block : controller->Blocks())
+            if (block->GetBlockName() == name) return *block;
+        throw std::runtime_error("no block " + name);
+    }
+};
+
+}  // namespace
+
+TEST_F(TutorialFrontEndTest, ANewGamePointsAtTheFreeShaftAndATapThereMovesTheTutorialOn) {
+    ASSERT_TRUE(ReachGame());
+    Run(1);
+    Tutorial::TutorialBlock& first = Block("FirstShaft");
+    ASSERT_EQ(first.GetBlockState(), Tutorial::BlockState::InProgress);
+    ASSERT_EQ(first.IdActiveState(), 0);
+    engine::GameObject* buy = MinesController::Instance()->buy_block->soft_button->GetGameObject();
+    Tutorial::TutorialArrowClick* arrow = ShownArrow();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->Target(), buy);
+
+    // The finger is drawn beside the button's centre, where it points; hidden, it is not.
+    const SDL_Point at = WindowPoint(buy);
+    const int shown = FingerPixels("tutorial-first-step.png", at, 120);
+    arrow->SetInactive();
+    Frame();
+    const int hidden = FingerPixels("tutorial-arrow-hidden.png", at, 120);
+    EXPECT_GT(shown, 400);
+    EXPECT_LT(hidden, shown / 10);
+    arrow->SetActive();
+    Frame();
+
+    // The click opens the shaft; the next step points at the shaft's work button.
+    Click(buy);
+    for (int i = 0; i < 600 && MinesController::Instance()->GetMinesCount() == 0; ++i) Frame();
+    ASSERT_EQ(MinesController::Instance()->GetMinesCount(), 1);
+    Run(1);
+    EXPECT_EQ(first.IdActiveState(), 1);
+    arrow = ShownArrow();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->Target(), MinesController::Instance()->GetMine(0)->GetGameObject()->Find("work_button"));
+    EXPECT_GT(FingerPixels("tutorial-second-step.png", WindowPoint(arrow->Target()), 120), 400);
+}
