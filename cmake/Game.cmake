@@ -9,11 +9,47 @@ function(game_include_root target include_path source_dir)
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
+# One precompiled header for every game library and one for every test program (the heavy
+# headers: the standard library, fmt, GMP, nlohmann-json, GoogleTest); each target reuses it,
+# so it is compiled twice a build. Off with GAME_PCH=OFF.
+function(game_pch_targets)
+  if(NOT GAME_PCH OR TARGET game_pch)
+    return()
+  endif()
+  add_library(game_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch/Empty.cpp)
+  target_link_libraries(game_pch PRIVATE fmt::fmt nlohmann_json::nlohmann_json PkgConfig::GMP)
+  target_precompile_headers(game_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/GameHeaders.h)
+  if(GAME_BUILD_TESTS)
+    add_library(test_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch/Empty.cpp)
+    target_link_libraries(test_pch PRIVATE fmt::fmt nlohmann_json::nlohmann_json PkgConfig::GMP GTest::gtest GTest::gmock)
+    target_precompile_headers(test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/TestHeaders.h)
+  endif()
+endfunction()
+
+function(game_use_pch target kind)
+  if(GAME_PCH)
+    game_pch_targets()
+    target_precompile_headers(${target} REUSE_FROM ${kind}_pch)
+  endif()
+endfunction()
+
+# The libraries compile their sources in batches of eight. (The tests do not: their fixtures
+# and fakes share names from file to file.) A source of a batch is an included file to the
+# compiler, so its warning about types of the unnamed namespace in members is off there.
+function(game_unity target)
+  if(GAME_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # game_platform_library(<name> SOURCES ... DEPS ...): a library of the engine layer,
 # included as "platform/<name>/Header.h".
 function(game_platform_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_library(platform_${name} STATIC ${A_SOURCES})
+  game_use_pch(platform_${name} game)
+  game_unity(platform_${name})
   game_include_root(platform_${name} platform/${name} ${PROJECT_SOURCE_DIR}/platform/${name})
   target_link_libraries(platform_${name} PUBLIC ${A_DEPS})
 endfunction()
@@ -23,6 +59,8 @@ endfunction()
 function(game_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
+  game_use_pch(${name} game)
+  game_unity(${name})
   game_include_root(${name} ${name} ${PROJECT_SOURCE_DIR}/src/${name})
   target_link_libraries(${name} PUBLIC ${A_DEPS})
 endfunction()
@@ -31,6 +69,10 @@ endfunction()
 function(game_test name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  # A test of the front end sees SDL's flags, which the shared precompiled header was made without.
+  if(NOT "platform_render" IN_LIST A_DEPS)
+    game_use_pch(${name} test)
+  endif()
   target_link_libraries(${name} PRIVATE test_support ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE GAME_ASSETS_DIR="${GAME_ASSETS_DIR}")
   add_test(NAME ${name} COMMAND ${name})

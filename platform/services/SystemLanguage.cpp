@@ -32,7 +32,7 @@ constexpr Entry kCodes[] = {
     {"vi", SystemLanguage::Vietnamese}, {"hi", SystemLanguage::Hindi},
 };
 
-std::string Lower(std::string_view text) {
+std::string LowerCase(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
@@ -90,7 +90,7 @@ const char* ToString(SystemLanguage language) {
 }
 
 SystemLanguage SystemLanguageFromCode(std::string_view code) {
-    const std::string tag = Lower(LanguageInfo::Normalize(code));
+    const std::string tag = LowerCase(LanguageInfo::Normalize(code));
     if (tag.empty()) return SystemLanguage::Unknown;
     const std::string primary = tag.substr(0, tag.find('-'));
     if (primary == "zh" && tag.size() > 2) {

@@ -3,7 +3,7 @@
 namespace ui {
 
 namespace {
-std::shared_ptr<ITextMeasurer>& Slot() {
+std::shared_ptr<ITextMeasurer>& MeasurerSlot() {
     static std::shared_ptr<ITextMeasurer> slot = std::make_shared<DefaultTextMeasurer>();
     return slot;
 }
@@ -22,10 +22,10 @@ float DefaultTextMeasurer::Width(std::string_view utf8, const TextStyle& style) 
 
 float DefaultTextMeasurer::LineHeight(const TextStyle& style) { return style.fontSize * 1.2f; }
 
-ITextMeasurer& TextMeasurer::Get() { return *Slot(); }
+ITextMeasurer& TextMeasurer::Get() { return *MeasurerSlot(); }
 
 void TextMeasurer::Set(std::shared_ptr<ITextMeasurer> measurer) {
-    Slot() = measurer ? std::move(measurer) : std::make_shared<DefaultTextMeasurer>();
+    MeasurerSlot() = measurer ? std::move(measurer) : std::make_shared<DefaultTextMeasurer>();
     OnChanged().Invoke();
 }
 

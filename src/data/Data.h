@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/Common/Serialization/Json/JsonPolymorphic.h"
+#include "data/JsonOptional.h"
 
 class Data {
 public:
@@ -49,17 +50,6 @@ struct DataRecordRegistrar {
 // - std::optional<T>: null when empty;
 // - std::shared_ptr<T> (shared with the scene, or nullable): null when empty, else as T;
 // - another save record (alone, in a list or shared): an object of its own fields.
-template <typename T>
-struct nlohmann::adl_serializer<std::optional<T>> {
-    static void to_json(nlohmann::json& j, const std::optional<T>& value) {
-        if (value) j = *value;
-        else j = nullptr;
-    }
-    static void from_json(const nlohmann::json& j, std::optional<T>& value) {
-        if (j.is_null()) value.reset();
-        else value = j.get<T>();
-    }
-};
 
 template <typename T>
 struct nlohmann::adl_serializer<T, std::enable_if_t<std::is_base_of_v<Data, T>>> {

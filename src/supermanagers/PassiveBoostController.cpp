@@ -4,16 +4,12 @@
 #include "production/Locations.h"
 #include "supermanagers/SuperManagersController.h"
 
-namespace {
-const MasterFSM::OperationStatus kDone{MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
-}
-
 MasterFSM::OperationStatus PassiveBoostController::PreInit() {
     SetInstance(this);
-    return kDone;
+    return MasterFSM::kDone;
 }
-MasterFSM::OperationStatus PassiveBoostController::Initing() { return kDone; }
-MasterFSM::OperationStatus PassiveBoostController::PostInit() { return kDone; }
+MasterFSM::OperationStatus PassiveBoostController::Initing() { return MasterFSM::kDone; }
+MasterFSM::OperationStatus PassiveBoostController::PostInit() { return MasterFSM::kDone; }
 
 const SuperManagersController* PassiveBoostController::Managers() const {
     return m_Managers ? m_Managers : Hollin::Beans::Find<SuperManagersController>();

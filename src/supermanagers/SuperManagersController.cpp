@@ -23,7 +23,6 @@
 #include "supermanagers/SuperManagersConfigParser.h"
 
 namespace {
-const MasterFSM::OperationStatus kDone{MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
 
 template <typename T>
 std::shared_ptr<const T> Config() {
@@ -38,7 +37,7 @@ std::shared_ptr<const T> Config() {
 
 MasterFSM::OperationStatus SuperManagersController::PreInit() {
     Preload();
-    return kDone;
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus SuperManagersController::Initing() {
@@ -46,13 +45,13 @@ MasterFSM::OperationStatus SuperManagersController::Initing() {
     const bool enabled = constants && constants->GetValue<bool>(SuperManagerConstant::EnableModuleKey, false);
     if (!enabled) {
         Init(false, nullptr, nullptr);
-        return kDone;
+        return MasterFSM::kDone;
     }
     Init(true, Config<SuperManagersConfig>(), Config<PassiveBoostsConfig>());
-    return kDone;
+    return MasterFSM::kDone;
 }
 
-MasterFSM::OperationStatus SuperManagersController::PostInit() { return kDone; }
+MasterFSM::OperationStatus SuperManagersController::PostInit() { return MasterFSM::kDone; }
 
 void SuperManagersController::Init(bool enabled, std::shared_ptr<const SuperManagersConfig> config,
                                    std::shared_ptr<const PassiveBoostsConfig> passiveBoosts) {

@@ -9,7 +9,7 @@ namespace Hollin {
 
 namespace {
 // Registration order, for the container's scan.
-std::vector<std::shared_ptr<const ClassInfo>>& Table() {
+std::vector<std::shared_ptr<const ClassInfo>>& Registrations() {
     static std::vector<std::shared_ptr<const ClassInfo>> table;
     return table;
 }
@@ -27,12 +27,12 @@ void ClassTable::Add(std::shared_ptr<const ClassInfo> info) {
         return;
     }
     ByType().emplace(info->type, info);
-    Table().push_back(std::move(info));
+    Registrations().push_back(std::move(info));
 }
 
 void ClassTable::Remove(std::type_index type) {
     ByType().erase(type);
-    std::erase_if(Table(), [type](auto& info) { return info->type == type; });
+    std::erase_if(Registrations(), [type](auto& info) { return info->type == type; });
 }
 
 std::shared_ptr<const ClassInfo> ClassTable::Find(std::type_index type) {
@@ -41,12 +41,12 @@ std::shared_ptr<const ClassInfo> ClassTable::Find(std::type_index type) {
 }
 
 std::shared_ptr<const ClassInfo> ClassTable::FindByName(const std::string& qualifiedName) {
-    for (auto& info : Table())
+    for (auto& info : Registrations())
         if (info->qualifiedName == qualifiedName) return info;
     return nullptr;
 }
 
-std::vector<std::shared_ptr<const ClassInfo>> ClassTable::All() { return Table(); }
+std::vector<std::shared_ptr<const ClassInfo>> ClassTable::All() { return Registrations(); }
 
 void ClassTable::Scoped::Register(std::shared_ptr<const ClassInfo> info) {
     if (!info || Find(info->type)) {
@@ -55,7 +55,7 @@ void ClassTable::Scoped::Register(std::shared_ptr<const ClassInfo> info) {
     }
     m_Types.push_back(info->type);
     ByType().emplace(info->type, info);
-    Table().push_back(std::move(info));
+    Registrations().push_back(std::move(info));
 }
 
 ClassTable::Scoped::~Scoped() {

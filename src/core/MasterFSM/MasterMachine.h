@@ -32,6 +32,10 @@ struct Operation {
     static constexpr bool NotAsync = false;
 };
 
+// The status of an operation that finished at once.
+inline const OperationStatus kDone{Operation::Success, Operation::NotAsync};
+
+
 class IControlEntity {
 public:
     virtual ~IControlEntity() = default;

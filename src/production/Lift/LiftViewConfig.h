@@ -9,8 +9,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "production/SimpleLineViewConfig.h"
-
-enum class LiftViewType { None = 0, Box = 1, Block = 2, Lift = 3, Bottom = 4 };
+#include "production/Lift/LiftViewType.h"
 
 class LiftViewConfig final : public SimpleLineViewConfig {
 public:

@@ -2,21 +2,17 @@
 
 #include "core/Hollin/Beans.h"
 
-namespace {
-const MasterFSM::OperationStatus kDone{MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
-}
-
 MasterFSM::OperationStatus EffectHandlersCollector::PreInit() {
     SetInstance(this);
-    return kDone;
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus EffectHandlersCollector::Initing() {
     m_Handlers.clear();
-    return kDone;
+    return MasterFSM::kDone;
 }
 
-MasterFSM::OperationStatus EffectHandlersCollector::PostInit() { return kDone; }
+MasterFSM::OperationStatus EffectHandlersCollector::PostInit() { return MasterFSM::kDone; }
 
 
 void EffectHandlersCollector::SetHandler(IEffectHandler* handler) {

@@ -13,19 +13,18 @@
 using Utils::Timer::TimeMaster;
 
 namespace {
-const MasterFSM::OperationStatus kDone{MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
 
 double SecondsBetween(DateTime from, DateTime to) { return SpanToSeconds(to - from); }
 }  // namespace
 
 InstantCashEffectHandler::InstantCashEffectHandler() : m_Data(std::make_unique<InstantCashHandlerData>()) {}
 
-MasterFSM::OperationStatus InstantCashEffectHandler::PreInit() { return kDone; }
-MasterFSM::OperationStatus InstantCashEffectHandler::Initing() { return kDone; }
+MasterFSM::OperationStatus InstantCashEffectHandler::PreInit() { return MasterFSM::kDone; }
+MasterFSM::OperationStatus InstantCashEffectHandler::Initing() { return MasterFSM::kDone; }
 
 MasterFSM::OperationStatus InstantCashEffectHandler::PostInit() {
     InitializeTimers(Locations::Current());
-    return kDone;
+    return MasterFSM::kDone;
 }
 
 void InstantCashEffectHandler::Load(std::unique_ptr<Data> data) {

@@ -19,7 +19,6 @@
 
 namespace {
 
-const MasterFSM::OperationStatus kDone{MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
 
 std::string NameOf(const IManagerData& manager) {
     if (auto* regular = dynamic_cast<const ManagerData*>(&manager)) return regular->Name();
@@ -65,7 +64,7 @@ std::string ManagerController::ProductivityText(ProductionGroup group) const {
 
 MasterFSM::OperationStatus ManagerController::PreInit() {
     Preload();
-    return kDone;
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus ManagerController::Initing() {
@@ -74,7 +73,7 @@ MasterFSM::OperationStatus ManagerController::Initing() {
         if (!m_ModulesMap.emplace(module->ManagerType(), module).second)
             DebugExtension::LogError(*this, "a second module for " + ToString(module->ManagerType()) + " is left out");
     }
-    return kDone;
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus ManagerController::PostInit() {
@@ -86,7 +85,7 @@ MasterFSM::OperationStatus ManagerController::PostInit() {
     AfterLocationChanged(current);
     SubscribeViews();
     InvokeInitPool();
-    return kDone;
+    return MasterFSM::kDone;
 }
 
 std::unique_ptr<Data> ManagerController::GetSave() { return m_Data->Clone(); }

@@ -6,7 +6,7 @@
 namespace {
 
 // The looks draw from their own source: a flight's scatter never moves the game's own draws.
-RandomSource& LookRandom() {
+RandomSource& ItemLookRandom() {
     static RandomSource random;
     return random;
 }
@@ -18,7 +18,7 @@ void FountainItem::SetIcon(const std::string& icon) {
 }
 
 void FountainItem::Randomize() {
-    RandomSource& random = LookRandom();
+    RandomSource& random = ItemLookRandom();
     if (!m_Icon.empty() || sprites_pool.empty()) selected_sprite = m_Icon;
     else selected_sprite = sprites_pool[static_cast<std::size_t>(random.Range(0, static_cast<int>(sprites_pool.size())))];
     selected_scale = random.Range(min_scale, max_scale);

@@ -17,7 +17,7 @@
 namespace {
 ResearchController* Lab() { return Hollin::Beans::Find<ResearchController>(); }
 
-std::string Percent(float value) {
+std::string PercentText(float value) {
     std::ostringstream text;
     text << value;
     return text.str();
@@ -156,7 +156,7 @@ OpenResearchPopap& OpenResearchPopap::SetOpenResearchPopap(const ResearchDescrip
     const float value =
         description.Data.level < static_cast<int>(description.Config.values.size()) ? description.Config.values[static_cast<std::size_t>(description.Data.level)] : 0.0f;
     if (titleText) titleText->SetText(TextLocalizer::Localize("ResearchOpened_Title"));
-    if (youAsomeText) youAsomeText->SetText(CompositeFormat::Format(TextLocalizer::Localize(description.Config.desc_text), {Percent(value)}));
+    if (youAsomeText) youAsomeText->SetText(CompositeFormat::Format(TextLocalizer::Localize(description.Config.desc_text), {PercentText(value)}));
     return *this;
 }
 
@@ -351,7 +351,7 @@ void ResetResearchWindow::AtShow() {
     const ResearchController* lab = Lab();
     if (!lab) return;
     const int spent = std::max(0, lab->Obtained() - lab->Amount());
-    if (price) price->SetText(Percent(static_cast<float>(lab->ResetPrice())));
+    if (price) price->SetText(PercentText(static_cast<float>(lab->ResetPrice())));
     if (count) count->SetText(std::to_string(spent));
     if (label) label->SetText(CompositeFormat::Format(TextLocalizer::Localize(format), {std::to_string(spent)}));
 }

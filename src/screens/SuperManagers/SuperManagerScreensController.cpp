@@ -11,7 +11,6 @@
 #include "world/Currency/ContinentCurrencyController.h"
 
 namespace {
-const MasterFSM::OperationStatus kDone{MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
 
 std::shared_ptr<const SuperManagersEffectsConfig> EffectsTable() {
     auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
@@ -24,8 +23,8 @@ std::shared_ptr<const SuperManagersEffectsConfig> EffectsTable() {
 ISuperManagerFragments* Fragments() { return Hollin::Beans::Find<ISuperManagerFragments>(); }
 }  // namespace
 
-MasterFSM::OperationStatus SuperManagerScreensController::PreInit() { return kDone; }
-MasterFSM::OperationStatus SuperManagerScreensController::Initing() { return kDone; }
+MasterFSM::OperationStatus SuperManagerScreensController::PreInit() { return MasterFSM::kDone; }
+MasterFSM::OperationStatus SuperManagerScreensController::Initing() { return MasterFSM::kDone; }
 
 MasterFSM::OperationStatus SuperManagerScreensController::PostInit() {
     engine::Ref<SuperManagerScreensController> self(this);
@@ -79,7 +78,7 @@ MasterFSM::OperationStatus SuperManagerScreensController::PostInit() {
             });
         }
     }
-    return kDone;
+    return MasterFSM::kDone;
 }
 
 void SuperManagerScreensController::Update() {

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "production/LocationKeys.h"
-
-enum class LiftViewType { None = 0, Box = 1, Block = 2, Lift = 3, Bottom = 4 };
+#include "production/Lift/LiftViewType.h"
 
 class LocationViewConfig {
 public:

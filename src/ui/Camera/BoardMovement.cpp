@@ -10,7 +10,7 @@
 #include "ui/Windows/WindowController.h"
 
 namespace {
-constexpr float kEpsilon = std::numeric_limits<float>::min();
+constexpr float kBoardEpsilon = std::numeric_limits<float>::min();
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
@@ -66,7 +66,7 @@ void BoardMovement::HandleInput() {
         // Nearer the board the same glide covers less of it.
         const float k = 1 + (m_MinSpeedMaxZoom - 1) * Clamp01(m_FactorZoomCamera);
         m_Offset = {m_ScrollVelocity.x * k, m_ScrollVelocity.y * k, 0};
-        if (std::fabs(m_ScrollVelocity.x) > kEpsilon || std::fabs(m_ScrollVelocity.y) > kEpsilon) {
+        if (std::fabs(m_ScrollVelocity.x) > kBoardEpsilon || std::fabs(m_ScrollVelocity.y) > kBoardEpsilon) {
             const float dt = static_cast<float>(engine::Time::DeltaTime());
             m_ScrollVelocity.x -= dt * k * m_ScrollVelocity.x * m_InertiaDamping;
             m_ScrollVelocity.y -= dt * k * m_ScrollVelocity.y * m_InertiaDamping;
@@ -75,7 +75,7 @@ void BoardMovement::HandleInput() {
             m_ScrollVelocity = {};
         }
     }
-    if ((m_IsSwiping || m_IsInertia) && (std::fabs(m_Offset.x) > kEpsilon || std::fabs(m_Offset.y) > kEpsilon) && m_MovePart) {
+    if ((m_IsSwiping || m_IsInertia) && (std::fabs(m_Offset.x) > kBoardEpsilon || std::fabs(m_Offset.y) > kBoardEpsilon) && m_MovePart) {
         m_MovePart->localPosition = m_MovePart->localPosition + m_Offset;
         m_Offset = {};
         m_LastPointerPositionWorld = Convert(m_InputAdapter->GetPosition());

@@ -13,7 +13,7 @@ constexpr Island kIslandsAddedOnLoad[] = {Island::Island2,    Island::Island3,  
                                           Island::Island5,    Island::Island6,    Island::Continent1,
                                           Island::Continent2, Island::Continent3, Island::WeekendIsland};
 
-std::string Bracketed(const std::string& text) { return "[" + text + "]"; }
+std::string InBrackets(const std::string& text) { return "[" + text + "]"; }
 }  // namespace
 
 SoftCurrencyController::SoftCurrencyController() : m_Data(std::make_unique<SoftCurrencyData>()) {}
@@ -26,14 +26,14 @@ Island SoftCurrencyController::CurrentIsland() const {
 std::shared_ptr<BigIntegerWrapper> SoftCurrencyController::Find(Island island, bool logMissing) const {
     for (auto& wallet : m_Data->softIslands)
         if (wallet.Island == island && wallet.CurrencyValue()) return wallet.CurrencyValue();
-    if (logMissing) engine::Debug::LogError("SoftCurrencyData >> couldn't find currency value by island " + Bracketed(ToString(island)));
+    if (logMissing) engine::Debug::LogError("SoftCurrencyData >> couldn't find currency value by island " + InBrackets(ToString(island)));
     return nullptr;
 }
 
 BigIntegerWrapper* SoftCurrencyController::FindForChange(Island island, std::string_view change, const BigIntegerWrapper& amount) const {
     auto balance = Find(island);
     if (!balance)
-        DebugExtension::LogError(*this, "no wallet for island " + Bracketed(ToString(island)) + ", " + std::string(change) + " of " +
+        DebugExtension::LogError(*this, "no wallet for island " + InBrackets(ToString(island)) + ", " + std::string(change) + " of " +
                                             amount.ToString() + " refused");
     return balance.get();
 }
@@ -74,7 +74,7 @@ bool SoftCurrencyController::TryBuy(const BigIntegerWrapper& price) { return Try
 
 bool SoftCurrencyController::TryBuyByIsland(const BigIntegerWrapper& price, Island island, bool isFree) {
     if (price.Sign() <= 0 && !isFree) {
-        engine::Debug::LogError("SoftCurrencyController >> price equal or less zero " + Bracketed(price.ToString()));
+        engine::Debug::LogError("SoftCurrencyController >> price equal or less zero " + InBrackets(price.ToString()));
         return false;
     }
     auto* balance = FindForChange(island, "debit", price);
@@ -93,7 +93,7 @@ void SoftCurrencyController::Buy(const BigIntegerWrapper& price) { BuyByIsland(p
 
 void SoftCurrencyController::BuyByIsland(const BigIntegerWrapper& price, Island island) {
     if (price.Sign() < 0) {
-        engine::Debug::LogError("SoftCurrencyController >> price less zero " + Bracketed(price.ToString()));
+        engine::Debug::LogError("SoftCurrencyController >> price less zero " + InBrackets(price.ToString()));
         return;
     }
     auto* balance = FindForChange(island, "debit", price);
@@ -153,11 +153,11 @@ void SoftCurrencyController::Load(std::unique_ptr<Data> data) {
         if (!wallet.CurrencyValue()) {
             wallet.SetCurrencyValue(std::make_shared<BigIntegerWrapper>(std::max(0.0, wallet.Value())));
             engine::Debug::Log("SoftCurrencyController >> switch to BigIntegerWrapper with value " + wallet.CurrencyValue()->ToString() +
-                               " for island " + Bracketed(ToString(wallet.Island)));
+                               " for island " + InBrackets(ToString(wallet.Island)));
         } else if (wallet.CurrencyValue()->Sign() < 0) {
             // No purchase takes a balance below zero; a stored negative one is damage.
             DebugExtension::LogError(*this, "negative balance " + wallet.CurrencyValue()->ToString() + " of island " +
-                                                Bracketed(ToString(wallet.Island)) + " set to 0");
+                                                InBrackets(ToString(wallet.Island)) + " set to 0");
             wallet.SetCurrencyValue(std::make_shared<BigIntegerWrapper>());
         }
     }

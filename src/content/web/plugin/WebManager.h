@@ -11,6 +11,7 @@
 #include "content/web/Converter.h"
 #include "content/web/WebManagerCore.h"
 #include "content/web/plugin/WebBehaviour.h"
+#include "data/JsonOptional.h"
 #include "platform/engine/Object.h"
 
 namespace VexPlugins::Web::Management {
