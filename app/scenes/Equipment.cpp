@@ -1,0 +1,36 @@
+#include "scenes/Equipment.h"
+
+#include "equipment/Briefcases/BriefcaseConfigParser.h"
+#include "equipment/Briefcases/BriefcaseController.h"
+#include "equipment/Briefcases/BriefcaseRandomizer.h"
+#include "equipment/Briefcases/BriefcaseRandomizersContainer.h"
+#include "equipment/Briefcases/BriefcaseZedoRandomizer.h"
+#include "equipment/FragmentsBriefcaseController.h"
+#include "equipment/NewManagerObserver.h"
+#include "equipment/Rewards/BriefcaseFragmentsCollector.h"
+#include "equipment/Rewards/FragmentsBriefcaseRewardViewConfigurator.h"
+#include "equipment/Rewards/SuperManagerFragmentRewardViewConfigurator.h"
+#include "equipment/Rewards/SuperManagerFragmentsCollector.h"
+#include "equipment/SuperManagerFragmentController.h"
+#include "platform/engine/GameObject.h"
+
+namespace game {
+
+void BuildEquipmentGameScene(engine::GameObject* windowRoot, engine::GameObject* hudCanvas) {
+    using engine::GameObject;
+    (void)windowRoot;
+    (void)hudCanvas;
+    GameObject::Create("FragmentsBriefcaseController")->AddComponent<FragmentsBriefcaseController>();
+    auto* fragments = GameObject::Create("SuperManagerFragmentController")->AddComponent<SuperManagerFragmentController>();
+    fragments->m_DeveloperManagerId = 3;
+    GameObject::Create("NewManagerObserver")->AddComponent<NewManagerObserver>();
+    GameObject::Create("BriefcaseController")->AddComponent<BriefcaseController>();
+    // The fragment and token rewards of the shared reward model.
+    GameObject* rewards = GameObject::Create("EquipmentRewards");
+    rewards->AddComponent<SuperManagerFragmentsCollector>();
+    rewards->AddComponent<BriefcaseFragmentsCollector>();
+    rewards->AddComponent<SuperManagerFragmentRewardViewConfigurator>();
+    rewards->AddComponent<FragmentsBriefcaseRewardViewConfigurator>();
+}
+
+}  // namespace game
