@@ -13,13 +13,14 @@
 #include "equipment/Rewards/SuperManagerFragmentsCollector.h"
 #include "equipment/SuperManagerFragmentController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Engine.h"
+#include "screens/Briefcases/BriefcaseScreensPrefab.h"
+#include "screens/SuperManagers/SuperManagerScreensController.h"
 
 namespace game {
 
 void BuildEquipmentGameScene(engine::GameObject* windowRoot, engine::GameObject* hudCanvas) {
     using engine::GameObject;
-    (void)windowRoot;
-    (void)hudCanvas;
     GameObject::Create("FragmentsBriefcaseController")->AddComponent<FragmentsBriefcaseController>();
     auto* fragments = GameObject::Create("SuperManagerFragmentController")->AddComponent<SuperManagerFragmentController>();
     fragments->m_DeveloperManagerId = 3;
@@ -31,6 +32,9 @@ void BuildEquipmentGameScene(engine::GameObject* windowRoot, engine::GameObject*
     rewards->AddComponent<BriefcaseFragmentsCollector>();
     rewards->AddComponent<SuperManagerFragmentRewardViewConfigurator>();
     rewards->AddComponent<FragmentsBriefcaseRewardViewConfigurator>();
+    // The briefcase windows, opened from the HUD and from the super managers' windows.
+    auto* superManagerScreens = engine::Engine::Get().FindObjectOfType<SuperManagerScreensController>();
+    BriefcaseScreensPrefab::BuildHudButton(hudCanvas, BriefcaseScreensPrefab::Build(windowRoot, superManagerScreens));
 }
 
 }  // namespace game

@@ -51,7 +51,7 @@ public:
     int GetCountOpenBriefcase(const std::string& id) const { return m_Data->GetCountOpenBriefcase(id); }
     // The table read at start-up, or one given (which replaces it).
     void SetConfig(std::shared_ptr<const BriefcaseConfig> config) { m_Config = std::move(config); }
-    const BriefcaseConfig* Config() const { return m_Config.get(); }
+    const std::shared_ptr<const BriefcaseConfig>& Config() const { return m_Config; }
     // The last paid opening; empty before the first.
     const BriefcaseOpening& LastOpening() const { return m_LastOpening; }
 
