@@ -8,6 +8,7 @@
 #include "scenes/Core.h"
 #include "scenes/Data.h"
 #include "scenes/DesktopServices.h"
+#include "scenes/Equipment.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/Production.h"
 #include "scenes/Progression.h"
@@ -44,6 +45,7 @@ void BuildGameScene(engine::Scene& scene) {
     scenes::SuperManagersGameScene(scene, parts);
     scenes::UiGameScene(scene, parts);
     scenes::ScreensGameScene(scene, parts);
+    scenes::EquipmentGameScene(scene, parts);
     scenes::ServicesGameScene(scene, parts);
 }
 }  // namespace

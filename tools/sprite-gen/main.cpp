@@ -944,6 +944,34 @@ std::vector<Sprite> AllSprites() {
                          }});
         }
     }
+    // Briefcases, closed and open, and their tokens, one colour per kind.
+    const std::vector<std::pair<std::string, Rgba>> briefcases{{"Common", Rgba{150, 156, 168}}, {"Rary", Rgba{70, 140, 230}}, {"Zedo", Rgba{170, 90, 225}}};
+    for (const auto& [key, tint] : briefcases) {
+        const Rgba body = tint, strap = Shade(tint, 0.6f);
+        s.push_back({"briefcase_" + key + "_closed", 220, 180, [body, strap](Canvas& c) {
+                         OutlinedRoundRect(c, 80, 8, 60, 30, 10, strap, 5);
+                         OutlinedRoundRect(c, 6, 30, 208, 144, 18, body, 5);
+                         c.Fill(RoundRect(6, 90, 208, 12, 0), strap);
+                         OutlinedRoundRect(c, 96, 80, 28, 32, 6, kGold, 4);
+                     }});
+        s.push_back({"briefcase_" + key + "_open", 220, 180, [body, strap](Canvas& c) {
+                         OutlinedPolygon(c, {{16, 70}, {204, 70}, {184, 8}, {36, 8}}, Shade(body, 0.8f), 5);
+                         OutlinedRoundRect(c, 6, 70, 208, 104, 18, body, 5);
+                         c.Fill(RoundRect(20, 76, 180, 20, 6), Shade(strap, 0.7f));
+                         OutlinedRoundRect(c, 96, 100, 28, 32, 6, kGold, 4);
+                     }});
+        s.push_back({"briefcase_token_" + key, 64, 64, [body, strap](Canvas& c) {
+                         OutlinedEllipse(c, 32, 32, 29, 29, body, 4);
+                         OutlinedRoundRect(c, 18, 24, 28, 20, 4, strap, 3);
+                         c.Fill(RoundRect(27, 18, 10, 7, 3), kOutline);
+                     }});
+    }
+    s.push_back({"briefcase_hud_button", 96, 96, [](Canvas& c) {
+                     OutlinedEllipse(c, 48, 48, 44, 44, Rgba{250, 206, 90}, 5);
+                     OutlinedRoundRect(c, 38, 22, 20, 12, 4, Rgba{120, 70, 40}, 4);
+                     OutlinedRoundRect(c, 20, 32, 56, 40, 8, Rgba{170, 90, 225}, 4);
+                     c.Fill(RoundRect(22, 50, 52, 5, 0), Rgba{110, 50, 160});
+                 }});
     MapSprites(s);
     return s;
 }

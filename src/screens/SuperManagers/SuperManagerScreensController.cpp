@@ -110,8 +110,13 @@ void SuperManagerScreensController::UpdateUpGradeManagerWindow(int index) {
         return manager ? controller->GetPassiveBoostsDescription(manager.get()) : std::vector<SuperManagerDescriptionSetting>{};
     };
     engine::Ref<SuperManagerScreensController> self(this);
+    std::function<void()> openSource;
+    if (m_OpenFragmentsSource)
+        openSource = [self] {
+            if (self && self->m_OpenFragmentsSource) self->m_OpenFragmentsSource();
+        };
     m_UpGradeManagerWindow->SetSettings(
-        std::move(*settings), nullptr,
+        std::move(*settings), std::move(openSource),
         [](int id, int count) {
             ISuperManagerFragments* store = Fragments();
             return store && store->TrySpendFragments(id, count);
@@ -143,31 +148,36 @@ std::vector<SuperManagerCardSettings> SuperManagerScreensController::BuildCards(
     std::vector<SuperManagerCardSettings> cards;
     auto* supers = SuperManagersController::Instance();
     if (!supers || !supers->ManagersConfig()) return cards;
+    for (const SuperManagerConfig& config : supers->ManagersConfig()->Configs())
+        if (auto card = BuildCard(config.m_Id)) cards.push_back(std::move(*card));
+    return cards;
+}
+
+std::optional<SuperManagerCardSettings> SuperManagerScreensController::BuildCard(int id) {
+    auto* supers = SuperManagersController::Instance();
+    const SuperManagerConfig* found = supers ? supers->FindConfigById(id) : nullptr;
+    auto manager = found ? supers->GetSuperManager(id) : nullptr;
+    if (!manager) return std::nullopt;
+    const SuperManagerConfig& config = *found;
     ISuperManagerFragments* fragments = Fragments();
     auto* gems = ContinentCurrencyController::Instance();
     engine::Ref<SuperManagerScreensController> self(this);
-    for (const SuperManagerConfig& config : supers->ManagersConfig()->Configs()) {
-        auto manager = supers->GetSuperManager(config.m_Id);
-        if (!manager) continue;
-        const SuperManagerData& data = *manager->Data();
-        const int stars = data.Stars();
-        std::vector<std::string> passives;
-        for (const auto& boost : manager->BoostsHolder().BoostConfigs())
-            if (boost.m_Level <= stars) passives.push_back(supers->GetPassiveBoostIcon(boost.m_TypeBoost));
-        bool canLevel = false;
-        if (manager->IsBuy() && gems && data.Level() < SuperManagerConstant::MaxLevel)
-            if (auto price = supers->GetUpdatePrice(data.Level(), data.Rarity())) canLevel = gems->CanBuy(price->Value, price->Type);
-        const int id = config.m_Id;
-        cards.emplace_back(
-            supers->GetIcon(id),
-            [self, id] {
-                if (self) self->ShowUpGradeManagerWindow(id);
-            },
-            config.m_ProductionGroup, config.m_Rarity, std::move(passives), data.Level(), stars, config.m_ManagerName, manager->IsBuy(), canLevel, false,
-            config.m_inOffer, supers->GetMiniIcon(&data), fragments ? fragments->GetFragments(id) : 0,
-            manager->IsBuy() ? SuperManagerConstant::FragmentsForNextStar(stars) : SuperManagerConstant::FragmentsToUnlock, supers->GetCloseIcon(&data));
-    }
-    return cards;
+    const SuperManagerData& data = *manager->Data();
+    const int stars = data.Stars();
+    std::vector<std::string> passives;
+    for (const auto& boost : manager->BoostsHolder().BoostConfigs())
+        if (boost.m_Level <= stars) passives.push_back(supers->GetPassiveBoostIcon(boost.m_TypeBoost));
+    bool canLevel = false;
+    if (manager->IsBuy() && gems && data.Level() < SuperManagerConstant::MaxLevel)
+        if (auto price = supers->GetUpdatePrice(data.Level(), data.Rarity())) canLevel = gems->CanBuy(price->Value, price->Type);
+    return SuperManagerCardSettings(
+        supers->GetIcon(id),
+        [self, id] {
+            if (self) self->ShowUpGradeManagerWindow(id);
+        },
+        config.m_ProductionGroup, config.m_Rarity, std::move(passives), data.Level(), stars, config.m_ManagerName, manager->IsBuy(), canLevel, false,
+        config.m_inOffer, supers->GetMiniIcon(&data), fragments ? fragments->GetFragments(id) : 0,
+        manager->IsBuy() ? SuperManagerConstant::FragmentsForNextStar(stars) : SuperManagerConstant::FragmentsToUnlock, supers->GetCloseIcon(&data));
 }
 
 void SuperManagerScreensController::UpdateCollection() {
@@ -190,8 +200,24 @@ void SuperManagerScreensController::CheckNewManagers() {
     ShowNextReveal();
 }
 
+void SuperManagerScreensController::ShowReveals(std::function<void()> done) {
+    m_Releasing = true;
+    m_RevealsDone = std::move(done);
+    ShowNextReveal();
+}
+
+void SuperManagerScreensController::FinishReveals() {
+    if (!m_Releasing) return;
+    m_Releasing = false;
+    auto done = std::move(m_RevealsDone);
+    m_RevealsDone = nullptr;
+    if (done) done();
+}
+
 void SuperManagerScreensController::ShowNextReveal() {
-    if (m_Revealing || m_Reveals.empty() || !m_UnlockSuperManagerAnimation) return;
+    if (m_Revealing) return;
+    if (!m_Releasing && m_HoldReveals && m_HoldReveals()) return;
+    if (m_Reveals.empty() || !m_UnlockSuperManagerAnimation) return FinishReveals();
     auto* supers = SuperManagersController::Instance();
     const int id = m_Reveals.front();
     m_Reveals.pop_front();

@@ -4,6 +4,7 @@
 // and the reveal of every manager that joins the collection, one after another.
 #include <deque>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -30,6 +31,13 @@ public:
     // Shown only while the feature is on.
     engine::Ref<engine::GameObject> m_HudButton;
 
+    // Where fragments come from (the briefcases); without it the upgrade window offers no way
+    // to get them.
+    std::function<void()> m_OpenFragmentsSource;
+    // While it answers true newcomers wait in the queue: the briefcase window presents them
+    // after its opening has been shown.
+    std::function<bool()> m_HoldReveals;
+
     // A level was bought in the upgrade window.
     engine::Event<> OnLevelUp;
 
@@ -46,6 +54,11 @@ public:
     void LevelUp();
     void ViewShortage(const GemsShortagePopupSettings& settings);
     std::vector<SuperManagerCardSettings> BuildCards();
+    // The card of one manager; none for an id the table does not know.
+    std::optional<SuperManagerCardSettings> BuildCard(int id);
+    // Presents every waiting newcomer, one after another, then runs `done` once (at once when
+    // none is waiting).
+    void ShowReveals(std::function<void()> done);
     // Reveals the managers owned now that were not before, one after another.
     void CheckNewManagers();
     std::size_t PendingReveals() const { return m_Reveals.size(); }
@@ -56,6 +69,7 @@ protected:
 
 private:
     void ShowNextReveal();
+    void FinishReveals();
     void UpdateCollection();
 
     std::unique_ptr<UpGradeManagerSettingsConfigurator> m_Configurator;
@@ -63,6 +77,9 @@ private:
     std::set<int> m_KnownOwned;
     std::deque<int> m_Reveals;
     bool m_Revealing = false;
+    // Set by ShowReveals until the queue has been presented.
+    bool m_Releasing = false;
+    std::function<void()> m_RevealsDone;
     std::vector<engine::Subscription> m_Subscriptions;
 };
 

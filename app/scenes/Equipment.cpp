@@ -1,0 +1,42 @@
+#include "scenes/Equipment.h"
+
+#include "scenes/GameSceneParts.h"
+
+#include "equipment/Briefcases/BriefcaseConfigParser.h"
+#include "equipment/Briefcases/BriefcaseController.h"
+#include "equipment/Briefcases/BriefcaseRandomizer.h"
+#include "equipment/Briefcases/BriefcaseRandomizersContainer.h"
+#include "equipment/Briefcases/BriefcaseZedoRandomizer.h"
+#include "equipment/FragmentsBriefcaseController.h"
+#include "equipment/NewManagerObserver.h"
+#include "equipment/Rewards/BriefcaseFragmentsCollector.h"
+#include "equipment/Rewards/FragmentsBriefcaseRewardViewConfigurator.h"
+#include "equipment/Rewards/SuperManagerFragmentRewardViewConfigurator.h"
+#include "equipment/Rewards/SuperManagerFragmentsCollector.h"
+#include "equipment/SuperManagerFragmentController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Engine.h"
+#include "screens/Briefcases/BriefcaseScreensPrefab.h"
+#include "screens/SuperManagers/SuperManagerScreensController.h"
+
+namespace game::scenes {
+
+void EquipmentGameScene(engine::Scene&, GameSceneParts& parts) {
+    using engine::GameObject;
+    GameObject::Create("FragmentsBriefcaseController")->AddComponent<FragmentsBriefcaseController>();
+    auto* fragments = GameObject::Create("SuperManagerFragmentController")->AddComponent<SuperManagerFragmentController>();
+    fragments->m_DeveloperManagerId = 3;
+    GameObject::Create("NewManagerObserver")->AddComponent<NewManagerObserver>();
+    GameObject::Create("BriefcaseController")->AddComponent<BriefcaseController>();
+    // The fragment and token rewards of the shared reward model.
+    GameObject* rewards = GameObject::Create("EquipmentRewards");
+    rewards->AddComponent<SuperManagerFragmentsCollector>();
+    rewards->AddComponent<BriefcaseFragmentsCollector>();
+    rewards->AddComponent<SuperManagerFragmentRewardViewConfigurator>();
+    rewards->AddComponent<FragmentsBriefcaseRewardViewConfigurator>();
+    // The briefcase windows, opened from the HUD and from the super managers' windows.
+    auto* superManagerScreens = engine::Engine::Get().FindObjectOfType<SuperManagerScreensController>();
+    BriefcaseScreensPrefab::BuildHudButton(parts.hudCanvas, BriefcaseScreensPrefab::Build(parts.windowsRoot, superManagerScreens));
+}
+
+}  // namespace game::scenes

@@ -1,0 +1,20 @@
+#include "equipment/EquipmentAnalytics.h"
+
+#include "core/Hollin/Beans.h"
+#include "platform/services/IAnalyticEvents.h"
+
+namespace {
+void Send(const std::string& name, const nlohmann::json& parameters) {
+    if (auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>()) analytics->LogEvent(name, parameters, services::AnalyticType::ProductAnalytics);
+}
+}  // namespace
+
+void EquipmentAnalytics::SendGetFragments(int id, int count, const std::string& source) {
+    Send("GetFragment", {{"Amount", count}, {"Source", source}, {"SuperId", id}});
+}
+
+void EquipmentAnalytics::SendGetToken(const std::string& key, int count, const std::string& source) {
+    Send("GetToken", {{"Amount", count}, {"Source", source}, {"Rary", key}});
+}
+
+void EquipmentAnalytics::SendOpenBriefcase(int count, const std::string& id) { Send("OpenDiplomat", {{"Try", count}, {"Source", id}}); }

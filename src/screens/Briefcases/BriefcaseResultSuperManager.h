@@ -1,0 +1,29 @@
+#pragma once
+// One slot of the briefcase results: the fragment picture with its amount, and the card of
+// the super manager it belongs to.
+#include "platform/engine/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "screens/Briefcases/ResultAnimationInfo.h"
+#include "screens/SuperManagers/SuperManagerCards.h"
+
+class BriefcaseResultSuperManager final : public engine::Component {
+public:
+    // ---- set in the scene ----
+    engine::Ref<ui::Image> m_Fragment;
+    engine::Ref<ui::Text> m_Text;
+    engine::Ref<engine::GameObject> m_FragmentCounter;
+    engine::Ref<SuperManagerCardWithPieces> m_SuperManagerView;
+    engine::Vector3 m_LocalPosition{}, m_LocalPositionManager{};
+
+    // Shows that result; the settings must outlive the slot's use of them.
+    void Set(const ResultAnimationInfo& info);
+    // Fragment shown at home and full size with its amount; the card at home, scale 0.
+    void Reset();
+    // Takes where the fragment and the card stand now as their homes.
+    void SetLocalPosition();
+    int ManagerId() const { return m_ManagerId; }
+
+private:
+    int m_ManagerId = -1;
+};
