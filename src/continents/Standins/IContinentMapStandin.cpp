@@ -1,0 +1,18 @@
+#include "continents/Standins/IContinentMapStandin.h"
+
+#include "platform/engine/Log.h"
+#include "world/Locations/LocationsController.h"
+
+void IContinentMapStandin::CompleteLocation() {
+    auto* locations = LocationsController::Instance();
+    if (!locations) {
+        engine::Debug::LogError("IContinentMapStandin >> no locations controller, the mine stays");
+        return;
+    }
+    locations->SetLocation(LocationKey(Island::Island1, Location::Location1));
+}
+
+void IContinentMapStandin::CompleteLocationWithConfirm(std::function<void()> callback) {
+    CompleteLocation();
+    if (callback) callback();
+}
