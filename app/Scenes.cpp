@@ -95,6 +95,7 @@
 #include "world/Locations/StartLocationsViewLoadRequester.h"
 #include "world/Prestige/PrestigeController.h"
 #include "world/Rewards/RewardsWiring.h"
+#include "scenes/Continents.h"
 
 namespace game {
 
@@ -315,6 +316,7 @@ void BuildGameControllers(engine::Scene&) {
     CardsScreensPrefab::BuildWindow(windows.root);
     CardsScreensPrefab::BuildHudButton(hud.canvas);
     SuperManagerScreensPrefab::BuildHudButton(hud.canvas, SuperManagerScreensPrefab::Build(windows.root));
+    scenes::BuildContinentsGame(windows.root, hud.canvas);
 }
 }  // namespace
 

@@ -5,6 +5,10 @@
 #include "ContinentTestSupport.h"
 #include "EngineFixture.h"
 #include "continents/ContinentTasksDataController.h"
+#include "platform/engine/Files.h"
+
+#include <filesystem>
+#include <set>
 
 using namespace continents_tests;
 
@@ -225,6 +229,40 @@ TEST_F(ContinentRecordsTest, AMalformedTableIsRefusedAndBadTitlesAreNamed) {
     EXPECT_TRUE(m_Log.Contains("ContinentTasks table 2: \"RewardsCount\" 9 is outside 0..3, read as 3"));
     EXPECT_TRUE(m_Log.Contains("\"IslandCurrency\" \"Nowhere\" is no island"));
     EXPECT_TRUE(m_Log.Contains("task_type \"Digging\" is no task type"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContinentRecordsTest, TheShippedTableGivesEveryContinentMineAPlayableChain) {
+    auto text = engine::ReadWholeFile(std::filesystem::path(GAME_ASSETS_DIR) / "Configs/ContinentTasks.csv");
+    ASSERT_TRUE(text);
+    auto table = Parse(*text);
+    ASSERT_TRUE(table);
+    ASSERT_FALSE(table->MineTasksConfigs().empty());
+    std::set<LocationKey> keys;
+    int number = 0;
+    for (const auto& mine : table->MineTasksConfigs()) {
+        SCOPED_TRACE(mine.GetLocationKey().ToString());
+        EXPECT_EQ(mine.MineIndex(), ++number);
+        EXPECT_TRUE(IsContinent(mine.GetLocationKey().island));
+        EXPECT_TRUE(keys.insert(mine.GetLocationKey()).second);
+        ASSERT_FALSE(mine.Tasks().empty());
+        for (const auto& task : mine.Tasks()) {
+            EXPECT_FALSE(task.Rewards().empty());
+            if (task.GetTaskType() == TaskType::Shaft) {
+                EXPECT_GE(task.LineIndex(), 1);
+                EXPECT_LE(task.LineIndex(), 30);
+            }
+            EXPECT_TRUE(task.IsMax() || task.Level() > 0);
+        }
+        // Blue gems on every continent, and the continent's own gem from its island on.
+        ASSERT_TRUE(mine.SumAllRewards()[0]);
+        const int own = static_cast<int>(mine.GetLocationKey().island) - static_cast<int>(Island::Continent1);
+        EXPECT_TRUE(mine.SumAllRewards()[static_cast<std::size_t>(own)]);
+    }
+    EXPECT_TRUE(m_Log.Errors().empty());
 }
 
 }  // namespace
