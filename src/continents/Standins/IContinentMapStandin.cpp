@@ -1,5 +1,7 @@
 #include "continents/Standins/IContinentMapStandin.h"
 
+#include "continents/IContinentTaskBoostersHandler.h"
+#include "core/Hollin/Beans.h"
 #include "platform/engine/Log.h"
 #include "world/Locations/LocationsController.h"
 
@@ -9,6 +11,8 @@ void IContinentMapStandin::CompleteLocation() {
         engine::Debug::LogError("IContinentMapStandin >> no locations controller, the mine stays");
         return;
     }
+    // A finished mine spends one use of its boosters, as handing it back does.
+    if (auto* boosters = Hollin::Beans::Find<IContinentTaskBoostersHandler>()) boosters->CompleteLocation(locations->CurrentKey());
     locations->SetLocation(LocationKey(Island::Island1, Location::Location1));
 }
 

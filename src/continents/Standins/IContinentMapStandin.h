@@ -1,7 +1,7 @@
 #pragma once
 // Replaced by the continent map controller once it is built. Until then a finished mine is
-// handed back by sending the player to the first island's first mine; start counts and the
-// time spent are not tracked.
+// handed back by spending a use of its boosters and sending the player to the first island's
+// first mine; start counts and the time spent are not tracked.
 #include "continents/IContinentMap.h"
 #include "core/Hollin/ClassInfo.h"
 
