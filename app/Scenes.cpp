@@ -5,6 +5,7 @@
 #include "core/SceneStart/GameScenes.h"
 #include "data/Localization/LocalizeMain.h"
 #include "scenes/Content.h"
+#include "scenes/Continents.h"
 #include "scenes/Core.h"
 #include "scenes/Data.h"
 #include "scenes/DesktopServices.h"
@@ -46,6 +47,7 @@ void BuildGameScene(engine::Scene& scene) {
     scenes::UiGameScene(scene, parts);
     scenes::ScreensGameScene(scene, parts);
     scenes::EquipmentGameScene(scene, parts);
+    scenes::ContinentsGameScene(scene, parts);
     scenes::ServicesGameScene(scene, parts);
 }
 }  // namespace

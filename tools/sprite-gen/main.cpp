@@ -578,12 +578,41 @@ void AddSuperManagerSprites(std::vector<Sprite>& s) {
                  }});
 }
 
+// The continent tasks: the mine icons by how deep the continent's mines go, the task-info
+// button of the HUD and the tick of a finished task.
+void AddContinentSprites(std::vector<Sprite>& s) {
+    const Rgba gem{70, 150, 235};
+    const Rgba stone{130, 112, 98};
+    for (int depth = 0; depth < 4; ++depth)
+        s.push_back({"Icons/MineIcons/" + std::to_string(depth), 128, 128, [=](Canvas& c) {
+                         OutlinedRoundRect(c, 4, 4, 120, 120, 22, Rgba{232, 214, 180}, 4);
+                         OutlinedPolygon(c, {{14, 108}, {52, 30}, {70, 58}, {84, 40}, {114, 108}}, Shade(stone, 1.0f - 0.1f * static_cast<float>(depth)), 4);
+                         OutlinedRoundRect(c, 50, 76, 28, 32, 12, Rgba{50, 36, 30}, 3);
+                         for (int g = 0; g <= depth; ++g) {
+                             const float cx = 30 + 22 * static_cast<float>(g);
+                             OutlinedPolygon(c, {{cx, 18}, {cx + 9, 27}, {cx, 38}, {cx - 9, 27}}, Shade(gem, 1.0f + 0.08f * static_cast<float>(g)), 3);
+                         }
+                     }});
+    s.push_back({"continent_tasks_button", 96, 96, [=](Canvas& c) {
+                     OutlinedRoundRect(c, 2, 2, 92, 92, 20, Rgba{60, 140, 200}, 4);
+                     OutlinedRoundRect(c, 22, 16, 52, 64, 6, kWhite, 3);
+                     for (int line = 0; line < 3; ++line) c.Fill(RoundRect(32, 30 + 16.f * static_cast<float>(line), 32, 6, 3), kOutline);
+                     OutlinedPolygon(c, {{66, 58}, {75, 67}, {66, 80}, {57, 67}}, gem, 3);
+                 }});
+    s.push_back({"continent_task_done", 64, 64, [](Canvas& c) {
+                     OutlinedEllipse(c, 32, 32, 29, 29, Rgba{80, 180, 70}, 4);
+                     OutlinedPolygon(c, {{16, 32}, {22, 26}, {29, 34}, {44, 18}, {50, 24}, {29, 46}}, kWhite, 3);
+                 }});
+    s.push_back({"continent_task_line", 640, 120, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 636, 116, 18, Rgba{245, 236, 214}, 4); }});
+}
+
 std::vector<Sprite> AllSprites() {
     std::vector<Sprite> s;
     AddUpgradeWindowSprites(s);
     AddResearchSprites(s);
     AddCardsWindowSprites(s);
     AddSuperManagerSprites(s);
+    AddContinentSprites(s);
     // The rock of a shaft: a brown block with darker stones.
     s.push_back({"shaft_rock", 256, 128, [](Canvas& c) {
                      c.Fill(RoundRect(0, 0, 256, 128, 0), kRock);

@@ -93,6 +93,9 @@ TEST_F(RewardModelTest, EveryTypeStringBuildsItsRewardAndTheCollectedOnesChangeO
         {{"equipment", "Rare", "Helmet", ""}, "EquipmentReward Helmet Rare", std::nullopt},
         {{"reagent", "shop", "Ore", "5"}, "ReagentsReward Ore shop x5", std::nullopt},
         {{"continentTasksBooster", "Continent2", "2", "3"}, "ContinentTaskBoosterReward Continent2 - Location1 x2 for 3", std::nullopt},
+        {{"continentTasksBooster", "{Island:Continent2|Location:Location4}", "5", "1"}, "ContinentTaskBoosterReward Continent2 - Location4 x5 for 1",
+         std::nullopt},
+        {{"continentTasksBooster", "{Island:Continent3}", "2", "1"}, "ContinentTaskBoosterReward Continent3 - Location1 x2 for 1", std::nullopt},
         {{"AdvertisingTicket", "", "", "3"}, "AdvertisingTicket x3", std::nullopt},
         {{"SuperManagerFragment", "Briefcase", "5", "10"}, "SuperManagerFragmentReward 5 x10 from Briefcase", std::nullopt},
         {{"FragmentsBriefcase", "Shop", "Zedo", "20"}, "FragmentsBriefcaseReward Zedo x20 from Shop", std::nullopt},
@@ -182,6 +185,9 @@ TEST_F(RewardModelTest, BadRowsAreRefusedNamingTheirRowAndCreditNothing) {
         {{"battle_pass_point", "", "", "5"}, "battle pass is empty"},
         {{"AdvertisingTicket", "", "", "99999999999"}, "amount \"99999999999\" is too large"},
         {{"continentTasksBooster", "Island1", "2", "1"}, "Island1 is not a continent"},
+        {{"continentTasksBooster", "{Location:Location3}", "2", "1"}, "Island1 is not a continent"},
+        {{"continentTasksBooster", "{Island:Continent1|Location:Location99}", "2", "1"}, "\"Location99\" names no location"},
+        {{"continentTasksBooster", "{Island:Continent1|Location}", "2", "1"}, "the mine cell is malformed"},
     };
     auto before = std::make_pair(Soft(Island::Island1), Hard());
     int row = 0;

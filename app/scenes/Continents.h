@@ -1,0 +1,13 @@
+#pragma once
+// What the continent mines add to the game scene.
+namespace engine {
+class Scene;
+}
+
+namespace game::scenes {
+struct GameSceneParts;
+
+// The continent task controllers, their windows on the windows' root and the task-info button
+// on the HUD.
+void ContinentsGameScene(engine::Scene& scene, GameSceneParts& parts);
+}  // namespace game::scenes

@@ -1,0 +1,94 @@
+#pragma once
+// Listeners of the production events of the location in play. Each subscribes in Start (once,
+// however often started), unsubscribes in Stop, and runs its callback when its event fires.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "continents/ITaskLines.h"
+#include "platform/engine/Event.h"
+
+class ILocationChangeListener {
+public:
+    virtual ~ILocationChangeListener() = default;
+    virtual void Start() = 0;
+    virtual void Stop() = 0;
+};
+
+class ILocationChangeService {
+public:
+    virtual ~ILocationChangeService() = default;
+    virtual void Start() = 0;
+    virtual void Stop() = 0;
+};
+
+// The listener family's common part: the callback, the log text and the subscription.
+class LocationChangeListener : public ILocationChangeListener {
+public:
+    void Stop() override { m_Subscription.reset(); }
+
+protected:
+    LocationChangeListener(std::function<void()> callback, std::string logText) : m_Callback(std::move(callback)), m_LogText(std::move(logText)) {}
+    void Fire() const;
+
+    std::optional<engine::Subscription> m_Subscription;
+
+private:
+    std::function<void()> m_Callback;
+    std::string m_LogText;
+};
+
+// A new shaft is bought.
+class ShaftLocationChangeListener final : public LocationChangeListener {
+public:
+    ShaftLocationChangeListener(ITaskLines& lines, std::function<void()> callback)
+        : LocationChangeListener(std::move(callback), "ShaftLocationChangeListener >> collect shaft points "), m_Lines(lines) {}
+    void Start() override;
+
+private:
+    ITaskLines& m_Lines;
+};
+
+// A shaft is upgraded.
+class UpgradeShaftLocationChangeListener final : public LocationChangeListener {
+public:
+    UpgradeShaftLocationChangeListener(ITaskLines& lines, std::function<void()> callback) : LocationChangeListener(std::move(callback), ""), m_Lines(lines) {}
+    void Start() override;
+
+private:
+    ITaskLines& m_Lines;
+};
+
+// The lift is upgraded.
+class UpgradeLiftLocationChangeListener final : public LocationChangeListener {
+public:
+    UpgradeLiftLocationChangeListener(ITaskLines& lines, std::function<void()> callback) : LocationChangeListener(std::move(callback), ""), m_Lines(lines) {}
+    void Start() override;
+
+private:
+    ITaskLines& m_Lines;
+};
+
+// The warehouse is upgraded.
+class UpgradeTradeLocationChangeListener final : public LocationChangeListener {
+public:
+    UpgradeTradeLocationChangeListener(ITaskLines& lines, std::function<void()> callback) : LocationChangeListener(std::move(callback), ""), m_Lines(lines) {}
+    void Start() override;
+
+private:
+    ITaskLines& m_Lines;
+};
+
+// Starts and stops its listeners together, in list order.
+class LocationChangeService final : public ILocationChangeService {
+public:
+    explicit LocationChangeService(std::vector<std::unique_ptr<ILocationChangeListener>> listeners) : m_PointsCollectors(std::move(listeners)) {}
+    void Start() override;
+    void Stop() override;
+
+private:
+    std::vector<std::unique_ptr<ILocationChangeListener>> m_PointsCollectors;
+};
