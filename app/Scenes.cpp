@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "LocationsInternetChecker.h"
+#include "scenes/Shop.h"
 
 #include "content/InternetChecker.h"
 #include "content/bundles/AssetBundleController.h"
@@ -81,7 +82,6 @@
 #include "platform/services/Standins/RewardedAdsStandin.h"
 #include "platform/services/Standins/UrlOpenerStandin.h"
 #include "services/ServicesScenePrefab.h"
-#include "platform/services/Standins/StorePurchasesStandin.h"
 #include "world/Blockers/BlockerPrefab.h"
 #include "world/Currency/ContinentCurrencyController.h"
 #include "world/Currency/EventCurrencyController.h"
@@ -110,7 +110,6 @@ private:
     engine::Subscription m_Provided;
 };
 using RewardedAdsHolder = StandinHolder<services::IRewardedAds, services::RewardedAdsStandin>;
-using StorePurchasesHolder = StandinHolder<services::IStorePurchases, services::StorePurchasesStandin>;
 
 // The desktop's notification schedule file and address opener, for the game scene.
 class PlayerServicesHolder final : public engine::Component {
@@ -233,7 +232,6 @@ void BuildGameControllers(engine::Scene&) {
     GameObject::Create("RewardMaster")->AddComponent<RewardMaster>();
     GameObject::Create("RewardedAds")->AddComponent<RewardedAdsHolder>();
     GameObject::Create("PlayerServices")->AddComponent<PlayerServicesHolder>();
-    GameObject::Create("StorePurchases")->AddComponent<StorePurchasesHolder>();
     // Ahead of the wallets, so that a save pass writes the passive-time stamps before the
     // balances they were paid into.
     GameObject::Create("LocationsController")->AddComponent<LocationsController>();
@@ -326,6 +324,7 @@ void RegisterScenes() {
     content.start.push_back(BuildContentServices);
     content.start.push_back(BuildStartServices);
     content.game.push_back(BuildGameControllers);
+    content.game.push_back(scenes::BuildShopGame);
     Scenes::RegisterGameScenes(std::move(content));
 }
 

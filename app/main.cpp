@@ -27,6 +27,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
+#include "platform/services/Desktop/SandboxStore.h"
 #include "platform/services/LanguageInfo.h"
 #include "core/SceneStart/GameSceneStartManager.h"
 #include "production/Locations.h"
@@ -280,6 +281,7 @@ int main(int argc, char** argv) {
         using Content::Settings::ServerSettings;
         ServerSettings::Set(options.server.empty() ? ServerSettings::Load(engine::Application::PersistentDataPath() / ServerSettings::FileName)
                                                    : ServerSettings::ForServer(options.server));
+        if (auto answer = services::SandboxStore::ParseAnswer(options.store)) services::SandboxStore::SetDefaultAnswer(*answer);
 
         if (!options.headless) {
 #ifdef GAME_HAS_FRONTEND
