@@ -287,7 +287,10 @@ int main(int argc, char** argv) {
 #ifdef GAME_HAS_FRONTEND
             std::string why;
             if (auto frontEnd = game::FrontEndLoader::Create(&why)) {
-                if (frontEnd->Open(540, 960)) return RunWindow(options, *frontEnd);
+                if (frontEnd->Open(540, 960)) {
+                    if (options.store.empty()) services::SandboxStore::SetDefaultAnswer(services::SandboxStore::Answer::Ask);
+                    return RunWindow(options, *frontEnd);
+                }
                 std::fprintf(stderr, "mine: no window can be opened here; running headless\n");
             } else {
                 std::fprintf(stderr, "mine: %s; running headless\n", why.c_str());

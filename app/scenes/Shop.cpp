@@ -4,6 +4,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/Desktop/SandboxStore.h"
+#include "platform/services/Desktop/SandboxStoreSheet.h"
 #include "shop/Cohort/CohortConfigParser.h"
 #include "shop/Cohort/CohortController.h"
 #include "shop/ShopController.h"
@@ -14,11 +15,15 @@
 namespace game::scenes {
 
 namespace {
-// The desktop's sandbox store, for as long as the game scene lives.
+// The desktop's sandbox store, and its confirm sheet in a window, for as long as the game
+// scene lives.
 class SandboxStoreHolder final : public engine::Component {
 protected:
     void Awake() override {
         m_Store = std::make_unique<services::SandboxStore>();
+        // A player is there to answer: the store asks on its sheet.
+        if (services::SandboxStore::DefaultAnswer() == services::SandboxStore::Answer::Ask)
+            services::SandboxStoreSheet::Create(m_Store.get(), GetGameObject());
         m_Provided = Hollin::Beans::Provide<services::IStorePurchases>(m_Store.get());
     }
     void OnDestroy() override {

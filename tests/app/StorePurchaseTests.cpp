@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "EngineFixture.h"
+#include "UiDriver.h"
 #include "Scenes.h"
 #include "core/BigIntegerWrapper.h"
 #include "data/Controllers/DataLoading/DataController.h"
@@ -10,6 +12,9 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/Desktop/SandboxStore.h"
+#include "platform/services/Desktop/SandboxStoreSheet.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "shop/Cohort/CohortController.h"
 #include "shop/StorePurchasesController.h"
 #include "world/Currency/HardCurrencyController.h"
@@ -64,4 +69,39 @@ TEST_F(StorePurchaseGameTest, APurchaseIsGivenAndSavedAndOneCutOffByAKillIsGiven
     KillAndStartAgain();
     EXPECT_EQ(Hard(), (start + 1600).ToString());
     EXPECT_EQ(engine::Engine::Get().FindObjectOfType<Сohort::CohortController>()->GetCohort(), 2);
+}
+
+TEST_F(StorePurchaseGameTest, InAWindowThePlayerConfirmsOrCancelsOnTheStoresSheet) {
+    services::SandboxStore::SetDefaultAnswer(services::SandboxStore::Answer::Ask);
+    StartTheGame();
+    services::SandboxStore::SetDefaultAnswer(services::SandboxStore::Answer::Grant);
+    const Utility::Datas::BigIntegerWrapper start(*HardCurrencyController::Instance()->CurrencyValue());
+    auto* purchases = engine::Engine::Get().FindObjectOfType<StorePurchasesController>();
+    auto* sheet = engine::Engine::Get().FindObjectOfType<services::SandboxStoreSheet>();
+    ASSERT_TRUE(purchases && sheet);
+    EXPECT_FALSE(sheet->IsShown());
+
+    std::vector<services::PurchaseOutcome> outcomes;
+    const auto buy = [&] {
+        purchases->Buy(IAppType::HardCurrencyPack0, [&](services::PurchaseOutcome o) { outcomes.push_back(o); });
+        Frames(2);
+    };
+    buy();
+    ASSERT_TRUE(sheet->IsShown());
+    EXPECT_EQ(sheet->PriceText()->GetText(), "$0.99");
+    EXPECT_EQ(sheet->ProductText()->GetText(), "com.idlemine.game.hard_currency_pack0");
+    EXPECT_TRUE(outcomes.empty()) << "no answer before the player's";
+    // The sheet takes every tap: the counter under it is not reached.
+    ASSERT_TRUE(testing_support::UiDriver::Click(sheet->CancelButton()));
+    Frames(2);
+    EXPECT_FALSE(sheet->IsShown());
+    EXPECT_EQ(outcomes, std::vector<services::PurchaseOutcome>{services::PurchaseOutcome::Cancelled});
+    EXPECT_EQ(Hard(), start.ToString());
+
+    buy();
+    ASSERT_TRUE(testing_support::UiDriver::Click(sheet->ConfirmButton()));
+    Frames(2);
+    EXPECT_EQ(outcomes.back(), services::PurchaseOutcome::Granted);
+    EXPECT_EQ(Hard(), (start + 80).ToString());
+    EXPECT_FALSE(sheet->IsShown());
 }
