@@ -57,7 +57,15 @@ void ShopController::Init() {
     }
     if (!m_ConstantsConfig) engine::Debug::LogError("ShopController >>> constants config is null");
     ValidateDataOnInit();
-    CheckBestOffer();
+    TryCheckBestOffer();
+}
+
+void ShopController::TryCheckBestOffer() {
+    try {
+        CheckBestOffer();
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("ShopController >>> no best offer: ") + e.what());
+    }
 }
 
 void ShopController::ValidateDataOnInit() {
@@ -76,11 +84,7 @@ void ShopController::ValidateDataOnInit() {
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("Error в ValidateLocationOffer ") + e.what());
     }
-    try {
-        CheckBestOffer();
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("ShopController >>> CheckBestOffer: ") + e.what());
-    }
+    TryCheckBestOffer();
 }
 
 bool ShopController::ValidateMine() const {
@@ -137,7 +141,7 @@ void ShopController::ArmSuperOffer() {
                 s->enable = true;
                 s->enabled_time = RefTimer(SevenDays);
             }
-            CheckBestOffer();
+            TryCheckBestOffer();
         });
 }
 
@@ -175,13 +179,13 @@ void ShopController::ListenLocationChange(const LocationKey& key) {
     if (m_WatchLocation2 && key.location == Location::Location2 && l2 && !l2->enabled_time) {
         l2->enable = true;
         l2->enabled_time = RefTimer(TwoDays);
-        CheckBestOffer();
+        TryCheckBestOffer();
     }
     if (m_WatchLocation3 && key.location == Location::Location3 && l3 && !l3->enabled_time) {
         l3->enable = true;
         l3->enabled_time = RefTimer(TwoDays);
         if (l2) l2->enable = false;
-        CheckBestOffer();
+        TryCheckBestOffer();
     }
 }
 
@@ -240,7 +244,8 @@ void ShopController::ListenInappBought(ShopPackType type) {
         default: break;
     }
     m_OnForceSave.Invoke();
-    CheckBestOffer();
+    // The pack is given: a fault in another pack's contents must not undo that.
+    TryCheckBestOffer();
 }
 
 void ShopController::ListenRewardPeek(ShopPackType type) {

@@ -72,6 +72,7 @@ public:
     const ShopData& Data() const { return data; }
     ShopData& MutableData() { return data; }
     bool ValidateMine() const;
+    // Throws OfferBigConfig::MissingConfig for an offered pack without contents.
     void CheckBestOffer();
     const OfferConfig* BestOffer() const { return m_BestOffer; }
 
@@ -94,6 +95,8 @@ private:
     void ValidateSuperOffer();
     void ValidateLocationOffer();
     void ArmSuperOffer();
+    // CheckBestOffer, a configuration fault logged.
+    void TryCheckBestOffer();
     void ListenMineAdded();
     void ListenLocationChange(const LocationKey& key);
 

@@ -45,6 +45,10 @@ void StorePurchasesController::Start() {
     m_Store->SetDeliveryHandler([this](const services::StorePurchase& purchase) { Deliver(purchase); });
 }
 
+void StorePurchasesController::OnDestroy() {
+    if (m_Store && Hollin::Beans::Find<services::IStorePurchases>() == m_Store) m_Store->SetDeliveryHandler({});
+}
+
 void StorePurchasesController::RegisterShopDeliveries() {
     for (const auto& [product, pack] : kShopPacks)
         if (!m_Deliveries.contains(product))

@@ -50,6 +50,10 @@ public:
 
     engine::Event<const IAppConfig&>& OnPurchaseCompleted() override { return m_OnPurchaseCompleted; }
 
+protected:
+    // The store may outlive the scene's controllers: it must not call back into this one.
+    void OnDestroy() override;
+
 private:
     void Deliver(const services::StorePurchase& purchase);
     const IAppsConfig& Catalogue() const;

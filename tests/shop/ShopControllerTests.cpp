@@ -204,3 +204,15 @@ TEST_F(ShopTest, TheRecordKeepsChestsAndGivenPurchasesAndAnOlderOneLoads) {
     EXPECT_TRUE(shop->x2ActiveFlag());
     EXPECT_EQ(shop->GetStoredRewardsCount(RewardRef(RewardType::Chest, 0)), 2);
 }
+
+TEST_F(ShopTest, PackContentsThatAreMissingAreLoggedAndTheShopStillStarts) {
+    for (int i = 0; i < 6; ++i) mines.AddShaft();
+    offers = std::make_shared<OfferBigConfig>();
+    m_Log.Clear();
+    ASSERT_NO_THROW(StartRun());
+    EXPECT_TRUE(m_Log.Contains("ShopController >>> no best offer"));
+    EXPECT_EQ(shop->BestOffer(), nullptr);
+    EXPECT_THROW(shop->ListenInappBought(ShopPackType::x2All), OfferBigConfig::MissingConfig);
+    EXPECT_TRUE(wallet->granted.empty());
+    EXPECT_EQ(Pack(ShopPackType::x2All).buy_count, 0);
+}
