@@ -5,12 +5,25 @@
 
 #include "ShopTestSupport.h"
 #include "core/Timer/DateTime.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "data/ConstantsBalance/ConstantsConfig.h"
+#include "data/ConstantsBalance/ConstantsParser.h"
 
 using shop_tests::ShopTest;
 
 namespace {
 
 constexpr double kDay = 86400;
+
+// Hands out the constants table it was given.
+class FakeConfigs final : public Common::ConfigsProviding::IConfigsProvider {
+public:
+    Utility::Datas::Result<std::shared_ptr<Common::ConfigsProviding::IConfig>> TryGetConfig(const std::type_info& type) override {
+        if (type != typeid(ConstantsBalance::ConstantsConfig) || !constants) return {};
+        return {true, constants};
+    }
+    std::shared_ptr<Common::ConfigsProviding::IConfig> constants;
+};
 
 std::vector<ShopPackType> Offered(const ShopController& shop) {
     std::vector<ShopPackType> on;
@@ -122,6 +135,19 @@ TEST_F(ShopTest, ADeliveryBoughtAgainAddsItsCollectionsToWhatIsLeft) {
     shop->ListenRewardPeek(ShopPackType::SuperOffer1);
     shop->ListenRewardPeek(ShopPackType::Delivery1);  // not bought
     EXPECT_TRUE(wallet->granted.empty());
+}
+
+TEST_F(ShopTest, TheShaftsNeededAreANamedConstant) {
+    FakeConfigs configs;
+    ConstantsBalance::ConstantsParser parser;
+    configs.constants = parser.TryParse("##Header{Title:2|Columns:3|Start:4}!##,\nConstants{BalanceVersion:1},\nName,Value\nShopOffersMinShaftForEnable,3\n").Value;
+    ASSERT_TRUE(configs.constants);
+    auto entry = Hollin::Beans::Provide<Common::ConfigsProviding::IConfigsProvider>(&configs);
+    StartRun();
+    for (int i = 0; i < 2; ++i) mines.AddShaft();
+    EXPECT_FALSE(Pack(ShopPackType::Delivery1).enable);
+    mines.AddShaft();
+    EXPECT_TRUE(Pack(ShopPackType::Delivery1).enable);
 }
 
 TEST_F(ShopTest, TheDeliveriesTakeTurnsOnTheirTimersAtEachStart) {

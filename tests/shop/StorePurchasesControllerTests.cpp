@@ -168,7 +168,8 @@ TEST_F(StorePurchasesTest, AnUnknownProductIsRefusedAndOneNobodyGivesYetWaitsWit
     EXPECT_TRUE(delivered.empty());
     // New transactions go on from the ledger's count.
     Buy(IAppType::HardCurrencyPack1);
-    EXPECT_EQ(shop->Data().given_purchases, std::vector<std::string>{"sandbox-9"});
+    ASSERT_EQ(shop->Data().given_purchases.size(), 1u);
+    EXPECT_EQ(shop->Data().given_purchases[0].rfind("sandbox-9-", 0), 0u) << shop->Data().given_purchases[0];
 }
 
 TEST_F(StorePurchasesTest, PricesAreTheStoresTextsReadAsNumbers) {

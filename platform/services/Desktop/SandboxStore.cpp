@@ -1,11 +1,13 @@
 #include "platform/services/Desktop/SandboxStore.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
@@ -110,7 +112,9 @@ void SandboxStore::AnswerQuestion(bool confirm) {
 void SandboxStore::Resolve(PurchaseOutcome outcome) {
     if (!m_Request) return;
     if (outcome == PurchaseOutcome::Granted) {
-        StorePurchase purchase{"sandbox-" + std::to_string(m_NextTransaction++), m_Request->productId};
+        // The time keeps ids apart from those of a ledger that was lost.
+        const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(engine::Clock::Get().Now().time_since_epoch()).count();
+        StorePurchase purchase{"sandbox-" + std::to_string(m_NextTransaction++) + "-" + std::to_string(millis), m_Request->productId};
         m_Pending.push_back(purchase);
         if (!WriteLedger()) {
             // A grant the store could not keep could be lost to a kill: it is not made.

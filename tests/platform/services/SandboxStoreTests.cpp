@@ -96,31 +96,50 @@ TEST_F(SandboxStoreTest, TheSheetAsksAndASecondRequestMeanwhileFails) {
     EXPECT_FALSE(store->OpenQuestion());
     Frames(1);
     EXPECT_EQ(outcomes.back(), PurchaseOutcome::Granted);
-    EXPECT_EQ(handed, std::vector<std::string>{"coins/sandbox-1"});
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].rfind("coins/sandbox-1-", 0), 0u) << handed[0];
 }
 
 TEST_F(SandboxStoreTest, AGrantStaysInTheLedgerUntilFinishedAndIsHandedOverAgainAfterARestart) {
     Buy("gems");
     Frames(1);
-    ASSERT_EQ(handed, std::vector<std::string>{"gems/sandbox-1"});
+    ASSERT_EQ(store->PendingPurchases().size(), 1u);
+    const std::string first = store->PendingPurchases()[0].transactionId;
+    EXPECT_EQ(handed, std::vector<std::string>{"gems/" + first});
     Frames(2);
     EXPECT_EQ(handed.size(), 1u) << "handed over once per run";
 
     Open();
     Frames(1);
-    EXPECT_EQ(handed, (std::vector<std::string>{"gems/sandbox-1", "gems/sandbox-1"}));
-    store->FinishPurchase("sandbox-1");
-    store->FinishPurchase("sandbox-1");
-    EXPECT_TRUE(m_Log.Contains("no pending purchase sandbox-1 to finish"));
+    EXPECT_EQ(handed, (std::vector<std::string>{"gems/" + first, "gems/" + first}));
+    store->FinishPurchase(first);
+    store->FinishPurchase(first);
+    EXPECT_TRUE(m_Log.Contains("no pending purchase " + first + " to finish"));
     Buy("coins");
     Frames(1);
-    EXPECT_EQ(handed.back(), "coins/sandbox-2");
+    ASSERT_EQ(store->PendingPurchases().size(), 1u);
+    const std::string second = store->PendingPurchases()[0].transactionId;
+    EXPECT_NE(second, first);
+    EXPECT_EQ(handed.back(), "coins/" + second);
 
-    store->FinishPurchase("sandbox-2");
+    store->FinishPurchase(second);
     Open();
     Frames(1);
     EXPECT_EQ(handed.size(), 3u);
     EXPECT_TRUE(store->PendingPurchases().empty());
+}
+
+TEST_F(SandboxStoreTest, ALostLedgerNeverRepeatsATransaction) {
+    Buy("gems");
+    Frames(1);
+    const std::string first = store->PendingPurchases().at(0).transactionId;
+    store.reset();
+    std::filesystem::remove(Ledger());
+    m_Clock->Advance(1);
+    Open();
+    Buy("gems");
+    Frames(1);
+    EXPECT_NE(store->PendingPurchases().at(0).transactionId, first);
 }
 
 TEST_F(SandboxStoreTest, ABrokenLedgerIsMovedAsideNotOverwritten) {
