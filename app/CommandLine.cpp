@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/settings/ServerSettings.h"
+#include "platform/services/Desktop/SandboxStore.h"
 #include "platform/services/LanguageInfo.h"
 
 namespace game {
@@ -70,6 +71,10 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
         ->check([](const std::string& code) { return services::LanguageInfo::Normalize(code).empty() ? "not a language code: " + code : ""; });
     app.add_option("--server", options.server, "Backend for every server (geo-IP, bundles, live-ops, game); else servers.json or offline")
         ->check([](const std::string& url) { return Content::Settings::ServerSettings::IsAddress(url) ? "" : "not an http or https address: " + url; });
+    app.add_option("--store", options.store, "How the sandbox store answers purchases: grant, fail or cancel (default: headless grants, a window asks)")
+        ->check([](const std::string& answer) {
+            return services::SandboxStore::ParseAnswer(answer) ? "" : "--store accepts grant, fail or cancel, not '" + answer + "'";
+        });
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

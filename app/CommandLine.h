@@ -20,6 +20,9 @@ struct Options {
     std::string screenshot;
     std::string language;
     std::string server;
+    // How the sandbox store answers purchases: "grant", "fail" or "cancel"; empty: headless
+    // grants, a window asks the player.
+    std::string store;
 };
 
 // Fills `options` from the command line. Nothing when the game is to run; otherwise the exit

@@ -15,6 +15,7 @@
 #include "scenes/Progression.h"
 #include "scenes/Screens.h"
 #include "scenes/Services.h"
+#include "scenes/Shop.h"
 #include "scenes/SuperManagers.h"
 #include "scenes/Tutorial.h"
 #include "scenes/Ui.h"
@@ -58,6 +59,7 @@ void RegisterScenes() {
     Scenes::SceneContent content;
     content.start.push_back(BuildStartScene);
     content.game.push_back(BuildGameScene);
+    content.game.push_back(scenes::ShopGameScene);
     content.game.push_back(scenes::BuildTutorialGameScene);
     Scenes::RegisterGameScenes(std::move(content));
 }

@@ -28,6 +28,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
+#include "platform/services/Desktop/SandboxStore.h"
 #include "platform/services/LanguageInfo.h"
 #include "core/SceneStart/GameSceneStartManager.h"
 #include "production/Locations.h"
@@ -284,12 +285,16 @@ int main(int argc, char** argv) {
         using Content::Settings::ServerSettings;
         ServerSettings::Set(options.server.empty() ? ServerSettings::Load(engine::Application::PersistentDataPath() / ServerSettings::FileName)
                                                    : ServerSettings::ForServer(options.server));
+        if (auto answer = services::SandboxStore::ParseAnswer(options.store)) services::SandboxStore::SetDefaultAnswer(*answer);
 
         if (!options.headless) {
 #ifdef GAME_HAS_FRONTEND
             std::string why;
             if (auto frontEnd = game::FrontEndLoader::Create(&why)) {
-                if (frontEnd->Open(540, 960)) return RunWindow(options, *frontEnd);
+                if (frontEnd->Open(540, 960)) {
+                    if (options.store.empty()) services::SandboxStore::SetDefaultAnswer(services::SandboxStore::Answer::Ask);
+                    return RunWindow(options, *frontEnd);
+                }
                 std::fprintf(stderr, "mine: no window can be opened here; running headless\n");
             } else {
                 std::fprintf(stderr, "mine: %s; running headless\n", why.c_str());

@@ -9,7 +9,6 @@
 #include "platform/services/Desktop/ScheduleFileNotifications.h"
 #include "platform/services/Desktop/XdgUrlOpener.h"
 #include "platform/services/Standins/RewardedAdsStandin.h"
-#include "platform/services/Standins/StorePurchasesStandin.h"
 #include "scenes/GameSceneParts.h"
 
 namespace game::scenes {
@@ -26,7 +25,6 @@ private:
     engine::Subscription m_Provided;
 };
 using RewardedAdsHolder = ServiceHolder<services::IRewardedAds, services::RewardedAdsStandin>;
-using StorePurchasesHolder = ServiceHolder<services::IStorePurchases, services::StorePurchasesStandin>;
 
 // The desktop's notification schedule file and address opener, for the game scene.
 class PlayerServicesHolder final : public engine::Component {
@@ -47,7 +45,6 @@ void DesktopServicesGameScene(engine::Scene&, GameSceneParts&) {
     using engine::GameObject;
     GameObject::Create("RewardedAds")->AddComponent<RewardedAdsHolder>();
     GameObject::Create("PlayerServices")->AddComponent<PlayerServicesHolder>();
-    GameObject::Create("StorePurchases")->AddComponent<StorePurchasesHolder>();
 }
 
 }  // namespace game::scenes

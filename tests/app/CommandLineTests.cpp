@@ -83,7 +83,7 @@ TEST(CommandLineTest, SensibleNumbersAreTaken) {
 
 TEST(CommandLineTest, OtherMistakesAreOneLineToo) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--assets", "/no/such/folder"}, {"--no-such-option"},
-                                                 {"--seconds"}, {"--language", "??"}}) {
+                                                 {"--seconds"}, {"--language", "??"}, {"--store", "maybe"}}) {
         SCOPED_TRACE(args[0]);
         const Outcome outcome = Parse(args);
         EXPECT_EQ(outcome.exitCode, 2);
@@ -91,4 +91,13 @@ TEST(CommandLineTest, OtherMistakesAreOneLineToo) {
         EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
     }
     EXPECT_EQ(Parse({"--help"}).exitCode, 0);
+}
+
+TEST(CommandLineTest, TheStoreAnswersAsTold) {
+    for (const char* answer : {"grant", "fail", "cancel"}) {
+        const Outcome outcome = Parse({"--store", answer});
+        EXPECT_FALSE(outcome.exitCode) << outcome.err;
+        EXPECT_EQ(outcome.options.store, answer);
+    }
+    EXPECT_NE(Parse({"--store", "maybe"}).err.find("grant, fail or cancel"), std::string::npos);
 }

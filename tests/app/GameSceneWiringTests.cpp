@@ -17,6 +17,8 @@
 #include "platform/services/IRewardedAds.h"
 #include "platform/services/IStorePurchases.h"
 #include "production/ProductionMaster.h"
+#include "production/Services/IShopDoublers.h"
+#include "shop/ShopController.h"
 #include "progression/Cards/CardsController.h"
 #include "progression/Cards/ICardsWindow.h"
 #include "screens/Cards/CardsWindow.h"
@@ -76,9 +78,10 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
         "IAdsBonusController <- IAdsBonusControllerStandin",
         "IAdsBonusSpeedUp <- IAdsBonusSpeedUpStandin",
         "IEquipmentEffectController <- IEquipmentEffectControllerStandin",
-        "IShopDoublers <- IShopDoublersStandin",
     };
     EXPECT_EQ(standins, expected);
+    // Production's income doublers and the reward master's chests come from the shop.
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IShopDoublers)), std::type_index(typeid(ShopController)));
     // Production's super-manager bonuses come from the effect engine.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IEffectSuperManagersController)), std::type_index(typeid(EffectSuperManagersController)));
     // It starts with the super managers and reads its value table.

@@ -4,4 +4,3 @@
 #include "production/Standins/IAdsBonusControllerStandin.h"
 #include "production/Standins/IAdsBonusSpeedUpStandin.h"
 #include "production/Standins/IEquipmentEffectControllerStandin.h"
-#include "production/Standins/IShopDoublersStandin.h"

@@ -99,7 +99,7 @@ DataController::Pass DataController::TakeSnapshots() {
     return pass;
 }
 
-void DataController::WritePass(const Pass& pass) {
+bool DataController::WritePass(const Pass& pass) {
     std::lock_guard lock(m_Locker);
     std::vector<SavePassWriter::Record> records;
     records.reserve(pass.jobs.size());
@@ -113,20 +113,21 @@ void DataController::WritePass(const Pass& pass) {
     bool dropped = false;
     if (!PassWriter().Write(pass.serial, records, &error, &dropped)) {
         engine::Debug::LogError("DataController.SaveAll >>> not saved: " + error);
-        return;
+        return false;
     }
     if (dropped) {
         engine::Debug::Log("DataController >>> save pass " + std::to_string(pass.serial) + " dropped, a newer one is written");
-        return;
+        return true;
     }
     if (failed.empty()) engine::Debug::Log("DataController >>> Save All, pass " + std::to_string(pass.serial));
     else engine::Debug::LogError("DataController.SaveAll >>> not saved: " + failed);
+    return failed.empty();
 }
 
-void DataController::SaveAll() {
-    if (m_DataControllers.empty()) return;
+bool DataController::SaveAll() {
+    if (m_DataControllers.empty()) return false;
     if (!m_DataPathBuilder) m_DataPathBuilder = &m_DefaultPathBuilder;
-    WritePass(TakeSnapshots());
+    return WritePass(TakeSnapshots());
 }
 
 void DataController::StartWorkerPass(bool forced) {

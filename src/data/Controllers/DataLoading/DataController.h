@@ -51,7 +51,8 @@ public:
     void SetDataPathBuilder(IDataPathBuilder* builder) { m_DataPathBuilder = builder; }
 
     // One save pass on the calling (main) thread; waits for a running worker pass first.
-    void SaveAll();
+    // True when every record reached the disk.
+    bool SaveAll();
     std::unique_ptr<Data> GetSave(std::string_view controllerTypeName);
     void DeleteData(std::string_view controllerTypeName);
     std::unique_ptr<Data> Load(std::string_view controllerTypeName) override;
@@ -83,7 +84,7 @@ private:
     };
 
     Pass TakeSnapshots();
-    void WritePass(const Pass& pass);
+    bool WritePass(const Pass& pass);
     void StartWorkerPass(bool forced);
     void OnForceSaveRequested();
     void LoadAll();

@@ -1,0 +1,51 @@
+#include "scenes/Shop.h"
+
+#include "core/Hollin/Beans.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/services/Desktop/SandboxStore.h"
+#include "platform/services/Desktop/SandboxStoreSheet.h"
+#include "shop/Cohort/CohortConfigParser.h"
+#include "shop/Cohort/CohortController.h"
+#include "shop/ShopController.h"
+#include "shop/ShopOfferRewardCollector.h"
+#include "shop/ChestRewardCollector.h"
+#include "shop/StorePurchasesController.h"
+
+namespace game::scenes {
+
+namespace {
+// The desktop's sandbox store, and its confirm sheet in a window, for as long as the game
+// scene lives.
+class SandboxStoreHolder final : public engine::Component {
+protected:
+    void Awake() override {
+        m_Store = std::make_unique<services::SandboxStore>();
+        // A player is there to answer: the store asks on its sheet.
+        if (services::SandboxStore::DefaultAnswer() == services::SandboxStore::Answer::Ask)
+            services::SandboxStoreSheet::Create(m_Store.get(), GetGameObject());
+        m_Provided = Hollin::Beans::Provide<services::IStorePurchases>(m_Store.get());
+    }
+    void OnDestroy() override {
+        m_Provided = {};
+        m_Store.reset();
+    }
+
+private:
+    std::unique_ptr<services::SandboxStore> m_Store;
+    engine::Subscription m_Provided;
+};
+}  // namespace
+
+void ShopGameScene(engine::Scene&) {
+    using engine::GameObject;
+    GameObject::Create("StorePurchases")->AddComponent<SandboxStoreHolder>();
+    GameObject* shop = GameObject::Create("ShopController");
+    shop->AddComponent<ShopController>();
+    shop->AddComponent<StorePurchasesController>();
+    shop->AddComponent<ShopOfferRewardCollector>();
+    shop->AddComponent<ChestRewardCollector>();
+    GameObject::Create("CohortController")->AddComponent<Сohort::CohortController>();
+}
+
+}  // namespace game::scenes

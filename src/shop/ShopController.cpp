@@ -1,0 +1,334 @@
+#include "shop/ShopController.h"
+
+#include <exception>
+
+#include "core/DebugExtension.h"
+#include "core/Hollin/Beans.h"
+#include "core/Timer/DateTime.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "data/ConstantsBalance/ConstantsConfig.h"
+#include "platform/engine/Log.h"
+#include "production/IMinesState.h"
+#include "production/Services/IPrestigeController.h"
+#include "ui/Hud/HudWindows.h"
+#include "ui/Hud/IShopWindow.h"
+#include "world/Blockers/BlockController.h"
+#include "world/Locations/LocationsController.h"
+#include "world/Rewards/RewardMaster.h"
+
+namespace {
+
+constexpr LocationKey kTargetLocation{Island::Island1, Location::Location1};
+
+bool Between1And29(int peeks) { return peeks >= 1 && peeks <= 29; }
+
+// Seconds since the timer's end; negative while it runs.
+double SecondsSinceEnd(const RefTimer& timer) { return SpanToSeconds(DeviceClock::Now() - timer.EndTime()); }
+
+}  // namespace
+
+void ShopController::Load(std::unique_ptr<::Data> record) {
+    auto* shop = dynamic_cast<ShopData*>(record.get());
+    if (record && !shop) DebugExtension::LogError(*this, std::string("unexpected record ") + record->RecordTypeName() + ", defaults used");
+    if (shop) data = *shop;
+    else data = ShopData();
+}
+
+MasterFSM::OperationStatus ShopController::PreInit() {
+    Preload();
+    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+}
+
+MasterFSM::OperationStatus ShopController::Initing() {
+    Init();
+    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+}
+
+const OfferBigConfig& ShopController::Offers() {
+    if (!offers_config) offers_config = OfferBigConfig::LoadBuiltIn();
+    return *offers_config;
+}
+
+void ShopController::Init() {
+    m_ConstantsConfig.reset();
+    if (auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>()) {
+        auto result = provider->TryGetConfig<ConstantsBalance::ConstantsConfig>();
+        if (result.Success) m_ConstantsConfig = result.Value;
+    }
+    if (!m_ConstantsConfig) engine::Debug::LogError("ShopController >>> constants config is null");
+    ValidateDataOnInit();
+    TryCheckBestOffer();
+}
+
+void ShopController::TryCheckBestOffer() {
+    try {
+        CheckBestOffer();
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("ShopController >>> no best offer: ") + e.what());
+    }
+}
+
+void ShopController::ValidateDataOnInit() {
+    try {
+        ValidateDelivery();
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("Ошибка в ValidateDelivery ") + e.what());
+    }
+    try {
+        ValidateSuperOffer();
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("Ошибка в ValidateSuperOffer ") + e.what());
+    }
+    try {
+        ValidateLocationOffer();
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("Error в ValidateLocationOffer ") + e.what());
+    }
+    TryCheckBestOffer();
+}
+
+bool ShopController::ValidateMine() const {
+    if (auto* prestige = Hollin::Beans::Find<IPrestigeController>())
+        if (prestige->FindPrestigeLevel(kTargetLocation).value_or(0) > 0) return true;
+    const int needed = m_ConstantsConfig ? m_ConstantsConfig->GetValue<int>(MinShaftConstant, DefaultMinShafts) : DefaultMinShafts;
+    auto* mines = Hollin::Beans::Find<IMinesState>();
+    return mines && mines->GetCountOpenShaftInMine(kTargetLocation) >= needed;
+}
+
+void ShopController::ValidateDelivery() {
+    PackData* d1 = data.GetPack(ShopPackType::Delivery1);
+    PackData* d2 = data.GetPack(ShopPackType::Delivery2);
+    if (!d1 || !d2) return;
+    if (!ValidateMine()) {
+        m_MineAdded = {};
+        if (auto* mines = Hollin::Beans::Find<IMinesState>()) m_MineAdded = mines->OnMineAdded().Subscribe([this](int) { ListenMineAdded(); });
+        return;
+    }
+    if (d1->enabled_time) {
+        if (d1->enabled_time->IsCompleted() && !Between1And29(d1->peeks_left)) {
+            d1->enabled_time.reset();
+            d1->enable = false;
+            d2->enable = true;
+            d2->enabled_time = RefTimer(ThreeDays);
+        }
+        // A bought delivery with collections left keeps them after its 30 days.
+        return;
+    }
+    if (d2->enabled_time && d2->enabled_time->IsCompleted() && !Between1And29(d2->peeks_left)) {
+        d2->enable = false;
+        if (SecondsSinceEnd(*d2->enabled_time) > ThreeDays) {
+            d2->enabled_time.reset();
+            d1->enable = true;
+            d1->enabled_time = RefTimer(ThreeDays);
+        }
+    }
+}
+
+void ShopController::ListenMineAdded() {
+    if (!ValidateMine()) return;
+    m_MineAdded = {};
+    if (PackData* d1 = data.GetPack(ShopPackType::Delivery1)) {
+        d1->enable = true;
+        d1->enabled_time = RefTimer(ThreeDays);
+    }
+}
+
+void ShopController::ArmSuperOffer() {
+    m_BlockRemoving = {};
+    if (auto* blocks = Hollin::Beans::Find<BlockController>())
+        m_BlockRemoving = blocks->OnBlockStartRemoving.Subscribe([this] {
+            if (PackData* s = data.GetPack(ShopPackType::SuperOffer1)) {
+                s->enable = true;
+                s->enabled_time = RefTimer(SevenDays);
+            }
+            TryCheckBestOffer();
+        });
+}
+
+void ShopController::ValidateSuperOffer() {
+    PackData* s = data.GetPack(ShopPackType::SuperOffer1);
+    if (!s) return;
+    if (!s->enabled_time) return ArmSuperOffer();
+    if (!s->enabled_time->IsCompleted()) return;
+    if (s->enable) {
+        s->enable = false;
+        return;
+    }
+    if (!s->last_buy_date) return;
+    const double sinceBuy = SpanToSeconds(DeviceClock::Now() - s->last_buy_date->Data());
+    if (sinceBuy > SevenDays && (s->buy_count >= 1 || SecondsSinceEnd(*s->enabled_time) > SevenDays)) ArmSuperOffer();
+}
+
+void ShopController::ValidateLocationOffer() {
+    PackData* l2 = data.GetPack(ShopPackType::LocationOffer2);
+    PackData* l3 = data.GetPack(ShopPackType::LocationOffer3);
+    for (PackData* pack : {l2, l3})
+        if (pack && pack->enable && pack->enabled_time && pack->enabled_time->IsCompleted()) pack->enable = false;
+    m_WatchLocation2 = l2 && !l2->enable && !l2->enabled_time;
+    m_WatchLocation3 = l3 && !l3->enable && !l3->enabled_time;
+    m_LocationChange = {};
+    if (!m_WatchLocation2 && !m_WatchLocation3) return;
+    if (auto* locations = Hollin::Beans::Find<LocationsController>())
+        m_LocationChange = locations->OnLocationChange().Subscribe([this](LocationKey key) { ListenLocationChange(key); });
+}
+
+void ShopController::ListenLocationChange(const LocationKey& key) {
+    if (key.island != Island::Island1) return;
+    PackData* l2 = data.GetPack(ShopPackType::LocationOffer2);
+    PackData* l3 = data.GetPack(ShopPackType::LocationOffer3);
+    if (m_WatchLocation2 && key.location == Location::Location2 && l2 && !l2->enabled_time) {
+        l2->enable = true;
+        l2->enabled_time = RefTimer(TwoDays);
+        TryCheckBestOffer();
+    }
+    if (m_WatchLocation3 && key.location == Location::Location3 && l3 && !l3->enabled_time) {
+        l3->enable = true;
+        l3->enabled_time = RefTimer(TwoDays);
+        if (l2) l2->enable = false;
+        TryCheckBestOffer();
+    }
+}
+
+void ShopController::ShowWindowAt(ShopTabs tab) { HudWindows::ShopAt(static_cast<ShopTab>(tab)); }
+
+void ShopController::GrantRewards(const OfferConfig& config) {
+    auto* master = RewardMaster::Instance();
+    if (!master) {
+        engine::Debug::LogError("ShopController >>> no reward master: the rewards of " + ToString(config.type) + " are not granted");
+        return;
+    }
+    for (const RewardNode& node : config.rewards) master->AddReward(node.Reward(), node.Count(), true);
+}
+
+void ShopController::ListenInappBought(ShopPackType type) {
+    PackData* pack = data.GetPack(type);
+    if (!pack) return;
+    const OfferConfig& config = Offers().GetOfferConfig(type);
+    const bool deliveryRunning = pack->peek_state;
+    pack->buy_count += 1;
+    pack->last_buy_date = SerializedDateTime::Now();
+    GrantRewards(config);
+    const auto disable = [this](ShopPackType t) {
+        if (PackData* p = data.GetPack(t)) p->enable = false;
+    };
+    switch (type) {
+        case ShopPackType::x2Active:
+            disable(ShopPackType::x2Active);
+            disable(ShopPackType::x2All);
+            m_OnX2ActiveBoostBuy.Invoke();
+            break;
+        case ShopPackType::x2Passive:
+            disable(ShopPackType::x2Passive);
+            disable(ShopPackType::x2All);
+            m_OnX2PassiveBoostBuy.Invoke();
+            break;
+        case ShopPackType::x2All:
+            disable(ShopPackType::x2All);
+            disable(ShopPackType::x2Active);
+            disable(ShopPackType::x2Passive);
+            m_OnX2PassiveBoostBuy.Invoke();
+            m_OnX2ActiveBoostBuy.Invoke();
+            break;
+        case ShopPackType::Delivery1:
+        case ShopPackType::Delivery2:
+            // Each purchase sells a full run of daily collections: one bought while an earlier
+            // one still runs, or after it was used up, adds its own to what is left.
+            pack->peeks_left = (deliveryRunning ? std::max(0, pack->peeks_left) : 0) + DeliveryPeeks;
+            pack->peek_state = true;
+            pack->last_pick_date = SerializedDateTime::Now();
+            pack->enabled_time = RefTimer(ThirtyDays);
+            break;
+        case ShopPackType::SuperOffer1:
+        case ShopPackType::LocationOffer2:
+        case ShopPackType::LocationOffer3: pack->enable = false; break;
+        default: break;
+    }
+    m_OnForceSave.Invoke();
+    // The pack is given: a fault in another pack's contents must not undo that.
+    TryCheckBestOffer();
+}
+
+void ShopController::ListenRewardPeek(ShopPackType type) {
+    if (type != ShopPackType::Delivery1 && type != ShopPackType::Delivery2) return;
+    PackData* pack = data.GetPack(type);
+    if (!pack) return;
+    // Nothing is left to collect of a delivery not bought or used up.
+    if (!pack->peek_state || pack->peeks_left <= 0) {
+        engine::Debug::LogWarning("ShopController >> " + ToString(type) + ": no collection left");
+        return;
+    }
+    const OfferConfig& config = Offers().GetOfferConfig(type);
+    pack->peeks_left -= 1;
+    pack->last_pick_date = SerializedDateTime::Now();
+    GrantRewards(config);
+}
+
+bool ShopController::x2ActiveFlag() const {
+    const auto* active = data.GetPack(ShopPackType::x2Active);
+    return (active && active->buy_count > 0) || x2AllFlag();
+}
+
+bool ShopController::x2PassiveFlag() const {
+    const auto* passive = data.GetPack(ShopPackType::x2Passive);
+    return (passive && passive->buy_count > 0) || x2AllFlag();
+}
+
+bool ShopController::x2AllFlag() const {
+    const auto* all = data.GetPack(ShopPackType::x2All);
+    return all && all->buy_count > 0;
+}
+
+void ShopController::CheckBestOffer() {
+    if (!ValidateMine()) return;
+    m_BestOffer = nullptr;
+    int best = -1;
+    for (const PackData& pack : data.packs) {
+        if (!pack.enable) continue;
+        const OfferConfig& config = Offers().GetOfferConfig(pack.type);
+        if (config.priority != 0 && config.priority > best) {
+            m_BestOffer = &config;
+            best = config.priority;
+        }
+    }
+}
+
+void ShopController::AddReward(const RewardRef& reward, int amount, bool) {
+    if (reward.Type() != ::RewardType::Chest) throw std::invalid_argument("ShopController >>> not a chest: " + reward.ToString());
+    AddCheast(reward.ID(), amount);
+    engine::Debug::Log("Добавлен " + ToString(reward.Type()) + " " + std::to_string(amount) + " штук");
+}
+
+int ShopController::GetStoredRewardsCount(const RewardRef& reward) const {
+    if (reward.Type() != ::RewardType::Chest) throw std::invalid_argument("ShopController >>> not a chest: " + reward.ToString());
+    for (const auto& chest : data.cheasts)
+        if (chest.id == reward.ID()) return chest.amount;
+    return 0;
+}
+
+void ShopController::AddCheast(int id, int amount) {
+    for (auto& chest : data.cheasts)
+        if (chest.id == id) {
+            chest.amount += amount;
+            return;
+        }
+    data.cheasts.push_back({id, amount});
+}
+
+void ShopController::ResetPurchases() {
+    for (ShopPackType type : {ShopPackType::x2Active, ShopPackType::x2Passive, ShopPackType::x2All, ShopPackType::SuperOffer1,
+                              ShopPackType::LocationOffer2, ShopPackType::LocationOffer3})
+        if (PackData* pack = data.GetPack(type)) {
+            pack->enable = true;
+            pack->buy_count = 0;
+        }
+    m_OnX2ActiveBoostBuy.Invoke();
+    m_OnX2PassiveBoostBuy.Invoke();
+    m_OnX2PassiveBoostBuy.Invoke();
+    m_OnX2ActiveBoostBuy.Invoke();
+    for (ShopPackType type : {ShopPackType::Delivery1, ShopPackType::Delivery2})
+        if (PackData* pack = data.GetPack(type)) {
+            pack->peek_state = false;
+            pack->buy_count = 0;
+            pack->enabled_time = RefTimer(2);
+        }
+}

@@ -1,0 +1,118 @@
+#pragma once
+// The game scene's shop: the state of every shop pack (the income doublers, the two 30-day
+// daily deliveries that take turns, the 7-day super offer, the location offers), what a
+// granted pack does, the best offer for the HUD and the stored chests. Offers start only for
+// a player past the very beginning of the first mine (ValidateMine).
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/Controllers/SoloController.h"
+#include "core/Hollin/ClassInfo.h"
+#include "core/MasterFSM/MasterMachine.h"
+#include "data/ConstantsBalance/IConstantsConfig.h"
+#include "data/Controllers/DataLoading/SaveContracts.h"
+#include "platform/engine/Event.h"
+#include "production/LocationKeys.h"
+#include "production/Services/IShopDoublers.h"
+#include "shop/IShopListener.h"
+#include "shop/OfferBigConfig.h"
+#include "shop/ShopData.h"
+#include "shop/ShopTabs.h"
+#include "world/Rewards/IRewardController.h"
+
+class ShopController final : public SoloController<ShopController>,
+                             public MasterFSM::IControlEntity,
+                             public IDataController,
+                             public IForceSaveRequester,
+                             public IRewardController,
+                             public IShopDoublers {
+public:
+    static constexpr float ThreeDays = 259200;
+    static constexpr float SevenDays = 604800;
+    static constexpr float TwoDays = 172800;
+    static constexpr float ThirtyDays = 2592000;
+    static constexpr int DeliveryPeeks = 30;
+    static constexpr int DefaultMinShafts = 6;
+    static constexpr const char* MinShaftConstant = "ShopOffersMinShaftForEnable";
+
+    // The contents of the packs; the built-in asset unless one was set (tests).
+    std::shared_ptr<const OfferBigConfig> offers_config;
+
+    // Persistence.
+    int LoadOrder() const override { return 10; }
+    std::unique_ptr<::Data> GetSave() override { return data.Clone(); }
+    void Load(std::unique_ptr<::Data> record) override;
+    std::string_view DataTypeName() const override { return "ShopController"; }
+    std::string RecordTypeName() const override { return ShopData().RecordTypeName(); }
+    engine::Event<>& OnForceSave() override { return m_OnForceSave; }
+
+    // Start-up.
+    MasterFSM::OperationStatus PreInit() override;
+    MasterFSM::OperationStatus Initing() override;
+    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
+    void Init();
+
+    // Opens the shop window at `tab`.
+    void ShowWindowAt(ShopTabs tab);
+    // A pack was granted as a purchase: its rewards, then its effect, then a save.
+    void ListenInappBought(ShopPackType type);
+    // One daily collection of a bought delivery.
+    void ListenRewardPeek(ShopPackType type);
+
+    bool x2ActiveFlag() const override;
+    bool x2PassiveFlag() const override;
+    bool x2AllFlag() const;
+    // Raised when the permanent active-income doubling, or the passive one, becomes owned.
+    engine::Event<>& OnX2ActiveBoostBuy() override { return m_OnX2ActiveBoostBuy; }
+    engine::Event<>& OnX2PassiveBoostBuy() { return m_OnX2PassiveBoostBuy; }
+
+    PackData* GetPackData(ShopPackType type) { return data.GetPack(type); }
+    const ShopData& Data() const { return data; }
+    ShopData& MutableData() { return data; }
+    bool ValidateMine() const;
+    // Throws OfferBigConfig::MissingConfig for an offered pack without contents.
+    void CheckBestOffer();
+    const OfferConfig* BestOffer() const { return m_BestOffer; }
+
+    // Chests, the reward kind this controller handles on the older reward path.
+    ::RewardType GetRewardType() const override { return ::RewardType::Chest; }
+    void AddReward(const RewardRef& reward, int amount, bool needRefresh) override;
+    int GetStoredRewardsCount(const RewardRef& reward) const;
+    void AddCheast(int id, int amount);
+
+    // Developer panel: every pack on offer and unbought again.
+    void ResetPurchases();
+
+    void ValidateDataOnInit();
+
+private:
+    void Preload() { SetInstance(this); }
+    const OfferBigConfig& Offers();
+    void GrantRewards(const OfferConfig& config);
+    void ValidateDelivery();
+    void ValidateSuperOffer();
+    void ValidateLocationOffer();
+    void ArmSuperOffer();
+    // CheckBestOffer, a configuration fault logged.
+    void TryCheckBestOffer();
+    void ListenMineAdded();
+    void ListenLocationChange(const LocationKey& key);
+
+    ShopData data;
+    const OfferConfig* m_BestOffer = nullptr;
+    std::shared_ptr<ConstantsBalance::IConstantsConfig> m_ConstantsConfig;
+    engine::Event<> m_OnForceSave;
+    engine::Event<> m_OnX2ActiveBoostBuy;
+    engine::Event<> m_OnX2PassiveBoostBuy;
+    engine::Subscription m_MineAdded;
+    engine::Subscription m_BlockRemoving;
+    engine::Subscription m_LocationChange;
+    bool m_WatchLocation2 = false;
+    bool m_WatchLocation3 = false;
+};
+
+HOLLIN_CLASS(ShopController, .MonoController()
+                                 .Implements<MasterFSM::IControlEntity, IDataController, IForceSaveRequester, IRewardController, IShopDoublers>()
+                                 .Stage("GameScenePhase2", 5200));
