@@ -11,7 +11,7 @@
 #include "continents/ContinentTasksController.h"
 #include "core/TextLocalizer.h"
 #include "data/Localization/LocalizeMain.h"
-#include "platform/services/Standins/SoundPlayerStandin.h"
+#include "RecordingSoundPlayer.h"
 #include "platform/ui/Camera.h"
 #include "screens/Continents/ContinentScreensPrefab.h"
 #include "screens/Continents/ContinentTasksViewController.h"
@@ -79,7 +79,7 @@ protected:
 
     ui::Camera* m_Camera = nullptr;
     WindowSystemObjects m_Layer;
-    services::SoundPlayerStandin m_Sounds;
+    testing_support::RecordingSoundPlayer m_Sounds;
     windows_test::FakePanels m_Panels;
     std::vector<engine::Subscription> m_Provided;
     ContinentTasksViewController* m_View = nullptr;
