@@ -6,10 +6,6 @@
 #include "platform/engine/Log.h"
 #include "world/Rewards/ContinentTaskBoosterReward.h"
 
-namespace {
-const MasterFSM::OperationStatus kDone{MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
-}
-
 ContinentTaskBoostersHandler::ContinentTaskBoostersHandler() : m_Data(std::make_unique<ContinentTaskBoostersData>()) {}
 
 int ContinentTaskBoostersHandler::GetBoostForLocation(const LocationKey& key) const {
@@ -65,7 +61,7 @@ void ContinentTaskBoostersHandler::Load(std::unique_ptr<Data> data) {
 
 MasterFSM::OperationStatus ContinentTaskBoostersHandler::PreInit() {
     SetInstance(this);
-    return kDone;
+    return MasterFSM::kDone;
 }
-MasterFSM::OperationStatus ContinentTaskBoostersHandler::Initing() { return kDone; }
-MasterFSM::OperationStatus ContinentTaskBoostersHandler::PostInit() { return kDone; }
+MasterFSM::OperationStatus ContinentTaskBoostersHandler::Initing() { return MasterFSM::kDone; }
+MasterFSM::OperationStatus ContinentTaskBoostersHandler::PostInit() { return MasterFSM::kDone; }

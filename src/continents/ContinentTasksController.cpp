@@ -16,7 +16,6 @@
 #include "world/Rewards/IRewardCollectorsContainer.h"
 
 namespace {
-const MasterFSM::OperationStatus kDone{MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
 constexpr std::array<Island, 3> kTargetIslands{Island::Continent1, Island::Continent2, Island::Continent3};
 
 template <typename T>
@@ -271,7 +270,7 @@ void ContinentTasksController::CompleteTaskCheat() {
 
 MasterFSM::OperationStatus ContinentTasksController::PreInit() {
     SetInstance(this);
-    return kDone;
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus ContinentTasksController::Initing() {
@@ -289,10 +288,10 @@ MasterFSM::OperationStatus ContinentTasksController::Initing() {
     if (m_IsEnableTasks)
         if (auto* locations = LocationsController::Instance())
             m_LocationChangeSubscription.emplace(locations->OnLocationChange().Subscribe([this](LocationKey key) { LocationChange(key); }));
-    return kDone;
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus ContinentTasksController::PostInit() {
     if (m_IsEnableTasks) LocationChange(CurrentKey());
-    return kDone;
+    return MasterFSM::kDone;
 }

@@ -4,10 +4,6 @@
 
 #include "platform/engine/Log.h"
 
-namespace {
-const MasterFSM::OperationStatus kDone{MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
-}
-
 ContinentTasksDataController::ContinentTasksDataController() : m_Data(std::make_unique<ContinentTasksData>()) {}
 
 bool ContinentTasksDataController::IsCompleteAllTasks(const LocationKey& key) const {
@@ -58,7 +54,7 @@ void ContinentTasksDataController::Load(std::unique_ptr<Data> data) {
 
 MasterFSM::OperationStatus ContinentTasksDataController::PreInit() {
     SetInstance(this);
-    return kDone;
+    return MasterFSM::kDone;
 }
-MasterFSM::OperationStatus ContinentTasksDataController::Initing() { return kDone; }
-MasterFSM::OperationStatus ContinentTasksDataController::PostInit() { return kDone; }
+MasterFSM::OperationStatus ContinentTasksDataController::Initing() { return MasterFSM::kDone; }
+MasterFSM::OperationStatus ContinentTasksDataController::PostInit() { return MasterFSM::kDone; }

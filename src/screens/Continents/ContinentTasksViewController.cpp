@@ -11,21 +11,17 @@
 #include "supermanagers/SuperManagersController.h"
 #include "ui/Windows/WindowController.h"
 
-namespace {
-const MasterFSM::OperationStatus kDone{MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
-}
-
 MasterFSM::OperationStatus ContinentTasksViewController::PreInit() {
     SetInstance(this);
-    return kDone;
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus ContinentTasksViewController::Initing() {
     Init();
-    return kDone;
+    return MasterFSM::kDone;
 }
 
-MasterFSM::OperationStatus ContinentTasksViewController::PostInit() { return kDone; }
+MasterFSM::OperationStatus ContinentTasksViewController::PostInit() { return MasterFSM::kDone; }
 
 void ContinentTasksViewController::Init() {
     m_TasksViewSettingsConfigurator = std::make_unique<TasksViewSettingsConfigurator>(GameRewardViews());
