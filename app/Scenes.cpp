@@ -310,6 +310,7 @@ void BuildGameControllers(engine::Scene&) {
     ResearchScreensPrefab::BuildHudIndicators(hud.canvas);
     ReviewScreensPrefab::BuildWindow(windows.root);
     ServicesScenePrefab::Build(windows.root);
+    ServicesScenePrefab::BuildHud(hud.canvas);
     // Headless runs offer their own collector, which shadows this window.
     CollectMoneyScreensPrefab::Build(windows.root);
     CardsScreensPrefab::BuildWindow(windows.root);
