@@ -16,6 +16,7 @@
 #include "services/Server/PlayerIdController.h"
 #include "services/Server/ServerPostRequest.h"
 #include "services/Server/UserIdController.h"
+#include "services/Settings/SettingsController.h"
 #include "services/SupportMail/SupportMailController.h"
 #include "services/SupportMail/SupportMailScreensPrefab.h"
 
@@ -144,6 +145,9 @@ TEST_F(SupportMailTest, AFreshPlayerGetsAnIdentityKeepsItAndNeverLogsTheRestoreK
     EXPECT_EQ(Hollin::Beans::Find<ISupportPlayerId>()->PlayerId(), given["player_id"]);
     EXPECT_EQ(nlohmann::json::parse(m_Backend.LastBody(Backend::Mail)), (nlohmann::json{{"player_id", given["player_id"]}}));
     EXPECT_FALSE(m_Log.Contains(given["restore_key"].get<std::string>()));
+    // The settings' support letter names the player to the support desk.
+    auto* settings = engine::GameObject::Create("SettingsController")->AddComponent<SettingsController>();
+    EXPECT_TRUE(settings->BuildSupportMail().ends_with("UserID%3A%20" + given["player_id"].get<std::string>())) << settings->BuildSupportMail();
 
     // The next start without a save file takes the identity from the preferences.
     auto* again = engine::GameObject::Create("Again")->AddComponent<SupportMailController>();

@@ -1,6 +1,7 @@
 #include "services/SupportMail/SupportMailScreensPrefab.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/ui/RectTransform.h"
 #include "screens/Common/ScreenBuilder.h"
 #include "services/SupportMail/SupportMailController.h"
 
@@ -15,7 +16,12 @@ SupportMailController* SupportMailScreensPrefab::Build(engine::GameObject* windo
 
 void SupportMailScreensPrefab::BuildHudButton(engine::GameObject* hudCanvas) {
     if (!hudCanvas) return;
-    ui::Button* button = ScreenBuilder::HudButton("SupportMailButton", hudCanvas, "notify_button", {70, -654});
+    // In the right column, under the settings.
+    ui::Button* button = ScreenBuilder::HudButton("SupportMailButton", hudCanvas, "notify_button", {0, 0});
+    if (auto* rect = button->GetGameObject()->GetComponent<ui::RectTransform>()) {
+        rect->SetAnchors({1, 1}, {1, 1});
+        rect->SetAnchoredPosition({-70, -324});
+    }
     auto* mail = button->GetGameObject()->AddComponent<SupportMailButton>();
     mail->m_ButtonEntity = button;
     mail->m_Notify = ScreenBuilder::Picture("Notify", button->GetGameObject(), "notify_badge", {36, 36}, {34, 34}, false)->GetGameObject();
