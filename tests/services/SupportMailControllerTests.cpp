@@ -232,7 +232,8 @@ TEST_F(SupportMailTest, HostileRewardsAreRefusedAndTheRestOfTheLetterPays) {
     });
     const nlohmann::json items = nlohmann::json::array({{{"collection", "nosuchthing"}, {"item_id", 1}, {"amount", 2}},
                                                         {{"collection", "booster"}, {"item_id", 1}, {"amount", -3}}});
-    GiveLetters({Letter("H1", rewards, items)});
+    // The same letter twice in one reply pays once.
+    GiveLetters({Letter("H1", rewards, items), Letter("H1", Hard(1000))});
     NextMinute();
     Query(mail);
     const std::string start = HardBalance();
@@ -240,7 +241,9 @@ TEST_F(SupportMailTest, HostileRewardsAreRefusedAndTheRestOfTheLetterPays) {
     CollectAll();
     EXPECT_EQ(HardBalance(), std::to_string(std::stoi(start) + 7));
     EXPECT_GE(m_Log.Errors().size(), 10u);
-    EXPECT_TRUE(m_Log.Contains("has the amount -50"));
+    for (const char* refusal : {"has the amount -50", "has the amount 0", "reward \"hard_0\" names no island", "reward \"hard_8\" names no island",
+                                "reward \"hard_x\" names no island", "item \"booster\" 1 has the amount -3"})
+        EXPECT_TRUE(m_Log.Contains(refusal)) << refusal;
     EXPECT_TRUE(m_Log.Contains("reward \"hard_42\" names no island of the game"));
     EXPECT_TRUE(m_Log.Contains("diamonds"));
     EXPECT_TRUE(m_Log.Contains("nosuchthing"));
