@@ -210,11 +210,16 @@ TEST_F(SupportMailTest, ALetterPaysOnceAcrossAFailedSeenReportAndARestart) {
     restarted->m_SupportMailButton = Button();
     NextMinute();
     Start(restarted, std::move(saved));
-    ASSERT_TRUE(RunUntil([&] { return restarted->Record().m_GrantedLetters.empty() && !restarted->IsReporting(); }));
+    ASSERT_TRUE(RunUntil([&] { return m_Backend.Hits(Backend::MailSeen) == 3 && !restarted->IsReporting(); }));
     EXPECT_FALSE(ButtonShown());
     EXPECT_EQ(HardBalance(), std::to_string(std::stoi(start) + 25));
     EXPECT_EQ(nlohmann::json::parse(m_Backend.Letters(restarted->PlayerID()))[0]["m_View"], 1);
-    EXPECT_EQ(m_Backend.Hits(Backend::MailSeen), 3);
+    EXPECT_EQ(restarted->Record().m_GrantedLetters, std::vector<std::string>{"L1"});
+    // The server shows it seen now: the mark is no longer needed.
+    NextMinute();
+    Query(restarted);
+    EXPECT_TRUE(restarted->Record().m_GrantedLetters.empty());
+    EXPECT_EQ(HardBalance(), std::to_string(std::stoi(start) + 25));
 }
 
 TEST_F(SupportMailTest, HostileRewardsAreRefusedAndTheRestOfTheLetterPays) {
@@ -238,7 +243,11 @@ TEST_F(SupportMailTest, HostileRewardsAreRefusedAndTheRestOfTheLetterPays) {
     Query(mail);
     const std::string start = HardBalance();
     m_Log.Clear();
-    CollectAll();
+    ASSERT_TRUE(testing_support::UiDriver::Click(Button()->ButtonEntity()));
+    Settle();
+    ASSERT_TRUE(testing_support::UiDriver::Click(Window()->m_OkButton.Get()));
+    Settle();
+    EXPECT_FALSE(Visible(Window())) << "the copy of the letter was collected with it";
     EXPECT_EQ(HardBalance(), std::to_string(std::stoi(start) + 7));
     EXPECT_GE(m_Log.Errors().size(), 10u);
     for (const char* refusal : {"has the amount -50", "has the amount 0", "reward \"hard_0\" names no island", "reward \"hard_8\" names no island",

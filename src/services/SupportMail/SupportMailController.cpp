@@ -148,13 +148,21 @@ void SupportMailController::LoadInfoFromServer() {
             const auto before = letters.m_Letters.size();
             std::erase_if(letters.m_Letters, [](const PlayerRemoteDataMessage& letter) { return letter.m_id.empty(); });
             if (letters.m_Letters.size() != before) LogError("letters without an id are left out");
-            // Letters granted before (the server has not heard yet) are collected already.
+            // Letters granted before whose report the server has not taken are collected already;
+            // a granted letter the server shows seen, or no longer lists, is forgotten.
             bool owed = false;
             for (PlayerRemoteDataMessage& letter : letters.m_Letters)
                 if (!letter.IsWatched() && self->IsGranted(letter.m_id)) {
                     letter.SetIsWatched(1);
                     owed = true;
                 }
+            auto& granted = self->m_Data->m_GrantedLetters;
+            const auto granting = granted.size();
+            std::erase_if(granted, [&reply](const std::string& id) {
+                const auto& sent = reply->data.m_Letters;
+                return std::none_of(sent.begin(), sent.end(), [&id](const PlayerRemoteDataMessage& letter) { return letter.m_id == id && !letter.IsWatched(); });
+            });
+            if (granted.size() != granting) self->m_OnForceSave.Invoke();
             if (self->ValidateSupportMailButton(&letters)) self->AtInfoLoadedFromServer(std::move(letters));
             if (owed) self->SaveServerData();
         });
@@ -208,6 +216,9 @@ void SupportMailController::GetReward(PlayerRemoteDataMessage& letter) {
         m_OnForceSave.Invoke();
     }
     letter.SetIsWatched(1);
+    // The same letter sent twice is collected with its first copy.
+    for (PlayerRemoteDataMessage& copy : m_RemoteData.m_Letters)
+        if (copy.m_id == letter.m_id) copy.SetIsWatched(1);
     ValidateSupportMailButton(&m_RemoteData);
     SaveServerData();
 }
@@ -228,19 +239,10 @@ void SupportMailController::SaveServerData() {
     } else {
         ++m_ReportsInFlight;
         engine::Ref<SupportMailController> self(this);
-        const std::vector<std::string> reported = body.m_ids;
-        Server::ServerPostRequest::Post<WatchRequest>(&body, url, [self, reported](bool success) {
+        Server::ServerPostRequest::Post<WatchRequest>(&body, url, [self](bool success) {
             if (!self) return;
             Log("Upload watch request complete: " + Flag(success));
             --self->m_ReportsInFlight;
-            if (success) {
-                auto& granted = self->m_Data->m_GrantedLetters;
-                const auto before = granted.size();
-                std::erase_if(granted, [&reported](const std::string& id) {
-                    return std::find(reported.begin(), reported.end(), id) != reported.end();
-                });
-                if (granted.size() != before) self->m_OnForceSave.Invoke();
-            }
             if (self->m_ReportsInFlight == 0) self->SetButtonClickable(true);
         });
     }

@@ -3,8 +3,9 @@
 // it in its record and the local preferences), asks for the player's letters, shows the mail
 // button while one waits, grants a letter's rewards when the player collects it and reports the
 // collected letters as seen. A letter is granted once: its id is saved with the grant and kept
-// until the server has heard that it was seen, so neither a failed report nor a restart pays it
-// again. The restore key is a secret and never reaches the log.
+// until the server's letters show it seen (or no longer list it), so neither a failed report, a
+// reply that crossed the report, nor a restart pays it again. The restore key is a secret and
+// never reaches the log.
 #include <memory>
 #include <string>
 #include <vector>

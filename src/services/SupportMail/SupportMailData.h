@@ -1,6 +1,6 @@
 #pragma once
 // The player's identity at the game server, and the letters whose rewards were given while
-// the server has not yet heard that they were collected.
+// the server does not yet show them collected.
 #include <string>
 #include <vector>
 
@@ -19,7 +19,7 @@ public:
     std::string m_PlayerId;
     std::string m_UserName;
     std::string m_RestoreKey;  // a secret: never logged
-    // Letters granted and not yet reported seen; a letter listed here is never granted again.
+    // Letters granted that the server has not yet shown seen; a letter listed here is never granted again.
     std::vector<std::string> m_GrantedLetters;
 
     bool IDCreated() const { return m_IdCreated; }
