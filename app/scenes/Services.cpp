@@ -7,6 +7,9 @@ namespace game::scenes {
 
 void ServicesStartScene(engine::Scene&) { ServicesScenePrefab::BuildStartScene(); }
 
-void ServicesGameScene(engine::Scene&, GameSceneParts& parts) { ServicesScenePrefab::Build(parts.windowsRoot); }
+void ServicesGameScene(engine::Scene&, GameSceneParts& parts) {
+    ServicesScenePrefab::Build(parts.windowsRoot);
+    ServicesScenePrefab::BuildHud(parts.hudCanvas);
+}
 
 }  // namespace game::scenes

@@ -61,7 +61,8 @@ std::string EscapingArchive() {
 }  // namespace
 
 const std::vector<std::string>& Backend::Endpoints() {
-    static const std::vector<std::string> endpoints = {GeoIp, GeoIpRegional, Probe, LiveOps, BalanceVersion, Balance, EventDates, Manifest, Settings, Bundle};
+    static const std::vector<std::string> endpoints = {GeoIp,    GeoIpRegional, Probe,  LiveOps,  BalanceVersion, Balance,
+                                                       EventDates, Manifest,    Settings, Bundle, Identity,       Mail,    MailSeen};
     return endpoints;
 }
 
@@ -308,6 +309,34 @@ void Backend::Reply(const std::string& endpoint, const httplib::Request& req, co
     }
 }
 
+bool Backend::SetLetters(const std::string& playerId, const std::string& lettersJson) {
+    auto letters = nlohmann::json::parse(lettersJson, nullptr, false);
+    if (!letters.is_array()) return false;
+    for (auto& letter : letters)
+        if (!letter.is_object()) return false;
+    std::lock_guard lock(m_Mutex);
+    m_Letters[playerId] = letters.dump();
+    return true;
+}
+
+std::string Backend::Letters(const std::string& playerId) const {
+    std::lock_guard lock(m_Mutex);
+    auto it = m_Letters.find(playerId);
+    return it == m_Letters.end() ? std::string("[]") : it->second;
+}
+
+std::string Backend::IdentityOf(const std::string& userId) const {
+    std::lock_guard lock(m_Mutex);
+    auto it = m_Identities.find(userId);
+    return it == m_Identities.end() ? std::string() : it->second;
+}
+
+void Backend::SetRawReply(const std::string& endpoint, std::string body) {
+    std::lock_guard lock(m_Mutex);
+    if (body.empty()) m_RawReplies.erase(endpoint);
+    else m_RawReplies[endpoint] = std::move(body);
+}
+
 void Backend::Route() {
     m_Server->Get("/geoip", [this](const httplib::Request& req, httplib::Response& res) { Reply(GeoIp, req, GeoIpReply(GeoIp), res); });
     m_Server->Get("/regional/geoip", [this](const httplib::Request& req, httplib::Response& res) {
@@ -380,6 +409,78 @@ void Backend::Route() {
     m_Server->Get("/balance/events", [this, section](const httplib::Request& req, httplib::Response& res) {
         Reply(EventDates, req, nlohmann::json{{"data", section("event_dates")}}.dump(), res);
     });
+    // The game server. A request body that is not the record asked for gets a 400.
+    auto raw = [this](const char* endpoint) -> std::optional<std::string> {
+        std::lock_guard lock(m_Mutex);
+        auto it = m_RawReplies.find(endpoint);
+        if (it == m_RawReplies.end()) return std::nullopt;
+        return it->second;
+    };
+    auto badRequest = [](httplib::Response& res, const char* what) {
+        res.status = 400;
+        res.set_content(nlohmann::json{{"status", "1"}, {"error", what}, {"data", nullptr}}.dump(), "application/json");
+    };
+    m_Server->Post("/api/data/get", [this, raw, badRequest](const httplib::Request& req, httplib::Response& res) {
+        if (auto body = raw(Identity)) return Reply(Identity, req, *body, res);
+        auto body = nlohmann::json::parse(req.body, nullptr, false);
+        if (!body.is_object() || !body.contains("user_id") || !body["user_id"].is_string() || body["user_id"].get<std::string>().empty())
+            return badRequest(res, "expected {\"user_id\": \"...\", \"user_name\": \"...\"}");
+        const std::string userId = body["user_id"];
+        nlohmann::json identity;
+        {
+            std::lock_guard lock(m_Mutex);
+            auto it = m_Identities.find(userId);
+            if (it != m_Identities.end()) {
+                identity = nlohmann::json::parse(it->second);
+            } else {
+                const int number = m_NextPlayer++;
+                identity = {{"user_id", userId},
+                            {"player_id", "P" + std::to_string(100000 + number)},
+                            {"user_name", ""},
+                            {"data", ""},
+                            {"restore_key", "RK-" + Md5Hex(userId + "/" + std::to_string(number)).substr(0, 20)}};
+                m_Identities[userId] = identity.dump();
+            }
+        }
+        Reply(Identity, req, nlohmann::json{{"status", "0"}, {"error", ""}, {"data", identity}}.dump(), res);
+    });
+    m_Server->Post("/api/mail", [this, raw, badRequest](const httplib::Request& req, httplib::Response& res) {
+        if (auto body = raw(Mail)) return Reply(Mail, req, *body, res);
+        auto body = nlohmann::json::parse(req.body, nullptr, false);
+        if (!body.is_object() || !body.contains("player_id") || !body["player_id"].is_string())
+            return badRequest(res, "expected {\"player_id\": \"...\"}");
+        const auto letters = nlohmann::json::parse(Letters(body["player_id"].get<std::string>()));
+        Reply(Mail, req, nlohmann::json{{"status", "0"}, {"error", ""}, {"data", {{"m_Letters", letters}}}}.dump(), res);
+    });
+    m_Server->Post("/api/mail/seen", [this, raw, badRequest](const httplib::Request& req, httplib::Response& res) {
+        if (auto body = raw(MailSeen)) return Reply(MailSeen, req, *body, res);
+        auto body = nlohmann::json::parse(req.body, nullptr, false);
+        if (!body.is_object() || !body.contains("m_ids") || !body["m_ids"].is_array()) return badRequest(res, "expected {\"m_ids\": [...]}");
+        // Only a report that gets its answer counts, as a server behind a broken connection
+        // would not have stored it either.
+        const Fault fault = GetFault(MailSeen);
+        if (fault.mode == FaultMode::None || fault.mode == FaultMode::Delay) {
+            std::lock_guard lock(m_Mutex);
+            for (auto& [player, text] : m_Letters) {
+                auto letters = nlohmann::json::parse(text);
+                for (auto& letter : letters)
+                    for (auto& id : body["m_ids"])
+                        if (letter.contains("m_id") && letter["m_id"] == id) letter["m_View"] = 1;
+                text = letters.dump();
+            }
+        }
+        Reply(MailSeen, req, R"({"status":"0","error":"","data":null})", res);
+    });
+    m_Server->Post("/control/letters", [this](const httplib::Request& req, httplib::Response& res) {
+        auto body = nlohmann::json::parse(req.body, nullptr, false);
+        if (!body.is_object() || !body.contains("player_id") || !body["player_id"].is_string() || !body.contains("letters") ||
+            !SetLetters(body["player_id"].get<std::string>(), body["letters"].dump())) {
+            res.status = 400;
+            res.set_content(R"({"status":"1","error":"expected {\"player_id\": \"...\", \"letters\": [letter objects]}"})", "application/json");
+            return;
+        }
+        res.set_content(R"({"status":"0"})", "application/json");
+    });
     m_Server->Post("/control/values", [this](const httplib::Request& req, httplib::Response& res) {
         std::string error;
         if (!SetValues(req.body, &error)) {
@@ -397,7 +498,7 @@ void Backend::Route() {
         const std::string endpoint = body.is_object() && body.contains("endpoint") && body["endpoint"].is_string() ? body["endpoint"].get<std::string>() : "";
         if (!fault || !SetFault(endpoint, *fault)) {
             res.status = 400;
-            res.set_content(R"({"status":"1","error":"expected {\"endpoint\": one of geoip, geoip_regional, probe, liveops, balance_version, balance, event_dates, manifest, settings, bundle, \"fault\": none, delay:MS, drop, 500, truncated, malformed, huge, wrong_hash, bad_entry, hang or random:SEED}"})",
+            res.set_content(R"({"status":"1","error":"expected {\"endpoint\": one of geoip, geoip_regional, probe, liveops, balance_version, balance, event_dates, manifest, settings, bundle, identity, mail, mail_seen, \"fault\": none, delay:MS, drop, 500, truncated, malformed, huge, wrong_hash, bad_entry, hang or random:SEED}"})",
                             "application/json");
             return;
         }

@@ -15,7 +15,9 @@
 // apply to "bundle"; "hang" takes the request and never answers (until the server stops, or
 // for ten minutes at most). "random:SEED" draws one of the others for each request the endpoint
 // gets, from a sequence seeded by SEED and the endpoint, so a run's faults can be had again;
-// the endpoint "all" sets a fault on every endpoint at once.
+// the endpoint "all" sets a fault on every endpoint at once. The game server's endpoints are
+// "identity", "mail" and "mail_seen"; POST /control/letters {"player_id": "...", "letters": [...]}
+// puts letters in a player's mailbox.
 //
 // The values the last four answer come from "liveops.json" beside this file (Options::values):
 // "liveops" is the live-ops reply's "data" ("liveops_envelope" may replace its "status" and
@@ -55,6 +57,11 @@ public:
     static constexpr const char* Manifest = "manifest";
     static constexpr const char* Settings = "settings";
     static constexpr const char* Bundle = "bundle";
+    // The game server: the player's identity (POST /api/data/get), the letters (POST /api/mail)
+    // and the report of the collected ones (POST /api/mail/seen).
+    static constexpr const char* Identity = "identity";
+    static constexpr const char* Mail = "mail";
+    static constexpr const char* MailSeen = "mail_seen";
     static const std::vector<std::string>& Endpoints();
     // Bytes a "huge" reply sends at most; far more than the game accepts.
     static constexpr std::size_t HugeBytes = std::size_t{256} << 20;
@@ -107,6 +114,17 @@ public:
     // Requests each endpoint has received.
     int Hits(const std::string& endpoint) const;
 
+    // The game server's letters, as "/api/mail" answers them ("m_Letters" of its "data"): the
+    // letters sent to a player id, each with its "m_View" as the server counts it ("seen"
+    // reports set it to 1). False for anything but a list of letter objects.
+    bool SetLetters(const std::string& playerId, const std::string& lettersJson);
+    std::string Letters(const std::string& playerId) const;
+    // The identity a user id has been given: {"user_id", "player_id", "restore_key"}, or none.
+    std::string IdentityOf(const std::string& userId) const;
+    // Replaces the whole reply of an endpoint with `body` (HTTP 200), to play a hostile or
+    // broken server; an empty text goes back to the normal replies.
+    void SetRawReply(const std::string& endpoint, std::string body);
+
 private:
     void Route();
     // Answers `body` at `endpoint` as its fault says.
@@ -133,6 +151,10 @@ private:
     std::string m_Manifest;  // the bundle list as JSON text
     std::string m_Settings;  // the project settings as JSON text
     std::map<std::string, std::string> m_BundleBytes;  // by bundle path
+    std::map<std::string, std::string> m_Identities;   // identity JSON by user id
+    std::map<std::string, std::string> m_Letters;      // letter list JSON by player id
+    std::map<std::string, std::string> m_RawReplies;   // by endpoint
+    int m_NextPlayer = 1;
 };
 
 }  // namespace backend

@@ -119,3 +119,53 @@ TEST(Backend, TheRemoteValuesComeFromTheirFileAndChangeThroughTheControlEndpoint
     EXPECT_EQ(nlohmann::json::parse(server.LiveOpsData()), (nlohmann::json{{"TopBanner", {{"min_level", 3}}}}));
     server.Stop();
 }
+
+TEST(Backend, TheGameServerGivesEachDeviceOneIdentityAndKeepsTheLettersSeen) {
+    Backend server(Backend::Options{});
+    ASSERT_TRUE(server.Start());
+    httplib::Client client("127.0.0.1", server.Port());
+    auto identity = [&](const std::string& user) {
+        auto reply = client.Post("/api/data/get", nlohmann::json{{"user_id", user}, {"user_name", ""}}.dump(), "application/json");
+        EXPECT_TRUE(reply && reply->status == 200);
+        return reply ? nlohmann::json::parse(reply->body)["data"] : nlohmann::json();
+    };
+    const auto first = identity("device-a");
+    EXPECT_EQ(first["user_id"], "device-a");
+    EXPECT_FALSE(first["player_id"].get<std::string>().empty());
+    EXPECT_FALSE(first["restore_key"].get<std::string>().empty());
+    EXPECT_EQ(identity("device-a"), first);
+    EXPECT_NE(identity("device-b")["player_id"], first["player_id"]);
+    for (const char* body : {"not json", R"({"user_name": "x"})", R"({"user_id": ""})", R"({"user_id": 7})"}) {
+        auto refused = client.Post("/api/data/get", body, "application/json");
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->status, 400) << body;
+    }
+
+    const std::string player = first["player_id"];
+    const nlohmann::json letters = nlohmann::json::array({{{"m_id", "A"}, {"m_View", 0}}, {{"m_id", "B"}, {"m_View", 0}}});
+    auto put = client.Post("/control/letters", nlohmann::json{{"player_id", player}, {"letters", letters}}.dump(), "application/json");
+    ASSERT_TRUE(put && put->status == 200);
+    auto refusedPut = client.Post("/control/letters", R"({"player_id": "p", "letters": [1]})", "application/json");
+    ASSERT_TRUE(refusedPut);
+    EXPECT_EQ(refusedPut->status, 400);
+    auto views = [&] {
+        auto reply = client.Post("/api/mail", nlohmann::json{{"player_id", player}}.dump(), "application/json");
+        std::vector<int> out;
+        if (!reply || reply->status != 200) return out;
+        const auto body = nlohmann::json::parse(reply->body);
+        for (const auto& letter : body["data"]["m_Letters"]) out.push_back(letter["m_View"]);
+        return out;
+    };
+    EXPECT_EQ(views(), (std::vector<int>{0, 0}));
+    // A report that fails is not kept; one that succeeds marks its letters only.
+    server.SetFault(Backend::MailSeen, {FaultMode::ServerError, 0});
+    auto failed = client.Post("/api/mail/seen", R"({"m_ids": ["B"]})", "application/json");
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->status, 500);
+    EXPECT_EQ(views(), (std::vector<int>{0, 0}));
+    server.SetFault(Backend::MailSeen, {});
+    ASSERT_TRUE(client.Post("/api/mail/seen", R"({"m_ids": ["B"]})", "application/json"));
+    EXPECT_EQ(views(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(server.Hits(Backend::MailSeen), 2);
+    server.Stop();
+}

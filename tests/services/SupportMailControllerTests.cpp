@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Backend.h"
+#include "RewardsTestSupport.h"
+#include "ServicesTestScene.h"
+#include "UiDriver.h"
+#include "content/InternetChecker.h"
+#include "content/settings/ServerSettings.h"
+#include "core/Hollin/Beans.h"
+#include "core/Timer/TimeMaster.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/net/Http.h"
+#include "services/Server/PlayerIdController.h"
+#include "services/Server/ServerPostRequest.h"
+#include "services/Server/UserIdController.h"
+#include "services/Settings/SettingsController.h"
+#include "services/SupportMail/SupportMailController.h"
+#include "services/SupportMail/SupportMailScreensPrefab.h"
+
+using Content::Settings::ServerSettings;
+using Meta::SupportMail::SupportMailController;
+using Meta::SupportMail::SupportMailScreensPrefab;
+using backend::Backend;
+
+namespace {
+
+nlohmann::json Letter(const std::string& id, nlohmann::json rewards, nlohmann::json items = nlohmann::json::array(), int view = 0) {
+    return {{"m_id", id},   {"m_Title", "Title " + id}, {"m_Sender", "Support"}, {"m_Body", "Text of " + id}, {"m_View", view},
+            {"m_RewardsCollection", {{"m_Rewards", rewards}}}, {"m_Items", items}};
+}
+nlohmann::json Hard(int amount) { return nlohmann::json::array({{{"m_key", "hard_1"}, {"m_count", {amount}}}}); }
+
+class SupportMailTest : public services_test::ServicesTest {
+protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        ASSERT_TRUE(m_Backend.Start());
+        ServerSettings::Set(ServerSettings::ForServer(m_Backend.Url()));
+        InternetChecker::IsHaveInternetConnection = true;
+        map = world_tests::Make<rewards_test::FakeMap>("Locations");
+        soft = world_tests::Make<SoftCurrencyController>("SoftCurrency");
+        hard = world_tests::Make<HardCurrencyController>("HardCurrency");
+        auto* object = engine::GameObject::Create("Rewards");
+        collectors = object->AddComponent<RewardCollectorsContainer>();
+        auto* currencyCollector = object->AddComponent<CurrencyRewardCollector>();
+        auto* softReceiver = object->AddComponent<SoftCurrencyReceiver>();
+        auto* hardReceiver = object->AddComponent<HardCurrencyReceiver>();
+        views = object->AddComponent<RewardViewConfiguratorsContainer>();
+        auto* currencyViews = object->AddComponent<CurrencyRewardViewConfigurator>();
+        auto* softViews = object->AddComponent<SoftCurrencyRewardViewReceiver>();
+        auto* hardViews = object->AddComponent<HardCurrencyRewardViewReceiverDailyBonus>();
+        mail = SupportMailScreensPrefab::Build(Root());
+        SupportMailScreensPrefab::BuildHudButton(Root());
+        m_Context = world_tests::Wire({map, soft, hard, collectors, currencyCollector, softReceiver, hardReceiver, views, currencyViews, softViews,
+                                       hardViews, mail});
+        world_tests::StartNewGame(soft, hard);
+        soft->Initing();
+        hard->Initing();
+        collectors->PreInit();
+        views->PreInit();
+        currencyCollector->Initing();
+        currencyViews->Initing();
+        views->Initing();
+        collectors->Initing();
+        StartUp();
+    }
+    void TearDown() override {
+        m_Backend.Stop();
+        ServerSettings::Set({});
+        ServicesTest::TearDown();
+    }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 1200) {
+        for (int i = 0; i < maxFrames && !done(); ++i) {
+            Frames(1);
+            if (!done()) net::Http::Get().WaitForActivity(5);
+        }
+        return done();
+    }
+    // Start-up of the controller as the game scene runs it: the record's load, then its stage.
+    void Start(SupportMailController* controller, std::unique_ptr<Data> record = nullptr) {
+        controller->Load(std::move(record));
+        controller->Initing();
+    }
+    // The identity and the first mail reply of a fresh player.
+    void StartFresh() {
+        Start(mail);
+        ASSERT_TRUE(RunUntil([&] { return m_Backend.Hits(Backend::Mail) == 1 && !InFlight(); }));
+    }
+    void GiveLetters(const std::vector<nlohmann::json>& letters) {
+        ASSERT_TRUE(m_Backend.SetLetters(mail->PlayerID(), nlohmann::json(letters).dump()));
+    }
+    // Past the minute between two mail queries.
+    void NextMinute() { Frames(1, SupportMailController::m_QueryCountdown + 1); }
+    void Query(SupportMailController* controller) {
+        const int before = m_Backend.Hits(Backend::Mail);
+        controller->LoadInfoFromServer();
+        ASSERT_TRUE(RunUntil([&] { return m_Backend.Hits(Backend::Mail) > before && !InFlight(); }));
+    }
+    static std::size_t InFlight() {
+        auto* runner = Server::ServerPostRequest::Instance();
+        return runner ? runner->ActiveRequests() : 0;
+    }
+    Meta::SupportMail::SupportMailButton* Button() const { return engine::Engine::Get().FindObjectOfType<Meta::SupportMail::SupportMailButton>(true); }
+    Meta::SupportMail::SupportMailWindow* Window() const { return engine::Engine::Get().FindObjectOfType<Meta::SupportMail::SupportMailWindow>(true); }
+    bool ButtonShown() const { return Button()->GetGameObject()->ActiveSelf(); }
+    std::string HardBalance() const { return hard->CurrencyValue()->ToString(); }
+    // Opens the mail with the HUD button and collects every waiting letter with OK.
+    void CollectAll() {
+        ASSERT_TRUE(testing_support::UiDriver::Click(Button()->ButtonEntity()));
+        Settle();
+        for (int i = 0; i < 10 && Visible(Window()); ++i) {
+            ASSERT_TRUE(testing_support::UiDriver::Click(Window()->m_OkButton.Get()));
+            Settle();
+        }
+        ASSERT_TRUE(RunUntil([&] { return !mail->IsReporting(); }));
+    }
+
+    Backend m_Backend{Backend::Options{}};
+    Hollin::ClassTable::Scoped m_Classes{Hollin::Describe<rewards_test::FakeMap>().MonoController().Implements<ICurrentLocation, ICurrencySprites>()};
+    rewards_test::FakeMap* map = nullptr;
+    SoftCurrencyController* soft = nullptr;
+    HardCurrencyController* hard = nullptr;
+    RewardCollectorsContainer* collectors = nullptr;
+    RewardViewConfiguratorsContainer* views = nullptr;
+    SupportMailController* mail = nullptr;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
+};
+
+TEST_F(SupportMailTest, AFreshPlayerGetsAnIdentityKeepsItAndNeverLogsTheRestoreKey) {
+    StartFresh();
+    const auto sent = nlohmann::json::parse(m_Backend.LastBody(Backend::Identity));
+    EXPECT_EQ(sent, (nlohmann::json{{"user_id", UserIdController().GetUserId()}, {"user_name", ""}}));
+    const auto given = nlohmann::json::parse(m_Backend.IdentityOf(sent["user_id"]));
+    const Meta::SupportMail::SupportMailData& record = mail->Record();
+    EXPECT_EQ(record.m_UserId, given["user_id"]);
+    EXPECT_EQ(record.m_PlayerId, given["player_id"]);
+    EXPECT_EQ(record.m_RestoreKey, given["restore_key"]);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(SupportMailController::m_SupportPlayerId), given["player_id"]);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(SupportMailController::m_UserId), given["user_id"]);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(SupportMailController::m_RestoreKey), given["restore_key"]);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(PlayerIdController::m_PlayerIdKey), given["player_id"]);
+    EXPECT_EQ(Hollin::Beans::Find<ISupportPlayerId>()->PlayerId(), given["player_id"]);
+    EXPECT_EQ(nlohmann::json::parse(m_Backend.LastBody(Backend::Mail)), (nlohmann::json{{"player_id", given["player_id"]}}));
+    EXPECT_FALSE(m_Log.Contains(given["restore_key"].get<std::string>()));
+    // The settings' support letter names the player to the support desk.
+    auto* settings = engine::GameObject::Create("SettingsController")->AddComponent<SettingsController>();
+    EXPECT_TRUE(settings->BuildSupportMail().ends_with("UserID%3A%20" + given["player_id"].get<std::string>())) << settings->BuildSupportMail();
+
+    // The next start without a save file takes the identity from the preferences.
+    auto* again = engine::GameObject::Create("Again")->AddComponent<SupportMailController>();
+    NextMinute();
+    Start(again);
+    ASSERT_TRUE(RunUntil([&] { return m_Backend.Hits(Backend::Mail) == 2; }));
+    EXPECT_EQ(m_Backend.Hits(Backend::Identity), 1);
+    EXPECT_EQ(again->Record().m_RestoreKey, given["restore_key"]);
+    EXPECT_FALSE(m_Log.Contains(given["restore_key"].get<std::string>()));
+}
+
+TEST_F(SupportMailTest, AFailedIdentityStoresNothingAndAsksForNoLetters) {
+    for (const char* fault : {"500", "truncated", "malformed", "drop"}) {
+        m_Backend.SetFault(Backend::Identity, *backend::Fault::Parse(fault));
+        const int before = m_Backend.Hits(Backend::Identity);
+        bool called = false, result = true;
+        mail->GetNewUserKeys([&](bool ok) {
+            called = true;
+            result = ok;
+        });
+        ASSERT_TRUE(RunUntil([&] { return called; })) << fault;
+        EXPECT_FALSE(result) << fault;
+        EXPECT_EQ(m_Backend.Hits(Backend::Identity), before + 1) << fault;
+        EXPECT_TRUE(mail->Record().m_UserId.empty()) << fault;
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey(SupportMailController::m_UserId)) << fault;
+    }
+    m_Backend.SetFault(Backend::Identity, {});
+    m_Backend.SetRawReply(Backend::Identity, R"({"status":"0","error":"","data":{"user_id":"","player_id":"","restore_key":"x"}})");
+    bool called = false;
+    mail->GetNewUserKeys([&](bool ok) { called = !ok; });
+    ASSERT_TRUE(RunUntil([&] { return called; }));
+    EXPECT_TRUE(mail->Record().m_UserId.empty());
+    EXPECT_EQ(m_Backend.Hits(Backend::Mail), 0);
+}
+
+TEST_F(SupportMailTest, ALetterPaysOnceAcrossAFailedSeenReportAndARestart) {
+    StartFresh();
+    GiveLetters({Letter("L1", Hard(25))});
+    NextMinute();
+    Query(mail);
+    ASSERT_TRUE(ButtonShown());
+    const std::string start = HardBalance();
+    m_Backend.SetFault(Backend::MailSeen, *backend::Fault::Parse("500"));
+    CollectAll();
+    EXPECT_EQ(HardBalance(), std::to_string(std::stoi(start) + 25));
+    EXPECT_EQ(m_Backend.Hits(Backend::MailSeen), 1);
+    EXPECT_EQ(nlohmann::json::parse(m_Backend.LastBody(Backend::MailSeen)), (nlohmann::json{{"m_ids", {"L1"}}}));
+    EXPECT_FALSE(ButtonShown());
+    EXPECT_TRUE(Button()->ButtonEntity()->interactable);
+
+    // The server still counts the letter unread: it comes back, in this run and after a restart.
+    NextMinute();
+    Query(mail);
+    EXPECT_FALSE(ButtonShown());
+    auto saved = mail->GetSave();
+    engine::Object::Destroy(mail->GetGameObject());
+    Frames(1);
+    m_Backend.SetFault(Backend::MailSeen, {});
+    auto* restarted = engine::GameObject::Create("Restarted")->AddComponent<SupportMailController>();
+    restarted->m_SupportMailButton = Button();
+    NextMinute();
+    Start(restarted, std::move(saved));
+    ASSERT_TRUE(RunUntil([&] { return m_Backend.Hits(Backend::MailSeen) == 3 && !restarted->IsReporting(); }));
+    EXPECT_FALSE(ButtonShown());
+    EXPECT_EQ(HardBalance(), std::to_string(std::stoi(start) + 25));
+    EXPECT_EQ(nlohmann::json::parse(m_Backend.Letters(restarted->PlayerID()))[0]["m_View"], 1);
+    EXPECT_EQ(restarted->Record().m_GrantedLetters, std::vector<std::string>{"L1"});
+    // The server shows it seen now: the mark is no longer needed.
+    NextMinute();
+    Query(restarted);
+    EXPECT_TRUE(restarted->Record().m_GrantedLetters.empty());
+    EXPECT_EQ(HardBalance(), std::to_string(std::stoi(start) + 25));
+}
+
+TEST_F(SupportMailTest, HostileRewardsAreRefusedAndTheRestOfTheLetterPays) {
+    StartFresh();
+    const nlohmann::json rewards = nlohmann::json::array({
+        {{"m_key", "hard_1"}, {"m_count", {-50}}},     // a negative amount
+        {{"m_key", "hard_1"}, {"m_count", {0}}},       // nothing
+        {{"m_key", "hard_1"}, {"m_count", nlohmann::json::array()}},
+        {{"m_key", "diamonds_1"}, {"m_count", {9}}},   // no such currency
+        {{"m_key", "hard_0"}, {"m_count", {9}}},       // no island 0
+        {{"m_key", "hard_42"}, {"m_count", {9}}},      // nor 42
+        {{"m_key", "hard_8"}, {"m_count", {9}}},       // the "current island" placeholder
+        {{"m_key", "hard_x"}, {"m_count", {9}}},
+        {{"m_key", "hard_1"}, {"m_count", {7}}},       // the one good reward
+    });
+    const nlohmann::json items = nlohmann::json::array({{{"collection", "nosuchthing"}, {"item_id", 1}, {"amount", 2}},
+                                                        {{"collection", "booster"}, {"item_id", 1}, {"amount", -3}}});
+    // The same letter twice in one reply pays once.
+    GiveLetters({Letter("H1", rewards, items), Letter("H1", Hard(1000))});
+    NextMinute();
+    Query(mail);
+    const std::string start = HardBalance();
+    m_Log.Clear();
+    ASSERT_TRUE(testing_support::UiDriver::Click(Button()->ButtonEntity()));
+    Settle();
+    ASSERT_TRUE(testing_support::UiDriver::Click(Window()->m_OkButton.Get()));
+    Settle();
+    EXPECT_FALSE(Visible(Window())) << "the copy of the letter was collected with it";
+    EXPECT_EQ(HardBalance(), std::to_string(std::stoi(start) + 7));
+    EXPECT_GE(m_Log.Errors().size(), 10u);
+    for (const char* refusal : {"has the amount -50", "has the amount 0", "reward \"hard_0\" names no island", "reward \"hard_8\" names no island",
+                                "reward \"hard_x\" names no island", "item \"booster\" 1 has the amount -3"})
+        EXPECT_TRUE(m_Log.Contains(refusal)) << refusal;
+    EXPECT_TRUE(m_Log.Contains("reward \"hard_42\" names no island of the game"));
+    EXPECT_TRUE(m_Log.Contains("diamonds"));
+    EXPECT_TRUE(m_Log.Contains("nosuchthing"));
+    EXPECT_FALSE(ButtonShown());
+}
+
+TEST_F(SupportMailTest, UnreadableMailRepliesShowNoButtonAndAreLogged) {
+    StartFresh();
+    const char* replies[] = {
+        "not json at all",
+        R"({"status":"0","error":"","data":{"m_Letters":"many"}})",
+        R"({"status":"0","error":"","data":{"m_Letters":[{"m_id":"A","m_View":"no"}]}})",
+        R"({"status":"0","error":"","data":{"m_Letters":[{"m_id":"A","m_RewardsCollection":{"m_Rewards":[{"m_key":"hard_1","m_count":"9"}]}}]}})",
+        R"([1, 2, 3])",
+    };
+    for (const char* reply : replies) {
+        m_Backend.SetRawReply(Backend::Mail, reply);
+        m_Log.Clear();
+        NextMinute();
+        Query(mail);
+        EXPECT_TRUE(m_Log.Contains("Download complete: False")) << reply;
+        EXPECT_TRUE(m_Log.Contains("cannot be read")) << reply;
+        EXPECT_FALSE(ButtonShown()) << reply;
+    }
+    for (const char* fault : {"500", "truncated", "drop"}) {
+        m_Backend.SetRawReply(Backend::Mail, "");
+        GiveLetters({Letter("F1", Hard(5))});
+        m_Backend.SetFault(Backend::Mail, *backend::Fault::Parse(fault));
+        NextMinute();
+        Query(mail);
+        EXPECT_FALSE(ButtonShown()) << fault;
+    }
+}
+
+TEST_F(SupportMailTest, LettersAreAskedForAtMostOnceAMinuteOfTheGameClock) {
+    StartFresh();
+    NextMinute();
+    // Whether a query leaves at once; its reply may come during the frames that follow.
+    auto asks = [&] {
+        const std::size_t before = InFlight();
+        mail->LoadInfoFromServer();
+        return InFlight() == before + 1;
+    };
+    ASSERT_TRUE(asks());
+    const struct {
+        double seconds;
+        bool asks;
+    } steps[] = {{30, false}, {30, false}, {0.5, true}, {59.5, false}, {1, true}, {-61, true}, {-30, false}};
+    for (const auto& step : steps) {
+        if (step.seconds >= 0) Frames(1, step.seconds);
+        else Utils::Timer::TimeMaster::AddOffset(static_cast<float>(step.seconds));  // the device clock set back
+        EXPECT_EQ(asks(), step.asks) << step.seconds;
+    }
+}
+
+TEST_F(SupportMailTest, ThreeLettersAreShownOneAfterAnotherAndEachOkReportsAllCollectedSoFar) {
+    StartFresh();
+    const nlohmann::json three = nlohmann::json::array(
+        {{{"m_key", "hard_1"}, {"m_count", {1}}}, {{"m_key", "hard_1"}, {"m_count", {2}}}, {{"m_key", "hard_1"}, {"m_count", {3}}}});
+    GiveLetters({Letter("A", Hard(10)), Letter("B", three), Letter("Seen", Hard(99), {}, 1), Letter("C", nlohmann::json::array())});
+    NextMinute();
+    Query(mail);
+    const std::string start = HardBalance();
+    ASSERT_TRUE(testing_support::UiDriver::Click(Button()->ButtonEntity()));
+    Settle();
+    auto* window = Window();
+    const struct {
+        const char* title;
+        std::size_t cells;
+        nlohmann::json reported;
+        int paid;
+    } expected[] = {{"Title A", 1, {"A", "Seen"}, 10}, {"Title B", 3, {"A", "B", "Seen"}, 16}, {"Title C", 0, {"A", "B", "C", "Seen"}, 16}};
+    for (const auto& step : expected) {
+        ASSERT_TRUE(Visible(window));
+        EXPECT_EQ(testing_support::UiDriver::TextOf(window->m_Title->GetGameObject()), step.title);
+        EXPECT_EQ(window->Cells().size(), step.cells);
+        EXPECT_EQ(window->IsScrollBarShown(), step.cells > 2);
+        ASSERT_TRUE(testing_support::UiDriver::Click(window->m_OkButton.Get()));
+        Settle();
+        ASSERT_TRUE(RunUntil([&] { return !mail->IsReporting(); }));
+        auto sent = nlohmann::json::parse(m_Backend.LastBody(Backend::MailSeen))["m_ids"];
+        std::sort(sent.begin(), sent.end());
+        EXPECT_EQ(sent, step.reported) << step.title;
+        EXPECT_EQ(HardBalance(), std::to_string(std::stoi(start) + step.paid)) << step.title;
+    }
+    EXPECT_FALSE(Visible(window));
+    EXPECT_FALSE(ButtonShown());
+}
+
+}  // namespace
