@@ -257,6 +257,26 @@ TEST_F(GameScreenHudTest, TheCoinsOfASaleFlyFromTheWarehouseToTheSoftCounter) {
     EXPECT_FLOAT_EQ(icon->GetGameObject()->localScale.x, 1.0f);
 }
 
+TEST_F(GameScreenHudTest, TappingTheLinesOfANewGameBuysTheSecondShaftWithinThreeMinutes) {
+    ASSERT_TRUE(ReachGame());
+    BuyShaft();  // the free first one
+    // Only taps: the shaft, the lift and the warehouse twice a second, the buy block once the
+    // counter covers its price.
+    const int frames = 3 * 60 * 60;
+    int frame = 0;
+    for (; frame < frames && Mines().GetMinesCount() < 2; ++frame) {
+        Frames(1);
+        if (frame % 30 != 0) continue;
+        UiDriver::Click(Mines().GetMine(0)->worker_click_catcher.Get());
+        UiDriver::Click(LiftController::Instance()->worker_click_catcher.Get());
+        UiDriver::Click(TradeController::Instance()->worker_click_catcher.Get());
+        if (Soft().CanBuy(Mines().buy_block->SoftPrice()) && !Mines().buy_block->Animating()) BuyShaft();
+    }
+    EXPECT_EQ(Mines().GetMinesCount(), 2) << "after " << frame / 60 << " s of taps the counter reads " << Text(T::Soft) << " of "
+                                          << Mines().buy_block->SoftPrice().ToString();
+    std::printf("second shaft after %d s of taps\n", frame / 60);
+}
+
 TEST_F(GameScreenHudTest, TheSideColumnKeepsOneButtonPerTypeAndReportsEachTapOnce) {
     ASSERT_TRUE(ReachGame());
     SpecialNotifyManager& side = *GUIController::Instance()->SpecialNotifys();
