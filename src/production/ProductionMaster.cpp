@@ -126,12 +126,19 @@ BigIntegerWrapper ProductionMaster::GetProductionLineProductivity(ProductionGrou
     return GetProductionLineProductivity(Locations::Current(), group);
 }
 
-BigIntegerWrapper ProductionMaster::GetLocationBaseProductivity(const LocationKey& location) const {
+BigIntegerWrapper ProductionMaster::SlowestLineProductivity(const LocationKey& location) const {
     const BigIntegerWrapper lift = GetProductionLineBaseProductivity(location, ProductionGroup::Lift);
     const BigIntegerWrapper trade = GetProductionLineBaseProductivity(location, ProductionGroup::Trade);
     const BigIntegerWrapper mines = GetProductionLineBaseProductivity(location, ProductionGroup::Mine);
-    const BigIntegerWrapper& least = std::min(std::min(lift, trade), mines);
-    return least / BigIntegerWrapper(10);
+    return std::min(std::min(lift, trade), mines);
+}
+
+BigIntegerWrapper ProductionMaster::GetLocationBaseProductivity(const LocationKey& location) const {
+    return SlowestLineProductivity(location) / kIncomeDivider;
+}
+
+BigIntegerWrapper ProductionMaster::GetLocationIncomeTenthsPerSecond() const {
+    return SlowestLineProductivity(Locations::Current()) * CurrentLocationActiveBonus();
 }
 
 BigIntegerWrapper ProductionMaster::GetLocationBaseProductivity() const { return GetLocationBaseProductivity(Locations::Current()); }
@@ -204,9 +211,9 @@ double PassiveProductionBoost(const LocationKey& location) {
 BigIntegerWrapper ProductionMaster::GetLocationIncomeForTime(const LocationKey& location, const DateTime&, float seconds) const {
     const double active = GetLocationActiveBonus(location);
     const double multiplier = active + DoublerAddition(PassiveDoubler(), active);
-    BigIntegerWrapper income = GetLocationBaseProductivity(location) * multiplier;
+    BigIntegerWrapper income = SlowestLineProductivity(location) * multiplier;
     income = income * static_cast<double>(seconds);
-    return income * PassiveProductionBoost(location);
+    return income * PassiveProductionBoost(location) / kIncomeDivider;
 }
 
 BigIntegerWrapper ProductionMaster::GetLocationIncomeForTimePassive(const LocationKey& location, const DateTime& start, float seconds) const {
@@ -216,9 +223,9 @@ BigIntegerWrapper ProductionMaster::GetLocationIncomeForTimePassive(const Locati
     const LocationKey current = Locations::Current();
     const double temporary = GetLocationTempBonuses(current, start, seconds);
     const double passive = temporary * GetLocationConstantBonuses(current) + DoublerAddition(PassiveDoubler(), temporary);
-    BigIntegerWrapper income = GetLocationBaseProductivity(location) * passive;
+    BigIntegerWrapper income = SlowestLineProductivity(location) * passive;
     income = income * static_cast<double>(seconds);
-    return income * PassiveProductionBoost(location);
+    return income * PassiveProductionBoost(location) / kIncomeDivider;
 }
 
 BigIntegerWrapper ProductionMaster::GetIslandIncomeForTime(Island island, const DateTime& start, float seconds) const {

@@ -47,6 +47,9 @@ public:
     // min(lift, warehouse, shafts) / 10, the remainder dropped.
     BigIntegerWrapper GetLocationBaseProductivity(const LocationKey& location) const;
     BigIntegerWrapper GetLocationBaseProductivity() const override;
+    // The current location's income per second with its active bonus, in tenths of a coin:
+    // the tenth is taken only after every multiplication, so a slow mine does not read 0.
+    BigIntegerWrapper GetLocationIncomeTenthsPerSecond() const override;
 
     // ---- multipliers ----
     // Cards and research: the bonuses that last.
@@ -76,6 +79,9 @@ public:
     IUpgradable* GetUpgradable(const LineKey& key) const;
 
 private:
+    // The location's income is a tenth of its slowest line's.
+    static constexpr long kIncomeDivider = 10;
+    BigIntegerWrapper SlowestLineProductivity(const LocationKey& location) const;
     int MinesCount() const;
     void Subscribe(engine::Event<>& event);
     // The controller of a group; null when the scene has none.

@@ -35,6 +35,8 @@ ProductionScenePrefab::Lines ProductionScenePrefab::Build(ManagerController* man
     for (MineLine* shaft : lines.mines->AllMines()) {
         Manager* seat = LinePartsPrefab::ManagerSeat(shaft->GetGameObject());
         seat->GetGameObject()->localPosition = {0.0f, MinesPrefab::kFloorY - 0.1f, 0};
+        // The ability button stands on the floor beside the chair, clear of the LEVEL badge above.
+        seat->button->GetGameObject()->localPosition = {0.95f, 0.0f, 0};
         shaftSeats.push_back(seat);
     }
     // The lift's manager stands on the ground beside the lift, the warehouse's beside the market.
@@ -42,6 +44,13 @@ ProductionScenePrefab::Lines ProductionScenePrefab::Build(ManagerController* man
     liftSeat->GetGameObject()->localPosition = {1.3f, LiftPrefab::kRestHeight - 0.1f, 0};
     Manager* tradeSeat = LinePartsPrefab::ManagerSeat(lines.trade->GetGameObject());
     tradeSeat->GetGameObject()->localPosition = {1.62f, 0.05f, 0};
+    // The warehouse's seat is near the screen's right edge: its button leans inwards.
+    tradeSeat->button->GetGameObject()->localPosition = {-0.35f, 0.7f, 0};
+    // Nothing follows the camera for the seats yet: every seat counts as seen, so that a seated
+    // manager's figure is drawn on its chair.
+    for (Manager* seat : shaftSeats) seat->Visible();
+    liftSeat->Visible();
+    tradeSeat->Visible();
     if (managers) {
         managers->manager_views.SetViews(liftSeat, tradeSeat, shaftSeats);
         // The abilities' icons on the manager cards, by ManagerType.

@@ -1,9 +1,10 @@
 // Makes the mine of a new game earn, the way a player would through the controllers: money
 // for the purchases, a manager on every line, a few upgrades. Then the game quits (the quit
 // save writes it all) and the program prints the income the location earns away per second.
-//   earning_mine <data folder>
+//   earning_mine <data folder> [--slow]
 // prints "hour=<earned away in an hour> income=<soft a second> soft=<balance> cap=<most seconds
-// paid for the time away>".
+// paid for the time away> line=<coins the slowest line makes a second>".
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -44,7 +45,9 @@ int Fail(const std::string& why) {
 extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
 
 int main(int argc, char** argv) {
-    if (argc != 2) return Fail("usage: earning_mine <data folder>");
+    const bool slow = argc == 3 && std::string(argv[2]) == "--slow";
+    if (argc != 2 && !slow) return Fail("usage: earning_mine <data folder> [--slow]");
+    const int levels = slow ? 0 : 40;
     engine::Application::SetPersistentDataPath(argv[1]);
     auto clock = std::make_shared<engine::ManualClock>(engine::RealClock().Now());
     engine::Engine::Get().Reset(clock);
@@ -74,12 +77,14 @@ int main(int argc, char** argv) {
         if (mines->GetMinesCount() <= shaft) mines->ListenSoftBuy();
         if (mines->GetMinesCount() <= shaft || !mines->GetMine(shaft)) return Fail("shaft " + std::to_string(shaft) + " could not be bought");
         managers->ListenBuyManager(LineKey::Mine(shaft));
-        mines->GetMine(shaft)->BuyUpgrade(40);
+        if (levels > 0) mines->GetMine(shaft)->BuyUpgrade(levels);
     }
     managers->ListenBuyManager(LineKey::Lift());
     managers->ListenBuyManager(LineKey::Trade());
-    lift->BuyUpgrade(40);
-    trade->BuyUpgrade(40);
+    if (levels > 0) {
+        lift->BuyUpgrade(levels);
+        trade->BuyUpgrade(levels);
+    }
     for (int shaft = 0; shaft < kShafts; ++shaft)
         if (!managers->HasPlacedManager(LineKey::Mine(shaft))) return Fail("no manager on shaft " + std::to_string(shaft));
     if (!managers->HasPlacedManager(LineKey::Lift()) || !managers->HasPlacedManager(LineKey::Trade()))
@@ -90,12 +95,15 @@ int main(int argc, char** argv) {
     soft->Buy(Utility::Datas::BigIntegerWrapper(*soft->GetCurrencyValue()) - ten);
     const LocationKey key = Locations::Current();
     const auto hour = master->GetLocationIncomeForTimePassive(key, DeviceClock::Now(), 3600.0f);
-    const auto income = master->GetLocationBaseProductivity() * master->CurrentLocationActiveBonus();
+    const auto income = master->GetLocationIncomePerSecond();
     auto* configs = engine::Engine::Get().FindObjectOfType<LocationsConfigController>();
     if (hour.Sign() <= 0) return Fail("the mine earns nothing: income " + income.ToString());
     if (!configs) return Fail("no locations config");
-    std::printf("hour=%s income=%s soft=%s cap=%lld\n", hour.ToString().c_str(), income.ToString().c_str(),
-                soft->GetCurrencyValue()->ToString().c_str(), static_cast<long long>(configs->MaxTimeEarn()));
+    auto slowest = master->GetProductionLineProductivity(ProductionGroup::Mine);
+    for (ProductionGroup group : {ProductionGroup::Lift, ProductionGroup::Trade})
+        slowest = std::min(slowest, master->GetProductionLineProductivity(group));
+    std::printf("hour=%s income=%s soft=%s cap=%lld line=%s\n", hour.ToString().c_str(), income.ToString().c_str(),
+                soft->GetCurrencyValue()->ToString().c_str(), static_cast<long long>(configs->MaxTimeEarn()), slowest.ToString().c_str());
     engine::Application::Quit();
     engine::PlayerPrefs::Save();
     return 0;

@@ -1,6 +1,8 @@
 // The game screen driven through the event system, as a player taps it, on the manual clock.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "GameScreenFixture.h"
 #include "UiDriver.h"
 #include "core/CustomEventTrigger.h"
@@ -9,6 +11,12 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "production/Managers/Manager.h"
+#include "production/Managers/ManagerSeat.h"
+#include "production/Managers/ManagerController.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/RenderQueue.h"
+#include "platform/ui/UiSystems.h"
 #include "production/Lift/LiftController.h"
 #include "production/Mines/MinesController.h"
 #include "production/Trade/TradeController.h"
@@ -255,6 +263,114 @@ TEST_F(GameScreenHudTest, TheCoinsOfASaleFlyFromTheWarehouseToTheSoftCounter) {
     EXPECT_TRUE(pinged);
     Seconds(2);
     EXPECT_FLOAT_EQ(icon->GetGameObject()->localScale.x, 1.0f);
+}
+
+TEST_F(GameScreenHudTest, TappingTheLinesOfANewGameBuysTheSecondShaftWithinThreeMinutes) {
+    ASSERT_TRUE(ReachGame());
+    BuyShaft();  // the free first one
+    // Only taps: the shaft, the lift and the warehouse twice a second, the buy block once the
+    // counter covers its price.
+    const int frames = 3 * 60 * 60;
+    int frame = 0;
+    for (; frame < frames && Mines().GetMinesCount() < 2; ++frame) {
+        Frames(1);
+        if (frame % 30 != 0) continue;
+        UiDriver::Click(Mines().GetMine(0)->worker_click_catcher.Get());
+        UiDriver::Click(LiftController::Instance()->worker_click_catcher.Get());
+        UiDriver::Click(TradeController::Instance()->worker_click_catcher.Get());
+        if (Soft().CanBuy(Mines().buy_block->SoftPrice()) && !Mines().buy_block->Animating()) BuyShaft();
+    }
+    EXPECT_EQ(Mines().GetMinesCount(), 2) << "after " << frame / 60 << " s of taps the counter reads " << Text(T::Soft) << " of "
+                                          << Mines().buy_block->SoftPrice().ToString();
+    std::printf("second shaft after %d s of taps\n", frame / 60);
+}
+
+namespace {
+
+// Where a canvas object lies on the screen.
+std::optional<ui::Rect> ScreenRect(const engine::GameObject* object) {
+    auto* rect = object ? object->GetComponent<ui::RectTransform>() : nullptr;
+    if (!rect) return std::nullopt;
+    ui::UiSystems::RefreshCanvases();
+    const ui::Rect world = rect->GetWorldRect();
+    ui::Vector2 a, b;
+    if (!ui::WorldToScreen(object, world.min(), a) || !ui::WorldToScreen(object, world.max(), b)) return std::nullopt;
+    return ui::Rect::MinMax(a, b);
+}
+
+Manager* SeatOf(const LineKey& line) {
+    auto* seat = dynamic_cast<ManagerSeat*>(ManagerController::Instance()->GetManager(line));
+    return seat ? seat->View() : nullptr;
+}
+
+engine::GameObject* FindInScene(const std::string& name) {
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+        if (engine::GameObject* found = root->GetName() == name ? root : root->Find(name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(GameScreenHudTest, AStaffedMineShowsItsManagersOnTheirChairsAndNothingCoversItsLevelBadges) {
+    ASSERT_TRUE(ReachGame());
+    Soft().AddValue(BigIntegerWrapper(1000000000));
+    BuyShaft();
+    BuyShaft();
+    auto* managers = ManagerController::Instance();
+    const std::vector<LineKey> lines{LineKey::Mine(0), LineKey::Mine(1), LineKey::Lift(), LineKey::Trade()};
+    for (const LineKey& line : lines) managers->ListenBuyManager(line);
+    Seconds(2);
+    WindowController::Instance()->CloseAll();
+    Seconds(2);
+    // Back at the top of the mine, as the game opens.
+    if (Arrows* arrows = CameraController::Instance()->arrowsCamera.Get(); arrows && arrows->ArrowUp()->GetGameObject()->ActiveSelf()) {
+        ASSERT_TRUE(UiDriver::Click(arrows->ArrowUp()));
+        Seconds(3);
+    }
+
+    // Each seated manager's figure is drawn, on its chair.
+    for (const LineKey& line : lines) {
+        auto* seat = SeatOf(line);
+        ASSERT_NE(seat, nullptr) << line.ToString();
+        ASSERT_NE(seat->Character(), nullptr) << line.ToString();
+        engine::GameObject* figure = seat->Character()->GetGameObject();
+        EXPECT_TRUE(figure->ActiveInHierarchy()) << line.ToString();
+        const auto at = figure->GetPosition(), chair = seat->GetGameObject()->GetPosition();
+        EXPECT_NEAR(at.x, chair.x, 0.05f) << line.ToString();
+        EXPECT_NEAR(at.y, chair.y, 0.05f) << line.ToString();
+    }
+
+    // The LEVEL badges of the lift, the warehouse and the shafts are clear of the HUD's
+    // buttons and of the managers' ability buttons, and every one of them is inside the screen.
+    std::vector<std::pair<std::string, engine::GameObject*>> badges{
+        {"lift", LiftController::Instance()->upgrade_button->GetGameObject()},
+        {"warehouse", TradeController::Instance()->upgrade_button->GetGameObject()},
+        {"shaft 1", Mines().GetMine(0)->upgrade_button->GetGameObject()},
+        {"shaft 2", Mines().GetMine(1)->upgrade_button->GetGameObject()}};
+    std::vector<std::pair<std::string, engine::GameObject*>> covers;
+    for (const char* name : {"AchievementButton", "CardsButton", "PrestigeButton", "ResearchButton", "ExpeditionButton", "SuperManagersButton"})
+        if (engine::GameObject* button = FindInScene(name); button && button->ActiveInHierarchy()) covers.emplace_back(name, button);
+    ASSERT_GE(covers.size(), 4u);
+    for (const LineKey& line : lines)
+        covers.emplace_back("ability of " + line.ToString(), SeatOf(line)->button->GetGameObject());
+    const ui::Rect screen{0, 0, static_cast<float>(ui::Screen::Width()), static_cast<float>(ui::Screen::Height())};
+    for (const auto& [badgeName, badge] : badges) {
+        const auto area = ScreenRect(badge);
+        ASSERT_TRUE(area) << badgeName;
+        if (area->yMin() > screen.yMax() || area->yMax() < 0) continue;  // below the fold
+        for (const auto& [coverName, cover] : covers) {
+            const auto other = ScreenRect(cover);
+            ASSERT_TRUE(other) << coverName;
+            const ui::Rect overlap = area->Intersect(*other);
+            EXPECT_TRUE(overlap.width <= 0 || overlap.height <= 0) << coverName << " covers the LEVEL badge of the " << badgeName;
+        }
+    }
+    for (const auto& [coverName, cover] : covers) {
+        const auto other = ScreenRect(cover);
+        if (!other || other->yMin() > screen.yMax() || other->yMax() < 0) continue;
+        EXPECT_GE(other->xMin(), 0) << coverName;
+        EXPECT_LE(other->xMax(), screen.xMax()) << coverName;
+    }
 }
 
 TEST_F(GameScreenHudTest, TheSideColumnKeepsOneButtonPerTypeAndReportsEachTapOnce) {

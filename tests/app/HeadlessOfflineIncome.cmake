@@ -2,21 +2,32 @@
 # through the controllers (earning_mine: a manager on every line, some upgrades) and quits;
 # the next run starts with the clock an hour on and must pay that hour of the mine's income,
 # capped by the longest time paid, exactly once; a third run straight after pays nothing.
-#   cmake -DMINE=<mine> -DEARNING_MINE=<earning_mine> -DDATA=<folder> -P HeadlessOfflineIncome.cmake
+# With -DEARNING_ARGS=--slow the mine is left at level 1, well below 10 coins a second: the
+# hour must still pay a tenth of what its slowest line makes in that hour, not nothing.
+#   cmake -DMINE=<mine> -DEARNING_MINE=<earning_mine> -DDATA=<folder> [-DEARNING_ARGS=--slow] -P HeadlessOfflineIncome.cmake
 if(NOT MINE OR NOT EARNING_MINE OR NOT DATA)
   message(FATAL_ERROR "MINE, EARNING_MINE and DATA must be set")
 endif()
 file(REMOVE_RECURSE "${DATA}")
 
-execute_process(COMMAND "${EARNING_MINE}" "${DATA}" OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "hour=([0-9]+) income=([0-9]+) soft=([0-9]+) cap=([0-9]+)")
+execute_process(COMMAND "${EARNING_MINE}" "${DATA}" ${EARNING_ARGS} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "hour=([0-9]+) income=([0-9]+) soft=([0-9]+) cap=([0-9]+) line=([0-9]+)")
   message(FATAL_ERROR "the mine could not be made to earn (${rc}):\n${out}\n${err}")
 endif()
 set(hour ${CMAKE_MATCH_1})
 set(income ${CMAKE_MATCH_2})
 set(first_soft ${CMAKE_MATCH_3})
 set(cap ${CMAKE_MATCH_4})
-message(STATUS "earning mine: ${hour} an hour away, ${income} a second, wallet ${first_soft}, at most ${cap} s paid")
+set(line ${CMAKE_MATCH_5})
+message(STATUS "earning mine: ${hour} an hour away, ${income} a second, wallet ${first_soft}, at most ${cap} s paid, slowest line ${line} a second")
+# The location earns a tenth of its slowest line; the tenth is taken after the hour's
+# multiplication, so a slow mine earns its share too.
+math(EXPR tenth "${line} * 360")
+math(EXPR low "${tenth} - ${tenth} / 100 - 1")
+math(EXPR high "${tenth} + ${tenth} / 100 + 1")
+if(line LESS 1 OR hour LESS low OR hour GREATER high)
+  message(FATAL_ERROR "an hour away is worth ${hour}, but the slowest line makes ${line} a second (about ${tenth} an hour's tenth)")
+endif()
 
 function(run_mine name)
   execute_process(COMMAND "${MINE}" --headless --data-dir "${DATA}" ${ARGN}
@@ -70,9 +81,11 @@ math(EXPR high "${expected} + ${slack}")
 if(second_amount LESS low OR second_amount GREATER high)
   message(FATAL_ERROR "the hour away paid ${second_amount}, expected about ${expected}")
 endif()
-# The wallet holds what it had, the payment and at most what the run itself earned.
+# The wallet holds what it had, the payment and at most what the run itself earned: the mine
+# at work sells at most what its slowest line makes (the income the counter shows is a tenth
+# of that).
 math(EXPR least "${first_soft} + ${second_amount}")
-math(EXPR most "${least} + ${income} * 12")
+math(EXPR most "${least} + ${line} * 12")
 if(second_soft LESS least OR second_soft GREATER most)
   message(FATAL_ERROR "the wallet holds ${second_soft}, expected ${least} to ${most}")
 endif()
@@ -81,7 +94,7 @@ run_mine(third --seconds 10 --clock-offset 3600)
 if(NOT third_settled EQUAL 1 OR NOT third_seconds LESS 60 OR NOT third_paid EQUAL 0)
   message(FATAL_ERROR "a run straight after paid again or counted ${third_seconds} s away")
 endif()
-math(EXPR most "${second_soft} + ${income} * 12")
+math(EXPR most "${second_soft} + ${line} * 12")
 if(third_soft LESS second_soft OR third_soft GREATER most)
   message(FATAL_ERROR "the wallet moved from ${second_soft} to ${third_soft} without time away")
 endif()

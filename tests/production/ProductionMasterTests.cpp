@@ -228,6 +228,22 @@ TEST_F(ProductionMasterTest, IncomeOverASpan) {
     // An hour away, passive multiplier 1, no doubler, no passive boost.
     EXPECT_EQ(m_Master->GetLocationIncomeForTimePassive(kHere, DateTime(), 3600), BigIntegerWrapper(36000));
     EXPECT_EQ(m_Master->GetLocationIncomeForTime(kHere, DateTime(), 3600), BigIntegerWrapper(36000));
+    // A mine whose slowest line makes less than 10 a second still earns its tenth over a span,
+    // and the counters read it with its decimal.
+    struct Slow {
+        long slowest;
+        float seconds;
+        long income;
+        const char* shown;
+    };
+    for (const Slow& c : {Slow{7, 3600, 2520, "0.7"}, Slow{9, 10, 9, "0.9"}, Slow{1, 3600, 360, "0.1"}, Slow{20, 1, 2, "2"},
+                          Slow{15, 2, 3, "1.5"}, Slow{0, 3600, 0, "0"}, Slow{250, 1, 25, "25"}}) {
+        SetIncome(kHere, 300, c.slowest, 300);
+        EXPECT_EQ(m_Master->GetLocationIncomeForTimePassive(kHere, DateTime(), c.seconds), BigIntegerWrapper(c.income)) << c.slowest;
+        EXPECT_EQ(m_Master->GetLocationIncomeForTime(kHere, DateTime(), c.seconds), BigIntegerWrapper(c.income)) << c.slowest;
+        EXPECT_EQ(m_Master->IncomePerSecondText(), c.shown) << c.slowest;
+    }
+    SetIncome(kHere, 200, 100, 150);
     // Offline, the boosters count as they ran over the time away, not as they stand on return.
     m_Boosters.effect = 4;
     m_Boosters.region = 2;

@@ -181,6 +181,71 @@ void Button(Canvas& c, Rgba fill) {
 
 // The world map: the sea, the islands, the location plates and their icons, the popup and
 // the clouds.
+// The body parts the character templates put together (assets/Data/Characters): a miner in
+// blue with a yellow helmet, a lift operator in green with a cap, a trader in red with a hat;
+// the women's clothes a shade lighter. Each part fills its picture, which the template
+// stretches to the part's size.
+void AddCharacterPartSprites(std::vector<Sprite>& s) {
+    struct Kind {
+        const char* name;
+        Rgba shirt, trousers, hat;
+        int hatShape;  // 0 helmet, 1 cap, 2 hat with a brim
+    };
+    const Kind kinds[3] = {{"miners", kBlue, Rgba{60, 70, 110}, kYellow, 0},
+                           {"lifters", kGreen, Rgba{70, 80, 60}, Rgba{60, 120, 70}, 1},
+                           {"traders", kRed, Rgba{90, 60, 50}, Rgba{70, 50, 40}, 2}};
+    for (const Kind& kind : kinds)
+        for (const bool female : {false, true}) {
+            const std::string stem = std::string(kind.name) + (female ? "_f_" : "_m_");
+            const float light = female ? 1.15f : 1.0f;
+            const Rgba shirt = Shade(kind.shirt, light), trousers = Shade(kind.trousers, light), hat = Shade(kind.hat, light);
+            s.push_back({stem + "body", 64, 76, [shirt, female](Canvas& c) {
+                             OutlinedRoundRect(c, 3, 3, 58, 70, female ? 20 : 12, shirt, 4);
+                             c.Fill(RoundRect(27, 8, 10, 60, 3), Shade(shirt, 0.8f));
+                         }});
+            s.push_back({stem + "leg", 24, 60, [trousers](Canvas& c) {
+                             OutlinedRoundRect(c, 3, 2, 18, 46, 5, trousers, 3);
+                             OutlinedRoundRect(c, 1, 44, 22, 14, 5, Rgba{50, 40, 36}, 3);
+                         }});
+            s.push_back({stem + "hat", 60, 22, [hat, shape = kind.hatShape](Canvas& c) {
+                             if (shape == 0) {
+                                 OutlinedEllipse(c, 30, 20, 27, 18, hat, 3);
+                                 c.Fill(Ellipse(30, 12, 5, 5), kWhite);
+                             } else if (shape == 1) {
+                                 OutlinedRoundRect(c, 6, 4, 40, 17, 8, hat, 3);
+                                 OutlinedRoundRect(c, 36, 13, 22, 8, 4, Shade(hat, 0.8f), 3);
+                             } else {
+                                 OutlinedRoundRect(c, 14, 1, 32, 16, 4, hat, 3);
+                                 OutlinedRoundRect(c, 2, 14, 56, 7, 3, Shade(hat, 0.85f), 3);
+                             }
+                         }});
+        }
+    s.push_back({"skin_head", 56, 56, [](Canvas& c) { OutlinedEllipse(c, 28, 28, 25, 25, kSkin, 3); }});
+    s.push_back({"skin_arm", 20, 52, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 16, 48, 7, kSkin, 3); }});
+    for (const bool female : {false, true})
+        s.push_back({std::string("face_") + (female ? "f" : "m") + "_relaxed", 48, 40, [female](Canvas& c) {
+                         c.Fill(Ellipse(15, 15, 3.5f, 4.5f), kOutline);
+                         c.Fill(Ellipse(33, 15, 3.5f, 4.5f), kOutline);
+                         if (female) {
+                             c.Fill(RoundRect(9, 7, 10, 2, 1), kOutline);
+                             c.Fill(RoundRect(29, 7, 10, 2, 1), kOutline);
+                         }
+                         c.Fill(Polygon({{16, 27}, {32, 27}, {28, 33}, {20, 33}}), Rgba{170, 70, 60});
+                     }});
+    s.push_back({"hair_m_1", 56, 30, [](Canvas& c) { OutlinedRoundRect(c, 3, 3, 50, 24, 12, Rgba{90, 60, 40}, 3); }});
+    s.push_back({"hair_f_1", 56, 30, [](Canvas& c) {
+                     OutlinedRoundRect(c, 3, 3, 50, 24, 12, Rgba{150, 80, 40}, 3);
+                     OutlinedEllipse(c, 48, 20, 7, 9, Rgba{150, 80, 40}, 3);
+                 }});
+    s.push_back({"beard_1", 40, 20, [](Canvas& c) { OutlinedPolygon(c, {{3, 3}, {37, 3}, {30, 17}, {10, 17}}, Rgba{90, 60, 40}, 3); }});
+    s.push_back({"pickaxe", 64, 38, [](Canvas& c) {
+                     OutlinedPolygon(c, {{4, 34}, {40, 8}, {44, 12}, {8, 37}}, kWood, 2);
+                     OutlinedPolygon(c, {{28, 4}, {60, 14}, {58, 20}, {30, 12}}, kSteel, 2);
+                 }});
+    s.push_back({"event_apron", 60, 52, [](Canvas& c) { OutlinedRoundRect(c, 6, 3, 48, 46, 8, Rgba{235, 230, 215}, 3); }});
+    s.push_back({"event_scarf", 52, 16, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 48, 12, 6, Rgba{200, 60, 60}, 3); }});
+}
+
 void MapSprites(std::vector<Sprite>& s) {
     const Rgba sea{58, 132, 198}, sand{232, 210, 150}, plate{250, 244, 228}, gold{246, 196, 52}, grey{150, 150, 158};
     s.push_back({"map_sea", 256, 384, [sea](Canvas& c) {
@@ -1002,6 +1067,7 @@ std::vector<Sprite> AllSprites() {
                      c.Fill(RoundRect(22, 50, 52, 5, 0), Rgba{110, 50, 160});
                  }});
     MapSprites(s);
+    AddCharacterPartSprites(s);
     return s;
 }
 

@@ -517,8 +517,9 @@ std::shared_ptr<ManagerData> ManagerController::GenerateManagerData(ProductionGr
 
 ManagerRarity ManagerController::GetRarity(ProductionGroup group, ManagerType type) {
     const std::vector<ManagerPtr> all = GetAllManagersAtLocation(m_Data->ActiveLocation());
-    const auto typed = ManagerListExtension::GetManagersByManagerType(all, type, group);
-    const int epics = ManagerListExtension::GetCountManagersByRarity(typed, ManagerRarity::Zedo);
+    // A first hire of a kind has nothing to count: that is no error to log.
+    const auto typed = all.empty() ? all : ManagerListExtension::GetManagersByManagerType(all, type, group);
+    const int epics = typed.empty() ? 0 : ManagerListExtension::GetCountManagersByRarity(typed, ManagerRarity::Zedo);
     if (epics == 0 && m_CountNoZedo >= 9) {
         m_CountNoZedo = 0;
         return ManagerRarity::Zedo;

@@ -32,6 +32,27 @@ void BuyMineBlock::SetPrice(const BigIntegerWrapper& soft, const BigIntegerWrapp
     if (BuyMineButton* button = hard_button.Get()) button->SetPrice(hard.ToShortValue());
     ValidateSoftCurrency();
     ValidateHardCurrency();
+    ShowFirstTapHint(soft.Sign() == 0);
+}
+
+void BuyMineBlock::ShowFirstTapHint(bool show) {
+    BuyMineButton* button = soft_button.Get();
+    if (!button) return;
+    engine::GameObject* object = button->GetGameObject();
+    if (!show) {
+        if (m_Hint) m_Hint->Kill();
+        if (m_Hint) object->localScale = m_HintBaseScale;
+        m_Hint.reset();
+        return;
+    }
+    if (m_Hint) return;
+    // A free shaft is the first thing a new player should tap: the button beats until it is.
+    m_HintBaseScale = object->localScale;
+    engine::Ref<engine::GameObject> target(object);
+    const engine::Vector3 base = m_HintBaseScale;
+    m_Hint = tween::Tween::Float(1.0f, kHintScale, kHintBeat, [target, base](float scale) {
+                 if (target) target->localScale = engine::Vector3(base.x * scale, base.y * scale, base.z);
+             })->SetLoops(-1, tween::LoopType::Yoyo);
 }
 
 void BuyMineBlock::ShowButtons() {
@@ -87,6 +108,7 @@ void BuyMineBlock::PlayAnimAddMine(engine::Event<>& purchase) {
     m_Animating = true;
     SetInteractable(false);
     HideButtons();
+    ShowFirstTapHint(false);
     AnimationAddedMine* animation = animationAddedMine.Get();
     if (animation) animation->PlayAnim();
     const float duration = animation ? animation->TimeDurationAnim() : 0.0f;
@@ -106,4 +128,5 @@ void BuyMineBlock::PlayAnimAddMine(engine::Event<>& purchase) {
 
 void BuyMineBlock::OnDestroy() {
     if (m_PurchaseDelay) m_PurchaseDelay->Kill();
+    if (m_Hint) m_Hint->Kill();
 }

@@ -39,6 +39,11 @@ public:
     void ShowButtons();
     void HideButtons();
     bool ButtonsShown() const;
+    // The beat of the soft button that shows a new player where to tap first (a free shaft).
+    static constexpr float kHintScale = 1.12f;
+    static constexpr float kHintBeat = 0.5f;
+    void ShowFirstTapHint(bool show);
+    bool FirstTapHintShown() const { return m_Hint != nullptr; }
     // Plays the purchase animation, then raises `purchase`.
     void PlayAnimAddMine(engine::Event<>& purchase);
 
@@ -58,5 +63,7 @@ private:
     bool m_Initialised = false;
     bool m_Animating = false;
     tween::TweenPtr m_PurchaseDelay;
+    tween::TweenPtr m_Hint;
+    engine::Vector3 m_HintBaseScale = engine::Vector3::One();
     engine::Subscription m_SoftClick, m_HardClick, m_SoftChanged, m_HardChanged, m_AnimationEnded;
 };

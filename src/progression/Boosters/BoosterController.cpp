@@ -1,5 +1,7 @@
 #include "progression/Boosters/BoosterController.h"
 
+#include "core/Notifications/INotificationSwitch.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -400,6 +402,9 @@ std::optional<std::vector<PushInfo>> BoosterController::GetPushes() {
         engine::Debug::LogError("Ошибка BoosterDescription был Null");
         return std::nullopt;
     }
+    // The player switched notifications off in the settings: nothing is announced.
+    if (auto* notifications = Hollin::Beans::Find<INotificationSwitch>(); notifications && !notifications->NeedSendNotification())
+        return std::nullopt;
     std::vector<PushInfo> pushes;
     for (const auto& desc : m_Descriptions) {
         const float left = desc->data->TimeLeft();

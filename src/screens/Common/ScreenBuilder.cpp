@@ -67,12 +67,12 @@ ui::Button* CloseButton(GameObject* parent, ui::Vector2 pos, float size) {
     return ImageButton("CloseButton", parent, "achievement_close", {size, size}, pos);
 }
 
-ui::Button* HudButton(const std::string& name, GameObject* hudCanvas, const std::string& sprite, ui::Vector2 pos) {
+ui::Button* HudButton(const std::string& name, GameObject* hudCanvas, const std::string& sprite, ui::Vector2 pos, float size) {
     auto* object = GameObject::Create(name, hudCanvas);
     auto* rect = object->AddComponent<ui::RectTransform>();
     rect->SetAnchors({0, 1}, {0, 1});
     rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta({96, 96});
+    rect->SetSizeDelta({size, size});
     rect->SetAnchoredPosition(pos);
     auto* image = object->AddComponent<ui::Image>();
     image->sprite = sprite;

@@ -47,6 +47,10 @@ ui::Button* TextButton(const std::string& name, engine::GameObject* parent, cons
 // The round cross in a window's corner.
 ui::Button* CloseButton(engine::GameObject* parent, ui::Vector2 pos, float size);
 // A square HUD button by the canvas's top-left corner; `pos` is measured from that corner.
-ui::Button* HudButton(const std::string& name, engine::GameObject* hudCanvas, const std::string& sprite, ui::Vector2 pos);
+// The buttons of the HUD's left column: narrower than the top row's and hugging the screen's
+// edge, so that they leave the lift tower, its labels and its LEVEL badge uncovered.
+inline constexpr float kHudColumnX = 46;
+inline constexpr float kHudColumnSize = 76;
+ui::Button* HudButton(const std::string& name, engine::GameObject* hudCanvas, const std::string& sprite, ui::Vector2 pos, float size = 96);
 
 }  // namespace ScreenBuilder

@@ -109,7 +109,7 @@ void ExpeditionScreensPrefab::Build(GameObject* windowsRoot) {
 }
 
 ui::Button* ExpeditionScreensPrefab::BuildHudButton(GameObject* hudCanvas) {
-    ui::Button* button = HudButton("ExpeditionButton", hudCanvas, "Expedition", {70, -544});
+    ui::Button* button = HudButton("ExpeditionButton", hudCanvas, "Expedition", {kHudColumnX, -544}, kHudColumnSize);
     button->onClick.AddListener([] {
         if (auto* expeditions = ExpeditionController::Instance()) expeditions->ShowWindow();
     });

@@ -7,7 +7,7 @@
 namespace Windows::Managers {
 
 std::string ManagerTextFormatter::GetManagerDuration(const ManagerInfo& info, const IManagerDataCalculator& calculator, const LineKey& line) {
-    return CompositeFormat::Format("{0}: {1}/s", {TextLocalizer::Localize(m_Duration), NumberCulture::General(calculator.GetActiveTime(info, line))});
+    return CompositeFormat::Format("{0}: {1} s", {TextLocalizer::Localize(m_Duration), NumberCulture::General(calculator.GetActiveTime(info, line))});
 }
 
 }  // namespace Windows::Managers

@@ -161,7 +161,7 @@ void PrestigeScreensPrefab::Build(GameObject* windowsRoot) {
 }
 
 ui::Button* PrestigeScreensPrefab::BuildHudButton(GameObject* hudCanvas) {
-    ui::Button* button = HudButton("PrestigeButton", hudCanvas, "Prestige", {70, -324});
+    ui::Button* button = HudButton("PrestigeButton", hudCanvas, "Prestige", {kHudColumnX, -324}, kHudColumnSize);
     button->onClick.AddListener([] {
         if (auto* prestige = PrestigeController::Instance()) prestige->ShowWindow();
     });

@@ -1,5 +1,7 @@
 #include "screens/SuperManagers/SuperManagerScreensPrefab.h"
 
+#include "screens/Common/ScreenBuilder.h"
+
 #include "core/TextLocalizer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -567,8 +569,8 @@ ui::Button* SuperManagerScreensPrefab::BuildHudButton(GameObject* hudCanvas, Sup
     auto* rect = object->AddComponent<ui::RectTransform>();
     rect->SetAnchors({0, 1}, {0, 1});
     rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta({96, 96});
-    rect->SetAnchoredPosition({70, -654});
+    rect->SetSizeDelta({ScreenBuilder::kHudColumnSize, ScreenBuilder::kHudColumnSize});
+    rect->SetAnchoredPosition({ScreenBuilder::kHudColumnX, -654});
     auto* image = object->AddComponent<ui::Image>();
     image->sprite = "sm_hud_button";
     auto* button = ButtonOn(image);

@@ -31,7 +31,8 @@ void LevelProgress::SetProgress(float nextPercent, float realPercent, bool hasRe
         if (next_upgrade_lbl) next_upgrade_lbl->GetGameObject()->SetActive(false);
         return;
     }
-    reward_block->SetActive(hasReward);
+    // A boost that pays no gems offers none: never "+0".
+    reward_block->SetActive(hasReward && reward > 0);
     if (next_upgrade_lbl) {
         next_upgrade_lbl->GetGameObject()->SetActive(nextLevel > 0);
         next_upgrade_lbl->SetText(CompositeFormat::Format(TextLocalizer::Localize(kNextBoostKey), {std::to_string(nextLevel)}));

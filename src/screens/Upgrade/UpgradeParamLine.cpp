@@ -15,7 +15,11 @@ std::string UpgradeParamLine::ValueText(std::string value, std::string bonus, bo
         value = CutFraction(std::move(value));
         bonus = CutFraction(std::move(bonus));
     }
-    return withBonus ? value + " <color=#00941C> + " + bonus + "</color>" : value;
+    if (!withBonus) return value;
+    // Every figure the window lists grows as the line gets better: a rise is a gain (green,
+    // "+"), a fall a loss (red, "-"), never "+ -".
+    if (!bonus.empty() && bonus.front() == '-') return value + " <color=" + m_LossColor + "> - " + bonus.substr(1) + "</color>";
+    return value + " <color=" + m_GainColor + "> + " + bonus + "</color>";
 }
 
 void UpgradeParamLine::Set(const std::string& icon, const std::string& description, const std::string& value,

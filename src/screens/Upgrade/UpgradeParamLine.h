@@ -12,6 +12,8 @@ namespace Windows::Upgrade {
 class UpgradeParamLine final : public engine::Component {
 public:
     static constexpr const char* m_SeparationSymbol = ",";
+    static constexpr const char* m_GainColor = "#00941C";
+    static constexpr const char* m_LossColor = "#C62828";
 
     // ---- set in the scene ----
     engine::Ref<ui::Image> img_icon;

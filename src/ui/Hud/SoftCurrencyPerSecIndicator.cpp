@@ -14,5 +14,5 @@ void SoftCurrencyPerSecIndicator::Init() {
 void SoftCurrencyPerSecIndicator::ShowIncome() {
     ProductionMaster* master = ProductionMaster::Instance();
     if (!master) return;
-    SetAmount(Format((master->GetLocationBaseProductivity() * master->CurrentLocationActiveBonus()).ToShortValue()));
+    SetAmount(Format(master->IncomePerSecondText()));
 }

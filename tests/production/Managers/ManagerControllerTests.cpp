@@ -151,7 +151,8 @@ TEST_F(ManagerControllerTest, PityGivesARareAfterFourMissesAndAnEpicAfterNine) {
     for (int i = 0; i < 12; ++i) drawn.push_back(m_Controller->GetRarity(ProductionGroup::Mine, ManagerType::MineSpeed));
     const R C = R::Common, Y = R::Rarу, Z = R::Zedo;
     EXPECT_EQ(drawn, (std::vector<ManagerRarity>{C, C, C, C, Y, C, C, C, C, Y, C, Z}));
-    EXPECT_TRUE(m_Log.Contains("managers is null or empty"));
+    // Draws with no manager of the kind yet are the normal first hires, not errors.
+    EXPECT_FALSE(m_Log.Contains("managers is null or empty"));
 
     // With an epic of that kind in the group the epic rule rests; the rare one goes on.
     auto epic = std::make_shared<ManagerData>();

@@ -80,3 +80,37 @@ TEST_F(BuyMineBlockTest, TheAnimationLocksTheBlockAndEndsInOnePurchase) {
     EXPECT_EQ(animation->pick->GetGameObject()->localRotation, -50);
     EXPECT_EQ(bought, 1);
 }
+
+TEST_F(BuyMineBlockTest, AFreeShaftBeatsItsButtonUntilItIsTakenOrCostsAgain) {
+    m_Soft.money = BigIntegerWrapper(10);
+    engine::GameObject* button = m_Scene.soft->GetGameObject();
+    // The button keeps its own size in the world; the beat is relative to it.
+    button->localScale = engine::Vector3(0.5f, 0.5f, 1.0f);
+    auto scale = [&] { return button->localScale.x / 0.5f; };
+    struct Case {
+        long price;
+        bool beats;
+    };
+    for (const Case& c : {Case{0, true}, Case{10, false}, Case{0, true}}) {
+        m_Scene.block->SetPrice(BigIntegerWrapper(c.price), BigIntegerWrapper(50));
+        float least = 10, most = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            Frames(1);
+            least = std::min(least, scale());
+            most = std::max(most, scale());
+        }
+        EXPECT_EQ(m_Scene.block->FirstTapHintShown(), c.beats) << c.price;
+        if (c.beats) {
+            EXPECT_NEAR(least, 1.0f, 0.05f) << c.price;
+            EXPECT_NEAR(most, BuyMineBlock::kHintScale, 0.05f) << c.price;
+        } else {
+            EXPECT_FLOAT_EQ(least, 1.0f) << c.price;
+            EXPECT_FLOAT_EQ(most, 1.0f) << c.price;
+        }
+    }
+    // Taking it stops the beat at the button's own size.
+    m_Scene.block->ShowButtons();
+    ASSERT_TRUE(Press(m_Scene.soft));
+    EXPECT_FALSE(m_Scene.block->FirstTapHintShown());
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+}

@@ -403,3 +403,18 @@ TEST_F(MinesControllerTest, ManagerEffectsUpgradesAndCardsReachTheShafts) {
         for (const CharacterData& look : Mines()->LocalData()->lines_data[static_cast<std::size_t>(id)]->characters_customization)
             EXPECT_EQ(look.sex, Sex::Female);
 }
+
+TEST_F(MinesControllerTest, AnUpgradeOfASlotNotYetBoughtChangesNothing) {
+    m_Wallet.money = BigIntegerWrapper(1000000);
+    Start(Stored({{kHere, 1}}));
+    ASSERT_EQ(Mines()->MinesCount(), 1);
+    // The slot below the last shaft has its table (the buy block offers it) but no record.
+    MineLine* slot = Mines()->all_mines[1].Get();
+    ASSERT_NE(slot, nullptr);
+    const BigIntegerWrapper before = m_Wallet.money;
+    slot->BuyUpgrade(5);
+    slot->BuyUpgradeCheart(5);
+    EXPECT_EQ(m_Wallet.money, before);
+    EXPECT_EQ(Mines()->MinesCount(), 1);
+    EXPECT_EQ(Mines()->GetMine(0)->Level(), 0);
+}

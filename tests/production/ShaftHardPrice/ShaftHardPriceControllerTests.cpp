@@ -12,6 +12,7 @@ class FakeIncome final : public IProductionIncome {
 public:
     BigIntegerWrapper GetLocationBaseProductivity() const override { return base; }
     double CurrentLocationActiveBonus() const override { return bonus; }
+    BigIntegerWrapper GetLocationIncomeTenthsPerSecond() const override { return base * 10 * bonus; }
     BigIntegerWrapper base;
     double bonus = 1;
 };

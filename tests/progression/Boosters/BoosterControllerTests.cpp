@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/Hollin/Beans.h"
+#include "core/Notifications/INotificationSwitch.h"
+
 #include <algorithm>
 #include <set>
 
@@ -18,6 +21,13 @@
 using namespace progression_tests;
 
 namespace {
+
+class NotificationSwitch final : public INotificationSwitch {
+public:
+    bool on = false;
+    bool NeedSendNotification() const override { return on; }
+};
+
 
 BoosterConfigPtr Booster(int id, BoosterValue value, float time, float price = 10, BoosterAwesomeness rank = BoosterAwesomeness::Poor) {
     auto config = std::make_shared<BoosterConfig>();
@@ -309,6 +319,14 @@ TEST_F(BoosterControllerTest, StockAndTimersSurviveARestartAfterAnHourAway) {
     ASSERT_TRUE(pushes);
     ASSERT_EQ(pushes->size(), 1u);
     EXPECT_NEAR(SpanToSeconds(pushes->front().date - DeviceClock::Now()), 60, 0.5);
+    {
+        // Notifications switched off in the settings: the running booster announces nothing.
+        NotificationSwitch off;
+        auto provided = Hollin::Beans::Provide<INotificationSwitch>(&off);
+        EXPECT_FALSE(boosters->GetPushes());
+        off.on = true;
+        EXPECT_TRUE(boosters->GetPushes());
+    }
     // Over the last 3000 s the x4 ran throughout and the doubler for its last 1260 s.
     const double mean = boosters->GetBonusForTimeRegion(DeviceClock::Now() - SecondsToSpan(3000), 3000);
     EXPECT_NEAR(mean, 1 + 3 + 1260.0 / 3000, 0.01);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "../ProgressionTestSupport.h"
 #include "core/Notifications/INotificationSwitch.h"
 #include "core/RandomSource.h"
+#include "data/Controllers/DataLoading/DataLoaderFromFile.h"
 #include "data/Localization/Localization.h"
 #include "data/Localization/LocalizeMain.h"
 #include "platform/engine/Object.h"
@@ -365,6 +367,38 @@ TEST_F(ExpeditionControllerTest, AnOlderRecordKeepsItsRarityAndTimeLeftWithNewRe
     ASSERT_TRUE(controller->GetData().Timer());
     EXPECT_NEAR(controller->GetData().Timer()->TimeLeft(), 120, 0.01);
     EXPECT_NEAR(controller->GetData().Timer()->BaseTime(), 120, 0.01);
+}
+
+TEST_F(ExpeditionControllerTest, ARecordWithFieldsOfTheWrongKindIsKeptAsideWhole) {
+    using Controllers::DataLoading::DataLoaderFromFile;
+    const nlohmann::json expedition{{"rarityObject", 25}, {"rewardExpeditionData", nlohmann::json::array()}};
+    struct Case {
+        const char* name;
+        nlohmann::json fields;
+    };
+    const Case cases[] = {
+        {"expeditions not a list", {{"timer", nullptr}, {"currentExpeditions", "three"}}},
+        {"an expedition not an object", {{"timer", nullptr}, {"currentExpeditions", {7}}}},
+        {"rewards not a list", {{"timer", nullptr}, {"currentExpeditions", {{{"rarityObject", 25}, {"rewardExpeditionData", 4}}}}}},
+        {"a reward not an object", {{"timer", nullptr}, {"currentExpeditions", {{{"rarityObject", 25}, {"rewardExpeditionData", {"x"}}}}}}},
+        {"rarity not a number", {{"timer", nullptr}, {"currentExpeditions", {{{"rarityObject", "Rare"}}}}}},
+    };
+    const std::string path = (m_DataDir / "GeneralExpeditionData.data").string();
+    for (const Case& c : cases) {
+        std::filesystem::remove(path + ".bad");
+        std::string error;
+        ASSERT_TRUE(DataLoaderFromFile::WriteEncoded(DataLoaderFromFile::Encode(c.fields, "GeneralExpeditionData"), path, &error)) << error;
+        EXPECT_EQ(DataLoaderFromFile().LoadData(path), nullptr) << c.name;
+        EXPECT_TRUE(std::filesystem::exists(path + ".bad")) << c.name;
+    }
+    // The same record with fields of the right kind is read.
+    std::string error;
+    const nlohmann::json good{{"timer", nullptr}, {"currentExpeditions", {expedition}}};
+    ASSERT_TRUE(DataLoaderFromFile::WriteEncoded(DataLoaderFromFile::Encode(good, "GeneralExpeditionData"), path, &error)) << error;
+    auto record = DataLoaderFromFile().LoadData(path);
+    auto* read = dynamic_cast<GeneralExpeditionData*>(record.get());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->CurrentExpeditions().size(), 1u);
 }
 
 TEST_F(ExpeditionControllerTest, ARunningRecordWithoutItsOneExpeditionIsCleared) {

@@ -186,7 +186,7 @@ TEST_F(ManagersWidgetsTest, TheAbilityBlockGoesFromReadyThroughItsCountdownsBack
     banner.SetView(Card(ManagerRarity::Common, 1, timer), LineKey::Mine(0));
     ManagerInfoBlock& block = *banner.info_block;
     EXPECT_EQ(block.CurrentLook(), ManagerInfoBlock::Look::Ready);
-    EXPECT_EQ(block.lbl_duration->GetText(), "Duration: 30/s");
+    EXPECT_EQ(block.lbl_duration->GetText(), "Duration: 30 s");
     EXPECT_TRUE(block.button_activate->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(block.timer_slider->ActiveSelf());
 

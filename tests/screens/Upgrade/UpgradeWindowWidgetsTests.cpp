@@ -277,9 +277,11 @@ TEST_F(UpgradeWindowWidgetsTest, TheBarShowsTheWayToTheNextMilestoneAndItsReward
     EXPECT_FLOAT_EQ(Progress().real_progress_fill->GetFillAmount(), 5.f / 25.f);
     EXPECT_FLOAT_EQ(Progress().next_progress_fill->GetFillAmount(), 6.f / 25.f);
     EXPECT_EQ(Progress().next_upgrade_lbl->GetText(), "Next boost at level 50");
-    EXPECT_EQ(Progress().reward_value->GetText(), "+0");
+    // The levels chosen do not reach the milestone: no reward is offered, never "+0".
+    EXPECT_FALSE(Progress().reward_block->ActiveSelf());
     Choose(UpgradeSteps::x50);
     EXPECT_FLOAT_EQ(Progress().next_progress_fill->GetFillAmount(), 1.f);
+    EXPECT_TRUE(Progress().reward_block->ActiveSelf());
     EXPECT_EQ(Progress().reward_value->GetText(), "+5");
     // Past the last milestone the bar offers nothing more.
     line.level = 60;
@@ -302,6 +304,11 @@ TEST(UpgradeParamLineTest, NumbersReadAsTheTableShowsThem) {
     line.m_IsFractions = false;
     EXPECT_EQ(line.ValueText("1,5", "2", true), "1 <color=#00941C> + 2</color>");
     EXPECT_EQ(line.ValueText("1,5k", "", false), "1");
+    // A figure that falls with the upgrade is a loss: its own sign, not green.
+    line.m_IsFractions = true;
+    EXPECT_EQ(line.ValueText("1", "-0,13", true), "1 <color=#C62828> - 0,13</color>");
+    line.m_IsFractions = false;
+    EXPECT_EQ(line.ValueText("12,5", "-1,5", true), "12 <color=#C62828> - 1</color>");
 }
 
 TEST(ViewConfigsTest, ColoursByValueAndTheShippedAssetsRead) {
