@@ -33,23 +33,12 @@ function(game_use_pch target kind)
   endif()
 endfunction()
 
-# The libraries compile their sources in batches of eight. (The tests do not: their fixtures
-# and fakes share names from file to file.) A source of a batch is an included file to the
-# compiler, so its warning about types of the unnamed namespace in members is off there.
-function(game_unity target)
-  if(GAME_UNITY_BUILD)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-  endif()
-endfunction()
-
 # game_platform_library(<name> SOURCES ... DEPS ...): a library of the engine layer,
 # included as "platform/<name>/Header.h".
 function(game_platform_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_library(platform_${name} STATIC ${A_SOURCES})
   game_use_pch(platform_${name} game)
-  game_unity(platform_${name})
   game_include_root(platform_${name} platform/${name} ${PROJECT_SOURCE_DIR}/platform/${name})
   target_link_libraries(platform_${name} PUBLIC ${A_DEPS})
 endfunction()
@@ -60,7 +49,6 @@ function(game_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
   game_use_pch(${name} game)
-  game_unity(${name})
   game_include_root(${name} ${name} ${PROJECT_SOURCE_DIR}/src/${name})
   target_link_libraries(${name} PUBLIC ${A_DEPS})
 endfunction()
