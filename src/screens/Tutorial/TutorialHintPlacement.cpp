@@ -11,12 +11,10 @@ void TutorialHintPlacement::LateUpdate() {
     const auto shown = m_Pool->Shown();
     if (shown.empty()) return;
     auto* arrow = shown.front()->GetGameObject()->GetComponent<ui::RectTransform>();
-    auto* layer = GetGameObject()->GetComponent<ui::RectTransform>();
-    if (!arrow || !layer) return;
-    // The arrow stands on its target; both are measured in the layer's world (screen) points.
-    const float middle = layer->GetWorldRect().center().y;
-    const bool targetLow = arrow->GetWorldRect().center().y < middle;
-    m_Hint->SetAnchoredPosition({0, targetLow ? m_HighY : m_LowY});
+    if (!arrow) return;
+    // The arrow stands on its target, placed in the layer as the help line is.
+    const bool nearLowPlace = arrow->GetAnchoredPosition().y < m_LowY + m_Clearance;
+    m_Hint->SetAnchoredPosition({0, nearLowPlace ? m_HighY : m_LowY});
 }
 
 }  // namespace Tutorial
