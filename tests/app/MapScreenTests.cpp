@@ -11,6 +11,7 @@
 #include "production/Services/IPrestigeController.h"
 #include "screens/Map/MapWindow.h"
 #include "screens/Map/OpenLocationWindow.h"
+#include "ui/Hud/GUIController.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Locations/LocationsController.h"
 
@@ -94,11 +95,19 @@ TEST_F(MapScreenTest, ALocationIsBoughtEnteredAndLeftForTheFirstOneAgain) {
     // Without the prestige it asks for, the money stays and so does the popup.
     EXPECT_EQ(Popup().m_PricePrestigeText->GetText(), "0/1");
     EXPECT_EQ(Popup().m_PricePrestigeText->color, Popup().m_LacksTextColor);
+    LacksPrestigePopup* lacks = GUIController::Instance()->GetLacksPrestigePopup();
+    ASSERT_NE(lacks, nullptr);
+    EXPECT_FALSE(lacks->IsShowing());
     ASSERT_TRUE(UiDriver::Click(Popup().buy_button->m_Button.Get()));
     Seconds(0.5);
     EXPECT_TRUE(PopupShown());
     EXPECT_EQ(Balance(Island::Island1), before);
     EXPECT_FALSE(Locations().IsLocationOpen(kSecond));
+    // ... and the toast says why, then goes by itself.
+    EXPECT_TRUE(lacks->IsShowing());
+    EXPECT_EQ(UiDriver::TextOf(lacks->m_Scalable.Get()), "Not enough prestige stars!");
+    Seconds(lacks->m_ShowTime * 2 + lacks->m_WaitTime);
+    EXPECT_FALSE(lacks->IsShowing());
 
     OnePrestige prestige;
     auto provided = Hollin::Beans::Provide<IPrestigeController>(&prestige);

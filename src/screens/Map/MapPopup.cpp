@@ -5,6 +5,7 @@
 #include "core/Tweens/TweenHelper.h"
 #include "platform/tween/Sequence.h"
 #include "production/Services/IPrestigeController.h"
+#include "ui/Hud/LacksPrestigePopup.h"
 #include "ui/Hud/SCPopup.h"
 #include "world/Currency/SoftCurrencyController.h"
 #include "world/Locations/LocationsController.h"
@@ -102,8 +103,7 @@ void MapPopup::ClickBuy() {
     const int need = locations ? locations->GetPrestigeBuyPrice(Target) : 0;
     if (TotalPrestige() < need) {
         // The popup stays: the player sees the stars still missing.
-        DebugExtension::Log(*this, "not enough prestige for " + Target.ToString() + ": " + std::to_string(TotalPrestige()) + "/" +
-                                       std::to_string(need));
+        LacksPrestigePopup::ShowPopup(m_Island);
         return;
     }
     OnBuy.Invoke();

@@ -201,16 +201,31 @@ void BuildBottomPanel(GameObject* canvas, GameUI* gameUI) {
     gameUI->bottonPanelModul = panel;
 }
 
+// A toast's plate over the whole screen and its message body, hidden until it is shown.
+GameObject* ToastBody(GameObject* object, const std::string& textKey, float textLeft) {
+    GameObject* body = Centered(object, "scalable", {0, 120}, {820, 260});
+    ImageOn(body, "popup_plate", false);
+    TextOn(Rect(body, "text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {textLeft, 0}, {-2 * textLeft - 40, -40}), TextLocalizer::Localize(textKey), 56,
+           {0.3f, 0.16f, 0.08f, 1});
+    object->SetActive(false);
+    return body;
+}
+
 SCPopup* BuildSoftCurrencyPopup(GameObject* canvas) {
     GameObject* object = Stretch(canvas, "SCPopup");
     auto* popup = object->AddComponent<SCPopup>();
     popup->back = ImageOn(Stretch(object, "back"), "white", false, {0, 0, 0, 0});
-    GameObject* body = Centered(object, "scalable", {0, 120}, {820, 260});
-    ImageOn(body, "popup_plate", false);
+    GameObject* body = ToastBody(object, "Toast_NotEnoughCoins", 90);
     popup->m_IconCoin = ImageOn(Rect(body, "coin", {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {120, 0}, {130, 130}), "icon_soft_island1", false);
-    TextOn(Rect(body, "text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {90, 0}, {-220, -40}), "Not enough coins!", 56, {0.3f, 0.16f, 0.08f, 1});
     popup->scalable = body;
-    object->SetActive(false);
+    return popup;
+}
+
+LacksPrestigePopup* BuildLacksPrestigePopup(GameObject* canvas) {
+    GameObject* object = Stretch(canvas, "LacksPrestigePopup");
+    auto* popup = object->AddComponent<LacksPrestigePopup>();
+    popup->m_Back = ImageOn(Stretch(object, "back"), "white", false, {0, 0, 0, 0});
+    popup->m_Scalable = ToastBody(object, "Toast_NotEnoughPrestige", 0);
     return popup;
 }
 
@@ -240,6 +255,7 @@ HudPrefab::Objects HudPrefab::Build(GameObject* saleCoinsStart) {
     Arrows* arrows = BuildArrows(canvasObject);
     BuildBottomPanel(canvasObject, gameUI);
     SCPopup* popup = BuildSoftCurrencyPopup(canvasObject);
+    LacksPrestigePopup* lacksPrestige = BuildLacksPrestigePopup(canvasObject);
     GameObject* flyWorld = Stretch(canvasObject, "FlyCurrencyWorld");
     GameObject* flyUI = Stretch(canvasObject, "FlyCurrencyUI");
 
@@ -250,6 +266,7 @@ HudPrefab::Objects HudPrefab::Build(GameObject* saleCoinsStart) {
     out.gui = GameObject::Create("GUIController")->AddComponent<GUIController>();
     out.gui->gameUI = gameUI;
     out.gui->soft_cur_popup = popup;
+    out.gui->m_lacksPrestigePopup = lacksPrestige;
     out.gui->notifys = side;
     out.gui->m_SaleCoinsStart = saleCoinsStart;
 

@@ -12,6 +12,7 @@
 #include "production/Services/IBoosterController.h"
 #include "production/Services/ICardsCollection.h"
 #include "production/Services/IResearchLocationBonus.h"
+#include "ui/Hud/LacksPrestigePopup.h"
 #include "ui/Hud/SCPopup.h"
 #include "world/Locations/LocationsController.h"
 #include "world/Prestige/PrestigeController.h"
@@ -195,8 +196,7 @@ void PrestigeLine::ListenBuyClick() {
     auto* locations = Hollin::Beans::Find<LocationsController>();
     const int total = prestiges ? prestiges->GetAllPrestigeLevel() : 0;
     if (locations && total < locations->GetPrestigeBuyPrice(Key())) {
-        // There is no missing-prestige toast yet; the requirement stays red on the line.
-        DebugExtension::Log(*this, "not enough prestige to buy " + Key().ToString());
+        LacksPrestigePopup::ShowPopup(SoftIsland);
         SetPricePrestigeText();
         return;
     }
