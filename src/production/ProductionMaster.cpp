@@ -62,8 +62,6 @@ OperationStatus ProductionMaster::PostInit() { return {Operation::Success, Opera
 
 void ProductionMaster::Preload() {
     SetInstance(this);
-    // The hard price of a shaft shrinks as the location's income grows.
-    if (auto* prices = Hollin::Beans::Find<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>()) prices->SetIncomeSource(this);
 }
 
 
@@ -72,6 +70,9 @@ void ProductionMaster::Subscribe(engine::Event<>& event) {
 }
 
 void ProductionMaster::Init() {
+    // The hard price of a shaft shrinks as the location's income grows. The scene's objects
+    // are in the container from the initialisation pass on, not at preload.
+    if (auto* prices = Hollin::Beans::Find<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>()) prices->SetIncomeSource(this);
     m_Subscriptions.clear();
     const auto changed = [this](auto&&...) { OnIncomePerSecChanged.Invoke(); };
     m_Controllers.clear();

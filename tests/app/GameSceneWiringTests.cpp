@@ -17,6 +17,7 @@
 #include "platform/services/IRewardedAds.h"
 #include "platform/services/IStorePurchases.h"
 #include "production/ProductionMaster.h"
+#include "production/ShaftHardPrice/ShaftHardPriceController.h"
 #include "production/Services/IShopDoublers.h"
 #include "shop/ShopController.h"
 #include "progression/Cards/CardsController.h"
@@ -45,6 +46,10 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     StartTheGame();
     ASSERT_TRUE(ProductionMaster::Instance());
     ASSERT_TRUE(LocationsController::Instance());
+    // The hard price of a shaft follows the income of the location.
+    auto* hardPrices = Hollin::Beans::Find<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>();
+    ASSERT_TRUE(hardPrices);
+    EXPECT_EQ(hardPrices->IncomeSource(), static_cast<const IProductionIncome*>(ProductionMaster::Instance()));
 
     // A lookup may miss while the start-up is still under way (a controller asking before
     // the one it needs has preloaded); once the game runs, every type asked for is offered,

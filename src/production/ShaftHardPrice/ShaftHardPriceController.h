@@ -29,6 +29,7 @@ public:
     // The production master registers itself here; without it the income counts as zero and
     // the raw price is not divided.
     void SetIncomeSource(const IProductionIncome* income) { m_Income = income; }
+    const IProductionIncome* IncomeSource() const { return m_Income; }
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
