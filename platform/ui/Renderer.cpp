@@ -1,5 +1,8 @@
 #include "platform/ui/Renderer.h"
 
+#include <algorithm>
+
+#include "platform/ui/Camera.h"
 #include "platform/ui/SortingLayers.h"
 #include "platform/ui/UiSystems.h"
 
@@ -17,6 +20,24 @@ void SpriteRenderer::GetWorldCorners(Vector2 out[4]) const {
     out[1] = LocalToWorld(go, {x0, y1});
     out[2] = LocalToWorld(go, {x1, y1});
     out[3] = LocalToWorld(go, {x1, y0});
+}
+
+bool SpriteRenderer::IsVisible() const {
+    if (!IsActiveAndEnabled()) return false;
+    Vector2 corners[4];
+    GetWorldCorners(corners);
+    Vector2 low = corners[0], high = corners[0];
+    for (const Vector2& c : corners) {
+        low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+        high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+    }
+    for (const Camera* camera : UiSystems::State().cameras) {
+        if (!camera->IsActiveAndEnabled()) continue;
+        const auto at = camera->GetGameObject()->GetPosition();
+        const float halfHeight = camera->orthographicSize, halfWidth = halfHeight * camera->Aspect();
+        if (high.x >= at.x - halfWidth && low.x <= at.x + halfWidth && high.y >= at.y - halfHeight && low.y <= at.y + halfHeight) return true;
+    }
+    return false;
 }
 
 }  // namespace ui

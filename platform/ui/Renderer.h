@@ -37,6 +37,8 @@ public:
 
     // Corners in world space: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vector2 out[4]) const;
+    // Whether the sprite is drawn and overlaps the view of an enabled camera.
+    bool IsVisible() const;
 };
 
 }  // namespace ui

@@ -198,6 +198,46 @@ TEST_F(GameScreenHudTest, TheArrowsTakeTheCameraToTheBottomAndBackToTheTop) {
     EXPECT_TRUE(arrows.ArrowDown()->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(GameScreenHudTest, LinesScrolledOffScreenHideTheirFiguresAndShowThemWhenTheyComeBack) {
+    ASSERT_TRUE(ReachGame());
+    Soft().AddValueAtIsland(BigIntegerWrapper(1e15), Island::Island1);
+    constexpr int kShafts = 5;
+    for (int i = 0; i < kShafts; ++i) {
+        BuyShaft();
+        // The fourth shaft asks the player to rate the game; it is put away.
+        WindowController::Instance()->CloseAll();
+        Seconds(1);
+    }
+    Arrows& arrows = *CameraController::Instance()->arrowsCamera;
+    if (arrows.ArrowUp()->GetGameObject()->ActiveSelf()) {
+        ASSERT_TRUE(UiDriver::Click(arrows.ArrowUp()));
+    }
+    Seconds(2);
+    MineLine& first = *Mines().GetMine(0);
+    MineLine& last = *Mines().GetMine(kShafts - 1);
+    TradeController& trade = *TradeController::Instance();
+    const auto shown = [](const engine::GameObject* object) { return object && object->ActiveSelf(); };
+    // At the top the first shaft and the warehouse are seen, the deepest shaft is not.
+    EXPECT_TRUE(shown(first.view_rootMine.Get()));
+    EXPECT_TRUE(shown(first.id_label->GetGameObject()));
+    EXPECT_TRUE(shown(trade.view_parent.Get()));
+    EXPECT_FALSE(shown(last.view_rootMine.Get()));
+    EXPECT_FALSE(shown(last.id_label->GetGameObject()));
+
+    ASSERT_TRUE(UiDriver::Click(arrows.ArrowDown()));
+    Seconds(2);
+    EXPECT_TRUE(shown(last.view_rootMine.Get()));
+    EXPECT_TRUE(shown(last.id_label->GetGameObject()));
+    EXPECT_FALSE(shown(first.view_rootMine.Get()));
+    EXPECT_FALSE(shown(trade.view_parent.Get()));
+
+    ASSERT_TRUE(UiDriver::Click(arrows.ArrowUp()));
+    Seconds(2);
+    EXPECT_TRUE(shown(first.view_rootMine.Get()));
+    EXPECT_TRUE(shown(trade.view_parent.Get()));
+    EXPECT_FALSE(shown(last.view_rootMine.Get()));
+}
+
 TEST_F(GameScreenHudTest, ADragMovesTheCameraWithinItsLimitsButNotUnderAWindow) {
     ASSERT_TRUE(ReachGame());
     CameraController& camera = *CameraController::Instance();

@@ -12,6 +12,7 @@
 #include "production/Views/FountainItem.h"
 #include "production/Views/LinePartsPrefab.h"
 #include "production/Views/LineViewPrefab.h"
+#include "production/Views/MineInactiveNotVisibleObject.h"
 #include "production/Views/MineView.h"
 #include "production/Views/SceneLook.h"
 #include "production/Views/WalkFacing.h"
@@ -55,8 +56,11 @@ MineLine* MinesPrefab::BuildShaft(GameObject* parent, int slot) {
     // The lift's column at the left and the tunnel to the right; the rock around them is the
     // shaft view's.
     SpriteAt(root, "lift_column", "lift_shaft", {kLiftX, 0}, {1.0f, kShaftSpacing + 0.02f}, kShaftColumn);
-    SpriteAt(root, "tunnel", "shaft_tunnel", {0.8f, -0.15f}, {4.9f, 2.1f}, kTunnel);
+    ui::SpriteRenderer* tunnel = SpriteAt(root, "tunnel", "shaft_tunnel", {0.8f, -0.15f}, {4.9f, 2.1f}, kTunnel);
     auto* line = root->AddComponent<MineLine>();
+    auto* hider = tunnel->GetGameObject()->AddComponent<Render::MineInactiveNotVisibleObject>();
+    hider->m_MineLine = line;
+    hider->m_SpriteRenderer = tunnel;
     line->m_WorkerTemplate = [](GameObject* workers) {
         GameObject* miner = GameObject::Create("Miner", workers);
         miner->AddComponent<WalkFacing>()->sprite = Sprite(miner, "miner", {0.62f, 0.93f}, kWorkers);

@@ -11,6 +11,7 @@
 #include "production/Lift/LiftPrefab.h"
 #include "production/Views/LinePartsPrefab.h"
 #include "production/Views/LineViewPrefab.h"
+#include "production/Views/TradeInactiveNotVisibleObject.h"
 #include "production/Views/SceneLook.h"
 #include "production/Views/WalkFacing.h"
 #include "production/Trade/TradeWorker.h"
@@ -80,5 +81,12 @@ TradeController* TradePrefab::Build(GameObject* parent) {
     catcher->localPosition = {0.3f, 0.52f, 0};
     catcher->AddComponent<ui::BoxCollider2D>()->size = {2.2f, 1.65f};
     trade->worker_click_catcher = catcher->AddComponent<Utility::UIElements::CustomEventTrigger>();
+    // The warehouse's place on screen, drawn clear: its look is loaded later and replaced
+    // with the location.
+    ui::SpriteRenderer* area = SpriteAt(root, "visibility_area", "white", {0.3f, 0.52f}, {2.2f, 1.65f}, kTunnel);
+    area->color.a = 0;
+    auto* hider = area->GetGameObject()->AddComponent<Render::TradeInactiveNotVisibleObject>();
+    hider->m_TradeController = trade;
+    hider->m_SpriteRenderer = area;
     return trade;
 }
