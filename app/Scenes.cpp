@@ -4,6 +4,7 @@
 
 #include "core/SceneStart/GameScenes.h"
 #include "data/Localization/LocalizeMain.h"
+#include "scenes/BattlePass.h"
 #include "scenes/Content.h"
 #include "scenes/Continents.h"
 #include "scenes/Core.h"
@@ -60,6 +61,7 @@ void RegisterScenes() {
     content.start.push_back(BuildStartScene);
     content.game.push_back(BuildGameScene);
     content.game.push_back(scenes::ShopGameScene);
+    content.game.push_back(scenes::BattlePassGameScene);
     content.game.push_back(scenes::BuildTutorialGameScene);
     Scenes::RegisterGameScenes(std::move(content));
 }

@@ -82,7 +82,14 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     const std::vector<std::string> expected = {
         "IAdsBonusController <- IAdsBonusControllerStandin",
         "IAdsBonusSpeedUp <- IAdsBonusSpeedUpStandin",
+        "IBattlePassIconController <- IBattlePassIconControllerStandin",
+        "IBattlePassNotificationsManager <- IBattlePassNotificationsManagerStandin",
+        "IBattlePassOfferController <- IBattlePassOfferControllerStandin",
+        "IBattlePassPushController <- IBattlePassPushControllerStandin",
+        "IBattlePassViewManager <- IBattlePassViewManagerStandin",
         "IEquipmentEffectController <- IEquipmentEffectControllerStandin",
+        "IWeekendMineState <- IWeekendMineStateStandin",
+        "IWeekendTasks <- IWeekendTasksStandin",
     };
     EXPECT_EQ(standins, expected);
     // Production's income doublers and the reward master's chests come from the shop.

@@ -1,0 +1,11 @@
+#pragma once
+// What the battle passes add to the scenes.
+namespace engine {
+class Scene;
+}
+
+namespace game::scenes {
+// The three passes' records, the controller that runs them, their config parsers, countdowns
+// and reward collectors, in the game scene.
+void BattlePassGameScene(engine::Scene& scene);
+}  // namespace game::scenes

@@ -1,0 +1,8 @@
+#pragma once
+
+class IShowChecker {
+public:
+    virtual ~IShowChecker() = default;
+    // Whether the pass may start another run.
+    virtual bool IsShow() = 0;
+};
