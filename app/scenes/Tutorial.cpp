@@ -207,7 +207,7 @@ void BuildClueImbalance() {
     GameObject* object = GameObject::Create("ClueImbalanceViewController");
     auto* view = object->AddComponent<Tutorial::ClueImbalance::ClueImbalanceViewController>();
     auto icon = [object](const std::string& name) {
-        ui::Button* button = ScreenBuilder::ImageButton(name, object, "tutorial_finger", {72, 72}, {});
+        ui::Button* button = ScreenBuilder::ImageButton(name, object, "tutorial_finger", {64, 64}, {});
         button->GetGameObject()->SetActive(false);
         return engine::Ref<GameObject>(button->GetGameObject());
     };

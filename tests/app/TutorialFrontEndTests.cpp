@@ -12,6 +12,7 @@
 #include "production/Mines/BuyMineBlock.h"
 #include "production/Mines/MinesController.h"
 #include "screens/Tutorial/TutorialArrowClick.h"
+#include "screens/Tutorial/ClueImbalanceViewController.h"
 #include "screens/Tutorial/TutorialArrowClickPool.h"
 #include "tutorial/Tutorial/HardTutorialController.h"
 #include "tutorial/Tutorial/TutorialBlock.h"
@@ -128,7 +129,20 @@ TEST_F(TutorialFrontEndTest, ClickingOnlyWhereTheFingerPointsPlaysTheFirstTutori
     ASSERT_TRUE(ReachGame());
     Run(1);
     Tutorial::TutorialBlock& managers = Block("FirstManagers");
+    ManagerController& hired = *ManagerController::Instance();
+    auto* clue = engine::Engine::Get().FindObjectOfType<Tutorial::ClueImbalance::ClueImbalanceViewController>(true);
+    ASSERT_NE(clue, nullptr);
+    bool sawLiftLag = false;
     for (int i = 0; i < 1200 && managers.GetBlockState() != Tutorial::BlockState::Completed; ++i) {
+        // With the shaft staffed and the lift not, the lift carries nothing of what the shaft
+        // digs: its upgrade button carries the imbalance pointer.
+        if (!sawLiftLag && hired.HasPlacedManager(LineKey::Mine(0)) && !hired.HasPlacedManager(LineKey::Lift()) &&
+            !WindowController::Instance()->HasActiveWindow()) {
+            Run(0.5);
+            Shot("tutorial-lift-lags.png", "TUTORIAL_SHOTS");
+            EXPECT_TRUE(clue->IsShown(ProductionGroup::Lift));
+            sawLiftLag = true;
+        }
         Tutorial::TutorialArrowClick* arrow = ShownArrow();
         if (arrow && arrow->Target() && OnScreen(arrow->Target())) Click(arrow->Target());
         // Without drawing every frame: the picture matters only where it is looked at.
@@ -136,6 +150,8 @@ TEST_F(TutorialFrontEndTest, ClickingOnlyWhereTheFingerPointsPlaysTheFirstTutori
         Frame();
     }
     Shot("tutorial-managers-hired.png", "TUTORIAL_SHOTS");
+    EXPECT_TRUE(sawLiftLag);
+    EXPECT_FALSE(clue->IsShown(ProductionGroup::Lift)) << "a staffed lift keeps up";
     ASSERT_EQ(managers.GetBlockState(), Tutorial::BlockState::Completed);
     EXPECT_EQ(Block("FirstShaft").GetBlockState(), Tutorial::BlockState::Completed);
     EXPECT_EQ(Block("FirstUpgrade").GetBlockState(), Tutorial::BlockState::Completed);

@@ -9,8 +9,9 @@
 namespace Tutorial::ClueImbalance {
 
 namespace {
-// Above the upgrade button, in its canvas units.
-constexpr ui::Vector2 kOverButton{0, 78};
+// By the upgrade button's lower right, its tip on the button's corner, in its canvas units:
+// clear of the line's amount label above the button.
+constexpr ui::Vector2 kOverButton{100, -34};
 }  // namespace
 
 void ClueImbalanceViewController::InitMapsRectTransform() {
