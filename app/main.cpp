@@ -18,7 +18,6 @@
 #include "platform/net/Http.h"
 #include "platform/ui/Button.h"
 #include "HeadlessCollectMoneyWindow.h"
-#include "HeadlessFirstTap.h"
 #include "content/settings/ServerSettings.h"
 #include "Scenes.h"
 #include "scenes/Tutorial.h"
@@ -190,9 +189,6 @@ int RunHeadless(const Options& options) {
     // often the game is looked at, not what it earns.
     const double step = options.step;
     const long long last = std::llround(options.seconds / step);
-    // Nobody takes the free first shaft of a new game in a headless run: it is taken, and the
-    // lines set to work, as a player's first taps would, up to the first sale.
-    game::HeadlessFirstTap firstTap;
     for (long long k = static_cast<long long>(std::floor(t / step + 1e-9)) + 1; k <= last && !engine::Application::IsQuitRequested(); ++k) {
         const double target = static_cast<double>(k) * step;
         // The first frame after start-up may be short to reach the grid; the others are the step.
@@ -203,7 +199,6 @@ int RunHeadless(const Options& options) {
         // simulated second, as a player would.
         if (std::floor(target * 2 + 1e-9) > std::floor((target - dt) * 2 + 1e-9)) game::scenes::TapTutorialTarget();
         t = target;
-        firstTap.Update(t);
         status(t);
         pace(t);
     }

@@ -19,11 +19,17 @@
 #include "production/Mines/MinesController.h"
 #include "production/Trade/TradeController.h"
 #include "screens/Managers/ManagersWindow.h"
+#include "production/IProductionController.h"
+#include "production/IProductionControllersContainer.h"
+#include "production/LineUpgradeButton.h"
+#include "screens/Common/ScreenBuilder.h"
 #include "screens/Research/ResearchWindow.h"
+#include "screens/Tutorial/ClueImbalanceViewController.h"
 #include "screens/Tutorial/ResearchWindowLocker.h"
 #include "screens/Tutorial/TutorialScreensPrefab.h"
 #include "screens/Upgrade/UpgradeButton.h"
 #include "screens/Upgrade/UpgradeProductionWindow.h"
+#include "tutorial/ClueImbalance/ClueImbalanceController.h"
 #include "tutorial/Content/Actions/ChangePlomarkStatusAction.h"
 #include "tutorial/Content/Actions/SetBlockerPurchaseViewAction.h"
 #include "tutorial/Content/ContentBlockerController.h"
@@ -193,9 +199,35 @@ void BuildContentBlockers() {
 }
 }  // namespace
 
+namespace {
+// The imbalance hint: a pointer over the lift's or the warehouse's upgrade button while that
+// line lags; its tap is a tap on that button.
+void BuildClueImbalance() {
+    GameObject::Create("ClueImbalanceController")->AddComponent<Tutorial::ClueImbalance::ClueImbalanceController>();
+    GameObject* object = GameObject::Create("ClueImbalanceViewController");
+    auto* view = object->AddComponent<Tutorial::ClueImbalance::ClueImbalanceViewController>();
+    auto icon = [object](const std::string& name) {
+        ui::Button* button = ScreenBuilder::ImageButton(name, object, "tutorial_finger", {64, 64}, {});
+        button->GetGameObject()->SetActive(false);
+        return engine::Ref<GameObject>(button->GetGameObject());
+    };
+    view->m_RectTransformLift = icon("ClueImbalanceLift");
+    view->m_RectTransformTrade = icon("ClueImbalanceTrade");
+    view->InitMapsRectTransform();
+    auto tapUpgrade = [](ProductionGroup group) {
+        auto* container = Hollin::Beans::Find<IProductionControllersContainer>();
+        IProductionController* line = container ? container->GetProductionController(group) : nullptr;
+        if (LineUpgradeButton* button = line ? line->GetUpgradeButton(0) : nullptr) button->OnClick.Invoke();
+    };
+    view->OnClickLift.SubscribeForever([tapUpgrade] { tapUpgrade(ProductionGroup::Lift); });
+    view->OnClickTrade.SubscribeForever([tapUpgrade] { tapUpgrade(ProductionGroup::Trade); });
+}
+}  // namespace
+
 void BuildTutorialGameScene(engine::Scene&) {
     TutorialScreensPrefab::Build();
     BuildContentBlockers();
+    BuildClueImbalance();
     GameObject* root = GameObject::Create("HardTutorialController");
     root->AddComponent<Core::Tutorial::HardTutorialController>();
 

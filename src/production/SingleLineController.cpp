@@ -19,6 +19,7 @@
 #include "production/Services/IManagerController.h"
 #include "production/Services/IPrestigeController.h"
 #include "production/Services/ISoftCurrencyController.h"
+#include "production/Services/IClueImbalance.h"
 #include "production/Services/IUpgradeProductionWindow.h"
 #include "core/Hollin/Beans.h"
 #include "production/UpgradeUtils.h"
@@ -159,7 +160,18 @@ void SingleLineController::AfterCostEffectChanged() {
 }
 
 void SingleLineController::ListenUpgradeClick() {
-    if (auto* window = Hollin::Beans::Find<IUpgradeProductionWindow>()) window->Show(*this);
+    if (auto* window = Hollin::Beans::Find<IUpgradeProductionWindow>()) {
+        window->Show(*this);
+        ShowClueImbalance(false);
+    }
+}
+
+void SingleLineController::ShowClueImbalance(bool checkAgain) {
+    auto* window = Hollin::Beans::Find<IUpgradeProductionWindow>();
+    auto* clue = Hollin::Beans::Find<IClueImbalance>();
+    if (!window || !clue) return;
+    if (checkAgain) clue->CheckImbalance();
+    window->SetClueImbalance(*this, clue->CheckStatus(Group()));
 }
 
 void SingleLineController::InitUpgrade() {
@@ -167,6 +179,8 @@ void SingleLineController::InitUpgrade() {
         button->Init();
         m_UpgradeClick = button->OnClick.Subscribe([this] { ListenUpgradeClick(); });
     }
+    // Bought levels may end the lag the window speaks of.
+    m_UpgradedClue = m_OnUpgraded.Subscribe([this](int, int) { ShowClueImbalance(true); });
     if (auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>())
         m_WalletChanged = wallet->AfterChangeValueEvent().Subscribe(
             [this](const Utility::Datas::IReadOnlyBigIntegerWrapper&, Island) { RecalculateMaxLevelsToUpgrade(); });

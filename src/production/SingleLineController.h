@@ -77,6 +77,8 @@ public:
     void AfterCostEffectChanged();
     // The upgrade window, aimed at this line.
     void ListenUpgradeClick();
+    // The upgrade window's word on whether this line lags behind the chain.
+    void ShowClueImbalance(bool checkAgain);
 
 protected:
     explicit SingleLineController(::LineKey key) : m_LineKey(key) {}
@@ -137,6 +139,7 @@ private:
     engine::Event<int, int> m_OnUpgraded;
     std::shared_ptr<WorkerDataCalculator> m_WorkerDataCalculator = std::make_shared<WorkerDataCalculator>();
     engine::Subscription m_UpgradeClick;
+    engine::Subscription m_UpgradedClue;
     engine::Subscription m_WalletChanged;
     engine::Subscription m_ManagerActivated;
     engine::Subscription m_ManagerEnded;

@@ -19,6 +19,7 @@ class CardsScreenFrontEndTest : public FrontEndTest {};
 
 TEST_F(CardsScreenFrontEndTest, TheHudButtonOpensTheCardsOfTheShafts) {
     ASSERT_TRUE(ReachGame());
+    OpenContentGates();
     // A second owned card, so the picture shows both kinds of slot.
     CardsController& cards = *CardsController::Instance();
     cards.AddCardProgress(*cards.GetDescription(1), 3);

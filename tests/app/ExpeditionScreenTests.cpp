@@ -28,6 +28,7 @@ protected:
         return canvas->Find("ExpeditionButton");
     }
     ExpeditionWindow* Open() {
+        OpenContentGates();
         EXPECT_TRUE(UiDriver::Click(HudButton()));
         Seconds(0.5);
         ExpeditionWindow* window = WindowController::Instance()->GetWindow<ExpeditionWindow>();

@@ -7,7 +7,11 @@
 
 #include "EngineFixture.h"
 #include "Scenes.h"
+#include "core/Hollin/Beans.h"
 #include "platform/engine/Scene.h"
+#include "tutorial/Content/ContentBlocker.h"
+#include "tutorial/Content/ContentBlockerController.h"
+#include "tutorial/Tutorial/HardTutorialController.h"
 #include "ui/Camera/CameraController.h"
 #include "ui/Hud/GUIController.h"
 #include "world/Currency/SoftCurrencyController.h"
@@ -29,10 +33,25 @@ protected:
             if (engine::SceneManager::GetActiveScene().GetName() == game::kGameScene && GUIController::Instance() && CameraController::Instance() &&
                 CameraController::Instance()->IsInited() && Row() && !Row()->Shown().empty()) {
                 Seconds(2);  // the rest of the start-up and the camera's glide to the top
+                // While the tutorial points at a target, every other tap is swallowed: the
+                // tests of the other screens play a game whose tutorial is behind it.
+                if (!m_KeepTutorial)
+                    if (auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>()) tutorial->SkipTutorial();
                 return true;
             }
         }
         return false;
+    }
+
+    // The tutorial's own tests play it.
+    bool m_KeepTutorial = false;
+
+    // The content a new game keeps locked (cards, super managers, research, expeditions) is
+    // opened, as the progress that opens it would.
+    static void OpenContentGates() {
+        if (auto* gates = Content::ContentBlockerController::Instance())
+            for (const auto& gate : gates->Blockers())
+                if (gate->Condition() && !gate->Condition()->IsCompleted()) gate->Condition()->ForceComplete();
     }
 
     static CurrencyIndicators* Row() {

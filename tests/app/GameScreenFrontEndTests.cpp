@@ -48,6 +48,7 @@ MinesController& Mines() { return *MinesController::Instance(); }
 
 TEST_F(GameScreenFrontEndTest, TheExpeditionButtonOpensTheOffersAndAStartedOneCountsDown) {
     ASSERT_TRUE(ReachGame());
+    OpenContentGates();
     Run(1);
     auto* canvas = GUIController::Instance()->GetGameUI()->GetGameObject();
     while (canvas->GetParent()) canvas = canvas->GetParent();

@@ -25,6 +25,7 @@ protected:
 
 TEST_F(SuperManagersScreenFrontEndTest, TheHudButtonLeadsToACardWhoseManagerLevelsUp) {
     ASSERT_TRUE(ReachGame());
+    OpenContentGates();
     auto* supers = SuperManagersController::Instance();
     auto screens = engine::Engine::Get().FindObjectsOfType<SuperManagerScreensController>(true);
     ASSERT_TRUE(supers && screens.size() == 1u);

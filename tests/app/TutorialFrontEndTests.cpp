@@ -8,20 +8,27 @@
 #include <cstdlib>
 
 #include "FrontEndFixture.h"
+#include "production/Managers/ManagerController.h"
 #include "production/Mines/BuyMineBlock.h"
 #include "production/Mines/MinesController.h"
 #include "screens/Tutorial/TutorialArrowClick.h"
+#include "screens/Tutorial/ClueImbalanceViewController.h"
 #include "screens/Tutorial/TutorialArrowClickPool.h"
 #include "tutorial/Tutorial/HardTutorialController.h"
 #include "tutorial/Tutorial/TutorialBlock.h"
 #include "tutorial/Tutorial/TutorialState.h"
+#include "ui/Hud/IndicatorType.h"
+#include "ui/Windows/WindowController.h"
 
 using game_screen_test::FrontEndTest;
+using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
 
 namespace {
 
 class TutorialFrontEndTest : public FrontEndTest {
 protected:
+    TutorialFrontEndTest() { m_KeepTutorial = true; }
+
     // The pixels of the finger's skin in the box of `half` pixels around `at`.
     int FingerPixels(const std::string& name, SDL_Point at, int half) {
         Shot(name, "TUTORIAL_SHOTS");
@@ -46,6 +53,15 @@ protected:
         auto* pool = engine::Engine::Get().FindObjectOfType<Tutorial::TutorialArrowClickPool>();
         auto shown = pool ? pool->Shown() : std::vector<Tutorial::TutorialArrowClick*>{};
         return shown.size() == 1 ? shown.front() : nullptr;
+    }
+    static bool OnScreen(const engine::GameObject* object) {
+        const auto at = testing_support::UiDriver::ScreenCenter(object);
+        return at && at->x >= 0 && at->y >= 0 && at->x <= kWidth && at->y <= kHeight;
+    }
+    static engine::GameObject* HudButton(const std::string& name) {
+        auto* canvas = GUIController::Instance()->GetGameUI()->GetGameObject();
+        while (canvas->GetParent()) canvas = canvas->GetParent();
+        return canvas->Find(name);
     }
     static Tutorial::TutorialBlock& Block(const std::string& name) {
         auto* controller = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>();
@@ -89,4 +105,65 @@ TEST_F(TutorialFrontEndTest, ANewGamePointsAtTheFreeShaftAndATapThereMovesTheTut
     ASSERT_NE(arrow, nullptr);
     EXPECT_EQ(arrow->Target(), MinesController::Instance()->GetMine(0)->GetGameObject()->Find("work_button"));
     EXPECT_GT(FingerPixels("tutorial-second-step.png", WindowPoint(arrow->Target()), 120), 400);
+}
+
+// While the finger points at the free shaft, a click anywhere else is swallowed: the research
+// lab's button opens nothing. The shaft itself still takes the click.
+TEST_F(TutorialFrontEndTest, AClickAwayFromTheFingersTargetIsSwallowed) {
+    ASSERT_TRUE(ReachGame());
+    Run(1);
+    ASSERT_NE(ShownArrow(), nullptr);
+    Click(HudButton("ResearchButton"));
+    Run(1);
+    EXPECT_FALSE(WindowController::Instance()->HasActiveWindow());
+    EXPECT_EQ(MinesController::Instance()->GetMinesCount(), 0);
+    Click(ShownArrow()->Target());
+    for (int i = 0; i < 600 && MinesController::Instance()->GetMinesCount() == 0; ++i) Frame();
+    EXPECT_EQ(MinesController::Instance()->GetMinesCount(), 1);
+}
+
+// A new game played by clicks alone, each on the centre of what the finger points at, twice
+// a second: the tutorial takes it through the first sale and a manager on every line, and
+// the mine then earns with nobody tapping.
+TEST_F(TutorialFrontEndTest, ClickingOnlyWhereTheFingerPointsPlaysTheFirstTutorialToAnEarningMine) {
+    ASSERT_TRUE(ReachGame());
+    Run(1);
+    Tutorial::TutorialBlock& managers = Block("FirstManagers");
+    ManagerController& hired = *ManagerController::Instance();
+    auto* clue = engine::Engine::Get().FindObjectOfType<Tutorial::ClueImbalance::ClueImbalanceViewController>(true);
+    ASSERT_NE(clue, nullptr);
+    bool sawLiftLag = false;
+    for (int i = 0; i < 1200 && managers.GetBlockState() != Tutorial::BlockState::Completed; ++i) {
+        // With the shaft staffed and the lift not, the lift carries nothing of what the shaft
+        // digs: its upgrade button carries the imbalance pointer.
+        if (!sawLiftLag && hired.HasPlacedManager(LineKey::Mine(0)) && !hired.HasPlacedManager(LineKey::Lift()) &&
+            !WindowController::Instance()->HasActiveWindow()) {
+            Run(0.5);
+            Shot("tutorial-lift-lags.png", "TUTORIAL_SHOTS");
+            EXPECT_TRUE(clue->IsShown(ProductionGroup::Lift));
+            sawLiftLag = true;
+        }
+        Tutorial::TutorialArrowClick* arrow = ShownArrow();
+        if (arrow && arrow->Target() && OnScreen(arrow->Target())) Click(arrow->Target());
+        // Without drawing every frame: the picture matters only where it is looked at.
+        Frames(26);
+        Frame();
+    }
+    Shot("tutorial-managers-hired.png", "TUTORIAL_SHOTS");
+    EXPECT_TRUE(sawLiftLag);
+    EXPECT_FALSE(clue->IsShown(ProductionGroup::Lift)) << "a staffed lift keeps up";
+    ASSERT_EQ(managers.GetBlockState(), Tutorial::BlockState::Completed);
+    EXPECT_EQ(Block("FirstShaft").GetBlockState(), Tutorial::BlockState::Completed);
+    EXPECT_EQ(Block("FirstUpgrade").GetBlockState(), Tutorial::BlockState::Completed);
+    for (const LineKey& line : {LineKey::Mine(0), LineKey::Lift(), LineKey::Trade()})
+        EXPECT_TRUE(ManagerController::Instance()->HasPlacedManager(line)) << line.ToString();
+    EXPECT_GE(MinesController::Instance()->GetMine(0)->Level(), 1);
+
+    // Nobody taps now; the coins still grow and the income counter shows it.
+    const BigIntegerWrapper before(*Soft().GetCurrencyValue(Island::Island1));
+    Frames(60 * 30);
+    Frame();
+    EXPECT_GT(BigIntegerWrapper(*Soft().GetCurrencyValue(Island::Island1)), before);
+    EXPECT_NE(Text(IndicatorType::SoftIncome), "0");
+    EXPECT_NE(Text(IndicatorType::SoftIncome), "0/s");
 }

@@ -44,6 +44,10 @@ TEST_F(TutorialScreenTest, TheResearchLabIsLockedUntilItsPriceIsPaid) {
     engine::GameObject* lock = locker.GetGameObject();
     // The lock badge marks the cards button of a new game; the lab is covered.
     EXPECT_TRUE(HudButton("CardsButton")->Find("LockBadge")->ActiveSelf());
+    // The locked cards open nothing when tapped.
+    UiDriver::Click(HudButton("CardsButton"));
+    Seconds(0.5);
+    EXPECT_FALSE(WindowController::Instance()->HasActiveWindow());
     OpenLab();
     EXPECT_TRUE(lock->ActiveInHierarchy());
     EXPECT_FALSE(locker._button->GetGameObject()->ActiveSelf()) << "ten coins do not pay the lab";

@@ -7,6 +7,7 @@
 #include "screens/Common/ScreenBuilder.h"
 #include "screens/Tutorial/ActiveTutorPanel.h"
 #include "screens/Tutorial/AuxiliaryText.h"
+#include "screens/Tutorial/LockBadge.h"
 #include "screens/Research/ResearchWindow.h"
 #include "screens/Tutorial/PraisePanel.h"
 #include "screens/Tutorial/ResearchWindowLocker.h"
@@ -15,6 +16,7 @@
 #include "screens/Tutorial/TutorialArrowClickPool.h"
 #include "screens/Tutorial/TutorialFingerTween.h"
 #include "screens/Tutorial/TutorialHintPlacement.h"
+#include "screens/Tutorial/TutorialTapGuard.h"
 #include "screens/Tutorial/TutorialTextPanel.h"
 
 using engine::GameObject;
@@ -90,7 +92,11 @@ GameObject* TutorialScreensPrefab::Build() {
     praise->GetGameObject()->SetActive(false);
     texts->m_PraisePanel = praisePanel;
 
+    // Below the texts and the arrows, which take no tap themselves.
+    auto* guard = FullScreen("TutorialTapGuard", layer)->AddComponent<Tutorial::TutorialTapGuard>();
+    guard->color = {0, 0, 0, 0};
     auto* pool = FullScreen("TutorialArrowClickPool", layer)->AddComponent<Tutorial::TutorialArrowClickPool>();
+    guard->m_Pool = pool;
     pool->m_Template = [](GameObject* parent) { return BuildArrow(parent); };
     auto* placement = layer->AddComponent<Tutorial::TutorialHintPlacement>();
     placement->m_Hint = plate->GetGameObject()->GetComponent<ui::RectTransform>();
@@ -118,7 +124,11 @@ Content::ResearchWindowLocker* TutorialScreensPrefab::BuildResearchLock(Research
 
 GameObject* TutorialScreensPrefab::BuildLockBadge(GameObject* button) {
     if (!button) return nullptr;
-    ui::Image* badge = ScreenBuilder::Picture("LockBadge", button, "sm_lock", {56, 56}, {38, -38}, false);
-    badge->GetGameObject()->SetActive(false);
-    return badge->GetGameObject();
+    // A clear cover over the whole button takes its taps; the lock sits in its corner.
+    GameObject* badge = FullScreen("LockBadge", button);
+    badge->AddComponent<ui::Image>()->color = {0, 0, 0, 0};
+    auto* lock = badge->AddComponent<Tutorial::LockBadge>();
+    lock->m_Lock = ScreenBuilder::Picture("Lock", badge, "sm_lock", {56, 56}, {38, -38}, false)->GetGameObject();
+    badge->SetActive(false);
+    return badge;
 }

@@ -20,6 +20,7 @@ public:
     static Tutorial::TutorialArrowClick* BuildArrow(engine::GameObject* parent);
     // The lock over the research lab, hidden until its gate shows it.
     static Content::ResearchWindowLocker* BuildResearchLock(ResearchWindow* window, double price);
-    // A lock badge over a HUD button, hidden until its gate shows it; it takes no tap.
+    // A lock badge over a HUD button, hidden until its gate shows it; while shown it takes the
+    // button's taps.
     static engine::GameObject* BuildLockBadge(engine::GameObject* button);
 };

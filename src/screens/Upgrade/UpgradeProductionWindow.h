@@ -52,6 +52,9 @@ public:
     using Window::Show;
     UpgradeProductionWindow& Set(IUpgradable& target);
     void SetClueImbalance(bool show);
+    void SetClueImbalance(IUpgradable& line, bool show) override {
+        if (Taget() == &line) SetClueImbalance(show);
+    }
     // The line shown; null while closed and once that line is gone.
     IUpgradable* Taget() const;
     // Moves the subscriptions to `line` and leaves the target as it is.

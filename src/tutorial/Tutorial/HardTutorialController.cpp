@@ -84,6 +84,7 @@ void HardTutorialController::InitBlock(TutorialBlock& block) {
     auto& subscriptions = m_BlockSubscriptions[&block];
     subscriptions.clear();
     subscriptions.push_back(block.OnComplete.Subscribe([this](TutorialBlock* done) { OnTutorialBlockComplete(done); }));
+    subscriptions.push_back(block.OnForceSave.Subscribe([this] { m_OnMilestoneSave.Invoke(); }));
     block.SetController(this);
     block.Init();
     if (block.MaxShowTutorial() != -1) block.SetCheckShowCount([this](const std::string& name) { return GetShowCount(name); });

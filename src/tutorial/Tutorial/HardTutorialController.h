@@ -1,9 +1,9 @@
 #pragma once
 // Owns the tutorial blocks under its object: loads and saves their progress, binds the blocks
 // that run once per mine location to the current one, and holds back the sub-blocks of a
-// block while it runs. A block's progress reaches the disk with the periodic and exit saves:
-// a forced save of its own would take the throttled slot that a prestige or a purchase needs
-// for its pass.
+// block while it runs. A block that finishes or moves on to its sub-blocks asks for a
+// milestone save, which never takes the throttled forced-save slot that a prestige or a
+// purchase needs; the rest of a block's progress goes with the periodic and exit saves.
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +26,7 @@ namespace Core::Tutorial {
 
 class HardTutorialController final : public engine::Component,
                                      public IDataController,
+                                     public IMilestoneSaveRequester,
                                      public MasterFSM::IControlEntity {
 public:
     using TutorialBlock = ::Tutorial::TutorialBlock;
@@ -56,6 +57,8 @@ public:
     const std::vector<TutorialBlock*>& Blocks() const { return m_AllTutorialBlocks; }
     const TutorialData* Record() const { return m_TutorialData.get(); }
 
+    engine::Event<>& OnMilestoneSave() override { return m_OnMilestoneSave; }
+
     engine::Event<std::string> OnBlockCompleted;
     engine::Event<> OnEndTutor;
 
@@ -77,9 +80,10 @@ private:
     std::vector<TutorialBlock*> m_ActiveTutorialBlocks;
     std::map<TutorialBlock*, std::vector<engine::Subscription>> m_BlockSubscriptions;
     engine::Subscription m_LocationChange;
+    engine::Event<> m_OnMilestoneSave;
 };
 
 HOLLIN_CLASS(HardTutorialController,
-             .MonoController().Implements<IDataController, MasterFSM::IControlEntity>().Stage("GameScenePhase2", 3600));
+             .MonoController().Implements<IDataController, IMilestoneSaveRequester, MasterFSM::IControlEntity>().Stage("GameScenePhase2", 3600));
 
 }  // namespace Core::Tutorial

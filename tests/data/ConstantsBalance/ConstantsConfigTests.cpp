@@ -40,7 +40,7 @@ TEST_F(ConstantsTest, ShippedTableHoldsEveryConstantWithItsDefault) {
         {"robparty_repeat_time", 300.0f}, {"EventToStartDays", 0}, {"EventToEndDays", 0}, {"EventMinShaftForEnable", 4},
         {"IsCasesEnabled", false}, {"ShopOffersMinShaftForEnable", 6}, {"EnableAdsForChests", false}, {"EnableSuperManagers", true},
         {"EnableContinentTasks", true}, {"IsExpeditionCasesEnabled", false}, {"EnableRewardRateUs", false},
-        {"RewardRateUsCount", 200}, {"EnableClueImbalance", false},
+        {"RewardRateUsCount", 200}, {"EnableClueImbalance", true},
     };
     ASSERT_EQ(std::size(constants), 34u);
 

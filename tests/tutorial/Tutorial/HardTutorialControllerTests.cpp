@@ -121,6 +121,22 @@ TEST_F(HardTutorialControllerTest, AFinishedBlockNeverStartsAgain) {
     }
 }
 
+// A finished block asks for a save of its own at once; the steps in between wait for the
+// periodic one.
+TEST_F(HardTutorialControllerTest, AFinishedBlockAsksForAMilestoneSaveAndItsStepsDoNot) {
+    TutorialScene scene({{"FirstShaft", Linear(3), {}}, {"SecondShaft", Linear(1), {"FirstShaft"}}});
+    int saves = 0;
+    auto onSave = scene.controller->OnMilestoneSave().Subscribe([&] { ++saves; });
+    scene.Start(nullptr);
+    scene.Step("FirstShaft", 0).Finish();
+    scene.Step("FirstShaft", 1).Finish();
+    EXPECT_EQ(saves, 0);
+    scene.Step("FirstShaft", 2).Finish();
+    EXPECT_EQ(saves, 1);
+    scene.Step("SecondShaft", 0).Finish();
+    EXPECT_EQ(saves, 2);
+}
+
 TEST_F(HardTutorialControllerTest, AStepFinishedFromItsInitStartsTheNextAtOnceAndSkipsTheRestOfItsInits) {
     TutorialScene scene({{"FirstShaft", Linear(3), {}}});
     // A second plug-in on step 0, after the one that finishes it.

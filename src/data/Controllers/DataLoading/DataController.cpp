@@ -31,6 +31,7 @@ MasterFSM::OperationStatus DataController::PostInit() { return {MasterFSM::Opera
 void DataController::TakeInjected() {
     if (m_InjectedDataControllers.HasValue()) m_DataControllers = m_InjectedDataControllers.Items();
     if (m_InjectedForceSaveRequesters.HasValue()) m_ForceSaveRequesters = m_InjectedForceSaveRequesters.Items();
+    if (m_InjectedMilestoneSaveRequesters.HasValue()) m_MilestoneSaveRequesters = m_InjectedMilestoneSaveRequesters.Items();
 }
 
 MasterFSM::OperationStatus DataController::Initing() {
@@ -49,6 +50,8 @@ MasterFSM::OperationStatus DataController::Initing() {
     m_ForceSaveSubscriptions.clear();
     for (auto* requester : m_ForceSaveRequesters)
         if (requester) m_ForceSaveSubscriptions.push_back(requester->OnForceSave().Subscribe([this] { OnForceSaveRequested(); }));
+    for (auto* requester : m_MilestoneSaveRequesters)
+        if (requester) m_ForceSaveSubscriptions.push_back(requester->OnMilestoneSave().Subscribe([this] { OnMilestoneSaveRequested(); }));
     LoadAll();
     m_AutoSaveArmed = true;
     m_AutoSaveDue = engine::Time::UnscaledTime() + m_AutoSaveTime;
@@ -130,19 +133,19 @@ bool DataController::SaveAll() {
     return WritePass(TakeSnapshots());
 }
 
-void DataController::StartWorkerPass(bool forced) {
+void DataController::StartWorkerPass(PassKind kind) {
     if (!m_DataPathBuilder) m_DataPathBuilder = &m_DefaultPathBuilder;
     Pass pass = TakeSnapshots();
     {
         std::lock_guard lock(m_QueueMutex);
-        m_Queue.emplace_back(std::move(pass), forced);
+        m_Queue.emplace_back(std::move(pass), kind);
     }
     m_QueueSignal.notify_all();
 }
 
 void DataController::WorkerLoop() {
     for (;;) {
-        std::pair<Pass, bool> job;
+        std::pair<Pass, PassKind> job;
         {
             std::unique_lock lock(m_QueueMutex);
             m_QueueSignal.wait(lock, [this] { return m_Stop || !m_Queue.empty(); });
@@ -152,7 +155,8 @@ void DataController::WorkerLoop() {
             ++m_Busy;
         }
         WritePass(job.first);
-        (job.second ? m_FinishedForced : m_FinishedAuto).fetch_add(1);
+        if (job.second == PassKind::Forced) m_FinishedForced.fetch_add(1);
+        else if (job.second == PassKind::Auto) m_FinishedAuto.fetch_add(1);
         {
             std::lock_guard lock(m_QueueMutex);
             --m_Busy;
@@ -174,7 +178,12 @@ void DataController::OnForceSaveRequested() {
     m_CanForceSave = false;
     m_ForcedPassRunning = true;
     engine::Debug::Log("Force save");
-    StartWorkerPass(true);
+    StartWorkerPass(PassKind::Forced);
+}
+
+void DataController::OnMilestoneSaveRequested() {
+    engine::Debug::Log("Milestone save");
+    StartWorkerPass(PassKind::Milestone);
 }
 
 void DataController::Update() {
@@ -198,7 +207,7 @@ void DataController::Update() {
     if (m_AutoSaveArmed && !m_AutoPassRunning && now >= m_AutoSaveDue - 1e-9) {
         m_AutoPassRunning = true;
         engine::Debug::Log("Auto save");
-        StartWorkerPass(false);
+        StartWorkerPass(PassKind::Auto);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Loads every persistent controller's record when the game scene starts and writes them
-// back: every 60 s, on a forced-save request, on focus loss and on quit. Records are taken
+// back: every 60 s, on a forced-save request (at most one pass each 5 s), on a milestone
+// request (never held back), on focus loss and on quit. Records are taken
 // on the main thread; encoding and writing of the periodic and forced passes run on a
 // worker, one pass at a time under the save lock. Every pass carries a serial taken with its
 // records and is swapped in whole (SavePassWriter); a pass older than one already written
@@ -47,6 +48,7 @@ public:
     // In place of what the container injects (tests without a container).
     void SetDataControllers(std::vector<IDataController*> controllers) { m_DataControllers = std::move(controllers); }
     void SetForceSaveRequesters(std::vector<IForceSaveRequester*> requesters) { m_ForceSaveRequesters = std::move(requesters); }
+    void SetMilestoneSaveRequesters(std::vector<IMilestoneSaveRequester*> requesters) { m_MilestoneSaveRequesters = std::move(requesters); }
     void SetSavesLoader(ISavesLoader* loader) { m_SavesLoader = loader; }
     void SetDataPathBuilder(IDataPathBuilder* builder) { m_DataPathBuilder = builder; }
 
@@ -78,6 +80,7 @@ private:
         std::string controller;
         std::string bytes;
     };
+    enum class PassKind { Auto, Forced, Milestone };
     struct Pass {
         std::uint64_t serial = 0;
         std::vector<Job> jobs;
@@ -85,8 +88,9 @@ private:
 
     Pass TakeSnapshots();
     bool WritePass(const Pass& pass);
-    void StartWorkerPass(bool forced);
+    void StartWorkerPass(PassKind kind);
     void OnForceSaveRequested();
+    void OnMilestoneSaveRequested();
     void LoadAll();
     void WorkerLoop();
     SavePassWriter& PassWriter();
@@ -97,8 +101,10 @@ private:
     // registration order.
     Hollin::InjectList<IDataController> m_InjectedDataControllers{this};
     Hollin::InjectList<IForceSaveRequester> m_InjectedForceSaveRequesters{this};
+    Hollin::InjectList<IMilestoneSaveRequester> m_InjectedMilestoneSaveRequesters{this};
     std::vector<IDataController*> m_DataControllers;
     std::vector<IForceSaveRequester*> m_ForceSaveRequesters;
+    std::vector<IMilestoneSaveRequester*> m_MilestoneSaveRequesters;
     ISavesLoader* m_SavesLoader = nullptr;
     IDataPathBuilder* m_DataPathBuilder = nullptr;
     DataLoaderFromFile m_DefaultLoader;
@@ -121,7 +127,7 @@ private:
     // The worker and its queue.
     std::mutex m_QueueMutex;
     std::condition_variable m_QueueSignal;
-    std::deque<std::pair<Pass, bool>> m_Queue;
+    std::deque<std::pair<Pass, PassKind>> m_Queue;
     int m_Busy = 0;
     std::atomic<int> m_FinishedForced{0};
     std::atomic<int> m_FinishedAuto{0};

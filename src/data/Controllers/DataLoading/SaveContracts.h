@@ -27,6 +27,15 @@ public:
     virtual engine::Event<>& OnForceSave() = 0;
 };
 
+// A controller whose progress must reach the disk at once at a rare milestone (a finished
+// tutorial block). Its pass runs outside the throttled forced-save slot, so the prestiges and
+// purchases that need that slot never wait behind it.
+class IMilestoneSaveRequester {
+public:
+    virtual ~IMilestoneSaveRequester() = default;
+    virtual engine::Event<>& OnMilestoneSave() = 0;
+};
+
 class IGameFocusListener {
 public:
     virtual ~IGameFocusListener() = default;

@@ -19,7 +19,7 @@ namespace {
 
 std::vector<std::string> g_LoadLog;
 
-class FakeController final : public IDataController, public IForceSaveRequester {
+class FakeController final : public IDataController, public IForceSaveRequester, public IMilestoneSaveRequester {
 public:
     FakeController(std::string type, int order) : m_Type(std::move(type)), m_Order(order) {}
     int LoadOrder() const override { return m_Order; }
@@ -35,10 +35,12 @@ public:
     std::string_view DataTypeName() const override { return m_Type; }
     std::string RecordTypeName() const override { return SampleData().RecordTypeName(); }
     engine::Event<>& OnForceSave() override { return forceSave; }
+    engine::Event<>& OnMilestoneSave() override { return milestoneSave; }
 
     SampleData data;
     bool failSave = false;
     engine::Event<> forceSave;
+    engine::Event<> milestoneSave;
 
 private:
     std::string m_Type;
@@ -59,6 +61,7 @@ protected:
         auto* controller = go->AddComponent<DataController>();
         controller->SetDataControllers({a.get(), b.get(), c.get()});
         controller->SetForceSaveRequesters({a.get()});
+        controller->SetMilestoneSaveRequesters({b.get()});
         controller->Initing();
         return controller;
     }
@@ -125,6 +128,31 @@ TEST_F(DataControllerTest, ForcedSaveThrottleRemembersOneRequest) {
     Settle(controller);
     EXPECT_EQ(Level("Game.A"), 3);
     EXPECT_EQ(m_Log.Count("Force save"), 2);
+}
+
+// A milestone pass is written at once, whatever the forced slot is doing, and leaves that
+// slot to the request that needs it.
+TEST_F(DataControllerTest, MilestoneSavesAreNeverHeldBackAndLeaveTheForcedSlotFree) {
+    auto* controller = Start();
+    b->data.level = 4;
+    b->milestoneSave.Invoke();
+    Settle(controller);
+    EXPECT_EQ(Level("B"), 4);
+    EXPECT_TRUE(controller->CanForceSave());
+    // A forced save right after it runs at once.
+    a->data.level = 2;
+    a->forceSave.Invoke();
+    Settle(controller);
+    EXPECT_EQ(Level("Game.A"), 2);
+    EXPECT_FALSE(controller->CanForceSave());
+    // Inside the forced slot's cool-down, a milestone still reaches the disk.
+    b->data.level = 5;
+    Seconds(1);
+    b->milestoneSave.Invoke();
+    Settle(controller);
+    EXPECT_EQ(Level("B"), 5);
+    EXPECT_EQ(m_Log.Count("Milestone save"), 2);
+    EXPECT_EQ(m_Log.Count("Force save"), 1);
 }
 
 TEST_F(DataControllerTest, FailureAtOneControllerStillWritesTheOthers) {

@@ -1,0 +1,17 @@
+#include "tutorial/Action/ScrollTo.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "tutorial/Searcher/Searcher.h"
+
+namespace Common::Tutorial::Action {
+
+void ScrollTo::Init() {
+    ui::Button* target = m_Searcher ? m_Searcher->GetButton() : nullptr;
+    if (!target || !m_Content) return;
+    engine::Vector3 position = m_Content->GetPosition();
+    position.y -= target->GetGameObject()->GetPosition().y;
+    m_Content->SetPosition(position);
+}
+
+}  // namespace Common::Tutorial::Action

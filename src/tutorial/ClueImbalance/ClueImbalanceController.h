@@ -1,0 +1,45 @@
+#pragma once
+// A standing hint for the whole game: when the lift or the warehouse carries less than a
+// third of what another part of the chain produces, and it can still be upgraded, a pointer
+// shows over its upgrade button and its upgrade window says why. Shafts are only compared
+// against, never flagged. Tested again whenever production changes; nothing of it is saved.
+#include <map>
+#include <vector>
+
+#include "core/Hollin/ClassInfo.h"
+#include "core/MasterFSM/MasterMachine.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "production/LocationKeys.h"
+#include "production/Services/IClueImbalance.h"
+
+class IProductionController;
+
+namespace Tutorial::ClueImbalance {
+
+class ClueImbalanceController final : public engine::Component, public MasterFSM::IControlEntity, public IClueImbalance {
+public:
+    static constexpr const char* m_EnableClueImbalance = "EnableClueImbalance";
+
+    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
+    MasterFSM::OperationStatus Initing() override;
+    MasterFSM::OperationStatus PostInit() override;
+
+    // The flag of the last check; false, with an error, for a group never tested (the shafts).
+    bool CheckStatus(ProductionGroup group) override;
+    void CheckImbalance() override;
+    bool IsEnabled() const { return m_IsEnableClueImbalance; }
+
+private:
+    void Init();
+    void SetStatus(IProductionController* controller, bool status);
+
+    std::vector<IProductionController*> m_Productivities;
+    std::map<ProductionGroup, bool> m_MapStatus;
+    bool m_IsEnableClueImbalance = false;
+    std::vector<engine::Subscription> m_Subscriptions;
+};
+
+HOLLIN_CLASS(ClueImbalanceController, .MonoController().Implements<MasterFSM::IControlEntity, IClueImbalance>().Stage("GameScenePhase2", 7400));
+
+}  // namespace Tutorial::ClueImbalance

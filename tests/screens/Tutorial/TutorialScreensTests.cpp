@@ -1,0 +1,153 @@
+// The tutorial's layer over a small screen of buttons: where its help line stands, which taps
+// it lets through while the finger points, and the lock badges of closed content.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "UiDriver.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "screens/Common/ScreenBuilder.h"
+#include "screens/Tutorial/LockBadge.h"
+#include "screens/Tutorial/TutorialArrowClick.h"
+#include "screens/Tutorial/TutorialArrowClickPool.h"
+#include "screens/Tutorial/TutorialHintPlacement.h"
+#include "screens/Tutorial/TutorialScreensPrefab.h"
+#include "screens/Tutorial/TutorialTapGuard.h"
+
+using testing_support::UiDriver;
+
+namespace {
+
+class TutorialLayerTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        m_Screen = MakeCanvas("Screen", 0);
+        m_Layer = TutorialScreensPrefab::Build();
+        m_Pool = m_Layer->GetComponentInChildren<Tutorial::TutorialArrowClickPool>();
+        m_Pool->Init();
+        m_Hint = m_Layer->GetComponentInChildren<Tutorial::TutorialHintPlacement>()->m_Hint;
+    }
+    void TearDown() override {
+        for (engine::GameObject* object : {m_Layer, m_Screen, m_Cover})
+            if (object) engine::Object::DestroyImmediate(object);
+        EngineTest::TearDown();
+    }
+    static engine::GameObject* MakeCanvas(const std::string& name, int order) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        auto* canvas = object->AddComponent<ui::Canvas>();
+        canvas->sortingOrder = order;
+        canvas->FitToScreen();
+        return object;
+    }
+    ui::Button* Button(const std::string& name, ui::Vector2 at, engine::GameObject* parent = nullptr) {
+        ui::Button* button = ScreenBuilder::ImageButton(name, parent ? parent : m_Screen, "button_green", {200, 100}, at);
+        button->onClick.AddListener([this, name] { m_Clicked.push_back(name); });
+        return button;
+    }
+    // The finger on `target`, as a running step puts it there.
+    Tutorial::TutorialArrowClick* Point(engine::GameObject* target) {
+        auto* arrow = dynamic_cast<Tutorial::TutorialArrowClick*>(m_Pool->PopArrow());
+        arrow->Init(target, &m_Settings);
+        Frames(2);
+        return arrow;
+    }
+
+    engine::GameObject* m_Screen = nullptr;
+    engine::GameObject* m_Layer = nullptr;
+    engine::GameObject* m_Cover = nullptr;
+    Tutorial::TutorialArrowClickPool* m_Pool = nullptr;
+    ui::RectTransform* m_Hint = nullptr;
+    Tutorial::TutorialArrowSettings m_Settings;
+    std::vector<std::string> m_Clicked;
+};
+
+}  // namespace
+
+// The help line stands low on the screen unless what the finger points at stands near there;
+// then it goes to the top. With no finger shown it stays where it was.
+TEST_F(TutorialLayerTest, TheHelpLineKeepsClearOfTheFingersTarget) {
+    auto* placement = m_Layer->GetComponentInChildren<Tutorial::TutorialHintPlacement>();
+    const float low = placement->m_LowY, high = placement->m_HighY;
+    const float edge = low + placement->m_Clearance;
+    struct Case {
+        const char* name;
+        float targetY;
+        float hintY;
+    };
+    const std::vector<Case> cases{
+        {"a target at the top", 700, low},
+        {"a target just above the low place's clearance", edge + 20, low},
+        {"a target just inside it", edge - 20, high},
+        {"a target on the low place itself", low, high},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::Button* target = Button(c.name, {0, c.targetY});
+        Tutorial::TutorialArrowClick* arrow = Point(target->GetGameObject());
+        EXPECT_FLOAT_EQ(m_Hint->GetAnchoredPosition().y, c.hintY);
+        m_Pool->ReturnInPool(arrow);
+        Frames(1);
+        EXPECT_FLOAT_EQ(m_Hint->GetAnchoredPosition().y, c.hintY) << "no finger: the line stays";
+    }
+}
+
+// While the finger points at a target the player can reach, only the target takes taps; a
+// target covered by something drawn over it, or no finger at all, lets every tap through.
+TEST_F(TutorialLayerTest, WhileTheFingerPointsOnlyItsTargetTakesTaps) {
+    ui::Button* target = Button("Target", {0, 300});
+    ui::Button* other = Button("Other", {0, -300});
+    auto* guard = m_Layer->GetComponentInChildren<Tutorial::TutorialTapGuard>();
+    Tutorial::TutorialArrowClick* arrow = Point(target->GetGameObject());
+    EXPECT_TRUE(guard->IsGuarding());
+    EXPECT_FALSE(UiDriver::Click(other));
+    EXPECT_TRUE(UiDriver::Click(target));
+    EXPECT_EQ(m_Clicked, std::vector<std::string>{"Target"});
+
+    // A window over the target: the player must be able to close it.
+    m_Cover = MakeCanvas("Window", 100);
+    ScreenBuilder::Picture("Back", m_Cover, "popup_plate", {1080, 1920}, {});
+    ui::Button* close = Button("Close", {0, -300}, m_Cover);
+    Frames(1);
+    EXPECT_FALSE(guard->IsGuarding());
+    EXPECT_TRUE(UiDriver::Click(close));
+    engine::Object::DestroyImmediate(m_Cover);
+    m_Cover = nullptr;
+    Frames(1);
+    EXPECT_TRUE(guard->IsGuarding());
+
+    // A target moved off the screen lets taps through, so the player can scroll to it.
+    target->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, 3000});
+    Frames(2);
+    EXPECT_FALSE(guard->IsGuarding());
+    target->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, 300});
+
+    // The step ends: at once, before another frame, every tap goes through again.
+    m_Pool->ReturnInPool(arrow);
+    EXPECT_FALSE(guard->IsGuarding());
+    EXPECT_TRUE(UiDriver::Click(other));
+    EXPECT_EQ(m_Clicked, (std::vector<std::string>{"Target", "Close", "Other"}));
+}
+
+// A shown lock badge takes the taps meant for its button and shakes its lock; hidden, it lets
+// the button work.
+TEST_F(TutorialLayerTest, ALockBadgeTakesItsButtonsTapsWhileItShows) {
+    ui::Button* cards = Button("CardsButton", {-300, 600});
+    engine::GameObject* badge = TutorialScreensPrefab::BuildLockBadge(cards->GetGameObject());
+    auto* lock = badge->GetComponent<Tutorial::LockBadge>();
+    badge->SetActive(true);
+    Frames(1);
+    UiDriver::Click(cards);
+    EXPECT_TRUE(m_Clicked.empty());
+    EXPECT_TRUE(lock->IsShaking());
+    Frames(60);
+    EXPECT_FALSE(lock->IsShaking());
+    EXPECT_FLOAT_EQ(lock->m_Lock->localRotation, 0);
+    badge->SetActive(false);
+    EXPECT_TRUE(UiDriver::Click(cards));
+    EXPECT_EQ(m_Clicked, std::vector<std::string>{"CardsButton"});
+}
