@@ -31,6 +31,7 @@
 #include "platform/services/Desktop/SandboxStore.h"
 #include "platform/services/LanguageInfo.h"
 #include "core/SceneStart/GameSceneStartManager.h"
+#include "core/SceneStart/StartSceneStartManager.h"
 #include "production/Locations.h"
 #include "production/ProductionMaster.h"
 #include "core/Hollin/Beans.h"
@@ -59,10 +60,15 @@ const char* OutcomeName(LocationsController::OfflineIncome::Outcome outcome) {
     return "none";
 }
 
+bool GameStarted();
+
 // "t=12 scene=Game location=Island1 - Location1 soft=10 income=0 offline=collected:1200:3541s"
 std::string StatusLine(double t) {
-    std::string line =
-        fmt::format("t={} scene={}", static_cast<long long>(std::llround(t)), engine::SceneManager::GetActiveScene().GetName());
+    const std::string& scene = engine::SceneManager::GetActiveScene().GetName();
+    // The game scene counts as the game once its start is done: before, the save is not in and
+    // its numbers are not the player's.
+    if (scene == game::kGameScene && !GameStarted()) return fmt::format("t={} scene=Loading", static_cast<long long>(std::llround(t)));
+    std::string line = fmt::format("t={} scene={}", static_cast<long long>(std::llround(t)), scene);
     // Once the game scene runs a location: where, the island's soft balance (in full, so that
     // runs can be compared), the income per second and what the last return paid for the
     // time away.
@@ -123,6 +129,19 @@ bool GameStarted() {
     return std::any_of(managers.begin(), managers.end(), [](const GameSceneStartManager* manager) { return manager->IsStarted(); });
 }
 
+// The stage of the start that has not finished, for the line that says the start did not.
+std::string UnfinishedStartStage() {
+    const std::string& scene = engine::SceneManager::GetActiveScene().GetName();
+    if (scene != game::kStartScene) return "the start of the " + scene + " scene";
+    using Scenes::StartScene::StartSceneStartManager::StartSceneStartManager;
+    auto* manager = engine::Engine::Get().FindObjectOfType<StartSceneStartManager>();
+    const MasterFSM::IMachine* machine = manager ? manager->GetMachine() : nullptr;
+    if (machine)
+        for (const auto& stage : machine->GetStages())
+            if (stage && !stage->IsPredicatesComplete()) return "the stage " + stage->GetName();
+    return "the start scene";
+}
+
 int RunHeadless(const Options& options) {
     // The wall clock starts at the real time once (moved by --clock-offset, as if the device
     // clock had been set); from then on only simulated time passes.
@@ -178,10 +197,18 @@ int RunHeadless(const Options& options) {
         std::fflush(stdout);
     }
     if (options.seconds == 0) {
-        if (!GameStarted()) std::fprintf(stderr, "mine: the game did not start within %lld frames\n", kMaxStartupFrames);
+        if (!GameStarted())
+            std::fprintf(stderr, "mine: the game did not start within %lld frames: %s did not finish\n", kMaxStartupFrames, UnfinishedStartStage().c_str());
         engine::Application::Quit();
         engine::PlayerPrefs::Save();
         return GameStarted() ? 0 : 1;
+    }
+    // A run whose start never reached the game did not do what was asked of it.
+    if (!GameStarted() && !engine::Application::IsQuitRequested()) {
+        std::fprintf(stderr, "mine: the start did not reach the game in %.0f s of game time: %s did not finish\n", t, UnfinishedStartStage().c_str());
+        engine::Application::Quit();
+        engine::PlayerPrefs::Save();
+        return kStartFailed;
     }
 
     // Then frames of --step seconds, on its multiples, so the run ends at --seconds exactly.

@@ -5,6 +5,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/JsonLimits.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -30,6 +31,16 @@ Store& TheStore() {
 
 std::filesystem::path FilePath() { return Application::PersistentDataPath() / "prefs.json"; }
 
+// Keeps a file that cannot be read beside it as "prefs.json.bad" (the one kept before goes),
+// so the next save does not overwrite what someone may still want to look at.
+void KeepAside(const std::string& why) {
+    const std::filesystem::path bad = std::filesystem::path(FilePath()) += ".bad";
+    std::error_code ec;
+    std::filesystem::rename(FilePath(), bad, ec);
+    Debug::LogError("PlayerPrefs >>> " + FilePath().string() + " " + why + "; kept aside as " + bad.filename().string() +
+                    (ec ? " (cannot move it: " + ec.message() + ")" : "") + ", starting with empty preferences");
+}
+
 Store& Loaded() {
     Store& s = TheStore();
     if (s.loaded) return s;
@@ -38,11 +49,19 @@ Store& Loaded() {
     // Left by a write killed before its rename; the file itself is whole.
     std::error_code ec;
     std::filesystem::remove(std::filesystem::path(FilePath()) += ".tmp", ec);
-    if (auto text = ReadWholeFile(FilePath(), 8u << 20)) {
-        auto parsed = nlohmann::json::parse(*text, nullptr, false);
-        if (parsed.is_object()) s.values = std::move(parsed);
-        else Debug::LogError("PlayerPrefs >>> " + FilePath().string() + " is not a JSON object; starting with empty preferences");
+    if (!std::filesystem::exists(FilePath(), ec)) return s;
+    auto text = ReadWholeFile(FilePath(), PlayerPrefs::MaxFileBytes);
+    if (!text) {
+        KeepAside("cannot be read or is larger than " + std::to_string(PlayerPrefs::MaxFileBytes) + " bytes");
+        return s;
     }
+    if (JsonNestingDepth(*text) > MaxJsonDepth) {
+        KeepAside("nests deeper than " + std::to_string(MaxJsonDepth) + " levels");
+        return s;
+    }
+    auto parsed = nlohmann::json::parse(*text, nullptr, false);
+    if (parsed.is_object()) s.values = std::move(parsed);
+    else KeepAside("is not a JSON object");
     return s;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 // Local preferences: strings, ints and floats by key, kept in "prefs.json" in the data folder.
-// Changes are written (atomically) at the end of the frame in which they were made.
+// Changes are written (atomically) at the end of the frame in which they were made. A file
+// that cannot be read is kept aside as "prefs.json.bad", never silently written over.
+#include <cstddef>
 #include <string>
 
 namespace engine {
 
 class PlayerPrefs {
 public:
+    static constexpr std::size_t MaxFileBytes = std::size_t{8} << 20;
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();

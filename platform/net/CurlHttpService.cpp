@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/engine/Clock.h"
+#include "platform/engine/JsonLimits.h"
 #include "platform/engine/Log.h"
 #include "platform/net/CurlLibrary.h"
 
@@ -194,6 +195,10 @@ void CurlHttpService::Poll() {
                 response.result = active->tooLarge ? TransferResult::DataProcessingError : TransferResult::ConnectionError;
                 response.error = active->tooLarge ? "the reply is larger than " + std::to_string(active->maxBytes) + " bytes"
                                                   : std::string(c.easy_strerror(code));
+            } else if (const std::size_t limit = active->transfer->Request().maxJsonDepth;
+                       limit > 0 && engine::JsonNestingDepth(active->text) > limit) {
+                response.result = TransferResult::DataProcessingError;
+                response.error = "the reply nests deeper than " + std::to_string(limit) + " levels";
             } else if (response.status >= 400) {
                 response.result = TransferResult::ProtocolError;
                 response.error = "HTTP/1.1 " + std::to_string(response.status);

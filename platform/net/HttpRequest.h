@@ -19,6 +19,9 @@ struct HttpRequest {
     double timeoutSeconds = 30;
     // A longer reply is cut off and the transfer fails.
     std::size_t maxReplyBytes = 4u << 20;
+    // For a JSON reply: one nested deeper than this fails the transfer before anyone parses
+    // it. 0: the reply is not JSON and its nesting is not looked at.
+    std::size_t maxJsonDepth = 0;
 };
 
 }  // namespace net

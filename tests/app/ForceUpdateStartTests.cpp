@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "BackendFixture.h"
@@ -9,6 +11,7 @@
 #include "content/settings/ServerSettings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -79,4 +82,50 @@ TEST_F(ForceUpdateStartTest, ACurrentBuildStartsWithoutTheWindow) {
     EXPECT_TRUE(ReachesGame(60 * 40));
     EXPECT_EQ(m_Backend.Hits(backend::Backend::LiveOps), 1);
     EXPECT_FALSE(m_Log.Contains("an update is needed"));
+}
+
+// A live-ops request that fails at once ends the wait for the minimal version at once; one
+// that never answers holds the start for the wait and no longer. A reply nested far too deep
+// is refused before it is read or kept, and the preferences stay the size they were.
+TEST_F(ForceUpdateStartTest, ALiveOpsFailureEndsTheWaitAtOnceAndAHostileReplyIsNeitherReadNorKept) {
+    const std::string deep = R"({"status": "200", "error": "", "data": {"MinimalVersion": )" + std::string(3000, '[') + std::string(3000, ']') + "}}";
+    const struct {
+        const char* name;
+        const char* fault;
+        std::string raw;
+        double atMost;  // game seconds from the live-ops request to the game scene
+        const char* logged;
+    } cases[] = {
+        {"server error", "500", "", 8, "the live-ops request failed; the start goes on"},
+        {"dropped", "drop", "", 8, "the live-ops request failed; the start goes on"},
+        {"not JSON", "malformed", "", 8, "the live-ops request failed; the start goes on"},
+        {"nested 3000 deep", "none", deep, 8, "nests deeper than 64 levels"},
+        {"no minimal version", "none", R"({"status": "200", "error": "", "data": {}})", 8, "Can't get liveops params with key: MinimalVersion"},
+        {"never answers", "hang", "", ForceUpdateController::m_WaitingTime + 3, "; the start goes on"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A fresh process on the same data folder: a new engine on a new clock.
+        engine::Application::ResetState();
+        engine::PlayerPrefs::Reload();
+        m_Clock = std::make_shared<engine::ManualClock>();
+        engine::Engine::Get().Reset(m_Clock);
+        ServerSettings::Set(ServerSettings::ForServer(m_Backend.Url()));
+        m_Log.Clear();
+        ASSERT_TRUE(m_Backend.SetFault(backend::Backend::LiveOps, *backend::Fault::Parse(c.fault)));
+        m_Backend.SetRawReply(backend::Backend::LiveOps, c.raw);
+        const int asked = m_Backend.Hits(backend::Backend::LiveOps);
+        Start();
+        std::optional<double> askedAt;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (!askedAt && m_Backend.Hits(backend::Backend::LiveOps) > asked) askedAt = m_Clock->Seconds();
+                return engine::SceneManager::GetActiveScene().GetName() == game::kGameScene;
+            },
+            60 * 60));
+        ASSERT_TRUE(askedAt);
+        EXPECT_LE(m_Clock->Seconds() - *askedAt, c.atMost);
+        EXPECT_TRUE(m_Log.Contains(c.logged));
+        EXPECT_LT(std::filesystem::file_size(m_DataDir / "prefs.json"), 64u << 10);
+    }
 }

@@ -252,8 +252,15 @@ std::string Backend::GeoIpReply(const std::string& endpoint) const {
     return reply.dump();
 }
 
-void Backend::Reply(const std::string& endpoint, const httplib::Request& req, const std::string& body, httplib::Response& res) {
+void Backend::Reply(const std::string& endpoint, const httplib::Request& req, const std::string& normalBody, httplib::Response& res) {
     Fault fault;
+    std::string rawBody;
+    {
+        std::lock_guard lock(m_Mutex);
+        if (auto it = m_RawReplies.find(endpoint); it != m_RawReplies.end()) rawBody = it->second;
+    }
+    // A raw reply set for the endpoint takes the place of its own, at every endpoint.
+    const std::string& body = rawBody.empty() ? normalBody : rawBody;
     {
         std::lock_guard lock(m_Mutex);
         ++m_Hits[endpoint];

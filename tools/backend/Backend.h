@@ -121,8 +121,8 @@ public:
     std::string Letters(const std::string& playerId) const;
     // The identity a user id has been given: {"user_id", "player_id", "restore_key"}, or none.
     std::string IdentityOf(const std::string& userId) const;
-    // Replaces the whole reply of an endpoint with `body` (HTTP 200), to play a hostile or
-    // broken server; an empty text goes back to the normal replies.
+    // Replaces the whole reply of any endpoint with `body` (HTTP 200, under its fault as any
+    // reply), to play a hostile or broken server; an empty text goes back to the normal replies.
     void SetRawReply(const std::string& endpoint, std::string body);
 
 private:

@@ -204,7 +204,13 @@ std::shared_ptr<LoadedBundle> AssetBundleCache::LoadFastBundle(const AssetBundle
     engine::Debug::Log(bundlePath + " try found in cache");
     if (hash.IsZero() || !DownloadCache::Has(bundlePath, hash)) return nullptr;
     std::string error;
-    auto bundle = LoadedBundle::OpenFile(DownloadCache::FileOf(bundlePath, hash), &error);
+    std::shared_ptr<LoadedBundle> bundle;
+    // The file must still be the build its name says: an emptied file or another bundle's
+    // archive put in its place would otherwise be used on every start and never repaired.
+    const auto bytes = engine::ReadWholeFile(DownloadCache::FileOf(bundlePath, hash), LoadedBundle::MaxArchiveBytes);
+    if (!bytes) error = "cannot be read or is larger than " + std::to_string(LoadedBundle::MaxArchiveBytes) + " bytes";
+    else if (const Hash128 got = Hash128::Md5Of(*bytes); !(got == hash)) error = "its bytes hash to " + got.ToString() + ", not " + hash.ToString();
+    else bundle = LoadedBundle::Open(*bytes, bundlePath, &error);
     if (!bundle) {
         // A damaged cached copy would fail the same way every start: it goes.
         engine::Debug::LogError("AssetBundleCache >>> cached [" + bundlePath + "] refused and dropped: " + error);

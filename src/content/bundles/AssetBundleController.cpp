@@ -1,5 +1,6 @@
 #include "content/bundles/AssetBundleController.h"
 
+#include "content/startup/StartSceneBundleLoadViewer.h"
 #include "core/Hollin/Beans.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
@@ -18,6 +19,13 @@ MasterFSM::OperationStatus AssetBundleController::Initing() {
     if (!m_InternetChecker) m_InternetChecker = Hollin::Beans::Find<IInternetChecker>();
     m_IsInitialized = false;
     m_AssetBundleLoader = std::make_unique<AssetBundleLoader>(m_InternetChecker, this);
+    // A download in play that fails for want of the network tells the player while it tries
+    // again. The start scene's requester has its own popup, shown once it stops waiting for
+    // the bundle and nothing on the device can serve it.
+    m_AssetBundleLoader->m_ShowNoInternetPopup = [this] {
+        ILoadBundleViewer* viewer = Viewer();
+        if (viewer && !dynamic_cast<StartSceneBundleLoadViewer*>(viewer)) viewer->NoInternetAtLoadingBundle({}, false);
+    };
     // Before anything of this run is loaded: the bundle requester of this stage starts its
     // first download right away, and clearing later would unload what it has just received.
     ClearCacheAfterUpdate();
@@ -62,7 +70,15 @@ void AssetBundleController::RestartInternetRequestCheck() {
 
 void AssetBundleController::ClearCacheAfterUpdate() {
     const std::string& version = engine::Application::Version();
-    if (version == m_VersionValidator->SavedVersion()) return;
+    const std::string saved = m_VersionValidator->SavedVersion();
+    if (version == saved) return;
+    if (saved.empty()) {
+        // No version on record: a first start, or preferences that were lost. Neither says the
+        // cache is of another build, and every cached bundle is checked against its hash
+        // when it is opened, so the cache stays.
+        m_VersionValidator->SetSavedVersion(version);
+        return;
+    }
     engine::Debug::Log("AssetBundles >>> Clearing cache");
     const double started = engine::Clock::Get().Seconds();
     m_AssetBundleCache->ClearAllCache(*m_AssetBundleLoader);

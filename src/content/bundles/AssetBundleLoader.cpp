@@ -84,7 +84,8 @@ engine::Routine AssetBundleLoader::RemoteSettingsRequest(BundleProgress onProgre
         [onProgress](float p) {
             if (onProgress) onProgress(p, "settings", 1, "MB");
         },
-        [this](const nlohmann::json& content, bool result, const std::string&) { SettingsCallback(&content, result); });
+        [this](const nlohmann::json& content, bool result, const std::string&) { SettingsCallback(&content, result); }, {},
+        ManifestLoader::AllTriesSeconds);
         co_await std::move(step);
     }
 }
@@ -118,6 +119,7 @@ engine::Routine AssetBundleLoader::DownloadFromServer(std::string fullUrl, std::
     double timeout = m_Timeout;
     std::string lastError;
     std::weak_ptr<bool> alive = m_Alive;
+    bool networkFailure = true;  // false once the server's bytes are found wrong
     for (int attempt = 1; attempt < m_MaxTries + 1; ++attempt) {
         net::HttpRequest request;
         request.url = address;
@@ -140,18 +142,26 @@ engine::Routine AssetBundleLoader::DownloadFromServer(std::string fullUrl, std::
 
         std::string error;
         std::shared_ptr<LoadedBundle> bundle;
+        // What the server sent is wrong, not the way to it: the same bytes would come again,
+        // so it is neither tried again nor told to the player as a lost connection.
+        bool contentError = false;
         if (!transfer) {
             error = "no bundle server is set";
         } else if (!transfer->Response().IsSuccess()) {
             error = transfer->Response().error.empty() ? "status " + std::to_string(transfer->Response().status) : transfer->Response().error;
+            contentError = transfer->Response().result == net::TransferResult::DataProcessingError;
         } else {
+            contentError = true;
             // The bytes must be the build the manifest names before anything is kept or opened.
             const std::string& bytes = transfer->Response().text;
             const Hash128 got = Hash128::Md5Of(bytes);
             if (hash.IsZero()) error = "the manifest gives no hash for it";
             else if (!(got == hash)) error = "its bytes hash to " + got.ToString() + ", the manifest says " + hash.ToString();
             else if (!(bundle = LoadedBundle::Open(bytes, bundlePath, &error))) error = "refused: " + error;
-            else DownloadCache::Store(bundlePath, hash, bytes);
+            else {
+                contentError = false;
+                DownloadCache::Store(bundlePath, hash, bytes);
+            }
         }
         if (bundle) {
             engine::Debug::Log("Successful download for [" + bundlePath + "]");
@@ -163,6 +173,11 @@ engine::Routine AssetBundleLoader::DownloadFromServer(std::string fullUrl, std::
             co_return;
         }
         lastError = error;
+        if (contentError) {
+            engine::Debug::LogError("Content error [" + error + "] in the download of [" + bundlePath + "]; not tried again");
+            networkFailure = false;
+            break;
+        }
         engine::Debug::LogError("Error [" + error + "] while downloading [" + bundlePath + "] try: " + std::to_string(attempt));
         if (m_ShowNoInternetPopup && attempt % 2 == 1) m_ShowNoInternetPopup();
         timeout = usedTimeout * (attempt + 1);
@@ -170,7 +185,7 @@ engine::Routine AssetBundleLoader::DownloadFromServer(std::string fullUrl, std::
     }
     engine::Debug::LogError("Total error [" + lastError + "] while downloading [" + bundlePath + "]");
     if (completion) completion(nullptr, false);
-    if (noInternet) noInternet();
+    if (noInternet && networkFailure) noInternet();
 }
 
 engine::Routine AssetBundleLoader::FetchManifestIfMissing() {
@@ -231,7 +246,7 @@ engine::Routine AssetBundleLoader::DownloadBundleByUrl(std::string bundlePath, N
         engine::Debug::Log("end download by url");
         co_return;
     }
-    engine::Debug::LogError("you already trying load this bundle, but I allow your code invoke callback, when it's downloaded");
+    engine::Debug::Log("you already trying load this bundle, but I allow your code invoke callback, when it's downloaded");
     if (completionCallback) entry->second = Combine(std::move(entry->second), std::move(completionCallback));
     {
         // Named, not a temporary of the co_await expression: GCC 12 may destroy such a
@@ -365,7 +380,7 @@ void AssetBundleLoader::StartShadowMode(const std::string& bundlePath, BundleCom
 std::shared_ptr<LoadedBundle> AssetBundleLoader::LoadUpdatableBundle(const std::string& bundlePath, BundleComplete) {
     std::shared_ptr<LoadedBundle> bundle;
     if (m_AssetBundleCollectionBeta.TryGetBundle(bundlePath, bundle)) return bundle;
-    engine::Debug::LogError("try find in cache: " + bundlePath);
+    engine::Debug::Log("try find in cache: " + bundlePath);
     return GetFromCache(bundlePath);
 }
 

@@ -51,9 +51,21 @@ engine::Routine ManifestLoader::DownloadManifest(NoInternet noInternetCallback, 
         if (onDownloadManifest) onDownloadManifest(nullptr, false);
         co_return;
     }
+    if (m_Fetched || m_Fetching) {
+        std::weak_ptr<bool> alive = m_Alive;
+        if (m_Fetching) {
+            engine::WaitUntil fetched{[this, alive] { return alive.expired() || !m_Fetching; }};
+            co_await std::move(fetched);
+            if (alive.expired()) co_return;
+        }
+        engine::Debug::Log("ManifestLoader >>> the bundle list of this start is already here");
+        if (onDownloadManifest) onDownloadManifest(m_Fetched ? m_Manifest : nullptr, m_Fetched && m_Manifest != nullptr);
+        co_return;
+    }
     bool ok = false;
     nlohmann::json reply;
     using AssetBundlesBeta::Plugins::WebManagement::WebManager;
+    m_Fetching = true;
     {
         engine::Routine step = WebManager::RequestRoutine<nlohmann::json>(
         url,
@@ -64,9 +76,10 @@ engine::Routine ManifestLoader::DownloadManifest(NoInternet noInternetCallback, 
             ok = result;
             reply = content;
         },
-        noInternetCallback);
+        noInternetCallback, AllTriesSeconds);
         co_await std::move(step);
     }
+    m_Fetching = false;
     if (!ok) {
         if (onDownloadManifest) onDownloadManifest(nullptr, false);
         co_return;
@@ -86,6 +99,7 @@ engine::Routine ManifestLoader::DownloadManifest(NoInternet noInternetCallback, 
         else engine::Debug::Log("Manifests downloaded " + std::to_string(elapsed));
     }
     m_Manifest = manifest;
+    m_Fetched = manifest != nullptr;
     if (onDownloadManifest) onDownloadManifest(manifest, manifest != nullptr);
 }
 

@@ -23,6 +23,9 @@ class ManifestLoader final : public IManifestLoader {
 public:
     static constexpr const char* ManifestName = "vexassetbundlemanifest.json";
     static constexpr std::size_t MaxManifestBytes = std::size_t{4} << 20;
+    // Game seconds all tries of the bundle list (and of the project settings) take at most:
+    // a server that takes the request and never answers cannot hold the start longer.
+    static constexpr double AllTriesSeconds = 30;
 
     // A server reply that carries no manifest is reported as a failure: a start without a
     // manifest must not count as a good one.
@@ -44,6 +47,17 @@ private:
 
     std::shared_ptr<AssetBundleManifest> m_Manifest;
     std::optional<std::string> m_ServerBase;
+    // One bundle list per start: a second ask while it is on its way waits for that answer,
+    // and one after it came takes it.
+    bool m_Fetching = false;
+    bool m_Fetched = false;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+
+public:
+    ManifestLoader() = default;
+    ~ManifestLoader() override { *m_Alive = false; }
+    ManifestLoader(const ManifestLoader&) = delete;
+    ManifestLoader& operator=(const ManifestLoader&) = delete;
 };
 
 }  // namespace Common::AssetBundles

@@ -43,6 +43,9 @@ void NoInternetPopup::Init(AssetBundles::IInternetChecker* internetChecker) {
 }
 
 void NoInternetPopup::Show(std::function<void()> closeCallback, bool isBlockGame) {
+    // A notice without a callback leaves a popup that is already up as it is: whoever showed
+    // it waits for its dismissal.
+    if (!closeCallback && IsShown()) return;
     m_Callback = std::move(closeCallback);
     m_IsBlockGame = isBlockGame;
     // The texts are read when shown: at start-up the popup is built before the localization

@@ -28,7 +28,7 @@ bool VersionValidator::CheckVersionChange(bool& mustHaveInternet) {
     }
     engine::Debug::Log("saved: " + saved + " ApplicationHelper.Version: " + current);
     if (saved != current) {
-        engine::Debug::LogError("AssetBundles: Its old user, but must have internet to update");
+        engine::Debug::Log("AssetBundles: Its old user, but must have internet to update");
         mustHaveInternet = true;
         engine::Debug::Log("AssetBundles: Update from " + saved);
         return true;

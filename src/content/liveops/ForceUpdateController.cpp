@@ -57,7 +57,18 @@ void ForceUpdateController::GetGeneralDataToLiveOps() {
     else DebugExtension::LogError(*this, "Error parse m_VersionConfig.Version");
 
     ResetStatusSkipForceUpdate();
+    // A request that fails is known at once (refused, a server error, a reply that cannot be
+    // read): the start does not wait out the rest of its time for it.
+    m_LiveOpsFailed = LiveOpsPresenter::OnUpdateFailed.Subscribe([this, alive = std::weak_ptr<bool>(m_Alive)] {
+        auto live = alive.lock();
+        if (!live || !*live || IsGetServerDatas) return;
+        if (m_BreakGetData) StopCoroutine(m_BreakGetData);
+        m_BreakGetData = 0;
+        DebugExtension::Log(*this, "the live-ops request failed; the start goes on without the version check");
+        SetStatusSkipForceUpdate();
+    });
     LiveOpsPresenter::UpdateRemoteInfo();
+    if (IsGetServerDatas) return;  // it failed before it was sent
     // Only an answer that comes after this point is compared, never the cached one.
     std::weak_ptr<bool> alive = m_Alive;
     m_ForceUpdateData = std::make_shared<ForceUpdateData>([this, alive] {
@@ -117,6 +128,7 @@ void ForceUpdateController::OnDestroy() {
     *m_Alive = false;
     m_ForceUpdateData.reset();
     m_PopupClick.Reset();
+    m_LiveOpsFailed.Reset();
 }
 
 }  // namespace ForceUpdate

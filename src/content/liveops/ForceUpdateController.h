@@ -64,6 +64,7 @@ private:
     engine::Ref<ForceUpdatePopup> m_ForceUpdatePopup;
     std::optional<Common::Version::VersionConfig> m_VersionConfig;
     engine::Subscription m_PopupClick;
+    engine::Subscription m_LiveOpsFailed;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 

@@ -33,6 +33,8 @@ void ForceUpdateData::UpdateParameters(const VexPlugins::LiveOps::ILiveOpsParams
 void ForceUpdateData::SetDefaultParameters() {
     m_Version.reset();
     m_Bundle = 0;
+    // A reply without a usable minimal version is an answer too: nothing demands an update.
+    if (GetDataCallback) GetDataCallback();
 }
 
 std::unique_ptr<VexPlugins::LiveOps::ILiveOpsParams> ForceUpdateData::ReadParameters(const nlohmann::json& value, std::string& error) const {

@@ -26,7 +26,8 @@ void LiveOpsPrefsDataHandler::Save(LiveOpsResponceJsonContainer data) {
 
 void LiveOpsPrefsDataHandler::Save() {
     if (!m_Data) return;
-    engine::PlayerPrefs::SetString(Key(), m_Data->ToJson().dump(2));
+    // Compact: a reply kept with indentation would grow with its nesting, far past its size.
+    engine::PlayerPrefs::SetString(Key(), m_Data->ToJson().dump());
     engine::PlayerPrefs::Save();
 }
 

@@ -1,10 +1,16 @@
 #include "content/liveops/LiveOpsResponceJsonContainer.h"
 
+#include "platform/engine/JsonLimits.h"
+
 namespace VexPlugins::LiveOps {
 
 std::optional<LiveOpsResponceJsonContainer> LiveOpsResponceJsonContainer::Parse(std::string_view text, std::string* error) {
     if (text.size() > MaxTextBytes) {
         if (error) *error = "the reply is longer than " + std::to_string(MaxTextBytes) + " bytes";
+        return std::nullopt;
+    }
+    if (engine::JsonNestingDepth(text) > engine::MaxJsonDepth) {
+        if (error) *error = "the reply nests deeper than " + std::to_string(engine::MaxJsonDepth) + " levels";
         return std::nullopt;
     }
     nlohmann::json tree = nlohmann::json::parse(text, nullptr, false);

@@ -12,6 +12,7 @@
 #include "content/web/LogExcerpt.h"
 #include "content/web/ResponseWithAllParams.h"
 #include "data/Common/Serialization/ISerializer.h"
+#include "platform/engine/JsonLimits.h"
 #include "platform/engine/Log.h"
 #include "platform/net/Http.h"
 
@@ -32,6 +33,7 @@ public:
         request.url = requestParams.Url;
         request.headers.emplace_back("Accept", "application/json");
         request.timeoutSeconds = requestParams.Timeout;
+        request.maxJsonDepth = engine::MaxJsonDepth;
         Send<T>(std::move(request), requestParams, std::move(onComplete), std::move(originOnComplete), tries, std::move(future), std::move(token));
     }
 
@@ -44,6 +46,7 @@ public:
         request.body = requestParams.Body.is_string() ? requestParams.Body.get<std::string>() : m_Serializer->Save(requestParams.Body);
         request.contentType = "application/json";
         request.timeoutSeconds = requestParams.Timeout;
+        request.maxJsonDepth = engine::MaxJsonDepth;
         Send<T>(std::move(request), requestParams, std::move(onComplete), std::move(originOnComplete), tries, std::move(future), std::move(token));
     }
 

@@ -17,8 +17,10 @@
 #include "content/web/LogExcerpt.h"
 #include "content/web/WebCallbacks.h"
 #include "content/web/WebRequestInfo.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/JsonLimits.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Routine.h"
@@ -110,20 +112,32 @@ public:
     static int& m_Timeout() { return State().timeout; }
     static int& m_MaxTries() { return State().maxTries; }
 
-    // GET with retries and progress; one completion when it ends.
+    // GET with retries and progress; one completion when it ends. With `allTriesSeconds` above
+    // 0 every try ends within that many seconds of the first one, whatever the server does,
+    // and no try starts after it.
     template <typename TOutput>
     static engine::Routine RequestRoutine(std::string url, WebRequestProgressCallback onProgress, WebRequestResultCallback<TOutput> onComplete,
-                                          NoInternet noInternetCallback = {}) {
+                                          NoInternet noInternetCallback = {}, double allTriesSeconds = 0) {
         int timeOut = m_Timeout();
         const int maxTries = m_MaxTries();
         std::string lastError;
         RecordPtr record;
+        const double deadline = allTriesSeconds > 0 ? engine::Clock::Get().Seconds() + allTriesSeconds : 0;
         for (int attempt = 1; attempt <= maxTries; ++attempt) {
-            const double tryTimeout = Traits::TryTimeout(timeOut, m_Timeout(), attempt);
+            double tryTimeout = Traits::TryTimeout(timeOut, m_Timeout(), attempt);
+            if (deadline > 0) {
+                const double left = deadline - engine::Clock::Get().Seconds();
+                if (left <= 0) {
+                    lastError = fmt::format("no answer within {0} s", allTriesSeconds);
+                    break;
+                }
+                tryTimeout = std::min(tryTimeout, left);
+            }
             net::HttpRequest request;
             request.url = url;
             request.timeoutSeconds = tryTimeout;
             request.maxReplyBytes = MaxJsonReplyBytes;
+            request.maxJsonDepth = engine::MaxJsonDepth;
             auto transfer = net::Http::Get().Send(std::move(request));
             record = Track(url, transfer);
             float estimate = 0;
@@ -153,6 +167,8 @@ public:
             lastError = response.error;
             engine::Debug::LogError(
                 fmt::format("SERVER MANAGER ERROR: Request is failed by url [{0}]! by url [{1}] trying: {2}", response.error, url, attempt));
+            // A reply over a limit comes the same on every try: it is not asked for again.
+            if (response.result == net::TransferResult::DataProcessingError) break;
             if (attempt < maxTries) Untrack(record);
         }
         engine::Debug::LogError(fmt::format("SERVER MANAGER ERROR: Request is failed by url [{0}]! by url [{1}]", lastError, url));
@@ -231,6 +247,7 @@ protected:
         request.contentType = "application/json";
         request.timeoutSeconds = Traits::PostTimeout;
         request.maxReplyBytes = MaxJsonReplyBytes;
+        request.maxJsonDepth = engine::MaxJsonDepth;
         return request;
     }
     // A reply that is not JSON of T fails the request, with the reason as its error.

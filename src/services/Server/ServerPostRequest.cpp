@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/JsonLimits.h"
 #include "platform/engine/Log.h"
 #include "platform/net/Http.h"
 
@@ -40,6 +41,7 @@ void ServerPostRequest::Send(bool post, const std::string& url, std::string body
     }
     request.timeoutSeconds = RequestTimeout;
     request.maxReplyBytes = MaxReplyBytes;
+    request.maxJsonDepth = engine::MaxJsonDepth;
     engine::Ref<ServerPostRequest> owner(instance);
     auto transfer = std::make_shared<std::weak_ptr<net::HttpTransfer>>();
     auto sent = net::Http::Get().Send(std::move(request), [owner, transfer, onDone = std::move(onDone)](const net::HttpResponse& response) {

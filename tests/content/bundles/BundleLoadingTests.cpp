@@ -328,3 +328,107 @@ TEST_F(BundleStartTest, AServerThatNeverAnswersGetsFourTriesWithGrowingTimeOuts)
     EXPECT_EQ(popups, 2) << "after the first and the third try";
     EXPECT_TRUE(DownloadCache::Versions("common/balance").empty());
 }
+
+TEST_F(BundleStartTest, ACachedBundleThatIsNotItsBuildIsDroppedAndFetchedAgainOrReplacedByTheShippedCopy) {
+    const std::string shippedText = LoadedBundle::Open(Shipped("common/localization"), "shipped")->LoadText("Localization").value_or("<none>");
+    const struct {
+        const char* name;
+        bool online;
+        bool empty;  // else the balance bundle's archive under the localization's name
+    } cases[] = {{"emptied, online", true, true}, {"swapped, online", true, false}, {"emptied, offline", false, true}, {"swapped, offline", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_Backend.SetFault("all", backend::Fault{}));
+        m_Checker.SetInternetReachable(true);  // the last offline case left it offline
+        std::filesystem::remove_all(DownloadCache::Root());
+        ASSERT_TRUE(Start());
+        ASSERT_EQ(Load("common/balance", "MineBalanceTemplate").find("<missing>"), std::string::npos);
+        ASSERT_EQ(DownloadCache::Versions("common/localization").size(), 1u);
+        ASSERT_EQ(DownloadCache::Versions("common/balance").size(), 1u);
+        const Hash128 hash = DownloadCache::Versions("common/localization").at(0);
+        const std::string good = *engine::ReadWholeFile(DownloadCache::FileOf("common/localization", hash));
+        const std::string other = *engine::ReadWholeFile(DownloadCache::FileOf("common/balance", DownloadCache::Versions("common/balance").at(0)));
+        ASSERT_TRUE(engine::WriteFileAtomically(DownloadCache::FileOf("common/localization", hash), c.empty ? "" : other));
+        if (!c.online) {
+            ASSERT_TRUE(m_Backend.SetFault("all", backend::Fault{FaultMode::Drop}));
+        }
+        m_Log.Clear();
+        const int hits = m_Backend.Hits(Backend::Bundle);
+        ASSERT_TRUE(Start());
+        EXPECT_TRUE(m_Log.Contains("AssetBundleCache >>> cached [common/localization] refused and dropped"));
+        EXPECT_EQ(Load("common/localization", "Localization"), c.online ? LoadedBundle::Open(good, "good")->LoadText("Localization").value_or("") : shippedText);
+        if (c.online) {
+            EXPECT_EQ(m_Backend.Hits(Backend::Bundle), hits + 1) << "fetched again";
+            EXPECT_EQ(engine::ReadWholeFile(DownloadCache::FileOf("common/localization", hash)).value_or(""), good) << "repaired";
+        } else {
+            EXPECT_FALSE(DownloadCache::Has("common/localization", hash)) << "a wrong file does not stay";
+        }
+    }
+}
+
+// A wrong archive comes the same way on every try: it is not tried again, nor told to the
+// player as a lost connection; a failure of the network is, after the first and third try.
+TEST_F(BundleStartTest, ContentErrorsEndTheDownloadAtOnceAndOnlyNetworkFailuresShowTheNoInternetPopup) {
+    const struct {
+        const char* fault;
+        bool network;
+        const char* logged;
+    } cases[] = {
+        {"wrong_hash", false, "its bytes hash to"},
+        {"bad_entry", false, "Content error ["},
+        {"huge", false, "the reply is larger than"},
+        {"500", true, "HTTP/1.1 500"},
+        {"drop", true, "while downloading [common/balance] try: 4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        AssetBundleLoader loader(&m_Checker, nullptr);
+        {
+            auto manifest = loader.DownloadManifest({}, {}, {});
+            ASSERT_TRUE(RunUntil([&] { return manifest.Advance(); }, 3000));
+        }
+        ASSERT_TRUE(m_Backend.SetFault(Backend::Bundle, *backend::Fault::Parse(c.fault)));
+        m_Log.Clear();
+        const int hits = m_Backend.Hits(Backend::Bundle);
+        int noInternet = 0;
+        int popups = 0;
+        std::optional<bool> result;
+        loader.m_ShowNoInternetPopup = [&] { ++popups; };
+        auto download = loader.DownloadBundleByUrl("common/balance", [&] { ++noInternet; }, [&](const std::shared_ptr<LoadedBundle>&, bool ok) { result = ok; });
+        ASSERT_TRUE(RunUntil([&] { return download.Advance(); }, 3000));
+        ASSERT_TRUE(result);
+        EXPECT_FALSE(*result);
+        EXPECT_TRUE(m_Log.Contains(c.logged));
+        EXPECT_EQ(m_Backend.Hits(Backend::Bundle) - hits, c.network ? 4 : 1);
+        EXPECT_EQ(popups, c.network ? 2 : 0);
+        EXPECT_EQ(noInternet, c.network ? 1 : 0);
+        EXPECT_EQ(m_Log.Contains("; not tried again"), !c.network);
+    }
+}
+
+// Whatever the bundle server does with the bundle list, the start has its answer within the
+// bound of all its tries, and asks for the list once.
+TEST_F(BundleStartTest, TheBundleListIsAskedForOnceAndAServerThatHoldsItCannotHoldTheStart) {
+    const struct {
+        const char* fault;
+        bool listed;
+    } cases[] = {{"none", true}, {"hang", false}, {"500", false}, {"malformed", false}, {"huge", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        std::filesystem::remove_all(DownloadCache::Root());
+        ASSERT_TRUE(m_Backend.SetFault(Backend::Manifest, *backend::Fault::Parse(c.fault)));
+        m_Log.Clear();
+        m_Checker.SetInternetReachable(true);  // the last case left it offline
+        const int asked = m_Backend.Hits(Backend::Manifest);
+        const double started = engine::Clock::Get().Seconds();
+        ASSERT_TRUE(Start());
+        EXPECT_LE(engine::Clock::Get().Seconds() - started, ManifestLoader::AllTriesSeconds + 5);
+        if (c.listed) {
+            EXPECT_EQ(m_Backend.Hits(Backend::Manifest) - asked, 1);
+            EXPECT_TRUE(m_Controller->GetAssetBundleLoader()->GetManifestLoader().GetManifest());
+        } else {
+            EXPECT_TRUE(m_Log.Contains("SERVER MANAGER ERROR: Request is failed by url")) << ::testing::PrintToString(m_Log.Texts());
+        }
+        EXPECT_NE(Load("common/localization", "Localization"), "<missing>");
+    }
+}

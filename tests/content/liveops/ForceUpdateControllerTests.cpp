@@ -146,7 +146,7 @@ TEST_F(ForceUpdateTest, WithoutAnAnswerTheStartWaitsFifteenSecondsAndGoesOn) {
     // The previous run's reply asked for more than this build; only a reply of this run counts.
     engine::PlayerPrefs::SetString(VexPlugins::LiveOps::LiveOpsPrefsDataHandler::Key(),
                                    R"({"status": "200", "error": "", "data": {"MinimalVersion": {"min_version": "9.0", "bundle": 99}}})");
-    m_Backend.SetFault(Backend::LiveOps, {FaultMode::ServerError, 0});
+    m_Backend.SetFault(Backend::LiveOps, {FaultMode::Hang, 0});
     check->Initing();
     Seconds(14.9);
     EXPECT_FALSE(check->MayContinue());
@@ -184,4 +184,32 @@ TEST_F(ForceUpdateTest, AReplyThatArrivesAfterTheCheckIsGoneIsDropped) {
     ASSERT_TRUE(RunUntil([] { return !LiveOpsPresenter::Instance().RequestInProgress(); }));
     EXPECT_EQ(m_Backend.Hits(Backend::LiveOps), 2);
     EXPECT_FALSE(m_Log.Contains("an update is needed"));
+}
+
+// A failure is known at once, so it does not cost the wait: the start goes on with the next
+// frames. A reply without a minimal version is an answer that demands nothing.
+TEST_F(ForceUpdateTest, AFailedOrEmptyAnswerEndsTheWaitAtOnce) {
+    const struct {
+        const char* name;
+        backend::Fault fault;
+        const char* raw;
+        const char* logged;
+    } cases[] = {
+        {"server error", {FaultMode::ServerError, 0}, "", "the live-ops request failed; the start goes on"},
+        {"not JSON", {FaultMode::Malformed, 0}, "", "the live-ops request failed; the start goes on"},
+        {"no minimal version", {}, R"({"status": "200", "error": "", "data": {}})", "Can't get liveops params with key: MinimalVersion"},
+        {"a minimal version that is not one", {}, R"({"status": "200", "error": "", "data": {"MinimalVersion": 5}})", "type equality: False"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Log.Clear();
+        m_Backend.SetFault(Backend::LiveOps, c.fault);
+        m_Backend.SetRawReply(Backend::LiveOps, c.raw);
+        const double started = m_Clock->Seconds();
+        check->Initing();
+        ASSERT_TRUE(RunUntil([&] { return check->MayContinue(); }));
+        EXPECT_LT(m_Clock->Seconds() - started, 2.0);
+        EXPECT_TRUE(m_Log.Contains(c.logged)) << ::testing::PrintToString(m_Log.Texts());
+        EXPECT_FALSE(PopupShown());
+    }
 }

@@ -9,6 +9,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/JsonLimits.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 
@@ -338,6 +339,49 @@ TEST_F(EngineLifecycle, BrokenPreferencesFileFallsBackToEmpty) {
     PlayerPrefs::Reload();
     EXPECT_FALSE(PlayerPrefs::HasKey("x"));
     EXPECT_TRUE(m_Log.Contains("prefs.json"));
+}
+
+TEST_F(EngineLifecycle, PreferencesThatCannotBeReadAreKeptAsideAndTheNextSaveLeavesThemThere) {
+    const std::string deep = "{\"x\": " + std::string(MaxJsonDepth + 1, '[') + std::string(MaxJsonDepth + 1, ']') + "}";
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* logged;
+    } cases[] = {
+        {"not json", "{not json", "is not a JSON object"},
+        {"over the size limit", "{\"x\": \"" + std::string(PlayerPrefs::MaxFileBytes, 'a') + "\"}", "larger than"},
+        {"nested too deep", deep, "nests deeper than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Log.Clear();
+        std::filesystem::remove(m_DataDir / "prefs.json.bad");
+        ASSERT_TRUE(WriteFileAtomically(m_DataDir / "prefs.json", c.bytes));
+        PlayerPrefs::Reload();
+        EXPECT_FALSE(PlayerPrefs::HasKey("x"));
+        EXPECT_TRUE(m_Log.Contains(c.logged));
+        EXPECT_TRUE(m_Log.Contains("kept aside as prefs.json.bad"));
+        PlayerPrefs::SetInt("level", 2);
+        PlayerPrefs::Save();
+        EXPECT_EQ(ReadWholeFile(m_DataDir / "prefs.json.bad", 2 * PlayerPrefs::MaxFileBytes).value_or(""), c.bytes);
+        PlayerPrefs::Reload();
+        EXPECT_EQ(PlayerPrefs::GetInt("level"), 2);
+    }
+}
+
+TEST(JsonLimits, TheNestingIsMeasuredOnTheTextWithBracketsInStringsLeftOut) {
+    const struct {
+        std::string_view text;
+        std::size_t depth;
+    } cases[] = {
+        {"42", 0},
+        {"{}", 1},
+        {R"({"a": [1, {"b": []}], "c": {}})", 4},
+        {R"(["[[[[", "\"[[", "]]]"])", 1},
+        {"[[[", 3},  // not closed: the parser refuses it, the depth is still told
+        {"]]]{", 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(JsonNestingDepth(c.text), c.depth) << c.text;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // The bundle system's web manager: a scene component found or made on first use. Its GET
-// tries four times, with time-outs of 30, 60, 120 and 240 s; a POST tries once, for 30 s.
+// tries four times, with time-outs of 30, 60, 120 and 240 s (a caller may bound them all
+// together); a POST tries once, for 30 s.
 #include <functional>
 #include <string>
 #include <utility>

@@ -5,6 +5,7 @@
 #include "core/Hollin/Beans.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/JsonLimits.h"
 
 namespace VexPlugins::Web::Management {
 
@@ -37,6 +38,7 @@ engine::Routine WebManager::Send(std::optional<nlohmann::json> content, std::str
     request.url = url;
     request.timeoutSeconds = timeout;
     request.maxReplyBytes = Common::Web::MaxJsonReplyBytes;
+    request.maxJsonDepth = engine::MaxJsonDepth;
     if (content) {
         request.body = content->is_string() ? content->get<std::string>() : (converter ? *converter : DefaultConverter()).Serialize(*content);
         request.contentType = "application/json";

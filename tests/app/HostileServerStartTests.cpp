@@ -1,0 +1,120 @@
+// The start against a broken or hostile server, one endpoint at a time: whatever the endpoint
+// does, the start reaches the game within the minute of game time the start promises, the log
+// names the cause, and what the server sent wrong is neither kept nor a reason to drop the
+// player's data.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "BackendFixture.h"
+#include "Scenes.h"
+#include "content/bundles/AssetBundleCache.h"
+#include "content/settings/ServerSettings.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Scene.h"
+
+namespace fs = std::filesystem;
+using backend::Backend;
+using Content::Settings::ServerSettings;
+
+namespace {
+
+class HostileServerStartTest : public testing_support::BackendTest {
+protected:
+    void TearDown() override {
+        ServerSettings::Set({});
+        BackendTest::TearDown();
+    }
+    // A fresh process on the same data folder: a new engine on a new clock.
+    void Relaunch() {
+        engine::Application::ResetState();
+        engine::PlayerPrefs::Reload();
+        m_Clock = std::make_shared<engine::ManualClock>();
+        engine::Engine::Get().Reset(m_Clock);
+        ServerSettings::Set(ServerSettings::ForServer(m_Backend.Url()));
+    }
+    static bool InGame() { return engine::SceneManager::GetActiveScene().GetName() == game::kGameScene; }
+};
+
+std::string Nested(std::size_t depth) { return R"({"status": "200", "error": "", "data": )" + std::string(depth, '[') + std::string(depth, ']') + "}"; }
+
+}  // namespace
+
+TEST_F(HostileServerStartTest, EveryEndpointFaultStillReachesTheGameWithinAMinuteAndTheLogNamesTheCause) {
+    const struct {
+        const char* endpoint;
+        const char* fault;
+        std::string raw;  // a whole reply of the server's own, in place of the fault
+        const char* logged;
+    } cases[] = {
+        {Backend::Manifest, "hang", "", "no answer within 30 s"},
+        {Backend::Manifest, "huge", "", "the reply is larger than"},
+        {Backend::Manifest, "malformed", "", "the answer cannot be read"},
+        {Backend::Manifest, "none", Nested(200000), "the reply nests deeper than 64 levels"},
+        {Backend::Settings, "hang", "", "no answer within 30 s"},
+        {Backend::Settings, "500", "", "HTTP/1.1 500"},
+        {Backend::Probe, "hang", "", "the bundle server does not answer"},
+        {Backend::Bundle, "hang", "", "no answer from the server for [common/localization] in 60 s"},
+        {Backend::Bundle, "wrong_hash", "", "Content error [its bytes hash to"},
+        {Backend::Bundle, "bad_entry", "", "Content error ["},
+        {Backend::LiveOps, "hang", "", "; the start goes on"},
+        {Backend::LiveOps, "none", Nested(200000), "the reply nests deeper than 64 levels"},
+        {Backend::GeoIp, "hang", "", ""},
+        {"all", "drop", "", "the bundle server does not answer; going on with what is on the device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.endpoint) + " " + c.fault + (c.raw.empty() ? "" : " (nested reply)"));
+        fs::remove_all(m_DataDir);
+        fs::create_directories(m_DataDir);
+        Relaunch();
+        ASSERT_TRUE(m_Backend.SetFault("all", backend::Fault{}));
+        for (const std::string& endpoint : Backend::Endpoints()) m_Backend.SetRawReply(endpoint, "");
+        ASSERT_TRUE(m_Backend.SetFault(c.endpoint, *backend::Fault::Parse(c.fault)));
+        if (!c.raw.empty()) m_Backend.SetRawReply(c.endpoint, c.raw);
+        m_Log.Clear();
+        game::RegisterScenes();
+        engine::SceneManager::LoadScene(game::kStartScene);
+        // Coarse frames: the bound is in game time, and so are the start's waits.
+        ASSERT_TRUE(RunUntil(InGame, 90 * 4, 0.25)) << "no game scene";
+        EXPECT_LE(m_Clock->Seconds(), 75.0) << "a minute of waiting for one request at most, and the start's own stages";
+        if (*c.logged) {
+            EXPECT_TRUE(m_Log.Contains(c.logged)) << ::testing::PrintToString(m_Log.Errors());
+        }
+        // What the server sent wrong is not kept: the cache holds only whole builds of their name.
+        std::error_code ec;
+        if (fs::exists(Common::AssetBundles::DownloadCache::Root(), ec))
+            for (const auto& entry : fs::recursive_directory_iterator(Common::AssetBundles::DownloadCache::Root(), ec))
+                if (entry.is_regular_file()) {
+                    EXPECT_EQ(Common::AssetBundles::Hash128::Md5Of(engine::ReadWholeFile(entry.path()).value_or("")).ToString(), entry.path().stem().string());
+                }
+        EXPECT_LT(fs::file_size(m_DataDir / "prefs.json", ec), 64u << 10);
+    }
+}
+
+// Preferences that the last run left unreadable: kept aside, and the bundles cached before
+// stay where they are for the next start.
+TEST_F(HostileServerStartTest, PreferencesOverTheLimitAreKeptAsideAndTheBundleCacheStays) {
+    Relaunch();
+    game::RegisterScenes();
+    engine::SceneManager::LoadScene(game::kStartScene);
+    ASSERT_TRUE(RunUntil(InGame, 90 * 4, 0.25));
+    const auto cached = Common::AssetBundles::DownloadCache::Versions("common/localization");
+    ASSERT_EQ(cached.size(), 1u);
+    engine::PlayerPrefs::Save();
+
+    ASSERT_TRUE(engine::WriteFileAtomically(m_DataDir / "prefs.json", "{\"x\": \"" + std::string(engine::PlayerPrefs::MaxFileBytes, 'a') + "\"}"));
+    Relaunch();
+    m_Log.Clear();
+    const int downloads = m_Backend.Hits(Backend::Bundle);
+    game::RegisterScenes();
+    engine::SceneManager::LoadScene(game::kStartScene);
+    ASSERT_TRUE(RunUntil(InGame, 90 * 4, 0.25));
+    EXPECT_TRUE(m_Log.Contains("kept aside as prefs.json.bad"));
+    EXPECT_TRUE(fs::exists(m_DataDir / "prefs.json.bad"));
+    EXPECT_FALSE(m_Log.Contains("AssetBundles >>> Clearing cache"));
+    EXPECT_EQ(Common::AssetBundles::DownloadCache::Versions("common/localization"), cached);
+    EXPECT_EQ(m_Backend.Hits(Backend::Bundle), downloads) << "the cached bundles served the start";
+}
