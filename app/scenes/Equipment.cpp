@@ -7,10 +7,20 @@
 #include "equipment/Briefcases/BriefcaseRandomizer.h"
 #include "equipment/Briefcases/BriefcaseRandomizersContainer.h"
 #include "equipment/Briefcases/BriefcaseZedoRandomizer.h"
+#include "equipment/Effects/EquipmentEffectController.h"
+#include "equipment/Effects/EquipmentEffectTypes.h"
+#include "equipment/EquipmentSuperManagersController.h"
 #include "equipment/FragmentsBriefcaseController.h"
+#include "equipment/Items/EquipmentEffectsParser.h"
+#include "equipment/Items/EquipmentSuperManagersDataController.h"
+#include "equipment/Items/EquipmentSuperManagersParser.h"
+#include "equipment/Items/EquipmentSuperManagersViewParser.h"
+#include "equipment/Items/ResourceSuperManagersParser.h"
 #include "equipment/NewManagerObserver.h"
 #include "equipment/Rewards/BriefcaseFragmentsCollector.h"
+#include "equipment/Rewards/EquipmentRewardsCollector.h"
 #include "equipment/Rewards/FragmentsBriefcaseRewardViewConfigurator.h"
+#include "equipment/Rewards/ReagentsRewardsCollector.h"
 #include "equipment/Rewards/SuperManagerFragmentRewardViewConfigurator.h"
 #include "equipment/Rewards/SuperManagerFragmentsCollector.h"
 #include "equipment/SuperManagerFragmentController.h"
@@ -32,6 +42,10 @@ void EquipmentGameScene(engine::Scene&, GameSceneParts& parts) {
     GameObject* rewards = GameObject::Create("EquipmentRewards");
     rewards->AddComponent<SuperManagerFragmentsCollector>();
     rewards->AddComponent<BriefcaseFragmentsCollector>();
+    // Reagents and items; the equipment controller, its record, tables and effects are beans
+    // of the container (their headers above register them).
+    rewards->AddComponent<ReagentsRewardsCollector>();
+    rewards->AddComponent<EquipmentRewardsCollector>();
     rewards->AddComponent<SuperManagerFragmentRewardViewConfigurator>();
     rewards->AddComponent<FragmentsBriefcaseRewardViewConfigurator>();
     // The briefcase windows, opened from the HUD and from the super managers' windows.
