@@ -96,6 +96,9 @@ TEST_F(EquipmentItemsScene, ALostRecordStillHandsOutIndicesTheManagersDoNotWear)
     Restart(m_Supers->GetSave());
     EXPECT_TRUE(m_Equipment->AddEquipment("bag", "Common"));
     EXPECT_EQ(Record().m_EquipmentsData.back().m_Index, 5);
+    // The item the manager named is gone: placed on a line, it wears nothing.
+    Place(1, LineKey::Mine(0));
+    EXPECT_EQ(Record(1)->IndexEquipment(), -1);
 }
 
 // ---------------------------------------------------------------- crafting
