@@ -27,6 +27,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Engine.h"
 #include "screens/Briefcases/BriefcaseScreensPrefab.h"
+#include "screens/Equipment/EquipmentScreensPrefab.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
 
 namespace game::scenes {
@@ -51,6 +52,8 @@ void EquipmentGameScene(engine::Scene&, GameSceneParts& parts) {
     // The briefcase windows, opened from the HUD and from the super managers' windows.
     auto* superManagerScreens = engine::Engine::Get().FindObjectOfType<SuperManagerScreensController>();
     BriefcaseScreensPrefab::BuildHudButton(parts.hudCanvas, BriefcaseScreensPrefab::Build(parts.windowsRoot, superManagerScreens));
+    // The equipment windows, opened from the super managers' collection and their upgrade window.
+    EquipmentScreensPrefab::Build(parts.windowsRoot, superManagerScreens);
 }
 
 }  // namespace game::scenes
