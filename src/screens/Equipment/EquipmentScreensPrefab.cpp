@@ -188,26 +188,26 @@ EquipmentItemCard* EquipmentScreensPrefab::BuildItemCard(GameObject* parent) {
     auto* back = Picture("EquipmentItem", parent, "equipment_card", {290, 420}, {}, false);
     GameObject* c = back->GetGameObject();
     auto* card = c->AddComponent<EquipmentItemCard>();
-    card->m_Background = Picture("Background", c, "", {150, 150}, {0, 120});
-    card->m_Icon = Picture("Icon", card->m_Background->GetGameObject(), "", {116, 116});
+    card->m_Background = Picture("Background", c, "", {140, 140}, {0, 125});
+    card->m_Icon = Picture("Icon", card->m_Background->GetGameObject(), "", {108, 108});
     card->m_IconButton = ButtonOn(card->m_Background.Get());
-    card->m_Name = Label("Name", c, {270, 44}, {0, 24}, 30);
-    card->m_Value = Label("Value", c, {120, 40}, {-60, -16}, 32, {}, {0.2f, 0.55f, 0.25f, 1});
-    card->m_UpgradeBonus = Label("UpgradeBonus", c, {120, 40}, {60, -16}, 28, {}, {0.85f, 0.5f, 0.1f, 1});
-    card->m_Description = Label("Description", c, {270, 36}, {0, -50}, 22);
+    card->m_Wearer = Label("Wearer", c, {270, 28}, {0, 192}, 20);
+    card->m_Name = Label("Name", c, {270, 40}, {0, 34}, 28);
+    card->m_Value = Label("Value", c, {120, 36}, {-60, 0}, 30, {}, {0.2f, 0.55f, 0.25f, 1});
+    card->m_UpgradeBonus = Label("UpgradeBonus", c, {120, 36}, {60, 0}, 26, {}, {0.85f, 0.5f, 0.1f, 1});
+    card->m_Description = Label("Description", c, {276, 28}, {0, -32}, 19);
     for (int i = 0; i < 3; ++i) {
-        GameObject* slot = Node("Reagent", c, {84, 100}, {-90 + 90.f * static_cast<float>(i), -112});
+        GameObject* slot = Node("Reagent", c, {84, 90}, {-90 + 90.f * static_cast<float>(i), -92});
         EquipmentItemCard::Slot s;
         s.m_Root = slot;
-        s.m_Back = Picture("Back", slot, "", {64, 64}, {0, 14});
-        s.m_Icon = Picture("Icon", s.m_Back->GetGameObject(), "", {48, 48});
-        s.m_Text = Label("Count", slot, {90, 30}, {0, -34}, 24);
+        s.m_Back = Picture("Back", slot, "", {56, 56}, {0, 12});
+        s.m_Icon = Picture("Icon", s.m_Back->GetGameObject(), "", {42, 42});
+        s.m_Text = Label("Count", slot, {90, 28}, {0, -30}, 22);
         card->m_Slots.push_back(s);
     }
-    card->m_MakeButton = TextButton("MakeButton", c, "button_green", {220, 64}, {0, -178}, "equipment/make", 30);
-    card->m_UpgradeButton = TextButton("UpgradeButton", c, "button_blue", {200, 64}, {-30, -178}, "equipment/upgrade", 28);
-    card->m_CrossButton = ButtonOn(Picture("CrossButton", c, "upgrade_close", {64, 64}, {105, -178}));
-    card->m_Wearer = Label("Wearer", c, {200, 30}, {-30, 80 + 110}, 22);
+    card->m_MakeButton = TextButton("MakeButton", c, "button_green", {220, 56}, {0, -178}, "equipment/make", 28);
+    card->m_UpgradeButton = TextButton("UpgradeButton", c, "button_blue", {190, 56}, {-35, -178}, "equipment/upgrade", 26);
+    card->m_CrossButton = ButtonOn(Picture("CrossButton", c, "upgrade_close", {56, 56}, {105, -178}));
     return card;
 }
 
