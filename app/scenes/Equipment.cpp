@@ -7,16 +7,27 @@
 #include "equipment/Briefcases/BriefcaseRandomizer.h"
 #include "equipment/Briefcases/BriefcaseRandomizersContainer.h"
 #include "equipment/Briefcases/BriefcaseZedoRandomizer.h"
+#include "equipment/Effects/EquipmentEffectController.h"
+#include "equipment/Effects/EquipmentEffectTypes.h"
+#include "equipment/EquipmentSuperManagersController.h"
 #include "equipment/FragmentsBriefcaseController.h"
+#include "equipment/Items/EquipmentEffectsParser.h"
+#include "equipment/Items/EquipmentSuperManagersDataController.h"
+#include "equipment/Items/EquipmentSuperManagersParser.h"
+#include "equipment/Items/EquipmentSuperManagersViewParser.h"
+#include "equipment/Items/ResourceSuperManagersParser.h"
 #include "equipment/NewManagerObserver.h"
 #include "equipment/Rewards/BriefcaseFragmentsCollector.h"
+#include "equipment/Rewards/EquipmentRewardsCollector.h"
 #include "equipment/Rewards/FragmentsBriefcaseRewardViewConfigurator.h"
+#include "equipment/Rewards/ReagentsRewardsCollector.h"
 #include "equipment/Rewards/SuperManagerFragmentRewardViewConfigurator.h"
 #include "equipment/Rewards/SuperManagerFragmentsCollector.h"
 #include "equipment/SuperManagerFragmentController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Engine.h"
 #include "screens/Briefcases/BriefcaseScreensPrefab.h"
+#include "screens/Equipment/EquipmentScreensPrefab.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
 
 namespace game::scenes {
@@ -32,11 +43,17 @@ void EquipmentGameScene(engine::Scene&, GameSceneParts& parts) {
     GameObject* rewards = GameObject::Create("EquipmentRewards");
     rewards->AddComponent<SuperManagerFragmentsCollector>();
     rewards->AddComponent<BriefcaseFragmentsCollector>();
+    // Reagents and items; the equipment controller, its record, tables and effects are beans
+    // of the container (their headers above register them).
+    rewards->AddComponent<ReagentsRewardsCollector>();
+    rewards->AddComponent<EquipmentRewardsCollector>();
     rewards->AddComponent<SuperManagerFragmentRewardViewConfigurator>();
     rewards->AddComponent<FragmentsBriefcaseRewardViewConfigurator>();
     // The briefcase windows, opened from the HUD and from the super managers' windows.
     auto* superManagerScreens = engine::Engine::Get().FindObjectOfType<SuperManagerScreensController>();
     BriefcaseScreensPrefab::BuildHudButton(parts.hudCanvas, BriefcaseScreensPrefab::Build(parts.windowsRoot, superManagerScreens));
+    // The equipment windows, opened from the super managers' collection and their upgrade window.
+    EquipmentScreensPrefab::Build(parts.windowsRoot, superManagerScreens);
 }
 
 }  // namespace game::scenes

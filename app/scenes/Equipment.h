@@ -1,5 +1,5 @@
 #pragma once
-// The fragments, briefcase tokens and briefcases of the game scene, with their windows.
+// The fragments, briefcase tokens, briefcases and equipment of the game scene, with their windows.
 namespace engine {
 class Scene;
 }
@@ -7,6 +7,6 @@ class Scene;
 namespace game::scenes {
 struct GameSceneParts;
 
-// Hangs the briefcase windows on the windows' root and their button on the HUD.
+// Hangs the briefcase and equipment windows on the windows' root and the briefcase button on the HUD.
 void EquipmentGameScene(engine::Scene& scene, GameSceneParts& parts);
 }  // namespace game::scenes

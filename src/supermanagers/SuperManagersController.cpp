@@ -12,6 +12,7 @@
 #include "production/Managers/ManagerData.h"
 #include "production/Managers/ManagerViewSettings.h"
 #include "production/Managers/ManagersWindowViewSettings.h"
+#include "supermanagers/ISuperManagerEquipment.h"
 #include "supermanagers/ISuperManagerFragments.h"
 #include "supermanagers/Effects/EffectKinds.h"
 #include "supermanagers/SuperManagerConstant.h"
@@ -67,6 +68,8 @@ void SuperManagersController::Init(bool enabled, std::shared_ptr<const SuperMana
     // The effect engine reads the managers' tables, so it starts once they are in.
     if (auto* effects = Hollin::Beans::Find<EffectSuperManagersController>())
         effects->Init(Managers(), this, Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>());
+    // The equipment the managers wear starts with them.
+    if (auto* equipment = Hollin::Beans::Find<ISuperManagerEquipment>()) equipment->Init(*this, Managers());
 }
 
 void SuperManagersController::SetEnableModule(bool isEnable) {
@@ -518,9 +521,14 @@ std::shared_ptr<ManagerViewSettings> SuperManagersController::BuildCard(const Ma
     auto result = std::make_shared<ManagerViewSettings>(
         data->Rarity(), GetIcon(*data), manager->ManagerConfig().m_ManagerName, std::move(timer), data->Id(), data->Line().id, elsewhere,
         data->Line(), ConfigureInfo(*data), ::ManagerType::Super, EffectViewConfig(GetSmallActiveBoostsDescription(manager.get()).m_SmallDescription, GetEffectIcon(*data), m_EffectButtonSprite), hire, [] {},
-        activate, discard, alreadyAssigned, std::nullopt, hireTarget, animate);
+        activate, discard, alreadyAssigned, EquipmentSlot(data->Id()), hireTarget, animate);
     *card = result;
     return result;
+}
+
+std::optional<ButtonState> SuperManagersController::EquipmentSlot(int id) {
+    auto* equipment = Hollin::Beans::Find<ISuperManagerEquipment>();
+    return equipment ? equipment->GetIEquipmentButtonStateConfig(id) : std::nullopt;
 }
 
 std::shared_ptr<ManagerViewSettings> SuperManagersController::ConfigureManagerViewSettings(const IManagerData& data) {

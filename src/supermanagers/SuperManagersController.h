@@ -103,6 +103,8 @@ public:
     void EquipEquipment(int indexManager, int indexEquipment);
     void RemoveEquipment(int indexManager);
     ManagerPtr GetSuperManagerToEquipment(int equipmentIndex) const;
+    // The item slot of a manager's card; none while equipment is off.
+    static std::optional<ButtonState> EquipmentSlot(int id);
 
     // ---- prices and upgrades ----
     // The price of the level after `level`; the last row past the table's end. Null (logged)

@@ -25,6 +25,7 @@
 #include "screens/Cards/CardsWindow.h"
 #include "screens/Upgrade/UpgradeProductionWindow.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "equipment/Effects/EquipmentEffectController.h"
 #include "supermanagers/Effects/EffectSuperManagersController.h"
 #include "supermanagers/SuperManagersController.h"
 #include "world/Locations/LocationsController.h"
@@ -62,7 +63,7 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     for (std::type_index type : Hollin::Beans::Missed())
         if (Hollin::Beans::AnsweredBy(type) == std::type_index(typeid(void))) unresolved.push_back(engine::FullTypeName(type));
     std::sort(unresolved.begin(), unresolved.end());
-    EXPECT_EQ(unresolved, (std::vector<std::string>{"CharacterController", "IDeveloperTestMode", "IManagerEquipmentEffects", "Server::Push::IPushMessaging"}));
+    EXPECT_EQ(unresolved, (std::vector<std::string>{"CharacterController", "IDeveloperTestMode", "Server::Push::IPushMessaging"}));
     // The game scene's downloads show in its own loading strip, and the locations ask the
     // bundle system whether they may go online.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(Common::AssetBundles::ILoadBundleViewer)),
@@ -87,13 +88,15 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
         "IBattlePassOfferController <- IBattlePassOfferControllerStandin",
         "IBattlePassPushController <- IBattlePassPushControllerStandin",
         "IBattlePassViewManager <- IBattlePassViewManagerStandin",
-        "IEquipmentEffectController <- IEquipmentEffectControllerStandin",
         "IWeekendMineState <- IWeekendMineStateStandin",
         "IWeekendTasks <- IWeekendTasksStandin",
     };
     EXPECT_EQ(standins, expected);
     // Production's income doublers and the reward master's chests come from the shop.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IShopDoublers)), std::type_index(typeid(ShopController)));
+    // Production's equipment bonuses come from the equipment effects, which the managers feed.
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IEquipmentEffectController)), std::type_index(typeid(EquipmentEffectController)));
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IManagerEquipmentEffects)), std::type_index(typeid(EquipmentEffectController)));
     // Production's super-manager bonuses come from the effect engine.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IEffectSuperManagersController)), std::type_index(typeid(EffectSuperManagersController)));
     // It starts with the super managers and reads its value table.

@@ -671,6 +671,71 @@ void AddContinentSprites(std::vector<Sprite>& s) {
     s.push_back({"continent_task_line", 640, 120, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 636, 116, 18, Rgba{245, 236, 214}, 4); }});
 }
 
+
+// The equipment: item icons, reagent icons and the plates of the three rarities.
+void AddEquipmentSprites(std::vector<Sprite>& s) {
+    s.push_back({"item_helmet_icon", 96, 96, [](Canvas& c) {
+                     OutlinedEllipse(c, 48, 54, 38, 30, Rgba{250, 200, 60}, 4);
+                     c.Fill(RoundRect(8, 60, 80, 14, 6), Rgba{200, 150, 40});
+                     OutlinedEllipse(c, 48, 40, 10, 10, kWhite, 3);
+                 }});
+    s.push_back({"item_boots_icon", 96, 96, [](Canvas& c) {
+                     OutlinedPolygon(c, {{24, 10}, {50, 10}, {50, 58}, {86, 66}, {86, 86}, {24, 86}}, Rgba{150, 95, 55}, 4);
+                     c.Fill(RoundRect(26, 76, 58, 8, 3), Rgba{90, 60, 40});
+                 }});
+    s.push_back({"item_bag_icon", 96, 96, [](Canvas& c) {
+                     OutlinedRoundRect(c, 34, 8, 28, 22, 8, Rgba{170, 120, 70}, 4);
+                     OutlinedEllipse(c, 48, 58, 38, 32, Rgba{200, 150, 90}, 4);
+                     c.Fill(RoundRect(30, 30, 36, 8, 3), Rgba{120, 80, 50});
+                 }});
+    s.push_back({"item_watch_icon", 96, 96, [](Canvas& c) {
+                     OutlinedEllipse(c, 48, 50, 38, 38, Rgba{220, 220, 235}, 5);
+                     c.Fill(RoundRect(45, 24, 6, 28, 3), kOutline);
+                     c.Fill(RoundRect(45, 46, 24, 6, 3), kOutline);
+                     OutlinedRoundRect(c, 40, 2, 16, 12, 4, Rgba{245, 190, 60}, 3);
+                 }});
+    s.push_back({"item_whistle_icon", 96, 96, [](Canvas& c) {
+                     OutlinedRoundRect(c, 10, 34, 56, 30, 12, Rgba{120, 200, 230}, 4);
+                     OutlinedEllipse(c, 66, 56, 22, 22, Rgba{120, 200, 230}, 4);
+                     c.Fill(Ellipse(66, 56, 8, 8), kOutline);
+                 }});
+    s.push_back({"item_lamp_icon", 96, 96, [](Canvas& c) {
+                     OutlinedRoundRect(c, 30, 20, 36, 56, 10, Rgba{255, 230, 120}, 4);
+                     c.Fill(Ellipse(48, 48, 12, 16), kWhite);
+                     OutlinedRoundRect(c, 26, 76, 44, 14, 4, Rgba{110, 110, 120}, 4);
+                     OutlinedRoundRect(c, 34, 6, 28, 14, 4, Rgba{110, 110, 120}, 4);
+                 }});
+    const std::pair<const char*, Rgba> reagents[] = {{"reagent_copper_ore", Rgba{214, 120, 70}}, {"reagent_coal_dust", Rgba{80, 80, 90}},
+                                                     {"reagent_silver_wire", Rgba{200, 210, 225}}, {"reagent_quartz_lens", Rgba{170, 230, 250}},
+                                                     {"reagent_dragon_scale", Rgba{90, 200, 110}}, {"reagent_star_crystal", Rgba{250, 190, 250}}};
+    for (const auto& [name, color] : reagents) {
+        const Rgba fill = color;
+        s.push_back({name, 64, 64, [fill](Canvas& c) {
+                         OutlinedPolygon(c, {{32, 4}, {58, 22}, {50, 58}, {14, 58}, {6, 22}}, fill, 4);
+                         c.Fill(Polygon({{22, 18}, {32, 10}, {40, 20}}), Rgba{255, 255, 255, 160});
+                     }});
+    }
+    const std::pair<const char*, Rgba> rarities[] = {{"common", Rgba{150, 185, 215}}, {"rare", Rgba{170, 120, 220}}, {"zedo", Rgba{235, 175, 70}}};
+    for (const auto& [name, color] : rarities) {
+        const Rgba fill = color;
+        s.push_back({std::string("equipment_back_") + name, 160, 160, [fill](Canvas& c) {
+                         OutlinedRoundRect(c, 2, 2, 156, 156, 18, fill, 5);
+                         c.Fill(Ellipse(80, 80, 60, 60), Shade(fill, 1.15f));
+                     }});
+        s.push_back({std::string("equipment_back_mini_") + name, 96, 96, [fill](Canvas& c) { OutlinedRoundRect(c, 2, 2, 92, 92, 14, fill, 4); }});
+        s.push_back({std::string("equipment_panel_") + name, 120, 60, [fill](Canvas& c) { OutlinedRoundRect(c, 2, 2, 116, 56, 12, fill, 4); }});
+    }
+    s.push_back({"equipment_slot_empty", 96, 96, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 92, 92, 14, Rgba{120, 110, 120}, 4); }});
+    s.push_back({"equipment_slot_plus", 64, 64, [](Canvas& c) {
+                     OutlinedEllipse(c, 32, 32, 30, 30, Rgba{90, 190, 90}, 4);
+                     c.Fill(RoundRect(28, 14, 8, 36, 3), kWhite);
+                     c.Fill(RoundRect(14, 28, 36, 8, 3), kWhite);
+                 }});
+    s.push_back({"equipment_card", 300, 300, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 296, 296, 22, Rgba{246, 236, 218}, 5); }});
+    s.push_back({"equipment_tab_on", 260, 90, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 256, 86, 20, Rgba{240, 170, 70}, 4); }});
+    s.push_back({"equipment_tab_off", 260, 90, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 256, 86, 20, Rgba{120, 150, 190}, 4); }});
+}
+
 std::vector<Sprite> AllSprites() {
     std::vector<Sprite> s;
     AddUpgradeWindowSprites(s);
@@ -1068,6 +1133,7 @@ std::vector<Sprite> AllSprites() {
                  }});
     MapSprites(s);
     AddCharacterPartSprites(s);
+    AddEquipmentSprites(s);
     return s;
 }
 

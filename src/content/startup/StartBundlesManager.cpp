@@ -11,6 +11,7 @@ const std::vector<std::string>& StartBundlesManager::StartBundles() {
     static const std::vector<std::string> bundles = {
         "common/localization", "common/constants",      "windows/windows",        "common/balance",       "lifts/lift_island1",
         "mines/mine_island1",  "paralaxes/paralax_1_1", "resources/resource_1_1", "trades/trade_island1", "view_common/view_common",
+        "equipment/window",    "equipment/sprite",      "equipment/equipment_icon", "equipment/reagents_icon",
     };
     return bundles;
 }

@@ -3,4 +3,3 @@
 // container: the composition root does, and so do tests that boot a container of the game.
 #include "production/Standins/IAdsBonusControllerStandin.h"
 #include "production/Standins/IAdsBonusSpeedUpStandin.h"
-#include "production/Standins/IEquipmentEffectControllerStandin.h"

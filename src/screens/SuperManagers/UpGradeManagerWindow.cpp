@@ -1,5 +1,7 @@
 #include "screens/SuperManagers/UpGradeManagerWindow.h"
 
+#include "supermanagers/SuperManagersController.h"
+
 #include <algorithm>
 
 #include "core/CompositeFormat.h"
@@ -82,7 +84,7 @@ void UpGradeManagerWindow::FillPicture(std::size_t r) {
     ShowOf(m_LevelText, s.Buy);
     const int id = s.SuperManagerConfig.m_Id;
     const std::optional<ButtonState> state = GetButtonState(id);
-    // No equipment can be worn yet: a slot that did nothing would be a dead button.
+    // Without equipment running a slot would do nothing: it shows only with somewhere to choose an item.
     if (m_EquipmentSlot) m_EquipmentSlot->SetActive(state.has_value());
     if (s.Buy) {
         if (m_Photo) m_Photo->sprite = s.Photo;
@@ -214,4 +216,4 @@ void UpGradeManagerWindow::OpenPiecesShop() {
     if (m_OpenShopWindow) m_OpenShopWindow();
 }
 
-std::optional<ButtonState> UpGradeManagerWindow::GetButtonState(int) const { return std::nullopt; }
+std::optional<ButtonState> UpGradeManagerWindow::GetButtonState(int id) const { return SuperManagersController::EquipmentSlot(id); }

@@ -38,7 +38,8 @@ TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
     auto* superManagers = Hollin::Beans::Find<IEffectSuperManagersController>();
     auto* achievements = Hollin::Beans::Find<IAchievementController>();
     auto* managers = Hollin::Beans::Find<IManagerController>();
-    ASSERT_NE(equipment, nullptr);
+    // The worn equipment is the equipment's own: without it every bonus is 1.
+    EXPECT_EQ(equipment, nullptr);
     // The super managers' effects are their own engine: without it every bonus is 1.
     EXPECT_EQ(superManagers, nullptr);
     // The passive boosts are the super managers' own: without them no boost applies.

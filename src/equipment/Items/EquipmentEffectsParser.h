@@ -1,0 +1,20 @@
+#pragma once
+// Reads the table "EquipmentEffects" (bundle "common/balance"); a repeated key fails the table.
+#include <memory>
+#include <string>
+
+#include "core/Hollin/ClassInfo.h"
+#include "core/Result.h"
+#include "data/Common/ConfigsProviding/IParser.h"
+#include "equipment/Items/EquipmentDefinitions.h"
+#include "equipment/Items/EquipmentSuperManagersConstants.h"
+
+class EquipmentEffectsParser final : public Common::ConfigsProviding::ConfigParser<EquipmentEffectsConfig> {
+public:
+    std::string GetConfigName() const override { return EquipmentSuperManagersConstants::EffectsTable; }
+    std::string GetSubPath() const override { return EquipmentSuperManagersConstants::ConfigsSubPath; }
+    bool LoadConfigFromBundle() const override { return true; }
+    Utility::Datas::Result<std::shared_ptr<EquipmentEffectsConfig>> Parse(const std::string& text) override;
+};
+
+HOLLIN_CLASS(EquipmentEffectsParser, .Controller().Implements<Common::ConfigsProviding::IParser>());

@@ -1,0 +1,32 @@
+#pragma once
+// Grants reagent rewards through the equipment controller.
+#include "core/Hollin/Beans.h"
+#include "core/Hollin/ClassInfo.h"
+#include "equipment/EquipmentSuperManagersController.h"
+#include "platform/engine/Component.h"
+#include "world/Rewards/Collectors/RewardCollector.h"
+#include "world/Rewards/ReagentsReward.h"
+
+class ReagentsRewardsCollector final : public engine::Component, public RewardCollector<ReagentsReward> {
+protected:
+    bool Collect(const ReagentsReward& reward) override {
+        auto* equipment = Hollin::Beans::Find<EquipmentSuperManagersController>();
+        if (!equipment || !equipment->IsReady()) {
+            Refuse(reward, "ReagentsRewardsCollector", "equipment has not started");
+            return false;
+        }
+        const auto* resources = &equipment->GetParametersEquipment()->MapConfigResources;
+        if (!resources->contains(reward.Name())) {
+            Refuse(reward, "ReagentsRewardsCollector", "no reagent " + reward.Name());
+            return false;
+        }
+        if (reward.Count() < 0) {
+            Refuse(reward, "ReagentsRewardsCollector", "a negative count " + std::to_string(reward.Count()));
+            return false;
+        }
+        equipment->AddResource(reward.Type() == "shop" ? "shop" : "reward", reward.Name(), reward.Count());
+        return true;
+    }
+};
+
+HOLLIN_CLASS(ReagentsRewardsCollector, .MonoController().Implements<IRewardCollector>());

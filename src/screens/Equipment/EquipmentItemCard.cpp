@@ -1,0 +1,70 @@
+#include "screens/Equipment/EquipmentItemCard.h"
+
+#include <cmath>
+
+#include "core/CompositeFormat.h"
+#include "equipment/ParametersEquipment.h"
+
+namespace {
+std::string Percent(float value) {
+    const double shown = std::round(std::fabs(static_cast<double>(value)) * 100.0 * 100.0) / 100.0;
+    std::string text = std::to_string(shown);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text + "%";
+}
+
+void Bind(ui::Button* button, std::function<void()> action) {
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    if (action) button->onClick.AddListener(std::move(action));
+}
+
+void Show(engine::Component* component, bool shown) {
+    if (component) component->GetGameObject()->SetActive(shown);
+}
+}  // namespace
+
+void EquipmentItemCard::SetSetting(Mode mode, const EquipmentSuperManagers& item, const RecipeEquipment* recipe, const EquipmentSuperManagers* next,
+                                   const std::string& wearer, const ParametersEquipment& parameters, Actions actions) {
+    const EquipmentView* view = parameters.ViewConfig ? parameters.ViewConfig->Find(item.Rarity) : nullptr;
+    const float value = item.Effect() ? item.Effect()->Value : 0.0f;
+    if (m_Background && view) m_Background->sprite = view->BackgroundSprite;
+    if (m_Icon) m_Icon->sprite = mode == Mode::Craft ? item.DrawingIcon : item.Icon;
+    if (m_Name) m_Name->SetText(item.NameLocalizeKey);
+    if (m_Value) m_Value->SetText(Percent(value));
+    if (m_Description) m_Description->SetText(item.Effect() ? item.Effect()->DescriptionKey : std::string());
+    bool sufficient = true;
+    for (std::size_t i = 0; i < m_Slots.size(); ++i) {
+        const Slot& slot = m_Slots[i];
+        const bool shown = recipe && i < recipe->RecipeElementEquipments.size() && recipe->RecipeElementEquipments[i].Resource;
+        if (slot.m_Root) slot.m_Root->SetActive(shown);
+        if (!shown) continue;
+        const RecipeElementEquipment& element = recipe->RecipeElementEquipments[i];
+        const int held = parameters.Data ? parameters.Data->Data().GetCount(element.Resource->Index) : 0;
+        const bool enough = held >= element.Count;
+        sufficient = sufficient && enough;
+        if (slot.m_Icon) slot.m_Icon->sprite = element.Resource->Icon;
+        const EquipmentView* reagentView = parameters.ViewConfig ? parameters.ViewConfig->Find(element.Resource->Rarity) : nullptr;
+        if (slot.m_Back && reagentView) slot.m_Back->sprite = reagentView->BackgroundMiniSprite;
+        if (slot.m_Text) {
+            slot.m_Text->SetText(CompositeFormat::Format("{0}/{1}", {std::to_string(held), std::to_string(element.Count)}));
+            if (view) slot.m_Text->color = enough ? view->OkColor : view->ErrorColor;
+        }
+    }
+    const bool craft = mode == Mode::Craft;
+    Show(m_MakeButton.Get(), craft);
+    Show(m_CrossButton.Get(), !craft);
+    Show(m_Wearer.Get(), !craft);
+    if (m_Wearer) m_Wearer->SetText(wearer);
+    const bool upgradable = !craft && recipe && next;
+    Show(m_UpgradeButton.Get(), upgradable);
+    Show(m_UpgradeBonus.Get(), upgradable);
+    if (upgradable && m_UpgradeBonus) m_UpgradeBonus->SetText("+" + Percent((next->Effect() ? next->Effect()->Value : 0.0f) - value));
+    Bind(m_MakeButton.Get(), craft ? actions.make : nullptr);
+    Bind(m_UpgradeButton.Get(), upgradable ? actions.upgrade : nullptr);
+    Bind(m_CrossButton.Get(), craft ? nullptr : actions.remove);
+    Bind(m_IconButton.Get(), craft ? nullptr : actions.click);
+    if (m_MakeButton) m_MakeButton->interactable = sufficient;
+    if (m_UpgradeButton) m_UpgradeButton->interactable = sufficient;
+}

@@ -1,0 +1,71 @@
+#include "screens/Equipment/EquipmentSuperManagersView.h"
+
+#include "core/Hollin/Beans.h"
+#include "equipment/EquipmentSuperManagersController.h"
+#include "platform/engine/Log.h"
+#include "production/Managers/ManagerController.h"
+#include "ui/Hud/IDeveloperTestMode.h"
+#include "screens/SuperManagers/SuperManagerScreensController.h"
+
+MasterFSM::OperationStatus EquipmentSuperManagersView::Initing() {
+    m_Controller = Hollin::Beans::Find<EquipmentSuperManagersController>();
+    const bool running = m_Controller && m_Controller->IsReady();
+    if (!running) engine::Debug::Log("EquipmentSuperManagersView >> equipment is off: its windows stay closed");
+    if (m_Controller) m_Controller->SetView(this);
+    if (m_OpenButton) {
+        m_OpenButton->GetGameObject()->SetActive(running);
+        m_OpenButton->onClick.RemoveAllListeners();
+        m_OpenButton->onClick.AddListener([this] { ShowWindow(); });
+    }
+    if (m_MainWindow) {
+        auto* developer = Hollin::Beans::Find<IDeveloperTestMode>();
+        m_MainWindow->m_TestMode = developer && developer->EnableDebug();
+    }
+    auto afterChoice = [this] {
+        if (auto* managers = Hollin::Beans::Find<ManagerController>()) managers->UpdateManagersWindow();
+        if (m_SuperManagerScreens && m_ItemPicker) m_SuperManagerScreens->UpdateUpGradeManagerWindow(m_ItemPicker->Index());
+        UpdateSuperManagerEquipmentWindow();
+    };
+    if (m_ItemPicker) m_ItemPicker->m_AfterChoice = afterChoice;
+    if (m_ManagerPicker) m_ManagerPicker->m_AfterChoice = [this] { UpdateSuperManagerEquipmentWindow(); };
+    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+}
+
+void EquipmentSuperManagersView::OnDestroy() {
+    if (auto* controller = Hollin::Beans::Find<EquipmentSuperManagersController>()) controller->SetView(nullptr);
+}
+
+void EquipmentSuperManagersView::ShowWindow() {
+    if (!m_MainWindow || !m_Controller) return;
+    m_MainWindow->Show();
+    m_MainWindow->SetSetting(m_Controller);
+}
+
+void EquipmentSuperManagersView::ShowListAllEquipmentAndUsedManagerWindow(int indexManager) {
+    if (!m_ItemPicker) return;
+    m_ItemPicker->Show();
+    m_ItemPicker->SetSetting(indexManager, m_Controller);
+}
+
+void EquipmentSuperManagersView::ShowListManagers(int indexEquipment) {
+    if (!m_ManagerPicker) return;
+    m_ManagerPicker->Show();
+    m_ManagerPicker->SetSetting(indexEquipment, m_Controller);
+}
+
+void EquipmentSuperManagersView::ShowMakingEquipmentWindow(std::function<void()> onAccord, const EquipmentSuperManagers& definition) {
+    if (!m_MakingWindow || !m_Controller || !m_Controller->GetParametersEquipment()) return;
+    m_MakingWindow->Show();
+    m_MakingWindow->SetSetting(std::move(onAccord), definition, *m_Controller->GetParametersEquipment());
+}
+
+void EquipmentSuperManagersView::ShowRemovingEquipmentWindow(std::function<void()> onAccord, const std::vector<RecipeElementEquipment>& refund) {
+    if (!m_RemovingWindow || !m_Controller || !m_Controller->GetParametersEquipment()) return;
+    m_RemovingWindow->Show();
+    m_RemovingWindow->SetSetting(std::move(onAccord), refund, *m_Controller->GetParametersEquipment());
+}
+
+void EquipmentSuperManagersView::UpdateSuperManagerEquipmentWindow() {
+    if (m_MainWindow && m_MainWindow->GetGameObject()->ActiveInHierarchy()) m_MainWindow->UpdateWindow();
+    if (m_ItemPicker && m_ItemPicker->GetGameObject()->ActiveInHierarchy()) m_ItemPicker->UpdateWindow();
+}
