@@ -5,12 +5,18 @@
 #include "platform/engine/GameObject.h"
 #include "platform/services/Desktop/SandboxStore.h"
 #include "platform/services/Desktop/SandboxStoreSheet.h"
+#include "platform/engine/Engine.h"
+#include "screens/Shop/ShopScreensPrefab.h"
+#include "shop/ChestDataController.h"
+#include "shop/ChestsAdsConfig.h"
+#include "shop/ChestsShopModule.h"
 #include "shop/Cohort/CohortConfigParser.h"
 #include "shop/Cohort/CohortController.h"
 #include "shop/ShopController.h"
 #include "shop/ShopOfferRewardCollector.h"
 #include "shop/ChestRewardCollector.h"
 #include "shop/StorePurchasesController.h"
+#include "ui/Windows/WindowController.h"
 
 namespace game::scenes {
 
@@ -46,6 +52,11 @@ void ShopGameScene(engine::Scene&) {
     shop->AddComponent<ShopOfferRewardCollector>();
     shop->AddComponent<ChestRewardCollector>();
     GameObject::Create("CohortController")->AddComponent<Сohort::CohortController>();
+    // The free chests, and the shop's windows under the window root.
+    GameObject::Create("ChestDataController")->AddComponent<ChestDataController>();
+    auto* chests = GameObject::Create("ChestsShopModule")->AddComponent<ChestsShopModule>();
+    auto* windows = engine::Engine::Get().FindObjectOfType<WindowController>();
+    if (windows && windows->GetParent()) ShopScreensPrefab::Build(windows->GetParent(), chests);
 }
 
 }  // namespace game::scenes
