@@ -12,6 +12,7 @@
 #include "shop/ChestsShopModule.h"
 #include "shop/Cohort/CohortConfigParser.h"
 #include "shop/Cohort/CohortController.h"
+#include "shop/IAppsConfig.h"
 #include "shop/ShopController.h"
 #include "shop/ShopOfferRewardCollector.h"
 #include "shop/ChestRewardCollector.h"
@@ -31,8 +32,11 @@ protected:
         if (services::SandboxStore::DefaultAnswer() == services::SandboxStore::Answer::Ask)
             services::SandboxStoreSheet::Create(m_Store.get(), GetGameObject());
         m_Provided = Hollin::Beans::Provide<services::IStorePurchases>(m_Store.get());
+        // The game's catalogue of store products.
+        m_Catalogue = Hollin::Beans::Provide<IAppsConfig>(IAppsConfig::BuiltIn().get());
     }
     void OnDestroy() override {
+        m_Catalogue = {};
         m_Provided = {};
         m_Store.reset();
     }
@@ -40,6 +44,7 @@ protected:
 private:
     std::unique_ptr<services::SandboxStore> m_Store;
     engine::Subscription m_Provided;
+    engine::Subscription m_Catalogue;
 };
 }  // namespace
 

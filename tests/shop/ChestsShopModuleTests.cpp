@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/services/IRewardedAds.h"
 #include "shop/ChestsShopModule.h"
+#include "world/Currency/HardCurrencyController.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ protected:
         module->SetConfig(table);
         module->SetEnableAds(true);
         module->SetOpener([this](const CheastConfig& chest) {
+            if (!openable) return std::optional<std::vector<CardProgressResult>>();
             opened.push_back(chest.id);
             return std::optional<std::vector<CardProgressResult>>(std::vector<CardProgressResult>{});
         });
@@ -98,6 +100,7 @@ protected:
 
     FakeAds ads;
     std::vector<int> opened;
+    bool openable = true;
     ChestsShopModule* module = nullptr;
     std::vector<FakeChestCard*> cards;
     engine::Subscription m_AdsEntry;
@@ -184,4 +187,29 @@ TEST_F(ChestsShopModuleTest, WithFreeChestsOffOrNoTableEveryCardIsBought) {
     module->Init();
     EXPECT_FALSE(module->EnableAds());
     EXPECT_EQ(Look(0), "buy");
+}
+
+TEST_F(ChestsShopModuleTest, ABoughtChestIsPaidOnceAndAChestThatCannotBeOpenedCostsNothing) {
+    auto* hard = engine::GameObject::Create("Hard")->AddComponent<HardCurrencyController>();
+    hard->Load(nullptr);
+    hard->PreInit();
+    const auto balance = [hard] { return hard->CurrencyValue()->ToString(); };
+    hard->AddValue(Utility::Datas::BigIntegerWrapper(1000 - std::stoll(balance())));
+    cards[2]->config.price = 400;
+    cards[3]->config.price = 700;
+    std::vector<bool> freeOpenings;
+    auto seen = module->OnChestOpened.Subscribe([&](const CheastConfig&, const std::vector<CardProgressResult>&, bool free) { freeOpenings.push_back(free); });
+    module->Init();
+    Press(2);
+    EXPECT_EQ(balance(), "600");
+    EXPECT_EQ(opened, std::vector<int>{2});
+    EXPECT_EQ(freeOpenings, std::vector<bool>{false});
+    // Short of the price: nothing is paid and nothing opened.
+    Press(3);
+    EXPECT_EQ(balance(), "600");
+    EXPECT_EQ(opened, std::vector<int>{2});
+    openable = false;
+    Press(2);
+    EXPECT_EQ(balance(), "600");
+    EXPECT_EQ(freeOpenings.size(), 1u);
 }

@@ -22,15 +22,15 @@ struct CheastConfig {
     float legendary_chance = 0;
     std::vector<RarityValues> values;
     // Closed, opening and open pictures.
-    std::vector<std::string> sprites;
+    std::vector<std::string> sprites{};
     // The icon of the HUD's chest notification.
-    std::string special_event_icon;
+    std::string special_event_icon{};
     // 0 to 3: common, rare, epic, legendary.
     int id = 0;
     // The item name in the hard-currency spending statistics.
-    std::string cheast_name;
+    std::string cheast_name{};
     // Localization key of the windows' title.
-    std::string cheastNameLocalization;
+    std::string cheastNameLocalization{};
     // Hard currency.
     int price = 0;
     // The chest's own rarity.
