@@ -10,6 +10,7 @@
 #include "UiDriver.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/Boosters/BoosterController.h"
 #include "screens/Shop/OpenCheastWindow.h"
@@ -115,9 +116,12 @@ TEST_F(ShopScreenTest, APackWithTheStoreTakesNoSecondClickUntilTheStoreAnswers) 
     engine::GameObject* buy = Named("BuyButton", Named("ShopPack_x2Passive"));
     ASSERT_NE(buy, nullptr);
     EXPECT_TRUE(UiDriver::Click(buy));
-    // The same frame: the store has not answered.
+    // The same frame: the store has not answered, and the card waits for it.
+    EXPECT_FALSE(buy->GetComponent<ui::Button>()->interactable);
     UiDriver::Click(buy);
     Seconds(1);
+    EXPECT_FALSE(m_Log.Contains("a purchase is already under way"));
+    EXPECT_TRUE(buy->GetComponent<ui::Button>()->interactable);
     EXPECT_EQ(shop.GetPackData(ShopPackType::x2Passive)->buy_count, 1);
     EXPECT_TRUE(shop.x2PassiveFlag());
 }
