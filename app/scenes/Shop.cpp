@@ -5,12 +5,19 @@
 #include "platform/engine/GameObject.h"
 #include "platform/services/Desktop/SandboxStore.h"
 #include "platform/services/Desktop/SandboxStoreSheet.h"
+#include "platform/engine/Engine.h"
+#include "screens/Shop/ShopScreensPrefab.h"
+#include "shop/ChestDataController.h"
+#include "shop/ChestsAdsConfig.h"
+#include "shop/ChestsShopModule.h"
 #include "shop/Cohort/CohortConfigParser.h"
 #include "shop/Cohort/CohortController.h"
+#include "shop/IAppsConfig.h"
 #include "shop/ShopController.h"
 #include "shop/ShopOfferRewardCollector.h"
 #include "shop/ChestRewardCollector.h"
 #include "shop/StorePurchasesController.h"
+#include "ui/Windows/WindowController.h"
 
 namespace game::scenes {
 
@@ -25,8 +32,11 @@ protected:
         if (services::SandboxStore::DefaultAnswer() == services::SandboxStore::Answer::Ask)
             services::SandboxStoreSheet::Create(m_Store.get(), GetGameObject());
         m_Provided = Hollin::Beans::Provide<services::IStorePurchases>(m_Store.get());
+        // The game's catalogue of store products.
+        m_Catalogue = Hollin::Beans::Provide<IAppsConfig>(IAppsConfig::BuiltIn().get());
     }
     void OnDestroy() override {
+        m_Catalogue = {};
         m_Provided = {};
         m_Store.reset();
     }
@@ -34,6 +44,7 @@ protected:
 private:
     std::unique_ptr<services::SandboxStore> m_Store;
     engine::Subscription m_Provided;
+    engine::Subscription m_Catalogue;
 };
 }  // namespace
 
@@ -46,6 +57,11 @@ void ShopGameScene(engine::Scene&) {
     shop->AddComponent<ShopOfferRewardCollector>();
     shop->AddComponent<ChestRewardCollector>();
     GameObject::Create("CohortController")->AddComponent<Сohort::CohortController>();
+    // The free chests, and the shop's windows under the window root.
+    GameObject::Create("ChestDataController")->AddComponent<ChestDataController>();
+    auto* chests = GameObject::Create("ChestsShopModule")->AddComponent<ChestsShopModule>();
+    auto* windows = engine::Engine::Get().FindObjectOfType<WindowController>();
+    if (windows && windows->GetParent()) ShopScreensPrefab::Build(windows->GetParent(), chests);
 }
 
 }  // namespace game::scenes

@@ -5,7 +5,7 @@ class Scene;
 }
 
 namespace game::scenes {
-// The store, the shop controller, the purchase delivery, the spender cohorts and the shop's
-// reward collectors, in the game scene.
+// The store, the shop controller, the purchase delivery, the spender cohorts, the shop's
+// reward collectors, the free chests and the shop's windows, in the game scene.
 void ShopGameScene(engine::Scene& scene);
 }  // namespace game::scenes

@@ -33,6 +33,10 @@ std::optional<std::string> ReadText(const nlohmann::json& row, const char* key) 
 
 const IAppsConfig& IAppsConfig::Instance() {
     if (auto* offered = Hollin::Beans::Find<IAppsConfig>()) return *offered;
+    return *BuiltIn();
+}
+
+const std::shared_ptr<IAppsConfig>& IAppsConfig::BuiltIn() {
     static const std::shared_ptr<IAppsConfig> builtIn = [] {
         auto text = engine::Resources::LoadText(AssetName);
         if (!text) {
@@ -41,7 +45,7 @@ const IAppsConfig& IAppsConfig::Instance() {
         }
         return Read(*text, AssetName);
     }();
-    return *builtIn;
+    return builtIn;
 }
 
 std::shared_ptr<IAppsConfig> IAppsConfig::Read(const std::string& text, const std::string& where) {

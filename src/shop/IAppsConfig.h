@@ -19,6 +19,8 @@ public:
     // The catalogue offered to the container when there is one (tests), else the built-in
     // asset, loaded on first use and kept.
     static const IAppsConfig& Instance();
+    // The built-in asset, read once.
+    static const std::shared_ptr<IAppsConfig>& BuiltIn();
     // The rows of the asset text; `where` names it in the errors.
     static std::shared_ptr<IAppsConfig> Read(const std::string& text, const std::string& where);
 

@@ -1,5 +1,6 @@
 #include "shop/ShopController.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "core/DebugExtension.h"
@@ -10,6 +11,10 @@
 #include "platform/engine/Log.h"
 #include "production/IMinesState.h"
 #include "production/Services/IPrestigeController.h"
+#include "progression/Cards/CardsController.h"
+#include "shop/CheastConfigs.h"
+#include "core/TextLocalizer.h"
+#include "ui/Hud/GUIController.h"
 #include "ui/Hud/HudWindows.h"
 #include "ui/Hud/IShopWindow.h"
 #include "world/Blockers/BlockController.h"
@@ -58,6 +63,9 @@ void ShopController::Init() {
     if (!m_ConstantsConfig) engine::Debug::LogError("ShopController >>> constants config is null");
     ValidateDataOnInit();
     TryCheckBestOffer();
+    EnsureCheasts();
+    // A chest notification left from the last run: only the common chest brings it back.
+    if (GetCheastData(0) > 0) ValidateChestNotification();
 }
 
 void ShopController::TryCheckBestOffer() {
@@ -305,14 +313,147 @@ int ShopController::GetStoredRewardsCount(const RewardRef& reward) const {
     return 0;
 }
 
+namespace {
+SpecialNotifyManager* Notifys() {
+    GUIController* gui = GUIController::Instance();
+    return gui ? gui->SpecialNotifys() : nullptr;
+}
+}  // namespace
+
+void ShopController::EnsureCheasts() {
+    if (m_CheastsLoaded) return;
+    m_CheastsLoaded = true;
+    if (cheasts.empty()) cheasts = CheastConfigs::LoadBuiltIn();
+}
+
+const CheastConfig* ShopController::FindCheast(int id) const {
+    const_cast<ShopController*>(this)->EnsureCheasts();
+    for (const auto& chest : cheasts)
+        if (chest.id == id) return &chest;
+    return nullptr;
+}
+
+std::vector<ShopController::ChestDescription> ShopController::CheastDescriptions() const {
+    const_cast<ShopController*>(this)->EnsureCheasts();
+    std::vector<ChestDescription> list;
+    for (const auto& chest : cheasts) list.push_back({&chest, GetCheastData(chest.id)});
+    return list;
+}
+
+int ShopController::TotalCheastsStored() const {
+    int total = 0;
+    for (const auto& description : CheastDescriptions()) total += std::max(0, description.Count);
+    return total;
+}
+
+int ShopController::GetCheastData(int id) const {
+    for (const auto& chest : data.cheasts)
+        if (chest.id == id) return chest.amount;
+    return 0;
+}
+
+std::optional<ShopController::ChestDescription> ShopController::GetHigestContainedChest() const {
+    std::optional<ChestDescription> pick;
+    for (const auto& description : CheastDescriptions())
+        if (description.Count > 0 && (!pick || description.Config->id > pick->Config->id)) pick = description;
+    return pick;
+}
+
 void ShopController::AddCheast(int id, int amount) {
+    if (amount <= 0) {
+        engine::Debug::LogError("ShopController >> chest " + std::to_string(id) + ": a count of " + std::to_string(amount) + " is not stored");
+        return;
+    }
+    bool stored = false;
     for (auto& chest : data.cheasts)
         if (chest.id == id) {
             chest.amount += amount;
-            return;
+            stored = true;
         }
-    data.cheasts.push_back({id, amount});
+    if (!stored) data.cheasts.push_back({id, amount});
+    ValidateChestNotification();
+    m_OnCheastsChanged.Invoke();
+    m_OnForceSave.Invoke();
 }
+
+void ShopController::AddTutorialCheastIfNeeded(int id, int amount) {
+    if (GetCheastData(id) <= 0) AddCheast(id, amount);
+}
+
+bool ShopController::RemoveCheast(int id) {
+    for (auto& chest : data.cheasts)
+        if (chest.id == id && chest.amount > 0) {
+            --chest.amount;
+            ValidateChestNotification();
+            m_OnCheastsChanged.Invoke();
+            m_OnForceSave.Invoke();
+            return true;
+        }
+    engine::Debug::LogError("ShopController >> no stored chest " + std::to_string(id) + " to take");
+    return false;
+}
+
+void ShopController::ValidateChestNotification() {
+    SpecialNotifyManager* notifys = Notifys();
+    if (!notifys) return;
+    if (!m_NotifyClicked)
+        m_NotifyClicked = notifys->OnNotifyClicked.Subscribe([this](const std::string& type) {
+            if (type == m_NotificationType) ShowCheastStorage();
+        });
+    if (auto highest = GetHigestContainedChest()) notifys->ShowNotify(m_NotificationType, highest->Config->EventIcon(), false, nullptr);
+    else notifys->HideNotify(m_NotificationType);
+}
+
+std::string ShopController::GetChestIcon(int id) const {
+    if (cheasts.empty() && m_CheastsLoaded) {
+        engine::Debug::LogError("ShopController >> ChestDescriptions is null");
+        return {};
+    }
+    if (const CheastConfig* chest = FindCheast(id)) return chest->Icon();
+    engine::Debug::LogError("ShopController >> couldn't found description by id [" + std::to_string(id) + "]");
+    return {};
+}
+
+std::string ShopController::GetNotifyIcon() const {
+    auto highest = GetHigestContainedChest();
+    return highest ? highest->Config->EventIcon() : std::string();
+}
+
+std::string ShopController::GetInfoChest(int id) {
+    static const char* const keys[] = {"ChestPopup_Title_Common", "ChestPopup_Title_Rare", "ChestPopup_Title_Zedo", "ChestPopup_Title_Legendary"};
+    if (id < 0 || id > 3) return {};
+    return TextLocalizer::Localize(keys[id]);
+}
+
+std::optional<std::vector<CardProgressResult>> ShopController::OpenCheast(const CheastConfig& chest) {
+    CardsController* cards = CardsController::Instance();
+    if (!cards) {
+        engine::Debug::LogError("ShopController >> no cards controller: chest " + std::to_string(chest.id) + " cannot be opened");
+        return std::nullopt;
+    }
+    try {
+        auto results = cards->DecriptAndAppendCheast(chest);
+        m_OnForceSave.Invoke();
+        return results;
+    } catch (const std::exception& e) {
+        engine::Debug::LogError("ShopController >> chest " + std::to_string(chest.id) + " cannot be opened: " + e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<CardProgressResult>> ShopController::OpenStoredCheast(int id) {
+    const CheastConfig* chest = FindCheast(id);
+    if (!chest || GetCheastData(id) <= 0) {
+        engine::Debug::LogError("ShopController >> no stored chest " + std::to_string(id) + " to open");
+        return std::nullopt;
+    }
+    auto results = OpenCheast(*chest);
+    // A chest whose cards could not be drawn stays stored.
+    if (results) RemoveCheast(id);
+    return results;
+}
+
+void ShopController::ShowCheastStorage() { HudWindows::Show("CheastStorageWindow"); }
 
 void ShopController::ResetPurchases() {
     for (ShopPackType type : {ShopPackType::x2Active, ShopPackType::x2Passive, ShopPackType::x2All, ShopPackType::SuperOffer1,

@@ -16,6 +16,9 @@
 #include "platform/engine/Event.h"
 #include "production/LocationKeys.h"
 #include "production/Services/IShopDoublers.h"
+#include "progression/Cards/CardDescription.h"
+#include "progression/Cards/CheastConfig.h"
+#include "progression/Cards/IStoredCheasts.h"
 #include "shop/IShopListener.h"
 #include "shop/OfferBigConfig.h"
 #include "shop/ShopData.h"
@@ -27,8 +30,16 @@ class ShopController final : public SoloController<ShopController>,
                              public IDataController,
                              public IForceSaveRequester,
                              public IRewardController,
-                             public IShopDoublers {
+                             public IShopDoublers,
+                             public IStoredCheasts {
 public:
+    // A chest and how many of it the player keeps.
+    struct ChestDescription {
+        const CheastConfig* Config = nullptr;
+        int Count = 0;
+    };
+    static constexpr const char* m_NotificationType = "Chest";
+
     static constexpr float ThreeDays = 259200;
     static constexpr float SevenDays = 604800;
     static constexpr float TwoDays = 172800;
@@ -80,7 +91,33 @@ public:
     ::RewardType GetRewardType() const override { return ::RewardType::Chest; }
     void AddReward(const RewardRef& reward, int amount, bool needRefresh) override;
     int GetStoredRewardsCount(const RewardRef& reward) const;
+
+    // The chests of the game, from the built-in asset unless set (tests).
+    std::vector<CheastConfig> cheasts;
+    const CheastConfig* FindCheast(int id) const;
+    // Every chest with its stored count, in the order of the chests.
+    std::vector<ChestDescription> CheastDescriptions() const;
+    int TotalCheastsStored() const override;
+    int GetCheastData(int id) const;
+    // The stored chest of the highest id; nothing when none is stored.
+    std::optional<ChestDescription> GetHigestContainedChest() const;
+    // Stores `amount` more chests of `id` and shows the HUD's chest notification.
     void AddCheast(int id, int amount);
+    // Stores them only when none of that chest is stored.
+    void AddTutorialCheastIfNeeded(int id, int amount);
+    // One stored chest of `id` less; false when none was stored.
+    bool RemoveCheast(int id);
+    std::string GetChestIcon(int id) const;
+    std::string GetNotifyIcon() const;
+    // The localized title of the chest popups.
+    static std::string GetInfoChest(int id);
+    // Draws the chest's cards and gives them; nothing (logged) when the cards cannot be drawn.
+    std::optional<std::vector<CardProgressResult>> OpenCheast(const CheastConfig& chest);
+    // Opens one stored chest: its cards given and the chest taken from the storage together.
+    std::optional<std::vector<CardProgressResult>> OpenStoredCheast(int id);
+    void ShowCheastStorage() override;
+    // The stored chests changed.
+    engine::Event<>& OnCheastsChanged() { return m_OnCheastsChanged; }
 
     // Developer panel: every pack on offer and unbought again.
     void ResetPurchases();
@@ -99,6 +136,8 @@ private:
     void TryCheckBestOffer();
     void ListenMineAdded();
     void ListenLocationChange(const LocationKey& key);
+    void EnsureCheasts();
+    void ValidateChestNotification();
 
     ShopData data;
     const OfferConfig* m_BestOffer = nullptr;
@@ -106,6 +145,9 @@ private:
     engine::Event<> m_OnForceSave;
     engine::Event<> m_OnX2ActiveBoostBuy;
     engine::Event<> m_OnX2PassiveBoostBuy;
+    engine::Event<> m_OnCheastsChanged;
+    engine::Subscription m_NotifyClicked;
+    bool m_CheastsLoaded = false;
     engine::Subscription m_MineAdded;
     engine::Subscription m_BlockRemoving;
     engine::Subscription m_LocationChange;
@@ -114,5 +156,5 @@ private:
 };
 
 HOLLIN_CLASS(ShopController, .MonoController()
-                                 .Implements<MasterFSM::IControlEntity, IDataController, IForceSaveRequester, IRewardController, IShopDoublers>()
+                                 .Implements<MasterFSM::IControlEntity, IDataController, IForceSaveRequester, IRewardController, IShopDoublers, IStoredCheasts>()
                                  .Stage("GameScenePhase2", 5200));

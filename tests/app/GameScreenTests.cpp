@@ -24,6 +24,7 @@
 #include "ui/Camera/Arrows.h"
 #include "ui/Hud/BottonPanelModul.h"
 #include "ui/Hud/IDeveloperTestMode.h"
+#include "ui/Hud/HudWindows.h"
 #include "ui/Hud/IShopWindow.h"
 #include "core/Hollin/Beans.h"
 #include "ui/Windows/Window.h"
@@ -118,21 +119,28 @@ TEST_F(GameScreenHudTest, TheRowFollowsTheBalancesAndTheIslandTheLocationIsOn) {
 
 TEST_F(GameScreenHudTest, TheAddButtonsAskForTheShopAtTheirTab) {
     ASSERT_TRUE(ReachGame());
-    // No shop yet: the tap is logged once and changes nothing.
+    Window* shop = HudWindows::Find(HudWindows::kShop);
+    ASSERT_TRUE(shop && dynamic_cast<IShopWindow*>(shop));
+    // The page's content and the top of a section on it, by the names the shop's builder gives.
+    const auto rect = [&](const std::string& name) -> ui::RectTransform* {
+        for (auto* r : engine::Engine::Get().FindObjectsOfType<ui::RectTransform>(true)) {
+            if (r->GetGameObject()->GetName() != name) continue;
+            for (engine::GameObject* up = r->GetGameObject(); up; up = up->GetParent())
+                if (up == shop->GetGameObject()) return r;
+        }
+        return nullptr;
+    };
     ASSERT_TRUE(UiDriver::Click(Indicator(T::Soft)->button_add.Get()));
-    ASSERT_TRUE(UiDriver::Click(Indicator(T::Soft)->button_add.Get()));
-    EXPECT_EQ(m_Log.Count("HudWindows >>> no ShopWindow is registered with the window manager yet; the button does nothing"), 1);
-
-    engine::GameObject* object = engine::GameObject::Create("ShopWindow", WindowController::Instance()->GetParent());
-    object->SetActive(false);
-    auto* shop = object->AddComponent<ShopWindow>();
-    WindowController::Instance()->AddWindow(shop);
-    ASSERT_TRUE(UiDriver::Click(Indicator(T::Soft)->button_add.Get()));
-    EXPECT_EQ(shop->asked, (std::vector<std::string>{"ShowAt 3"}));
-    // While it is shown the hard counter scrolls it instead of opening it again.
-    ASSERT_TRUE(object->ActiveInHierarchy());
+    ASSERT_TRUE(shop->GetGameObject()->ActiveInHierarchy());
+    ui::RectTransform* content = rect("Content");
+    ASSERT_TRUE(content && rect("Instances") && rect("Dollars"));
+    // Opened at the instant cash.
+    EXPECT_FLOAT_EQ(content->GetAnchoredPosition().y, -rect("Instances")->GetAnchoredPosition().y);
+    // While it is shown the hard counter scrolls it to the gems instead of opening it again.
     UiDriver::Tap(*UiDriver::ScreenCenter(Indicator(T::Hard)->button_add->GetGameObject()));
-    EXPECT_EQ(shop->asked, (std::vector<std::string>{"ShowAt 3", "ScrollTo 1"}));
+    Seconds(1);
+    EXPECT_TRUE(shop->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(content->GetAnchoredPosition().y, -rect("Dollars")->GetAnchoredPosition().y);
 }
 
 TEST_F(GameScreenHudTest, ARefusedPurchaseShowsTheShortageToastForAWhile) {

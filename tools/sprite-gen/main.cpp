@@ -734,6 +734,157 @@ void AddEquipmentSprites(std::vector<Sprite>& s) {
     s.push_back({"equipment_card", 300, 300, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 296, 296, 22, Rgba{246, 236, 218}, 5); }});
     s.push_back({"equipment_tab_on", 260, 90, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 256, 86, 20, Rgba{240, 170, 70}, 4); }});
     s.push_back({"equipment_tab_off", 260, 90, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 256, 86, 20, Rgba{120, 150, 190}, 4); }});
+// The shop: its panels and cards, the tab icons, the pack pictures, the gem piles of the
+// hard-currency packs and the four chests, closed, opening and open.
+void Gem(Canvas& c, float cx, float cy, float r, Rgba fill) {
+    OutlinedPolygon(c, {{cx, cy + r}, {cx - r * 0.9f, cy - r * 0.2f}, {cx - r * 0.5f, cy - r * 0.8f}, {cx + r * 0.5f, cy - r * 0.8f}, {cx + r * 0.9f, cy - r * 0.2f}}, fill,
+                    std::max(2.f, r / 8));
+    c.Fill(Polygon({{cx - r * 0.45f, cy - r * 0.65f}, {cx + r * 0.45f, cy - r * 0.65f}, {cx + r * 0.2f, cy - r * 0.2f}, {cx - r * 0.2f, cy - r * 0.2f}}),
+           Shade(fill, 1.3f));
+}
+
+void Chest(Canvas& c, Rgba body, int stage) {
+    const Rgba band = Shade(body, 0.6f), metal = kGold;
+    if (stage == 0) {
+        OutlinedRoundRect(c, 12, 30, 206, 64, 26, Shade(body, 1.1f), 5);
+    } else if (stage == 1) {
+        OutlinedPolygon(c, {{14, 62}, {216, 62}, {206, 24}, {24, 24}}, Shade(body, 1.1f), 5);
+        c.Fill(Ellipse(115, 70, 80, 18), Rgba{255, 236, 150, 220});
+    } else {
+        OutlinedPolygon(c, {{20, 70}, {210, 70}, {190, 6}, {40, 6}}, Shade(body, 0.9f), 5);
+        c.Fill(Ellipse(115, 74, 92, 26), Rgba{255, 240, 160, 240});
+        for (int i = 0; i < 5; ++i) Gem(c, 55.f + 30.f * static_cast<float>(i), 70, 12, i % 2 ? kGem : kBlue);
+    }
+    OutlinedRoundRect(c, 12, 76, 206, 108, 16, body, 5);
+    c.Fill(RoundRect(40, 78, 16, 104, 0), band);
+    c.Fill(RoundRect(174, 78, 16, 104, 0), band);
+    OutlinedRoundRect(c, 97, 92, 36, 42, 8, metal, 4);
+    c.Fill(RoundRect(111, 106, 8, 14, 3), kOutline);
+}
+
+void AddShopSprites(std::vector<Sprite>& s) {
+    s.push_back({"shop_window_panel", 500, 860, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 496, 856, 40, Rgba{246, 236, 214}, 8); }});
+    s.push_back({"shop_section_banner", 310, 35, [](Canvas& c) { OutlinedRoundRect(c, 1, 1, 308, 33, 14, Rgba{214, 120, 60}, 3); }});
+    s.push_back({"shop_card", 140, 170, [](Canvas& c) {
+                     OutlinedRoundRect(c, 1, 1, 138, 168, 16, Rgba{255, 250, 238}, 4);
+                     c.Fill(RoundRect(8, 8, 124, 90, 10), Rgba{236, 222, 196});
+                 }});
+    s.push_back({"shop_card_wide", 450, 105, [](Canvas& c) {
+                     OutlinedRoundRect(c, 1, 1, 448, 103, 16, Rgba{255, 250, 238}, 4);
+                     c.Fill(RoundRect(8, 8, 94, 89, 10), Rgba{236, 222, 196});
+                 }});
+    s.push_back({"shop_tab_back", 88, 70, [](Canvas& c) { OutlinedRoundRect(c, 1, 1, 86, 68, 14, Rgba{255, 226, 160}, 3); }});
+    s.push_back({"shop_status_plate", 150, 25, [](Canvas& c) { c.Fill(RoundRect(0, 0, 150, 25, 12), Rgba{60, 50, 70, 220}); }});
+    s.push_back({"shop_chest_card", 105, 118, [](Canvas& c) {
+                     OutlinedRoundRect(c, 1, 1, 103, 116, 12, kWhite, 4);
+                     c.Fill(RoundRect(8, 8, 89, 80, 8), Rgba{226, 232, 240});
+                 }});
+    s.push_back({"shop_new_badge", 90, 44, [](Canvas& c) { OutlinedRoundRect(c, 1, 1, 88, 42, 18, kRed, 3); }});
+    s.push_back({"shop_spinner", 64, 64, [](Canvas& c) {
+                     for (int i = 0; i < 8; ++i) {
+                         const float a = static_cast<float>(i) * 3.14159265f / 4.f;
+                         c.Fill(Ellipse(32 + std::cos(a) * 22, 32 + std::sin(a) * 22, 5, 5), Rgba{250, 250, 245, static_cast<std::uint8_t>(80 + i * 22)});
+                     }
+                 }});
+    s.push_back({"shop_video_icon", 60, 50, [](Canvas& c) {
+                     OutlinedRoundRect(c, 2, 6, 56, 38, 8, kWhite, 3);
+                     c.Fill(Polygon({{24, 15}, {40, 25}, {24, 35}}), kRed);
+                 }});
+    // The tabs.
+    s.push_back({"shop_tab_offers", 84, 84, [](Canvas& c) {
+                     OutlinedRoundRect(c, 8, 30, 68, 48, 6, kRed, 4);
+                     OutlinedRoundRect(c, 4, 20, 76, 16, 4, Shade(kRed, 1.2f), 4);
+                     c.Fill(RoundRect(36, 20, 12, 58, 0), kGold);
+                     OutlinedEllipse(c, 30, 14, 12, 9, kGold, 3);
+                     OutlinedEllipse(c, 54, 14, 12, 9, kGold, 3);
+                 }});
+    s.push_back({"shop_tab_dollars", 84, 84, [](Canvas& c) {
+                     Gem(c, 28, 52, 22, kGem);
+                     Gem(c, 56, 52, 22, kGem);
+                     Gem(c, 42, 30, 22, Shade(kGem, 1.1f));
+                 }});
+    s.push_back({"shop_tab_boosts", 84, 84, [](Canvas& c) {
+                     OutlinedEllipse(c, 42, 42, 38, 38, kOrange, 4);
+                     c.Fill(Polygon({{48, 8}, {22, 48}, {40, 48}, {34, 76}, {62, 34}, {44, 34}}), kYellow);
+                 }});
+    s.push_back({"shop_tab_instances", 84, 84, [](Canvas& c) {
+                     for (int i = 0; i < 3; ++i) {
+                         OutlinedEllipse(c, 42, 66.f - 14.f * static_cast<float>(i), 30, 12, kGold, 3);
+                     }
+                     OutlinedEllipse(c, 42, 24, 30, 12, Shade(kGold, 1.1f), 3);
+                 }});
+    s.push_back({"shop_tab_chests", 84, 84, [](Canvas& c) {
+                     OutlinedRoundRect(c, 6, 22, 72, 26, 12, Shade(kWood, 1.1f), 4);
+                     OutlinedRoundRect(c, 6, 42, 72, 36, 6, kWood, 4);
+                     OutlinedRoundRect(c, 34, 40, 16, 18, 4, kGold, 3);
+                 }});
+    // The store packs.
+    s.push_back({"shop_pack_x2_active", 170, 170, [](Canvas& c) {
+                     OutlinedEllipse(c, 85, 85, 80, 80, kOrange, 6);
+                     OutlinedRoundRect(c, 30, 60, 110, 56, 20, kWhite, 5);
+                     c.Fill(Polygon({{46, 70}, {70, 106}, {62, 106}, {52, 90}, {42, 106}, {34, 106}, {48, 86}, {34, 70}, {42, 70}, {52, 82}, {62, 70}}), kRed);
+                     c.Fill(RoundRect(84, 70, 40, 10, 3), kRed);
+                     c.Fill(RoundRect(114, 70, 10, 20, 3), kRed);
+                     c.Fill(RoundRect(84, 86, 40, 10, 3), kRed);
+                     c.Fill(RoundRect(84, 86, 10, 20, 3), kRed);
+                     c.Fill(RoundRect(84, 100, 40, 8, 3), kRed);
+                 }});
+    s.push_back({"shop_pack_x2_passive", 170, 170, [](Canvas& c) {
+                     OutlinedEllipse(c, 85, 85, 80, 80, kBlue, 6);
+                     OutlinedEllipse(c, 85, 85, 50, 50, kWhite, 5);
+                     c.Fill(RoundRect(81, 50, 8, 40, 3), kOutline);
+                     c.Fill(RoundRect(81, 82, 30, 8, 3), kOutline);
+                 }});
+    s.push_back({"shop_pack_x2_all", 170, 170, [](Canvas& c) {
+                     OutlinedEllipse(c, 85, 85, 80, 80, Rgba{170, 90, 225}, 6);
+                     Coin(c, kGold, true);
+                 }});
+    s.push_back({"shop_pack_delivery", 170, 170, [](Canvas& c) {
+                     OutlinedRoundRect(c, 20, 50, 130, 100, 10, kWood, 6);
+                     c.Fill(RoundRect(20, 90, 130, 14, 0), Shade(kWood, 0.7f));
+                     Gem(c, 85, 36, 30, kGem);
+                 }});
+    s.push_back({"shop_pack_super", 170, 170, [](Canvas& c) {
+                     std::vector<SDL_FPoint> star;
+                     for (int i = 0; i < 10; ++i) {
+                         const float a = -1.5708f + static_cast<float>(i) * 3.14159265f / 5.f, r = i % 2 ? 34.f : 80.f;
+                         star.push_back({85 + std::cos(a) * r, 88 + std::sin(a) * r});
+                     }
+                     OutlinedPolygon(c, star, kYellow, 6);
+                     Gem(c, 85, 92, 26, kGem);
+                 }});
+    s.push_back({"shop_pack_location", 170, 170, [](Canvas& c) {
+                     OutlinedPolygon(c, {{10, 150}, {70, 40}, {100, 90}, {120, 60}, {160, 150}}, kRock, 6);
+                     OutlinedRoundRect(c, 62, 104, 46, 46, 6, kRockDark, 4);
+                     Gem(c, 125, 40, 24, kGem);
+                 }});
+    // Gem piles, growing with the pack.
+    for (int pack = 0; pack < 6; ++pack)
+        s.push_back({"shop_gems_" + std::to_string(pack), 180, 150, [pack](Canvas& c) {
+                         const int count = 1 + pack * 2;
+                         for (int i = 0; i < count; ++i) {
+                             const int row = i < 5 ? 0 : i < 9 ? 1 : 2;
+                             const int inRow = row == 0 ? std::min(count, 5) : row == 1 ? std::min(count - 5, 4) : count - 9;
+                             const int at = row == 0 ? i : row == 1 ? i - 5 : i - 9;
+                             const float x = 90 + (static_cast<float>(at) - static_cast<float>(inRow - 1) / 2.f) * 32.f;
+                             Gem(c, x, 118.f - 30.f * static_cast<float>(row), 22, i % 3 == 2 ? Shade(kGem, 1.15f) : kGem);
+                         }
+                     }});
+    // The chests: grey wood, blue, purple and gold.
+    const std::vector<std::pair<std::string, Rgba>> chests{
+        {"common", Rgba{150, 110, 70}}, {"rare", Rgba{70, 130, 210}}, {"epic", Rgba{160, 90, 215}}, {"legendary", Rgba{235, 170, 40}}};
+    for (const auto& [key, body] : chests) {
+        const Rgba tint = body;
+        s.push_back({"chest_" + key + "_closed", 230, 190, [tint](Canvas& c) { Chest(c, tint, 0); }});
+        s.push_back({"chest_" + key + "_opening", 230, 190, [tint](Canvas& c) { Chest(c, tint, 1); }});
+        s.push_back({"chest_" + key + "_open", 230, 190, [tint](Canvas& c) { Chest(c, tint, 2); }});
+        s.push_back({"chest_" + key + "_notify", 96, 96, [tint](Canvas& c) {
+                         OutlinedEllipse(c, 48, 48, 44, 44, Rgba{250, 206, 90}, 5);
+                         OutlinedRoundRect(c, 18, 30, 60, 20, 9, Shade(tint, 1.1f), 4);
+                         OutlinedRoundRect(c, 18, 46, 60, 30, 6, tint, 4);
+                         OutlinedRoundRect(c, 41, 44, 14, 16, 4, kGold, 3);
+                     }});
+    }
 }
 
 std::vector<Sprite> AllSprites() {
@@ -743,6 +894,7 @@ std::vector<Sprite> AllSprites() {
     AddCardsWindowSprites(s);
     AddSuperManagerSprites(s);
     AddContinentSprites(s);
+    AddShopSprites(s);
     // The rock of a shaft: a brown block with darker stones.
     s.push_back({"shaft_rock", 256, 128, [](Canvas& c) {
                      c.Fill(RoundRect(0, 0, 256, 128, 0), kRock);

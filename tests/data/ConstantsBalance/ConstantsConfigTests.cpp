@@ -38,7 +38,7 @@ TEST_F(ConstantsTest, ShippedTableHoldsEveryConstantWithItsDefault) {
         {"JackpotWaitingTimeMinWait", 300}, {"JackpotWaitingTimeMaxWait", 300}, {"JackpotTimePassiveIncome", 300},
         {"robparty_start", std::string("25.04.2023 12:00")}, {"robparty_duration", 300.0f}, {"robparty_repeat", true},
         {"robparty_repeat_time", 300.0f}, {"EventToStartDays", 0}, {"EventToEndDays", 0}, {"EventMinShaftForEnable", 4},
-        {"IsCasesEnabled", false}, {"ShopOffersMinShaftForEnable", 6}, {"EnableAdsForChests", false}, {"EnableSuperManagers", true},
+        {"IsCasesEnabled", true}, {"ShopOffersMinShaftForEnable", 6}, {"EnableAdsForChests", true}, {"EnableSuperManagers", true},
         {"EnableContinentTasks", true}, {"IsExpeditionCasesEnabled", false}, {"EnableRewardRateUs", false},
         {"RewardRateUsCount", 200}, {"EnableClueImbalance", true},
     };

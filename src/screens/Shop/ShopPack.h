@@ -1,0 +1,47 @@
+#pragma once
+// A store pack's card in the shop's offers: its picture, name, the store's price and a buy
+// button. A bought daily delivery shows what is left and its collect button instead. While
+// the store answers a purchase, the buy button is off, so one click is one purchase.
+#include <functional>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "shop/PackData.h"
+#include "world/Rewards/IAppType.h"
+
+class ShopPack final : public engine::Component {
+public:
+    engine::Event<ShopPack*> OnButtonClick;
+    engine::Event<ShopPack*> OnGetReward;
+
+    // ---- set in the scene ----
+    engine::Ref<ui::Button> button;
+    engine::Ref<ui::Button> peek_button;
+    engine::Ref<ui::Text> price;
+    engine::Ref<ui::Text> left_amount_text;
+    engine::Ref<engine::GameObject> buy_state;
+    engine::Ref<engine::GameObject> collect_state;
+    ShopPackType type = ShopPackType::x2Active;
+    IAppType iappType = IAppType::ActiveX2Forefer;
+    // What one daily collection gives (deliveries).
+    int reward_amount = 0;
+
+    PackData Data;
+    ShopPackType Type() const { return type; }
+    IAppType IappType() const { return iappType; }
+
+    // Binds the buttons, once; the price is the store's text.
+    void Init(const std::string& priceText);
+    void SetPackData(const PackData& record);
+    // A purchase of the card's product is with the store: the buy button waits for it.
+    void SetPurchasing(bool purchasing);
+    bool Purchasing() const { return m_Purchasing; }
+    void ListenRewardPeek();
+
+private:
+    bool IsDelivery() const { return type == ShopPackType::Delivery1 || type == ShopPackType::Delivery2; }
+    bool m_Bound = false;
+    bool m_Purchasing = false;
+};

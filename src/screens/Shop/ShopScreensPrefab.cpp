@@ -1,0 +1,344 @@
+#include "screens/Shop/ShopScreensPrefab.h"
+
+#include <map>
+
+#include "core/TextLocalizer.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "screens/Common/ScreenBuilder.h"
+#include "screens/Shop/BuyDollarsWindow.h"
+#include "screens/Shop/CheastStorageWindow.h"
+#include "screens/Shop/OpenCheastWindow.h"
+#include "screens/Shop/ShopScreensController.h"
+#include "screens/Shop/ShopWindow.h"
+#include "shop/BigHCIappConfig.h"
+#include "shop/ChestsShopModule.h"
+#include "shop/CheastConfigs.h"
+#include "ui/Windows/Animators/ExecPopup.h"
+#include "ui/Windows/WindowSystemBuilder.h"
+
+using namespace ScreenBuilder;
+using engine::GameObject;
+using engine::Ref;
+
+namespace {
+
+const ui::Color kDark{0.25f, 0.19f, 0.17f, 1};
+const TextStyle kDarkText{ui::TextAlignment::Center, kDark, true};
+const TextStyle kLeftDark{ui::TextAlignment::Left, kDark, false};
+constexpr float kPageWidth = 940;
+
+std::string L(const std::string& key) { return TextLocalizer::Localize(key); }
+
+template <typename T>
+T* MakeWindow(GameObject* parent, const char* name, ui::Color dim = {0.05f, 0.04f, 0.08f, 0.7f}) {
+    GameObject* root = WindowSystemBuilder::MakeFullScreen(name, parent);
+    auto* group = root->AddComponent<ui::CanvasGroup>();
+    auto* window = root->AddComponent<T>();
+    root->AddComponent<ExecPopup>()->alpha_group = group;
+    auto* back = Picture("Dim", root, "white", {0, 0}, {}, true);
+    back->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    back->GetGameObject()->GetComponent<ui::RectTransform>()->SetSizeDelta({0, 0});
+    back->color = dim;
+    root->SetActive(false);
+    return window;
+}
+
+// A section of the page: hung from the content's top, with its heading.
+GameObject* Section(GameObject* content, const char* name, const std::string& heading, float height) {
+    GameObject* section = TopNode(name, content, {kPageWidth, height});
+    GameObject* banner = Picture("Heading", section, "shop_section_banner", {620, 70}, {}, false)->GetGameObject();
+    banner->GetComponent<ui::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    banner->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -45});
+    Label("Title", banner, {600, 60}, {}, 40, L(heading), TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true});
+    return section;
+}
+
+struct PackLook {
+    ShopPackType type;
+    IAppType product;
+    const char* icon;
+    const char* title;
+    const char* description;
+    int rewardAmount;
+};
+const PackLook kPacks[] = {
+    {ShopPackType::x2Active, IAppType::ActiveX2Forefer, "shop_pack_x2_active", "Shop_Pack_x2Active", "Shop_Pack_x2Active_Desc", 0},
+    {ShopPackType::x2Passive, IAppType::PassiveX2Forefer, "shop_pack_x2_passive", "Shop_Pack_x2Passive", "Shop_Pack_x2Passive_Desc", 0},
+    {ShopPackType::x2All, IAppType::AllX2Forefer, "shop_pack_x2_all", "Shop_Pack_x2All", "Shop_Pack_x2All_Desc", 0},
+    {ShopPackType::Delivery1, IAppType::EveryDayDelivery0, "shop_pack_delivery", "Shop_Pack_Delivery1", "Shop_Pack_Delivery_Desc", 30},
+    {ShopPackType::Delivery2, IAppType::EveryDayDelivery1, "shop_pack_delivery", "Shop_Pack_Delivery2", "Shop_Pack_Delivery_Desc", 60},
+    {ShopPackType::SuperOffer1, IAppType::MegaInap0, "shop_pack_super", "Shop_Pack_SuperOffer", "Shop_Pack_SuperOffer_Desc", 0},
+    {ShopPackType::LocationOffer2, IAppType::LocationInap2, "shop_pack_location", "Shop_Pack_LocationOffer2", "Shop_Pack_LocationOffer_Desc", 0},
+    {ShopPackType::LocationOffer3, IAppType::LocationInap3, "shop_pack_location", "Shop_Pack_LocationOffer3", "Shop_Pack_LocationOffer_Desc", 0},
+};
+
+ShopPack* PackCard(GameObject* section, const PackLook& look) {
+    GameObject* card = TopNode(std::string("ShopPack_") + ToString(look.type), section, {900, 210});
+    Picture("Back", card, "shop_card_wide", {900, 210}, {}, false);
+    auto* pack = card->AddComponent<ShopPack>();
+    pack->type = look.type;
+    pack->iappType = look.product;
+    pack->reward_amount = look.rewardAmount;
+    Picture("Icon", card, look.icon, {170, 170}, {-340, 0}, false);
+    Label("Title", card, {440, 56}, {-30, 55}, 38, L(look.title), TextStyle{ui::TextAlignment::Left, kDark, true});
+    Label("Description", card, {440, 100}, {-30, -25}, 28, L(look.description), kLeftDark);
+    GameObject* buyState = Node("BuyState", card, {240, 200}, {310, 0});
+    ui::Text* price = nullptr;
+    pack->button = TextButton("BuyButton", buyState, "button_green", {230, 100}, {0, 0}, "", 38, {}, &price);
+    pack->price = price;
+    pack->buy_state = buyState;
+    GameObject* collectState = Node("CollectState", card, {240, 200}, {310, 0});
+    pack->left_amount_text = Label("Left", collectState, {230, 50}, {0, 60}, 32, "", kDarkText);
+    pack->peek_button = TextButton("CollectButton", collectState, "button_orange", {230, 100}, {0, -20}, L("Shop_Collect"), 36);
+    pack->collect_state = collectState;
+    collectState->SetActive(false);
+    return pack;
+}
+
+ShopCardHardCur* DollarCard(GameObject* section, const HCIappConfig& config, int index) {
+    const float x = -300.f + 300.f * static_cast<float>(index % 3);
+    const float y = -110.f - 340.f * static_cast<float>(index / 3);
+    GameObject* card = Node(std::string("ShopCardHardCur_") + ToString(config.iappType), section, {280, 320}, {x, y - 160});
+    card->GetComponent<ui::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    Picture("Back", card, "shop_card", {280, 320}, {}, false);
+    auto* view = card->AddComponent<ShopCardHardCur>();
+    view->config = config;
+    Picture("Icon", card, "shop_gems_" + std::to_string(std::min(index, 5)), {180, 150}, {0, 55}, false);
+    view->m_PriceLabel = Label("Amount", card, {240, 56}, {0, -45}, 44, "", kDarkText);
+    ui::Text* price = nullptr;
+    view->button = TextButton("BuyButton", card, "button_green", {230, 84}, {0, -110}, "", 34, {}, &price);
+    view->price = price;
+    return view;
+}
+
+ShopCardBoost* BoostCard(GameObject* section, BoosterAwesomeness awesomeness, int index, bool instant) {
+    const float x = -300.f + 300.f * static_cast<float>(index);
+    GameObject* card = Node(std::string(instant ? "ShopCardInst_" : "ShopCardBoost_") + std::to_string(index), section, {280, 340}, {x, -270});
+    card->GetComponent<ui::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    Picture("Back", card, "shop_card", {280, 340}, {}, false);
+    auto* view = card->AddComponent<ShopCardBoost>();
+    view->awesomeness = awesomeness;
+    view->icon = Picture("Icon", card, "", {150, 150}, {0, 70}, false);
+    if (instant) view->m_CashText = Label("Cash", card, {260, 50}, {0, -30}, 32, "", kDarkText);
+    else view->m_TimeText = Label("Time", card, {260, 50}, {0, -30}, 34, "", kDarkText);
+    GameObject* buy = Picture("BuyButton", card, "button_green", {230, 84}, {0, -115}, true)->GetGameObject();
+    auto* button = buy->AddComponent<ui::Button>();
+    button->targetGraphic = buy->GetComponent<ui::Image>();
+    view->button = button;
+    Picture("Gem", buy, "hard_currency", {50, 50}, {-65, 0}, false);
+    view->price_text = Label("Price", buy, {130, 60}, {25, 0}, 36, "");
+    return view;
+}
+
+CheastCard* ChestCard(GameObject* section, const CheastConfig& config, int index) {
+    const float x = -230.f + 460.f * static_cast<float>(index % 2);
+    const float y = -110.f - 470.f * static_cast<float>(index / 2);
+    GameObject* card = Node("CheastCard_" + std::to_string(config.id), section, {440, 450}, {x, y - 225});
+    card->GetComponent<ui::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    Picture("Back", card, "shop_card", {440, 450}, {}, false);
+    auto* view = card->AddComponent<CheastCard>();
+    view->m_Config = config;
+    Label("Name", card, {400, 56}, {0, 185}, 36, L(config.cheastNameLocalization), kDarkText);
+    view->m_CheastImage = Picture("Chest", card, config.Icon(), {230, 190}, {0, 45}, false);
+    GameObject* line = Picture("Line", card, "shop_status_plate", {300, 50}, {0, -90}, false)->GetGameObject();
+    view->m_Line = line;
+    view->m_LineTextCount = Label("Count", line, {280, 46}, {}, 30, "");
+    view->m_LineTextTime = Label("Time", line, {280, 46}, {}, 30, "");
+    line->SetActive(false);
+    GameObject* buy = Picture("BuyButton", card, "button_green", {280, 90}, {0, -170}, true)->GetGameObject();
+    auto* buyButton = buy->AddComponent<ui::Button>();
+    buyButton->targetGraphic = buy->GetComponent<ui::Image>();
+    Picture("Gem", buy, "hard_currency", {54, 54}, {-80, 0}, false);
+    view->m_PriceButtonText = Label("Price", buy, {170, 60}, {30, 0}, 38, std::to_string(config.price));
+    view->m_BayButton = buyButton;
+    GameObject* free = Picture("FreeButton", card, "button_orange", {280, 90}, {0, -170}, true)->GetGameObject();
+    auto* freeButton = free->AddComponent<ui::Button>();
+    freeButton->targetGraphic = free->GetComponent<ui::Image>();
+    Picture("Video", free, "shop_video_icon", {60, 50}, {-90, 0}, false);
+    Label("Text", free, {180, 60}, {30, 0}, 36, L("Shop_Chest_Free"));
+    view->m_FreeButton = freeButton;
+    free->SetActive(false);
+    return view;
+}
+
+}  // namespace
+
+GameObject* ShopScreensPrefab::BuildShopWindow(GameObject* parent) {
+    auto* window = MakeWindow<ShopWindow>(parent, "ShopWindow");
+    GameObject* root = window->GetGameObject();
+    GameObject* page = Picture("Panel", root, "shop_window_panel", {1000, 1720}, {0, -40}, true)->GetGameObject();
+    window->alpha_group = page->AddComponent<ui::CanvasGroup>();
+    Picture("Header", page, "sm_banner", {640, 110}, {0, 790}, false)->color = {0.95f, 0.55f, 0.2f, 1};
+    Label("Title", page, {600, 90}, {0, 792}, 56, L("Shop_Title"), TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true});
+    window->m_CloseButton = CloseButton(page, {450, 800}, 100);
+
+    // The tab bar.
+    struct Tab {
+        ShopTabs tab;
+        const char* icon;
+        const char* text;
+    };
+    const Tab tabs[] = {{ShopTabs::Offers, "shop_tab_offers", "Shop_Tab_Offers"}, {ShopTabs::Dollars, "shop_tab_dollars", "Shop_Tab_Dollars"},
+                        {ShopTabs::Boosts, "shop_tab_boosts", "Shop_Tab_Boosts"},  {ShopTabs::Instances, "shop_tab_instances", "Shop_Tab_Instances"},
+                        {ShopTabs::Cheasts, "shop_tab_chests", "Shop_Tab_Chests"}};
+    GameObject* tabBar = Node("TabBar", page, {940, 150}, {0, 650});
+    auto* scroll = page->AddComponent<ShopScrollModule>();
+    scroll->pairs.resize(static_cast<std::size_t>(ShopTabs::Tickets) + 1);
+    std::map<ShopTabs, ui::Button*> tabButtons;
+    for (int i = 0; i < 5; ++i) {
+        const Tab& tab = tabs[i];
+        GameObject* b = Picture(std::string("Tab_") + tab.text, tabBar, "shop_tab_back", {176, 140}, {-376.f + 188.f * static_cast<float>(i), 0}, true)->GetGameObject();
+        auto* button = b->AddComponent<ui::Button>();
+        button->targetGraphic = b->GetComponent<ui::Image>();
+        Picture("Icon", b, tab.icon, {84, 84}, {0, 18}, false);
+        Label("Text", b, {170, 40}, {0, -46}, 26, L(tab.text), kDarkText);
+        tabButtons[tab.tab] = button;
+    }
+
+    // The scrolled page.
+    GameObject* viewport = Node("Viewport", page, {kPageWidth, 1400}, {0, -130});
+    viewport->AddComponent<ui::RectMask2D>();
+    auto* hit = viewport->AddComponent<ui::Image>();
+    hit->sprite = "white";
+    hit->color = {1, 1, 1, 0};
+    auto* scrollRect = viewport->AddComponent<ui::ScrollRect>();
+    scrollRect->horizontal = false;
+    GameObject* content = TopNode("Content", viewport, {kPageWidth, 3000});
+    auto* contentRect = content->GetComponent<ui::RectTransform>();
+    scrollRect->content = contentRect;
+    scrollRect->viewport = viewport->GetComponent<ui::RectTransform>();
+    scroll->content = contentRect;
+    scroll->m_ScrollRect = scrollRect;
+    window->scroll_module = scroll;
+
+    const auto addSection = [&](ShopTabs tab, GameObject* section) {
+        auto* rect = section->GetComponent<ui::RectTransform>();
+        window->m_Sections.emplace_back(tab, Ref<ui::RectTransform>(rect));
+        scroll->pairs[static_cast<std::size_t>(tab)] = {tabButtons.contains(tab) ? Ref<ui::Button>(tabButtons[tab]) : Ref<ui::Button>(), Ref<ui::RectTransform>(rect)};
+    };
+
+    GameObject* offers = Section(content, "Offers", "Shop_Section_Offers", 300);
+    for (const PackLook& look : kPacks) window->packs.push_back(Ref<ShopPack>(PackCard(offers, look)));
+    addSection(ShopTabs::Offers, offers);
+
+    const auto hc = BigHCIappConfig::LoadBuiltIn();
+    const int rows = static_cast<int>((hc->configs.size() + 2) / 3);
+    GameObject* dollars = Section(content, "Dollars", "Shop_Section_Dollars", 100.f + 340.f * static_cast<float>(rows));
+    for (std::size_t i = 0; i < hc->configs.size(); ++i)
+        window->m_Dollars.push_back(Ref<ShopCardHardCur>(DollarCard(dollars, hc->configs[i], static_cast<int>(i))));
+    addSection(ShopTabs::Dollars, dollars);
+
+    const BoosterAwesomeness ranks[] = {BoosterAwesomeness::Poor, BoosterAwesomeness::Normal, BoosterAwesomeness::Awesome};
+    GameObject* boosts = Section(content, "Boosts", "Shop_Section_Boosts", 460);
+    for (int i = 0; i < 3; ++i) window->booster_cards.push_back(Ref<ShopCardBoost>(BoostCard(boosts, ranks[i], i, false)));
+    addSection(ShopTabs::Boosts, boosts);
+    GameObject* instants = Section(content, "Instances", "Shop_Section_Instances", 460);
+    for (int i = 0; i < 3; ++i) window->instant_cards.push_back(Ref<ShopCardBoost>(BoostCard(instants, ranks[i], i, true)));
+    addSection(ShopTabs::Instances, instants);
+
+    const auto chests = CheastConfigs::LoadBuiltIn();
+    const int chestRows = static_cast<int>((chests.size() + 1) / 2);
+    GameObject* chestSection = Section(content, "Cheasts", "Shop_Section_Chests", 110.f + 470.f * static_cast<float>(chestRows));
+    for (std::size_t i = 0; i < chests.size(); ++i) window->cheasts.push_back(Ref<CheastCard>(ChestCard(chestSection, chests[i], static_cast<int>(i))));
+    addSection(ShopTabs::Cheasts, chestSection);
+    window->m_CheastPanel = chestSection;
+    window->m_CheastButton = tabButtons[ShopTabs::Cheasts];
+    return root;
+}
+
+GameObject* ShopScreensPrefab::BuildOpenCheastWindow(GameObject* parent) {
+    auto* window = MakeWindow<OpenCheastWindow>(parent, "OpenCheastWindow", {0.05f, 0.03f, 0.1f, 0.88f});
+    GameObject* root = window->GetGameObject();
+    Picture("Shine", root, "sm_glow", {560, 560}, {0, 500}, false)->color = {1, 0.9f, 0.5f, 0.7f};
+    window->cheast = Picture("Chest", root, "", {300, 248}, {0, 500}, false);
+    window->title = Label("Title", root, {900, 90}, {0, 700}, 58, "", TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true});
+    GameObject* grid = Node("Grid", root, {960, 1000}, {0, -130});
+    for (int i = 0; i < kChestCardPlaces; ++i) {
+        const float x = -345.f + 230.f * static_cast<float>(i % OpenCheastWindow::m_CardsInLine);
+        const float y = 370.f - 250.f * static_cast<float>(i / OpenCheastWindow::m_CardsInLine);
+        OpenCheastWindow::CardView view;
+        GameObject* card = Node("Card_" + std::to_string(i), grid, {210, 236}, {x, y});
+        view.root = card;
+        view.back = Picture("Back", card, "shop_chest_card", {210, 236}, {}, false);
+        view.preview = Picture("Preview", card, "", {150, 150}, {0, 22}, false);
+        view.name = Label("Name", card, {200, 40}, {0, -78}, 24, "", kDarkText);
+        view.plusAmount = Label("Plus", card, {120, 50}, {52, 88}, 36, "", TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true});
+        GameObject* mark = Picture("New", card, "shop_new_badge", {90, 44}, {-56, 92}, false)->GetGameObject();
+        Label("Text", mark, {86, 40}, {}, 24, L("Shop_Card_New"));
+        view.newMark = mark;
+        card->SetActive(false);
+        window->m_Cards.push_back(view);
+    }
+    window->m_CloseButton = TextButton("CollectButton", root, "button_green", {360, 110}, {0, -760}, L("Shop_Chest_Collect"), 44);
+    return root;
+}
+
+GameObject* ShopScreensPrefab::BuildCheastStorageWindow(GameObject* parent) {
+    auto* window = MakeWindow<CheastStorageWindow>(parent, "CheastStorageWindow");
+    GameObject* root = window->GetGameObject();
+    GameObject* p = Picture("Panel", root, "popup_plate", {900, 1000}, {0, 0}, true)->GetGameObject();
+    Picture("Header", p, "sm_banner", {640, 100}, {0, 440}, false)->color = {0.95f, 0.55f, 0.2f, 1};
+    Label("Title", p, {600, 80}, {0, 442}, 46, L("Shop_Storage_Title"), TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true});
+    window->m_CloseButton = CloseButton(p, {400, 450}, 90);
+    window->m_Empty = Label("Empty", p, {700, 80}, {0, 0}, 38, L("Shop_Storage_Empty"), kDarkText)->GetGameObject();
+    for (int i = 0; i < 4; ++i) {
+        CheastStorageWindow::StoredCheast row;
+        GameObject* r = Picture("StoredCheast_" + std::to_string(i), p, "shop_card_wide", {800, 190}, {0, 290.f - 200.f * static_cast<float>(i)}, true)->GetGameObject();
+        auto* button = r->AddComponent<ui::Button>();
+        button->targetGraphic = r->GetComponent<ui::Image>();
+        row.root = r;
+        row.button = button;
+        row.icon = Picture("Icon", r, "", {180, 150}, {-290, 0}, false);
+        row.name = Label("Name", r, {380, 60}, {0, 20}, 38, "", TextStyle{ui::TextAlignment::Left, kDark, true});
+        Label("Open", r, {380, 50}, {0, -40}, 30, L("Shop_Storage_Tap"), kLeftDark);
+        GameObject* badge = Picture("Notify", r, "notify_button", {80, 80}, {330, 50}, false)->GetGameObject();
+        row.notify = badge;
+        row.count = Label("Count", badge, {76, 60}, {}, 36, "");
+        r->SetActive(false);
+        window->m_Rows.push_back(row);
+    }
+    return root;
+}
+
+GameObject* ShopScreensPrefab::BuildBuyDollarsWindow(GameObject* parent) {
+    auto* window = MakeWindow<BuyDollarsWindow>(parent, "BuyDollarsWindow");
+    GameObject* root = window->GetGameObject();
+    GameObject* p = Picture("Panel", root, "popup_plate", {860, 760}, {0, 0}, true)->GetGameObject();
+    Picture("Header", p, "sm_banner", {620, 100}, {0, 320}, false)->color = {0.3f, 0.56f, 0.88f, 1};
+    Label("Title", p, {580, 80}, {0, 322}, 44, L("Shop_TopUp_Title"), TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true});
+    window->m_CloseButton = CloseButton(p, {380, 330}, 90);
+    Label("NotEnoughText", p, {700, 60}, {0, 200}, 36, L("Shop_TopUp_NotEnough"), kDarkText);
+    GameObject* missing = Node("Missing", p, {400, 80}, {0, 130});
+    Picture("Gem", missing, "hard_currency", {64, 64}, {-90, 0}, false);
+    window->not_enough_lbl = Label("Amount", missing, {240, 80}, {40, 0}, 52, "", kDarkText);
+    Label("OfferText", p, {700, 60}, {0, 40}, 36, L("Shop_TopUp_Offer"), kDarkText);
+    Picture("Pack", p, "shop_gems_2", {200, 166}, {0, -80}, false);
+    window->to_buy_lbl = Label("PackAmount", p, {300, 70}, {0, -190}, 50, "", kDarkText);
+    ui::Text* price = nullptr;
+    window->m_BuyButton = TextButton("BuyButton", p, "button_green", {340, 100}, {0, -290}, "", 40, {}, &price);
+    window->price_lbl = price;
+    window->m_BuyNoInternetButton = TextButton("NoInternetButton", p, "button_grey", {340, 100}, {0, -290}, "", 36);
+    window->m_LoadIcon = Picture("Spinner", window->m_BuyNoInternetButton->GetGameObject(), "shop_spinner", {64, 64}, {0, 0}, false);
+    window->m_BuyNoInternetButton->GetGameObject()->SetActive(false);
+    return root;
+}
+
+ShopWindow* ShopScreensPrefab::Build(GameObject* windowsRoot, ChestsShopModule* chests) {
+    auto* shop = BuildShopWindow(windowsRoot)->GetComponent<ShopWindow>();
+    auto* open = BuildOpenCheastWindow(windowsRoot)->GetComponent<OpenCheastWindow>();
+    auto* storage = BuildCheastStorageWindow(windowsRoot)->GetComponent<CheastStorageWindow>();
+    BuildBuyDollarsWindow(windowsRoot);
+    shop->m_ChestsModule = chests;
+    shop->m_OpenCheastWindow = open;
+    storage->m_OpenWindow = open;
+    // The opening shows over the storage and the shop.
+    open->GetGameObject()->SetSiblingIndex(static_cast<int>(windowsRoot->GetChildCount()) - 1);
+    GameObject::Create("ShopScreensController")->AddComponent<ShopScreensController>();
+    return shop;
+}

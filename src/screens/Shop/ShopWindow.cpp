@@ -1,0 +1,277 @@
+#include "screens/Shop/ShopWindow.h"
+
+#include <algorithm>
+
+#include "core/Hollin/Beans.h"
+#include "core/Timer/DateTime.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "data/ConstantsBalance/ConstantsConfig.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/services/ISoundPlayer.h"
+#include "progression/Boosters/BoosterController.h"
+#include "screens/Shop/OpenCheastWindow.h"
+#include "shop/ChestsShopModule.h"
+#include "shop/ShopController.h"
+#include "shop/StorePurchasesController.h"
+#include "world/Currency/HardCurrencyController.h"
+#include "world/Locations/IInternetChecker.h"
+
+namespace {
+
+bool IsOnline() {
+    auto* internet = Hollin::Beans::Find<IInternetChecker>();
+    return !internet || internet->IsInternetReachable();
+}
+
+StorePurchasesController* Purchases() { return engine::Engine::Get().FindObjectOfType<StorePurchasesController>(); }
+
+void Play(services::SoundType sound) {
+    if (auto* player = Hollin::Beans::Find<services::ISoundPlayer>()) player->PlaySoudByType(sound);
+}
+
+bool CasesEnabled() {
+    auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
+    if (!provider) return false;
+    auto constants = provider->TryGetConfig<ConstantsBalance::ConstantsConfig>();
+    return constants.Success && constants.Value && constants.Value->GetValue<bool>("IsCasesEnabled", false);
+}
+
+template <typename Card>
+std::vector<Card*> Live(const std::vector<engine::Ref<Card>>& cards) {
+    std::vector<Card*> live;
+    for (const auto& card : cards)
+        if (Card* c = card.Get()) live.push_back(c);
+    return live;
+}
+
+}  // namespace
+
+void ShopWindow::AtInit() {
+    engine::Ref<ShopWindow> self(this);
+    if (ShopScrollModule* scroll = scroll_module.Get()) scroll->Init();
+    if (ui::Button* close = m_CloseButton.Get())
+        close->onClick.AddListener([self] {
+            if (self) self->Close();
+        });
+    StorePurchasesController* purchases = Purchases();
+    for (ShopPack* card : Live(packs)) {
+        card->Init(purchases ? purchases->GetPrice(card->iappType) : std::string());
+        m_CardSubscriptions.push_back(card->OnButtonClick.Subscribe([self](ShopPack* c) {
+            if (self) self->BuyPack(*c);
+        }));
+        m_CardSubscriptions.push_back(card->OnGetReward.Subscribe([self](ShopPack* c) {
+            if (self) self->PeekReward(*c);
+        }));
+    }
+    for (ShopCardHardCur* card : Live(m_Dollars)) {
+        card->Init(purchases ? purchases->GetPrice(card->config.iappType) : std::string());
+        m_CardSubscriptions.push_back(card->OnBuyClick.Subscribe([self](ShopCardHardCur* c) {
+            if (self) self->BuyHardCurrency(*c);
+        }));
+    }
+    FillBoosters();
+    for (const auto* row : {&booster_cards, &instant_cards})
+        for (ShopCardBoost* card : Live(*row))
+            m_CardSubscriptions.push_back(card->OnBuyClick.Subscribe([self](ShopCardBoost* c) {
+                if (self) self->BuyBooster(*c);
+            }));
+    if (ChestsShopModule* module = m_ChestsModule.Get()) {
+        for (CheastCard* card : Live(cheasts)) module->AddChest(card, card);
+        m_ChestOpened = module->OnChestOpened.Subscribe([self](const CheastConfig& chest, const std::vector<CardProgressResult>& results, bool) {
+            if (self) self->ShowOpenedChest(chest, results);
+        });
+    }
+    SetEnabledChest(CasesEnabled());
+}
+
+void ShopWindow::AtShow() {
+    GetGameObject()->SetActive(true);
+    if (ui::CanvasGroup* group = alpha_group.Get()) group->alpha = 1;
+    RefreshPacks();
+    StorePurchasesController* purchases = Purchases();
+    for (ShopCardHardCur* card : Live(m_Dollars)) card->Init(purchases ? purchases->GetPrice(card->config.iappType) : std::string());
+    for (ShopCardBoost* card : Live(instant_cards)) card->RefreshCash();
+    if (ChestsShopModule* module = m_ChestsModule.Get()) module->InitChests();
+    SetActiveOfferToInternet(IsOnline());
+}
+
+void ShopWindow::AtClose() {
+    GetGameObject()->SetActive(false);
+    if (BoosterController* boosters = BoosterController::Instance()) boosters->RefrashWindow();
+}
+
+void ShopWindow::Update() {
+    m_NextInternetCheck -= static_cast<float>(engine::Time::UnscaledDeltaTime());
+    if (m_NextInternetCheck > 0) return;
+    m_NextInternetCheck = 1;
+    if (IsOnline() != m_Online) SetActiveOfferToInternet(!m_Online);
+}
+
+void ShopWindow::ShowAt(ShopTab tab) {
+    if (IsOpen() && GetGameObject()->ActiveInHierarchy()) return;
+    Window::Show();
+    Layout();
+    if (ShopScrollModule* scroll = scroll_module.Get()) scroll->SetTab(static_cast<int>(tab), 0);
+}
+
+void ShopWindow::ScrollTo(ShopTab tab) {
+    if (ShopScrollModule* scroll = scroll_module.Get()) scroll->SetTab(static_cast<int>(tab), kScrollDuration);
+}
+
+void ShopWindow::RefreshPacks() {
+    if (ShopController* shop = ShopController::Instance()) SetPacks(shop->Data().packs);
+}
+
+void ShopWindow::SetPacks(const std::vector<PackData>& records) {
+    std::vector<ShopPack*> cards = Live(packs);
+    for (ShopPack* card : cards) card->GetGameObject()->SetActive(false);
+    for (const PackData& record : records) {
+        auto it = std::find_if(cards.begin(), cards.end(), [&](ShopPack* c) { return c->type == record.type; });
+        if (it != cards.end()) (*it)->SetPackData(record);
+    }
+    Layout();
+}
+
+void ShopWindow::Layout() {
+    // The offers section grows with its cards.
+    for (auto& [tab, section] : m_Sections) {
+        ui::RectTransform* rect = section.Get();
+        if (tab != ShopTabs::Offers || !rect) continue;
+        float y = -90;
+        int shown = 0;
+        for (ShopPack* card : Live(packs)) {
+            if (!card->GetGameObject()->ActiveSelf()) continue;
+            auto* cardRect = card->GetGameObject()->GetComponent<ui::RectTransform>();
+            if (!cardRect) continue;
+            const float height = cardRect->GetSizeDelta().y;
+            cardRect->SetAnchoredPosition({0, y});
+            y -= height + kPackSpacing;
+            ++shown;
+        }
+        const float height = shown ? -y - kPackSpacing + 10 : 90;
+        rect->SetSizeDelta({rect->GetSizeDelta().x, height});
+        rect->GetGameObject()->SetActive(m_Online && shown > 0);
+    }
+    float y = 0;
+    for (auto& [tab, section] : m_Sections) {
+        ui::RectTransform* rect = section.Get();
+        if (!rect || !rect->GetGameObject()->ActiveSelf()) continue;
+        rect->SetAnchoredPosition({rect->GetAnchoredPosition().x, -y});
+        y += rect->GetSizeDelta().y + kSectionSpacing;
+    }
+    if (ShopScrollModule* scroll = scroll_module.Get())
+        if (ui::RectTransform* content = scroll->Content()) content->SetSizeDelta({content->GetSizeDelta().x, y});
+}
+
+void ShopWindow::SetEnabledChest(bool enabled) {
+    m_ChestEnabled = enabled;
+    if (engine::GameObject* panel = m_CheastPanel.Get()) panel->SetActive(enabled);
+    if (ui::Button* button = m_CheastButton.Get()) button->GetGameObject()->SetActive(enabled);
+    Layout();
+}
+
+void ShopWindow::SetActiveOfferToInternet(bool online) {
+    m_Online = online;
+    if (ShopScrollModule* scroll = scroll_module.Get()) scroll->SetButtonInteractable({m_IndexButtonPacks, m_IndexButtonDollars}, online);
+    for (auto& [tab, section] : m_Sections)
+        if (tab == ShopTabs::Dollars)
+            if (ui::RectTransform* rect = section.Get()) rect->GetGameObject()->SetActive(online);
+    Layout();
+}
+
+void ShopWindow::FillBoosters() {
+    BoosterController* boosters = BoosterController::Instance();
+    std::vector<BoosterConfigPtr> boosts, instants;
+    if (boosters)
+        for (const BoosterConfigPtr& config : boosters->DailyPool()) {
+            if (!config) continue;
+            (config->IsBoost() ? boosts : instants).push_back(config);
+        }
+    const auto byAwesome = [](const BoosterConfigPtr& a, const BoosterConfigPtr& b) { return a->awesome < b->awesome; };
+    std::stable_sort(boosts.begin(), boosts.end(), byAwesome);
+    std::stable_sort(instants.begin(), instants.end(), byAwesome);
+    const auto fill = [](std::vector<ShopCardBoost*> cards, const std::vector<BoosterConfigPtr>& configs) {
+        std::stable_sort(cards.begin(), cards.end(), [](ShopCardBoost* a, ShopCardBoost* b) { return a->awesomeness < b->awesomeness; });
+        for (std::size_t i = 0; i < cards.size(); ++i) cards[i]->SetBooster(i < configs.size() ? configs[i] : nullptr);
+    };
+    fill(Live(booster_cards), boosts);
+    fill(Live(instant_cards), instants);
+}
+
+void ShopWindow::BuyPack(ShopPack& card) {
+    if (!IsOnline()) {
+        SetActiveOfferToInternet(false);
+        return engine::Debug::LogWarning("ShopWindow >> no connection: " + ToString(card.type) + " is not bought");
+    }
+    StorePurchasesController* purchases = Purchases();
+    if (!purchases) return engine::Debug::LogError("ShopWindow >> no store: " + ToString(card.type) + " is not bought");
+    caced_offer = &card;
+    card.SetPurchasing(true);
+    Play(services::SoundType::shop_purchase);
+    engine::Ref<ShopWindow> self(this);
+    engine::Ref<ShopPack> cardRef(&card);
+    const ShopPackType type = card.type;
+    purchases->Buy(card.iappType, [self, cardRef, type](services::PurchaseOutcome outcome) {
+        if (ShopPack* c = cardRef.Get()) c->SetPurchasing(false);
+        ShopWindow* window = self.Get();
+        if (!window) return;
+        if (window->caced_offer == cardRef) window->caced_offer = nullptr;
+        if (outcome != services::PurchaseOutcome::Granted) return;
+        window->OnInappBought.Invoke(type);
+        window->RefreshPacks();
+    });
+}
+
+void ShopWindow::BuyHardCurrency(ShopCardHardCur& card) {
+    if (!IsOnline()) {
+        SetActiveOfferToInternet(false);
+        return engine::Debug::LogWarning("ShopWindow >> no connection: no hard currency is bought");
+    }
+    StorePurchasesController* purchases = Purchases();
+    if (!purchases) return engine::Debug::LogError("ShopWindow >> no store: no hard currency is bought");
+    card.SetPurchasing(true);
+    engine::Ref<ShopCardHardCur> cardRef(&card);
+    // The store's grant adds the pack's hard currency.
+    purchases->Buy(card.config.iappType, [cardRef](services::PurchaseOutcome outcome) {
+        if (ShopCardHardCur* c = cardRef.Get()) {
+            c->SetPurchasing(false);
+            if (outcome == services::PurchaseOutcome::Granted) Play(services::SoundType::shop_purchase);
+        }
+    });
+}
+
+void ShopWindow::BuyBooster(ShopCardBoost& card) {
+    const BoosterConfigPtr config = card.Reward;
+    HardCurrencyController* hard = HardCurrencyController::Instance();
+    BoosterController* boosters = BoosterController::Instance();
+    if (!config || !hard || !boosters) return engine::Debug::LogError("ShopWindow >> no booster, currency or booster controller: nothing is bought");
+    std::string item = ToString(config->value);
+    if (config->IsInstantCash()) item += std::to_string(config->id);
+    // A failed payment opens the top-up window through the currency's shortage.
+    if (!hard->TryBuy(Utility::Datas::BigIntegerWrapper(static_cast<int>(config->price)), "BuyingStore", item)) return;
+    boosters->AddBoost(config->id);
+    Play(config->IsInstantCash() ? services::SoundType::shop_purchase : services::SoundType::popup_reward);
+}
+
+void ShopWindow::PeekReward(ShopPack& card) {
+    const PackData& record = card.Data;
+    if (record.last_pick_date && DateOnly(record.last_pick_date->Data()) == DateOnly(DeviceClock::Now())) return;
+    if (ShopController* shop = ShopController::Instance()) shop->ListenRewardPeek(card.type);
+    RefreshPacks();
+}
+
+void ShopWindow::ShowOpenedChest(const CheastConfig& chest, const std::vector<CardProgressResult>& results) {
+    OpenCheastWindow* window = m_OpenCheastWindow.Get();
+    if (!window) return;
+    if (ui::CanvasGroup* group = alpha_group.Get()) group->alpha = 0;
+    engine::Ref<ShopWindow> self(this);
+    m_ChestClosed = window->OnBeginClose.Subscribe([self](Window*) {
+        if (!self) return;
+        if (ui::CanvasGroup* group = self->alpha_group.Get()) group->alpha = 1;
+    });
+    window->Set(chest.Icon(), chest, results);
+    window->Show(true, false);
+}

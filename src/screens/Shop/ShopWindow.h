@@ -1,0 +1,92 @@
+#pragma once
+// The shop: one long page of sections (store packs, hard-currency packs, the boosters and
+// instant cash of the day, chests) under a tab bar that glides the page to a section. The
+// window carries out the purchases paid in hard currency and asks the store for the rest;
+// the store's grants are given by the purchase delivery. Offline, the store's sections hide
+// and their tabs are off.
+#include <vector>
+
+#include "core/Hollin/ClassInfo.h"
+#include "platform/engine/Event.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "progression/Cards/CardDescription.h"
+#include "screens/Shop/CheastCard.h"
+#include "screens/Shop/ShopCardBoost.h"
+#include "screens/Shop/ShopCardHardCur.h"
+#include "screens/Shop/ShopPack.h"
+#include "screens/Shop/ShopScrollModule.h"
+#include "shop/ShopTabs.h"
+#include "ui/Hud/IShopWindow.h"
+#include "ui/Windows/Window.h"
+
+class ChestsShopModule;
+class OpenCheastWindow;
+
+class ShopWindow final : public Window, public IShopWindow {
+public:
+    static constexpr int m_IndexButtonPacks = 0;
+    static constexpr int m_IndexButtonDollars = 1;
+    static constexpr float kScrollDuration = 0.5f;
+    static constexpr float kPackSpacing = 16;
+    static constexpr float kSectionSpacing = 24;
+
+    // A pack bought from this window was granted.
+    engine::Event<ShopPackType> OnInappBought;
+
+    // ---- set in the scene ----
+    engine::Ref<ShopScrollModule> scroll_module;
+    engine::Ref<ui::CanvasGroup> alpha_group;
+    engine::Ref<ui::Button> m_CloseButton;
+    // The page's sections from the top, by the tab each belongs to.
+    std::vector<std::pair<ShopTabs, engine::Ref<ui::RectTransform>>> m_Sections;
+    std::vector<engine::Ref<ShopPack>> packs;
+    std::vector<engine::Ref<ShopCardHardCur>> m_Dollars;
+    std::vector<engine::Ref<ShopCardBoost>> booster_cards;
+    std::vector<engine::Ref<ShopCardBoost>> instant_cards;
+    std::vector<engine::Ref<CheastCard>> cheasts;
+    engine::Ref<engine::GameObject> m_CheastPanel;
+    engine::Ref<ui::Button> m_CheastButton;
+    engine::Ref<ChestsShopModule> m_ChestsModule;
+    engine::Ref<OpenCheastWindow> m_OpenCheastWindow;
+
+    void ShowAt(ShopTab tab) override;
+    void ScrollTo(ShopTab tab) override;
+    void ShowAt(ShopTabs tab) { ShowAt(static_cast<ShopTab>(tab)); }
+    // Shows the enabled packs in the order of their records.
+    void SetPacks(const std::vector<PackData>& records);
+    void SetEnabledChest(bool enabled);
+    void SetActiveOfferToInternet(bool online);
+    // The boosters and instant cash of the day onto their cards, the plainest first.
+    void FillBoosters();
+    // Stacks the shown sections from the top of the page.
+    void Layout();
+    bool Online() const { return m_Online; }
+    // The card whose store purchase is running; none when the store has answered.
+    ShopPack* PurchasingPack() const { return caced_offer.Get(); }
+
+protected:
+    void AtInit() override;
+    void AtShow() override;
+    void AtClose() override;
+    void Update() override;
+
+private:
+    void BuyPack(ShopPack& card);
+    void BuyHardCurrency(ShopCardHardCur& card);
+    void BuyBooster(ShopCardBoost& card);
+    void PeekReward(ShopPack& card);
+    void ShowOpenedChest(const CheastConfig& chest, const std::vector<CardProgressResult>& results);
+    void RefreshPacks();
+
+    engine::Ref<ShopPack> caced_offer;
+    engine::Subscription m_ChestOpened;
+    engine::Subscription m_ChestClosed;
+    std::vector<engine::Subscription> m_CardSubscriptions;
+    bool m_Online = true;
+    bool m_ChestEnabled = true;
+    float m_NextInternetCheck = 0;
+};
+
+HOLLIN_CLASS(ShopWindow, .MonoController());

@@ -1,0 +1,170 @@
+// The shop in a real window (SDL's offscreen driver): opened by a click on the bottom
+// panel's SHOP button, a gem pack bought on the store's sheet, a chest bought and opened,
+// and the top-up offered when the gems fall short.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FrontEndFixture.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/services/Desktop/SandboxStore.h"
+#include "platform/services/Desktop/SandboxStoreSheet.h"
+#include "progression/Cards/CardsController.h"
+#include "screens/Shop/BuyDollarsWindow.h"
+#include "screens/Shop/OpenCheastWindow.h"
+#include "screens/Shop/ShopWindow.h"
+#include "shop/ShopController.h"
+#include "world/Currency/HardCurrencyController.h"
+
+using game_screen_test::FrontEndTest;
+using services::SandboxStore;
+using Utility::Datas::BigIntegerWrapper;
+
+namespace {
+
+class ShopScreenFrontEndTest : public FrontEndTest {
+protected:
+    void TearDown() override {
+        SandboxStore::SetDefaultAnswer(SandboxStore::Answer::Grant);
+        FrontEndTest::TearDown();
+    }
+    static engine::GameObject* Named(const std::string& name) {
+        for (auto* rect : engine::Engine::Get().FindObjectsOfType<ui::RectTransform>())
+            if (rect->GetGameObject()->GetName() == name && rect->GetGameObject()->ActiveInHierarchy()) return rect->GetGameObject();
+        return nullptr;
+    }
+    static engine::GameObject* Under(const std::string& parent, const std::string& child) {
+        for (auto* rect : engine::Engine::Get().FindObjectsOfType<ui::RectTransform>()) {
+            engine::GameObject* go = rect->GetGameObject();
+            if (go->GetName() == child && go->GetParent() && go->GetParent()->GetName() == parent && go->ActiveInHierarchy()) return go;
+        }
+        return nullptr;
+    }
+    static ShopWindow* Shop() {
+        auto windows = engine::Engine::Get().FindObjectsOfType<ShopWindow>(true);
+        return windows.size() == 1 ? windows.front() : nullptr;
+    }
+    static std::string Gems() { return HardCurrencyController::Instance()->CurrencyValue()->ToString(); }
+    // Opens the shop with a click on SHOP and glides to the tab of `tabButton`.
+    void OpenShopAt(const std::string& tabButton) {
+        engine::GameObject* shopButton = Named("shop_button");
+        ASSERT_NE(shopButton, nullptr);
+        Click(shopButton);
+        Run(1);
+        ASSERT_TRUE(Shop() && Shop()->GetGameObject()->ActiveInHierarchy());
+        engine::GameObject* tab = Named(tabButton);
+        ASSERT_NE(tab, nullptr);
+        Click(tab);
+        Run(1);
+    }
+    // Pixels within `tolerance` of `color` in the box of `half` pixels around the centre of `object`.
+    int Pixels(const std::string& shot, const engine::GameObject* object, SDL_Color color, int half, int tolerance = 14) {
+        Shot(shot, "SHOP_SHOTS");
+        SDL_Surface* loaded = IMG_Load((m_DataDir / shot).string().c_str());
+        if (!loaded) {
+            ADD_FAILURE() << IMG_GetError();
+            return -1;
+        }
+        SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        const SDL_Point at = WindowPoint(object);
+        int count = 0;
+        const auto* pixels = static_cast<const Uint8*>(picture->pixels);
+        for (int y = std::max(0, at.y - half); y < std::min(picture->h, at.y + half); ++y)
+            for (int x = std::max(0, at.x - half); x < std::min(picture->w, at.x + half); ++x) {
+                const Uint8* p = pixels + y * picture->pitch + x * 4;
+                if (std::abs(p[0] - color.r) < tolerance && std::abs(p[1] - color.g) < tolerance && std::abs(p[2] - color.b) < tolerance) ++count;
+            }
+        SDL_FreeSurface(picture);
+        return count;
+    }
+};
+
+}  // namespace
+
+TEST_F(ShopScreenFrontEndTest, AGemPackBoughtOnTheStoresSheetAddsItsGemsOnce) {
+    SandboxStore::SetDefaultAnswer(SandboxStore::Answer::Ask);
+    ASSERT_TRUE(ReachGame());
+    const BigIntegerWrapper start(*HardCurrencyController::Instance()->CurrencyValue());
+    OpenShopAt("Tab_Shop_Tab_Dollars");
+    engine::GameObject* card = Named("ShopCardHardCur_HardCurrencyPack1");
+    ASSERT_NE(card, nullptr);
+    // The gem pile of the card is on the picture, on the shop's page.
+    EXPECT_GT(Pixels("shop-dollars.png", Under(card->GetName(), "Icon"), {60, 200, 130, 255}, 40), 150);
+    engine::GameObject* buy = Under(card->GetName(), "BuyButton");
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->GetComponentInChildren<ui::Text>()->GetText(), "$4.99");
+
+    Click(buy);
+    Run(0.5);
+    auto* sheet = engine::Engine::Get().FindObjectOfType<services::SandboxStoreSheet>();
+    ASSERT_TRUE(sheet && sheet->IsShown());
+    // The card waits for the store: a second purchase cannot start.
+    EXPECT_FALSE(buy->GetComponent<ui::Button>()->interactable);
+    Click(sheet->ConfirmButton()->GetGameObject());
+    Run(1);
+    EXPECT_EQ(Gems(), (start + 500).ToString());
+    EXPECT_EQ(Text(IndicatorType::Hard), (start + 500).ToString());
+    EXPECT_TRUE(buy->GetComponent<ui::Button>()->interactable);
+    Run(2);
+    EXPECT_EQ(Gems(), (start + 500).ToString());
+}
+
+TEST_F(ShopScreenFrontEndTest, AChestBoughtForGemsOpensWithItsCardsGivenAndShown) {
+    ASSERT_TRUE(ReachGame());
+    HardCurrencyController::Instance()->AddValue(BigIntegerWrapper(1000));
+    const BigIntegerWrapper start(*HardCurrencyController::Instance()->CurrencyValue());
+    OpenShopAt("Tab_Shop_Tab_Chests");
+    engine::GameObject* card = Named("CheastCard_2");
+    ASSERT_NE(card, nullptr);
+    // The epic chest's purple body on the picture.
+    EXPECT_GT(Pixels("shop-chests.png", Under(card->GetName(), "Chest"), {160, 90, 215, 255}, 60), 150);
+    Click(Under(card->GetName(), "BuyButton"));
+    Run(0.2);
+    EXPECT_EQ(Gems(), (start - 400).ToString());
+    auto windows = engine::Engine::Get().FindObjectsOfType<OpenCheastWindow>(true);
+    ASSERT_EQ(windows.size(), 1u);
+    OpenCheastWindow& open = *windows.front();
+    ASSERT_TRUE(open.GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(open.LockExit());
+    int copies = 0;
+    for (const auto& result : open.Results()) copies += OpenCheastWindow::Gained(result);
+    EXPECT_EQ(copies, 16);
+    EXPECT_GE(open.Results().size(), 5u);
+    Run(8);
+    EXPECT_FALSE(open.LockExit());
+    EXPECT_EQ(open.Revealed(), static_cast<int>(open.Results().size()));
+    EXPECT_EQ(open.title->GetText(), "Epic chest");
+    Shot("chest-open.png", "SHOP_SHOTS");
+    // Given before they were shown: the cards window's counts hold them.
+    for (const auto& result : open.Results()) EXPECT_GT(result.Desc->Progress() + result.Desc->Level(), 0);
+}
+
+TEST_F(ShopScreenFrontEndTest, GemsShortOfAChestOfferThePackThatCoversThem) {
+    ASSERT_TRUE(ReachGame());
+    HardCurrencyController& hard = *HardCurrencyController::Instance();
+    const BigIntegerWrapper start(*hard.CurrencyValue());
+    ASSERT_TRUE(hard.TryBuy(start, "Test", "spend all"));
+    OpenShopAt("Tab_Shop_Tab_Chests");
+    engine::GameObject* card = Named("CheastCard_3");
+    ASSERT_NE(card, nullptr);
+    Click(Under(card->GetName(), "BuyButton"));
+    Run(1);
+    auto windows = engine::Engine::Get().FindObjectsOfType<BuyDollarsWindow>(true);
+    ASSERT_EQ(windows.size(), 1u);
+    BuyDollarsWindow& topUp = *windows.front();
+    ASSERT_TRUE(topUp.GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(topUp.not_enough_lbl->GetText(), "1000");
+    ASSERT_TRUE(topUp.Offered());
+    EXPECT_EQ(topUp.Offered()->iappType, IAppType::HardCurrencyPack2);
+    EXPECT_EQ(topUp.to_buy_lbl->GetText(), "1100");
+    EXPECT_EQ(topUp.price_lbl->GetText(), "$9.99");
+    Shot("shop-top-up.png", "SHOP_SHOTS");
+    Click(topUp.m_BuyButton->GetGameObject());
+    Run(1);
+    EXPECT_EQ(Gems(), "1100");
+    // Nothing was spent on the chest.
+    EXPECT_EQ(ShopController::Instance()->TotalCheastsStored(), 0);
+}

@@ -1,0 +1,151 @@
+// The shop's widgets built as the scene holds them: the packs block's stacking, the tab bar's
+// scroll targets, the chest card's two looks, a bought delivery's card and the chest
+// opening's order and timing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "WindowTestScene.h"
+#include "core/Timer/DateTime.h"
+#include "screens/Shop/CheastCard.h"
+#include "screens/Shop/OpenCheastWindow.h"
+#include "screens/Shop/ShopScreensPrefab.h"
+#include "screens/Shop/ShopWindow.h"
+
+namespace {
+
+class ShopWidgetsTest : public windows_test::WindowsTest {
+protected:
+    void SetUp() override {
+        WindowsTest::SetUp();
+        shop = ShopScreensPrefab::BuildShopWindow(Root())->GetComponent<ShopWindow>();
+    }
+    ShopPack* Card(ShopPackType type) const {
+        for (const auto& card : shop->packs)
+            if (card->type == type) return card.Get();
+        return nullptr;
+    }
+    static PackData Record(ShopPackType type, bool enable) {
+        PackData record;
+        record.type = type;
+        record.enable = enable;
+        return record;
+    }
+    ui::RectTransform* Section(ShopTabs tab) const {
+        for (const auto& [t, rect] : shop->m_Sections)
+            if (t == tab) return rect.Get();
+        return nullptr;
+    }
+    ShopWindow* shop = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ShopWidgetsTest, TheOffersShowTheEnabledPacksStackedAndTheSectionsBelowFollow) {
+    PackData delivery = Record(ShopPackType::Delivery1, true);
+    delivery.peeks_left = 0;
+    shop->SetPacks({Record(ShopPackType::x2Active, true), Record(ShopPackType::x2Passive, false), delivery, Record(ShopPackType::x2All, true)});
+    EXPECT_TRUE(Card(ShopPackType::x2Active)->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(Card(ShopPackType::x2Passive)->GetGameObject()->ActiveSelf());
+    // A delivery with no collection left is not offered.
+    EXPECT_FALSE(Card(ShopPackType::Delivery1)->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(Card(ShopPackType::x2All)->GetGameObject()->ActiveSelf());
+    auto* first = Card(ShopPackType::x2Active)->GetGameObject()->GetComponent<ui::RectTransform>();
+    auto* second = Card(ShopPackType::x2All)->GetGameObject()->GetComponent<ui::RectTransform>();
+    const float height = first->GetSizeDelta().y;
+    EXPECT_FLOAT_EQ(first->GetAnchoredPosition().y - second->GetAnchoredPosition().y, height + ShopWindow::kPackSpacing);
+    ui::RectTransform* offers = Section(ShopTabs::Offers);
+    ui::RectTransform* dollars = Section(ShopTabs::Dollars);
+    ASSERT_TRUE(offers && dollars);
+    EXPECT_FLOAT_EQ(offers->GetSizeDelta().y, 90 + 2 * height + ShopWindow::kPackSpacing + 10);
+    EXPECT_FLOAT_EQ(dollars->GetAnchoredPosition().y, offers->GetAnchoredPosition().y - offers->GetSizeDelta().y - ShopWindow::kSectionSpacing);
+
+    // Offline the store's sections go and their tabs are off; the boosters close up.
+    const float boostsOnline = Section(ShopTabs::Boosts)->GetAnchoredPosition().y;
+    shop->SetActiveOfferToInternet(false);
+    EXPECT_FALSE(offers->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(dollars->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(shop->scroll_module->pairs[0].btn->interactable);
+    EXPECT_FALSE(shop->scroll_module->pairs[1].btn->interactable);
+    EXPECT_TRUE(shop->scroll_module->pairs[2].btn->interactable);
+    EXPECT_FLOAT_EQ(Section(ShopTabs::Boosts)->GetAnchoredPosition().y, 0);
+    shop->SetActiveOfferToInternet(true);
+    EXPECT_TRUE(offers->GetGameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(Section(ShopTabs::Boosts)->GetAnchoredPosition().y, boostsOnline);
+}
+
+TEST_F(ShopWidgetsTest, ATabPutsItsSectionAtTheTopAndTabsOutsideThePairsAreSkipped) {
+    shop->SetPacks({Record(ShopPackType::x2Active, true)});
+    ShopScrollModule& scroll = *shop->scroll_module;
+    scroll.m_OffsetScroll = 5;
+    // The window is not shown: the page jumps.
+    scroll.SetTab(static_cast<int>(ShopTabs::Cheasts), 0.5f);
+    EXPECT_FLOAT_EQ(scroll.Content()->GetAnchoredPosition().y, -Section(ShopTabs::Cheasts)->GetAnchoredPosition().y - 5);
+    scroll.SetTab(99, 0.5f);
+    EXPECT_FLOAT_EQ(scroll.Content()->GetAnchoredPosition().y, -Section(ShopTabs::Cheasts)->GetAnchoredPosition().y - 5);
+    scroll.SetButtonInteractable({-1, 40, 2}, false);
+    EXPECT_FALSE(scroll.pairs[2].btn->interactable);
+
+    // The chests can be switched off with their tab.
+    shop->SetEnabledChest(false);
+    EXPECT_FALSE(shop->m_CheastPanel->ActiveSelf());
+    EXPECT_FALSE(shop->m_CheastButton->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(ShopWidgetsTest, AChestCardShowsTheViewsLeftOrTheWaitForTheNextOne) {
+    CheastCard& card = *shop->cheasts.front();
+    int pressed = 0;
+    card.SetAdsState([&] { ++pressed; }, {2, 3, -1, true});
+    EXPECT_TRUE(card.m_FreeButton->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(card.m_BayButton->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(card.m_Line->ActiveSelf());
+    EXPECT_EQ(card.m_LineTextCount->GetText(), "2/3");
+    card.m_FreeButton->onClick.Invoke();
+    EXPECT_EQ(pressed, 1);
+
+    card.SetBuyableState([&] { pressed += 10; }, {0, 0, 600, true});
+    EXPECT_TRUE(card.m_BayButton->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(card.m_FreeButton->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(card.m_Line->ActiveSelf());
+    EXPECT_TRUE(card.m_LineTextTime->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(card.m_LineTextCount->GetGameObject()->ActiveSelf());
+    const std::string tenMinutes = card.m_LineTextTime->GetText();
+    EXPECT_FALSE(tenMinutes.empty());
+    // The free button's old action is gone.
+    card.m_BayButton->onClick.Invoke();
+    EXPECT_EQ(pressed, 11);
+
+    card.SetBuyableState([] {}, {0, 0, 0, false});
+    EXPECT_FALSE(card.m_Line->ActiveSelf());
+    EXPECT_EQ(card.m_PriceButtonText->GetText(), std::to_string(card.Config().price));
+}
+
+TEST_F(ShopWidgetsTest, ABoughtDeliveryShowsWhatIsLeftAndWaitsForTomorrowOnceCollected) {
+    ShopPack& card = *Card(ShopPackType::Delivery1);
+    card.reward_amount = 200;
+    PackData record = Record(ShopPackType::Delivery1, true);
+    record.peek_state = true;
+    record.peeks_left = 30;
+    card.SetPackData(record);
+    EXPECT_TRUE(card.collect_state->ActiveSelf());
+    EXPECT_FALSE(card.buy_state->ActiveSelf());
+    EXPECT_EQ(card.left_amount_text->GetText(), "6000");
+    EXPECT_TRUE(card.peek_button->interactable);
+
+    record.peeks_left = 29;
+    record.last_pick_date = SerializedDateTime(DeviceClock::Now());
+    card.SetPackData(record);
+    EXPECT_EQ(card.left_amount_text->GetText(), "5800");
+    EXPECT_FALSE(card.peek_button->interactable);
+    // Collected yesterday at 23:59: it can be collected again.
+    record.last_pick_date = SerializedDateTime(DateOnly(DeviceClock::Now()) - std::chrono::minutes(1));
+    card.SetPackData(record);
+    EXPECT_TRUE(card.peek_button->interactable);
+}
+
+TEST(OpenCheastWindowTest, CardsComeOutRarestFirstOnTheirSchedule) {
+    const float open = OpenCheastWindow::kOpenDuration;
+    EXPECT_FLOAT_EQ(OpenCheastWindow::RevealTime(0, open), open + 0.6f);
+    EXPECT_FLOAT_EQ(OpenCheastWindow::RevealTime(1, open), open + 0.6f + std::pow(0.9f, 5.f) - 0.15f);
+    EXPECT_FLOAT_EQ(OpenCheastWindow::RevealTime(2, open), open + 0.6f + std::pow(0.9f, 5.f) + std::pow(0.9f, 6.f) - 0.3f);
+}
