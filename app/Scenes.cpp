@@ -4,6 +4,7 @@
 
 #include "core/SceneStart/GameScenes.h"
 #include "data/Localization/LocalizeMain.h"
+#include "scenes/Ads.h"
 #include "scenes/Content.h"
 #include "scenes/Continents.h"
 #include "scenes/Core.h"
@@ -32,6 +33,7 @@ void BuildStartScene(engine::Scene& scene) {
     scenes::ProductionStartScene(scene);
     scenes::WorldStartScene(scene);
     scenes::ServicesStartScene(scene);
+    scenes::AdsStartScene(scene);
 }
 
 // The game scene's objects, as the scene asset would hold them: one subsystem after another,
@@ -50,6 +52,7 @@ void BuildGameScene(engine::Scene& scene) {
     scenes::EquipmentGameScene(scene, parts);
     scenes::ContinentsGameScene(scene, parts);
     scenes::ServicesGameScene(scene, parts);
+    scenes::AdsGameScene(scene, parts);
 }
 }  // namespace
 
