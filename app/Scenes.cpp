@@ -4,6 +4,7 @@
 
 #include "core/SceneStart/GameScenes.h"
 #include "data/Localization/LocalizeMain.h"
+#include "scenes/Ads.h"
 #include "scenes/BattlePass.h"
 #include "scenes/Content.h"
 #include "scenes/Continents.h"
@@ -33,6 +34,7 @@ void BuildStartScene(engine::Scene& scene) {
     scenes::ProductionStartScene(scene);
     scenes::WorldStartScene(scene);
     scenes::ServicesStartScene(scene);
+    scenes::AdsStartScene(scene);
 }
 
 // The game scene's objects, as the scene asset would hold them: one subsystem after another,
@@ -51,6 +53,7 @@ void BuildGameScene(engine::Scene& scene) {
     scenes::EquipmentGameScene(scene, parts);
     scenes::ContinentsGameScene(scene, parts);
     scenes::ServicesGameScene(scene, parts);
+    scenes::AdsGameScene(scene, parts);
 }
 }  // namespace
 

@@ -28,6 +28,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
+#include "platform/services/Desktop/SandboxAdNetwork.h"
 #include "platform/services/Desktop/SandboxStore.h"
 #include "platform/services/LanguageInfo.h"
 #include "core/SceneStart/GameSceneStartManager.h"
@@ -319,6 +320,7 @@ int main(int argc, char** argv) {
             if (auto frontEnd = game::FrontEndLoader::Create(&why)) {
                 if (frontEnd->Open(540, 960)) {
                     if (options.store.empty()) services::SandboxStore::SetDefaultAnswer(services::SandboxStore::Answer::Ask);
+                    services::SandboxAdNetwork::SetPlayerWatches(true);
                     return RunWindow(options, *frontEnd);
                 }
                 std::fprintf(stderr, "mine: no window can be opened here; running headless\n");

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/SceneStart/PrivacyPopup.h"
-#include "core/SceneStart/Standins/StartSceneStandins.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "services/Settings/LinkSettings.h"
@@ -24,9 +23,7 @@ std::string PrivacyPolicyUrl() {
 }
 }  // namespace
 
-void CoreStartScene(engine::Scene& scene) {
-    // The start-up services not built yet, kept into the game scene.
-    Scenes::BuildStartSceneStandins(scene);
+void CoreStartScene(engine::Scene&) {
     // The privacy terms' popup is ready on the start screen; nothing asks the player yet.
     PrivacyPopup* privacy = PrivacyPopup::Create();
     privacy->m_TermsOfUseUrl = LinkSettings::Current().termsOfUse;

@@ -8,24 +8,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/services/Desktop/ScheduleFileNotifications.h"
 #include "platform/services/Desktop/XdgUrlOpener.h"
-#include "platform/services/Standins/RewardedAdsStandin.h"
 #include "scenes/GameSceneParts.h"
 
 namespace game::scenes {
 
 namespace {
-// Holds a platform service that runs on the frame loop for as long as the game scene lives.
-template <typename Interface, typename Service>
-class ServiceHolder final : public engine::Component {
-protected:
-    void Awake() override { m_Provided = Hollin::Beans::Provide<Interface>(&m_Service); }
-
-private:
-    Service m_Service;
-    engine::Subscription m_Provided;
-};
-using RewardedAdsHolder = ServiceHolder<services::IRewardedAds, services::RewardedAdsStandin>;
-
 // The desktop's notification schedule file and address opener, for the game scene.
 class PlayerServicesHolder final : public engine::Component {
 protected:
@@ -43,7 +30,6 @@ private:
 
 void DesktopServicesGameScene(engine::Scene&, GameSceneParts&) {
     using engine::GameObject;
-    GameObject::Create("RewardedAds")->AddComponent<RewardedAdsHolder>();
     GameObject::Create("PlayerServices")->AddComponent<PlayerServicesHolder>();
 }
 

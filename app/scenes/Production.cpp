@@ -17,7 +17,6 @@
 #include "production/ProductionScenePrefab.h"
 #include "production/ShaftHardPrice/ShaftHardPriceConfigParser.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
-#include "production/Standins/ProductionStandins.h"
 #include "production/Trade/TradeController.h"
 #include "production/Mines/MinesController.h"
 #include "scenes/GameSceneParts.h"

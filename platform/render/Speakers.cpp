@@ -1,5 +1,7 @@
 #include "platform/render/Speakers.h"
 
+#include "platform/ui/AudioListener.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -91,7 +93,7 @@ void Speakers::Update() {
             if (voice.chunk) voice.channel = Mix_PlayChannel(-1, voice.chunk, source->loop ? -1 : 0);
         }
         if (voice.channel >= 0 && Mix_GetChunk(voice.channel) == voice.chunk) {
-            const float level = source->mute ? 0.0f : std::clamp(source->volume, 0.0f, 1.0f);
+            const float level = source->mute ? 0.0f : std::clamp(source->volume, 0.0f, 1.0f) * ui::AudioListener::volume();
             Mix_Volume(voice.channel, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
         }
     }

@@ -24,6 +24,20 @@ public:
     virtual void SendOpenWindow(const std::string& window) {
         LogEvent("OpenWindow", {{"Window", window}}, AnalyticType::SecondAnalytics);
     }
+    // The revenue of one ad as the ad SDK reports it.
+    virtual void SendReportRevenue(const std::string& adFormat, const std::string& adPlacement, const std::string& adUnitIdentifier,
+                                   const std::string& countryCode, const std::string& networkName, double revenue,
+                                   const std::string& currency) {
+        LogEvent("ad_revenue",
+                 {{"ad_format", adFormat},
+                  {"placement", adPlacement},
+                  {"ad_unit", adUnitIdentifier},
+                  {"country", countryCode},
+                  {"network", networkName},
+                  {"value", revenue},
+                  {"currency", currency}},
+                 AnalyticType::SecondAnalytics);
+    }
 };
 
 inline std::string ToString(AnalyticType type) {

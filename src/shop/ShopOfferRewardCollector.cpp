@@ -2,11 +2,20 @@
 
 #include <exception>
 
+#include "core/Hollin/Beans.h"
+#include "shop/INoAdsPurchases.h"
+
 bool ShopOfferRewardCollector::Collect(const ShopOfferReward& reward) {
     const ShopPackType type = reward.ShopPackType();
     if (type == ShopPackType::NoAds || type == ShopPackType::NoAdsOld) {
-        Refuse(reward, "ShopOfferRewardCollector", "the no-ads pack " + ToString(type) + " has no no-ads system to go to");
-        return false;
+        auto* noAds = Hollin::Beans::Find<INoAdsPurchases>();
+        if (!noAds) {
+            Refuse(reward, "ShopOfferRewardCollector", "the no-ads pack " + ToString(type) + " has no no-ads system to go to");
+            return false;
+        }
+        if (type == ShopPackType::NoAds) noAds->SetWasBought();
+        else noAds->SetWasBoughtOldNoAds();
+        return true;
     }
     auto* shop = ShopController::Instance();
     if (!shop) {

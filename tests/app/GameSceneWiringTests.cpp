@@ -15,6 +15,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/TypeName.h"
 #include "platform/services/IRewardedAds.h"
+#include "platform/services/IAdsMediation.h"
+#include "ads/NoAds/NoAdsController.h"
+#include "ads/AdsBonus/AdsBonusController.h"
 #include "platform/services/IStorePurchases.h"
 #include "production/ProductionMaster.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
@@ -81,8 +84,6 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     }
     std::sort(standins.begin(), standins.end());
     const std::vector<std::string> expected = {
-        "IAdsBonusController <- IAdsBonusControllerStandin",
-        "IAdsBonusSpeedUp <- IAdsBonusSpeedUpStandin",
         "IBattlePassIconController <- IBattlePassIconControllerStandin",
         "IBattlePassNotificationsManager <- IBattlePassNotificationsManagerStandin",
         "IBattlePassOfferController <- IBattlePassOfferControllerStandin",
@@ -121,10 +122,14 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(ICardsCollection)), std::type_index(typeid(CardsController)));
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(ICardsWindow)), std::type_index(typeid(CardsWindow)));
 
-    // The platform's stand-ins that run on the frame loop are offered by objects of the game
-    // scene rather than registered as beans: they answer too.
-    for (std::type_index type : {std::type_index(typeid(services::IRewardedAds)), std::type_index(typeid(services::IStorePurchases))})
+    // The platform services that run on the frame loop are offered by objects of the scenes
+    // rather than registered as beans: they answer too.
+    for (std::type_index type : {std::type_index(typeid(services::IAdsMediation)), std::type_index(typeid(services::IStorePurchases))})
         EXPECT_NE(Hollin::Beans::AnsweredBy(type), std::type_index(typeid(void))) << engine::FullTypeName(type);
+    // Every rewarded video of the game goes through the no-ads router; the income bonus of
+    // videos is the advertising subsystem's own.
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(services::IRewardedAds)), std::type_index(typeid(NoAdsController)));
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IAdsBonusController)), std::type_index(typeid(AdsBonusController)));
 }
 
 }  // namespace

@@ -734,6 +734,8 @@ void AddEquipmentSprites(std::vector<Sprite>& s) {
     s.push_back({"equipment_card", 300, 300, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 296, 296, 22, Rgba{246, 236, 218}, 5); }});
     s.push_back({"equipment_tab_on", 260, 90, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 256, 86, 20, Rgba{240, 170, 70}, 4); }});
     s.push_back({"equipment_tab_off", 260, 90, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 256, 86, 20, Rgba{120, 150, 190}, 4); }});
+}
+
 // The shop: its panels and cards, the tab icons, the pack pictures, the gem piles of the
 // hard-currency packs and the four chests, closed, opening and open.
 void Gem(Canvas& c, float cx, float cy, float r, Rgba fill) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/CompositeFormat.h"
+#include "ads/NoAds/NoAdsController.h"
 #include "core/DebugExtension.h"
 #include "core/NumberCulture.h"
 #include "core/TextLocalizer.h"
@@ -128,8 +129,7 @@ void CollectMoneyWindow::LogRewardAds(const std::string& source) const {
                         {{"Source", source},
                          {"MineID", ToString(current.island) + "." + ToString(current.location)},
                          {"shaft_id", std::to_string(mines ? mines->MinesCount() : 0)},
-                         // The old no-ads purchase is not sold in this build.
-                         {"no_ads", false}},
+                         {"no_ads", NoAdsController::NoAdsFlag()}},
                         services::AnalyticType::ProductAnalytics);
 }
 

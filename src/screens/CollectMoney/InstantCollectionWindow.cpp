@@ -1,5 +1,6 @@
 #include "screens/CollectMoney/InstantCollectionWindow.h"
 
+#include "ads/NoAds/NoAdsController.h"
 #include "core/DebugExtension.h"
 #include "core/Hollin/Beans.h"
 #include "core/TextLib.h"
@@ -166,6 +167,6 @@ void InstantCollectionWindow::LogRewardAds(const std::string& source) const {
                         {{"Source", source},
                          {"MineID", ToString(current.island) + "." + ToString(current.location)},
                          {"shaft_id", std::to_string(mines ? mines->MinesCount() : 0)},
-                         {"no_ads", false}},
+                         {"no_ads", NoAdsController::NoAdsFlag()}},
                         services::AnalyticType::ProductAnalytics);
 }

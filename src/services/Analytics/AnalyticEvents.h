@@ -36,7 +36,7 @@ public:
     void LogRewardAds(const std::string& source, const std::string& mineId, int shafts, bool noAds);
     // To the second analytics service, then to attribution's ad-revenue report.
     void SendReportRevenue(const std::string& adFormat, const std::string& adPlacement, const std::string& adUnitIdentifier,
-                           const std::string& countryCode, const std::string& networkName, double revenue, const std::string& currency);
+                           const std::string& countryCode, const std::string& networkName, double revenue, const std::string& currency) override;
     void SendEventFirstLaunch(engine::WallTime time);
 
     AnalyticController* Controller() const { return m_AnalyticController; }

@@ -16,7 +16,7 @@
 #include "platform/ui/Text.h"
 #include "core/SceneStart/SceneLoader.h"
 #include "core/Hollin/ClassInfo.h"
-#include "core/SceneStart/Standins/StartSceneStandins.h"
+#include "AdsSdkProbe.h"
 #include "core/SceneStart/StartSceneStartManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -82,7 +82,7 @@ void PointAtRegion(StartManager::References& refs, RegionProbe* region) {
 // The start scene's stand-ins, as the composition root adds them.
 Scenes::SceneContent WithStandins() {
     Scenes::SceneContent content;
-    content.start.push_back(Scenes::BuildStartSceneStandins);
+    content.start.push_back(AdsSdkProbe::Build);
     return content;
 }
 
@@ -138,7 +138,7 @@ TEST_F(SceneStartTest, TheStartSceneRunsItsSevenStagesAndHandsOverToTheGameScene
               (std::vector<std::vector<std::string>>{{"HollinController"},
                                                      {"RegionProbe"},
                                                      {},
-                                                     {"DontDesctroyObject", "AdsControllerStandin"},
+                                                     {"DontDesctroyObject", "AdsSdkProbe"},
                                                      {},
                                                      {},
                                                      {"SceneLoader"}}));

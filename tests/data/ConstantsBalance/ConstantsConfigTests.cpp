@@ -31,7 +31,7 @@ TEST_F(ConstantsTest, ShippedTableHoldsEveryConstantWithItsDefault) {
     using Value = std::variant<bool, int, float, std::string>;
     const std::pair<const char*, Value> constants[] = {
         {"AvailableExtensionAdsBoost", false}, {"AvailableNoAdsOfferInShop", false}, {"CanShowSmartInappNoAdsOffer", false},
-        {"CooldownShowNoAdsOffer", 0}, {"IsOnNoAdsSystem", false}, {"BattlePassMinDaysRunSoonOver", 2},
+        {"CooldownShowNoAdsOffer", 0}, {"IsOnNoAdsSystem", true}, {"BattlePassMinDaysRunSoonOver", 2},
         {"DailyBonusMinShaftForEnable", 2}, {"EnableFortuneWheel", false}, {"FortuneWheelEnableTimePeriod", 0.0f},
         {"FortuneWheelDisableTimePeriod", 0.0f}, {"FortuneWheelLineOpen", 0}, {"EnableJackpot", false},
         {"JackpotMinShaftForEnable", 3}, {"JackpotWaitingTimeMinToStart", 300}, {"JackpotWaitingTimeMaxToStart", 600},

@@ -11,7 +11,7 @@
 #include "core/SceneStart/GameScenes.h"
 #include "core/SceneStart/LoadingPanelState.h"
 #include "core/SceneStart/LoadingPanelView.h"
-#include "core/SceneStart/Standins/StartSceneStandins.h"
+#include "AdsSdkProbe.h"
 #include "core/TextLib.h"
 #include "core/TextLocalizer.h"
 #include "data/Localization/LanguageInfo.h"
@@ -283,7 +283,7 @@ TEST_F(LocalizeMainTest, TheShippedTableHasAnEnglishTextForEveryKeyTheGameUses) 
 
 TEST_F(LocalizeMainTest, InstalledTheTableGivesTheCoreItsTextsAndTheLoadingPanelShowsAnEnglishTip) {
     LocalizeMain::Install();
-    Scenes::RegisterGameScenes({.start = {Scenes::BuildStartSceneStandins}, .game = {}});
+    Scenes::RegisterGameScenes({.start = {AdsSdkProbe::Build}, .game = {}});
     engine::SceneManager::LoadScene(Scenes::StartSceneName);
     for (int frame = 0; frame < 240 && !m_Log.Contains("Loading Game Scene"); ++frame) Frames(1);
     ASSERT_TRUE(m_Log.Contains("Loading Game Scene"));

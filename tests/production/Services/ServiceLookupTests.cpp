@@ -5,7 +5,6 @@
 #include "core/Hollin/ApplicationContext.h"
 #include "core/Hollin/Beans.h"
 #include "production/Managers/WorkCompleteProcessor.h"
-#include "production/Standins/ProductionStandins.h"
 #include "production/IResearchBoosts.h"
 #include "production/WorkerDataCalculator.h"
 #include "production/ProductionParamsUnit.h"

@@ -7,7 +7,7 @@
 #include "WindowTestScene.h"
 #include "core/TextLocalizer.h"
 #include "data/Localization/LocalizeMain.h"
-#include "platform/services/Standins/RewardedAdsStandin.h"
+#include "FakeRewardedAds.h"
 #include "production/Services/IAdsBonusSpeedUp.h"
 #include "platform/services/IAnalyticEvents.h"
 #include "production/Services/IResearchPassiveIncome.h"
@@ -113,7 +113,7 @@ protected:
     static std::string Short(long long amount) { return BigIntegerWrapper(amount).ToShortValue(); }
 
     FakeProductionMaster income;
-    services::RewardedAdsStandin ads;
+    testing_support::FakeRewardedAds ads;
     Research research;
     Boosts boosts;
     Analytics analytics;
@@ -192,7 +192,7 @@ TEST_F(CollectMoneyScreensTest, AWatchedVideoMultipliesTheOfferOnceByTwiceTheRes
 }
 
 TEST_F(CollectMoneyScreensTest, AFailedOrLateVideoChangesNothing) {
-    ads.SetOutcome(services::RewardedAdsStandin::Outcome::Failed);
+    ads.SetOutcome(testing_support::FakeRewardedAds::Outcome::Failed);
     Away(3600);
     const std::string before = Balance();
     Tap(window->ads_button.Get());
@@ -202,7 +202,7 @@ TEST_F(CollectMoneyScreensTest, AFailedOrLateVideoChangesNothing) {
 
     // A video still playing when the player collects: the shown amount is paid, and the
     // video's end adds nothing.
-    ads.SetOutcome(services::RewardedAdsStandin::Outcome::Rewarded);
+    ads.SetOutcome(testing_support::FakeRewardedAds::Outcome::Rewarded);
     ads.SetShowSeconds(30);
     ASSERT_TRUE(UiDriver::Click(window->ads_button.Get()));
     Tap(window->collect_button.Get());
@@ -298,7 +298,7 @@ TEST_F(InstantCollectionTest, CollectAllPaysEveryLocationToItsOwnIslandAndResets
 
     // A failed video collects nothing.
     m_Clock->Advance(50);
-    ads.SetOutcome(services::RewardedAdsStandin::Outcome::Failed);
+    ads.SetOutcome(testing_support::FakeRewardedAds::Outcome::Failed);
     const std::string now = Balance(Island::Island1);
     Tap(instant->collect_all.Get());
     EXPECT_EQ(Balance(Island::Island1), now);
@@ -312,7 +312,7 @@ TEST_F(InstantCollectionTest, SpeedUpAllExtendsEveryBoostAfterAVideo) {
     EXPECT_EQ(boosts.speedUps, 1);
     EXPECT_EQ(instant->Rows()[1]->boost_lbl->GetText(), "4h");
     EXPECT_EQ(analytics.events, (std::vector<std::string>{"VideoAds InstantCollectionWindow:SpeedUpAllButton"}));
-    ads.SetOutcome(services::RewardedAdsStandin::Outcome::Failed);
+    ads.SetOutcome(testing_support::FakeRewardedAds::Outcome::Failed);
     Tap(instant->speedup_all.Get());
     EXPECT_EQ(boosts.speedUps, 1);
 }

@@ -210,10 +210,10 @@ TEST_F(BlockersTest, ASkipThatCoversTheRestRemovesTheBarrierAtOnce) {
 TEST_F(BlockersTest, AFailedOrMissingAdvertisementChangesNothing) {
     StartWithShafts(5);
     ASSERT_TRUE(TapBuy());
-    ads.SetOutcome(services::RewardedAdsStandin::Outcome::Failed);
+    ads.SetOutcome(testing_support::FakeRewardedAds::Outcome::Failed);
     ASSERT_TRUE(TapSkip());
     Seconds(31, 0.5);
-    ads.SetOutcome(services::RewardedAdsStandin::Outcome::Rewarded);
+    ads.SetOutcome(testing_support::FakeRewardedAds::Outcome::Rewarded);
     ads.SetFill(false);
     ASSERT_TRUE(TapSkip());
     Frames(2);

@@ -1,7 +1,7 @@
 #pragma once
 // A game scene's worth of rock barriers: the real mines of a location with five shafts per
 // barrier, the real wallets, the barrier controller with its panels in the shaft column, a
-// camera over the panel, and the rewarded-advertisement stand-in.
+// camera over the panel, and the rewarded-advertisement double.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +10,7 @@
 #include "UiDriver.h"
 #include "core/TextLocalizer.h"
 #include "WorldTestSupport.h"
-#include "platform/services/Standins/RewardedAdsStandin.h"
+#include "FakeRewardedAds.h"
 #include "platform/ui/Camera.h"
 #include "world/Blockers/BlockController.h"
 #include "world/Blockers/BlockerPrefab.h"
@@ -201,7 +201,7 @@ protected:
     shaft_tests::FakeSuperManagers superManagers;
     shaft_tests::FakeBalance balance;
     mines_tests::FakeViewCollector views;
-    services::RewardedAdsStandin ads;
+    testing_support::FakeRewardedAds ads;
     ui::Camera* camera = nullptr;
     GameObject* m_Currencies = nullptr;
     SoftCurrencyController* soft = nullptr;

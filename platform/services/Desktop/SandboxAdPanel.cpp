@@ -1,0 +1,87 @@
+#include "platform/services/Desktop/SandboxAdPanel.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace services {
+
+namespace {
+
+ui::RectTransform* Rect(const char* name, engine::GameObject* parent, ui::Vector2 size, ui::Vector2 pos) {
+    auto* rect = engine::GameObject::Create(name, parent)->AddComponent<ui::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(pos);
+    return rect;
+}
+
+ui::Image* Box(const char* name, engine::GameObject* parent, ui::Vector2 size, ui::Vector2 pos, engine::Color color, const char* sprite = "") {
+    auto* image = Rect(name, parent, size, pos)->GetGameObject()->AddComponent<ui::Image>();
+    image->color = color;
+    image->sprite = sprite;
+    return image;
+}
+
+ui::Text* Label(const char* name, engine::GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, engine::Color color) {
+    auto* label = Rect(name, parent, size, pos)->GetGameObject()->AddComponent<ui::Text>();
+    label->fontSize = fontSize;
+    label->alignment = ui::TextAlignment::Center;
+    label->raycastTarget = false;
+    label->color = color;
+    return label;
+}
+
+}  // namespace
+
+SandboxAdPanel* SandboxAdPanel::Create(SandboxAdNetwork* network, engine::GameObject* parent) {
+    auto* root = engine::GameObject::Create("SandboxAdPanel", parent);
+    auto* canvas = root->AddComponent<ui::Canvas>();
+    canvas->sortingOrder = 2100;  // over every window of the game and the store's sheet
+    canvas->FitToScreen();
+    auto* panel = root->AddComponent<SandboxAdPanel>();
+    panel->m_Network = network;
+    panel->m_Panel = engine::GameObject::Create("Content", root);
+    panel->m_Panel->AddComponent<ui::RectTransform>()->SetSizeDelta({1080, 1920});
+    // The backdrop takes every tap, so the game under the video cannot be reached.
+    Box("Backdrop", panel->m_Panel, {1080, 1920}, {}, {0.04f, 0.05f, 0.09f, 1});
+    auto* screen = Box("Screen", panel->m_Panel, {960, 640}, {0, 120}, {0.16f, 0.28f, 0.46f, 1});
+    Box("Stripe", screen->GetGameObject(), {960, 120}, {0, -260}, {0.1f, 0.18f, 0.32f, 1});
+    panel->m_Title = Label("Title", screen->GetGameObject(), {900, 90}, {0, 220}, 56, {1, 1, 1, 1});
+    panel->m_Title->SetText("Sandbox ad network");
+    panel->m_Placement = Label("Placement", screen->GetGameObject(), {900, 70}, {0, 120}, 38, {0.8f, 0.87f, 1, 1});
+    panel->m_Countdown = Label("Countdown", screen->GetGameObject(), {900, 160}, {0, -40}, 96, {1, 0.86f, 0.3f, 1});
+    auto* closeImage = Box("CloseButton", panel->m_Panel, {380, 130}, {0, -460}, {1, 1, 1, 1}, "button_grey");
+    panel->m_Close = closeImage->GetGameObject()->AddComponent<ui::Button>();
+    panel->m_Close->targetGraphic = closeImage;
+    Label("Text", closeImage->GetGameObject(), {360, 120}, {}, 48, {1, 1, 1, 1})->SetText("Close");
+    panel->m_Close->onClick.AddListener([panel] {
+        if (panel->m_Network) panel->m_Network->Close();
+        panel->m_Panel->SetActive(false);
+    });
+    panel->m_Panel->SetActive(false);
+    return panel;
+}
+
+bool SandboxAdPanel::IsShown() const { return m_Panel && m_Panel->ActiveInHierarchy(); }
+
+void SandboxAdPanel::LateUpdate() {
+    if (!m_Network) return;
+    const auto& current = m_Network->Current();
+    const bool shown = current && current->unit != AdUnit::Banner;
+    if (shown) {
+        const bool rewarded = current->unit == AdUnit::Rewarded;
+        m_Placement->SetText(rewarded ? "Rewarded video: " + current->placement : "Advertisement");
+        const int left = static_cast<int>(std::ceil(m_Network->SecondsLeft()));
+        if (!current->finished) m_Countdown->SetText(rewarded ? "Reward in " + std::to_string(left) + " s" : std::to_string(left) + " s");
+        else m_Countdown->SetText(rewarded ? "Reward earned!" : "Thanks for watching");
+    }
+    if (shown != m_Panel->ActiveInHierarchy()) m_Panel->SetActive(shown);
+}
+
+}  // namespace services
