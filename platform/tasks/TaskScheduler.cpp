@@ -20,6 +20,8 @@ TaskScheduler::TaskScheduler() {
     engine.OnReset().SubscribeForever([this] { Reset(); });
 }
 
+TaskScheduler::~TaskScheduler() { Reset(); }
+
 std::shared_ptr<detail::State<void>> TaskScheduler::AddDelay(double seconds, bool realtime, CancellationToken token) {
     auto state = std::make_shared<detail::State<void>>();
     const double now = realtime ? engine::Time::UnscaledTime() : engine::Time::GetTime();

@@ -43,6 +43,9 @@ public:
 
 private:
     TaskScheduler();
+    // At exit the coroutines still waiting are destroyed as on a reset: each waits on a task
+    // that holds it, and nothing else would ever let the pair go.
+    ~TaskScheduler();
     void Reset();
 
     struct DelayEntry {

@@ -39,11 +39,6 @@ int Fail(const std::string& why) {
 
 }  // namespace
 
-// Buying shafts and managers within one session leaves MineLine objects unreleased at exit
-// (a cycle of the production code, reported separately); this helper only prepares a data
-// folder, so the leak check of sanitizer builds is not its concern.
-extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
-
 int main(int argc, char** argv) {
     const bool slow = argc == 3 && std::string(argv[2]) == "--slow";
     if (argc != 2 && !slow) return Fail("usage: earning_mine <data folder> [--slow]");
