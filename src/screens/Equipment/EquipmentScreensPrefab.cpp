@@ -221,9 +221,10 @@ EquipmentSuperManagersView* EquipmentScreensPrefab::Build(GameObject* windowsRoo
     view->m_RemovingWindow = BuildRemovingWindow(windowsRoot);
     view->m_MakingWindow = BuildMakingWindow(windowsRoot);
     view->m_SuperManagerScreens = superManagerScreens;
-    // The way in sits at the foot of the collection window.
+    // The way in sits beside the collection window's count, above the cards, which fill the
+    // panel down to its foot.
     if (superManagerScreens && superManagerScreens->m_SuperManagersWindow)
         if (GameObject* panel = superManagerScreens->m_SuperManagersWindow->GetGameObject()->Find("Panel"))
-            view->m_OpenButton = TextButton("EquipmentButton", panel, "button_blue", {360, 100}, {0, -730}, "equipment/open", 36);
+            view->m_OpenButton = TextButton("EquipmentButton", panel, "button_blue", {250, 76}, {325, 632}, "equipment/open", 30);
     return view;
 }

@@ -288,7 +288,8 @@ GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
         w->m_StartsParent[i] = slot->GetGameObject();
         w->m_Starts[i] = Picture("Star", slot->GetGameObject(), "sm_star_on", {64, 64})->GetGameObject();
     }
-    w->m_InterestingFactText = Label("Fact", p, {400, 200}, {240, 460}, 28, {}, ui::TextAlignment::Left);
+    // The fact leaves the panel's top right corner to the equipment slot.
+    w->m_InterestingFactText = Label("Fact", p, {320, 200}, {150, 460}, 28, {}, ui::TextAlignment::Left);
     w->m_InterestingFactText->color = {0.3f, 0.24f, 0.22f, 1};
     // The level-up.
     auto* update = Picture("UpdateButton", p, "button_green", {380, 120}, {240, 290});
@@ -298,13 +299,13 @@ GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
     w->m_PriceButton = Label("Price", update->GetGameObject(), {160, 50}, {20, -22}, 36, {}, ui::TextAlignment::Left);
     w->m_ArrowlImage = Picture("Arrow", update->GetGameObject(), "sm_arrow_level", {44, 44}, {150, -22});
     // The equipment slot (shown once equipment can be worn).
-    GameObject* slot = Node("EquipmentSlot", p, {120, 120}, {420, 380});
+    GameObject* slot = Node("EquipmentSlot", p, {110, 110}, {390, 460});
     w->m_EquipmentSlot = slot;
-    w->m_EmptyBack = Picture("EmptyBack", slot, "sm_equipment_slot", {120, 120});
+    w->m_EmptyBack = Picture("EmptyBack", slot, "sm_equipment_slot", {110, 110});
     w->m_EquipmentButton = ButtonOn(w->m_EmptyBack.Get());
-    w->m_PlusIcon = Picture("Plus", slot, "sm_plus", {60, 60})->GetGameObject();
-    w->m_ItemBack = Picture("ItemBack", slot, "", {110, 110});
-    w->m_ItemIcon = Picture("ItemIcon", w->m_ItemBack->GetGameObject(), "", {90, 90});
+    w->m_PlusIcon = Picture("Plus", slot, "sm_plus", {56, 56})->GetGameObject();
+    w->m_ItemBack = Picture("ItemBack", slot, "", {100, 100});
+    w->m_ItemIcon = Picture("ItemIcon", w->m_ItemBack->GetGameObject(), "", {82, 82});
     slot->SetActive(false);
     // The rank.
     w->m_RankPanel = Picture("RankPanel", p, "sm_tint_panel", {900, 200}, {0, 30});

@@ -3,6 +3,7 @@
 #include "core/TextLocalizer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/Common/ScreenBuilder.h"
 #include "screens/Tutorial/ActiveTutorPanel.h"
@@ -97,6 +98,7 @@ GameObject* TutorialScreensPrefab::Build() {
     guard->color = {0, 0, 0, 0};
     auto* pool = FullScreen("TutorialArrowClickPool", layer)->AddComponent<Tutorial::TutorialArrowClickPool>();
     guard->m_Pool = pool;
+    guard->m_Look = layer->AddComponent<ui::CanvasGroup>();
     pool->m_Template = [](GameObject* parent) { return BuildArrow(parent); };
     auto* placement = layer->AddComponent<Tutorial::TutorialHintPlacement>();
     placement->m_Hint = plate->GetGameObject()->GetComponent<ui::RectTransform>();

@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/BoxCollider2D.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RenderQueue.h"
@@ -18,6 +19,18 @@ bool IsUnder(const engine::GameObject* object, const engine::GameObject* root) {
     for (; object; object = object->GetParent())
         if (object == root) return true;
     return false;
+}
+
+// The sorting order of the screen-space canvas `object` is drawn on; none for the scene's own
+// objects and world-space canvases, which every screen canvas covers.
+std::optional<int> ScreenOrder(const engine::GameObject* object) {
+    for (; object; object = object->GetParent())
+        if (auto* canvas = object->GetComponent<ui::Canvas>()) {
+            ui::Canvas* root = canvas->GetRootCanvas();
+            if (!root || !root->IsScreenSpace()) return std::nullopt;
+            return root->sortingOrder;
+        }
+    return std::nullopt;
 }
 }  // namespace
 
@@ -57,8 +70,14 @@ bool TutorialTapGuard::IsRaycastLocationValid(ui::Vector2 world) const {
 }
 
 void TutorialTapGuard::LateUpdate() {
+    PlaceHole();
+    if (ui::CanvasGroup* look = m_Look.Get()) look->alpha = m_TargetCovered ? 0.f : 1.f;
+}
+
+void TutorialTapGuard::PlaceHole() {
     m_Hole.reset();
     m_HoleTarget = {};
+    m_TargetCovered = false;
     engine::GameObject* target = PointedAt();
     if (!target || target->IsDestroyed() || !target->ActiveInHierarchy()) return;
     const std::optional<ui::Rect> rect = ScreenRect(target);
@@ -67,7 +86,16 @@ void TutorialTapGuard::LateUpdate() {
     if (center.x < 0 || center.y < 0 || center.x > ui::Screen::Width() || center.y > ui::Screen::Height()) return;
     // With the hole gone, what a tap on the target's centre would reach now.
     const ui::RaycastResult hit = ui::EventSystem::Current().Raycast(center);
-    if (!IsUnder(hit.gameObject.Get(), target)) return;
+    if (!IsUnder(hit.gameObject.Get(), target)) {
+        // Covered means drawn over by a screen in front (a window over the mine), not a tap
+        // area of the scene beside the target; the tutorial's own click blocker does not count.
+        const engine::GameObject* layer = m_Look ? m_Look->GetGameObject() : nullptr;
+        const engine::GameObject* over = hit.gameObject.Get();
+        const std::optional<int> overOrder = over ? ScreenOrder(over) : std::nullopt;
+        const std::optional<int> targetOrder = ScreenOrder(target);
+        m_TargetCovered = overOrder && !IsUnder(over, layer) && (!targetOrder || *overOrder > *targetOrder);
+        return;
+    }
     m_Hole = rect;
     m_HoleTarget = engine::Ref<engine::GameObject>(target);
 }

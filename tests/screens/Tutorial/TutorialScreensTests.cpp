@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/Common/ScreenBuilder.h"
 #include "screens/Tutorial/LockBadge.h"
+#include "screens/Tutorial/TutorClickBlockerPanel.h"
 #include "screens/Tutorial/TutorialArrowClick.h"
 #include "screens/Tutorial/TutorialArrowClickPool.h"
 #include "screens/Tutorial/TutorialHintPlacement.h"
@@ -114,11 +115,25 @@ TEST_F(TutorialLayerTest, WhileTheFingerPointsOnlyItsTargetTakesTaps) {
     ui::Button* close = Button("Close", {0, -300}, m_Cover);
     Frames(1);
     EXPECT_FALSE(guard->IsGuarding());
+    // ... and the finger and the help line do not point through the window.
+    EXPECT_TRUE(guard->IsTargetCovered());
+    EXPECT_FLOAT_EQ(guard->m_Look->alpha, 0);
     EXPECT_TRUE(UiDriver::Click(close));
     engine::Object::DestroyImmediate(m_Cover);
     m_Cover = nullptr;
     Frames(1);
     EXPECT_TRUE(guard->IsGuarding());
+    EXPECT_FALSE(guard->IsTargetCovered());
+    EXPECT_FLOAT_EQ(guard->m_Look->alpha, 1);
+    // The tutorial's own click blocker over the screen does not hide its finger.
+    auto* blocker = m_Layer->GetComponentInChildren<Core::Tutorial::TutorialPanel::TutorClickBlockerPanel>(true);
+    ASSERT_NE(blocker, nullptr);
+    blocker->Show();
+    Frames(1);
+    EXPECT_FALSE(guard->IsTargetCovered());
+    EXPECT_FLOAT_EQ(guard->m_Look->alpha, 1);
+    blocker->Hide();
+    Frames(1);
 
     // A target moved off the screen lets taps through, so the player can scroll to it.
     target->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, 3000});
