@@ -12,9 +12,10 @@ struct LogState {
     bool consoleErrors = true;
     bool consoleInfo = false;
 };
+// Never destroyed: objects torn down at exit (a scene the program never reset) may still log.
 LogState& State() {
-    static LogState state;
-    return state;
+    static LogState* state = new LogState;
+    return *state;
 }
 }  // namespace
 
