@@ -124,17 +124,19 @@ BuyMineBlock* MinesPrefab::BuildBuyBlock(GameObject* parent) {
         object->AddComponent<ui::Image>()->sprite = look;
         auto* button = object->AddComponent<BuyMineButton>();
         button->button = object->AddComponent<ui::Button>();
-        button->price_text = TextIn(Rect(object, "price", {18, 0}, {140, 60}), 30);
-        button->price_text->bold = true;
-        button->currency_icon = Rect(object, "icon", {-66, 0}, {44, 44})->AddComponent<ui::Image>();
-        button->currency_icon->sprite = icon;
-        button->currency_icon->raycastTarget = false;
+        // The shade of a price the wallet cannot pay dims the button under its price and
+        // icon, which stay readable.
         GameObject* cover = Rect(object, "cover", {0, 0}, {190, 70});
         auto* shade = cover->AddComponent<ui::Image>();
         shade->sprite = look;
         shade->color = {0.15f, 0.15f, 0.15f, 0.55f};
         shade->raycastTarget = false;
         button->not_enough_cover = cover;
+        button->price_text = TextIn(Rect(object, "price", {18, 0}, {140, 60}), 30);
+        button->price_text->bold = true;
+        button->currency_icon = Rect(object, "icon", {-66, 0}, {44, 44})->AddComponent<ui::Image>();
+        button->currency_icon->sprite = icon;
+        button->currency_icon->raycastTarget = false;
         return button;
     };
     block->soft_button = makeButton("soft_button", -0.2f, "button_green", "soft_currency");
