@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "screens/Common/ScreenBuilder.h"
 #include "screens/Equipment/EquipmentSuperManagersView.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
 #include "ui/Windows/Animators/ExecPopup.h"
@@ -18,19 +19,11 @@ using engine::GameObject;
 const ui::Color kDark{0.25f, 0.19f, 0.17f, 1};
 const ui::Color kHeader{0.86f, 0.62f, 0.27f, 1};
 
-GameObject* Node(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos = {}) {
-    auto* go = GameObject::Create(name, parent);
-    auto* rect = go->AddComponent<ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(pos);
-    return go;
-}
+using ScreenBuilder::Node;
 
+// Pictures here let taps through unless they are made buttons.
 ui::Image* Picture(const char* name, GameObject* parent, const std::string& sprite, ui::Vector2 size, ui::Vector2 pos = {}, bool raycast = false) {
-    auto* image = Node(name, parent, size, pos)->AddComponent<ui::Image>();
-    image->sprite = sprite;
-    image->raycastTarget = raycast;
-    return image;
+    return ScreenBuilder::Picture(name, parent, sprite, size, pos, raycast);
 }
 
 ui::Text* Label(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {},
