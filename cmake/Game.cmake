@@ -61,6 +61,15 @@ function(game_test name)
   if(NOT "platform_render" IN_LIST A_DEPS)
     game_use_pch(${name} test)
   endif()
+  # Test files of one program share their fixtures' headers: compiled in batches they parse
+  # them once a batch. A program holds all its objects anyway, so batching changes nothing it
+  # links or registers.
+  if(GAME_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_BATCH})
+    # A fixture in a file's anonymous namespace is sound there; in a batch GCC takes the file
+    # for a header and warns.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   target_link_libraries(${name} PRIVATE test_support ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE GAME_ASSETS_DIR="${GAME_ASSETS_DIR}")
   add_test(NAME ${name} COMMAND ${name})

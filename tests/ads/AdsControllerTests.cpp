@@ -4,7 +4,8 @@
 #include "AdsTestSupport.h"
 
 namespace ads_tests {
-namespace {
+
+namespace ads_controller_tests_file {
 
 using Outcome = services::SandboxAdNetwork::Outcome;
 

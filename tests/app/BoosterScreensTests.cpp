@@ -12,10 +12,10 @@
 #include "ui/Hud/BottonPanelModul.h"
 #include "ui/Windows/WindowController.h"
 
+namespace booster_screens_tests_file {
+
 using game_screen_test::GameScreenTest;
 using testing_support::UiDriver;
-
-namespace {
 
 class BoosterScreensTest : public GameScreenTest {
 protected:

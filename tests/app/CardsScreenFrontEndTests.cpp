@@ -9,13 +9,11 @@
 #include "progression/Cards/CardsController.h"
 #include "screens/Cards/CardsWindow.h"
 
+namespace cards_screen_front_end_tests_file {
+
 using game_screen_test::FrontEndTest;
 
-namespace {
-
 class CardsScreenFrontEndTest : public FrontEndTest {};
-
-}  // namespace
 
 TEST_F(CardsScreenFrontEndTest, TheHudButtonOpensTheCardsOfTheShafts) {
     ASSERT_TRUE(ReachGame());
@@ -40,3 +38,5 @@ TEST_F(CardsScreenFrontEndTest, TheHudButtonOpensTheCardsOfTheShafts) {
     ASSERT_TRUE(m_FrontEnd.SaveScreenshot(shot.string()));
     if (const char* keep = std::getenv("CARDS_WINDOW_SHOT")) std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
 }
+
+}  // namespace

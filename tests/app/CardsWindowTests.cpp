@@ -10,10 +10,10 @@
 #include "screens/Upgrade/UpgradeProductionWindow.h"
 #include "ui/Camera/Arrows.h"
 
+namespace cards_window_tests_file {
+
 using game_screen_test::GameScreenTest;
 using testing_support::UiDriver;
-
-namespace {
 
 MinesController& Mines() { return *MinesController::Instance(); }
 CardsController& Cards() { return *CardsController::Instance(); }

@@ -6,7 +6,7 @@
 
 #include "CommandLine.h"
 
-namespace {
+namespace command_line_tests_file {
 
 struct Outcome {
     std::optional<int> exitCode;
@@ -24,8 +24,6 @@ Outcome Parse(std::vector<std::string> args) {
     outcome.err = err.str();
     return outcome;
 }
-
-}  // namespace
 
 TEST(CommandLineTest, NumbersThatMakeNoSenseAreRefusedWithOneLineNamingTheOption) {
     struct Case {
@@ -101,3 +99,5 @@ TEST(CommandLineTest, TheStoreAnswersAsTold) {
     }
     EXPECT_NE(Parse({"--store", "maybe"}).err.find("grant, fail or cancel"), std::string::npos);
 }
+
+}  // namespace

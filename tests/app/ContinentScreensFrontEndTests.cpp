@@ -8,9 +8,9 @@
 #include "continents/ContinentTasksDataController.h"
 #include "screens/Continents/ContinentTasksViewController.h"
 
-using game_screen_test::FrontEndTest;
+namespace continent_screens_front_end_tests_file {
 
-namespace {
+using game_screen_test::FrontEndTest;
 
 class ContinentScreensFrontEndTest : public FrontEndTest {
 protected:

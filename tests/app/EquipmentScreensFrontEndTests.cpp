@@ -12,17 +12,15 @@
 #include "screens/SuperManagers/SuperManagerScreensController.h"
 #include "supermanagers/SuperManagersController.h"
 
-using game_screen_test::FrontEndTest;
+namespace equipment_screens_front_end_tests_file {
 
-namespace {
+using game_screen_test::FrontEndTest;
 
 class EquipmentScreenFrontEndTest : public FrontEndTest {
 protected:
     void Shot(const char* name) { FrontEndTest::Shot(name, "EQUIPMENT_SHOTS"); }
     static bool Up(const engine::Component* c) { return c && c->GetGameObject()->ActiveInHierarchy(); }
 };
-
-}  // namespace
 
 TEST_F(EquipmentScreenFrontEndTest, AHelmetIsCraftedAndPutOnAManagerFromItsUpgradeWindow) {
     ASSERT_TRUE(ReachGame());
@@ -85,3 +83,5 @@ TEST_F(EquipmentScreenFrontEndTest, AHelmetIsCraftedAndPutOnAManagerFromItsUpgra
     EXPECT_EQ(upgrade.m_ItemIcon->sprite, "item_helmet_icon");
     Shot("equipment-worn.png");
 }
+
+}  // namespace

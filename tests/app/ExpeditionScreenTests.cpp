@@ -12,10 +12,10 @@
 #include "ui/Windows/WindowController.h"
 #include "world/Currency/HardCurrencyController.h"
 
+namespace expedition_screen_tests_file {
+
 using game_screen_test::GameScreenTest;
 using testing_support::UiDriver;
-
-namespace {
 
 ExpeditionController& Expeditions() { return *ExpeditionController::Instance(); }
 

@@ -16,10 +16,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+namespace force_update_start_tests_file {
+
 using Content::Settings::ServerSettings;
 using ForceUpdate::ForceUpdateController;
-
-namespace {
 
 // The whole start as `mine --server` runs it, against the local backend.
 class ForceUpdateStartTest : public testing_support::BackendTest {
@@ -49,8 +49,6 @@ protected:
 
     std::string m_Version = engine::Application::Version();
 };
-
-}  // namespace
 
 TEST_F(ForceUpdateStartTest, ARequiredBuildAboveOursStopsTheStartBehindTheUpdateWindow) {
     Require(engine::Application::Version(), 2);  // the shipped build number is 1
@@ -129,3 +127,5 @@ TEST_F(ForceUpdateStartTest, ALiveOpsFailureEndsTheWaitAtOnceAndAHostileReplyIsN
         EXPECT_LT(std::filesystem::file_size(m_DataDir / "prefs.json"), 64u << 10);
     }
 }
+
+}  // namespace

@@ -33,7 +33,7 @@
 #include "supermanagers/SuperManagersController.h"
 #include "world/Locations/LocationsController.h"
 
-namespace {
+namespace game_scene_wiring_tests_file {
 
 class GameSceneWiringTest : public testing_support::EngineTest {
 protected:

@@ -25,10 +25,10 @@
 #include "ui/Windows/WindowController.h"
 #include "ui/Camera/Arrows.h"
 
+namespace game_screen_front_end_tests_file {
+
 using game_screen_test::FrontEndTest;
 using T = IndicatorType;
-
-namespace {
 
 class GameScreenFrontEndTest : public FrontEndTest {
 protected:
@@ -65,8 +65,6 @@ TEST_F(GameScreenFrontEndTest, TheExpeditionButtonOpensTheOffersAndAStartedOneCo
     EXPECT_TRUE(m_FrontEnd.SaveScreenshot(shot));
     std::printf("expedition screenshot: %s\n", shot.c_str());
 }
-
-}  // namespace
 
 TEST_F(GameScreenFrontEndTest, APlayerOpensAShaftSetsItToWorkEarnsAndScrollsTheMine) {
     ASSERT_TRUE(ReachGame());
@@ -248,3 +246,5 @@ TEST_F(GameScreenFrontEndTest, TheMineButtonOpensTheReviewOfThePlacedManagers) {
     ASSERT_TRUE(m_FrontEnd.SaveScreenshot(shot.string()));
     if (const char* path = std::getenv("REVIEW_SHOT")) std::filesystem::copy_file(shot, path, std::filesystem::copy_options::overwrite_existing);
 }
+
+}  // namespace

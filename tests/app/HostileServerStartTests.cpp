@@ -17,10 +17,11 @@
 #include "platform/engine/Scene.h"
 
 namespace fs = std::filesystem;
+
+namespace hostile_server_start_tests_file {
+
 using backend::Backend;
 using Content::Settings::ServerSettings;
-
-namespace {
 
 class HostileServerStartTest : public testing_support::BackendTest {
 protected:
@@ -40,8 +41,6 @@ protected:
 };
 
 std::string Nested(std::size_t depth) { return R"({"status": "200", "error": "", "data": )" + std::string(depth, '[') + std::string(depth, ']') + "}"; }
-
-}  // namespace
 
 TEST_F(HostileServerStartTest, EveryEndpointFaultStillReachesTheGameWithinAMinuteAndTheLogNamesTheCause) {
     const struct {
@@ -118,3 +117,5 @@ TEST_F(HostileServerStartTest, PreferencesOverTheLimitAreKeptAsideAndTheBundleCa
     EXPECT_EQ(Common::AssetBundles::DownloadCache::Versions("common/localization"), cached);
     EXPECT_EQ(m_Backend.Hits(Backend::Bundle), downloads) << "the cached bundles served the start";
 }
+
+}  // namespace

@@ -10,14 +10,12 @@
 #include "production/Mines/MinesController.h"
 #include "screens/Managers/ManagersWindow.h"
 
+namespace managers_screen_front_end_tests_file {
+
 using game_screen_test::FrontEndTest;
 using Windows::Managers::ManagersWindow;
 
-namespace {
-
 class ManagersScreenFrontEndTest : public FrontEndTest {};
-
-}  // namespace
 
 TEST_F(ManagersScreenFrontEndTest, ATapOnTheSeatOpensTheWindowAndItsHireButtonHires) {
     ASSERT_TRUE(ReachGame());
@@ -50,3 +48,5 @@ TEST_F(ManagersScreenFrontEndTest, ATapOnTheSeatOpensTheWindowAndItsHireButtonHi
     ASSERT_TRUE(m_FrontEnd.SaveScreenshot(shot.string()));
     if (const char* keep = std::getenv("MANAGERS_WINDOW_SHOT")) std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
 }
+
+}  // namespace

@@ -15,14 +15,14 @@
 #include "screens/Managers/ManagersWindow.h"
 #include "ui/Hud/SCPopup.h"
 
+namespace managers_screen_tests_file {
+
 using game_screen_test::GameScreenTest;
 using testing_support::UiDriver;
 using Windows::Managers::BannerBase;
 using Windows::Managers::ManagerInfoBlock;
 using Windows::Managers::ManagersWindow;
 using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 MinesController& Mines() { return *MinesController::Instance(); }
 ManagerController& Managers() { return *ManagerController::Instance(); }
@@ -67,8 +67,6 @@ protected:
         return TextLocalizer::Localize(BannerBase::m_RarityLocalizations[static_cast<std::size_t>(rarity)]);
     }
 };
-
-}  // namespace
 
 TEST_F(ManagersScreenTest, HirePlaceSwapAndBoostAShaftsManagerFromTheWindow) {
     ASSERT_TRUE(ReachGame());
@@ -273,3 +271,5 @@ TEST_F(ManagersScreenTest, ANewGamePlayedByTapsEarnsOnItsOwnOnceEveryLineHasAMan
     Seconds(60);
     EXPECT_GT(Balance(), later);
 }
+
+}  // namespace

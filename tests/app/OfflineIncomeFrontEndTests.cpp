@@ -13,10 +13,10 @@
 #include "screens/CollectMoney/InstantCollectionWindow.h"
 #include "world/Locations/LocationsController.h"
 
+namespace offline_income_front_end_tests_file {
+
 using game_screen_test::FrontEndTest;
 using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 class FiveASecond final : public ILocationIncomeForTime {
 public:

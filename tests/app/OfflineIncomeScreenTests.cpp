@@ -12,11 +12,11 @@
 #include "screens/CollectMoney/CollectMoneyWindow.h"
 #include "world/Locations/LocationsController.h"
 
+namespace offline_income_screen_tests_file {
+
 using game_screen_test::GameScreenTest;
 using testing_support::UiDriver;
 using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 // A mine that earns ten a second wherever it is, staffed or not.
 class TenASecond final : public ILocationIncomeForTime {

@@ -20,11 +20,11 @@
 #include "world/Currency/HardCurrencyController.h"
 #include "world/Prestige/PrestigeController.h"
 
+namespace prestige_tests_file {
+
 using game_screen_test::GameScreenTest;
 using testing_support::UiDriver;
 using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 constexpr LocationKey kFirst{Island::Island1, Location::Location1};
 

@@ -23,11 +23,12 @@
 #include "world/Currency/SoftCurrencyData.h"
 
 namespace fs = std::filesystem;
+
+namespace reliability_tests_file {
+
 using Controllers::DataLoading::DataLoaderFromFile;
 using Controllers::DataLoading::SavePassWriter;
 using Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 constexpr int kKills = 50;
 // The first autosave comes a minute into a run and takes a while to flush: kills fall before,
@@ -180,8 +181,6 @@ std::uint64_t LastCompletedPass(const fs::path& log, std::vector<std::string>* p
 
 class ReliabilityTest : public testing_support::EngineTest {};
 
-}  // namespace
-
 TEST_F(ReliabilityTest, AnEarningMineKilledAtFiftyMomentsLosesNothingAndMixesNoPasses) {
     const fs::path data = m_DataDir / "game";
     const fs::path scratch = m_DataDir / "inspect";
@@ -228,3 +227,5 @@ TEST_F(ReliabilityTest, AnEarningMineKilledAtFiftyMomentsLosesNothingAndMixesNoP
     // inside one depends on how fast the disk flushes: none on a memory file system.)
     EXPECT_GE(passesSeen, 3);
 }
+
+}  // namespace

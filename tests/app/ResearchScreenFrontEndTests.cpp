@@ -15,10 +15,10 @@
 #include "ui/Hud/GUIController.h"
 #include "ui/Windows/WindowController.h"
 
+namespace research_screen_front_end_tests_file {
+
 using game_screen_test::FrontEndTest;
 using testing_support::UiDriver;
-
-namespace {
 
 class ResearchScreenFrontEndTest : public FrontEndTest {
 protected:
@@ -34,8 +34,6 @@ protected:
         return WindowController::Instance()->GetWindow<T>();
     }
 };
-
-}  // namespace
 
 TEST_F(ResearchScreenFrontEndTest, TheLabIsOpenedDraggedAndAResearchBoughtWithTheMouse) {
     ASSERT_TRUE(ReachGame());
@@ -103,3 +101,5 @@ TEST_F(ResearchScreenFrontEndTest, TheLabIsOpenedDraggedAndAResearchBoughtWithTh
     Run(1);
     Shot("research-reset-price.png");
 }
+
+}  // namespace

@@ -10,11 +10,11 @@
 #include "ui/Hud/BottonPanelModul.h"
 #include "ui/Windows/WindowController.h"
 
+namespace review_window_tests_file {
+
 using game_screen_test::GameScreenTest;
 using testing_support::UiDriver;
 using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 std::vector<std::string> Texts(const MainPartReviewWindow& group) {
     std::vector<std::string> texts;

@@ -15,9 +15,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-using game_screen_test::FrontEndTest;
+namespace rewarded_video_front_end_tests_file {
 
-namespace {
+using game_screen_test::FrontEndTest;
 
 class RewardedVideoFrontEndTest : public FrontEndTest {
 protected:
@@ -52,8 +52,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(RewardedVideoFrontEndTest, TheVideoCoversTheGameAndItsCloseButtonEndsItWithTheReward) {
     ASSERT_TRUE(ReachGame());
     auto* panel = engine::Engine::Get().FindObjectOfType<services::SandboxAdPanel>();
@@ -74,3 +72,5 @@ TEST_F(RewardedVideoFrontEndTest, TheVideoCoversTheGameAndItsCloseButtonEndsItWi
     EXPECT_FALSE(panel->IsShown());
     EXPECT_LT(BackdropShare("after-video.png"), 0.2);
 }
+
+}  // namespace

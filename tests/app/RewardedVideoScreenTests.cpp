@@ -18,10 +18,10 @@
 #include "world/Blockers/BlockWaitState.h"
 #include "world/Blockers/BlockBuyState.h"
 
+namespace rewarded_video_screen_tests_file {
+
 using game_screen_test::GameScreenTest;
 using testing_support::UiDriver;
-
-namespace {
 
 class RewardedVideoScreenTest : public GameScreenTest {
 protected:

@@ -10,9 +10,9 @@
 #include "services/Settings/SettingsController.h"
 #include "ui/Hud/GameUI.h"
 
-using testing_support::UiDriver;
+namespace settings_screen_tests_file {
 
-namespace {
+using testing_support::UiDriver;
 
 class SettingsScreenTest : public game_screen_test::GameScreenTest {};
 

@@ -18,11 +18,11 @@
 #include "shop/ShopController.h"
 #include "world/Currency/HardCurrencyController.h"
 
+namespace shop_screen_front_end_tests_file {
+
 using game_screen_test::FrontEndTest;
 using services::SandboxStore;
 using Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 class ShopScreenFrontEndTest : public FrontEndTest {
 protected:
@@ -81,8 +81,6 @@ protected:
         return count;
     }
 };
-
-}  // namespace
 
 TEST_F(ShopScreenFrontEndTest, AGemPackBoughtOnTheStoresSheetAddsItsGemsOnce) {
     SandboxStore::SetDefaultAnswer(SandboxStore::Answer::Ask);
@@ -168,3 +166,5 @@ TEST_F(ShopScreenFrontEndTest, GemsShortOfAChestOfferThePackThatCoversThem) {
     // Nothing was spent on the chest.
     EXPECT_EQ(ShopController::Instance()->TotalCheastsStored(), 0);
 }
+
+}  // namespace

@@ -20,10 +20,10 @@
 #include "ui/Hud/HudWindows.h"
 #include "world/Currency/HardCurrencyController.h"
 
+namespace shop_screen_tests_file {
+
 using testing_support::UiDriver;
 using Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 class ShopScreenTest : public testing_support::EngineTest {
 protected:
@@ -62,8 +62,6 @@ struct CardKind {
     long long gain;
     long long price;
 };
-
-}  // namespace
 
 TEST_F(ShopScreenTest, EveryKindOfCardSellsAndGivesWhatItSells) {
     StartTheGame();
@@ -125,3 +123,5 @@ TEST_F(ShopScreenTest, APackWithTheStoreTakesNoSecondClickUntilTheStoreAnswers) 
     EXPECT_EQ(shop.GetPackData(ShopPackType::x2Passive)->buy_count, 1);
     EXPECT_TRUE(shop.x2PassiveFlag());
 }
+
+}  // namespace

@@ -26,11 +26,12 @@
 #include "platform/engine/Scene.h"
 
 namespace fs = std::filesystem;
+
+namespace start_reliability_tests_file {
+
 using Common::AssetBundles::DownloadCache;
 using Common::AssetBundles::Hash128;
 using Content::Settings::ServerSettings;
-
-namespace {
 
 constexpr int kStarts = 30;
 constexpr int kMinuteOfFrames = 60 * 60;
@@ -120,8 +121,6 @@ protected:
     std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> m_Checked;
 };
 
-}  // namespace
-
 TEST_F(StartReliabilityTest, ThirtyStartsAgainstARandomlyFailingBackendAllReachTheGameWithASoundCache) {
     int startsWithFaults = 0;
     for (int start = 0; start < kStarts; ++start) {
@@ -156,3 +155,5 @@ TEST_F(StartReliabilityTest, ThirtyStartsAgainstARandomlyFailingBackendAllReachT
     EXPECT_GT(startsWithFaults, kStarts / 2);
     EXPECT_GT(m_CachedFiles, 0);
 }
+
+}  // namespace

@@ -21,11 +21,12 @@
 #include "platform/ui/Button.h"
 
 namespace fs = std::filesystem;
+
+namespace start_road_tests_file {
+
 using Common::AssetBundles::StreamingAssetsService;
 using Common::BundlesManagement::NoInternetPopup;
 using Content::Settings::ServerSettings;
-
-namespace {
 
 class StartRoadTest : public testing_support::BackendTest {
 protected:
@@ -76,8 +77,6 @@ protected:
     std::vector<float> m_BarValues;
     engine::Subscription m_BarWatch;
 };
-
-}  // namespace
 
 TEST_F(StartRoadTest, OnlineEveryStartBundleComesFromTheBackendInOrderWhileTheBarRises) {
     ServerSettings::Set(ServerSettings::ForServer(m_Backend.Url()));
@@ -246,3 +245,5 @@ TEST_F(StartRoadTest, AServerThatAnswersNothingAtAllStillStartsOnTheShippedCopie
     ASSERT_TRUE(Popup());
     EXPECT_FALSE(Popup()->IsShown());
 }
+
+}  // namespace

@@ -19,7 +19,7 @@
 #include "shop/StorePurchasesController.h"
 #include "world/Currency/HardCurrencyController.h"
 
-namespace {
+namespace store_purchase_tests_file {
 
 class StorePurchaseGameTest : public testing_support::EngineTest {
 protected:
@@ -38,8 +38,6 @@ protected:
     static std::string Hard() { return HardCurrencyController::Instance()->CurrencyValue()->ToString(); }
     std::filesystem::path Ledger() const { return m_DataDir / services::SandboxStore::LedgerFileName; }
 };
-
-}  // namespace
 
 TEST_F(StorePurchaseGameTest, APurchaseIsGivenAndSavedAndOneCutOffByAKillIsGivenOnceAtTheNextStart) {
     StartTheGame();
@@ -105,3 +103,5 @@ TEST_F(StorePurchaseGameTest, InAWindowThePlayerConfirmsOrCancelsOnTheStoresShee
     EXPECT_EQ(Hard(), (start + 80).ToString());
     EXPECT_FALSE(sheet->IsShown());
 }
+
+}  // namespace

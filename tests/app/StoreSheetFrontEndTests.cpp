@@ -14,11 +14,11 @@
 #include "shop/StorePurchasesController.h"
 #include "world/Currency/HardCurrencyController.h"
 
+namespace store_sheet_front_end_tests_file {
+
 using game_screen_test::FrontEndTest;
 using services::PurchaseOutcome;
 using services::SandboxStore;
-
-namespace {
 
 class StoreSheetFrontEndTest : public FrontEndTest {
 protected:
@@ -33,8 +33,6 @@ protected:
             std::filesystem::copy_file(shot, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
     }
 };
-
-}  // namespace
 
 TEST_F(StoreSheetFrontEndTest, APurchaseAsksOnTheSheetAndAClickOnBuyGivesThePack) {
     SandboxStore::SetDefaultAnswer(SandboxStore::Answer::Ask);
@@ -56,3 +54,5 @@ TEST_F(StoreSheetFrontEndTest, APurchaseAsksOnTheSheetAndAClickOnBuyGivesThePack
     EXPECT_EQ(HardCurrencyController::Instance()->CurrencyValue()->ToString(),
               (Utility::Datas::BigIntegerWrapper(std::stoll(start)) + 1100).ToString());
 }
+
+}  // namespace

@@ -11,17 +11,15 @@
 #include "supermanagers/SuperManagersController.h"
 #include "world/Currency/ContinentCurrencyController.h"
 
+namespace super_managers_screen_front_end_tests_file {
+
 using game_screen_test::FrontEndTest;
 using testing_support::UiDriver;
-
-namespace {
 
 class SuperManagersScreenFrontEndTest : public FrontEndTest {
 protected:
     void Shot(const char* name) { FrontEndTest::Shot(name, "SUPER_MANAGERS_SHOTS"); }
 };
-
-}  // namespace
 
 TEST_F(SuperManagersScreenFrontEndTest, TheHudButtonLeadsToACardWhoseManagerLevelsUp) {
     ASSERT_TRUE(ReachGame());
@@ -69,3 +67,5 @@ TEST_F(SuperManagersScreenFrontEndTest, TheHudButtonLeadsToACardWhoseManagerLeve
     EXPECT_EQ(supers->GetSuperManager(1)->Data()->Level(), 2);
     Shot("super-manager-gems-shortage.png");
 }
+
+}  // namespace

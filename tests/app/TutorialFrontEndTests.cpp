@@ -20,10 +20,10 @@
 #include "ui/Hud/IndicatorType.h"
 #include "ui/Windows/WindowController.h"
 
+namespace tutorial_front_end_tests_file {
+
 using game_screen_test::FrontEndTest;
 using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 class TutorialFrontEndTest : public FrontEndTest {
 protected:
@@ -70,8 +70,6 @@ protected:
         throw std::runtime_error("no block " + name);
     }
 };
-
-}  // namespace
 
 TEST_F(TutorialFrontEndTest, ANewGamePointsAtTheFreeShaftAndATapThereMovesTheTutorialOn) {
     ASSERT_TRUE(ReachGame());
@@ -167,3 +165,5 @@ TEST_F(TutorialFrontEndTest, ClickingOnlyWhereTheFingerPointsPlaysTheFirstTutori
     EXPECT_NE(Text(IndicatorType::SoftIncome), "0");
     EXPECT_NE(Text(IndicatorType::SoftIncome), "0/s");
 }
+
+}  // namespace

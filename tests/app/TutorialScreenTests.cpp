@@ -11,11 +11,11 @@
 #include "ui/Hud/GUIController.h"
 #include "ui/Windows/WindowController.h"
 
+namespace tutorial_screen_tests_file {
+
 using game_screen_test::GameScreenTest;
 using testing_support::UiDriver;
 using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 class TutorialScreenTest : public GameScreenTest {
 protected:
@@ -35,8 +35,6 @@ protected:
         Seconds(0.5);
     }
 };
-
-}  // namespace
 
 TEST_F(TutorialScreenTest, TheResearchLabIsLockedUntilItsPriceIsPaid) {
     ASSERT_TRUE(ReachGame());
@@ -69,3 +67,5 @@ TEST_F(TutorialScreenTest, TheResearchLabIsLockedUntilItsPriceIsPaid) {
     ASSERT_EQ(saves.size(), 1u);
     EXPECT_EQ(saves[0].SaveId, "content_research");
 }
+
+}  // namespace

@@ -11,12 +11,12 @@
 #include "ui/Camera/Arrows.h"
 #include "world/Currency/HardCurrencyController.h"
 
+namespace upgrade_window_tests_file {
+
 using game_screen_test::GameScreenTest;
 using testing_support::UiDriver;
 using Utility::Datas::BigIntegerWrapper;
 using Windows::Upgrade::UpgradeSteps;
-
-namespace {
 
 MinesController& Mines() { return *MinesController::Instance(); }
 

@@ -18,9 +18,9 @@
 #include "platform/engine/GameObject.h"
 #include "world/Rewards/BattlePassPoint.h"
 
-using namespace pass_tests;
+namespace all_battle_pass_controller_tests_file {
 
-namespace {
+using namespace pass_tests;
 
 class FakeConfigs final : public IBattlePassConfigController {
 public:

@@ -10,7 +10,7 @@
 #include "battlepass/Config/BattlePassConfigParser.h"
 #include "battlepass/Points/BattlePassPointsSettingsConfig.h"
 
-namespace {
+namespace battle_pass_config_tests_file {
 
 std::string Asset(const std::string& name) {
     std::ifstream in(std::string(GAME_ASSETS_DIR) + "/Bundles/common/balance/" + name);

@@ -14,9 +14,9 @@
 #include "core/Timer/TimeMaster.h"
 #include "platform/engine/GameObject.h"
 
-using Controllers::DataLoading::DataController;
+namespace battle_pass_data_tests_file {
 
-namespace {
+using Controllers::DataLoading::DataController;
 
 class BattlePassDataTest : public testing_support::EngineTest {};
 

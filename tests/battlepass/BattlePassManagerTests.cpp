@@ -10,10 +10,10 @@
 #include "platform/engine/GameObject.h"
 #include "world/Currency/HardCurrencyController.h"
 
+namespace battle_pass_manager_tests_file {
+
 using namespace pass_tests;
 using Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 class BattlePassManagerTest : public testing_support::EngineTest {
 protected:

@@ -13,9 +13,10 @@
 #include "world/Rewards/BattlePassPoint.h"
 #include "world/Rewards/GemsReward.h"
 
-using namespace BattlePass::Core;
+namespace battle_pass_model_tests_file {
 
-namespace {
+using namespace BattlePass::Core;
+using BattlePass::Core::BattlePassReward;
 
 // Records which level was granted, by its threshold.
 class RecordingCollector final : public IBattlePassRewardCollector {

@@ -13,7 +13,7 @@
 #include "battlepass/Points/TraningBattlePassObserver.h"
 #include "battlepass/Points/WeekendBattlePassObserver.h"
 
-namespace {
+namespace battle_pass_point_sources_tests_file {
 
 using Added = std::vector<std::pair<std::string, int>>;
 

@@ -15,10 +15,10 @@
 #include "core/Hollin/Beans.h"
 #include "core/Timer/TimeMaster.h"
 
+namespace battle_pass_state_machine_tests_file {
+
 using namespace pass_tests;
 using Utils::Timer::TimeMaster;
-
-namespace {
 
 constexpr double kHour = 3600, kDay = 86400;
 

@@ -13,10 +13,10 @@
 #include "battlepass/Timing/BattlePassWeekendTimeGenerator.h"
 #include "core/Timer/TimeMaster.h"
 
+namespace battle_pass_timing_tests_file {
+
 using namespace pass_tests;
 using Utils::Timer::TimeMaster;
-
-namespace {
 
 class FakeWeekend final : public IWeekendMineState {
 public:

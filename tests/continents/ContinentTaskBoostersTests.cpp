@@ -7,9 +7,9 @@
 #include "continents/ContinentTaskBoostersHandler.h"
 #include "world/Rewards/ContinentTaskBoosterReward.h"
 
-using namespace continents_tests;
+namespace continent_task_boosters_tests_file {
 
-namespace {
+using namespace continents_tests;
 
 const LocationKey kThird{Island::Continent1, Location::Location3};
 const LocationKey kFourth{Island::Continent1, Location::Location4};

@@ -10,9 +10,9 @@
 #include "continents/ContinentTasksDataController.h"
 #include "world/Rewards/ContinentTaskBoosterReward.h"
 
-using namespace continents_tests;
+namespace continent_tasks_controller_tests_file {
 
-namespace {
+using namespace continents_tests;
 
 class ContinentTasksTest : public rewards_test::RewardsTest {
 protected:

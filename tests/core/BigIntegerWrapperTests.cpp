@@ -8,11 +8,11 @@
 #include "core/BigIntegerWrapper.h"
 #include "core/BitIntegerWrapperExtension.h"
 
+namespace big_integer_wrapper_tests_file {
+
 using Utility::Datas::BigIntegerWrapper;
 using Utility::Datas::BitIntegerWrapperExtension;
 using Utility::Datas::DivideByZeroError;
-
-namespace {
 
 BigIntegerWrapper Big(const char* digits) { return BigIntegerWrapper(mpz_class(digits)); }
 BigIntegerWrapper PowerOfTen(unsigned long e) {
@@ -50,8 +50,6 @@ std::string ShortFromDigits(const mpz_class& value) {
     };
     return out + letters(m / 26) + letters(m % 26);
 }
-
-}  // namespace
 
 TEST(BigIntegerWrapperTest, ShortValueCases) {
     struct Case {
@@ -269,3 +267,5 @@ TEST(BigIntegerWrapperTest, ReadOnlyViewShowsTheLiveValue) {
     EXPECT_EQ(view.ToString(), "1000");
     EXPECT_EQ(BigIntegerWrapper(view), 1000);
 }
+
+}  // namespace

@@ -7,11 +7,11 @@
 #include "core/VellumLayoutElement.h"
 #include "platform/ui/Canvas.h"
 
+namespace custom_layout_group_tests_file {
+
 using namespace Utility::UIElements::CustomLayoutGroup;
 using engine::GameObject;
 using engine::Vector2;
-
-namespace {
 
 class CustomLayoutGroupTest : public testing_support::EngineTest {
 protected:
@@ -36,8 +36,6 @@ protected:
     ui::RectTransform* container = nullptr;
     CustomLayoutGroup* group = nullptr;
 };
-
-}  // namespace
 
 TEST_F(CustomLayoutGroupTest, VerticalStackGoesDownFromTheTopMarginAndSizesTheContainer) {
     group->m_IsVertical = true;
@@ -107,3 +105,5 @@ TEST_F(CustomLayoutGroupTest, TextElementTakesTheSizeOfItsLocalizedText) {
     TextLocalizer::Set(nullptr);
     EXPECT_EQ(TextLocalizer::Localize("Any"), "#Any#");
 }
+
+}  // namespace

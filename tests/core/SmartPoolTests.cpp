@@ -7,9 +7,9 @@
 #include "core/SmartPool.h"
 #include "platform/ui/RectTransform.h"
 
-using engine::GameObject;
+namespace smart_pool_tests_file {
 
-namespace {
+using engine::GameObject;
 
 std::vector<std::string>* g_Hooks = nullptr;
 void Note(const std::string& what) {
@@ -85,8 +85,6 @@ protected:
     GameObject* templates = nullptr;
     GameObject* list = nullptr;
 };
-
-}  // namespace
 
 TEST_F(SmartPoolTest, ReusesFreeItemsOldestFirstAndCountsThem) {
     SmartPool<PlainRow> pool(Template<PlainRow>("row"), list);
@@ -270,3 +268,5 @@ TEST_F(SmartPoolTest, ItemsDestroyedElsewhereAreNeverHandedOutAndOutlivedActions
     action();  // its pool is gone: nothing happens
     EXPECT_TRUE(row->GetGameObject()->ActiveSelf());
 }
+
+}  // namespace

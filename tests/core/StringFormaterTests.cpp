@@ -7,7 +7,7 @@
 #include "core/NumberCulture.h"
 #include "core/StringFormater.h"
 
-namespace {
+namespace string_formater_tests_file {
 class StringFormaterTest : public ::testing::Test {
 protected:
     void TearDown() override { NumberCulture::SetDecimalSeparator('.'); }
@@ -16,7 +16,6 @@ struct MoneyCase {
     double value;
     const char* expected;
 };
-}  // namespace
 
 TEST_F(StringFormaterTest, MoneyWithDecimalsIsCutNotRounded) {
     const MoneyCase cases[] = {
@@ -81,3 +80,5 @@ TEST_F(StringFormaterTest, SmallFormats) {
     NumberCulture::SetDecimalSeparator(',');
     EXPECT_EQ(StringFormater::GetInRoundFormat(1.5), "1,50");
 }
+
+}  // namespace

@@ -9,7 +9,7 @@
 #include "core/TextLib.h"
 #include "core/TextLocalizer.h"
 
-namespace {
+namespace text_lib_tests_file {
 // The English time formats of the table; an unknown key reads as the table would give it.
 std::string EnglishTimes(const std::string& key) {
     if (key == "Time_d") return "{0}d";
@@ -28,7 +28,6 @@ protected:
         NumberCulture::SetDecimalSeparator('.');
     }
 };
-}  // namespace
 
 TEST_F(TextLibTest, SmartRoundKeepsFewerDecimalsAsValuesGrow) {
     struct Case {
@@ -103,3 +102,5 @@ TEST_F(TextLibTest, ShortTimeIsTheSecondsPart) {
     EXPECT_EQ(TextLib::ToShortTime(75.25f, true), "15.2");
     EXPECT_EQ(TextLib::ToShortTime(0, true), "0.0");
 }
+
+}  // namespace

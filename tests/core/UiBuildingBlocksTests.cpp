@@ -21,12 +21,11 @@
 
 #include <nlohmann/json.hpp>
 
+namespace ui_building_blocks_tests_file {
+
 using engine::GameObject;
 using testing_support::UiDriver;
-
-namespace {
 class UiBuildingBlocksTest : public testing_support::EngineTest {};
-}  // namespace
 
 TEST_F(UiBuildingBlocksTest, ClickCallbacksArriveThroughTheEventSystem) {
     auto* canvas = GameObject::Create("Canvas");
@@ -144,3 +143,5 @@ TEST_F(UiBuildingBlocksTest, TextMeshLayerSortsItsWorldText) {
     EXPECT_EQ(renderer->sortingOrder, 7);
     EXPECT_EQ(renderer->sortingLayerName, "Workers");
 }
+
+}  // namespace

@@ -9,12 +9,12 @@
 #include "core/WeightLib.h"
 #include "core/WeightedRandomSelection.h"
 
+namespace weighted_random_selection_tests_file {
+
 using Scripts::Weights::ElementWithWeight;
 using Scripts::Weights::WeightedRandomSelection;
 using Utility::Weights::WeightLib;
 using Utility::Weights::WeightLibError;
-
-namespace {
 struct Rarity : Utility::Weights::IHasWeight {
     Rarity(int id_, float w_) : id(id_), w(w_) {}
     float Weight() const override { return w; }
@@ -28,7 +28,6 @@ struct Slot : Scripts::Weights::IHasWeight {
     float w;
 };
 constexpr int kDraws = 40000;
-}  // namespace
 
 TEST(WeightLibTest, DrawsInProportionAndNeverAZeroWeight) {
     RandomSource::Shared().Seed(1);
@@ -113,3 +112,5 @@ TEST(WeightedRandomSelectionTest, TopOfTheDrawIsNotAMiss) {
     EXPECT_EQ(top.Value, 1u);
     EXPECT_EQ(WeightedRandomSelection::IndexAt(weights.size(), at, 0.5f).Value, 0u);
 }
+
+}  // namespace

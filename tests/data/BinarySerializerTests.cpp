@@ -23,14 +23,13 @@ struct Profile {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Profile, nick, levels)
 }  // namespace LegacyTests
 
-using LegacyTests::Profile;
+namespace binary_serializer_tests_file {
 
-namespace {
+using LegacyTests::Profile;
 class BinarySerializerTest : public testing_support::EngineTest {
 protected:
     std::string Read(const std::string& name) { return engine::ReadWholeFile(m_DataDir.string() + "//" + name).value_or("<missing>"); }
 };
-}  // namespace
 
 TEST_F(BinarySerializerTest, FullPathJoinsTheDataFolderWithDoubleSlash) {
     EXPECT_EQ(BinarySerializer::GetFullPath("a.txt"), m_DataDir.string() + "//a.txt");
@@ -120,3 +119,5 @@ TEST_F(BinarySerializerTest, FailedJsonWriteLeavesTheCurrentFileInPlace) {
     EXPECT_EQ(Read("manifest.json"), "{\"v\":1}");
     EXPECT_TRUE(m_Log.Contains("Ex: "));
 }
+
+}  // namespace

@@ -8,14 +8,14 @@
 #include "data/CSVMaster.h"
 #include "platform/engine/Files.h"
 
+namespace c_s_v_master_tests_file {
+
 using CSVParser::Cell;
 using CSVParser::CSVException;
 using CSVParser::CSVMaster;
 using CSVParser::CSVTable;
 using CSVParser::SkipInfo;
 using CSVParser::TableLayout;
-
-namespace {
 
 // The cells of a row as texts, "<absent>" for cells the line did not have.
 std::vector<std::string> Texts(const CSVParser::TableRow& row) {
@@ -35,8 +35,6 @@ std::string Fixture(const char* name) {
     EXPECT_TRUE(text.has_value()) << name;
     return text.value_or("");
 }
-
-}  // namespace
 
 TEST(CSVSyntaxTest, CellsAndLineEnds) {
     struct Case {
@@ -269,3 +267,5 @@ TEST(CSVSyntaxTest, LocalizationTable) {
     EXPECT_EQ(texts.at("quit"), "");
     EXPECT_EQ(log.Count("Localization contains key play"), 1);
 }
+
+}  // namespace

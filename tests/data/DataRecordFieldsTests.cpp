@@ -8,9 +8,9 @@
 #include "data/BigIntegerWrapperJson.h"
 #include "data/Data.h"
 
-using Utility::Datas::BigIntegerWrapper;
+namespace data_record_fields_tests_file {
 
-namespace {
+using Utility::Datas::BigIntegerWrapper;
 
 struct Line final : Data {
     int level = 0;
@@ -57,8 +57,6 @@ nlohmann::json Fields(const Data& record) {
     record.WriteFields(out);
     return out;
 }
-
-}  // namespace
 
 TEST(DataRecordFieldsTest, OptionalSharedAndNestedFieldsKeepTheirFormatBothWays) {
     Holder h;
@@ -119,3 +117,5 @@ TEST(DataRecordFieldsTest, AnExtendingRecordWritesAndReadsItsBaseFieldsToo) {
     EXPECT_STREQ(back.RecordTypeName(), "FieldTests.Extended");
     EXPECT_EQ(Fields(*back.Clone()), written);
 }
+
+}  // namespace

@@ -11,7 +11,7 @@
 #include "SaveTestRecords.h"
 #include "data/Controllers/DataLoading/DataLoaderFromFile.h"
 
-namespace {
+namespace save_reliability_tests_file {
 
 class SaveReliabilityTest : public testing_support::EngineTest {};
 
@@ -39,8 +39,6 @@ void RunAndKill(const std::string& dir, int start, int rounds) {
     close(out[0]);
 }
 
-}  // namespace
-
 TEST_F(SaveReliabilityTest, KilledWriterLeavesOldOrNewRecordNeverATornOne) {
     std::string dir = (m_DataDir / "Data").string();
     std::filesystem::create_directories(dir);
@@ -63,3 +61,5 @@ TEST_F(SaveReliabilityTest, KilledWriterLeavesOldOrNewRecordNeverATornOne) {
         start += 10;
     }
 }
+
+}  // namespace

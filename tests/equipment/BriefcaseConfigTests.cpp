@@ -8,7 +8,7 @@
 #include "equipment/Briefcases/BriefcaseConfigParser.h"
 #include "platform/engine/Resources.h"
 
-namespace {
+namespace briefcase_config_tests_file {
 
 std::string OneInfo(const std::string& type) {
     return R"({"briefcasesInfo": [{"$type": ")" + type + R"(", "id": "Rary", "typeRandomizer": "simple",

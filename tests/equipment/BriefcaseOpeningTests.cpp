@@ -9,9 +9,9 @@
 #include "equipment/Briefcases/BriefcaseRandomizer.h"
 #include "equipment/Briefcases/BriefcaseZedoRandomizer.h"
 
-using namespace equipment_tests;
+namespace briefcase_opening_tests_file {
 
-namespace {
+using namespace equipment_tests;
 
 class BriefcaseOpeningTest : public EquipmentScene {
 protected:

@@ -8,7 +8,8 @@
 #include "production/Services/IEquipmentEffectController.h"
 
 namespace equipment_items_tests {
-namespace {
+
+namespace equipment_items_tests_file {
 
 using Craft = EquipmentSuperManagersCraftController;
 const std::string kRare = "Rar\u0443";

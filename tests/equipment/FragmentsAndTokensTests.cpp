@@ -12,9 +12,9 @@
 #include "supermanagers/SuperManagerConstant.h"
 #include "world/Rewards/RewardCollectorsContainer.h"
 
-using namespace equipment_tests;
+namespace fragments_and_tokens_tests_file {
 
-namespace {
+using namespace equipment_tests;
 
 class FragmentsTest : public EquipmentScene {};
 

@@ -5,7 +5,7 @@
 #include "production/BalanceController.h"
 #include "production/LoaderBalance.h"
 
-namespace {
+namespace balance_controller_tests_file {
 
 std::vector<ProdInfo> Rows(int count, double cost) {
     std::vector<ProdInfo> rows;

@@ -2,7 +2,7 @@
 
 #include "production/BigUpdateConfig.h"
 
-namespace {
+namespace big_update_config_tests_file {
 
 TEST(BigUpdateConfigTest, Milestones) {
     BigUpdateConfig config;

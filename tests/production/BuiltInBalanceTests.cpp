@@ -8,9 +8,9 @@
 #include "production/BigLocationsConfig.h"
 #include "production/ShaftHardPrice/ShaftHardPriceConfigParser.h"
 
-using namespace CoreGameplay;
+namespace built_in_balance_tests_file {
 
-namespace {
+using namespace CoreGameplay;
 
 class BuiltInBalanceTest : public testing_support::EngineTest {
 protected:

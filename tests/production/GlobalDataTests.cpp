@@ -5,7 +5,7 @@
 #include "production/GlobalData.h"
 #include "production/Mine/ProductionLineData.h"
 
-namespace {
+namespace global_data_tests_file {
 
 // A per-location record as the line controllers keep them.
 class TestLocationData final : public Data, public ILocationBinded {

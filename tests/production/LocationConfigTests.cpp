@@ -6,7 +6,7 @@
 #include "production/BigLocationsConfig.h"
 #include "production/BlockerConfig.h"
 
-namespace {
+namespace location_config_tests_file {
 
 nlohmann::json LocationJson(const char* island, const char* location) {
     return {

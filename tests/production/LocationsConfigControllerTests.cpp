@@ -15,7 +15,7 @@
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
 #include "ProductionTestSupport.h"
 
-namespace {
+namespace locations_config_controller_tests_file {
 
 class LocationsConfigControllerTest : public testing_support::EngineTest {
 protected:

@@ -4,7 +4,7 @@
 #include "core/Hollin/Beans.h"
 #include "production/Locations.h"
 
-namespace {
+namespace locations_tests_file {
 
 // Offered by the container as the locations controller is, for its lifetime.
 class ScopedLocations final : public ILocationsState {

@@ -15,9 +15,9 @@
 #include "production/Mines/MinesController.h"
 #include "production/ProductionScenePrefab.h"
 
-using namespace line_tests;
+namespace mine_determinism_tests_file {
 
-namespace {
+using namespace line_tests;
 
 constexpr int kShafts = 3;
 constexpr double kMinutes = 10;

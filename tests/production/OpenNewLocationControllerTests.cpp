@@ -7,10 +7,10 @@
 #include "platform/engine/GameObject.h"
 #include "production/OpenNewLocationController.h"
 
+namespace open_new_location_controller_tests_file {
+
 using CoreGameplay::Mine::OpenNewLocationController;
 using CoreGameplay::Mine::OpenNewLocationData;
-
-namespace {
 
 class FakeWindow final : public IOpenLocationWindow {
 public:
@@ -43,8 +43,6 @@ protected:
     const LocationKey m_Island2{Island::Island2, Location::Location1};
     const LocationKey m_Home{Island::Island1, Location::Location1};
 };
-
-}  // namespace
 
 TEST_F(OpenNewLocationControllerTest, ABoughtLocationGreetsThePlayerOnlyOnTheFirstVisit) {
     m_Controller->ShowNewLocationWindow(m_Island2);
@@ -109,3 +107,5 @@ TEST_F(OpenNewLocationControllerTest, WithoutAWindowTheNoticeWaitsForALaterVisit
     Enter(m_Island2);
     EXPECT_EQ(m_Window.shown, 1);
 }
+
+}  // namespace

@@ -4,9 +4,9 @@
 #include "production/LineCache.h"
 #include "production/ProductionLineConfigOld.h"
 
-using Utility::Datas::BigIntegerWrapper;
+namespace production_line_config_tests_file {
 
-namespace {
+using Utility::Datas::BigIntegerWrapper;
 
 class ProductionLineConfigTest : public testing_support::EngineTest {
 protected:

@@ -14,12 +14,12 @@
 #include "production/Services/IResearchLocationBonus.h"
 #include "production/Services/IShopDoublers.h"
 
+namespace production_master_tests_file {
+
 using production_tests::Make;
 using shaft_tests::FakeManagers;
 using shaft_tests::FakePassiveBoosts;
 using Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 constexpr LocationKey kHere{Island::Island1, Location::Location1};
 constexpr LocationKey kThere{Island::Island1, Location::Location2};
@@ -160,8 +160,6 @@ protected:
     std::vector<engine::Subscription> m_Provided;
     ProductionMaster* m_Master = nullptr;
 };
-
-}  // namespace
 
 TEST_F(ProductionMasterTest, BaseIncomeIsTheSlowestLineOverTenAndAMissingLineCountsZero) {
     struct Case {
@@ -313,3 +311,5 @@ TEST_F(ProductionMasterTest, RaisesIncomeChangedOnUpgradesBoostersAdsManagersCar
     EXPECT_EQ(Hollin::Beans::Find<IProductionBonus>(), m_Master);
     EXPECT_EQ(Hollin::Beans::Find<IProductionIncome>(), m_Master);
 }
+
+}  // namespace

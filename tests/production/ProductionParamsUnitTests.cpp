@@ -7,9 +7,9 @@
 #include "production/Locations.h"
 #include "production/ProductionParamsUnit.h"
 
-using namespace shaft_tests;
+namespace production_params_unit_tests_file {
 
-namespace {
+using namespace shaft_tests;
 
 class FakeResearch final : public IWorkerDataCalculator {
 public:

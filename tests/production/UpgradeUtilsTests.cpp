@@ -4,9 +4,9 @@
 #include "production/IResearchBoosts.h"
 #include "production/UpgradeUtils.h"
 
-using namespace shaft_tests;
+namespace upgrade_utils_tests_file {
 
-namespace {
+using namespace shaft_tests;
 
 class FakeResearchBoosts final : public IResearchBoosts {
 public:

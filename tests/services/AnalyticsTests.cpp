@@ -16,7 +16,7 @@
 #include "services/Analytics/AnalyticMaster.h"
 #include "services/Player/IPlayerProperties.h"
 
-namespace {
+namespace analytics_tests_file {
 
 using Analytics::AnalyticConfig;
 using Analytics::AnalyticController;

@@ -8,9 +8,9 @@
 #include "services/Settings/SettingsController.h"
 #include "ui/Windows/NotificationWindow.h"
 
-using testing_support::UiDriver;
+namespace notifications_controller_tests_file {
 
-namespace {
+using testing_support::UiDriver;
 
 // Boosters that only announce: the question waits for the first change of the multiplier.
 class FakeBoosters final : public IBoosterController {

@@ -5,7 +5,7 @@
 #include "services/Player/PlayerController.h"
 #include "services/Player/PlayerStartSceneController.h"
 
-namespace {
+namespace player_controller_tests_file {
 
 constexpr LocationKey Key(Island island, Location location) { return {island, location}; }
 

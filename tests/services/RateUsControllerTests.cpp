@@ -4,10 +4,10 @@
 #include "services/RateUs/RateUsController.h"
 #include "services/Settings/SettingsController.h"
 
+namespace rate_us_controller_tests_file {
+
 using namespace Scripts::MISC::Utility::RateUs;
 using testing_support::UiDriver;
-
-namespace {
 
 constexpr LocationKey kFirst{Island::Island1, Location::Location1};
 

@@ -19,13 +19,13 @@
 #include "services/Server/UserNode.h"
 #include "services/Server/WebRequest.h"
 
+namespace server_requests_tests_file {
+
 using backend::Backend;
 using Meta::SupportMail::PlayerRemoteDataMessage;
 using Meta::SupportMail::UserNode;
 using Meta::SupportMail::WebRequest;
 using Server::ServerPostRequest;
-
-namespace {
 
 class ServerRequestsTest : public testing_support::BackendTest {
 protected:

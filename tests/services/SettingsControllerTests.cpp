@@ -5,9 +5,9 @@
 #include "platform/engine/Application.h"
 #include "services/Settings/SettingsController.h"
 
-using testing_support::UiDriver;
+namespace settings_controller_tests_file {
 
-namespace {
+using testing_support::UiDriver;
 
 class SettingsTest : public services_test::ServicesTest {
 protected:

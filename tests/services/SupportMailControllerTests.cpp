@@ -20,12 +20,12 @@
 #include "services/SupportMail/SupportMailController.h"
 #include "services/SupportMail/SupportMailScreensPrefab.h"
 
+namespace support_mail_controller_tests_file {
+
 using Content::Settings::ServerSettings;
 using Meta::SupportMail::SupportMailController;
 using Meta::SupportMail::SupportMailScreensPrefab;
 using backend::Backend;
-
-namespace {
 
 nlohmann::json Letter(const std::string& id, nlohmann::json rewards, nlohmann::json items = nlohmann::json::array(), int view = 0) {
     return {{"m_id", id},   {"m_Title", "Title " + id}, {"m_Sender", "Support"}, {"m_Body", "Text of " + id}, {"m_View", view},

@@ -14,11 +14,10 @@
 #include "shop/OfferBigConfig.h"
 #include "shop/ShopData.h"
 
-using Utility::Datas::BigIntegerWrapper;
+namespace catalogue_tests_file {
 
-namespace {
+using Utility::Datas::BigIntegerWrapper;
 class CatalogueTest : public testing_support::EngineTest {};
-}  // namespace
 
 TEST_F(CatalogueTest, RowsAreReadAndABrokenOneIsLeftOutNamedByFileAndRow) {
     const auto catalogue = IAppsConfig::Read(R"({"iappConfigs": [
@@ -111,3 +110,5 @@ TEST_F(CatalogueTest, TheBuiltInCatalogueStoreAndPacksAgree) {
     EXPECT_EQ(hard->configs.size(), 6u);
     EXPECT_TRUE(m_Log.Errors().empty()) << m_Log.Errors().front();
 }
+
+}  // namespace

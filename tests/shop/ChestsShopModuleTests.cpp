@@ -14,7 +14,7 @@
 #include "shop/ChestsShopModule.h"
 #include "world/Currency/HardCurrencyController.h"
 
-namespace {
+namespace chests_shop_module_tests_file {
 
 using Utils::Timer::TimeMaster;
 
@@ -105,8 +105,6 @@ protected:
     std::vector<FakeChestCard*> cards;
     engine::Subscription m_AdsEntry;
 };
-
-}  // namespace
 
 TEST_F(ChestsShopModuleTest, AChestIsFreeThriceADayWithAWaitBetweenViewsAndWaitsForMidnightOnceUsedUp) {
     WaitUntil(9, 0);
@@ -213,3 +211,5 @@ TEST_F(ChestsShopModuleTest, ABoughtChestIsPaidOnceAndAChestThatCannotBeOpenedCo
     EXPECT_EQ(balance(), "600");
     EXPECT_EQ(freeOpenings.size(), 1u);
 }
+
+}  // namespace

@@ -10,11 +10,11 @@
 #include "shop/Cohort/CohortController.h"
 #include "shop/IPurchaseNotifier.h"
 
+namespace cohort_controller_tests_file {
+
 using Сohort::CohortConfig;
 using Сohort::CohortController;
 using Сohort::CohortInfo;
-
-namespace {
 
 class FakeNotifier final : public IPurchaseNotifier {
 public:
@@ -35,8 +35,6 @@ protected:
     }
     FakeNotifier notifier;
 };
-
-}  // namespace
 
 TEST_F(CohortTest, TheCohortIsTheFirstRowWhoseUpperBoundHoldsTheTotal) {
     struct Case {
@@ -87,3 +85,5 @@ TEST_F(CohortTest, TheTableIsReadRowByRowWithEmptyCellsAsZero) {
     EXPECT_EQ(config->CohortsInfos[1].MinCurrency(), 0);
     EXPECT_EQ(config->CohortsInfos[2].MaxCurrency(), -1);
 }
+
+}  // namespace

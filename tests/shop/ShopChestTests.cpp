@@ -6,7 +6,8 @@
 #include "shop/CheastConfigs.h"
 
 namespace shop_tests {
-namespace {
+
+namespace shop_chest_tests_file {
 
 class ShopChestTest : public ShopTest {
 protected:

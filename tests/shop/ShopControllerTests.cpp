@@ -9,9 +9,9 @@
 #include "data/ConstantsBalance/ConstantsConfig.h"
 #include "data/ConstantsBalance/ConstantsParser.h"
 
-using shop_tests::ShopTest;
+namespace shop_controller_tests_file {
 
-namespace {
+using shop_tests::ShopTest;
 
 constexpr double kDay = 86400;
 
@@ -31,8 +31,6 @@ std::vector<ShopPackType> Offered(const ShopController& shop) {
         if (pack.enable) on.push_back(pack.type);
     return on;
 }
-
-}  // namespace
 
 TEST_F(ShopTest, ANewPlayerHasTheNinePacksAndOnlyTheDoublersAndNoAdsOnOffer) {
     ASSERT_EQ(shop->Data().packs.size(), 9u);
@@ -242,3 +240,5 @@ TEST_F(ShopTest, PackContentsThatAreMissingAreLoggedAndTheShopStillStarts) {
     EXPECT_TRUE(wallet->granted.empty());
     EXPECT_EQ(Pack(ShopPackType::x2All).buy_count, 0);
 }
+
+}  // namespace

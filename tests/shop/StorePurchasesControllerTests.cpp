@@ -9,10 +9,10 @@
 #include "platform/services/Desktop/SandboxStore.h"
 #include "shop/StorePurchasesController.h"
 
+namespace store_purchases_controller_tests_file {
+
 using services::PurchaseOutcome;
 using services::SandboxStore;
-
-namespace {
 
 const std::string kPrefix = "com.idlemine.game.";
 
@@ -77,8 +77,6 @@ protected:
     std::vector<std::string> delivered;
     engine::Subscription completed;
 };
-
-}  // namespace
 
 TEST_F(StorePurchasesTest, AGrantedPurchaseIsGivenOnceSavedAndThenFinished) {
     struct Case {
@@ -178,3 +176,5 @@ TEST_F(StorePurchasesTest, PricesAreTheStoresTextsReadAsNumbers) {
     EXPECT_NEAR(purchases->GetPriceValue(IAppType::HardCurrencyPack1), 4.99, 1e-9);
     EXPECT_EQ(purchases->GetPriceValue(IAppType::DragonOffer), 0);
 }
+
+}  // namespace

@@ -2,9 +2,9 @@
 
 #include "EffectsTestSupport.h"
 
-using namespace supermanagers_tests;
+namespace effect_engine_tests_file {
 
-namespace {
+using namespace supermanagers_tests;
 
 const std::string kRarity = "Zedo";
 

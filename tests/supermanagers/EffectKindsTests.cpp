@@ -2,10 +2,10 @@
 
 #include "EffectsTestSupport.h"
 
+namespace effect_kinds_tests_file {
+
 using namespace supermanagers_tests;
 using Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 class EffectKindsTest : public EffectsScene {
 protected:

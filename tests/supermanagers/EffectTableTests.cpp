@@ -9,7 +9,7 @@
 #include "supermanagers/SuperManagerConstant.h"
 #include "supermanagers/SuperManagersConfigParser.h"
 
-namespace {
+namespace effect_table_tests_file {
 
 class EffectTableTest : public testing_support::EngineTest {
 protected:

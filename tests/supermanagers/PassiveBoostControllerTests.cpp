@@ -2,9 +2,9 @@
 
 #include "SuperManagersTestSupport.h"
 
-using namespace supermanagers_tests;
+namespace passive_boost_controller_tests_file {
 
-namespace {
+using namespace supermanagers_tests;
 
 class PassiveBoostControllerTest : public SuperManagersScene {
 protected:

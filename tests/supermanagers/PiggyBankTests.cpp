@@ -3,10 +3,10 @@
 #include "EffectsTestSupport.h"
 #include "SaveRoundTrip.h"
 
+namespace piggy_bank_tests_file {
+
 using namespace supermanagers_tests;
 using Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 class PiggyBankTest : public EffectsScene {
 protected:

@@ -6,7 +6,7 @@
 #include "EngineFixture.h"
 #include "supermanagers/SuperManagerAnalytic.h"
 
-namespace {
+namespace super_manager_analytic_tests_file {
 
 class SuperManagerAnalyticTest : public testing_support::EngineTest {
 protected:

@@ -5,11 +5,11 @@
 #include "screens/Managers/ManagersScreensPrefab.h"
 #include "screens/Managers/ManagersWindow.h"
 
+namespace super_manager_rows_tests_file {
+
 using namespace supermanagers_tests;
 using Windows::Managers::ManagersScreensPrefab;
 using Windows::Managers::ManagersWindow;
-
-namespace {
 
 class SuperManagerRowsTest : public SuperManagersScene {
 protected:

@@ -8,9 +8,9 @@
 #include "core/TextLocalizer.h"
 #include "supermanagers/SuperManagerPrices.h"
 
-using namespace supermanagers_tests;
+namespace super_manager_tables_tests_file {
 
-namespace {
+using namespace supermanagers_tests;
 
 class SuperManagerTablesTest : public testing_support::EngineTest {
 protected:

@@ -4,9 +4,9 @@
 #include "supermanagers/SuperManagerConstant.h"
 #include "supermanagers/SuperManagerPricesParsers.h"
 
-using namespace supermanagers_tests;
+namespace super_manager_upgrades_tests_file {
 
-namespace {
+using namespace supermanagers_tests;
 
 class SuperManagerUpgradesTest : public SuperManagersScene {
 protected:

@@ -5,9 +5,9 @@
 #include "supermanagers/ManagerRewardCollector.h"
 #include "supermanagers/SuperManagerConstant.h"
 
-using namespace supermanagers_tests;
+namespace super_managers_controller_tests_file {
 
-namespace {
+using namespace supermanagers_tests;
 
 class SuperManagersControllerTest : public SuperManagersScene {};
 

@@ -4,10 +4,10 @@
 
 #include "EffectsTestSupport.h"
 
+namespace teleport_effects_tests_file {
+
 using namespace supermanagers_tests;
 using Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 class TeleportEffectsTest : public EffectsScene {
 protected:

@@ -9,7 +9,8 @@
 #include "ads/Tickets/AdvertisingTicketController.h"
 
 namespace ads_tests {
-namespace {
+
+namespace rewarded_routing_tests_file {
 
 using Outcome = services::SandboxAdNetwork::Outcome;
 

@@ -8,7 +8,8 @@
 #include "ads/Tickets/AdvertisingTicketController.h"
 
 namespace ads_tests {
-namespace {
+
+namespace advertising_ticket_tests_file {
 
 class TicketTest : public AdsTest {
 protected:

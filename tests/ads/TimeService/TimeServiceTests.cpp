@@ -10,7 +10,8 @@
 #include "ads/TimeService/TimeService.h"
 
 namespace ads_tests {
-namespace {
+
+namespace time_service_tests_file {
 
 using namespace Core::Ads::TimeService;
 

@@ -11,6 +11,8 @@
 #include "content/assets/AssetController.h"
 #include "content/assets/BundleAssetFacility.h"
 
+namespace asset_controller_tests_file {
+
 using Common::AssetBundles::LoadedBundle;
 using Common::Assets::Asset;
 using Common::Assets::AssetController;
@@ -18,8 +20,6 @@ using Common::Assets::AssetHandle;
 using Common::Assets::BundleAssetFacility;
 using Common::Assets::SpriteAsset;
 using Common::Assets::TextAsset;
-
-namespace {
 
 std::string Archive(const std::vector<std::pair<std::string, std::string>>& entries) { return testing_support::ZipArchive(entries); }
 
@@ -51,8 +51,6 @@ protected:
     std::vector<std::string> m_Loaded, m_Unloaded;
     engine::Subscription m_LoadedWatch, m_UnloadedWatch;
 };
-
-}  // namespace
 
 TEST_F(AssetControllerTest, TwoRequestsInOneFrameShareOneLoadAndALaterOneFindsItLoaded) {
     std::shared_ptr<AssetHandle> first, second, third;
@@ -186,3 +184,5 @@ TEST_F(AssetControllerTest, ALabelSharesWhatIsLoadedAndUnloadingItReleasesEveryA
     EXPECT_TRUE(none->Result().empty());
     EXPECT_FALSE(none->Error().empty());
 }
+
+}  // namespace

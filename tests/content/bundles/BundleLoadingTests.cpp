@@ -28,12 +28,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 
+namespace bundle_loading_tests_file {
+
 using namespace Common::AssetBundles;
 using backend::Backend;
 using backend::FaultMode;
 using Content::Settings::ServerSettings;
-
-namespace {
 
 std::string Archive(const std::vector<std::pair<std::string, std::string>>& entries) { return testing_support::ZipArchive(entries); }
 
@@ -88,8 +88,6 @@ protected:
     AssetBundleController* m_Controller = nullptr;
     BundlesDataLoadRequester* m_Requester = nullptr;
 };
-
-}  // namespace
 
 TEST_F(BundleStartTest, AFreshStartDownloadsAndCachesAndTheNextStartReadsTheCache) {
     ASSERT_TRUE(Start());
@@ -432,3 +430,5 @@ TEST_F(BundleStartTest, TheBundleListIsAskedForOnceAndAServerThatHoldsItCannotHo
         EXPECT_NE(Load("common/localization", "Localization"), "<missing>");
     }
 }
+
+}  // namespace

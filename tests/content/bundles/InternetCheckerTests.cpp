@@ -11,11 +11,11 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 
+namespace internet_checker_tests_file {
+
 using Content::Settings::ServerSettings;
 using backend::Backend;
 using backend::FaultMode;
-
-namespace {
 
 class BundleInternetCheckerTest : public testing_support::BackendTest {
 protected:
@@ -40,8 +40,6 @@ protected:
         net::Http::SetReachabilityOverride(offline ? net::NetworkReachability::NotReachable : net::NetworkReachability::ReachableViaCarrierDataNetwork);
     }
 };
-
-}  // namespace
 
 TEST_F(BundleInternetCheckerTest, AFailedDownloadForcesOfflineForThirtySeconds) {
     Common::AssetBundles::InternetChecker checker;
@@ -148,3 +146,5 @@ TEST_F(BundleInternetCheckerTest, ThePageTestLooksForItsMarker) {
     InternetChecker::PageTestUrl.clear();
     InternetChecker::PageTestMarker.clear();
 }
+
+}  // namespace

@@ -14,12 +14,12 @@
 #include "production/BalanceController.h"
 #include "production/LoaderBalance.h"
 
+namespace balance_downloader_tests_file {
+
 using backend::Backend;
 using backend::FaultMode;
 using Content::Legacy::BalanceDownloader;
 using Content::Legacy::LoaderEventDate;
-
-namespace {
 
 constexpr const char* kTable =
     "Element,Level,Cost,MiningSpeed,WorkerCapacity,WorkersCount,WalkingSpeed\r\n"
@@ -76,8 +76,6 @@ protected:
 
     std::shared_ptr<AllProductionLineConfig> m_Lines;
 };
-
-}  // namespace
 
 TEST_F(RemoteBalanceTest, ANewerBalanceReplacesTheShippedTables) {
     Stored("a", 1);
@@ -232,3 +230,5 @@ TEST_F(EventDateTest, TheLoadersInstancesAnswerTheFakesGivenToTheContainer) {
     ExpectInstanceAnswersWhatTheContainerOffers<LoaderBalance>(
         &LoaderBalance::Instance, [] { return engine::GameObject::Create("fake")->AddComponent<LoaderBalance>(); });
 }
+
+}  // namespace

@@ -17,14 +17,14 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 
+namespace force_update_controller_tests_file {
+
 using backend::Backend;
 using backend::FaultMode;
 using Content::Settings::ServerSettings;
 using ForceUpdate::DottedVersion;
 using ForceUpdate::ForceUpdateController;
 using VexPlugins::LiveOps::LiveOpsPresenter;
-
-namespace {
 
 TEST(DottedVersionTest, PartsCompareAsNumbersAndAMissingPartIsLowest) {
     auto v = [](const char* text) { return *DottedVersion::Parse(text); };
@@ -100,8 +100,6 @@ protected:
     ForceUpdateController* check = nullptr;
     std::string m_Version = engine::Application::Version();
 };
-
-}  // namespace
 
 TEST_F(ForceUpdateTest, AHigherRequiredBuildBlocksTheStartForGoodAndOffersTheStore) {
     Require("1.4.2", 6);
@@ -213,3 +211,5 @@ TEST_F(ForceUpdateTest, AFailedOrEmptyAnswerEndsTheWaitAtOnce) {
         EXPECT_FALSE(PopupShown());
     }
 }
+
+}  // namespace

@@ -14,6 +14,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 
+namespace live_ops_presenter_tests_file {
+
 using backend::Backend;
 using backend::Fault;
 using backend::FaultMode;
@@ -22,8 +24,6 @@ using VexPlugins::LiveOps::ILiveOpsImpl;
 using VexPlugins::LiveOps::ILiveOpsParams;
 using VexPlugins::LiveOps::LiveOpsPrefsDataHandler;
 using VexPlugins::LiveOps::LiveOpsPresenter;
-
-namespace {
 
 struct Threshold final : ILiveOpsParams {
     int value = 0;
@@ -84,8 +84,6 @@ protected:
     }
     std::shared_ptr<Feature> Make(const std::string& key) { return std::make_shared<Feature>(key); }
 };
-
-}  // namespace
 
 TEST_F(LiveOpsTest, FeaturesAskingInOneFrameShareOneRequestAndEachGetsItsOwnValues) {
     // A first start: the features that take values at once get their defaults, and the
@@ -283,3 +281,5 @@ TEST_F(LiveOpsTest, InstanceAnswersTheFakeGivenToTheContainer) {
     testing_support::ExpectInstanceAnswersWhatTheContainerOffers<LiveOpsPresenter>(
         [] { return &LiveOpsPresenter::Instance(); }, [] { return engine::GameObject::Create("fake")->AddComponent<LiveOpsPresenter>(); });
 }
+
+}  // namespace

@@ -15,14 +15,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/services/LanguageInfo.h"
 
+namespace region_controller_tests_file {
+
 using Common::Analytics::RegionController;
 using Common::RodovWebRequestSystem::RodovWebRequestSceneController;
 using Content::Settings::ServerSettings;
 using backend::Backend;
 using backend::Fault;
 using backend::FaultMode;
-
-namespace {
 
 class RegionTest : public testing_support::BackendTest {
 protected:
@@ -67,8 +67,6 @@ protected:
     std::shared_ptr<Hollin::ApplicationContext> m_Context;
     engine::Subscription m_Subscription;
 };
-
-}  // namespace
 
 TEST_F(RegionTest, TheFirstEndpointsAnswerSettlesTheRegion) {
     m_Backend.SetCountry(Backend::GeoIpRegional, "FR");
@@ -177,3 +175,5 @@ TEST_F(RegionTest, ALateAnswerAfterDestructionIsIgnored) {
     Frames(60);
     EXPECT_TRUE(published.empty());
 }
+
+}  // namespace

@@ -15,11 +15,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+namespace start_bundle_loading_tests_file {
+
 using Common::AssetBundles::LoadingDescriptionBuilder;
 using Common::AssetBundles::StartSceneBundleLoadViewer;
 using Common::BundlesManagement::NoInternetPopup;
-
-namespace {
 
 class FakeChecker final : public Common::AssetBundles::IInternetChecker {
 public:
@@ -62,8 +62,6 @@ public:
 };
 
 using StartBundleLoadingTest = testing_support::EngineTest;
-
-}  // namespace
 
 TEST(StartSceneBundleLoadViewer, TheBarTakesOneStepPerRequestOfTheBatchAndStopsAtNinetyPercent) {
     struct Case {
@@ -176,3 +174,5 @@ TEST_F(StartBundleLoadingTest, ARequestThatNeverAnswersCountsAsFailedAndIsTriedA
     EXPECT_TRUE(m_Log.Contains("no answer for [" + requester.requests[0].path + "]"));
     EXPECT_FALSE(manager->IsInitialized());
 }
+
+}  // namespace

@@ -11,13 +11,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/tasks/Task.h"
 
+namespace rodov_web_request_controller_tests_file {
+
 using namespace Common::RodovWebRequestSystem;
 using Common::Analytics::UserCountryDto;
 using backend::Backend;
 using backend::Fault;
 using backend::FaultMode;
-
-namespace {
 
 class PumpHost final : public engine::Component {};
 
@@ -45,8 +45,6 @@ protected:
 
     RodovWebRequestController controller;
 };
-
-}  // namespace
 
 TEST_F(RequestQueueTest, AnAnswerCompletesTheFutureAfterTheCallback) {
     StartPump();
@@ -225,3 +223,5 @@ TEST(Future, CompletingTwiceIsLoggedAndChangesNothing) {
     future.OnCompleted([&] { ran = true; });  // runs at once when completed
     EXPECT_TRUE(ran);
 }
+
+}  // namespace

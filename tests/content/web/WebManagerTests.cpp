@@ -14,15 +14,16 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 
-using backend::Backend;
-using backend::FaultMode;
-using Common::Analytics::UserCountryDto;
-using Envelope = VexPlugins::Web::Utils::DefaultServerResponseJson<nlohmann::json>;
 namespace Plugin = VexPlugins::Web::Management;
 namespace Bundle = AssetBundlesBeta::Plugins::WebManagement;
 namespace CommonWeb = Common::Utils::WebRequests;
 
-namespace {
+namespace web_manager_tests_file {
+
+using backend::Backend;
+using backend::FaultMode;
+using Common::Analytics::UserCountryDto;
+using Envelope = VexPlugins::Web::Utils::DefaultServerResponseJson<nlohmann::json>;
 
 struct Result {
     int calls = 0;
@@ -45,8 +46,6 @@ class WebManagerTest : public testing_support::BackendTest {
 protected:
     std::string ProbeUrl() const { return Url("/api/bundles/com.roz.orvalis/android/1.0"); }
 };
-
-}  // namespace
 
 TEST_F(WebManagerTest, PluginPostsSendTheFormBodyTheirTextOrTheirJson) {
     struct Case {
@@ -260,3 +259,5 @@ TEST_F(WebManagerTest, EachWebManagerInstanceAnswersTheFakeGivenToTheContainer) 
     Plugin::WebManager fake;
     ExpectInstanceAnswersWhatTheContainerOffers<Plugin::WebManager>([] { return &Plugin::WebManager::Instance(); }, [&] { return &fake; });
 }
+
+}  // namespace

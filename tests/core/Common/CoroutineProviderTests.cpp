@@ -9,9 +9,9 @@
 #include "core/Common/PlatformHelper.h"
 #include "core/Common/Wait.h"
 
-using namespace Common::Utils;
+namespace coroutine_provider_tests_file {
 
-namespace {
+using namespace Common::Utils;
 class CoroutineProviderTest : public testing_support::EngineTest {};
 
 engine::Routine Ticks(int& count) {
@@ -20,7 +20,6 @@ engine::Routine Ticks(int& count) {
         co_await engine::NextFrame{};
     }
 }
-}  // namespace
 
 TEST_F(CoroutineProviderTest, OneHostPerSceneAndStopWithoutHostIsAnError) {
     CoroutineProvider::Stop(42);
@@ -85,3 +84,5 @@ TEST(PlatformHelperTest, BundlePlatformNames) {
     EXPECT_EQ(PlatformHelper::GetPlatformForAssetBundles(RuntimePlatform::LinuxEditor), std::nullopt);
     EXPECT_EQ(PlatformHelper::GetPlatformName(), "Android");
 }
+
+}  // namespace

@@ -15,7 +15,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/TypeName.h"
 
-namespace {
+namespace singleton_tests_file {
 
 class ScoreController final : public SoloController<ScoreController> {
 public:
@@ -51,8 +51,6 @@ int CountObjects(const std::string& name) {
 bool IsKept(engine::GameObject* object) { return object->GetScene() == engine::SceneManager::GetLoadedScenes().back(); }
 
 using SingletonTest = testing_support::EngineTest;
-
-}  // namespace
 
 TEST_F(SingletonTest, SoloControllerHoldsTheControllerFromItsPreInitUntilItIsDestroyed) {
     auto* controller = engine::GameObject::Create("score")->AddComponent<ScoreController>();
@@ -159,3 +157,5 @@ TEST_F(SingletonTest, DontDesctroyObjectKeepsItsRootObjectWithItsChildrenAcrossT
     EXPECT_TRUE(engine::Engine::Get().FindObjectOfType<Loose>());
     EXPECT_EQ(CountObjects("services"), 1);
 }
+
+}  // namespace

@@ -13,9 +13,9 @@
 #include "core/Hollin/InjectBeanPostProcessor.h"
 #include "platform/engine/GameObject.h"
 
-using namespace Hollin;
+namespace application_context_tests_file {
 
-namespace {
+using namespace Hollin;
 
 std::vector<std::string> g_Calls;
 
@@ -148,8 +148,6 @@ std::string Failure(const std::function<void()>& f) {
     }
     return "(no failure)";
 }
-
-}  // namespace
 
 TEST_F(ContextTest, SingletonBeansAreSharedAndPrototypesAreMadeInjectedAndInitialisedPerLookup) {
     ClassTable::Scoped classes(Describe<Repository>().Controller().Implements<IRepository>(),
@@ -381,3 +379,5 @@ TEST_F(ContextTest, ObjectsMadeLaterAreConfiguredButNotRegistered) {
     EXPECT_EQ(popup->GetGameObject()->Find("extra")->GetComponent<Popup>()->m_Inits, 1);
     EXPECT_THROW(context->GetBean<Popup>(), HollinException);
 }
+
+}  // namespace

@@ -10,7 +10,7 @@
 #include "core/Hollin/ClassInfo.h"
 #include "platform/engine/GameObject.h"
 
-namespace {
+namespace beans_tests_file {
 
 class IWallet {
 public:

@@ -10,11 +10,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 
+namespace hollin_boot_tests_file {
+
 using namespace Hollin;
 using HollinControllers::HollinController;
 using HollinControllers::HollinSecondaryController;
-
-namespace {
 
 class IPanel {
 public:
@@ -53,8 +53,6 @@ protected:
         Frames(1);
     }
 };
-
-}  // namespace
 
 TEST_F(HollinBootTest, TheGameSceneTakesOverTheContainerBuiltInTheStartScene) {
     engine::SceneManager::RegisterScene("BootStart", [](engine::Scene&) {
@@ -107,3 +105,5 @@ TEST_F(HollinBootTest, TheGameScenesStepWithoutAContainerReportsItAndGoesOn) {
     EXPECT_EQ(secondary->GetApplicationContext(), nullptr);
     EXPECT_EQ(m_Log.Errors().size(), 1u);
 }
+
+}  // namespace

@@ -12,9 +12,11 @@
 #include "core/MasterFSM/MasterStartManager.h"
 #include "platform/engine/Time.h"
 
-using namespace MasterFSM;
-
+// The probes stay in an anonymous namespace: the scene tests tell them from the game's classes by it.
+namespace master_machine_tests_file {
 namespace {
+
+using namespace MasterFSM;
 
 struct PhaseA {};
 struct PhaseB {};
@@ -105,8 +107,6 @@ protected:
     engine::GameObject* root = nullptr;
     Starter* starter = nullptr;
 };
-
-}  // namespace
 
 TEST_F(MasterMachineTest, PassesGroupParticipantsAndRunOneStagePerFrame) {
     Add<P4, P3, P2, P1, P0, P5>();  // registration order does not matter, the orders do
@@ -266,3 +266,6 @@ TEST_F(MasterMachineTest, LookupsAndStageTree) {
               "<color=yellow>PhaseA</color>:\n    <a href=\"\" line=\"0\">P<0> 0</a>\n"
               "<color=yellow>PhaseC</color>:\n    <a href=\"\" line=\"0\">P<7> 0</a>\n    <a href=\"\" line=\"0\">P<6> 1</a>\n");
 }
+
+}  // namespace
+}  // namespace master_machine_tests_file

@@ -14,11 +14,10 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
-using Interfaces::SwitchScenePanel;
+namespace loading_panel_details_tests_file {
 
-namespace {
+using Interfaces::SwitchScenePanel;
 using LoadingPanelDetailsTest = testing_support::EngineTest;
-}  // namespace
 
 TEST_F(LoadingPanelDetailsTest, WithoutAPanelTheSettersDoNothing) {
     EXPECT_EQ(SwitchScenePanel::instance(), nullptr);
@@ -101,3 +100,5 @@ TEST_F(LoadingPanelDetailsTest, ThePrivacyPopupOpensItsTwoPagesAndAcceptingRunsT
     EXPECT_EQ(engine::Application::LastOpenedURL(), "https://example.test/privacy");
     EXPECT_TRUE(m_Log.Contains("PrivacyPopup >>> no address is set for the privacy policy"));
 }
+
+}  // namespace

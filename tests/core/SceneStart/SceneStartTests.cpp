@@ -23,10 +23,10 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/TypeName.h"
 
+namespace scene_start_tests_file {
+
 using StartManager = Scenes::StartScene::StartSceneStartManager::StartSceneStartManager;
 using GameManager = Scenes::GameScene::GameSceneStartManager::GameSceneStartManager;
-
-namespace {
 
 std::vector<std::vector<std::string>> Participants(const MasterFSM::IMachine& machine) {
     std::vector<std::vector<std::string>> out;
@@ -102,8 +102,6 @@ Scenes::SceneContent WithRegionProbe() {
 }
 
 using SceneStartTest = testing_support::EngineTest;
-
-}  // namespace
 
 TEST(SceneParticipants, EveryRegisteredStageIsAStageOfOneOfTheScenes) {
     std::set<std::string> stages;
@@ -258,3 +256,5 @@ TEST(LoadingPanelViewTest, ShowsTheStateAndFollowsItsChanges) {
     EXPECT_FALSE(view->GetGameObject()->ActiveSelf());
     engine::Engine::Get().Reset(std::make_shared<engine::ManualClock>());
 }
+
+}  // namespace

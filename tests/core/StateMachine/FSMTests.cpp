@@ -13,7 +13,6 @@
 #include "platform/engine/Time.h"
 #include "platform/tasks/TaskScheduler.h"
 
-using namespace StateMachine::Mechanic;
 
 namespace Pass {
 struct WaitState {};
@@ -22,7 +21,9 @@ struct InProgressState {};
 struct CompleteState {};
 }  // namespace Pass
 
-namespace {
+namespace f_s_m_tests_file {
+
+using namespace StateMachine::Mechanic;
 
 using Transitions = PointState::TransitionList;
 

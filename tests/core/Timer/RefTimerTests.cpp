@@ -5,9 +5,9 @@
 #include "EngineFixture.h"
 #include "core/Timer/RefTimer.h"
 
-using namespace std::chrono;
+namespace ref_timer_tests_file {
 
-namespace {
+using namespace std::chrono;
 
 class RefTimerTest : public testing_support::EngineTest {};
 

@@ -5,7 +5,7 @@
 #include "EngineFixture.h"
 #include "core/Timer/StopwatchMaster.h"
 
-namespace {
+namespace stopwatch_master_tests_file {
 
 class StopwatchMasterTest : public testing_support::EngineTest {};
 

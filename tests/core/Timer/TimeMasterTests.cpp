@@ -8,10 +8,10 @@
 #include "core/Timer/TimeMaster.h"
 #include "platform/engine/PlayerPrefs.h"
 
+namespace time_master_tests_file {
+
 using namespace std::chrono;
 using Utils::Timer::TimeMaster;
-
-namespace {
 
 // The manual clock starts at 2026-01-01 00:00:00 UTC; the device zone is UTC here.
 class TimeMasterTest : public testing_support::EngineTest {

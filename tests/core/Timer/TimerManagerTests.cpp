@@ -6,7 +6,7 @@
 #include "EngineFixture.h"
 #include "core/Timer/TimerManager.h"
 
-namespace {
+namespace timer_manager_tests_file {
 
 enum class AbilityState { Ready, Active, Cooldown };
 

@@ -5,7 +5,7 @@
 #include "EngineFixture.h"
 #include "core/Timer/TweenTimer.h"
 
-namespace {
+namespace tween_timer_tests_file {
 
 class TweenTimerTest : public testing_support::EngineTest {};
 

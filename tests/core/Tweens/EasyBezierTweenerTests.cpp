@@ -5,9 +5,9 @@
 #include "EngineFixture.h"
 #include "core/Tweens/EasyBezierTweener.h"
 
-using engine::Vector3;
+namespace easy_bezier_tweener_tests_file {
 
-namespace {
+using engine::Vector3;
 
 class EasyBezierTweenerTest : public testing_support::EngineTest {};
 

@@ -6,9 +6,9 @@
 #include "core/Tweens/RotateUIWheel.h"
 #include "platform/tween/TweenManager.h"
 
-using engine::GameObject;
+namespace rotation_tests_file {
 
-namespace {
+using engine::GameObject;
 
 class RotationTest : public testing_support::EngineTest {};
 

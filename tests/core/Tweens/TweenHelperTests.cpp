@@ -7,12 +7,12 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
+namespace tween_helper_tests_file {
+
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
-
-namespace {
 
 // UI stand-ins with the accessors the shortcuts look for.
 class FakeImage : public engine::Component {

@@ -11,9 +11,9 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Resources.h"
 
-using namespace ConstantsBalance;
+namespace constants_config_tests_file {
 
-namespace {
+using namespace ConstantsBalance;
 
 std::shared_ptr<ConstantsConfig> ParseTable(const std::string& text) {
     ConstantsParser parser;
@@ -24,8 +24,6 @@ std::shared_ptr<ConstantsConfig> ParseTable(const std::string& text) {
 constexpr const char* kHeader = "##Header{Title:2|Columns:3|Start:4}!##,\nConstants{BalanceVersion:7},\nName,Value\n";
 
 class ConstantsTest : public testing_support::EngineTest {};
-
-}  // namespace
 
 TEST_F(ConstantsTest, ShippedTableHoldsEveryConstantWithItsDefault) {
     using Value = std::variant<bool, int, float, std::string>;
@@ -121,3 +119,5 @@ TEST_F(ConstantsTest, BrokenDownloadedTableFallsBackToTheShippedCopy) {
         EXPECT_TRUE(m_Log.Contains("ParsersContainer >>> config [constants] is malformed"));
     }
 }
+
+}  // namespace

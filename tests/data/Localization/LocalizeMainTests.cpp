@@ -22,10 +22,10 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/Text.h"
 
+namespace localize_main_tests_file {
+
 using Localization::LocalizeMain;
 using testing_support::Table;
-
-namespace {
 
 using LocalizeMainTest = testing_support::LocalizationTest;
 
@@ -35,8 +35,6 @@ const std::string kThreeLanguages = Table("ID,de,en,,fr",
                                           "Coins,Doppelt,Twice,,Deux fois\n"
                                           ",,,,\n"
                                           "Empty_Fr,Leer,Empty,,\n");
-
-}  // namespace
 
 TEST_F(LocalizeMainTest, LanguagesComeFromTheHeaderWithEnglishFirstAndTheFirstRowOfAKeyWins) {
     UseTable(kThreeLanguages);
@@ -299,3 +297,5 @@ TEST_F(LocalizeMainTest, InstalledTheTableGivesTheCoreItsTextsAndTheLoadingPanel
     EXPECT_EQ(TextLib::ToDaysTime(90061, false), "1d 1h 1m 1s");
     TextLocalizer::Set(nullptr);
 }
+
+}  // namespace

@@ -18,12 +18,12 @@
 #include "platform/ui/TextMeasurer.h"
 #include "platform/ui/TextMesh.h"
 
+namespace localized_text_tests_file {
+
 using Localization::LocalizedFontUpdateTracker;
 using Localization::LocalizedText;
 using Localization::LocalizeMain;
 using testing_support::UiDriver;
-
-namespace {
 
 class LocalizedTextTest : public testing_support::LocalizationTest {
 protected:
@@ -45,8 +45,6 @@ public:
     float Width(std::string_view utf8, const ui::TextStyle& style) override { return static_cast<float>(ui::CountCodePoints(utf8)) * style.fontSize; }
     float LineHeight(const ui::TextStyle& style) override { return style.fontSize * 1.5f; }
 };
-
-}  // namespace
 
 TEST_F(LocalizedTextTest, ShowsItsKeysTextBetweenPrefixAndSuffixAndIgnoresTextSetFromOutside) {
     auto* income = MakeText("Income", "Coins");
@@ -203,3 +201,5 @@ TEST_F(LocalizedTextTest, LocalizingComponentsWriteTheirTextIntoTheTextElementOf
     // The component named no key: the key object's own default.
     EXPECT_EQ(bare->GetComponent<UITextLocalize>()->textS.Key(), "Leng");
 }
+
+}  // namespace

@@ -7,9 +7,8 @@
 #include "data/Utility/FileLouderResources.h"
 #include "platform/engine/Files.h"
 
-namespace {
+namespace resource_loaders_tests_file {
 class ResourceLoadersTest : public testing_support::EngineTest {};
-}  // namespace
 
 TEST_F(ResourceLoadersTest, BuiltInResourcesByPath) {
     Utility::DataLoaderFromResources loader;
@@ -55,3 +54,5 @@ TEST_F(ResourceLoadersTest, StandinServesBundleFoldersAndRefusesOthers) {
     EXPECT_TRUE(requester.GetLoadedData("common/balance"));
     EXPECT_FALSE(requester.GetLoadedData("windows/windows"));
 }
+
+}  // namespace

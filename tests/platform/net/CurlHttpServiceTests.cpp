@@ -6,11 +6,11 @@
 #include "platform/net/CurlHttpService.h"
 #include "platform/net/Http.h"
 
+namespace curl_http_service_tests_file {
+
 using backend::Backend;
 using backend::Fault;
 using backend::FaultMode;
-
-namespace {
 
 class HttpTest : public testing_support::BackendTest {
 protected:
@@ -34,8 +34,6 @@ protected:
         return request;
     }
 };
-
-}  // namespace
 
 TEST_F(HttpTest, AnAnswerArrivesOnALaterFrameWithItsStatusAndText) {
     bool called = false;
@@ -169,3 +167,5 @@ TEST_F(HttpTest, WithoutItsLibraryTheServiceFailsEveryRequestAndSaysWhyOnce) {
         net::Http::Get().WaitForActivity(60000);  // nothing to wait for: returns at once
     }
 }
+
+}  // namespace

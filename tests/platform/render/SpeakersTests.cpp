@@ -7,7 +7,7 @@
 #include "platform/render/Speakers.h"
 #include "platform/ui/AudioSource.h"
 
-namespace {
+namespace speakers_tests_file {
 
 class SpeakersTest : public testing_support::EngineTest {
 protected:

@@ -8,7 +8,7 @@
 #include "platform/services/AnalyticsLogFile.h"
 #include "platform/services/AnalyticsSdks.h"
 
-namespace {
+namespace analytics_log_file_tests_file {
 
 using services::AnalyticsLogFile;
 

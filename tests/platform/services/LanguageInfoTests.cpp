@@ -6,9 +6,9 @@
 
 #include "platform/services/LanguageInfo.h"
 
-using services::LanguageInfo;
+namespace language_info_tests_file {
 
-namespace {
+using services::LanguageInfo;
 
 // A process locale made of the given variables; the option is cleared afterwards.
 class LocaleTest : public ::testing::Test {
@@ -26,8 +26,6 @@ protected:
         LanguageInfo::SetOverride({});
     }
 };
-
-}  // namespace
 
 TEST_F(LocaleTest, WishesComeFromTheOptionThenLanguageThenTheFirstLocaleVariableSet) {
     struct Case {
@@ -81,3 +79,5 @@ TEST_F(LocaleTest, ThePreferredLanguageIsAlwaysOneOfTheOfferedCodes) {
     UseLocale({});
     EXPECT_EQ(LanguageInfo::GetMainLanguage(), "en");
 }
+
+}  // namespace

@@ -9,11 +9,11 @@
 #include "platform/engine/Files.h"
 #include "platform/services/Desktop/SandboxStore.h"
 
+namespace sandbox_store_tests_file {
+
 using services::PurchaseOutcome;
 using services::SandboxStore;
 using services::StorePurchase;
-
-namespace {
 
 class SandboxStoreTest : public testing_support::EngineTest {
 protected:
@@ -39,8 +39,6 @@ protected:
     std::vector<std::string> handed;
     std::vector<PurchaseOutcome> outcomes;
 };
-
-}  // namespace
 
 TEST_F(SandboxStoreTest, ProductsComeFromTheAssetAndABrokenEntryIsLeftOut) {
     const auto products = SandboxStore::ReadProducts(
@@ -150,3 +148,5 @@ TEST_F(SandboxStoreTest, ABrokenLedgerIsMovedAsideNotOverwritten) {
     EXPECT_TRUE(m_Log.Contains("moved aside as .bad"));
     EXPECT_TRUE(store->PendingPurchases().empty());
 }
+
+}  // namespace

@@ -15,9 +15,9 @@
 #include "platform/tasks/ThreadPool.h"
 #include "platform/tasks/WhenAll.h"
 
-using namespace tasks;
+namespace task_tests_file {
 
-namespace {
+using namespace tasks;
 
 class TaskTest : public testing_support::EngineTest {
 protected:

@@ -7,9 +7,9 @@
 #include "platform/engine/Time.h"
 #include "platform/tween/Tween.h"
 
-using namespace tween;
+namespace sequence_tests_file {
 
-namespace {
+using namespace tween;
 
 class SequenceTest : public testing_support::EngineTest {
 protected:

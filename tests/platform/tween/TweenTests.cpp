@@ -10,10 +10,10 @@
 #include "platform/engine/Time.h"
 #include "platform/tween/Tween.h"
 
+namespace tween_tests_file {
+
 using namespace tween;
 using engine::Vector3;
-
-namespace {
 
 class TweenTest : public testing_support::EngineTest {
 protected:

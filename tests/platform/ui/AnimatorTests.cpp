@@ -7,9 +7,9 @@
 #include "platform/engine/Resources.h"
 #include "platform/ui/Animator.h"
 
-using namespace ui;
+namespace animator_tests_file {
 
-namespace {
+using namespace ui;
 
 const char* kWindowAnimator = R"({
   "defaultState": "Hidden",
@@ -51,8 +51,6 @@ protected:
     }
     std::filesystem::path m_OldRoot;
 };
-
-}  // namespace
 
 TEST_F(AnimatorTest, TriggersMoveThroughStatesAndEventsFireAsTimePasses) {
     auto* go = engine::GameObject::Create("Window");
@@ -153,3 +151,5 @@ TEST_F(AnimatorTest, BrokenOrMissingAssetsAreReportedWithTheirFile) {
         EXPECT_EQ(error.rfind("X.json", 0), 0u);
     }
 }
+
+}  // namespace

@@ -8,11 +8,11 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 
+namespace controls_tests_file {
+
 using namespace ui;
 using namespace ui_test;
 using testing_support::UiDriver;
-
-namespace {
 class ControlsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -30,7 +30,6 @@ protected:
     }
     engine::GameObject* canvas = nullptr;
 };
-}  // namespace
 
 TEST_F(ControlsTest, TogglesInAGroupKeepExactlyOneOn) {
     auto* group = canvas->AddComponent<ToggleGroup>();
@@ -122,3 +121,5 @@ TEST_F(ControlsTest, ParticlesAndSoundsKeepTheirPlayState) {
     go->SetActive(false);
     EXPECT_FALSE(audio->IsPlaying());
 }
+
+}  // namespace

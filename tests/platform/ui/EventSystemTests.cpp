@@ -14,11 +14,11 @@
 #include "platform/ui/Renderer.h"
 #include "platform/ui/ScrollRect.h"
 
+namespace event_system_tests_file {
+
 using namespace ui;
 using namespace ui_test;
 using testing_support::UiDriver;
-
-namespace {
 
 class EventSystemTest : public testing_support::EngineTest {
 protected:
@@ -51,8 +51,6 @@ public:
     int clicks = 0;
     void OnPointerClick(PointerEventData&) override { ++clicks; }
 };
-
-}  // namespace
 
 TEST_F(EventSystemTest, ATapOnAButtonClicksItOnce) {
     EXPECT_TRUE(UiDriver::Click(button));
@@ -257,3 +255,5 @@ TEST_F(EventSystemTest, EventTriggerCallsBackByEventType) {
     EXPECT_EQ(seen, (std::vector<std::string>{"down", "click"}));
     EXPECT_EQ(clicks, 1);
 }
+
+}  // namespace

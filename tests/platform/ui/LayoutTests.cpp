@@ -9,10 +9,10 @@
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/Text.h"
 
+namespace layout_tests_file {
+
 using namespace ui;
 using namespace ui_test;
-
-namespace {
 std::string Named(std::string prefix, int i) {
     prefix += std::to_string(i);
     return prefix;
@@ -26,7 +26,6 @@ protected:
     }
     engine::GameObject* canvas = nullptr;
 };
-}  // namespace
 
 TEST_F(LayoutTest, VerticalGroupStacksChildrenDownFromThePaddingAndFitsItsHeight) {
     auto* content = MakeRect("content", canvas, {300, 0});
@@ -119,3 +118,5 @@ TEST_F(LayoutTest, FitterSizesATextToItsPreferredSize) {
     EXPECT_FLOAT_EQ(label->GetSize().x, 50);      // 5 characters of half the font size
     EXPECT_FLOAT_EQ(label->GetSize().y, 2 * 24);  // two lines of 1.2 font sizes
 }
+
+}  // namespace

@@ -4,10 +4,10 @@
 #include "UiTestScene.h"
 #include "platform/ui/Screen.h"
 
+namespace rect_transform_tests_file {
+
 using namespace ui;
 using namespace ui_test;
-
-namespace {
 class RectTransformTest : public testing_support::EngineTest {};
 
 void ExpectRect(const Rect& r, float x, float y, float w, float h) {
@@ -16,7 +16,6 @@ void ExpectRect(const Rect& r, float x, float y, float w, float h) {
     EXPECT_NEAR(r.width, w, 1e-3);
     EXPECT_NEAR(r.height, h, 1e-3);
 }
-}  // namespace
 
 TEST_F(RectTransformTest, CanvasCoversTheScreenAndScalesFromTheReferenceResolution) {
     Screen::SetSize(540, 960);
@@ -70,3 +69,5 @@ TEST_F(RectTransformTest, StretchedElementFollowsItsParentAndScaleAppliesToWorld
     EXPECT_TRUE(fill->ContainsWorldPoint({540 + 370, 960}));
     EXPECT_FALSE(fill->ContainsWorldPoint({540 + 390, 960}));
 }
+
+}  // namespace

@@ -6,10 +6,10 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMeasurer.h"
 
+namespace text_tests_file {
+
 using namespace ui;
 using namespace ui_test;
-
-namespace {
 class TextTest : public testing_support::EngineTest {};
 
 // Each character is as wide as its font size; lines are exactly the font size.
@@ -18,7 +18,6 @@ public:
     float Width(std::string_view s, const TextStyle& style) override { return CountCodePoints(s) * style.fontSize; }
     float LineHeight(const TextStyle& style) override { return style.fontSize; }
 };
-}  // namespace
 
 TEST_F(TextTest, RichTextTagsMakeStyledRunsAndUnknownTagsStayVisible) {
     Color white{1, 1, 1, 1};
@@ -74,3 +73,5 @@ TEST_F(TextTest, PreferredSizeWrapsAtTheRectangleWidthThroughThePluggedMeasurer)
     EXPECT_EQ(text->GetParsedText(), "aB\nc");
     TextMeasurer::Set(nullptr);
 }
+
+}  // namespace

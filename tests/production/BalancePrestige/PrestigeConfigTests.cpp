@@ -3,9 +3,9 @@
 #include "EngineFixture.h"
 #include "production/BalancePrestige/PrestigeConfig.h"
 
-using namespace CoreGameplay::BalancePrestige;
+namespace prestige_config_tests_file {
 
-namespace {
+using namespace CoreGameplay::BalancePrestige;
 
 class PrestigeConfigTest : public testing_support::EngineTest {};
 

@@ -3,9 +3,9 @@
 #include "EngineFixture.h"
 #include "production/BalancePrestige/PrestigeConfigsParser.h"
 
-using namespace CoreGameplay::BalancePrestige;
+namespace prestige_configs_parser_tests_file {
 
-namespace {
+using namespace CoreGameplay::BalancePrestige;
 
 std::string Table(const std::string& title, const std::string& rows) {
     return "##Header{Title:2|Columns:3|Start:4}!##,\n" + title + ",\nPrices,Factor\n" + rows;

@@ -3,9 +3,9 @@
 #include "EngineFixture.h"
 #include "production/BalanceSettings/LocationsBalanceConfigParser.h"
 
-using namespace CoreGameplay::BalanceSettings;
+namespace locations_balance_config_parser_tests_file {
 
-namespace {
+using namespace CoreGameplay::BalanceSettings;
 
 class LocationsBalanceConfigParserTest : public testing_support::EngineTest {};
 

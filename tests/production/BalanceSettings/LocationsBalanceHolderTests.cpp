@@ -6,11 +6,11 @@
 #include "production/BalanceSettings/LocationsBalanceHolder.h"
 #include "ProductionTestSupport.h"
 
+namespace locations_balance_holder_tests_file {
+
 using namespace CoreGameplay::BalanceSettings;
 using Config::LocationBalanceConfig;
 using Config::LocationsBalanceConfig;
-
-namespace {
 
 class FakeMines final : public IActiveMinesCounter {
 public:

@@ -5,9 +5,9 @@
 #include "EngineFixture.h"
 #include "production/BalanceTemplate/GeneratorBalanceTemplateConfig.h"
 
-using namespace CoreGameplay::BalanceTemplate;
+namespace generator_balance_template_config_tests_file {
 
-namespace {
+using namespace CoreGameplay::BalanceTemplate;
 
 class GeneratorTest : public testing_support::EngineTest {
 protected:

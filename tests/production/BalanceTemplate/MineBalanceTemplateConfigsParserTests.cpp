@@ -3,9 +3,9 @@
 #include "EngineFixture.h"
 #include "production/BalanceTemplate/MineBalanceTemplateConfigsParser.h"
 
-using namespace CoreGameplay::BalanceTemplate;
+namespace mine_balance_template_configs_parser_tests_file {
 
-namespace {
+using namespace CoreGameplay::BalanceTemplate;
 
 std::string Table(const std::string& title, const std::string& rules, const std::string& rows = "1,10,1,5,1,1\n2,20,1,5,1,1\n") {
     return "##Header{Title:2|Columns:3|Start:4}!##,,,,,\n" + title + ",,,,,\nLevel,Cost,MiningSpeed,WorkerCapacity,WorkersCount,WalkingSpeed\n" +

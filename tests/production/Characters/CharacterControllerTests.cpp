@@ -9,9 +9,9 @@
 #include "production/Characters/Face.h"
 #include "production/Characters/Trolley.h"
 
-using namespace production_tests;
+namespace character_controller_tests_file {
 
-namespace {
+using namespace production_tests;
 
 class CharacterControllerTest : public ProductionTest {
 protected:
@@ -36,8 +36,6 @@ protected:
 
     CharacterController* m_Controller = nullptr;
 };
-
-}  // namespace
 
 TEST_F(CharacterControllerTest, LooksComeFromTheSharedRandomSourceSoASeedRepeatsThem) {
     const CharactersConfig& config = m_Controller->Config();
@@ -275,3 +273,5 @@ TEST_F(CharacterControllerTest, ACarriedTrolleyIsReplacedAndShowsTheLocationsCur
     EXPECT_FALSE(first);
     EXPECT_EQ(trader->TrolleyRoot()->GetChildCount(), 1u);
 }
+
+}  // namespace

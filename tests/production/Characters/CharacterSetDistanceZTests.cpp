@@ -2,7 +2,7 @@
 
 #include "production/Characters/CharacterSetDistanceZ.h"
 
-namespace {
+namespace character_set_distance_z_tests_file {
 
 FigureRendererRecord R(std::string name, int order, std::string parent = "Body") {
     FigureRendererRecord r;
@@ -17,8 +17,6 @@ std::vector<float> Depths(const CharacterSetDistanceZ::Records& records) {
     for (const auto& r : records) out.push_back(r.position.z);
     return out;
 }
-
-}  // namespace
 
 TEST(CharacterSetDistanceZTest, EachNewDrawingOrderStepsOneThousandthDeeper) {
     CharacterSetDistanceZ tool;
@@ -103,3 +101,5 @@ TEST(CharacterSetDistanceZTest, MappedDepthsAndFixedPartsPlaceKnownPartsAndSwitc
     out = tool.FixLeg(tool.FixKirka(tool.FixGlove({R("D_Arm_R3", 0), R("kirka", 0), R("D_Leg_R3", 0), R("D_Leg_L2", 0), R("D_Leg_L3", 0)})));
     EXPECT_EQ(Depths(out), (std::vector<float>{-0.012f, -0.009f, -0.005f, -0.002f, -0.001f}));
 }
+
+}  // namespace

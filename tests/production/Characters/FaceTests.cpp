@@ -9,9 +9,9 @@
 #include "production/Characters/SelectFaceExpressionCommand.h"
 #include "production/Characters/SelectFaceExpressionForTimePeriodCommand.h"
 
-using namespace production_tests;
+namespace face_tests_file {
 
-namespace {
+using namespace production_tests;
 
 class FaceTest : public ProductionTest {
 protected:
@@ -30,8 +30,6 @@ protected:
     }
     ui::SpriteRenderer* m_Renderer = nullptr;
 };
-
-}  // namespace
 
 TEST_F(FaceTest, ExpressionsShowTheirSpriteAndAMissingOneTheDefaultFace) {
     Face* face = MakeFace();
@@ -90,3 +88,5 @@ TEST_F(FaceTest, TheCargoLabelWritesTheShortAmountIntoEachTextItHas) {
     label->SetIcon("coin");
     EXPECT_TRUE(m_Log.Errors().empty());
 }
+
+}  // namespace

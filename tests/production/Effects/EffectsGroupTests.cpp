@@ -6,7 +6,7 @@
 #include "production/Effects/EffectUtils.h"
 #include "production/Effects/EffectsGroup.h"
 
-namespace {
+namespace effects_group_tests_file {
 
 ProductionEffect Effect(EffectSource source, ProdParamType type, EffectInfluence influence, double value) {
     return ProductionEffect(source, type, influence, value);

@@ -8,9 +8,9 @@
 #include "production/Effects/ProductionEffect.h"
 #include "production/ProductionControllersContainer.h"
 
-using namespace line_tests;
+namespace lift_controller_tests_file {
 
-namespace {
+using namespace line_tests;
 
 class LiftTest : public LineTest {
 protected:

@@ -12,9 +12,9 @@
 #include "production/Managers/WorkCompleteProcessor.h"
 #include "production/Workers/Worker.h"
 
-using namespace managers_tests;
+namespace effect_handlers_tests_file {
 
-namespace {
+using namespace managers_tests;
 
 const LocationKey kHome{Island::Island1, Location::Location1};
 const LocationKey kAway{Island::Island2, Location::Location3};

@@ -6,10 +6,10 @@
 #include "production/Managers/IManagersWindows.h"
 #include "production/Managers/Manager.h"
 
+namespace managed_shaft_tests_file {
+
 using namespace managers_tests;
 using namespace shaft_tests;
-
-namespace {
 
 // A shaft with the real manager controller: a placed manager keeps its miners going, as
 // the shaft asks the controller after every cycle.

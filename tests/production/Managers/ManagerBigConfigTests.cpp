@@ -11,7 +11,7 @@
 #include "production/Managers/ManagerData.h"
 #include "production/Views/AssetJson.h"
 
-namespace {
+namespace manager_big_config_tests_file {
 
 class ManagerBigConfigTest : public testing_support::EngineTest {
 protected:

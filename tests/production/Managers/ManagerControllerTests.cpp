@@ -9,9 +9,9 @@
 #include "SaveRoundTrip.h"
 #include "platform/engine/Clock.h"
 
-using namespace managers_tests;
+namespace manager_controller_tests_file {
 
-namespace {
+using namespace managers_tests;
 
 const LocationKey kHome{Island::Island1, Location::Location1};
 const LocationKey kAway{Island::Island1, Location::Location2};

@@ -13,9 +13,9 @@
 #include "production/Managers/ManagerDescriptionLocalizer.h"
 #include "production/Managers/WindowManagersViewSettingsConfigurator.h"
 
-using namespace production_tests;
+namespace view_settings_tests_file {
 
-namespace {
+using namespace production_tests;
 
 struct Call {
     std::string operation;
@@ -92,8 +92,6 @@ protected:
     std::shared_ptr<ManagerData> m_Placed, m_FreeFirst, m_FreeSecond, m_Lift;
     std::vector<Call> m_Calls;
 };
-
-}  // namespace
 
 TEST_F(ViewSettingsTest, ACardShowsTheManagerWithItsConfiguredAbilityItsLiveTimerAndItsDescription) {
     auto configurator = MakeConfigurator();
@@ -277,3 +275,5 @@ TEST_F(ViewSettingsTest, EachKindOfEachLineHasItsDescriptionAndEveryDescriptionH
     EXPECT_FALSE(localizer.LocalizeByDataInfo(outside).has_value());
     EXPECT_EQ(m_Log.Errors(), (std::vector<std::string>{"Не найден по ProductionGroup"}));
 }
+
+}  // namespace

@@ -11,9 +11,9 @@
 #include "production/Services/IUpgradeProductionWindow.h"
 #include "production/UpgradeUtils.h"
 
-using namespace shaft_tests;
+namespace mine_line_tests_file {
 
-namespace {
+using namespace shaft_tests;
 
 class FakeLocationsView final : public ILocationsViewSource {
 public:

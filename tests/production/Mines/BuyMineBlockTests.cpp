@@ -2,9 +2,9 @@
 
 #include "MinesTestSupport.h"
 
-using namespace mines_tests;
+namespace buy_mine_block_tests_file {
 
-namespace {
+using namespace mines_tests;
 
 class BuyMineBlockTest : public production_tests::ProductionTest {
 protected:
@@ -21,8 +21,6 @@ protected:
     std::vector<engine::Subscription> m_Provided;
     MinesScene m_Scene;
 };
-
-}  // namespace
 
 TEST_F(BuyMineBlockTest, ButtonsFollowBothWalletsOnEveryChange) {
     m_Soft.money = BigIntegerWrapper(1500);
@@ -114,3 +112,5 @@ TEST_F(BuyMineBlockTest, AFreeShaftBeatsItsButtonUntilItIsTakenOrCostsAgain) {
     EXPECT_FALSE(m_Scene.block->FirstTapHintShown());
     EXPECT_FLOAT_EQ(scale(), 1.0f);
 }
+
+}  // namespace

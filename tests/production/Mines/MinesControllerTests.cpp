@@ -8,6 +8,8 @@
 #include "production/ProductionMaster.h"
 #include "production/Services/ICardsCollection.h"
 
+namespace mines_controller_tests_file {
+
 using namespace mines_tests;
 using shaft_tests::FakeAnalytics;
 using shaft_tests::FakeBalance;
@@ -16,8 +18,6 @@ using shaft_tests::FakeManagers;
 using shaft_tests::FakePassiveBoosts;
 using shaft_tests::FakePrestige;
 using shaft_tests::FakeWallet;
-
-namespace {
 
 class FakeCardsCollection final : public ICardsCollection {
 public:
@@ -116,8 +116,6 @@ protected:
     std::vector<engine::Subscription> m_Provided;
     MinesScene m_Scene;
 };
-
-}  // namespace
 
 TEST_F(MinesControllerTest, ANewLocationSellsShaftsForSoftAndHardCurrencyWithABarrierAfterEveryFifth) {
     Start();
@@ -418,3 +416,5 @@ TEST_F(MinesControllerTest, AnUpgradeOfASlotNotYetBoughtChangesNothing) {
     EXPECT_EQ(Mines()->MinesCount(), 1);
     EXPECT_EQ(Mines()->GetMine(0)->Level(), 0);
 }
+
+}  // namespace

@@ -6,9 +6,9 @@
 #include "production/Scenery/BackWallController.h"
 #include "production/Views/ViewAssets.h"
 
-using namespace production_tests;
+namespace back_wall_tests_file {
 
-namespace {
+using namespace production_tests;
 
 constexpr float kShaft = 3.14f;
 
@@ -36,8 +36,6 @@ protected:
 
     BackWallController* m_Controller = nullptr;
 };
-
-}  // namespace
 
 TEST_F(BackWallTest, AWallShrinksAndDropsOneShaftHeightForEveryShaftBought) {
     Start();
@@ -148,3 +146,5 @@ TEST_F(BackWallTest, OnTheEventIslandTheRunningEventsWallsAreTaken) {
     EXPECT_TRUE(config->GetWalls({Island::EventLocation, Location::Location1}).empty());
     EXPECT_EQ(m_Log.Errors().size(), 1u);
 }
+
+}  // namespace

@@ -11,9 +11,9 @@
 #include "production/Scenery/TradeVisual.h"
 #include "production/Views/ViewAssets.h"
 
-using namespace production_tests;
+namespace scenery_tests_file {
 
-namespace {
+using namespace production_tests;
 
 std::vector<std::string> g_Calls;
 
@@ -42,8 +42,6 @@ protected:
     const LocationKey m_Home{Island::Island1, Location::Location1};
     const LocationKey m_Bare{Island::Island2, Location::Location1};
 };
-
-}  // namespace
 
 TEST_F(ParalaxControllerTest, TheBackdropFollowsTheActiveLocation) {
     ASSERT_TRUE(m_Locations.backdrops[m_Home]);
@@ -118,3 +116,5 @@ TEST_F(ParalaxControllerTest, RandomLooksDrawEveryPartAndNeverTheLargestEmotion)
     EXPECT_EQ(pers->GetRndCustomize().head, "calm");
     EXPECT_TRUE(m_Log.Errors().empty());
 }
+
+}  // namespace

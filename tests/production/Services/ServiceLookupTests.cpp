@@ -14,9 +14,9 @@
 #include "production/Services/IUpgradeProductionWindow.h"
 #include "production/UpgradeUtils.h"
 
-using namespace shaft_tests;
+namespace service_lookup_tests_file {
 
-namespace {
+using namespace shaft_tests;
 
 class ServiceLookupTest : public testing_support::EngineTest {
 protected:

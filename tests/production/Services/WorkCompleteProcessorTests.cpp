@@ -4,9 +4,9 @@
 #include "production/Managers/WorkCompleteProcessor.h"
 #include "production/Workers/MineWorker.h"
 
-using namespace line_tests;
+namespace work_complete_processor_tests_file {
 
-namespace {
+using namespace line_tests;
 
 class WorkCompleteProcessorTest : public LineTest {
 protected:

@@ -3,10 +3,10 @@
 #include "EngineFixture.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
 
+namespace shaft_hard_price_controller_tests_file {
+
 using namespace CoreGameplay::ShaftHardPrice;
 using Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 class FakeIncome final : public IProductionIncome {
 public:

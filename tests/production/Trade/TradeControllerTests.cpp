@@ -4,9 +4,9 @@
 #include "platform/engine/Time.h"
 #include "production/Characters/CharacterController.h"
 
-using namespace line_tests;
+namespace trade_controller_tests_file {
 
-namespace {
+using namespace line_tests;
 
 class TradeTest : public LineTest {
 protected:

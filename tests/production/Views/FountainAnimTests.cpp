@@ -8,7 +8,7 @@
 #include "production/Views/FountainAnim.h"
 #include "production/Views/MineView.h"
 
-namespace {
+namespace fountain_anim_tests_file {
 
 class FountainAnimTest : public testing_support::EngineTest {
 protected:

@@ -12,7 +12,7 @@
 #include "production/Mines/MinesPrefab.h"
 #include "production/Views/LinePartsPrefab.h"
 
-namespace {
+namespace line_parts_prefab_tests_file {
 
 class LinePartsPrefabTest : public testing_support::EngineTest {
 protected:

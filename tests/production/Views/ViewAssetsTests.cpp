@@ -13,9 +13,9 @@
 #include "production/Scenery/PersController.h"
 #include "production/Views/ViewAssets.h"
 
-using namespace production_tests;
+namespace view_assets_tests_file {
 
-namespace {
+using namespace production_tests;
 
 // An assets folder of the test's own, so broken assets can be tried.
 class ViewAssetsTest : public ProductionTest {
@@ -36,8 +36,6 @@ protected:
     }
     std::filesystem::path m_OldRoot;
 };
-
-}  // namespace
 
 TEST_F(ViewAssetsTest, ABrokenAssetIsReportedOnceByFileAndEntry) {
     struct Case {
@@ -110,3 +108,5 @@ TEST_F(ViewAssetsTest, EveryBuiltInViewAssetReadsCleanly) {
     EXPECT_EQ(backdrop->Key(), (LocationKey{Island::Island1, Location::Location1}));
     EXPECT_TRUE(m_Log.Errors().empty()) << m_Log.Errors().front();
 }
+
+}  // namespace

@@ -5,9 +5,9 @@
 #include "platform/engine/Time.h"
 #include "production/Workers/MineWorker.h"
 
-using namespace shaft_tests;
+namespace mine_worker_tests_file {
 
-namespace {
+using namespace shaft_tests;
 
 class MineWorkerTest : public testing_support::EngineTest {
 protected:

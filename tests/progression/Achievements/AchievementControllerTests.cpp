@@ -7,10 +7,10 @@
 #include "production/WorkerDataCalculator.h"
 #include "world/Currency/HardCurrencyController.h"
 
+namespace achievement_controller_tests_file {
+
 using namespace progression_tests;
 using Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 constexpr LocationKey kFirst{Island::Island1, Location::Location1};
 

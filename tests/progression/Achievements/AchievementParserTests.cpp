@@ -8,10 +8,10 @@
 #include "core/TextLocalizer.h"
 #include "progression/Achievements/AchievementParser.h"
 
+namespace achievement_parser_tests_file {
+
 using PlayerTask::AchievementConfig;
 using PlayerTask::AchievementParser;
-
-namespace {
 
 class AchievementParserTest : public testing_support::EngineTest {
 protected:

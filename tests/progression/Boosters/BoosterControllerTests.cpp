@@ -18,9 +18,9 @@
 #include "progression/Boosters/IBoosterScreens.h"
 #include "world/Rewards/RewardCollectorsContainer.h"
 
-using namespace progression_tests;
+namespace booster_controller_tests_file {
 
-namespace {
+using namespace progression_tests;
 
 class NotificationSwitch final : public INotificationSwitch {
 public:

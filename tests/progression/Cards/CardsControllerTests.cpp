@@ -20,7 +20,7 @@
 #include "progression/Cards/CardsController.h"
 #include "progression/Cards/ICardsWindow.h"
 
-namespace {
+namespace cards_controller_tests_file {
 
 // Level rows [level, treshold, value, bonus_value]; level 3 is the last.
 const char* kCatalogue = R"({

@@ -20,9 +20,9 @@
 #include "progression/Expeditions/IExpeditionScreens.h"
 #include "world/Rewards/RewardMaster.h"
 
-using namespace progression_tests;
+namespace expedition_controller_tests_file {
 
-namespace {
+using namespace progression_tests;
 
 class FakeScreens final : public IExpeditionScreens {
 public:
@@ -137,8 +137,6 @@ protected:
     std::vector<std::string> m_Granted;
     engine::GameObject* m_Object = nullptr;
 };
-
-}  // namespace
 
 TEST_F(ExpeditionControllerTest, ASeededDrawGivesTheRecordedOffers) {
     ExpeditionController* controller = Start();
@@ -464,3 +462,5 @@ TEST_F(ExpeditionControllerTest, TheShippedTablesLoadAndEveryRarityCanBeDrawn) {
     for (const auto* key : {"Expedition_Title_Common", "Expedition_Title_Legendary", "Push_ExpeditionComplete_Zedo_Title"})
         EXPECT_NE(Utility::Localization::Localize(key), std::string("#") + key + "#") << key;
 }
+
+}  // namespace

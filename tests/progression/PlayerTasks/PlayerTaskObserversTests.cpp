@@ -11,12 +11,12 @@
 #include "production/LocationsConfigController.h"
 #include "world/Locations/LocationsController.h"
 
+namespace player_task_observers_tests_file {
+
 using namespace progression_tests;
 using PlayerTask::IPlayerTaskObserver;
 using PlayerTask::PlayerTaskObserversController;
 using Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 constexpr LocationKey kFirst{Island::Island1, Location::Location1};
 constexpr LocationKey kEvent{Island::EventLocation, Location::Location1};

@@ -13,10 +13,10 @@
 #include "world/Currency/HardCurrencyController.h"
 #include "world/Currency/SoftCurrencyController.h"
 
+namespace research_controller_tests_file {
+
 using namespace progression_tests;
 using Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 std::shared_ptr<ResearchIslandConfig> Research(int id, Island island, ResearchType type, std::vector<int> prices, std::vector<float> values,
                                                std::vector<Island> improved = {}) {
@@ -453,8 +453,6 @@ TEST_F(ResearchControllerTest, ResearchesAddedLaterAreAppendedToAnIsland) {
     EXPECT_TRUE(m_Log.Contains("config is null by id [150]"));
 }
 
-}  // namespace
-
 TEST_F(ResearchControllerTest, BarrierAndAdvertisementResearchesReachTheirReaders) {
     m_Config->researchConfigIsland.push_back(
         {Island::Island3,
@@ -563,3 +561,5 @@ TEST_F(ResearchControllerTest, ResearchPointRewardsGoToTheLabOfTheirIsland) {
     EXPECT_EQ(shown.RewardIcon(), "points_2");
     EXPECT_EQ(shown.RewardSubType(), "research");
 }
+
+}  // namespace

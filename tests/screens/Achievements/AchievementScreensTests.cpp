@@ -17,13 +17,13 @@
 #include "screens/Achievements/AchievementScreensPrefab.h"
 #include "screens/Achievements/AchievementWindow.h"
 
+namespace achievement_screens_tests_file {
+
 using PlayerTask::Achievement;
 using PlayerTask::AchievementConfig;
 using PlayerTask::AchievementController;
 using PlayerTask::AchievementInfo;
 using testing_support::UiDriver;
-
-namespace {
 
 constexpr LocationKey kFirst{Island::Island1, Location::Location1};
 

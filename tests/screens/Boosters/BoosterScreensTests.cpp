@@ -12,10 +12,10 @@
 #include "screens/Boosters/Calendar.h"
 #include "ui/Hud/IShopWindow.h"
 
+namespace booster_screens_tests_file {
+
 using testing_support::UiDriver;
 using UI::MainScreen::BoostRoot;
-
-namespace {
 
 // The shop as the boosters window finds it by name; it notes the tab it was opened at.
 class ShopWindow final : public Window, public IShopWindow {

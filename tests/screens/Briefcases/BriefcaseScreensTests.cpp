@@ -9,10 +9,10 @@
 #include "screens/Briefcases/BriefcaseScreensController.h"
 #include "screens/Briefcases/BriefcaseScreensPrefab.h"
 
+namespace briefcase_screens_tests_file {
+
 using namespace supermanager_screens_tests;
 using testing_support::UiDriver;
-
-namespace {
 
 // The Zedo briefcase draws only Zedo managers (manager 3 here) with 10 fragments; the Common
 // one only Common managers with 4.

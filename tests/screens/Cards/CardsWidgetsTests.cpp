@@ -8,7 +8,7 @@
 #include "screens/Cards/CardsScreensPrefab.h"
 #include "screens/Cards/CardsWindow.h"
 
-namespace {
+namespace cards_widgets_tests_file {
 
 class CardsWidgetsTest : public testing_support::EngineTest {
 protected:

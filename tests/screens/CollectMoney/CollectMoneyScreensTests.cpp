@@ -13,11 +13,11 @@
 #include "production/Services/IResearchPassiveIncome.h"
 #include "screens/CollectMoney/CollectMoneyScreensPrefab.h"
 
+namespace collect_money_screens_tests_file {
+
 using locations_tests::FakeProductionMaster;
 using testing_support::UiDriver;
 using Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 constexpr LocationKey kFirst{Island::Island1, Location::Location1};
 constexpr LocationKey kSecond{Island::Island1, Location::Location2};

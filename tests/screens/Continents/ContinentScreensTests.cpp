@@ -18,10 +18,10 @@
 #include "ui/Windows/WindowController.h"
 #include "ui/Windows/WindowSystemBuilder.h"
 
+namespace continent_screens_tests_file {
+
 using namespace continents_tests;
 using testing_support::UiDriver;
-
-namespace {
 
 class ContinentScreensTest : public rewards_test::RewardsTest {
 protected:

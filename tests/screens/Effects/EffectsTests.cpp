@@ -9,7 +9,7 @@
 #include "screens/Effects/CometLauncher.h"
 #include "screens/Effects/RewardGhosts.h"
 
-namespace {
+namespace effects_tests_file {
 
 using namespace Tweeners::RewardGhosts;
 using UI::Effects::Comet;

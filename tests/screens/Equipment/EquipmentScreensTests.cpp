@@ -14,10 +14,10 @@
 #include "screens/Equipment/EquipmentScreensPrefab.h"
 #include "screens/Equipment/EquipmentSuperManagersView.h"
 
+namespace equipment_screens_tests_file {
+
 using namespace supermanager_screens_tests;
 using testing_support::UiDriver;
-
-namespace {
 
 const char* kReagents =
     "##Header{Columns:2|Start:3}!##,,,,\n"

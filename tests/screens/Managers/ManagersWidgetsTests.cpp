@@ -12,10 +12,10 @@
 #include "screens/Managers/ManagersWindow.h"
 #include "production/Services/ISoftCurrencyController.h"
 
+namespace managers_widgets_tests_file {
+
 using namespace Windows::Managers;
 using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 class FakeWallet final : public ISoftCurrencyController {
 public:
@@ -87,8 +87,6 @@ protected:
     engine::Subscription m_Provided;
     ManagersWindow* m_Window = nullptr;
 };
-
-}  // namespace
 
 TEST_F(ManagersWidgetsTest, TheTabsFollowTheGroupsKindsWithRoundEndsAndAMirroredRightEnd) {
     ButtonsSwitcher& tabs = *m_Window->switcher;
@@ -229,3 +227,5 @@ TEST_F(ManagersWidgetsTest, APhaseAlreadyOverShowsTheNextLookAndNullCardsChangeN
                                 "ManagerLineBlock >> GroupManagersViewSettings is null"})
         EXPECT_TRUE(logs.Contains(message)) << message;
 }
+
+}  // namespace

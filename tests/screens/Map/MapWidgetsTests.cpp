@@ -13,10 +13,10 @@
 #include "screens/Map/OpenLocationWindow.h"
 #include "ui/Map/MapProducer.h"
 
+namespace map_widgets_tests_file {
+
 using UI::Map::AnimatedCloud;
 using UI::Map::CloudsAnimator;
-
-namespace {
 
 class MapWidgetsTest : public testing_support::EngineTest {
 protected:

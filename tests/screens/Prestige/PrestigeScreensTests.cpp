@@ -23,12 +23,12 @@
 #include "world/Currency/SoftCurrencyController.h"
 #include "world/Prestige/PrestigeController.h"
 
+namespace prestige_screens_tests_file {
+
 using CoreGameplay::BalancePrestige::PrestigeConfig;
 using testing_support::UiDriver;
 using Utility::Datas::BigIntegerWrapper;
 using Windows::Prestige::PrestigeLine;
-
-namespace {
 
 constexpr LocationKey kFirst{Island::Island1, Location::Location1};
 constexpr LocationKey kIsland3{Island::Island3, Location::Location1};

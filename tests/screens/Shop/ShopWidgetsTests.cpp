@@ -12,7 +12,7 @@
 #include "screens/Shop/ShopScreensPrefab.h"
 #include "screens/Shop/ShopWindow.h"
 
-namespace {
+namespace shop_widgets_tests_file {
 
 class ShopWidgetsTest : public windows_test::WindowsTest {
 protected:
@@ -38,8 +38,6 @@ protected:
     }
     ShopWindow* shop = nullptr;
 };
-
-}  // namespace
 
 TEST_F(ShopWidgetsTest, TheOffersShowTheEnabledPacksStackedAndTheSectionsBelowFollow) {
     PackData delivery = Record(ShopPackType::Delivery1, true);
@@ -149,3 +147,5 @@ TEST(OpenCheastWindowTest, CardsComeOutRarestFirstOnTheirSchedule) {
     EXPECT_FLOAT_EQ(OpenCheastWindow::RevealTime(1, open), open + 0.6f + std::pow(0.9f, 5.f) - 0.15f);
     EXPECT_FLOAT_EQ(OpenCheastWindow::RevealTime(2, open), open + 0.6f + std::pow(0.9f, 5.f) + std::pow(0.9f, 6.f) - 0.3f);
 }
+
+}  // namespace

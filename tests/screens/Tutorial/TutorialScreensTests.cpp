@@ -19,9 +19,9 @@
 #include "screens/Tutorial/TutorialScreensPrefab.h"
 #include "screens/Tutorial/TutorialTapGuard.h"
 
-using testing_support::UiDriver;
+namespace tutorial_screens_tests_file {
 
-namespace {
+using testing_support::UiDriver;
 
 class TutorialLayerTest : public testing_support::EngineTest {
 protected:
@@ -66,8 +66,6 @@ protected:
     Tutorial::TutorialArrowSettings m_Settings;
     std::vector<std::string> m_Clicked;
 };
-
-}  // namespace
 
 // The help line stands low on the screen unless what the finger points at stands near there;
 // then it goes to the top. With no finger shown it stays where it was.
@@ -166,3 +164,5 @@ TEST_F(TutorialLayerTest, ALockBadgeTakesItsButtonsTapsWhileItShows) {
     EXPECT_TRUE(UiDriver::Click(cards));
     EXPECT_EQ(m_Clicked, std::vector<std::string>{"CardsButton"});
 }
+
+}  // namespace

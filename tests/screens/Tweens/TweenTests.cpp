@@ -7,9 +7,9 @@
 #include "screens/Tweens/BaseBoosterTween.h"
 #include "screens/Tweens/ButtonTweens.h"
 
-using namespace TweenAnimations;
+namespace tween_tests_file {
 
-namespace {
+using namespace TweenAnimations;
 
 engine::GameObject* Rect(const char* name, engine::GameObject* parent = nullptr) {
     auto* object = engine::GameObject::Create(name, parent);

@@ -16,11 +16,11 @@
 #include "screens/Views/ColoredEnumsConfig.h"
 #include "world/Currency/HardCurrencyController.h"
 
+namespace upgrade_window_widgets_tests_file {
+
 using testing_support::UiDriver;
 using Utility::Datas::BigIntegerWrapper;
 using namespace Windows::Upgrade;
-
-namespace {
 
 class FakeWallet final : public ISoftCurrencyController {
 public:

@@ -7,10 +7,10 @@
 #include "ui/Hud/IShopWindow.h"
 #include "world/Currency/ContinentCurrencyController.h"
 
+namespace small_views_tests_file {
+
 using testing_support::UiDriver;
 using Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 constexpr LocationKey kFirst{Island::Island1, Location::Location1};
 constexpr LocationKey kSecond{Island::Island1, Location::Location2};

@@ -13,9 +13,9 @@
 #include "platform/engine/Files.h"
 #include "СsvAssetWriter.h"
 
-using namespace Common::MdCsvConfig;
+namespace c_s_v_downloader_tests_file {
 
-namespace {
+using namespace Common::MdCsvConfig;
 
 // A table server on 127.0.0.1 with an ephemeral port.
 class TableServer {
@@ -64,8 +64,6 @@ protected:
 
     TableServer server;
 };
-
-}  // namespace
 
 TEST_F(CSVDownloaderTest, EmptyListOnlyLogsStartAndEnd) {
     int calls = 0;
@@ -144,3 +142,5 @@ TEST_F(CSVDownloaderTest, SettingsListTheTablesAndOnlyWebAddressesAreFetched) {
     RunUntil([&] { return result.has_value(); });
     EXPECT_TRUE(result->DownloadError);
 }
+
+}  // namespace

@@ -11,7 +11,7 @@
 #include "SoundGen.h"
 #include "core/SoundConfig.h"
 
-namespace {
+namespace sound_gen_tests_file {
 
 std::filesystem::path Assets() { return GAME_ASSETS_DIR; }
 

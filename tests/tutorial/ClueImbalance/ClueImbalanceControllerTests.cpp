@@ -11,10 +11,10 @@
 #include "tutorial/ClueImbalance/ClueImbalanceController.h"
 #include "tutorial/ClueImbalance/IClueImbalanceView.h"
 
+namespace clue_imbalance_controller_tests_file {
+
 using namespace tutorial_tests;
 using Tutorial::ClueImbalance::ClueImbalanceController;
-
-namespace {
 
 class FakeConfigs final : public Common::ConfigsProviding::IConfigsProvider {
 public:
@@ -72,8 +72,6 @@ protected:
     std::vector<engine::Subscription> m_Entries;
     engine::GameObject* m_Object = nullptr;
 };
-
-}  // namespace
 
 // A line is flagged exactly when another part of the chain produces more than three times
 // as much and the line can still be upgraded; the shafts are never flagged.
@@ -149,3 +147,5 @@ TEST_F(ClueImbalanceTest, SwitchedOffOrWithoutTheConstantsItNeverShows) {
     }
     EXPECT_TRUE(m_Log.Contains("ClueImbalanceController >> OFF mechanic"));
 }
+
+}  // namespace

@@ -14,7 +14,7 @@
 #include "tutorial/Content/Conditions/InstantCollectionCondition.h"
 #include "tutorial/Content/ContentBlockerController.h"
 
-namespace {
+namespace content_blocker_controller_tests_file {
 
 using Content::ContentBlockerController;
 using Content::ContentBlockerData;

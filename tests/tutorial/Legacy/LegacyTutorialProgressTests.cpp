@@ -8,7 +8,7 @@
 #include "tutorial/Legacy/LegacyTutorialProgress.h"
 #include "tutorial/Legacy/TutorialIndexMarker.h"
 
-namespace {
+namespace legacy_tutorial_progress_tests_file {
 
 // Reads the controllers' files from one folder, as the save system does.
 class FolderLoader final : public IDataControllerLoader {

@@ -18,10 +18,10 @@
 #include "tutorial/Analytic/TutorialAnalytic.h"
 #include "ui/Windows/Window.h"
 
+namespace step_listener_tests_file {
+
 using namespace tutorial_tests;
 using namespace Common::Tutorial;
-
-namespace {
 
 class PlainWindow final : public Window {
 protected:
@@ -60,8 +60,6 @@ template <typename T>
 T* Make(engine::GameObject* object) {
     return object->AddComponent<T>();
 }
-
-}  // namespace
 
 // Each listener, on a game where its fact holds or not when the step starts: it fires in
 // Init, or waits and fires (or not) on what the player does next. Once its step has ended it
@@ -279,3 +277,5 @@ TEST_F(StepListenerTest, TheStepsAnalyticsMarkerNamesTheChoiceOnlyWhenThereIsOne
     marker->m_Parameter = "Lift";
     EXPECT_EQ(marker->GetAnalyticParameters(), (nlohmann::json{{"State", "BuyShaft"}, {"Choice", "Lift"}}));
 }
+
+}  // namespace

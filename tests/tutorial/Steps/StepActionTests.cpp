@@ -11,9 +11,9 @@
 #include "tutorial/Condition/ButtonClickCatcher.h"
 #include "tutorial/Searcher/Searcher.h"
 
-using namespace Common::Tutorial;
+namespace step_action_tests_file {
 
-namespace {
+using namespace Common::Tutorial;
 
 // Hands out the button it was given, as a searcher finds one in a window.
 class GivenSearcher final : public Searcher::Searcher {
@@ -35,8 +35,6 @@ protected:
     }
     std::vector<engine::GameObject*> m_Objects;
 };
-
-}  // namespace
 
 TEST_F(StepActionTest, AHiderHidesForTheStepAndShowsAfterOrTheOtherWayRound) {
     for (const bool hideOnStart : {true, false}) {
@@ -106,3 +104,5 @@ TEST_F(StepActionTest, TheClickCatcherFinishesItsStepOnTheFoundButtonOnly) {
     found->onClick.Invoke();
     EXPECT_EQ(steps.size(), 1u);
 }
+
+}  // namespace

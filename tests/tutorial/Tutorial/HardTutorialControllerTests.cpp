@@ -9,9 +9,9 @@
 #include "data/Controllers/DataLoading/DataLoaderFromFile.h"
 #include "platform/services/IAnalyticEvents.h"
 
-using namespace tutorial_tests;
+namespace hard_tutorial_controller_tests_file {
 
-namespace {
+using namespace tutorial_tests;
 
 class RecordingAnalytics final : public services::IAnalyticEvents {
 public:

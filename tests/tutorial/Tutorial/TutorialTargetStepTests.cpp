@@ -7,9 +7,9 @@
 #include "tutorial/Tutorial/IActiveTutorPanel.h"
 #include "tutorial/Tutorial/TutorialTargetStep.h"
 
-using namespace tutorial_tests;
+namespace tutorial_target_step_tests_file {
 
-namespace {
+using namespace tutorial_tests;
 
 class FakeArrow final : public Tutorial::ITutorialArrowClick {
 public:

@@ -6,7 +6,7 @@
 #include "platform/engine/Resources.h"
 #include "ui/Camera/CameraConfig.h"
 
-namespace {
+namespace camera_config_tests_file {
 
 class CameraConfigTest : public testing_support::EngineTest {
 protected:
@@ -23,8 +23,6 @@ protected:
     void Write(const std::string& text) { std::ofstream(m_DataDir / CameraConfig::kAssetPath) << text; }
     std::filesystem::path m_OldRoot;
 };
-
-}  // namespace
 
 TEST_F(CameraConfigTest, ReadsTheVerticalLimits) {
     Write(R"({"limitYMin": -40.5, "limitYMax": 2, "speedStop": 0.3})");
@@ -56,3 +54,5 @@ TEST_F(CameraConfigTest, ABrokenAssetIsNamedAndTheDefaultsStandIn) {
         EXPECT_NE(m_Log.Errors()[0].find(std::string(CameraConfig::kAssetPath) + ": " + c.says), std::string::npos) << m_Log.Errors()[0];
     }
 }
+
+}  // namespace

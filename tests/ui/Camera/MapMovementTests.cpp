@@ -9,10 +9,10 @@
 #include "ui/Camera/MapMovement.h"
 #include "ui/Camera/ZoomCamera.h"
 
+namespace map_movement_tests_file {
+
 using windows_test::WindowA;
 using windows_test::WindowB;
-
-namespace {
 
 // A board under a zoom camera inside a window, as the map window holds it, with a button on
 // the board where a drag may begin.

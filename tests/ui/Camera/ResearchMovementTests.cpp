@@ -6,9 +6,9 @@
 #include "ui/Camera/ResearchMovement.h"
 #include "ui/Camera/ZoomCamera.h"
 
-using windows_test::WindowA;
+namespace research_movement_tests_file {
 
-namespace {
+using windows_test::WindowA;
 
 // The lab's board under its zoom camera inside a window, with a popup object that holds the
 // board still while it is up.

@@ -9,10 +9,10 @@
 #include "ui/Windows/ScreenShot.h"
 #include "ui/Windows/SelectWindowButtonPanel.h"
 
+namespace small_windows_tests_file {
+
 using namespace windows_test;
 using testing_support::UiDriver;
-
-namespace {
 
 constexpr double kHalfFrame = 1.0 / 120.0;
 
@@ -26,8 +26,6 @@ ui::Button* MakeButton(const char* name, engine::GameObject* parent, ui::Vector2
     go->AddComponent<ui::Image>();
     return go->AddComponent<ui::Button>();
 }
-
-}  // namespace
 
 TEST_F(SmallWindowsTest, TheLoadingOverlayFadesInAndHidesOnlyAfterItsShow) {
     auto* object = WindowSystemBuilder::MakeFullScreen("Loading", m_Layer.canvas);
@@ -126,3 +124,5 @@ TEST_F(SmallWindowsTest, AScreenshotGoesThroughTheRendererOrSaysThereIsNone) {
     EXPECT_EQ(size, 2);
     EXPECT_TRUE(m_Log.Contains("Screenshot taken " + shot->_screenPath));
 }
+
+}  // namespace

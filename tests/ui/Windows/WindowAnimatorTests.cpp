@@ -13,9 +13,9 @@
 #include "ui/Windows/Animators/ILockExitWindow.h"
 #include "ui/Windows/Animators/IRouletteFlyer.h"
 
-using namespace windows_test;
+namespace window_animator_tests_file {
 
-namespace {
+using namespace windows_test;
 
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -59,8 +59,6 @@ protected:
         m_Subs.push_back(exec->OnCloseComplete.Subscribe([this] { ++m_Closed; }));
     }
 };
-
-}  // namespace
 
 TEST_F(WindowAnimatorTest, ThePopupGrowsFromASmallScaleAndFadesInOverItsTime) {
     auto [w, exec] = Make<ExecPopup>();
@@ -298,3 +296,5 @@ TEST_F(WindowAnimatorTest, RewardBackGesturesCloseTheirPopupUnlessItIsLocked) {
         EXPECT_EQ(!window->IsOpen(), c.closes) << "case " << n;
     }
 }
+
+}  // namespace

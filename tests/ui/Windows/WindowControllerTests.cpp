@@ -6,10 +6,10 @@
 #include "ui/Windows/Animators/BouncePopup.h"
 #include "ui/Windows/NotificationWindow.h"
 
+namespace window_controller_tests_file {
+
 using namespace windows_test;
 using testing_support::UiDriver;
-
-namespace {
 
 class WindowControllerTest : public WindowsTest {
 protected:
@@ -26,8 +26,6 @@ protected:
     WindowA* a = nullptr;
     WindowB* b = nullptr;
 };
-
-}  // namespace
 
 TEST_F(WindowControllerTest, RegistersTheWindowsUnderTheRootAndItsFolders) {
     auto* folder = engine::GameObject::Create(">Popups", Root());
@@ -368,3 +366,5 @@ TEST_F(WindowControllerTest, ABounceWindowClosesInsideTheCall) {
     EXPECT_FALSE(Visible(bounce));
     EXPECT_FALSE(Manager().HasActiveWindow());
 }
+
+}  // namespace

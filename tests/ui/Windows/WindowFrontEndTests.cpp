@@ -8,9 +8,9 @@
 #include "ui/Windows/NotificationWindow.h"
 #include "ui/Windows/ScreenShot.h"
 
-using namespace windows_test;
+namespace window_front_end_tests_file {
 
-namespace {
+using namespace windows_test;
 
 class WindowFrontEndTest : public WindowsTest {
 protected:
@@ -36,8 +36,6 @@ protected:
     }
     render::FrontEnd m_FrontEnd;
 };
-
-}  // namespace
 
 TEST_F(WindowFrontEndTest, AWindowOpensAndClosesWithItsAnimationOnScreen) {
     StartUp();
@@ -71,3 +69,5 @@ TEST_F(WindowFrontEndTest, AWindowOpensAndClosesWithItsAnimationOnScreen) {
     EXPECT_NE(read(growing), read(open));
     EXPECT_EQ(read(empty), read(closed));
 }
+
+}  // namespace

@@ -3,9 +3,9 @@
 #include "WindowTestScene.h"
 #include "ui/Windows/Animators/ExecCheastOpen.h"
 
-using namespace windows_test;
+namespace window_tests_file {
 
-namespace {
+using namespace windows_test;
 
 // Records the window's events into the journal, next to its hooks.
 void Watch(Window* w, std::vector<engine::Subscription>& subs) {
@@ -33,8 +33,6 @@ protected:
 };
 
 using Journal_t = std::vector<std::string>;
-
-}  // namespace
 
 TEST_F(WindowTest, ShowAndCloseRunTheHooksAndEventsAroundTheAnimation) {
     auto* w = Make<WindowA>("A");
@@ -138,3 +136,5 @@ TEST_F(WindowTest, AWindowWithoutItsSettingsComponentStillOpensAndCloses) {
     EXPECT_EQ(Journal(), (Journal_t{"Bare.AtShow", "Bare.OnEndShow", "Bare.OnBeginShow", "Bare.OnBeginClose", "Bare.AtClose", "Bare.OnEndClose"}));
     EXPECT_TRUE(m_Log.Contains("Bare has no WindowExec"));
 }
+
+}  // namespace

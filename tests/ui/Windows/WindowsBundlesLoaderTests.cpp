@@ -10,9 +10,9 @@
 #include "ui/Windows/NotificationWindow.h"
 #include "ui/Windows/WindowsBundlesLoader.h"
 
-using namespace windows_test;
+namespace windows_bundles_loader_tests_file {
 
-namespace {
+using namespace windows_test;
 
 class WindowsBundlesLoaderTest : public WindowsTest {
 protected:
@@ -41,8 +41,6 @@ protected:
     WindowsBundlesLoader m_Loader;
     int m_Calls = 0;
 };
-
-}  // namespace
 
 TEST_F(WindowsBundlesLoaderTest, SubscribersGetTheBundleOnceItHasArrived) {
     int other = 0;
@@ -160,3 +158,5 @@ TEST_F(WindowsBundlesLoaderTest, TheStandInMergesRequestsAndRefusesPathsThatLeav
     EXPECT_NE(m_Requester.GetLoadedData("windows/windows"), nullptr);
     EXPECT_EQ(m_Requester.GetLoadedData("other"), nullptr);
 }
+
+}  // namespace

@@ -6,10 +6,10 @@
 #include "platform/ui/Camera.h"
 #include "world/Blockers/BlockerPrefab.h"
 
+namespace block_panels_tests_file {
+
 using testing_support::UiDriver;
 using Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 class BlockPanelsTest : public production_tests::ProductionTest {
 protected:
@@ -40,8 +40,6 @@ protected:
     BlockMine* panel = nullptr;
     std::vector<engine::Subscription> m_Provided;
 };
-
-}  // namespace
 
 TEST_F(BlockPanelsTest, OnePanelAtATimeAndEachReportsItsTaps) {
     int buys = 0, skips = 0, hards = 0, completes = 0;
@@ -146,3 +144,5 @@ TEST_F(BlockPanelsTest, ASkipJumpsTheCountdownOrEndsTheWait) {
     Seconds(5.5);
     EXPECT_EQ(completed, std::vector<bool>{false});
 }
+
+}  // namespace

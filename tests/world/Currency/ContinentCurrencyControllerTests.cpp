@@ -9,9 +9,9 @@
 #include "world/Currency/ContinentCurrencyController.h"
 #include "world/Currency/HardCurrencyController.h"
 
-using Utility::Datas::BigIntegerWrapper;
+namespace continent_currency_controller_tests_file {
 
-namespace {
+using Utility::Datas::BigIntegerWrapper;
 
 class FakeRewards final : public engine::Component, public IContinentRewardsSource {
 public:
@@ -57,8 +57,6 @@ protected:
     int forceSaves = 0;
     std::vector<engine::Subscription> m_Subs;
 };
-
-}  // namespace
 
 TEST_F(GemsTest, NewGameHasAnEmptyWalletOfEachType) {
     ASSERT_EQ(gems->GetSave()->RecordTypeName(), std::string("ContinentCurrencyData"));
@@ -207,3 +205,5 @@ TEST_F(GemsTest, WithoutTheHardCurrencyNoGemsAreBought) {
     EXPECT_EQ(Balance(ContinentCurrencyType::BlueGems), "0");
     EXPECT_EQ(m_Log.Errors(), (std::vector<std::string>{"ContinentCurrencyController >>> HardCurrencyController is missing, gems not bought"}));
 }
+
+}  // namespace

@@ -4,9 +4,9 @@
 #include "world/Currency/EventCurrencyController.h"
 #include "world/Currency/SoftCurrencyController.h"
 
-using Utility::Datas::BigIntegerWrapper;
+namespace event_currency_controller_tests_file {
 
-namespace {
+using Utility::Datas::BigIntegerWrapper;
 class EventCurrencyTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -18,7 +18,6 @@ protected:
     SoftCurrencyController* soft = nullptr;
     EventCurrencyController* events = nullptr;
 };
-}  // namespace
 
 TEST_F(EventCurrencyTest, RewardsGoToTheEventIslandsSoftWallet) {
     EXPECT_EQ(events->GetData().CurrencyValue()->ToString(), "10");
@@ -43,3 +42,5 @@ TEST_F(EventCurrencyTest, WithoutTheSoftWalletsTheCreditIsRefused) {
     events->AddValue(BigIntegerWrapper(5));
     EXPECT_TRUE(m_Log.Contains("EventCurrencyController >>> SoftCurrencyController is missing, credit of 5 refused"));
 }
+
+}  // namespace

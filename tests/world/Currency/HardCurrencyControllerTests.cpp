@@ -7,9 +7,9 @@
 #include "data/Controllers/DataLoading/DataController.h"
 #include "world/Currency/HardCurrencyController.h"
 
-using Utility::Datas::BigIntegerWrapper;
+namespace hard_currency_controller_tests_file {
 
-namespace {
+using Utility::Datas::BigIntegerWrapper;
 
 class FakeAnalytics final : public engine::Component, public services::IAnalyticEvents {
 public:
@@ -54,8 +54,6 @@ protected:
     int simple = 0, forceSaves = 0;
     std::vector<engine::Subscription> m_Subs;
 };
-
-}  // namespace
 
 TEST_F(HardCurrencyTest, NewGameStartsAtZeroAndOlderRecordsConvert) {
     EXPECT_EQ(Balance(), "0");
@@ -175,3 +173,5 @@ TEST_F(HardCurrencyTest, PendingSaveRequestDiesWithTheController) {
     Seconds(0.3);
     EXPECT_EQ(forceSaves, 0);
 }
+
+}  // namespace

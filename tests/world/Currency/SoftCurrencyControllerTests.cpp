@@ -6,10 +6,10 @@
 #include "WorldTestSupport.h"
 #include "world/Currency/SoftCurrencyController.h"
 
+namespace soft_currency_controller_tests_file {
+
 using Utility::Datas::BigIntegerWrapper;
 using world_tests::FakeLocations;
-
-namespace {
 
 struct Change {
     std::string amount;
@@ -52,8 +52,6 @@ std::vector<Island> WalletIslands(const SoftCurrencyData& data) {
     for (auto& w : data.softIslands) out.push_back(w.Island);
     return out;
 }
-
-}  // namespace
 
 TEST_F(SoftCurrencyTest, NewGameHasElevenWalletsOfTenEventIslandLast) {
     EXPECT_EQ(WalletIslands(soft->GetData()),
@@ -269,3 +267,5 @@ TEST_F(SoftCurrencyTest, TheLinesPayThroughTheContainer) {
     wallet->Buy(BigIntegerWrapper(4));
     EXPECT_EQ(wallet->CurrentValue(), BigIntegerWrapper(6));
 }
+
+}  // namespace

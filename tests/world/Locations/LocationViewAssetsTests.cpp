@@ -24,9 +24,9 @@
 #include "world/Locations/StartBalanceLoadRequester.h"
 #include "world/Locations/StartLocationsViewLoadRequester.h"
 
-using CoreGameplay::Mine::LocationsView::ResourceConfig;
+namespace location_view_assets_tests_file {
 
-namespace {
+using CoreGameplay::Mine::LocationsView::ResourceConfig;
 
 class NoAssets final : public Utility::IDataLoader {
 public:
@@ -84,8 +84,6 @@ protected:
     }
     std::filesystem::path m_OldRoot;
 };
-
-}  // namespace
 
 TEST_F(AssetsCollectionTest, KeepsTheFirstAssetOfANameAndHandsItOutByItsOwnTypeOnly) {
     auto& log = m_Log;
@@ -263,3 +261,5 @@ TEST_F(ViewBundlesTest, TheStartSceneWaitsForTheBundlesOfTheLocationsThePlayerKn
     Frames(1, 0.0);
     EXPECT_TRUE(newVersion->IsInitialized());
 }
+
+}  // namespace

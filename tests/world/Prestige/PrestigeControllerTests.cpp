@@ -12,10 +12,10 @@
 #include "world/Prestige/IPrestigeScreens.h"
 #include "world/Prestige/PrestigeController.h"
 
+namespace prestige_controller_tests_file {
+
 using CoreGameplay::BalancePrestige::PrestigeConfig;
 using Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 constexpr LocationKey kFirst{Island::Island1, Location::Location1};
 constexpr LocationKey kSecond{Island::Island1, Location::Location2};

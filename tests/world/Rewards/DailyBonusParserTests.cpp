@@ -7,12 +7,12 @@
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
 #include "world/Rewards/ChestReward.h"
 
+namespace daily_bonus_parser_tests_file {
+
 using namespace rewards_test;
 using DailyBonusBalance::DailyBonusConfig;
 using DailyBonusBalance::DailyBonusParser;
 using DailyBonusBalance::DayOfReward;
-
-namespace {
 
 class DailyBonusTest : public RewardsTest {
 protected:
@@ -25,8 +25,6 @@ protected:
     static constexpr const char* m_Header =
         "##Header{Columns:2|Start:3}!##,,,,,,\nRewardType,RewardIsland,RewardSubType,RewardAmount,RewardSprite,CellSize,DayOfReward\n";
 };
-
-}  // namespace
 
 TEST_F(DailyBonusTest, TheBuiltInTableGivesFourWeeksOfRewardsInDayOrder) {
     auto* provider = m_Context->GetBean<Common::ConfigsProviding::IConfigsProvider>();
@@ -99,3 +97,5 @@ TEST_F(DailyBonusTest, TablesWithoutRowsOrPictureColumnAndDaysOutOfRange) {
     EXPECT_EQ(noSprites->GetValue()[1].DayOfReward(), DayOfReward::Day1);
     EXPECT_TRUE(m_Log.Contains("DailyBonusParser >> DailyBonus row 2 column DayOfReward: day 31 is not one of Day1..Day30, taken as Day1"));
 }
+
+}  // namespace

@@ -7,7 +7,7 @@
 #include "production/Views/AssetJson.h"
 #include "world/Rewards/Season/PointSeasonController.h"
 
-namespace {
+namespace point_season_controller_tests_file {
 
 std::shared_ptr<BigSeasonConfig> Config(const nlohmann::json& json) { return BigSeasonConfig::FromJson(json, "test"); }
 
@@ -42,8 +42,6 @@ protected:
     }
     PointSeasonController* controller = nullptr;
 };
-
-}  // namespace
 
 TEST_F(PointSeasonTest, AFreshSaveHasThePremiumTrackFirstWithEveryItemNotCollected) {
     controller->Load(nullptr);
@@ -107,3 +105,5 @@ TEST(BigSeasonConfigTest, TheBuiltInSeasonAndBrokenOnes) {
     EXPECT_THROW(Config(badType), AssetError);
     EXPECT_TRUE(log.Errors().empty());
 }
+
+}  // namespace

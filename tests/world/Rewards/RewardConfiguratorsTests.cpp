@@ -20,9 +20,9 @@
 #include "world/Rewards/ShopOfferReward.h"
 #include "world/Rewards/SuperManagerFragmentReward.h"
 
-using namespace rewards_test;
+namespace reward_configurators_tests_file {
 
-namespace {
+using namespace rewards_test;
 
 // What a reward holds, as one line.
 std::string Summary(const IReward& reward) {
@@ -67,8 +67,6 @@ struct Case {
     // The one balance that grows, by how much; none: no collector in this game yet.
     std::optional<std::pair<std::string, int>> credit;
 };
-
-}  // namespace
 
 TEST_F(RewardModelTest, EveryTypeStringBuildsItsRewardAndTheCollectedOnesChangeOneBalanceOnce) {
     map->key = LocationKey(Island::Island3, Location::Location2);
@@ -258,3 +256,5 @@ TEST_F(RewardModelTest, InstanceAnswersTheFakeGivenToTheContainer) {
     testing_support::ExpectInstanceAnswersWhatTheContainerOffers<RewardConfiguratorsController>(&RewardConfiguratorsController::Instance,
                                                                                                 [&] { return &fake; });
 }
+
+}  // namespace

@@ -11,9 +11,9 @@
 #include "world/Rewards/RewardMaster.h"
 #include "world/Rewards/RewardNode.h"
 
-using Utility::Datas::BigIntegerWrapper;
+namespace reward_master_tests_file {
 
-namespace {
+using Utility::Datas::BigIntegerWrapper;
 
 class FakeRewardController : public engine::Component, public IRewardController {
 public:
@@ -65,8 +65,6 @@ protected:
     RewardMaster* master = nullptr;
     std::shared_ptr<Hollin::ApplicationContext> m_Context;
 };
-
-}  // namespace
 
 TEST_F(RewardMasterTest, EachKindGoesToItsHandler) {
     m_Context = world_tests::Wire({chests, hard, boosters, gems, master});
@@ -143,3 +141,5 @@ TEST(RewardRefTest, StoredReferencesAndNodesReadBack) {
     EXPECT_EQ(node.Count(), 3);
     EXPECT_THROW(nlohmann::json::array().get<RewardRef>(), nlohmann::json::exception);
 }
+
+}  // namespace

@@ -7,9 +7,9 @@
 #include "world/Rewards/ChestReward.h"
 #include "world/Rewards/Views/RewardViewCombiner.h"
 
-using namespace rewards_test;
+namespace reward_views_tests_file {
 
-namespace {
+using namespace rewards_test;
 
 class RewardViewsTest : public RewardsTest {
 protected:
@@ -25,8 +25,6 @@ std::string Line(const std::optional<RewardView>& view) {
     return view->RewardIcon() + " | " + view->Value().ToString() + " | " + view->Description() + " | " + view->RewardType() + " | " +
            view->RewardSubType();
 }
-
-}  // namespace
 
 TEST_F(RewardViewsTest, CurrencyAndGemRewardsShowTheirIconAmountAndText) {
     EXPECT_EQ(Line(View({"currency", "Island2", "soft", "1500"})), "icon_soft_Island2 | 1500 | " " | currency | soft");
@@ -89,3 +87,5 @@ TEST(RewardViewCombinerTest, ViewsOfOneIconAreAddedUpInOrderOfFirstAppearance) {
     EXPECT_EQ(views[0].Amount(), 100);
     EXPECT_TRUE(RewardViewCombiner().Combine(nullptr).empty());
 }
+
+}  // namespace

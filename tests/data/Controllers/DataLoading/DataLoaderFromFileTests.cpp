@@ -10,10 +10,10 @@
 #include "data/MISC/IO/Serializer.h"
 #include "platform/engine/Files.h"
 
+namespace data_loader_from_file_tests_file {
+
 using namespace Controllers::DataLoading;
 using SaveTests::SampleData;
-
-namespace {
 class DataLoaderFromFileTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -24,7 +24,6 @@ protected:
     std::string path;
     DataLoaderFromFile loader;
 };
-}  // namespace
 
 TEST_F(DataLoaderFromFileTest, PathNamesTheControllerAndKeepsCyrillicLetters) {
     EXPECT_EQ(path, m_DataDir.string() + "/Data/CoreGameplay.Sample.SampleController.data");
@@ -100,3 +99,5 @@ TEST_F(DataLoaderFromFileTest, SerializerLoadsByTypeAndRemoves) {
     EXPECT_TRUE(m_Log.Contains("Deleted: " + path));
     EXPECT_FALSE(std::filesystem::exists(path));
 }
+
+}  // namespace

@@ -10,10 +10,11 @@
 
 #include "data/Controllers/DataLoading/SavePassWriter.h"
 
-using Controllers::DataLoading::SavePassWriter;
 namespace fs = std::filesystem;
 
-namespace {
+namespace save_pass_writer_tests_file {
+
+using Controllers::DataLoading::SavePassWriter;
 
 class SavePassWriterTest : public ::testing::Test {
 protected:
@@ -43,8 +44,6 @@ protected:
 
     fs::path m_Root;
 };
-
-}  // namespace
 
 TEST_F(SavePassWriterTest, UnchangedRecordsOutliveEveryLaterPassAndChangedOnesAreNew) {
     SavePassWriter writer(Folder());
@@ -124,3 +123,5 @@ TEST_F(SavePassWriterTest, APassThatFailsHalfWayLeavesThePreviousPassWhole) {
     EXPECT_EQ(Read("A.data"), "a-third");
     EXPECT_EQ(Read("B.data"), "b-first");
 }
+
+}  // namespace

@@ -3,11 +3,10 @@
 #include "EngineFixture.h"
 #include "data/Zulvan/Additionals/FastCrypt.h"
 
-using Zulvan::Additionals::FastCrypt;
+namespace fast_crypt_tests_file {
 
-namespace {
+using Zulvan::Additionals::FastCrypt;
 class FastCryptTest : public testing_support::EngineTest {};
-}  // namespace
 
 TEST_F(FastCryptTest, MatchesTheKnownCiphertextAndRoundTrips) {
     // The form earlier builds wrote: MD5 key, two-key Triple-DES, ECB, PKCS #7, Base64.
@@ -31,3 +30,5 @@ TEST_F(FastCryptTest, EmptyKeysAndForeignTextGiveNothing) {
     EXPECT_NE(other, std::optional<std::string>("Gold ore: 12 tons"));
     EXPECT_TRUE(m_Log.Lines().empty());
 }
+
+}  // namespace

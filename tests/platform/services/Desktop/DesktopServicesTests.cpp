@@ -7,7 +7,7 @@
 #include "platform/services/Desktop/ScheduleFileNotifications.h"
 #include "platform/services/Desktop/XdgUrlOpener.h"
 
-namespace {
+namespace desktop_services_tests_file {
 
 class DesktopServicesTest : public testing_support::EngineTest {};
 

@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-namespace {
+namespace sandbox_ad_network_tests_file {
 
 using services::AdUnit;
 using services::SandboxAdNetwork;

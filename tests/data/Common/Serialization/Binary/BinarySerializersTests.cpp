@@ -11,8 +11,6 @@
 #include "data/Controllers/DataLoading/DataLoaderFromFile.h"
 #include "platform/engine/Files.h"
 
-using namespace Common::Serialization;
-using namespace Common::Serialization::Binary;
 
 namespace BinaryTests {
 struct Crate {
@@ -22,15 +20,16 @@ struct Crate {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Crate, ore, prices)
 }  // namespace BinaryTests
 
-using BinaryTests::Crate;
+namespace binary_serializers_tests_file {
 
-namespace {
+using namespace Common::Serialization;
+using namespace Common::Serialization::Binary;
+using BinaryTests::Crate;
 class BinaryFormatSerializerTest : public testing_support::EngineTest {
 protected:
     std::string path() { return (m_DataDir / "crate.bin").string(); }
     Crate crate{12, {{"gold", 2.5}}};
 };
-}  // namespace
 
 TEST_F(BinaryFormatSerializerTest, FileAndMemoryRoundTrip) {
     BinaryFileSerializer file;
@@ -86,3 +85,5 @@ TEST_F(BinaryFormatSerializerTest, ReaderStopsAtTheObjectsEnd) {
     ASSERT_TRUE(back.IsExist);
     EXPECT_EQ(back.Object.ore, 3);
 }
+
+}  // namespace
