@@ -30,6 +30,10 @@ ContinentTasksController::ContinentTasksController() = default;
 ContinentTasksController::~ContinentTasksController() = default;
 
 void ContinentTasksController::Init(bool enabled, std::shared_ptr<const AllMinesTasksConfig> config, const Services& services) {
+    // The listeners and validators of an earlier start hold its lines: they go first.
+    if (m_LocationChangeService) m_LocationChangeService->Stop();
+    m_LocationChangeService.reset();
+    m_ValidatorsTaskProgressMap.clear();
     m_DataController = services.data;
     m_BoosterHandler = services.boosters;
     m_ViewController = services.view;
@@ -60,9 +64,7 @@ void ContinentTasksController::Init(bool enabled, std::shared_ptr<const AllMines
     listeners.push_back(std::make_unique<UpgradeShaftLocationChangeListener>(*m_Lines, [this] { TaskProgress(TaskType::Shaft); }));
     listeners.push_back(std::make_unique<UpgradeLiftLocationChangeListener>(*m_Lines, [this] { TaskProgress(TaskType::Lift); }));
     listeners.push_back(std::make_unique<UpgradeTradeLocationChangeListener>(*m_Lines, [this] { TaskProgress(TaskType::Trade); }));
-    if (m_LocationChangeService) m_LocationChangeService->Stop();
     m_LocationChangeService = std::make_unique<LocationChangeService>(std::move(listeners));
-    m_ValidatorsTaskProgressMap.clear();
     m_ValidatorsTaskProgressMap.emplace(TaskType::Shaft, std::make_unique<ShaftTaskValidator>(*m_Lines));
     m_ValidatorsTaskProgressMap.emplace(TaskType::Lift, std::make_unique<LiftTaskValidator>(*m_Lines));
     m_ValidatorsTaskProgressMap.emplace(TaskType::Trade, std::make_unique<TradeTaskValidator>(*m_Lines));

@@ -27,6 +27,23 @@ void UpgradeTradeLocationChangeListener::Start() {
     m_Subscription.emplace(m_Lines.OnTradeUpgraded().Subscribe([this](int, int) { Fire(); }));
 }
 
+void OpenMineLocationChangeListener::Start() {
+    m_Subscription.reset();
+    m_Subscription.emplace(m_OnLocationBuy.Subscribe([this](LocationKey) { Fire(); }));
+}
+
+void OpenContinentLocationChangeListener::Start() {
+    m_Subscription.reset();
+    m_Subscription.emplace(m_OnLocationBuy.Subscribe([this](LocationKey key) {
+        if (m_CountBoughtMines && m_CountBoughtMines(key.island) != 0) Fire();
+    }));
+}
+
+void UsePrestigeLocationChangeListener::Start() {
+    m_Subscription.reset();
+    m_Subscription.emplace(m_ResetPrestigeLocation.Subscribe([this](LocationKey) { Fire(); }));
+}
+
 void LocationChangeService::Start() {
     for (auto& listener : m_PointsCollectors)
         if (listener) listener->Start();

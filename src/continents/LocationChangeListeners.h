@@ -10,6 +10,7 @@
 
 #include "continents/ITaskLines.h"
 #include "platform/engine/Event.h"
+#include "production/LocationKeys.h"
 
 class ILocationChangeListener {
 public:
@@ -80,6 +81,45 @@ public:
 
 private:
     ITaskLines& m_Lines;
+};
+
+// A location is bought (the locations controller's `OnLocationBuy`).
+class OpenMineLocationChangeListener final : public LocationChangeListener {
+public:
+    OpenMineLocationChangeListener(engine::Event<LocationKey>& onLocationBuy, std::function<void()> callback)
+        : LocationChangeListener(std::move(callback), "OpenMineLocationChangeListener >> collect points for open mine"), m_OnLocationBuy(onLocationBuy) {}
+    void Start() override;
+
+private:
+    engine::Event<LocationKey>& m_OnLocationBuy;
+};
+
+// A location is bought on an island that counts bought mines (`countBoughtMines` answers the
+// locations controller's count for an island).
+class OpenContinentLocationChangeListener final : public LocationChangeListener {
+public:
+    OpenContinentLocationChangeListener(engine::Event<LocationKey>& onLocationBuy, std::function<int(Island)> countBoughtMines,
+                                        std::function<void()> callback)
+        : LocationChangeListener(std::move(callback), "OpenContinentLocationChangeListener >> open continent"),
+          m_OnLocationBuy(onLocationBuy),
+          m_CountBoughtMines(std::move(countBoughtMines)) {}
+    void Start() override;
+
+private:
+    engine::Event<LocationKey>& m_OnLocationBuy;
+    std::function<int(Island)> m_CountBoughtMines;
+};
+
+// A location is prestiged (the prestige controller's `ResetPrestigeLocation`).
+class UsePrestigeLocationChangeListener final : public LocationChangeListener {
+public:
+    UsePrestigeLocationChangeListener(engine::Event<LocationKey>& resetPrestigeLocation, std::function<void()> callback)
+        : LocationChangeListener(std::move(callback), "UsePrestigeLocationChangeListener >> collect points for use prestige"),
+          m_ResetPrestigeLocation(resetPrestigeLocation) {}
+    void Start() override;
+
+private:
+    engine::Event<LocationKey>& m_ResetPrestigeLocation;
 };
 
 // Starts and stops its listeners together, in list order.

@@ -1,6 +1,12 @@
 #include "screens/Continents/ContinentTaskPopups.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/RandomSource.h"
 #include "platform/engine/Log.h"
+#include "platform/tween/Sequence.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/Windows/WindowController.h"
 
@@ -57,35 +63,70 @@ void AddTaskRewardWindow::StopGhosts() {
     m_GhostPool.ReturnAll();
 }
 
+engine::GameObject* AddTaskRewardWindow::GetStartGhostFlyPosition() const {
+    // The reward rows were just filled: lay them out before reading where the first one is.
+    if (m_TaskViewLine)
+        if (auto* rect = m_TaskViewLine->GetGameObject()->GetComponent<ui::RectTransform>()) ui::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    const auto rewards = m_TaskViewLine ? m_TaskViewLine->TaskViewLines() : std::vector<TaskRewardView*>{};
+    if (!rewards.empty() && rewards.front()->IconRoot()) return rewards.front()->IconRoot()->GetGameObject();
+    return m_StartGhostFlyPoint.Get();
+}
+
+ui::Vector2 AddTaskRewardWindow::GhostPosition(const engine::GameObject* object) const {
+    ui::RectTransform* root = m_GhostRoot ? m_GhostRoot->GetComponent<ui::RectTransform>() : nullptr;
+    auto* rect = object ? object->GetComponent<ui::RectTransform>() : nullptr;
+    if (!rect || !root) return {};
+    const ui::Rect a = rect->GetWorldRect(), b = root->GetWorldRect();
+    // The world rectangles are scaled by the canvas; the icons are placed in local units.
+    const ui::Vector2 size = root->GetSize();
+    const float sx = size.x > 0 && b.width > 0 ? size.x / b.width : 1.f;
+    const float sy = size.y > 0 && b.height > 0 ? size.y / b.height : 1.f;
+    return {(a.x + a.width / 2 - b.x - b.width / 2) * sx, (a.y + a.height / 2 - b.y - b.height / 2) * sy};
+}
+
 void AddTaskRewardWindow::Animate() {
     StopGhosts();
     const RewardGhostsAnimationSettings& ghosts = m_Settings->GhostsAnimationSettings;
     if (!m_GhostPool.IsReady() || ghosts.Count <= 0) return;
-    // They rise from the popup's first reward icon, or its start point when it shows none.
-    ui::RectTransform* root = m_GhostRoot ? m_GhostRoot->GetComponent<ui::RectTransform>() : nullptr;
-    const auto rewards = m_TaskViewLine ? m_TaskViewLine->TaskViewLines() : std::vector<TaskRewardView*>{};
-    engine::GameObject* from = !rewards.empty() && rewards.front()->IconRoot() ? rewards.front()->IconRoot()->GetGameObject() : m_StartGhostFlyPoint.Get();
-    const auto local = [root](engine::GameObject* object) {
-        auto* rect = object ? object->GetComponent<ui::RectTransform>() : nullptr;
-        if (!rect || !root) return ui::Vector2{};
-        const ui::Rect a = rect->GetWorldRect(), b = root->GetWorldRect();
-        return ui::Vector2{a.x + a.width / 2 - b.x - b.width / 2, a.y + a.height / 2 - b.y - b.height / 2};
-    };
-    const ui::Vector2 start = local(from);
-    const ui::Vector2 end = local(m_EndGhostFlyPoint.Get());
+    const RewardGhostAnimationConfig& config = ghosts.Config;
+    RandomSource& random = RandomSource::Shared();
+    const auto extra = [&random, &config] { return random.Range(0.f, std::max(0.f, config.RandomMax)); };
+    engine::Ref<AddTaskRewardWindow> self(this);
     for (int i = 0; i < ghosts.Count; ++i) {
         ui::Image* icon = m_GhostPool.Get();
         icon->sprite = ghosts.Icon;
         auto* rect = icon->GetGameObject()->GetComponent<ui::RectTransform>();
-        // Spread around the start first, then all of them into the end point.
-        const float spread = static_cast<float>(i - ghosts.Count / 2) * 18.f;
-        const ui::Vector2 a{start.x + spread, start.y};
-        rect->SetAnchoredPosition(a);
+        rect->SetAnchoredPosition(GhostPosition(GetStartGhostFlyPosition()));
+        // Out to a random point around the start, then all of them into the end point. The
+        // points are read when the icon sets off: the rows just filled are laid out by then.
+        const float angle = random.Range(0.f, 6.2831853f);
+        const float distance = std::sqrt(random.Value()) * (config.Radius + extra()) * RewardGhostAnimationConfig::m_UnitPixels;
+        struct Path {
+            bool set = false;
+            ui::Vector2 start, around, end;
+        };
+        auto path = std::make_shared<Path>();
+        auto place = [self, path, angle, distance] {
+            if (path->set || !self) return;
+            path->set = true;
+            path->start = self->GhostPosition(self->GetStartGhostFlyPosition());
+            path->around = {path->start.x + std::cos(angle) * distance, path->start.y + std::sin(angle) * distance};
+            path->end = self->GhostPosition(self->m_EndGhostFlyPoint.Get());
+        };
         engine::Ref<ui::RectTransform> target(rect);
-        auto flight = tween::Tween::Float(0, 1, m_GhostFlyTime, [target, a, end](float t) {
-            if (target) target->SetAnchoredPosition({a.x + (end.x - a.x) * t, a.y + (end.y - a.y) * t});
+        auto out = tween::Tween::Float(0, 1, config.TimeFirstPhase + extra(), [target, path, place](float t) {
+            place();
+            if (target) target->SetAnchoredPosition({path->start.x + (path->around.x - path->start.x) * t, path->start.y + (path->around.y - path->start.y) * t});
         });
-        flight->SetEase(tween::Ease::OutQuad);
+        out->SetEase(config.FirstPhaseEase);
+        auto in = tween::Tween::Float(0, 1, config.TimeSecondPhase + extra(), [target, path](float t) {
+            if (target) target->SetAnchoredPosition({path->around.x + (path->end.x - path->around.x) * t, path->around.y + (path->end.y - path->around.y) * t});
+        });
+        in->SetEase(config.SecondPhaseEase);
+        auto flight = tween::Sequence::Create();
+        flight->Append(out)->Append(in)->AppendCallback([target] {
+            if (target) target->GetGameObject()->SetActive(false);
+        });
         flight->SetTarget(icon);
         m_Flights.push_back(flight);
     }
@@ -107,4 +148,8 @@ void CompleteMineWindow::Init(std::function<void()> completeCallback) {
             if (self) self->Close();
         });
     }
+}
+
+void CompleteMineWindow::AtBecomeTempHide() {
+    if (auto* windows = WindowController::Instance()) windows->RemoveWindowFromStack(this);
 }

@@ -8,6 +8,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "screens/Continents/ContinentTasksSettings.h"
 #include "screens/Continents/ContinentTasksWindow.h"
 #include "ui/Windows/Window.h"
@@ -15,7 +16,6 @@
 class AddTaskRewardWindow final : public Window {
 public:
     static constexpr float m_TimeToClose = 2.05f;
-    static constexpr float m_GhostFlyTime = 1.25f;
 
     engine::Ref<TaskViewLine> m_TaskViewLine;
     engine::Ref<engine::GameObject> m_GhostRoot;
@@ -30,6 +30,10 @@ public:
     void StopCloseCoroutine();
     bool IsCloseTimerRunning() const { return static_cast<bool>(m_CloseTimer); }
     std::vector<ui::Image*> Ghosts() const { return m_GhostPool.Shown(); }
+    // Where the gem icons rise from: the icon of the first reward the popup's task shows, or
+    // the start point when it shows none.
+    engine::GameObject* GetStartGhostFlyPosition() const;
+    engine::GameObject* EndGhostFlyPosition() const { return m_EndGhostFlyPoint.Get(); }
 
 protected:
     void AtInit() override {}
@@ -40,6 +44,8 @@ protected:
 private:
     void Animate();
     void StopGhosts();
+    // The centre of `object` in the ghosts' own space.
+    ui::Vector2 GhostPosition(const engine::GameObject* object) const;
 
     std::optional<AddTaskRewardSettings> m_Settings;
     tween::TweenPtr m_CloseTimer;
@@ -59,6 +65,8 @@ protected:
     void AtInit() override {}
     void AtShow() override { GetGameObject()->SetActive(true); }
     void AtClose() override { GetGameObject()->SetActive(false); }
+    // Covered by another window, it leaves the stack rather than come back once that closes.
+    void AtBecomeTempHide() override;
 
 private:
     std::function<void()> m_CompleteCallback;

@@ -3,6 +3,8 @@
 // gems and showing the task-reward popup, and the mine-completed window handing the mine back.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../../continents/ContinentTestSupport.h"
 #include "Rewards/RewardsTestSupport.h"
 #include "UiDriver.h"
@@ -133,11 +135,26 @@ TEST_F(ContinentScreensTest, ATaskDoneByUpgradingAShaftPaysItsGemsAndShowsThePop
     EXPECT_EQ(Rewards(Popup().m_TaskViewLine->TaskViewLines()), std::vector<std::string>{blueIcon + " 40 Blue gems"});
     ASSERT_EQ(Popup().Ghosts().size(), 10u);  // 40 blue gems fly as ten icons
     EXPECT_EQ(Popup().Ghosts()[0]->sprite, blueIcon);
+    // They set off around the reward's own icon and all land on the end point.
+    const auto centre = [](const engine::GameObject* object) {
+        const ui::Rect r = object->GetComponent<ui::RectTransform>()->GetWorldRect();
+        return ui::Vector2{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    const auto distance = [](ui::Vector2 a, ui::Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    const ui::Vector2 from = centre(Popup().GetStartGhostFlyPosition());
+    EXPECT_EQ(Popup().GetStartGhostFlyPosition(), Popup().m_TaskViewLine->TaskViewLines().at(0)->IconRoot()->GetGameObject());
+    // The radius is in the popup's units; the world is scaled by the canvas.
+    const auto* panel = Popup().EndGhostFlyPosition()->GetParent()->GetComponent<ui::RectTransform>();
+    const float scale = panel->GetWorldRect().width / panel->GetSize().x;
+    const float reach = (1.f + 0.1f) * RewardGhostAnimationConfig::m_UnitPixels * scale + 1.f;
+    for (auto* ghost : Popup().Ghosts()) EXPECT_LE(distance(centre(ghost->GetGameObject()), from), reach);
+    Seconds(1.3);
+    for (auto* ghost : Popup().Ghosts()) EXPECT_LE(distance(centre(ghost->GetGameObject()), centre(Popup().EndGhostFlyPosition())), 1.f);
     EXPECT_TRUE(Lines()[0]->m_CompleteMark->ActiveSelf());
     EXPECT_FALSE(Lines()[1]->m_CompleteMark->ActiveSelf());
 
     // The popup closes itself 2.05 s of game time after it opened, the icons with it.
-    Seconds(1.8);
+    Seconds(0.5);
     EXPECT_TRUE(Shown(&Popup()));
     Seconds(0.5);
     EXPECT_FALSE(Shown(&Popup()));
@@ -170,6 +187,32 @@ TEST_F(ContinentScreensTest, TheLastTaskOpensTheMineCompletedWindowWhoseButtonHa
     Seconds(0.5);
     EXPECT_FALSE(Shown(&done));
     EXPECT_EQ(m_Map.completed, 1);
+}
+
+TEST_F(ContinentScreensTest, TheMineCompletedWindowCoveredByAnotherLeavesTheStackForGood) {
+    int handedBack = 0;
+    m_View->CompleteMine([&] { ++handedBack; }, nullptr);
+    Seconds(0.5);
+    CompleteMineWindow& done = *m_View->m_CompleteMineWindow.Get();
+    ASSERT_TRUE(Shown(&done));
+    // The tasks window opens over it: it is hidden and does not wait on the stack.
+    m_View->OpenTasksWindow(nullptr, [] {}, kMine1);
+    Seconds(0.5);
+    ASSERT_TRUE(Shown(&Tasks()));
+    EXPECT_FALSE(Shown(&done));
+    EXPECT_FALSE(done.IsOpen());
+    EXPECT_FALSE(m_Layer.controller->HasStack());
+    ASSERT_TRUE(UiDriver::Click(Tasks().m_CloseButton.Get()));
+    Seconds(0.5);
+    EXPECT_FALSE(Shown(&Tasks()));
+    EXPECT_FALSE(Shown(&done));
+    EXPECT_EQ(handedBack, 0);
+    // Shown again, it works as before.
+    m_View->CompleteMine([&] { ++handedBack; }, nullptr);
+    Seconds(0.5);
+    ASSERT_TRUE(Shown(&done));
+    ASSERT_TRUE(UiDriver::Click(done.m_CompleteButton.Get()));
+    EXPECT_EQ(handedBack, 1);
 }
 
 TEST_F(ContinentScreensTest, TheTasksWindowFromTheMinesListShowsBothButtonsAndCloseAllClosesIt) {
