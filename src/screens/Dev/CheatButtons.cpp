@@ -1,15 +1,17 @@
 #include "screens/Dev/CheatButtons.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "ads/TimeService/TimeService.h"
 #include "core/Hollin/Beans.h"
 #include "equipment/FragmentsBriefcaseController.h"
 #include "equipment/SuperManagerFragmentController.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "production/Characters/FigureTemplate.h"
+#include "production/Views/ViewAssets.h"
 #include "screens/Dev/ClothingTools.h"
+#include "ui/Camera/CameraController.h"
+#include "ui/Camera/CameraMovement.h"
 #include "progression/Achievements/AchievementController.h"
 #include "world/Locations/LocationsController.h"
 
@@ -54,14 +56,37 @@ void PlaytimeTestButton::OnClick() {
 }
 
 void WalkAllFiguresButton::OnClick() {
-    std::vector<engine::GameObject*> parents;
     m_Walked = 0;
-    for (Character* character : engine::Engine::Get().FindObjectsOfType<Character>(false)) {
-        engine::GameObject* parent = character->GetGameObject()->GetParent();
-        if (!parent || std::find(parents.begin(), parents.end(), parent) != parents.end()) continue;
-        parents.push_back(parent);
-        TestAnimationWalk::PlayWalk(*parent);
+    if (engine::GameObject* stage = m_Stage.Get()) {
+        engine::Object::Destroy(stage);
+        m_Stage = nullptr;
+        return;
     }
-    for (engine::GameObject* parent : parents)
-        for (std::size_t i = 0; i < parent->GetChildCount(); ++i) m_Walked += parent->GetChild(i)->GetComponent<Character>() ? 1 : 0;
+    engine::GameObject* stage = engine::GameObject::Create("FigureTestStage");
+    m_Stage = stage;
+    // Above the panel, below the counters, wherever the camera is.
+    if (CameraController* cameras = CameraController::Instance())
+        if (CameraMovement* movement = cameras->cameraMovement.Get())
+            if (ui::Camera* camera = movement->GetCamera()) {
+                const engine::Vector3 at = camera->GetGameObject()->GetPosition();
+                stage->SetPosition({at.x, at.y + 3.3f, 0});
+            }
+    float x = -0.9f;
+    for (const char* path : kFigures) {
+        auto figure = ViewAssets::Load<FigureTemplate>(path);
+        if (!figure) continue;
+        Character* character = figure->Build(stage);
+        character->GetGameObject()->localPosition = {x, 0, 0};
+        character->GetGameObject()->localScale = {0.6f, 0.6f, 0.6f};
+        x += 1.8f;
+    }
+    auto* walk = stage->AddComponent<TestAnimationWalk>();
+    TestAnimationWalk::PlayWalk(*stage);
+    (void)walk;
+    for (std::size_t i = 0; i < stage->GetChildCount(); ++i) m_Walked += stage->GetChild(i)->GetComponent<Character>() ? 1 : 0;
+}
+
+void WalkAllFiguresButton::OnDestroy() {
+    CheatButton::OnDestroy();
+    if (engine::GameObject* stage = m_Stage.Get()) engine::Object::Destroy(stage);
 }

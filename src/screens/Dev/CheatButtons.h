@@ -60,12 +60,19 @@ public:
     void OnClick() override;
 };
 
-// Every figure of the scene walks (the walk test of each figure's parent).
+// The figures' walk test on the mine: the first press puts a stage of worker figures (built
+// from their templates) above the panel and makes every figure walk; the next takes it away.
 class WalkAllFiguresButton final : public CheatButton {
 public:
+    static constexpr const char* kFigures[] = {"Characters/Miners/Card1", "Characters/Miners/Card2"};
     void OnClick() override;
     int Walked() const { return m_Walked; }
+    engine::GameObject* Stage() const { return m_Stage.Get(); }
+
+protected:
+    void OnDestroy() override;
 
 private:
     int m_Walked = 0;
+    engine::Ref<engine::GameObject> m_Stage;
 };

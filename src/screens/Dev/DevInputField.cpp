@@ -1,5 +1,7 @@
 #include "screens/Dev/DevInputField.h"
 
+#include "platform/ui/TextInput.h"
+
 namespace {
 engine::Ref<DevInputField> s_Focused;
 }
@@ -27,21 +29,34 @@ void DevInputField::Type(const std::string& letters) {
 void DevInputField::Erase() {
     if (m_Text.empty()) return;
     std::string shorter = m_Text;
-    // A UTF-8 letter goes as a whole.
-    do shorter.pop_back();
-    while (!shorter.empty() && (static_cast<unsigned char>(shorter.back()) & 0xC0) == 0x80);
+    // A UTF-8 letter goes as a whole: its continuation bytes, then its lead byte.
+    while (!shorter.empty()) {
+        const auto byte = static_cast<unsigned char>(shorter.back());
+        shorter.pop_back();
+        if ((byte & 0xC0) != 0x80) break;
+    }
     SetText(shorter);
 }
 
 bool DevInputField::IsFocused() const { return s_Focused.Get() == this; }
-void DevInputField::Focus() { s_Focused = this; }
+void DevInputField::Focus() {
+    if (IsFocused()) return;
+    if (DevInputField* previous = s_Focused.Get()) previous->Unfocus();
+    s_Focused = this;
+    m_Typed = ui::TextInput::Typed().Subscribe([this](const std::string& letters) { Type(letters); });
+    m_Erased = ui::TextInput::Erased().Subscribe([this] { Erase(); });
+}
+
+void DevInputField::Unfocus() {
+    m_Typed = {};
+    m_Erased = {};
+    if (IsFocused()) s_Focused = nullptr;
+}
 DevInputField* DevInputField::Focused() { return s_Focused.Get(); }
 
 void DevInputField::OnPointerClick(ui::PointerEventData&) { Focus(); }
 
-void DevInputField::OnDisable() {
-    if (IsFocused()) s_Focused = nullptr;
-}
+void DevInputField::OnDisable() { Unfocus(); }
 void DevInputField::OnDestroy() { OnDisable(); }
 
 void DevInputField::Refresh() {

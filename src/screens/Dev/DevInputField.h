@@ -1,7 +1,7 @@
 #pragma once
 // A one-line text field of the developer screens: it shows what was typed (or its
 // placeholder) and raises onValueChanged on every change of its text. The keyboard's
-// letters reach it through Type and Erase while it has the focus (a tap on it takes it).
+// letters reach it while it has the focus (a tap on it takes it), through Type and Erase.
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -36,5 +36,7 @@ protected:
 
 private:
     void Refresh();
+    void Unfocus();
     std::string m_Text;
+    engine::Subscription m_Typed, m_Erased;
 };

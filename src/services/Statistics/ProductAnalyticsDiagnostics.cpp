@@ -4,7 +4,8 @@ namespace Statistics {
 
 std::optional<std::string> ProductAnalyticsDiagnostics::SdkKey() const {
     ProductAnalyticsService* service = Service();
-    if (!service) return std::nullopt;
+    // No key set: none to show.
+    if (!service || service->ApiKey.empty()) return std::nullopt;
     return service->ApiKey;
 }
 

@@ -45,7 +45,10 @@ void TestController::TestTap() {
 }
 
 void TestController::AtInput(const std::string& text) {
-    if (text == CHEAT()) SetOnTesting();
+    if (text != CHEAT()) return;
+    SetOnTesting();
+    // The field has done its work; left up it would cover the screen.
+    if (DevInputField* field = input_field.Get()) field->GetGameObject()->SetActive(false);
 }
 
 bool TestController::IsAvailableInSave() {

@@ -22,7 +22,7 @@ using ui::Vector2;
 namespace {
 
 constexpr ui::Color kDark{0.2f, 0.15f, 0.1f, 1};
-constexpr Vector2 kCell{284, 80};
+constexpr Vector2 kCell{264, 80};
 constexpr float kCaption = 30;
 
 ui::RectTransform* RectOf(GameObject* object) { return object->GetComponent<ui::RectTransform>(); }
@@ -44,7 +44,7 @@ ui::Toggle* Toggle(const std::string& name, GameObject* parent, Vector2 pos, con
     toggle->targetGraphic = back;
     ScreenBuilder::Picture("Box", back->GetGameObject(), "white", {46, 46}, {-kCell.x / 2 + 36, 0}, false)->color = {1, 1, 1, 0.9f};
     toggle->graphic = ScreenBuilder::Picture("Checkmark", back->GetGameObject(), "cards_check", {44, 44}, {-kCell.x / 2 + 36, 0}, false);
-    ScreenBuilder::Label("Text", back->GetGameObject(), {kCell.x - 80, kCell.y}, {30, 0}, kCaption, caption);
+    ScreenBuilder::Label("Text", back->GetGameObject(), {kCell.x - 70, kCell.y}, {28, 0}, 26, caption);
     return toggle;
 }
 
@@ -56,7 +56,7 @@ struct Grid {
     Vector2 Next() {
         const int row = index / 3, column = index % 3;
         ++index;
-        return {(column - 1) * (kCell.x + 12), top - row * (kCell.y + 12) - kCell.y / 2};
+        return {(column - 1) * (kCell.x + 12), top - row * (kCell.y + 10) - kCell.y / 2};
     }
     ui::Button* Button(const std::string& name, const std::string& caption, const std::string& look = "button_blue") {
         return ScreenBuilder::TextButton(name, panel, look, kCell, Next(), caption, kCaption, {.inset = {16, 8}});
@@ -75,9 +75,9 @@ void BuildStatisticsPage(GameObject* panel, Vector2 size, ui::Button* open) {
     info->m_OpenPanelButton = open;
     ui::Image* page = ScreenBuilder::Picture("DevelopmentStatistics", panel, "popup_plate", size, {});
     info->m_Panel = page->GetGameObject();
-    ScreenBuilder::Label("Title", page->GetGameObject(), {size.x - 80, 60}, {0, size.y / 2 - 50}, 40, "Statistics",
+    ScreenBuilder::Label("Title", page->GetGameObject(), {size.x - 80, 56}, {0, size.y / 2 - 96}, 40, "Statistics",
                          ScreenBuilder::TextStyle{.color = kDark, .bold = true});
-    GameObject* list = ScreenBuilder::Node("List", page->GetGameObject(), {size.x - 80, size.y - 220}, {0, -10});
+    GameObject* list = ScreenBuilder::Node("List", page->GetGameObject(), {size.x - 120, size.y - 260}, {0, -10});
     auto* layout = list->AddComponent<ui::VerticalLayoutGroup>();
     layout->spacing = 16;
     layout->childAlignment = ui::TextAnchor::UpperCenter;
@@ -86,7 +86,7 @@ void BuildStatisticsPage(GameObject* panel, Vector2 size, ui::Button* open) {
     info->m_List = list;
 
     // An entry: the SDK's lines and the button that shares its log.
-    const float width = size.x - 80;
+    const float width = size.x - 120;
     info->m_Template = [width](GameObject* parent) {
         GameObject* item = ScreenBuilder::Node("StatisticsItem", parent, {width, 250}, {});
         auto* entry = item->AddComponent<DevelopmentStatisticsItem>();
@@ -94,6 +94,8 @@ void BuildStatisticsPage(GameObject* panel, Vector2 size, ui::Button* open) {
                                               ScreenBuilder::TextStyle{.alignment = ui::TextAlignment::TopLeft, .color = kDark});
         entry->m_Button = ScreenBuilder::TextButton("ShareLog", item, "button_green", {200, 76}, {width / 2 - 100, 60}, "Share log", kCaption)
                               ->GetGameObject();
+        // Shown only for an SDK whose lines the log holds.
+        entry->m_Button->SetActive(false);
         return entry;
     };
 
@@ -125,10 +127,8 @@ void TestingScenePrefab::BuildGameScene(GameObject* hudCanvas) {
     spotImage->color = {1, 1, 1, 0};
     auto* spotButton = spot->AddComponent<ui::Button>();
     auto* test = spot->AddComponent<TestController>();
-    DevInputField* code = Field("TestCodeField", hudCanvas, {520, 84}, {0, 0}, "Code");
-    auto* codeRect = RectOf(code->GetGameObject());
-    codeRect->SetAnchors({0.5f, 1}, {0.5f, 1});
-    codeRect->SetAnchoredPosition({0, -250});
+    // Over the rock of the mine, clear of the HUD's buttons.
+    DevInputField* code = Field("TestCodeField", hudCanvas, {520, 84}, {0, 240}, "Code");
     code->GetGameObject()->SetActive(false);
     test->input_field = code;
     spotButton->onClick.SubscribeForever([ref = engine::Ref<TestController>(test)] {
@@ -159,18 +159,18 @@ void TestingScenePrefab::BuildGameScene(GameObject* hudCanvas) {
         ui::RectTransform* rect = RectOf(title);
         rect->SetAnchors({0, 1}, {1, 1});
         rect->SetPivot({0.5f, 1});
-        rect->SetSizeDelta({0, 70});
-        rect->SetAnchoredPosition({0, -16});
+        rect->SetSizeDelta({0, 56});
+        rect->SetAnchoredPosition({0, -64});
     }
     auto* panel = panelObject->AddComponent<DebugPanel>();
     debug->debugPanel = panel;
-    panel->m_Status = ScreenBuilder::Label("Status", panelObject, {size.x - 60, 50}, {0, size.y / 2 - 110}, 30, "",
+    panel->m_Status = ScreenBuilder::Label("Status", panelObject, {size.x - 100, 44}, {0, size.y / 2 - 152}, 30, "",
                                            ScreenBuilder::TextStyle{.color = kDark});
     panel->m_FPSShower = fpsLabel->GetGameObject();
     auto* left = panelObject->AddComponent<Leftpanel>();
     panel->leftpanel = left;
 
-    Grid grid{panelObject, size.y / 2 - 150};
+    Grid grid{panelObject, size.y / 2 - 186};
     panel->softMoney = grid.Button("softMoney", "Add coins", "button_green");
     panel->softMoneyReset = grid.Button("softMoneyReset", "Reset coins", "button_grey");
     panel->hardMoney = grid.Button("hardMoney", "Add gems", "button_green");
