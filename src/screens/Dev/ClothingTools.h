@@ -35,7 +35,7 @@ public:
     engine::GameObject* FindDeep(engine::GameObject& root, const std::string& name);
 
 private:
-    struct Piece {
+    struct Garment {
         ui::SpriteRenderer* source;
         engine::GameObject* anchor;
         float x, y, radians;
@@ -44,7 +44,7 @@ private:
         const char* anchorName;
     };
     void Dress(Character& character);
-    void Place(Character& character, const Piece& piece);
+    void Place(Character& character, const Garment& garment);
 };
 
 class TestAnimationWalk final : public engine::Component {

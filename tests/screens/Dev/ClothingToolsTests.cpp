@@ -76,13 +76,13 @@ TEST_F(ClothingToolsTest, EachFigureGetsItsSexesClothesOnItsBonesAndTheApronAsEx
             const Expect& e = expected[i];
             ui::SpriteRenderer* renderer = clothes[i].renderer.Get();
             ASSERT_TRUE(renderer) << e.sprite;
-            GameObject* piece = renderer->GetGameObject();
+            GameObject* garment = renderer->GetGameObject();
             EXPECT_EQ(renderer->sprite, e.sprite);
-            EXPECT_EQ(piece->GetParent()->GetName(), e.anchor) << e.sprite;
-            EXPECT_FLOAT_EQ(piece->localPosition.x, e.x) << e.sprite;
-            EXPECT_FLOAT_EQ(piece->localPosition.y, e.y) << e.sprite;
-            EXPECT_FLOAT_EQ(piece->localPosition.z, 0) << e.sprite;
-            EXPECT_NEAR(piece->localRotation, e.radians * 180 / M_PI, 1e-3) << e.sprite;
+            EXPECT_EQ(garment->GetParent()->GetName(), e.anchor) << e.sprite;
+            EXPECT_FLOAT_EQ(garment->localPosition.x, e.x) << e.sprite;
+            EXPECT_FLOAT_EQ(garment->localPosition.y, e.y) << e.sprite;
+            EXPECT_FLOAT_EQ(garment->localPosition.z, 0) << e.sprite;
+            EXPECT_NEAR(garment->localRotation, e.radians * 180 / M_PI, 1e-3) << e.sprite;
             EXPECT_EQ(renderer->sortingOrder, e.order) << e.sprite;
             EXPECT_EQ(clothes[i].type, e.kind) << e.sprite;
         }
