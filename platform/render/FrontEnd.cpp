@@ -15,6 +15,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ScreenCapture.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/TextMeasurer.h"
 #include "platform/ui/UiSystems.h"
 
@@ -122,6 +123,10 @@ struct FrontEnd::Impl {
                 }
                 break;
             }
+            case SDL_TEXTINPUT: ui::TextInput::Typed().Invoke(e.text.text); break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_BACKSPACE) ui::TextInput::Erased().Invoke();
+                break;
             default: break;
         }
     }

@@ -18,6 +18,7 @@
 #include "services/Server/UserPropertiesController.h"
 #include "services/SupportMail/SupportMailController.h"
 #include "services/SupportMail/SupportMailScreensPrefab.h"
+#include "services/Testing/TestingScenePrefab.h"
 
 void ServicesScenePrefab::Build(engine::GameObject* windowsRoot) {
     using engine::GameObject;
@@ -32,7 +33,10 @@ void ServicesScenePrefab::Build(engine::GameObject* windowsRoot) {
     Scripts::MISC::Utility::RateUs::BuildLowGradeRateUsWindow(windowsRoot);
 }
 
-void ServicesScenePrefab::BuildHud(engine::GameObject* hudCanvas) { Meta::SupportMail::SupportMailScreensPrefab::BuildHudButton(hudCanvas); }
+void ServicesScenePrefab::BuildHud(engine::GameObject* hudCanvas) {
+    Meta::SupportMail::SupportMailScreensPrefab::BuildHudButton(hudCanvas);
+    TestingScenePrefab::BuildGameScene(hudCanvas);
+}
 
 void ServicesScenePrefab::BuildStartScene() {
     using engine::GameObject;
@@ -44,4 +48,5 @@ void ServicesScenePrefab::BuildStartScene() {
     engine::GameObject* properties = GameObject::Create("UserPropertiesController");
     properties->AddComponent<UserPropertiesController>();
     properties->DontDestroyOnLoad();
+    TestingScenePrefab::BuildStartScene();
 }

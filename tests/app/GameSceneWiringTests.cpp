@@ -58,7 +58,7 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     // A lookup may miss while the start-up is still under way (a controller asking before
     // the one it needs has preloaded); once the game runs, every type asked for is offered,
     // but for these services of subsystems that are not built yet, whose callers go on with
-    // their neutral value (no developer test mode, no equipment on managers), the
+    // their neutral value (no equipment on managers), the
     // push-messaging service, which a desktop does not have, and the workers' looks, which
     // the game scene does not hold yet (its callers, Instance() ones included, go on with
     // bare workers).
@@ -66,7 +66,7 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     for (std::type_index type : Hollin::Beans::Missed())
         if (Hollin::Beans::AnsweredBy(type) == std::type_index(typeid(void))) unresolved.push_back(engine::FullTypeName(type));
     std::sort(unresolved.begin(), unresolved.end());
-    EXPECT_EQ(unresolved, (std::vector<std::string>{"CharacterController", "IDeveloperTestMode", "Server::Push::IPushMessaging"}));
+    EXPECT_EQ(unresolved, (std::vector<std::string>{"CharacterController", "Server::Push::IPushMessaging"}));
     // The game scene's downloads show in its own loading strip, and the locations ask the
     // bundle system whether they may go online.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(Common::AssetBundles::ILoadBundleViewer)),

@@ -1,0 +1,92 @@
+#include "screens/Dev/CheatButtons.h"
+
+#include <charconv>
+
+#include "ads/TimeService/TimeService.h"
+#include "core/Hollin/Beans.h"
+#include "equipment/FragmentsBriefcaseController.h"
+#include "equipment/SuperManagerFragmentController.h"
+#include "platform/engine/Log.h"
+#include "production/Characters/FigureTemplate.h"
+#include "production/Views/ViewAssets.h"
+#include "screens/Dev/ClothingTools.h"
+#include "ui/Camera/CameraController.h"
+#include "ui/Camera/CameraMovement.h"
+#include "progression/Achievements/AchievementController.h"
+#include "world/Locations/LocationsController.h"
+
+void CheatButton::Start() {
+    if (ui::Button* button = m_Button.Get()) m_Click = button->onClick.Subscribe([this] { OnClick(); });
+}
+
+void BriefcaseFragmentsCheatButton::OnClick() {
+    if (auto* briefcases = FragmentsBriefcaseController::Instance()) briefcases->AddTestFragments();
+}
+
+std::optional<int> SuperManagerFragmentCheatButton::ParseId(const std::string& text) {
+    int id = 0;
+    const char* end = text.data() + text.size();
+    auto [at, error] = std::from_chars(text.data(), end, id);
+    if (text.empty() || error != std::errc() || at != end) return std::nullopt;
+    return id;
+}
+
+void SuperManagerFragmentCheatButton::OnClick() {
+    DevInputField* field = m_InputField.Get();
+    if (!field) return;
+    auto id = ParseId(field->text());
+    if (!id) return;
+    if (auto* fragments = SuperManagerFragmentController::Instance()) fragments->IncreaseFragments(*id, Count, "None");
+}
+
+void OpenAllLocationButton::OnClick() {
+    if (auto* locations = LocationsController::Instance()) locations->OpenAllLocation();
+}
+
+void TestAchievementButton::OnClick() {
+    if (auto* achievements = PlayerTask::AchievementController::Instance()) achievements->SetLevel(m_Level);
+    m_Level = m_Level + 1 > m_MaxLevel ? -1 : m_Level + 1;
+}
+
+void PlaytimeTestButton::OnClick() {
+    auto* time = Hollin::Beans::Find<Core::Ads::TimeService::TimeService>();
+    if (!time) return;
+    time->AddMinutesInPlaytime(m_AddMinutes);
+    engine::Debug::Log("Playtime: " + std::to_string(time->PlaytimeInSeconds()));
+}
+
+void WalkAllFiguresButton::OnClick() {
+    m_Walked = 0;
+    if (engine::GameObject* stage = m_Stage.Get()) {
+        engine::Object::Destroy(stage);
+        m_Stage = nullptr;
+        return;
+    }
+    engine::GameObject* stage = engine::GameObject::Create("FigureTestStage");
+    m_Stage = stage;
+    // Above the panel, below the counters, wherever the camera is.
+    if (CameraController* cameras = CameraController::Instance())
+        if (CameraMovement* movement = cameras->cameraMovement.Get())
+            if (ui::Camera* camera = movement->GetCamera()) {
+                const engine::Vector3 at = camera->GetGameObject()->GetPosition();
+                stage->SetPosition({at.x, at.y + 3.3f, 0});
+            }
+    float x = -0.9f;
+    for (const char* path : kFigures) {
+        auto figure = ViewAssets::Load<FigureTemplate>(path);
+        if (!figure) continue;
+        Character* character = figure->Build(stage);
+        character->GetGameObject()->localPosition = {x, 0, 0};
+        character->GetGameObject()->localScale = {0.6f, 0.6f, 0.6f};
+        x += 1.8f;
+    }
+    auto* walk = stage->AddComponent<TestAnimationWalk>();
+    TestAnimationWalk::PlayWalk(*stage);
+    (void)walk;
+    for (std::size_t i = 0; i < stage->GetChildCount(); ++i) m_Walked += stage->GetChild(i)->GetComponent<Character>() ? 1 : 0;
+}
+
+void WalkAllFiguresButton::OnDestroy() {
+    CheatButton::OnDestroy();
+    if (engine::GameObject* stage = m_Stage.Get()) engine::Object::Destroy(stage);
+}

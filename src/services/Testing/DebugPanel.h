@@ -1,0 +1,77 @@
+#pragma once
+// The cheat panel of the test mode: currencies, tickets and gems up or to zero, the tutorial
+// skipped, the next continent task done, the frame rate shown, the saves deleted, the
+// attribution switches flipped, and the left column's shaft, bundle and notification cheats.
+// Every control gets one handler however often the panel is set up.
+#include <string>
+#include <vector>
+
+#include "core/BigIntegerWrapper.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+class Leftpanel final : public engine::Component {
+public:
+    engine::Ref<ui::Button> updateAllShaft;
+    engine::Ref<ui::Toggle> assetBundlesTestingToggle;
+    engine::Ref<ui::Button> m_PushTest;
+
+    void Init();
+
+private:
+    std::vector<engine::Subscription> m_Handlers;
+};
+
+class DebugPanel final : public engine::Component {
+public:
+    static constexpr const char* AttributionPreference = "AttributionEnable";
+    static constexpr const char* AttributionSandboxPreference = "AttributionSandboxEnable";
+    static constexpr int Tickets = 10;
+    // What the gem cheat adds of each gem currency.
+    static constexpr double CrystalsAmount = 9.99999e21;
+
+    // ---- set in the scene ----
+    engine::Ref<ui::Button> softMoney, softMoneyReset, hardMoney, hardMoneyReset;
+    engine::Ref<ui::Button> m_Tickets, m_TicketsReset, m_Crystals, m_CrystalsReset;
+    engine::Ref<ui::Button> skipTutor, m_CompleteTask, m_EnableStats, m_ButtonDeleteData;
+    engine::Ref<ui::Toggle> m_ToggleAttribution, m_ToggleAttributionSandbox;
+    engine::Ref<engine::GameObject> m_FPSShower;
+    engine::Ref<Leftpanel> leftpanel;
+    // What the last control did, for the one who pressed it.
+    engine::Ref<ui::Text> m_Status;
+
+    void Init();
+
+    void SoftMoney();
+    void SoftMoneyReset();
+    void HardMoney();
+    void HardMoneyReset();
+    void AddTickets();
+    void ResetTickets();
+    void AddCrystals();
+    void ResetCrystals();
+    void SkipTutor();
+    void CompleteTask();
+    void EnableStats();
+    void DeleteData();
+    void ToggleAttribution();
+    void ToggleAttributionSandbox();
+    // Writes the screen's safe area.
+    static void SafeAreaPrint();
+
+    // Below 1000: 1000; otherwise a thousand times as much.
+    static Utility::Datas::BigIntegerWrapper Raised(const Utility::Datas::BigIntegerWrapper& value);
+    static int FlipPreference(const char* key);
+
+protected:
+    void OnEnable() override;
+    void OnDestroy() override { m_Handlers.clear(); }
+
+private:
+    void Report(const std::string& text);
+    void UpdateSkipTutor();
+    std::vector<engine::Subscription> m_Handlers;
+};
