@@ -11,10 +11,10 @@
 #include "services/Testing/TestController.h"
 #include "world/Currency/HardCurrencyController.h"
 
+namespace dev_tools_front_end_tests_file {
+
 using game_screen_test::FrontEndTest;
 using T = IndicatorType;
-
-namespace {
 
 class DevToolsFrontEndTest : public FrontEndTest {
 protected:
@@ -41,8 +41,6 @@ protected:
         std::printf("developer screenshot: %s\n", shot.c_str());
     }
 };
-
-}  // namespace
 
 TEST_F(DevToolsFrontEndTest, TheCodeTypedAfterSevenClicksOpensTheCheatPanelWhoseAddGemsRaisesTheCounter) {
     ASSERT_TRUE(ReachGame());
@@ -81,3 +79,5 @@ TEST_F(DevToolsFrontEndTest, TheCodeTypedAfterSevenClicksOpensTheCheatPanelWhose
     ASSERT_TRUE(Find("DebugPanel/DevelopmentStatistics")->ActiveInHierarchy());
     Shot("devtools_statistics.png");
 }
+
+}  // namespace

@@ -29,12 +29,12 @@
 #include "world/Currency/HardCurrencyController.h"
 #include "world/Locations/LocationsController.h"
 
+namespace dev_tools_screen_tests_file {
+
 using game_screen_test::GameScreenTest;
 using testing_support::UiDriver;
 using T = IndicatorType;
 using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 class DevToolsScreenTest : public GameScreenTest {
 protected:
@@ -65,8 +65,6 @@ protected:
     }
     static std::string Hard() { return HardCurrencyController::Instance()->CurrencyValue()->ToString(); }
 };
-
-}  // namespace
 
 TEST_F(DevToolsScreenTest, SevenTapsOnTheHiddenSpotAndTheCodeShowTheCheatsButtonWhoseAddGemsRaisesTheCounter) {
     ASSERT_TRUE(ReachGame());
@@ -225,3 +223,5 @@ TEST_F(DevToolsScreenTest, TheTutorialSkipIsOfferedWhileTheTutorialRuns) {
     EXPECT_TRUE(tutorial->IsTutorComplete());
     EXPECT_FALSE(panel->skipTutor->GetGameObject()->ActiveSelf());
 }
+
+}  // namespace

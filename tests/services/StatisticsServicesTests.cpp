@@ -19,9 +19,9 @@
 #include "services/Statistics/ServiceManager.h"
 #include "services/Testing/DevelopmentStatistics.h"
 
-using testing_support::EngineTest;
+namespace statistics_services_tests_file {
 
-namespace {
+using testing_support::EngineTest;
 
 // A service that notes when it started and reports back when told (or at once).
 class FakeService final : public ProjectConfig::IService {
@@ -57,8 +57,6 @@ protected:
         EngineTest::TearDown();
     }
 };
-
-}  // namespace
 
 TEST_F(StatisticsTest, ServicesStartGroupByGroupAndTheManagerIsReadyAfterTheLast) {
     std::vector<std::string> started;
@@ -306,3 +304,5 @@ TEST_F(StatisticsTest, TheDeveloperPageShowsAnSdkThatDidNotStartWithoutAKey) {
     item->UpdateButton();
     EXPECT_TRUE(item->m_Button->ActiveSelf());
 }
+
+}  // namespace

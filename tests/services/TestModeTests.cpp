@@ -18,9 +18,9 @@
 #include "services/Testing/TestController.h"
 #include "ui/Hud/IDeveloperTestMode.h"
 
-using testing_support::EngineTest;
+namespace test_mode_tests_file {
 
-namespace {
+using testing_support::EngineTest;
 
 class TestModeTest : public EngineTest {
 protected:
@@ -61,8 +61,6 @@ public:
 };
 
 class RunsRoutines final : public engine::Component {};
-
-}  // namespace
 
 TEST_F(TestModeTest, SixTapsShowNothingAndTheSeventhShowsTheCodeField) {
     TestController* controller = Controller();
@@ -247,3 +245,5 @@ TEST_F(TestModeTest, TheAttributionSwitchesFlipTheirPreferences) {
     engine::PlayerPrefs::Reload();
     EXPECT_EQ(engine::PlayerPrefs::GetInt(DebugPanel::AttributionSandboxPreference, -1), 0);
 }
+
+}  // namespace

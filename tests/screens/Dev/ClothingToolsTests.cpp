@@ -8,10 +8,10 @@
 #include "platform/ui/Renderer.h"
 #include "screens/Dev/ClothingTools.h"
 
+namespace clothing_tools_tests_file {
+
 using engine::GameObject;
 using testing_support::EngineTest;
-
-namespace {
 
 class ClothingToolsTest : public EngineTest {
 protected:
@@ -53,8 +53,6 @@ protected:
     }
     GameObject* m_Templates = nullptr;
 };
-
-}  // namespace
 
 TEST_F(ClothingToolsTest, EachFigureGetsItsSexesClothesOnItsBonesAndTheApronAsExtraClothes) {
     AddHatAndAddedClothes* tool = Tool();
@@ -133,3 +131,5 @@ TEST_F(ClothingToolsTest, TheSearchTakesAGrandchildBeforeGoingDeeperAndTheChildC
     EXPECT_TRUE(check->Find());
     EXPECT_EQ(m_Log.Texts(), (std::vector<std::string>{"False", "False", "True"}));
 }
+
+}  // namespace
