@@ -11,7 +11,11 @@
 #include "FrontEndFixture.h"
 #include "platform/services/Desktop/SandboxStore.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/engine/Application.h"
 #include "production/Mines/MinesController.h"
+#include "screens/CollectMoney/CollectMoneyWindow.h"
+#include "screens/Offers/OfferBannerExtension.h"
+#include "production/ILocationIncomeForTime.h"
 #include "screens/Offers/ButtonSlider.h"
 #include "screens/Offers/OverviewInappWindow.h"
 #include "screens/Offers/RewardOfferWindow.h"
@@ -24,6 +28,16 @@
 using game_screen_test::FrontEndTest;
 
 namespace {
+
+class FiveASecond final : public ILocationIncomeForTime {
+public:
+    Utility::Datas::BigIntegerWrapper GetLocationIncomeForTime(const LocationKey&, const DateTime&, float seconds) const override {
+        return Utility::Datas::BigIntegerWrapper(static_cast<long long>(5 * static_cast<double>(seconds)));
+    }
+    Utility::Datas::BigIntegerWrapper GetLocationIncomeForTimePassive(const LocationKey& key, const DateTime& start, float seconds) const override {
+        return GetLocationIncomeForTime(key, start, seconds);
+    }
+};
 
 class OffersFrontEndTest : public FrontEndTest {
 protected:
@@ -126,4 +140,40 @@ TEST_F(OffersFrontEndTest, TheFirstOfferPopsUpOnAQuietScreenAndIsBoughtWithItsBu
     ASSERT_TRUE(Shown(overview));
     EXPECT_EQ(overview->Settings()->TitleText(), "Double idle income");
     Shot("offer-overview");
+}
+
+TEST_F(OffersFrontEndTest, TheOfflineIncomeCarriesThePassiveDoublersBannerUntilItIsBought) {
+    ASSERT_TRUE(ReachGame());
+    FiveASecond income;
+    auto provided = Hollin::Beans::Provide<ILocationIncomeForTime>(&income);
+    const auto comeBack = [this] {
+        engine::Application::SetFocus(false);
+        Frame();
+        m_Clock->Advance(3600);
+        engine::Application::SetFocus(true);
+        Run(1);
+    };
+    comeBack();
+    auto* window = Only<CollectMoneyWindow>();
+    ASSERT_TRUE(Shown(window));
+    OfferBannerExtension* banner = window->m_OfferBannerExtension.Get();
+    ASSERT_TRUE(Shown(banner)) << "the passive doubler is on sale";
+    EXPECT_EQ(banner->m_CountCoin->GetText(), window->center_value_lbl->GetText());
+    EXPECT_NE(banner->m_Description->GetText().find("idle income"), std::string::npos);
+    Shot("offer-collect-banner");
+    // Its info button opens the doubler's pop-up over the window.
+    Click(Child(banner->GetGameObject(), "InfoButton"));
+    Run(1);
+    auto* smart = Only<SmartOfferWindow>();
+    ASSERT_TRUE(Shown(smart));
+    EXPECT_EQ(smart->Settings()->TitleText(), "Double idle income");
+    Click(Child(smart->GetGameObject(), "BuyButton"));
+    Run(1);
+    EXPECT_TRUE(ShopController::Instance()->x2PassiveFlag());
+    WindowController::Instance()->CloseAll();
+    Run(2);
+    // Bought: the next greeting has no banner.
+    comeBack();
+    ASSERT_TRUE(Shown(window));
+    EXPECT_FALSE(Shown(banner));
 }

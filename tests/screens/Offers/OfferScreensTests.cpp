@@ -10,6 +10,7 @@
 #include "core/TextLocalizer.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/Offers/ButtonSlider.h"
+#include "screens/Offers/ManagerMainDescriptionSettingsGenerator.h"
 #include "screens/Offers/OfferBannerExtension.h"
 #include "screens/Offers/OfferShopPack.h"
 #include "screens/Offers/OffersScreensPrefab.h"
@@ -268,4 +269,20 @@ TEST_F(OfferScreensTest, TheTimedOfferCardChecksItsCellsAndHidesWhenItsTimeIsUp)
     EXPECT_TRUE(root->ActiveSelf());
     Seconds(31);
     EXPECT_FALSE(root->ActiveSelf());
+}
+
+TEST_F(OfferScreensTest, TheSuperManagerBlockIsFilledEvenWhenIncompleteAndANegativeIndexHasNone) {
+    EXPECT_FALSE(ManagerMainDescriptionSettingsGenerator().GetSettings(-1));
+    EXPECT_TRUE(m_Log.Contains("ManagerMainDescriptionSettingsGenerator.GetSettings >>> managerIndex < 0"));
+    auto settings = Settings(0);
+    settings->SetManagerMainDescription(ManagerMainDescriptionSettings("sm_back", "", "sm_type", {1, 0, 0, 1}, "7", "Rosa", "Mine", "Faster lifts"));
+    TextLocalizer::Set([](const std::string& key) { return key == "zone_1" ? std::string("Zone: {0}") : key; });
+    overview->SetSettings(settings);
+    ManagerMainDescription& block = *overview->m_MainManagerMainDescription;
+    EXPECT_TRUE(On(block.GetGameObject()));
+    EXPECT_TRUE(m_Log.Contains("ManagerMainDescription >>> settings.PortraitBack == null"));
+    EXPECT_EQ(block.m_LevelText->GetText(), "7");
+    EXPECT_EQ(block.m_ZoneManager->GetText(), "Zone: Mine");
+    EXPECT_EQ(block.m_LableDescription->GetText(), "OFFER_COMBO");
+    EXPECT_TRUE(On(overview->m_MainDescription->GetGameObject())) << "both blocks show when both are set";
 }
