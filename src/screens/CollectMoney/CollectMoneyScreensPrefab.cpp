@@ -70,7 +70,7 @@ GameObject* CollectMoneyScreensPrefab::BuildCollectWindow(GameObject* parent) {
     window->collect_button = ImageButton("CollectButton", panel, "button_green", {440, 130}, {0, -480});
     Label("Text", window->collect_button->GetGameObject(), {420, 110}, {}, 48, TextLocalizer::Localize("CollectMoney_Collect"));
 
-    window->m_OfferBannerExtension = OffersScreensPrefab::BuildBanner(root, OfferBannerPlaces::CollectMoney, {0, -710});
+    window->m_OfferBannerExtension = OffersScreensPrefab::BuildBanner(root, OfferBannerPlaces::CollectMoney, {0, -688});
 
     window->_coinAnimation._scale = 1;
     window->_coinAnimation._scatterRadius = 260;

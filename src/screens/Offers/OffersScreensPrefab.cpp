@@ -200,14 +200,14 @@ GameObject* OffersScreensPrefab::BuildRewardMineWindow(GameObject* parent) {
 }
 
 OfferBannerExtension* OffersScreensPrefab::BuildBanner(GameObject* parent, const std::string& place, engine::Vector2 pos) {
-    GameObject* root = Node("OfferBanner", parent, {860, 180}, {pos.x, pos.y});
+    GameObject* root = Node("OfferBanner", parent, {860, 160}, {pos.x, pos.y});
     auto* banner = root->AddComponent<OfferBannerExtension>();
     banner->m_Place = place;
-    banner->m_Outline = Picture("Outline", root, "offer_block", {872, 192}, {}, false);
-    banner->m_Shadow = Picture("Shadow", root, "offer_block", {860, 180}, {}, false);
-    banner->m_Pattern = Picture("Pattern", root, "", {840, 160}, {}, false);
-    banner->m_Description = Label("Description", root, {560, 150}, {-120, 0}, 34, "", kLight);
-    GameObject* coin = Node("Coin", root, {200, 60}, {-110, -58});
+    banner->m_Outline = Picture("Outline", root, "offer_block", {872, 172}, {}, false);
+    banner->m_Shadow = Picture("Shadow", root, "offer_block", {860, 160}, {}, false);
+    banner->m_Pattern = Picture("Pattern", root, "", {840, 140}, {}, false);
+    banner->m_Description = Label("Description", root, {560, 90}, {-120, 20}, 34, "", kLight);
+    GameObject* coin = Node("Coin", root, {200, 56}, {-110, -46});
     banner->m_IconCoin = Picture("Icon", coin, "", {50, 50}, {-70, 0}, false);
     banner->m_CountCoin = Label("Count", coin, {140, 56}, {30, 0}, 34, "", kLight);
     banner->m_CoinObject = coin;
