@@ -3,12 +3,16 @@
 // that offers IShopOfferModule in the container and calls OfferInit once per list that holds
 // it (so possibly twice: it must then replace, never add, its button actions).
 //
-// A module of its own (a no-ads or continent offer, say) does this in OfferInit:
-//  - build its OverviewWindowSettings once (OfferSettingsBuilder helps);
-//  - bind its shop card, if it has one, with IShopPackCard::Init(buy, info);
-//  - keep the stack if it wants a pop-up, and queue it with stack.AddWindowStack(show);
-//  - open its windows through IOfferWindows (Show*), and register with the store purchase
-//    controller what a grant of its product gives.
+// A module of its own (a no-ads or continent offer, say) registers as a MonoController that
+// implements IShopOfferModule (and IOldShopOfferModule when the shop keeps a PackData for its
+// ShopPackType), and in OfferInit:
+//  - builds its OverviewWindowSettings once (ShopOfferModule does it from an
+//    OfferInfoWindowConfig of "Data/Offers/OfferInfoWindowConfigs"; deriving from it gives the
+//    card binding, the store delivery and the windows for free);
+//  - binds its shop card, if it has one, with IShopPackCard::Init(buy, info);
+//  - keeps the stack if it wants a pop-up, and queues it with stack.AddWindowStack(show);
+//  - opens its windows through IOfferWindows (from the container), and registers with the
+//    StorePurchasesController (RegisterDelivery) what a grant of its product gives.
 #include "shop/Offers/ISmartOfferStack.h"
 #include "shop/PackData.h"
 
