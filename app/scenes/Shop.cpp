@@ -6,7 +6,11 @@
 #include "platform/services/Desktop/SandboxStore.h"
 #include "platform/services/Desktop/SandboxStoreSheet.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "screens/Offers/OffersScreensPrefab.h"
 #include "screens/Shop/ShopScreensPrefab.h"
+#include "shop/Offers/ShopOfferController.h"
+#include "shop/Offers/ShopOfferModules.h"
 #include "shop/ChestDataController.h"
 #include "shop/ChestsAdsConfig.h"
 #include "shop/ChestsShopModule.h"
@@ -60,8 +64,24 @@ void ShopGameScene(engine::Scene&) {
     // The free chests, and the shop's windows under the window root.
     GameObject::Create("ChestDataController")->AddComponent<ChestDataController>();
     auto* chests = GameObject::Create("ChestsShopModule")->AddComponent<ChestsShopModule>();
+    // The offers: their controller and one module per store pack.
+    GameObject* offers = GameObject::Create("ShopOfferController");
+    offers->AddComponent<ShopOfferController>();
+    offers->AddComponent<x2ActiveShopOfferModule>();
+    offers->AddComponent<x2PassiveShopOfferModule>();
+    offers->AddComponent<x2AllShopOfferModule>();
+    offers->AddComponent<Delivery1ShopOfferModule>();
+    offers->AddComponent<Delivery2ShopOfferModule>();
+    offers->AddComponent<SuperShopOfferModule>();
+    offers->AddComponent<Location2ShopOfferModule>();
+    offers->AddComponent<Location3ShopOfferModule>();
     auto* windows = engine::Engine::Get().FindObjectOfType<WindowController>();
-    if (windows && windows->GetParent()) ShopScreensPrefab::Build(windows->GetParent(), chests);
+    if (windows && windows->GetParent()) {
+        ShopScreensPrefab::Build(windows->GetParent(), chests);
+        OffersScreensPrefab::Build(windows->GetParent());
+    }
+    for (ui::Canvas* canvas : engine::Engine::Get().FindObjectsOfType<ui::Canvas>(true))
+        if (canvas->GetGameObject()->GetName() == "GameUICanvas") OffersScreensPrefab::BuildHudSlider(canvas->GetGameObject());
 }
 
 }  // namespace game::scenes

@@ -13,6 +13,8 @@
 #include "production/Services/IPrestigeController.h"
 #include "progression/Cards/CardsController.h"
 #include "shop/CheastConfigs.h"
+#include "shop/Offers/ShopOfferController.h"
+#include "ui/Hud/IButtonSlider.h"
 #include "core/TextLocalizer.h"
 #include "ui/Hud/GUIController.h"
 #include "ui/Hud/HudWindows.h"
@@ -49,6 +51,11 @@ MasterFSM::OperationStatus ShopController::Initing() {
     return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
 }
 
+MasterFSM::OperationStatus ShopController::PostInit() {
+    if (ShopOfferController* offers = ShopOfferController::Instance()) offers->PostInitialization();
+    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+}
+
 const OfferBigConfig& ShopController::Offers() {
     if (!offers_config) offers_config = OfferBigConfig::LoadBuiltIn();
     return *offers_config;
@@ -62,6 +69,7 @@ void ShopController::Init() {
     }
     if (!m_ConstantsConfig) engine::Debug::LogError("ShopController >>> constants config is null");
     ValidateDataOnInit();
+    if (ShopOfferController* offers = ShopOfferController::Instance()) offers->Initialization(data);
     TryCheckBestOffer();
     EnsureCheasts();
     // A chest notification left from the last run: only the common chest brings it back.
@@ -139,6 +147,8 @@ void ShopController::ListenMineAdded() {
         d1->enable = true;
         d1->enabled_time = RefTimer(ThreeDays);
     }
+    // The offers start now: the HUD shows the best of them at once.
+    TryCheckBestOffer();
 }
 
 void ShopController::ArmSuperOffer() {
@@ -184,12 +194,15 @@ void ShopController::ListenLocationChange(const LocationKey& key) {
     if (key.island != Island::Island1) return;
     PackData* l2 = data.GetPack(ShopPackType::LocationOffer2);
     PackData* l3 = data.GetPack(ShopPackType::LocationOffer3);
+    ShopOfferController* offers = ShopOfferController::Instance();
     if (m_WatchLocation2 && key.location == Location::Location2 && l2 && !l2->enabled_time) {
+        if (offers) offers->ShowSmartOffer(ShopPackType::LocationOffer2);
         l2->enable = true;
         l2->enabled_time = RefTimer(TwoDays);
         TryCheckBestOffer();
     }
     if (m_WatchLocation3 && key.location == Location::Location3 && l3 && !l3->enabled_time) {
+        if (offers) offers->ShowSmartOffer(ShopPackType::LocationOffer3);
         l3->enable = true;
         l3->enabled_time = RefTimer(TwoDays);
         if (l2) l2->enable = false;
@@ -252,6 +265,7 @@ void ShopController::ListenInappBought(ShopPackType type) {
         default: break;
     }
     m_OnForceSave.Invoke();
+    m_OnPacksChanged.Invoke();
     // The pack is given: a fault in another pack's contents must not undo that.
     TryCheckBestOffer();
 }
@@ -288,16 +302,32 @@ bool ShopController::x2AllFlag() const {
 
 void ShopController::CheckBestOffer() {
     if (!ValidateMine()) return;
+    IButtonSlider* slider = Hollin::Beans::Find<IButtonSlider>();
     m_BestOffer = nullptr;
+    const PackData* bestPack = nullptr;
     int best = -1;
     for (const PackData& pack : data.packs) {
-        if (!pack.enable) continue;
+        // An offer whose sale ran out while the game runs is not shown until the next start
+        // takes it off sale.
+        const bool expired = pack.enabled_time && !pack.peek_state && pack.enabled_time->IsCompleted();
+        if (!pack.enable || expired) {
+            if (slider) slider->Remove(ToString(pack.type));
+            continue;
+        }
         const OfferConfig& config = Offers().GetOfferConfig(pack.type);
         if (config.priority != 0 && config.priority > best) {
+            if (slider) slider->Remove(ToString(pack.type));
             m_BestOffer = &config;
+            bestPack = &pack;
             best = config.priority;
         }
     }
+    if (!m_BestOffer || !slider) return;
+    // A timed offer's banner leaves the carousel when its time is up; a bought delivery's
+    // timer counts its collections, not the sale.
+    std::optional<RefTimer> timer;
+    if (bestPack->enabled_time && !bestPack->peek_state) timer = bestPack->enabled_time;
+    slider->Add(BilletInfo(ToString(m_BestOffer->type), m_BestOffer->mini_icon, [] { HudWindows::ShopAt(ShopTab::Offers); }, timer));
 }
 
 void ShopController::AddReward(const RewardRef& reward, int amount, bool) {

@@ -62,7 +62,8 @@ public:
     // Start-up.
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
+    // Starts the smart offer queue.
+    MasterFSM::OperationStatus PostInit() override;
     void Init();
 
     // Opens the shop window at `tab`.
@@ -78,6 +79,8 @@ public:
     // Raised when the permanent active-income doubling, or the passive one, becomes owned.
     engine::Event<>& OnX2ActiveBoostBuy() override { return m_OnX2ActiveBoostBuy; }
     engine::Event<>& OnX2PassiveBoostBuy() { return m_OnX2PassiveBoostBuy; }
+    // A grant changed the packs: the shop window shows them anew.
+    engine::Event<>& OnPacksChanged() { return m_OnPacksChanged; }
 
     PackData* GetPackData(ShopPackType type) { return data.GetPack(type); }
     const ShopData& Data() const { return data; }
@@ -146,6 +149,7 @@ private:
     engine::Event<> m_OnX2ActiveBoostBuy;
     engine::Event<> m_OnX2PassiveBoostBuy;
     engine::Event<> m_OnCheastsChanged;
+    engine::Event<> m_OnPacksChanged;
     engine::Subscription m_NotifyClicked;
     bool m_CheastsLoaded = false;
     engine::Subscription m_MineAdded;

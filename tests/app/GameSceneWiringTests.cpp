@@ -22,6 +22,8 @@
 #include "production/ProductionMaster.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
 #include "production/Services/IShopDoublers.h"
+#include "screens/Offers/ButtonSlider.h"
+#include "screens/Offers/OfferWindows.h"
 #include "shop/ShopController.h"
 #include "progression/Cards/CardsController.h"
 #include "progression/Cards/ICardsWindow.h"
@@ -95,6 +97,10 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     EXPECT_EQ(standins, expected);
     // Production's income doublers and the reward master's chests come from the shop.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IShopDoublers)), std::type_index(typeid(ShopController)));
+    // The offer modules reach the offer screens, and the shop's best offer the HUD carousel.
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IOfferWindows)), std::type_index(typeid(OfferWindows)));
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IOfferPopupGate)), std::type_index(typeid(OfferWindows)));
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IButtonSlider)), std::type_index(typeid(ButtonSlider)));
     // Production's equipment bonuses come from the equipment effects, which the managers feed.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IEquipmentEffectController)), std::type_index(typeid(EquipmentEffectController)));
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IManagerEquipmentEffects)), std::type_index(typeid(EquipmentEffectController)));

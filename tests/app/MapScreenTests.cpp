@@ -47,6 +47,9 @@ protected:
 
     void OpenFromBottomPanel() {
         BottonPanelModul* panel = GUIController::Instance()->GetGameUI()->BottomPanelModule();
+        // The shop's offer pop-ups come up once the first mine has grown: they are closed first.
+        WindowController::Instance()->CloseAll();
+        Seconds(0.5);
         ASSERT_TRUE(UiDriver::Click(panel->mapButton.Get()));
         Seconds(1);
         ASSERT_TRUE(m_Map->GetGameObject()->ActiveInHierarchy());

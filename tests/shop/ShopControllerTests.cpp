@@ -8,6 +8,7 @@
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/ConstantsBalance/ConstantsConfig.h"
 #include "data/ConstantsBalance/ConstantsParser.h"
+#include "ui/Hud/IButtonSlider.h"
 
 namespace shop_controller_tests_file {
 
@@ -239,6 +240,43 @@ TEST_F(ShopTest, PackContentsThatAreMissingAreLoggedAndTheShopStillStarts) {
     EXPECT_THROW(shop->ListenInappBought(ShopPackType::x2All), OfferBigConfig::MissingConfig);
     EXPECT_TRUE(wallet->granted.empty());
     EXPECT_EQ(Pack(ShopPackType::x2All).buy_count, 0);
+}
+
+// The HUD carousel as the shop fills it.
+class FakeSlider final : public IButtonSlider {
+public:
+    void Add(const BilletInfo& billet) override {
+        for (const BilletInfo& b : shown)
+            if (b.Key == billet.Key) return;
+        shown.push_back(billet);
+    }
+    void Remove(const std::string& key) override { std::erase_if(shown, [&](const BilletInfo& b) { return b.Key == key; }); }
+    std::vector<BilletInfo> shown;
+};
+
+TEST_F(ShopTest, TheBestOfferIsTheHudBannerAndATimedOneLeavesWhenItsSaleRunsOut) {
+    FakeSlider slider;
+    auto entry = Hollin::Beans::Provide<IButtonSlider>(&slider);
+    offers->configs[0].priority = 3;  // x2Active
+    offers->configs[3].priority = 5;  // Delivery1
+    StartRun();
+    EXPECT_TRUE(slider.shown.empty()) << "no offer before the first mine has its shafts";
+    for (int i = 0; i < 6; ++i) mines.AddShaft();
+    ASSERT_EQ(slider.shown.size(), 1u);
+    EXPECT_EQ(slider.shown[0].Key, "Delivery1");
+    ASSERT_TRUE(slider.shown[0].RefTimer);
+    EXPECT_EQ(slider.shown[0].RefTimer->BaseTime(), ShopController::ThreeDays);
+    // Its three days are over: the carousel's countdown took it away, and the shop does not
+    // bring it back; the doubler, without a time, takes its place.
+    m_Clock->Advance(ShopController::ThreeDays + 1);
+    slider.Remove("Delivery1");
+    shop->CheckBestOffer();
+    ASSERT_EQ(slider.shown.size(), 1u);
+    EXPECT_EQ(slider.shown[0].Key, "x2Active");
+    EXPECT_FALSE(slider.shown[0].RefTimer);
+    // Bought: it leaves the carousel.
+    shop->ListenInappBought(ShopPackType::x2Active);
+    EXPECT_TRUE(slider.shown.empty());
 }
 
 }  // namespace

@@ -889,6 +889,83 @@ void AddShopSprites(std::vector<Sprite>& s) {
     }
 }
 
+
+// The offer windows: light, so that each offer tints them with its own colours.
+void AddOfferSprites(std::vector<Sprite>& s) {
+    const Rgba light{250, 250, 250};
+    s.push_back({"offer_panel", 470, 780, [light](Canvas& c) { OutlinedRoundRect(c, 2, 2, 466, 776, 36, light, 6); }});
+    s.push_back({"offer_gradient", 460, 400, [](Canvas& c) {
+                     for (int y = 0; y < 400; ++y)
+                         c.Fill(RoundRect(0, static_cast<float>(y), 460, 1, 0), Rgba{255, 255, 255, static_cast<std::uint8_t>(y * 200 / 400)});
+                 }});
+    s.push_back({"offer_pattern", 240, 240, [](Canvas& c) {
+                     for (int y = 0; y < 6; ++y)
+                         for (int x = 0; x < 6; ++x)
+                             c.Fill(Ellipse(20.f + 40.f * static_cast<float>(x) + (y % 2 ? 20.f : 0.f), 20.f + 40.f * static_cast<float>(y), 5, 5),
+                                    Rgba{255, 255, 255, 40});
+                 }});
+    s.push_back({"offer_ribbon", 410, 65, [light](Canvas& c) {
+                     OutlinedPolygon(c, {{4, 10}, {40, 10}, {40, 58}, {22, 46}, {4, 58}}, Shade(light, 0.8f), 4);
+                     OutlinedPolygon(c, {{406, 10}, {370, 10}, {370, 58}, {388, 46}, {406, 58}}, Shade(light, 0.8f), 4);
+                     OutlinedRoundRect(c, 30, 2, 350, 54, 10, light, 4);
+                 }});
+    s.push_back({"offer_block", 430, 125, [light](Canvas& c) { c.Fill(RoundRect(0, 0, 430, 125, 18), light); }});
+    s.push_back({"offer_bottom_panel", 460, 115, [light](Canvas& c) { c.Fill(RoundRect(0, 0, 460, 115, 30), light); }});
+    s.push_back({"offer_shield", 105, 50, [](Canvas& c) { OutlinedRoundRect(c, 1, 1, 103, 48, 14, kRed, 3); }});
+    s.push_back({"offer_strike", 90, 4, [](Canvas& c) { c.Fill(RoundRect(0, 0, 90, 4, 2), kRed); }});
+    s.push_back({"offer_count_badge", 100, 40, [](Canvas& c) { OutlinedRoundRect(c, 1, 1, 98, 38, 16, Rgba{60, 50, 70}, 3); }});
+    s.push_back({"offer_info_button", 64, 64, [](Canvas& c) {
+                     OutlinedEllipse(c, 32, 32, 30, 30, kBlue, 4);
+                     c.Fill(Ellipse(32, 18, 5, 5), kWhite);
+                     c.Fill(RoundRect(28, 27, 8, 24, 3), kWhite);
+                 }});
+    s.push_back({"offer_arrow_left", 34, 60, [](Canvas& c) { OutlinedPolygon(c, {{30, 4}, {4, 30}, {30, 56}}, kWhite, 3); }});
+    s.push_back({"offer_arrow_right", 34, 60, [](Canvas& c) { OutlinedPolygon(c, {{4, 4}, {30, 30}, {4, 56}}, kWhite, 3); }});
+    // The HUD carousel's banners, one per pack.
+    struct Banner {
+        const char* name;
+        Rgba back;
+        int emblem;
+    };
+    const Banner banners[] = {{"shop_x2_active", kOrange, 0}, {"shop_x2_passive", kBlue, 1},        {"shop_x2_all", Rgba{170, 90, 225}, 2},
+                              {"shop_delivery", Rgba{40, 170, 150}, 3}, {"shop_super_offer", kRed, 4}, {"shop_location_offer", kGreen, 5},
+                              {"shop_no_ads", Rgba{130, 136, 150}, 6}};
+    for (const Banner& b : banners) {
+        const Banner banner = b;
+        s.push_back({banner.name, 220, 110, [banner](Canvas& c) {
+                         OutlinedRoundRect(c, 2, 2, 216, 106, 20, banner.back, 5);
+                         c.Fill(RoundRect(10, 10, 200, 34, 14), Shade(banner.back, 1.18f));
+                         switch (banner.emblem) {
+                             case 0: c.Fill(Polygon({{118, 14}, {88, 60}, {108, 60}, {100, 98}, {134, 46}, {112, 46}}), kYellow); break;
+                             case 1:
+                                 OutlinedEllipse(c, 110, 55, 38, 38, kWhite, 4);
+                                 c.Fill(RoundRect(107, 30, 6, 28, 2), kOutline);
+                                 c.Fill(RoundRect(107, 52, 24, 6, 2), kOutline);
+                                 break;
+                             case 2: OutlinedEllipse(c, 110, 55, 38, 38, kGold, 4); c.Fill(RoundRect(104, 33, 12, 44, 4), Shade(kGold, 0.7f)); break;
+                             case 3:
+                                 OutlinedRoundRect(c, 72, 44, 76, 54, 6, kWood, 4);
+                                 Gem(c, 110, 34, 20, kGem);
+                                 break;
+                             case 4: {
+                                 std::vector<SDL_FPoint> star;
+                                 for (int i = 0; i < 10; ++i) {
+                                     const float a = -1.5708f + static_cast<float>(i) * 3.14159265f / 5.f, r = i % 2 ? 18.f : 42.f;
+                                     star.push_back({110 + std::cos(a) * r, 58 + std::sin(a) * r});
+                                 }
+                                 OutlinedPolygon(c, star, kYellow, 4);
+                                 break;
+                             }
+                             case 5: OutlinedPolygon(c, {{62, 98}, {100, 24}, {122, 62}, {136, 42}, {160, 98}}, kRock, 4); break;
+                             default:
+                                 OutlinedEllipse(c, 110, 55, 36, 36, kWhite, 4);
+                                 c.Fill(Polygon({{84, 34}, {90, 28}, {136, 76}, {130, 82}}), kRed);
+                                 break;
+                         }
+                     }});
+    }
+}
+
 std::vector<Sprite> AllSprites() {
     std::vector<Sprite> s;
     AddUpgradeWindowSprites(s);
@@ -897,6 +974,7 @@ std::vector<Sprite> AllSprites() {
     AddSuperManagerSprites(s);
     AddContinentSprites(s);
     AddShopSprites(s);
+    AddOfferSprites(s);
     // The rock of a shaft: a brown block with darker stones.
     s.push_back({"shaft_rock", 256, 128, [](Canvas& c) {
                      c.Fill(RoundRect(0, 0, 256, 128, 0), kRock);

@@ -9,6 +9,9 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Offers/OfferBannerExtension.h"
+#include "screens/Offers/OffersScreensPrefab.h"
+#include "shop/Offers/IOfferBanner.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/WindowSystemBuilder.h"
 
@@ -66,6 +69,8 @@ GameObject* CollectMoneyScreensPrefab::BuildCollectWindow(GameObject* parent) {
 
     window->collect_button = ImageButton("CollectButton", panel, "button_green", {440, 130}, {0, -480});
     Label("Text", window->collect_button->GetGameObject(), {420, 110}, {}, 48, TextLocalizer::Localize("CollectMoney_Collect"));
+
+    window->m_OfferBannerExtension = OffersScreensPrefab::BuildBanner(root, OfferBannerPlaces::CollectMoney, {0, -688});
 
     window->_coinAnimation._scale = 1;
     window->_coinAnimation._scatterRadius = 260;

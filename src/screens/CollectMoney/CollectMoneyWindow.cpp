@@ -16,6 +16,8 @@
 #include "platform/tween/Sequence.h"
 #include "platform/ui/RectTransform.h"
 #include "production/IMinesState.h"
+#include "screens/Offers/OfferBannerExtension.h"
+#include "shop/ShopController.h"
 #include "production/Services/IResearchPassiveIncome.h"
 #include "ui/Hud/CurrencyIndicator.h"
 #include "ui/Hud/CurrencyIndicators.h"
@@ -70,6 +72,7 @@ void CollectMoneyWindow::SetLocation(const LocationConfig& location, const BigIn
     const std::string currency = locations ? locations->GetSpriteCurrency(m_LocationKey) : std::string();
     for (auto& coin : m_IconCoins)
         if (ui::Image* image = coin.Get(); image && image->sprite != currency) image->sprite = currency;
+    if (OfferBannerExtension* banner = m_OfferBannerExtension.Get()) banner->SetCoinCount(shortAmount, currency);
     // The event island's own pictures come with the event mine; until then it looks like any mine.
     std::string gold = locations ? locations->GetCurrentSpriteLotOfMoney(m_LocationKey) : std::string();
     if (gold.empty()) gold = DefaultSpriteGold;
@@ -84,7 +87,14 @@ void CollectMoneyWindow::SetLocation(const LocationConfig& location, const BigIn
     }
 }
 
-void CollectMoneyWindow::AtShow() { GetGameObject()->SetActive(true); }
+void CollectMoneyWindow::AtShow() {
+    if (OfferBannerExtension* banner = m_OfferBannerExtension.Get()) {
+        const ShopController* shop = ShopController::Instance();
+        // Only an offer on sale fills the banner.
+        banner->GetGameObject()->SetActive(banner->HasSettings() && shop && !shop->x2AllFlag() && !shop->x2PassiveFlag());
+    }
+    GetGameObject()->SetActive(true);
+}
 
 void CollectMoneyWindow::ListenAds() {
     // One video per offer: the after state has no video button, and a second tap while one

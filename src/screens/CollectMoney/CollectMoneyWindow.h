@@ -21,6 +21,7 @@
 #include "world/Locations/ICollectMoneyWindow.h"
 
 class CurrencyIndicator;
+class OfferBannerExtension;
 
 class CollectMoneyWindow final : public Window, public ICollectMoneyWindow {
 public:
@@ -52,6 +53,8 @@ public:
     engine::Ref<ui::Image> eventIcons;
     std::vector<engine::Ref<ui::Image>> m_IconCoins;
     Tweeners::FlyObjectTween _coinAnimation;
+    // The passive-income doubler's offer; shown while neither doubler of idle income is owned.
+    engine::Ref<OfferBannerExtension> m_OfferBannerExtension;
 
     // ICollectMoneyWindow
     void SetLocation(const LocationConfig& location, const BigIntegerWrapper& amount, float seconds, services::IAnalyticEvents* analytics,

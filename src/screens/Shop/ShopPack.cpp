@@ -5,12 +5,28 @@
 
 void ShopPack::Init(const std::string& priceText) {
     if (ui::Text* label = price.Get()) label->SetText(priceText);
+    Bind();
+}
+
+void ShopPack::Init(std::function<void()> buy, std::function<void()> info) {
+    m_BuyAction = std::move(buy);
+    m_InfoAction = std::move(info);
+    Bind();
+}
+
+void ShopPack::Bind() {
     if (m_Bound) return;
     m_Bound = true;
     engine::Ref<ShopPack> self(this);
     if (ui::Button* buy = button.Get())
         buy->onClick.AddListener([self] {
-            if (self && !self->m_Purchasing) self->OnButtonClick.Invoke(self.Get());
+            if (!self || self->m_Purchasing) return;
+            if (self->m_BuyAction) self->m_BuyAction();
+            else self->OnButtonClick.Invoke(self.Get());
+        });
+    if (ui::Button* info = info_button.Get())
+        info->onClick.AddListener([self] {
+            if (self && self->m_InfoAction) self->m_InfoAction();
         });
     if (ui::Button* peek = peek_button.Get())
         peek->onClick.AddListener([self] {

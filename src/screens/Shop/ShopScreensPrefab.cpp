@@ -88,6 +88,8 @@ ShopPack* PackCard(GameObject* section, const PackLook& look) {
     Picture("Icon", card, look.icon, {170, 170}, {-340, 0}, false);
     Label("Title", card, {440, 56}, {-30, 55}, 38, L(look.title), TextStyle{ui::TextAlignment::Left, kDark, true});
     Label("Description", card, {440, 100}, {-30, -25}, 28, L(look.description), kLeftDark);
+    // The offer's details, on the picture's corner.
+    pack->info_button = ImageButton("InfoButton", card, "offer_info_button", {64, 64}, {-270, 62});
     GameObject* buyState = Node("BuyState", card, {240, 200}, {310, 0});
     ui::Text* price = nullptr;
     pack->button = TextButton("BuyButton", buyState, "button_green", {230, 100}, {0, 0}, "", 38, {}, &price);

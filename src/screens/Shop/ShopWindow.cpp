@@ -85,6 +85,10 @@ void ShopWindow::AtInit() {
         });
     }
     SetEnabledChest(CasesEnabled());
+    if (ShopController* shop = ShopController::Instance())
+        m_PacksChanged = shop->OnPacksChanged().Subscribe([self] {
+            if (self && self->IsOpen()) self->RefreshPacks();
+        });
 }
 
 void ShopWindow::AtShow() {

@@ -83,6 +83,7 @@ private:
     engine::Ref<ShopPack> caced_offer;
     engine::Subscription m_ChestOpened;
     engine::Subscription m_ChestClosed;
+    engine::Subscription m_PacksChanged;
     std::vector<engine::Subscription> m_CardSubscriptions;
     bool m_Online = true;
     bool m_ChestEnabled = true;

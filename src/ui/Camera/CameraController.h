@@ -41,6 +41,8 @@ public:
 
     void CheckArrows();
     bool IsInited() const { return inited; }
+    // The glide into a location is under way.
+    bool IsFlying() const { return m_EnterTween && m_EnterTween->IsPlaying(); }
 
 protected:
     void OnDestroy() override;

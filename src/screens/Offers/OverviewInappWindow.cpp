@@ -1,0 +1,61 @@
+#include "screens/Offers/OverviewInappWindow.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+
+void OverviewInappWindow::AtInit() {
+    Window::SetIsNotNeedAddToStack(true);
+    engine::Ref<OverviewInappWindow> self(this);
+    if (ui::Button* close = m_CloseButton.Get()) {
+        close->onClick.RemoveAllListeners();
+        close->onClick.AddListener([self] {
+            if (self) self->Close();
+        });
+    }
+}
+
+void OverviewInappWindow::SetSettings(OverviewSettingsPtr settings) {
+    if (!settings) {
+        engine::Debug::LogError("OverviewInappWindow >> settings is null");
+        return;
+    }
+    m_Settings = settings;
+    const OverviewWindowSettings& s = *settings;
+    const MainDescriptionSettings* main = s.MainDescription() ? &*s.MainDescription() : nullptr;
+    if (ManagerMainDescription* manager = m_MainManagerMainDescription.Get())
+        manager->SetDescription(main, s.ManagerMainDescription() ? &*s.ManagerMainDescription() : nullptr);
+    if (MainDescription* block = m_MainDescription.Get()) block->SetDescription(main);
+    // One slot per sub-description; those beyond the slots are not shown, slots beyond them hide.
+    const auto& subs = s.SubMainDescriptions();
+    const std::size_t count = subs ? subs->size() : 0;
+    if (count > m_SubMainDescription.size())
+        engine::Debug::LogWarning("OverviewInappWindow >> " + std::to_string(count) + " sub-descriptions for " + std::to_string(m_SubMainDescription.size()) +
+                                  " places: the rest are not shown");
+    for (std::size_t i = 0; i < m_SubMainDescription.size(); ++i) {
+        MainDescription* slot = m_SubMainDescription[i].Get();
+        if (!slot) continue;
+        if (i < count) slot->SetDescription(&(*subs)[i]);
+        else if (slot->GetGameObject()->ActiveSelf()) slot->SetInactive();
+    }
+    m_BackWindow.SetSettings(&s);
+    if (RewardDescription* rewards = m_RewardDescription.Get()) rewards->SetSettings(s.RewardDescription() ? &*s.RewardDescription() : nullptr);
+    if (BottomDescription* bottom = m_BottomDescription.Get()) bottom->SetSettings(s.BottomDescription() ? &*s.BottomDescription() : nullptr);
+    if (ui::Button* buy = m_BuyButton.Get()) {
+        buy->onClick.RemoveAllListeners();
+        const auto callback = s.BuyCallback();
+        buy->onClick.AddListener([callback] {
+            if (callback) callback();
+        });
+    }
+    if (ui::Text* price = m_PriceText.Get()) price->SetText(s.PriceText());
+    if (ui::Image* panel = m_BottomPanel.Get()) panel->color = s.BottomPanelColor();
+    if (ui::Text* old = m_OldPriceText.Get()) {
+        old->GetGameObject()->SetActive(s.BottomOldPriceText().has_value());
+        if (s.BottomOldPriceText()) old->SetText(*s.BottomOldPriceText());
+    }
+    if (engine::GameObject* shield = m_BuyBottomShield.Get()) {
+        shield->SetActive(s.BottomShieldText().has_value());
+        if (s.BottomShieldText())
+            if (ui::Text* text = m_BuyBottomTextShield.Get()) text->SetText(*s.BottomShieldText());
+    }
+}

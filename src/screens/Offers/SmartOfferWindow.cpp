@@ -1,0 +1,105 @@
+#include "screens/Offers/SmartOfferWindow.h"
+
+#include "core/Hollin/Beans.h"
+#include "core/TextLocalizer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
+#include "screens/Offers/OfferTemplates.h"
+#include "shop/Offers/ShopOfferController.h"
+#include "world/Locations/IInternetChecker.h"
+
+namespace {
+bool IsOnline() {
+    auto* internet = Hollin::Beans::Find<IInternetChecker>();
+    return !internet || internet->IsInternetReachable();
+}
+}  // namespace
+
+void SmartOfferWindow::AtInit() {
+    engine::Ref<SmartOfferWindow> self(this);
+    if (ui::Button* close = m_CloseButton.Get()) {
+        close->onClick.RemoveAllListeners();
+        close->onClick.AddListener([self] {
+            if (self) self->Close();
+        });
+    }
+}
+
+std::string SmartOfferWindow::BuildDescriptionText(const std::string& key, const std::string& subKey) const {
+    return m_TextFormatter.HighlightText(TextLocalizer::Localize(key), TextLocalizer::Localize(subKey), m_HighlightColor);
+}
+
+void SmartOfferWindow::SetSettings(OverviewSettingsPtr settings) {
+    m_TextFormatter = Utility::TextFormatter();
+    if (!settings) {
+        engine::Debug::LogError("SmartOfferWindow >> settings is null");
+        return;
+    }
+    m_Settings = settings;
+    const OverviewWindowSettings& s = *settings;
+    m_BackWindow.SetSettings(&s);
+    if (ui::Button* buy = m_BuyButton.Get()) {
+        buy->onClick.RemoveAllListeners();
+        engine::Ref<SmartOfferWindow> self(this);
+        const auto callback = s.BuyCallback();
+        buy->onClick.AddListener([self, callback] {
+            if (ShopOfferController* offers = ShopOfferController::Instance()) offers->ClearWindowStack();
+            if (self) self->Close();
+            if (callback) callback();
+        });
+    }
+    if (ui::Text* price = m_PriceText.Get()) price->SetText(s.PriceText());
+    if (ui::Image* outline = m_Outline.Get())
+        if (s.MainDescription()) outline->color = s.MainDescription()->m_OutlineColor;
+    if (const auto& prefab = s.SmartOfferRewardPrefab()) {
+        if (*prefab != m_LogoPrefab || !m_LogoInstance) {
+            m_LogoPrefab = *prefab;
+            if (engine::GameObject* old = m_LogoInstance.Get()) engine::Object::DestroyImmediate(old);
+            m_LogoInstance = m_Content ? OfferTemplates::BuildSmartOfferContent(m_LogoPrefab, m_Content.Get()) : nullptr;
+        }
+        ISmartOfferContent* content = nullptr;
+        if (engine::GameObject* instance = m_LogoInstance.Get()) content = instance->GetComponentInChildren<SmartOfferContent>(true);
+        if (content)
+            content->SetDescription(BuildDescriptionText(s.DescriptionSmartOfferMainKey().value_or(std::string()),
+                                                         s.DescriptionSmartOfferSubKey().value_or(std::string())));
+        else
+            engine::Debug::LogError("SmartOfferWindow >> ISmartOfferContent content is null");
+    } else {
+        engine::Debug::LogError("SmartOfferWindow >> settings.SmartOfferRewardPrefab is null");
+    }
+    if (ui::Text* old = m_OldPriceText.Get()) {
+        old->GetGameObject()->SetActive(s.BottomOldPriceText().has_value());
+        if (s.BottomOldPriceText()) old->SetText(*s.BottomOldPriceText());
+    }
+    if (engine::GameObject* shield = m_BuyBottomShield.Get()) {
+        shield->SetActive(s.BottomShieldText().has_value());
+        if (s.BottomShieldText())
+            if (ui::Text* text = m_BuyBottomTextShield.Get()) text->SetText(*s.BottomShieldText());
+    }
+}
+
+void SmartOfferWindow::AtShow() {
+    SetActiveOfferToInternet(IsOnline());
+    GetGameObject()->SetActive(true);
+}
+
+void SmartOfferWindow::SetActiveOfferToInternet(bool isInternet) {
+    m_Online = isInternet;
+    m_SinceCheck = 0;
+    if (ui::Button* buy = m_BuyButton.Get()) buy->GetGameObject()->SetActive(isInternet);
+    if (ui::Button* wait = m_BuyNoInternetButton.Get()) wait->GetGameObject()->SetActive(!isInternet);
+    if (isInternet)
+        if (ui::Image* icon = m_LoadIcon.Get()) icon->GetGameObject()->localRotation = 0;
+}
+
+void SmartOfferWindow::Update() {
+    const float dt = static_cast<float>(engine::Time::UnscaledDeltaTime());
+    if (!m_Online)
+        if (ui::Image* icon = m_LoadIcon.Get()) icon->GetGameObject()->localRotation -= 360.f * dt;
+    m_SinceCheck += dt;
+    if (m_SinceCheck < kInternetCheckPeriod) return;
+    m_SinceCheck = 0;
+    if (IsOnline() != m_Online) SetActiveOfferToInternet(!m_Online);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The compact pop-up of an offer, opened by the smart offer queue or by the shop itself: the
+// offer's head, one line of text and its buy button. Buying empties the queue, so no further
+// pop-up follows. Offline, a waiting button with a turning icon stands in for the buy button
+// until the connection is back.
+#include <string>
+
+#include "core/Hollin/ClassInfo.h"
+#include "core/TextFormatter.h"
+#include "platform/engine/Component.h"
+#include "platform/ui/Button.h"
+#include "screens/Offers/OfferBlocks.h"
+#include "shop/Offers/OverviewWindowSettings.h"
+#include "ui/Windows/Window.h"
+
+class ISmartOfferContent {
+public:
+    virtual ~ISmartOfferContent() = default;
+    virtual void SetDescription(const std::string& text) = 0;
+};
+
+// On the content template of the pop-up.
+class SmartOfferContent final : public engine::Component, public ISmartOfferContent {
+public:
+    engine::Ref<ui::Text> m_Description;
+    void SetDescription(const std::string& text) override {
+        if (ui::Text* t = m_Description.Get()) t->SetText(text);
+    }
+};
+
+class SmartOfferWindow final : public Window {
+public:
+    static constexpr float kInternetCheckPeriod = 1;
+
+    BackPartWindow m_BackWindow;
+    engine::Ref<ui::Button> m_BuyButton;
+    engine::Ref<ui::Text> m_PriceText;
+    engine::Ref<ui::Image> m_Outline;
+    engine::Ref<ui::Button> m_CloseButton;
+    engine::Color m_HighlightColor{1, 0.85f, 0.2f, 1};
+    engine::Color m_TitleUnderlayColor{0, 0, 0, 1};
+    engine::Ref<ui::Text> m_OldPriceText;
+    engine::Ref<engine::GameObject> m_BuyBottomShield;
+    engine::Ref<ui::Text> m_BuyBottomTextShield;
+    engine::Ref<engine::GameObject> m_Content;
+    engine::Ref<ui::Image> m_LoadIcon;
+    engine::Ref<ui::Button> m_BuyNoInternetButton;
+
+    void SetSettings(OverviewSettingsPtr settings);
+    void SetActiveOfferToInternet(bool isInternet);
+    bool Online() const { return m_Online; }
+    engine::GameObject* ContentInstance() const { return m_LogoInstance.Get(); }
+    const OverviewSettingsPtr& Settings() const { return m_Settings; }
+
+protected:
+    void AtInit() override;
+    void AtShow() override;
+    void AtClose() override { GetGameObject()->SetActive(false); }
+    void Update() override;
+
+private:
+    std::string BuildDescriptionText(const std::string& key, const std::string& subKey) const;
+
+    Utility::TextFormatter m_TextFormatter;
+    std::string m_LogoPrefab;
+    engine::Ref<engine::GameObject> m_LogoInstance;
+    OverviewSettingsPtr m_Settings;
+    bool m_Online = true;
+    float m_SinceCheck = 0;
+};
+
+HOLLIN_CLASS(SmartOfferWindow, .MonoController());
