@@ -25,9 +25,9 @@
 #include "world/Currency/HardCurrencyController.h"
 #include "ui/Windows/WindowController.h"
 
-using game_screen_test::FrontEndTest;
+namespace offers_front_end_tests_file {
 
-namespace {
+using game_screen_test::FrontEndTest;
 
 class FiveASecond final : public ILocationIncomeForTime {
 public:
@@ -68,8 +68,6 @@ protected:
     }
     static long long Gems() { return std::stoll(HardCurrencyController::Instance()->CurrencyValue()->ToString()); }
 };
-
-}  // namespace
 
 TEST_F(OffersFrontEndTest, TheFirstOfferPopsUpOnAQuietScreenAndIsBoughtWithItsButton) {
     ASSERT_TRUE(ReachGame());
@@ -177,3 +175,5 @@ TEST_F(OffersFrontEndTest, TheOfflineIncomeCarriesThePassiveDoublersBannerUntilI
     ASSERT_TRUE(Shown(window));
     EXPECT_FALSE(Shown(banner));
 }
+
+}  // namespace

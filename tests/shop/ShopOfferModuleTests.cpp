@@ -24,9 +24,9 @@
 #include "ui/Windows/WindowController.h"
 #include "ui/Windows/WindowSystemBuilder.h"
 
-using services::SandboxStore;
+namespace shop_offer_module_tests_file {
 
-namespace {
+using services::SandboxStore;
 
 const std::string kPrefix = "com.idlemine.game.";
 
@@ -199,8 +199,6 @@ protected:
     engine::Subscription m_ConfigsEntry;
 };
 
-}  // namespace
-
 TEST_F(ShopOfferModuleTest, AFreshSaveQueuesTheThreeDoublersInPackOrderAndFillsTheirBanners) {
     SmartOfferStack& stack = *controller->Stack();
     EXPECT_EQ(stack.Queued(), 3u);
@@ -317,3 +315,5 @@ TEST_F(ShopOfferModuleTest, OffersWithoutTheirConfigAreRefusedWithALog) {
     shop->ListenInappBought(ShopPackType::x2Passive);
     EXPECT_TRUE(shop->x2PassiveFlag());
 }
+
+}  // namespace

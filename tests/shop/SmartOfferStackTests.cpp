@@ -13,9 +13,9 @@
 #include "shop/Offers/IOfferPopupGate.h"
 #include "shop/Offers/SmartOfferStack.h"
 
-using namespace windows_test;
+namespace smart_offer_stack_tests_file {
 
-namespace {
+using namespace windows_test;
 
 std::shared_ptr<const ConstantsBalance::IConstantsConfig> Constants(const std::string& rows = {}) {
     ConstantsBalance::ConstantsParser parser;
@@ -70,8 +70,6 @@ protected:
     std::unique_ptr<SmartOfferStack> stack;
     std::vector<std::string> shown;
 };
-
-}  // namespace
 
 TEST_F(SmartOfferStackTest, TwoOffersDueAtOnceOpenOneAfterTheOtherNeverOverAWindow) {
     Open6Shafts();
@@ -183,3 +181,5 @@ TEST_F(SmartOfferStackTest, FaultsAreLoggedAndNothingOpens) {
     EXPECT_TRUE(m_Log.Contains("SmartOfferStack >>> AddWindowStack in action == null"));
     EXPECT_EQ(broken.Queued(), 1u);
 }
+
+}  // namespace

@@ -20,9 +20,9 @@
 #include "shop/Offers/DeliveryLogoProcessor.h"
 #include "world/Locations/IInternetChecker.h"
 
-using namespace windows_test;
+namespace offer_screens_tests_file {
 
-namespace {
+using namespace windows_test;
 
 class FakeInternet final : public IInternetChecker {
 public:
@@ -72,8 +72,6 @@ protected:
     RewardOfferWindow* reward = nullptr;
     RewardMineWindow* mine = nullptr;
 };
-
-}  // namespace
 
 TEST_F(OfferScreensTest, TheOverviewShowsAsManySubBlocksAsItHasPlacesAndRefusesNoSettings) {
     struct Case {
@@ -286,3 +284,5 @@ TEST_F(OfferScreensTest, TheSuperManagerBlockIsFilledEvenWhenIncompleteAndANegat
     EXPECT_EQ(block.m_LableDescription->GetText(), "OFFER_COMBO");
     EXPECT_TRUE(On(overview->m_MainDescription->GetGameObject())) << "both blocks show when both are set";
 }
+
+}  // namespace
