@@ -3,7 +3,6 @@
 // mole during a rob party, with the coin of the location the reward is paid in.
 #include <functional>
 
-#include "core/Hollin/ClassInfo.h"
 #include "events/Jackpot/Mechanic/IButtonManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -42,4 +41,3 @@ private:
     engine::Subscription m_OnLocationChange;
 };
 
-HOLLIN_CLASS(JackpotButton, .MonoController());

@@ -3,7 +3,6 @@
 // its reward is collected. The animator's hide clips call CompleteHide when they end.
 #include <functional>
 
-#include "core/Hollin/ClassInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Animator.h"
 
@@ -38,4 +37,3 @@ private:
     bool m_WasHide = false;
 };
 
-HOLLIN_CLASS(MoleAnimationController, .MonoController());

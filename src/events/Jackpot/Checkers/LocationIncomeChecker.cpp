@@ -7,7 +7,8 @@ namespace Jackpot {
 bool LocationIncomeChecker::ValidateState() {
     const ProductionMaster* production = ProductionMaster::Instance();
     if (!production) return false;
-    return production->GetLocationBaseProductivity().Sign() > 0 && production->CurrentLocationActiveBonus() > 0;
+    // Counted in tenths of a coin: a young mine that earns less than a coin a second earns.
+    return production->GetLocationIncomeTenthsPerSecond().Sign() > 0;
 }
 
 void LocationIncomeChecker::Init(std::function<void()> validateCallback) {

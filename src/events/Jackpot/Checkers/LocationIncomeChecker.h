@@ -1,5 +1,5 @@
 #pragma once
-// Holds while the current location earns: its base income times its active bonus is above 0.
+// Holds while the current location earns: its income per second with its active bonus is above 0.
 #include <functional>
 
 #include "events/Jackpot/Mechanic/IStateChecker.h"
