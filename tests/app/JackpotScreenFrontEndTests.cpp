@@ -21,6 +21,10 @@ namespace {
 
 class JackpotFrontEndTest : public FrontEndTest {
 protected:
+    void SetUp() override {
+        m_KeepJackpot = true;
+        FrontEndTest::SetUp();
+    }
     JackpotButton* Button() { return engine::Engine::Get().FindObjectOfType<JackpotButton>(true); }
     template <typename T>
     T* Window() {

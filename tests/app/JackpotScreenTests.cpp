@@ -30,6 +30,10 @@ namespace {
 
 class JackpotScreenTest : public GameScreenTest {
 protected:
+    void SetUp() override {
+        m_KeepJackpot = true;
+        GameScreenTest::SetUp();
+    }
     Jackpot::JackpotController* Jackpot() { return Jackpot::JackpotController::Instance(); }
     JackpotButton* Button() { return engine::Engine::Get().FindObjectOfType<JackpotButton>(true); }
     template <typename T>
