@@ -19,6 +19,7 @@
 #include "screens/Jackpot/JackpotRobPartyWindow.h"
 #include "screens/Jackpot/JackpotWindow.h"
 #include "supermanagers/Effects/BehaviourEffects.h"
+#include "ui/Hud/HudWindows.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Locations/LocationsController.h"
 
@@ -170,6 +171,18 @@ TEST_F(JackpotScreenTest, APartysFirstCycleAnnouncesItAndItsMoleComesOnceTheAnno
     EXPECT_FALSE(start->IsOpen());
     ASSERT_TRUE(WaitForButton(620));
     EXPECT_TRUE(Button()->m_AnimationControllerParty->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(JackpotScreenTest, AWindowOpenWhenTheWaitEndsKeepsTheMoleAwayUntilTheLastWindowCloses) {
+    ASSERT_TRUE(ReachGame());
+    ASSERT_TRUE(Jackpot() && Jackpot()->IsOn());
+    jackpot_screen_test::MoveClockInto(*Jackpot(), 330);
+    ASSERT_TRUE(jackpot_screen_test::StaffThreeShafts());
+    ASSERT_TRUE(HudWindows::Show(HudWindows::kShop));
+    Seconds(700, 0.5);
+    EXPECT_FALSE(Button()->IsShow());
+    WindowController::Instance()->CloseAll();
+    ASSERT_TRUE(WaitForButton(5));
 }
 
 }  // namespace
