@@ -13,6 +13,7 @@
 #include "scenes/DesktopServices.h"
 #include "scenes/Equipment.h"
 #include "scenes/GameSceneParts.h"
+#include "scenes/Jackpot.h"
 #include "scenes/Production.h"
 #include "scenes/Progression.h"
 #include "scenes/Screens.h"
@@ -54,6 +55,7 @@ void BuildGameScene(engine::Scene& scene) {
     scenes::ContinentsGameScene(scene, parts);
     scenes::ServicesGameScene(scene, parts);
     scenes::AdsGameScene(scene, parts);
+    scenes::JackpotGameScene(scene, parts);
 }
 }  // namespace
 

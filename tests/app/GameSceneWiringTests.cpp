@@ -18,6 +18,7 @@
 #include "platform/services/IAdsMediation.h"
 #include "ads/NoAds/NoAdsController.h"
 #include "ads/AdsBonus/AdsBonusController.h"
+#include "events/Jackpot/JackpotController.h"
 #include "platform/services/IStorePurchases.h"
 #include "production/ProductionMaster.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
@@ -136,6 +137,8 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     // videos is the advertising subsystem's own.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(services::IRewardedAds)), std::type_index(typeid(NoAdsController)));
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IAdsBonusController)), std::type_index(typeid(AdsBonusController)));
+    // The super managers' party effect starts the jackpot's rob party.
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IRobPartyStarter)), std::type_index(typeid(Jackpot::JackpotController)));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "EngineFixture.h"
 #include "Scenes.h"
 #include "core/Hollin/Beans.h"
+#include "events/Jackpot/JackpotController.h"
 #include "platform/engine/Scene.h"
 #include "tutorial/Content/ContentBlocker.h"
 #include "tutorial/Content/ContentBlockerController.h"
@@ -37,6 +38,10 @@ protected:
                 // tests of the other screens play a game whose tutorial is behind it.
                 if (!m_KeepTutorial)
                     if (auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>()) tutorial->SkipTutorial();
+                // Nor does the jackpot's mole or a rob party's announcement come over the
+                // screens they test, whatever the clock says.
+                if (!m_KeepJackpot)
+                    if (auto* jackpot = Jackpot::JackpotController::Instance()) engine::Object::Destroy(jackpot->GetGameObject());
                 return true;
             }
         }
@@ -45,6 +50,8 @@ protected:
 
     // The tutorial's own tests play it.
     bool m_KeepTutorial = false;
+    // The jackpot's own tests keep it.
+    bool m_KeepJackpot = false;
 
     // The content a new game keeps locked (cards, super managers, research, expeditions) is
     // opened, as the progress that opens it would.

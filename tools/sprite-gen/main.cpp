@@ -736,6 +736,52 @@ void AddEquipmentSprites(std::vector<Sprite>& s) {
     s.push_back({"equipment_tab_off", 260, 90, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 256, 86, 20, Rgba{120, 150, 190}, 4); }});
 }
 
+// The jackpot: the hole the mole peeks from, the mole with its miner's lamp and the party
+// mole with its hat, the advertising ticket and the party's confetti.
+void AddJackpotSprites(std::vector<Sprite>& s) {
+    s.push_back({"jackpot_hole", 150, 150, [](Canvas& c) {
+                     OutlinedEllipse(c, 75, 75, 72, 72, Rgba{250, 206, 90}, 5);
+                     OutlinedEllipse(c, 75, 112, 56, 22, Rgba{70, 50, 38}, 4);
+                 }});
+    auto mole = [](Canvas& c, Rgba hat, bool party) {
+        const Rgba fur{128, 92, 70}, snout{236, 170, 160};
+        OutlinedEllipse(c, 75, 92, 50, 52, fur, 5);
+        OutlinedEllipse(c, 40, 122, 16, 12, snout, 3);
+        OutlinedEllipse(c, 110, 122, 16, 12, snout, 3);
+        c.Fill(Ellipse(57, 84, 7, 8), kOutline);
+        c.Fill(Ellipse(93, 84, 7, 8), kOutline);
+        c.Fill(Ellipse(59, 81, 2.5f, 2.5f), kWhite);
+        c.Fill(Ellipse(95, 81, 2.5f, 2.5f), kWhite);
+        OutlinedEllipse(c, 75, 104, 15, 11, snout, 3);
+        c.Fill(RoundRect(68, 114, 14, 10, 2), kWhite);
+        if (party) {
+            OutlinedPolygon(c, {{75, 4}, {48, 52}, {102, 52}}, hat, 4);
+            c.Fill(Ellipse(75, 6, 8, 8), Rgba{255, 245, 15});
+            c.Fill(Ellipse(66, 34, 4, 4), kWhite);
+            c.Fill(Ellipse(82, 24, 4, 4), kWhite);
+        } else {
+            OutlinedEllipse(c, 75, 48, 46, 22, hat, 4);
+            c.Fill(RoundRect(29, 48, 92, 10, 3), Shade(hat, 0.8f));
+            OutlinedEllipse(c, 75, 36, 11, 10, Rgba{255, 245, 180}, 3);
+        }
+    };
+    s.push_back({"jackpot_mole", 150, 150, [mole](Canvas& c) { mole(c, Rgba{246, 196, 52}, false); }});
+    s.push_back({"jackpot_mole_party", 150, 150, [mole](Canvas& c) { mole(c, Rgba{170, 90, 225}, true); }});
+    s.push_back({"jackpot_ticket", 96, 64, [](Canvas& c) {
+                     OutlinedRoundRect(c, 2, 6, 92, 52, 8, Rgba{250, 206, 90}, 3);
+                     for (int i = 0; i < 4; ++i) c.Fill(RoundRect(64, 12.f + 11.f * static_cast<float>(i), 4, 6, 1), kOutline);
+                     c.Fill(Polygon({{26, 20}, {44, 32}, {26, 44}}), Rgba{220, 60, 50});
+                 }});
+    s.push_back({"jackpot_confetti", 500, 200, [](Canvas& c) {
+                     const Rgba colours[5] = {Rgba{255, 245, 15}, Rgba{240, 90, 120}, Rgba{90, 200, 240}, Rgba{120, 220, 120}, Rgba{190, 120, 240}};
+                     Lcg r{2023};
+                     for (int i = 0; i < 70; ++i) {
+                         const float x = 6 + r.Next() * 488, y = 6 + r.Next() * 188, w = 6 + r.Next() * 8, h = 4 + r.Next() * 6;
+                         c.Fill(RoundRect(x, y, w, h, 1.5f), colours[i % 5]);
+                     }
+                 }});
+}
+
 // The shop: its panels and cards, the tab icons, the pack pictures, the gem piles of the
 // hard-currency packs and the four chests, closed, opening and open.
 void Gem(Canvas& c, float cx, float cy, float r, Rgba fill) {
@@ -1366,6 +1412,7 @@ std::vector<Sprite> AllSprites() {
     MapSprites(s);
     AddCharacterPartSprites(s);
     AddEquipmentSprites(s);
+    AddJackpotSprites(s);
     return s;
 }
 

@@ -1,0 +1,18 @@
+#include "events/Jackpot/JackpotIncome.h"
+
+#include "core/Hollin/Beans.h"
+#include "core/Timer/DateTime.h"
+
+namespace Jackpot {
+
+JackpotIncome JackpotIncome::FromGame() { return {Hollin::Beans::Find<ILocationIncomeForTime>(), Hollin::Beans::Find<ICurrentLocation>()}; }
+
+LocationKey JackpotIncome::CurrentKey() const { return locations ? locations->CurrentKey() : LocationKey{}; }
+
+Utility::Datas::BigIntegerWrapper JackpotIncome::IncomeForLast(int seconds) const {
+    if (!income || seconds <= 0) return Utility::Datas::BigIntegerWrapper(0);
+    const DateTime from = DeviceClock::Now() - SecondsToSpan(seconds);
+    return income->GetLocationIncomeForTime(CurrentKey(), from, static_cast<float>(seconds));
+}
+
+}  // namespace Jackpot
