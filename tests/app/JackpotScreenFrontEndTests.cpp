@@ -15,9 +15,9 @@
 #include "supermanagers/Effects/BehaviourEffects.h"
 #include "ui/Windows/WindowController.h"
 
-using game_screen_test::FrontEndTest;
+namespace jackpot_screen_front_end_tests_file {
 
-namespace {
+using game_screen_test::FrontEndTest;
 
 class JackpotFrontEndTest : public FrontEndTest {
 protected:

@@ -23,11 +23,11 @@
 #include "ui/Windows/WindowController.h"
 #include "world/Locations/LocationsController.h"
 
+namespace jackpot_screen_tests_file {
+
 using game_screen_test::GameScreenTest;
 using testing_support::UiDriver;
 using Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 class JackpotScreenTest : public GameScreenTest {
 protected:

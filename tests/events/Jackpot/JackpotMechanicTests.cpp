@@ -8,12 +8,12 @@
 #include "events/Jackpot/Mechanic/JackpotMechanic.h"
 #include "events/Jackpot/TimeSelector.h"
 
+namespace jackpot_mechanic_tests_file {
+
 using namespace jackpot_test;
 using Jackpot::JackpotMechanic::JackpotTimerHolder;
 using Jackpot::JackpotMechanic::TimeSelector;
 using Mechanic = Jackpot::JackpotMechanic::Runtime::JackpotMechanic;
-
-namespace {
 
 class JackpotMechanicTest : public testing_support::EngineTest {
 protected:

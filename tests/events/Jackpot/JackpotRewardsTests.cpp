@@ -13,10 +13,10 @@
 #include "world/Locations/ICurrencySprites.h"
 #include "world/Rewards/IRewardCollectorsContainer.h"
 
+namespace jackpot_rewards_tests_file {
+
 using namespace jackpot_test;
 using Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 class JackpotRewardsTest : public testing_support::EngineTest {};
 

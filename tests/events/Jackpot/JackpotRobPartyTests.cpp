@@ -11,13 +11,13 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Resources.h"
 
+namespace jackpot_rob_party_tests_file {
+
 using namespace jackpot_test;
 using Jackpot::JackpotConfigConfigurator;
 using Jackpot::JackpotRobPartyRewardConfig;
 using Jackpot::JackpotRobPartySchedule;
 using Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 class JackpotRobPartyTest : public testing_support::EngineTest {};
 

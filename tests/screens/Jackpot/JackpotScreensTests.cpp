@@ -13,9 +13,9 @@
 #include "screens/Jackpot/JackpotScreensPrefab.h"
 #include "screens/Jackpot/JackpotWindow.h"
 
-using testing_support::UiDriver;
+namespace jackpot_screens_tests_file {
 
-namespace {
+using testing_support::UiDriver;
 
 class JackpotScreensTest : public windows_test::WindowsTest {
 protected:
