@@ -12,6 +12,7 @@
 #include "scenes/Data.h"
 #include "scenes/DesktopServices.h"
 #include "scenes/Equipment.h"
+#include "scenes/FortuneWheel.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/Production.h"
 #include "scenes/Progression.h"
@@ -54,6 +55,7 @@ void BuildGameScene(engine::Scene& scene) {
     scenes::ContinentsGameScene(scene, parts);
     scenes::ServicesGameScene(scene, parts);
     scenes::AdsGameScene(scene, parts);
+    scenes::FortuneWheelGameScene(scene, parts);
 }
 }  // namespace
 

@@ -32,8 +32,8 @@ TEST_F(ConstantsTest, ShippedTableHoldsEveryConstantWithItsDefault) {
     const std::pair<const char*, Value> constants[] = {
         {"AvailableExtensionAdsBoost", false}, {"AvailableNoAdsOfferInShop", false}, {"CanShowSmartInappNoAdsOffer", false},
         {"CooldownShowNoAdsOffer", 0}, {"IsOnNoAdsSystem", true}, {"BattlePassMinDaysRunSoonOver", 2},
-        {"DailyBonusMinShaftForEnable", 2}, {"EnableFortuneWheel", false}, {"FortuneWheelEnableTimePeriod", 0.0f},
-        {"FortuneWheelDisableTimePeriod", 0.0f}, {"FortuneWheelLineOpen", 0}, {"EnableJackpot", false},
+        {"DailyBonusMinShaftForEnable", 2}, {"EnableFortuneWheel", true}, {"FortuneWheelEnableTimePeriod", 172800.0f},
+        {"FortuneWheelDisableTimePeriod", 86400.0f}, {"FortuneWheelLineOpen", 3}, {"EnableJackpot", false},
         {"JackpotMinShaftForEnable", 3}, {"JackpotWaitingTimeMinToStart", 300}, {"JackpotWaitingTimeMaxToStart", 600},
         {"JackpotWaitingTimeMinWait", 300}, {"JackpotWaitingTimeMaxWait", 300}, {"JackpotTimePassiveIncome", 300},
         {"robparty_start", std::string("25.04.2023 12:00")}, {"robparty_duration", 300.0f}, {"robparty_repeat", true},
