@@ -42,7 +42,10 @@ void FortuneWheelAdditionalRewardsController::LaunchMechanic() {
             std::shared_ptr<IReward> reward = m_Builder        ? m_Builder(config.GetRewardConfig())
                                               : configurators ? configurators->ConfigureReward(config.GetRewardConfig())
                                                               : nullptr;
-            std::optional<RewardView> view = views && reward ? views->Configure(reward.get()) : std::nullopt;
+            std::optional<RewardView> view = !reward        ? std::nullopt
+                                             : m_ViewBuilder ? m_ViewBuilder(reward.get())
+                                             : views         ? views->Configure(reward.get())
+                                                             : std::nullopt;
             modules.push_back(std::make_shared<AdditionalRewardModule>(&config, std::move(view), std::move(reward)));
         }
     }

@@ -60,10 +60,12 @@ public:
     void RestartData() override;
     // Rewards built by `builder` in place of the scene's reward configurators (tests).
     void SetRewardBuilder(std::function<std::shared_ptr<IReward>(const RewardConfig&)> builder) { m_Builder = std::move(builder); }
+    void SetRewardViewBuilder(std::function<std::optional<RewardView>(const IReward*)> builder) { m_ViewBuilder = std::move(builder); }
 
 private:
     AdditionalRewardModules m_Modules;
     std::function<std::shared_ptr<IReward>(const RewardConfig&)> m_Builder;
+    std::function<std::optional<RewardView>(const IReward*)> m_ViewBuilder;
 };
 
 HOLLIN_CLASS(FortuneWheelAdditionalRewardsController, .MonoController().Implements<IFortuneWheelAdditionalRewardsController>());

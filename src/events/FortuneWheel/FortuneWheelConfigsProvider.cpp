@@ -23,14 +23,15 @@ void FortuneWheelConfigsProvider::Init(std::shared_ptr<FortuneWheelConfig> confi
     m_SlotsViewConfig.reset();
     if (!m_Config || !m_Config->SlotsConfig) return;
     RewardViewConfiguratorsContainer* views = Hollin::Beans::Find<RewardViewConfiguratorsContainer>();
-    if (!views) engine::Debug::LogError("FortuneWheelConfigsProvider >>> no reward views: the slots show no rewards");
+    if (!views && !m_ViewBuilder) engine::Debug::LogError("FortuneWheelConfigsProvider >>> no reward views: the slots show no rewards");
     std::vector<std::shared_ptr<ISlotViewConfig>> slots;
     for (const auto& slot : m_Config->SlotsConfig->GetSlots()) {
         if (!slot) continue;
         std::vector<RewardView> rewards;
-        if (views)
-            for (const auto& reward : slot->GetRewards())
-                if (auto view = views->Configure(reward.get())) rewards.push_back(*view);
+        for (const auto& reward : slot->GetRewards()) {
+            std::optional<RewardView> view = m_ViewBuilder ? m_ViewBuilder(reward.get()) : views ? views->Configure(reward.get()) : std::nullopt;
+            if (view) rewards.push_back(*view);
+        }
         slots.push_back(std::make_shared<SlotViewConfig>(slot->GetId(), &rewards, slot->GetWeight(), slot->GetGrade()));
     }
     m_SlotsViewConfig = std::make_shared<SlotsViewConfig>(std::move(slots));

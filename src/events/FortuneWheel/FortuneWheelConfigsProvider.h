@@ -1,6 +1,8 @@
 #pragma once
 // Serves the wheel's config, and the display form of its slots, once Init found it.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/Hollin/ClassInfo.h"
@@ -26,6 +28,8 @@ public:
     bool Init() override;
     // The config itself in place of the config provider's (tests).
     void Init(std::shared_ptr<FortuneWheelConfig> config);
+    // Reward views made by `builder` in place of the scene's view configurators (tests).
+    void SetRewardViewBuilder(std::function<std::optional<RewardView>(const IReward*)> builder) { m_ViewBuilder = std::move(builder); }
 
     std::shared_ptr<ISlotsConfig> GetSlotsConfig() const override { return m_Config ? m_Config->SlotsConfig : nullptr; }
     std::shared_ptr<ISlotsViewConfig> GetSlotsViewConfig() const override { return m_SlotsViewConfig; }
@@ -39,6 +43,7 @@ public:
 private:
     std::shared_ptr<FortuneWheelConfig> m_Config;
     std::shared_ptr<ISlotsViewConfig> m_SlotsViewConfig;
+    std::function<std::optional<RewardView>(const IReward*)> m_ViewBuilder;
 };
 
 HOLLIN_CLASS(FortuneWheelConfigsProvider, .MonoController().Implements<IFortuneWheelConfigsProvider>());

@@ -11,6 +11,7 @@
 
 #include "EngineFixture.h"
 #include "FakeRewardedAds.h"
+#include "RecordingSoundPlayer.h"
 #include "core/Hollin/Beans.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/ConstantsBalance/ConstantsConfig.h"
@@ -201,7 +202,22 @@ protected:
         m_Entries.push_back(Hollin::Beans::Provide<IRewardCollectorsContainer>(&collectors));
         m_Entries.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&analytics));
         m_Entries.push_back(Hollin::Beans::Provide<services::IRewardedAds>(&ads));
-        m_Entries.push_back(Hollin::Beans::Provide<IFortuneWheelView>(&view));
+        m_Entries.push_back(Hollin::Beans::Provide<services::ISoundPlayer>(&sounds));
+        if (m_FakeView) m_Entries.push_back(Hollin::Beans::Provide<IFortuneWheelView>(&view));
+        ads.SetLoadSeconds(0);
+        ads.SetShowSeconds(1);
+        BuildParts();
+    }
+    void TearDown() override {
+        if (m_Object) engine::Object::DestroyImmediate(m_Object);
+        m_PartEntries.clear();
+        m_Entries.clear();
+        EngineTest::TearDown();
+    }
+    // The wheel's parts as a scene holds them; a second call is the next start of the game.
+    void BuildParts() {
+        if (m_Object) engine::Object::DestroyImmediate(m_Object);
+        m_PartEntries.clear();
         m_Object = engine::GameObject::Create("FortuneWheel");
         data = m_Object->AddComponent<FortuneWheelDataController>();
         data->Load(nullptr);
@@ -210,16 +226,10 @@ protected:
         tries = m_Object->AddComponent<FortuneWheelControllerOfTrys>();
         additional = m_Object->AddComponent<FortuneWheelAdditionalRewardsController>();
         additional->SetRewardBuilder(NamedRewards());
-        m_Entries.push_back(Hollin::Beans::EnterObject(provider));
-        m_Entries.push_back(Hollin::Beans::EnterObject(tries));
-        m_Entries.push_back(Hollin::Beans::EnterObject(additional));
-        ads.SetLoadSeconds(0);
-        ads.SetShowSeconds(1);
-    }
-    void TearDown() override {
-        if (m_Object) engine::Object::DestroyImmediate(m_Object);
-        m_Entries.clear();
-        EngineTest::TearDown();
+        m_PartEntries.push_back(Hollin::Beans::EnterObject(provider));
+        m_PartEntries.push_back(Hollin::Beans::EnterObject(tries));
+        m_PartEntries.push_back(Hollin::Beans::EnterObject(additional));
+        controller = nullptr;
     }
     // The controller's start-up with the constants rows and the wheel's table.
     FortuneWheelController& Start(const std::string& constants, const std::string& table) {
@@ -245,6 +255,7 @@ protected:
     FakeCollectors collectors;
     FakeAnalytics analytics;
     testing_support::FakeRewardedAds ads;
+    testing_support::RecordingSoundPlayer sounds;
     FakeView view;
     FortuneWheelDataController* data = nullptr;
     FortuneWheelConfigsProvider* provider = nullptr;
@@ -253,6 +264,9 @@ protected:
     FortuneWheelController* controller = nullptr;
     engine::GameObject* m_Object = nullptr;
     std::vector<engine::Subscription> m_Entries;
+    std::vector<engine::Subscription> m_PartEntries;
+    // False: the test brings the real view.
+    bool m_FakeView = true;
 };
 
 }  // namespace fortune_test
