@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/TextLib.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/Hud/HardCurrencyIndicator.h"
 
 namespace MetaGame::FortuneWheel {
@@ -34,6 +35,10 @@ void FortuneWheelGetRewardPopup::SetRewards(const RewardView& view, int index, b
     if (!m_FortuneWheelModuleOfTrys.empty()) first = m_FortuneWheelModuleOfTrys.front();
     m_IsButton = isButton && index == -1 && hasModuleZero && first;
     engine::Ref<FortuneWheelGetRewardPopup> self(this);
+    // Alone, the collect button takes the middle; beside the again button, the left.
+    if (m_CloseButton)
+        if (auto* rect = m_CloseButton->GetGameObject()->GetComponent<ui::RectTransform>())
+            rect->SetAnchoredPosition({m_IsButton ? -190.0f : 0.0f, rect->GetAnchoredPosition().y});
     if (m_AgainButton) {
         m_AgainButton->GetGameObject()->SetActive(m_IsButton);
         m_AgainButton->onClick.RemoveAllListeners();

@@ -211,9 +211,9 @@ GameObject* FortuneWheelScreensPrefab::BuildRewardPopup(GameObject* parent) {
     GameObject* end = Node("EndPos", root, {10, 10}, {300, 860});
     card->m_EndPos = end;
     w->m_FortuneWheelBaseRewardTween = card;
-    w->m_CloseButton = TextButton("Collect", p, "button_green", {340, 120}, {-190, -340}, L("fortune/collect"), 44);
+    w->m_CloseButton = TextButton("Collect", p, "button_green", {340, 120}, {-190, -300}, L("fortune/collect"), 44);
     ui::Text* price = nullptr;
-    w->m_AgainButton = TextButton("Again", p, "button_blue", {340, 120}, {190, -340}, "", 40, {}, &price);
+    w->m_AgainButton = TextButton("Again", p, "button_blue", {340, 120}, {190, -300}, "", 40, {}, &price);
     Picture("Gem", w->m_AgainButton->GetGameObject(), "hard_currency", {56, 56}, {-90, 0}, false);
     price->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({30, 0});
     w->m_AgainButtonPrice = price;
@@ -250,9 +250,9 @@ GameObject* FortuneWheelScreensPrefab::BuildGreetingWindow(GameObject* parent) {
 GameObject* FortuneWheelScreensPrefab::BuildInfoWindow(GameObject* parent) {
     auto* w = MakeWindow<FortuneWheelInfoWindow>(parent, "FortuneWheelInfoWindow", true);
     GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {900, 1400}, {}, true)->GetGameObject();
-    Label("Title", p, {700, 80}, {0, 620}, 52, L("fortune/info_title"), kDarkCentre);
+    Label("Title", p, {700, 80}, {0, 580}, 52, L("fortune/info_title"), kDarkCentre);
     w->m_CloseButton = CloseButton(p, {390, 630}, 90);
-    GameObject* list = Node("Groups", p, {820, 1180}, {0, -40});
+    GameObject* list = Node("Groups", p, {820, 1100}, {0, -90});
     auto* layout = list->AddComponent<ui::VerticalLayoutGroup>();
     layout->spacing = 20;
     layout->childAlignment = ui::TextAnchor::UpperCenter;

@@ -133,6 +133,22 @@ TEST_F(FortuneWheelTriesTest, TheCountersResetADayAfterTheLastResetAndTheResetIs
     EXPECT_FALSE(tries->ResetTimer().IsRunning());
 }
 
+TEST_F(FortuneWheelTriesTest, SteppedGemPricesStartAgainTheNextDay) {
+    HardCurrencyController* hard = Hard(1000);
+    Launch(ModuleTable(1, {{0, "Hard", 20, 0, 1}, {2, "Hard", 40, 0, 1}, {5, "Hard", 60, 0, 1}}));
+    std::vector<std::string> prices;
+    for (int i = 0; i < 6; ++i) {
+        Module(0).PurchaseTrys(nullptr);
+        view.confirm();
+        prices.push_back(purchases.back().price);
+    }
+    EXPECT_EQ(prices, (std::vector<std::string>{"20", "20", "40", "40", "40", "60"}));
+    EXPECT_EQ(hard->CurrencyValue()->ToString(), std::to_string(1000 - 220));
+    Play(24 * 3600 + 60, 600);
+    tries->Launch([this](int spins, int module, const BigIntegerWrapper& price) { purchases.push_back({spins, module, price.ToString()}); });
+    EXPECT_EQ(Module(0).GetPrice(), 20);
+}
+
 TEST_F(FortuneWheelTriesTest, AnOverdueResetIsCaughtAtTheNextLaunch) {
     Launch(ModuleTable(0, {{0, "Ads", 0, 0, 1}, {1, "Ads", 0, 0, 2}}));
     Watch(0);
