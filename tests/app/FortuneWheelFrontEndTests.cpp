@@ -1,5 +1,5 @@
-// The fortune wheel in the whole game, in a real window (SDL's offscreen driver): the third
-// shaft of the first mine opens it, its HUD button opens the wheel window, the free video try
+// The fortune wheel in the whole game, in a real window (SDL's offscreen driver): the shafts
+// of the first mine open it, its HUD button opens the wheel window, the free video try
 // spins it, the wheel stops on the drawn slot and the reward is collected. Pictures of each
 // step are kept (FORTUNE_WHEEL_SHOTS names a folder to copy them to).
 #include <gtest/gtest.h>
@@ -45,14 +45,18 @@ TEST_F(FortuneWheelFrontEndTest, TheHudButtonOpensTheWheelAFreeSpinStopsOnTheDra
     auto* data = FortuneWheelDataController::Instance();
     ASSERT_TRUE(wheel && view && data);
     ASSERT_TRUE(wheel->IsSwitchedOn());
-    // A new mine has no shaft yet; the wheel waits for the third.
+    // A new mine has no shaft yet; the wheel waits for its shafts.
     EXPECT_FALSE(wheel->IsUnlocked());
     EXPECT_FALSE(Shown(view->m_MechanicButton.Get()));
     const LocationKey first{Island::Island1, Location::Location1};
-    while (MinesController::Instance()->GetCountOpenShaftInMine(first) < 2) {
+    ASSERT_GT(wheel->TargetOpenShaft(), 1);
+    while (MinesController::Instance()->GetCountOpenShaftInMine(first) < wheel->TargetOpenShaft() - 1) {
         MinesController::Instance()->AddMine();
         Run(0.5);
+        // The fourth shaft asks the player to rate the game; it is put away.
+        WindowController::Instance()->CloseAll();
     }
+    Run(1);
     EXPECT_FALSE(wheel->IsUnlocked());
     MinesController::Instance()->AddMine();
     Run(0.5);

@@ -55,6 +55,7 @@ public:
     float CyclePosition() const;
     const TweenTimer& PhaseTimer() const { return m_AwaitTimer; }
     float EnablePeriod() const { return m_EnablePeriod; }
+    int TargetOpenShaft() const { return m_TargetOpenShaft; }
     float DisablePeriod() const { return m_DisablePeriod; }
     // Every draw of the wheel goes through `selection` (tests); the shared random source by default.
     void SetSelectionFactory(std::function<std::shared_ptr<Scripts::Weights::IWeightedRandomSelection>()> factory) {

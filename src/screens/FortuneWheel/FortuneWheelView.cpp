@@ -36,7 +36,7 @@ void FortuneWheelView::InitMechanic() {
             [self] {
                 if (self && self->m_InfoWindow) self->m_InfoWindow->Show();
             },
-            Hollin::Beans::Find<services::ISoundPlayer>(), Hollin::Beans::Find<Common::BundlesManagement::NoInternetPopup>());
+            Hollin::Beans::Find<services::ISoundPlayer>(), m_NoInternetPopup.Get());
     if (m_MechanicButton) {
         m_MechanicButton->onClick.RemoveAllListeners();
         m_MechanicButton->onClick.AddListener([self] {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/bundles/NoInternetPopup.h"
 #include "core/Hollin/ClassInfo.h"
 #include "events/FortuneWheel/IFortuneWheelView.h"
 #include "platform/engine/Component.h"
@@ -33,6 +34,8 @@ public:
     engine::Ref<FortuneWheelInfoWindow> m_InfoWindow;
     FortuneWheelInfoGroupsSettings m_GroupsSettings;
     engine::Ref<FortunePurchaseConfirmationWindow> m_ConfirmationWindow;
+    // What a try button opens when no video can be shown.
+    engine::Ref<Common::BundlesManagement::NoInternetPopup> m_NoInternetPopup;
 
     void InitMechanic() override;
     void LaunchMechanic() override;

@@ -33,7 +33,7 @@ TEST_F(ConstantsTest, ShippedTableHoldsEveryConstantWithItsDefault) {
         {"AvailableExtensionAdsBoost", false}, {"AvailableNoAdsOfferInShop", false}, {"CanShowSmartInappNoAdsOffer", false},
         {"CooldownShowNoAdsOffer", 0}, {"IsOnNoAdsSystem", true}, {"BattlePassMinDaysRunSoonOver", 2},
         {"DailyBonusMinShaftForEnable", 2}, {"EnableFortuneWheel", true}, {"FortuneWheelEnableTimePeriod", 172800.0f},
-        {"FortuneWheelDisableTimePeriod", 86400.0f}, {"FortuneWheelLineOpen", 3}, {"EnableJackpot", false},
+        {"FortuneWheelDisableTimePeriod", 86400.0f}, {"FortuneWheelLineOpen", 8}, {"EnableJackpot", false},
         {"JackpotMinShaftForEnable", 3}, {"JackpotWaitingTimeMinToStart", 300}, {"JackpotWaitingTimeMaxToStart", 600},
         {"JackpotWaitingTimeMinWait", 300}, {"JackpotWaitingTimeMaxWait", 300}, {"JackpotTimePassiveIncome", 300},
         {"robparty_start", std::string("25.04.2023 12:00")}, {"robparty_duration", 300.0f}, {"robparty_repeat", true},
