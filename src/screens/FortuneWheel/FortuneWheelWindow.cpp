@@ -166,10 +166,14 @@ void FortuneButtonOfGetTry::Click() {
 }
 
 void FortuneButtonOfGetTry::SetEnable() {
-    if (m_GetTryButton) m_GetTryButton->interactable = true;
+    if (!m_GetTryButton) return;
+    m_GetTryButton->interactable = true;
+    m_GetTryButton->RefreshTint();
 }
 void FortuneButtonOfGetTry::SetDisable() {
-    if (m_GetTryButton) m_GetTryButton->interactable = false;
+    if (!m_GetTryButton) return;
+    m_GetTryButton->interactable = false;
+    m_GetTryButton->RefreshTint();
 }
 
 void AdditionalRewardModuleView::SetRewardModule(std::shared_ptr<IAdditionalRewardModule> module, const AdditionalRewardSettings* settings) {
@@ -284,15 +288,21 @@ void FortuneWheelWindow::ActivateTryModulesButtons() {
 }
 
 void FortuneWheelWindow::StartRoll(int selectedSlotId, std::function<void()> completeCallback) {
-    if (m_CloseButton) m_CloseButton->interactable = false;
-    if (m_PlusButton) m_PlusButton->interactable = false;
+    for (ui::Button* button : {m_CloseButton.Get(), m_PlusButton.Get()})
+        if (button) {
+            button->interactable = false;
+            button->RefreshTint();
+        }
     m_Rolling = true;
     if (!m_Animator) m_Animator = std::make_unique<WheelAnimator>(m_Wheel.Get(), m_WheelTweener.Get(), nullptr);
     engine::Ref<FortuneWheelWindow> self(this);
     m_Animator->StartRollAnimation(selectedSlotId, [self, completeCallback] {
         if (self) {
-            if (self->m_CloseButton) self->m_CloseButton->interactable = true;
-            if (self->m_PlusButton) self->m_PlusButton->interactable = true;
+            for (ui::Button* button : {self->m_CloseButton.Get(), self->m_PlusButton.Get()})
+                if (button) {
+                    button->interactable = true;
+                    button->RefreshTint();
+                }
             self->m_Rolling = false;
         }
         if (completeCallback) completeCallback();
