@@ -12,6 +12,7 @@
 #include "scenes/Data.h"
 #include "scenes/DesktopServices.h"
 #include "scenes/Equipment.h"
+#include "scenes/FortuneWheel.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/Jackpot.h"
 #include "scenes/Production.h"
@@ -56,6 +57,7 @@ void BuildGameScene(engine::Scene& scene) {
     scenes::ServicesGameScene(scene, parts);
     scenes::AdsGameScene(scene, parts);
     scenes::JackpotGameScene(scene, parts);
+    scenes::FortuneWheelGameScene(scene, parts);
 }
 }  // namespace
 

@@ -1012,6 +1012,105 @@ void AddOfferSprites(std::vector<Sprite>& s) {
     }
 }
 
+// The fortune wheel: its disc of twelve wedges coloured by the grade of each position (gold
+// for the two rarest, purple for the next four, blues for the six common ones), the rim, hub
+// and pointer, the HUD button, the window's panel and buttons and the strip tiles.
+void FortuneWheelSprites(std::vector<Sprite>& s) {
+    const Rgba purple{170, 100, 230}, teal{60, 180, 170}, night{48, 36, 84}, crimson{190, 50, 60};
+    auto wedgeColour = [=](int position) {
+        if (position % 6 == 0) return kGold;
+        if (position % 2 == 0) return purple;
+        return position % 4 == 1 ? kBlue : teal;
+    };
+    auto disc = [=](Canvas& c, float cx, float cy, float r, float outline) {
+        c.Fill(Ellipse(cx, cy, r, r), kOutline);
+        for (int i = 0; i < 12; ++i) {
+            const Rgba fill = wedgeColour(i);
+            c.Fill(
+                [=](float px, float py) {
+                    const float dx = px - cx, dy = py - cy;
+                    if (dx * dx + dy * dy > (r - outline) * (r - outline)) return false;
+                    float a = std::atan2(dx, -dy) * 180.0f / 3.14159265f;
+                    if (a < 0) a += 360;
+                    const int wedge = static_cast<int>(std::floor((a + 15) / 30)) % 12;
+                    // A thin dark line between wedges.
+                    const float inside = std::fmod(a + 15, 30.0f);
+                    const float edge = std::min(inside, 30 - inside) * 3.14159265f / 180.0f * std::sqrt(dx * dx + dy * dy);
+                    return wedge == i && edge > outline * 0.5f;
+                },
+                fill);
+        }
+    };
+    s.push_back({"fortune_wheel_disc", 512, 512, [=](Canvas& c) { disc(c, 256, 256, 255, 4); }});
+    s.push_back({"fortune_wheel_rim", 512, 512, [=](Canvas& c) {
+                     c.Fill(Ellipse(256, 256, 255, 255), kOutline);
+                     c.Fill(Ellipse(256, 256, 250, 250), crimson);
+                     c.Fill(Ellipse(256, 256, 232, 232), kOutline);
+                     for (int i = 0; i < 24; ++i) {
+                         const float a = static_cast<float>(i) * 15 * 3.14159265f / 180;
+                         c.Fill(Ellipse(256 + 241 * std::sin(a), 256 - 241 * std::cos(a), 6, 6), kYellow);
+                     }
+                 }});
+    s.push_back({"fortune_wheel_hub", 128, 128, [=](Canvas& c) {
+                     OutlinedEllipse(c, 64, 64, 62, 62, kGold, 5);
+                     c.Fill(Ellipse(64, 64, 34, 34), Shade(kGold, 0.8f));
+                     c.Fill(Ellipse(56, 54, 12, 10), Shade(kGold, 1.2f));
+                 }});
+    s.push_back({"fortune_wheel_pointer", 96, 120, [=](Canvas& c) {
+                     OutlinedPolygon(c, {{8, 10}, {88, 10}, {48, 114}}, crimson, 6);
+                     c.Fill(Ellipse(48, 30, 12, 12), kYellow);
+                 }});
+    s.push_back({"fortune_wheel_button", 96, 96, [=](Canvas& c) {
+                     c.Fill(Ellipse(48, 50, 44, 44), kOutline);
+                     c.Fill(Ellipse(48, 50, 40, 40), crimson);
+                     disc(c, 48, 50, 34, 2);
+                     c.Fill(Ellipse(48, 50, 8, 8), kGold);
+                     OutlinedPolygon(c, {{38, 2}, {58, 2}, {48, 22}}, kYellow, 3);
+                 }});
+    s.push_back({"fortune_glow", 256, 256, [](Canvas& c) {
+                     for (int i = 0; i < 8; ++i) {
+                         const float r = 128 - static_cast<float>(i) * 12;
+                         c.Fill(Ellipse(128, 128, r, r), Rgba{255, 250, 220, 28});
+                     }
+                 }});
+    s.push_back({"fortune_glare", 128, 256, [](Canvas& c) {
+                     for (int i = 0; i < 5; ++i) c.Fill(Ellipse(64, 128, 60 - i * 10.f, 126 - i * 20.f), Rgba{255, 255, 255, 50});
+                 }});
+    s.push_back({"fortune_panel", 340, 580, [=](Canvas& c) {
+                     OutlinedRoundRect(c, 1, 1, 338, 578, 28, kGold, 4);
+                     c.Fill(RoundRect(12, 12, 316, 556, 22), night);
+                     c.Fill(RoundRect(12, 12, 316, 40, 18), Shade(night, 1.4f));
+                 }});
+    s.push_back({"fortune_try_button", 300, 190, [](Canvas& c) { Button(c, kOrange); }});
+    s.push_back({"fortune_ticket", 76, 56, [=](Canvas& c) {
+                     OutlinedRoundRect(c, 2, 6, 72, 44, 6, kYellow, 3);
+                     c.Fill(Ellipse(2, 28, 8, 8), Rgba{0, 0, 0, 0});
+                     c.Fill(RoundRect(26, 12, 3, 32, 1), Shade(kYellow, 0.6f));
+                     c.Fill(RoundRect(36, 18, 28, 6, 2), Shade(kYellow, 0.6f));
+                     c.Fill(RoundRect(36, 30, 22, 6, 2), Shade(kYellow, 0.6f));
+                 }});
+    s.push_back({"fortune_sale_label", 110, 48, [=](Canvas& c) { OutlinedRoundRect(c, 1, 1, 108, 46, 12, crimson, 3); }});
+    const Rgba tiles[3] = {kBlue, purple, kGold};
+    for (int grade = 0; grade < 3; ++grade) {
+        const Rgba fill = tiles[grade];
+        s.push_back({"fortune_strip_back_" + std::to_string(grade), 160, 200, [=](Canvas& c) {
+                         OutlinedRoundRect(c, 1, 1, 158, 198, 20, fill, 4);
+                         c.Fill(RoundRect(10, 10, 140, 44, 14), Shade(fill, 0.75f));
+                     }});
+    }
+    s.push_back({"fortune_collected", 160, 200, [](Canvas& c) {
+                     c.Fill(RoundRect(1, 1, 158, 198, 20), Rgba{255, 255, 255, 255});
+                 }});
+    s.push_back({"fortune_info_button", 90, 90, [=](Canvas& c) {
+                     OutlinedEllipse(c, 45, 45, 43, 43, kBlue, 5);
+                     c.Fill(Ellipse(45, 24, 7, 7), kWhite);
+                     c.Fill(RoundRect(39, 36, 12, 34, 4), kWhite);
+                 }});
+    s.push_back({"fortune_info_group", 256, 104, [](Canvas& c) { c.Fill(RoundRect(0, 0, 256, 104, 18), Rgba{255, 255, 255, 255}); }});
+    s.push_back({"fortune_info_group_back", 256, 104, [](Canvas& c) { c.Fill(RoundRect(0, 0, 256, 104, 14), Rgba{255, 255, 255, 255}); }});
+    s.push_back({"fortune_info_title", 180, 32, [](Canvas& c) { c.Fill(RoundRect(0, 0, 180, 32, 14), Rgba{255, 255, 255, 255}); }});
+}
+
 std::vector<Sprite> AllSprites() {
     std::vector<Sprite> s;
     AddUpgradeWindowSprites(s);
@@ -1410,6 +1509,7 @@ std::vector<Sprite> AllSprites() {
                      c.Fill(RoundRect(22, 50, 52, 5, 0), Rgba{110, 50, 160});
                  }});
     MapSprites(s);
+    FortuneWheelSprites(s);
     AddCharacterPartSprites(s);
     AddEquipmentSprites(s);
     AddJackpotSprites(s);

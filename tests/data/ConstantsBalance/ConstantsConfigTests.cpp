@@ -30,8 +30,8 @@ TEST_F(ConstantsTest, ShippedTableHoldsEveryConstantWithItsDefault) {
     const std::pair<const char*, Value> constants[] = {
         {"AvailableExtensionAdsBoost", false}, {"AvailableNoAdsOfferInShop", false}, {"CanShowSmartInappNoAdsOffer", false},
         {"CooldownShowNoAdsOffer", 0}, {"IsOnNoAdsSystem", true}, {"BattlePassMinDaysRunSoonOver", 2},
-        {"DailyBonusMinShaftForEnable", 2}, {"EnableFortuneWheel", false}, {"FortuneWheelEnableTimePeriod", 0.0f},
-        {"FortuneWheelDisableTimePeriod", 0.0f}, {"FortuneWheelLineOpen", 0}, {"EnableJackpot", true},
+        {"DailyBonusMinShaftForEnable", 2}, {"EnableFortuneWheel", true}, {"FortuneWheelEnableTimePeriod", 172800.0f},
+        {"FortuneWheelDisableTimePeriod", 86400.0f}, {"FortuneWheelLineOpen", 8}, {"EnableJackpot", true},
         {"JackpotMinShaftForEnable", 3}, {"JackpotWaitingTimeMinToStart", 300}, {"JackpotWaitingTimeMaxToStart", 600},
         {"JackpotWaitingTimeMinWait", 300}, {"JackpotWaitingTimeMaxWait", 300}, {"JackpotTimePassiveIncome", 300},
         {"robparty_start", std::string("25.04.2023 12:00")}, {"robparty_duration", 300.0f}, {"robparty_repeat", true},

@@ -1,0 +1,104 @@
+#pragma once
+// The small windows of the wheel: the reward popup, the purchase confirmation, the
+// announcement of an open phase and the greeting.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/Timer/RefTimer.h"
+#include "events/FortuneWheel/IFortuneWheelView.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "screens/Tweens/BaseBoosterTween.h"
+#include "ui/Windows/Window.h"
+
+class HardCurrencyIndicator;
+
+namespace MetaGame::FortuneWheel {
+
+class FortuneWheelGetRewardPopup final : public Window {
+public:
+    engine::Ref<TweenAnimations::FortuneWheelBaseRewardTween> m_FortuneWheelBaseRewardTween;
+    engine::Ref<ui::Image> m_IconBooster;
+    engine::Ref<ui::Text> m_Description;
+    engine::Ref<ui::Text> m_CountText;
+    engine::Ref<ui::Button> m_AgainButton;
+    engine::Ref<ui::Text> m_AgainButtonPrice;
+    engine::Ref<HardCurrencyIndicator> m_HardCurrencyIndicator;
+    // The tap that closes the popup once its card has landed.
+    engine::Ref<ui::Button> m_CloseButton;
+
+    void SetTryModules(const TryModules* modules);
+    // `index` -1: the again button may show (a module with id 0 must exist).
+    void SetRewards(const RewardView& view, int index, bool isButton);
+    void SetCloseCallback(std::function<void()> callback) { m_CloseCallback = std::move(callback); }
+    bool IsAgainButtonShown() const { return m_IsButton; }
+
+protected:
+    void AtInit() override;
+    void AtShow() override;
+    void BeforeClose() override;
+    void AtClose() override;
+
+private:
+    TryModules m_FortuneWheelModuleOfTrys;
+    bool m_IsButton = false;
+    std::function<void()> m_CloseCallback;
+};
+
+class FortunePurchaseConfirmationWindow final : public Window {
+public:
+    engine::Ref<ui::Text> m_PriceText;
+    engine::Ref<ui::Button> m_CloseButton;
+    engine::Ref<ui::Button> m_ConfirmButton;
+
+    void SetPrice(const std::string& price, std::function<void()> confirm);
+
+protected:
+    void AtInit() override;
+    void AtShow() override { GetGameObject()->SetActive(true); }
+    void AtClose() override { GetGameObject()->SetActive(false); }
+
+private:
+    std::function<void()> m_ConfirmCallback;
+};
+
+// The announcement of an open phase with the time it has left.
+class FortuneWheelPopupWindow final : public Window, public IFortuneWheelPopup {
+public:
+    engine::Ref<ui::Button> m_OpenFortuneWheelButton;
+    engine::Ref<ui::Button> m_CloseFortuneWheelButton;
+    engine::Ref<ui::Text> m_TimerText;
+
+    ui::Button* TargetButton() const { return m_OpenFortuneWheelButton.Get(); }
+    ui::Button* CloseButton() const { return m_CloseFortuneWheelButton.Get(); }
+
+    void Init(RefTimer timer, std::function<void()> openAction) override;
+
+protected:
+    void AtInit() override;
+    void AtShow() override { GetGameObject()->SetActive(true); }
+    void AtClose() override { GetGameObject()->SetActive(false); }
+    void OnDestroy() override;
+
+private:
+    void StartCountdown();
+
+    RefTimer m_RefTimer;
+    tween::TweenPtr m_TimeTween;
+    int m_LastSeconds = 0;
+};
+
+class SpinSpinYouWinWindow final : public Window {
+public:
+    engine::Ref<ui::Button> m_CloseButton;
+
+protected:
+    void AtInit() override;
+    void AtShow() override { GetGameObject()->SetActive(true); }
+    void AtClose() override { GetGameObject()->SetActive(false); }
+};
+
+}  // namespace MetaGame::FortuneWheel

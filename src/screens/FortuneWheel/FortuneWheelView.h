@@ -1,0 +1,79 @@
+#pragma once
+// The wheel's presentation: the HUD button that opens the wheel, the wheel window, and every
+// won reward shown once, one at a time, from the two queues the save record keeps (slot
+// rewards and extra rewards), so a reward won before a restart is still shown after it.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/bundles/NoInternetPopup.h"
+#include "core/Hollin/ClassInfo.h"
+#include "events/FortuneWheel/IFortuneWheelView.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "screens/FortuneWheel/FortuneWheelInfoWindow.h"
+
+namespace MetaGame::FortuneWheel {
+
+class FortuneWheelWindow;
+class FortuneWheelGetRewardPopup;
+class SpinSpinYouWinWindow;
+class FortunePurchaseConfirmationWindow;
+
+class FortuneWheelView final : public engine::Component, public IFortuneWheelView {
+public:
+    // ---- set in the scene ----
+    engine::Ref<ui::Button> m_MechanicButton;
+    engine::Ref<ui::Text> m_MechanicButtonTimer;
+    engine::Ref<FortuneWheelWindow> m_FortuneWheelWindow;
+    engine::Ref<FortuneWheelGetRewardPopup> m_RewardWindow;
+    engine::Ref<SpinSpinYouWinWindow> m_SpinSpinYouWin;
+    engine::Ref<FortuneWheelInfoWindow> m_InfoWindow;
+    FortuneWheelInfoGroupsSettings m_GroupsSettings;
+    engine::Ref<FortunePurchaseConfirmationWindow> m_ConfirmationWindow;
+    // What a try button opens when no video can be shown.
+    engine::Ref<Common::BundlesManagement::NoInternetPopup> m_NoInternetPopup;
+
+    void InitMechanic() override;
+    void LaunchMechanic() override;
+    void StartRoll(const std::vector<int>* selectedSlotIds, int index) override;
+    void SetTryModules(const TryModules* modules) override;
+    void StopMechanic(std::function<void()> completeCallback) override;
+    void ShowAdditionalReward(int additionalRewardId, int index) override;
+    void TickTimer(const TweenTimer& timer) override;
+    void ShowConfirmationWindow(const std::string& price, std::function<void()> confirmCallback) override;
+    void CloseConfirmationWindow() override;
+    void OpenMechanic() override;
+    void SetTutorialAction(std::function<void()> callback) override;
+
+    FortuneWheelWindow* GetFortuneWheelWindow() const { return m_FortuneWheelWindow.Get(); }
+    // The spins counter: spins of the cycle, less those waiting, plus the one being animated.
+    int SpinsShown() const;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void ShowReward(bool useWheel, int index);
+    void ShowRewardedWindow(int index, bool useWheel);
+    void ShowAdditionalQueue(int index);
+    void RefreshStrip();
+    void RefreshButtons();
+    void SwitchOff();
+    bool IsWheelWindowOpen() const;
+
+    std::shared_ptr<ISlotsViewConfig> m_SlotsViewConfig;
+    std::function<void()> m_CompleteOffMechanicCallback;
+    std::unique_ptr<FortuneWheelInfoGroupSettingsConfigurator> m_InfoGroupSettingsConfigurator;
+    engine::Subscription m_AllClosedSubscription;
+    engine::Subscription m_GreetingSubscription;
+    bool m_Animating = false;
+    bool m_PopupPending = false;
+};
+
+HOLLIN_CLASS(FortuneWheelView, .MonoController().Implements<IFortuneWheelView>());
+
+}  // namespace MetaGame::FortuneWheel

@@ -1,0 +1,156 @@
+// The fortune wheel in the whole game, in a real window (SDL's offscreen driver): the shafts
+// of the first mine open it, its HUD button opens the wheel window, the free video try
+// spins it, the wheel stops on the drawn slot and the reward is collected. Pictures of each
+// step are kept (FORTUNE_WHEEL_SHOTS names a folder to copy them to).
+#include <gtest/gtest.h>
+
+#include "FrontEndFixture.h"
+#include "core/Hollin/Beans.h"
+#include "events/FortuneWheel/FortuneWheelController.h"
+#include "events/FortuneWheel/FortuneWheelDataController.h"
+#include "platform/services/Desktop/SandboxAdNetwork.h"
+#include "platform/services/Desktop/SandboxAdPanel.h"
+#include "production/Mines/MinesController.h"
+#include "screens/FortuneWheel/FortuneWheelInfoWindow.h"
+#include "screens/FortuneWheel/FortuneWheelPopups.h"
+#include "screens/FortuneWheel/FortuneWheelView.h"
+#include "screens/FortuneWheel/FortuneWheelWindow.h"
+#include "ui/Windows/WindowController.h"
+#include "world/Currency/HardCurrencyController.h"
+
+using game_screen_test::FrontEndTest;
+using namespace MetaGame::FortuneWheel;
+
+namespace {
+
+class FortuneWheelFrontEndTest : public FrontEndTest {
+protected:
+    void SetUp() override {
+        services::SandboxAdNetwork::SetPlayerWatches(true);
+        FrontEndTest::SetUp();
+    }
+    void TearDown() override {
+        FrontEndTest::TearDown();
+        services::SandboxAdNetwork::SetPlayerWatches(false);
+    }
+    void Shot(const char* name) { FrontEndTest::Shot(name, "FORTUNE_WHEEL_SHOTS"); }
+    static bool Shown(const engine::Component* c) { return c && c->GetGameObject()->ActiveInHierarchy(); }
+    std::string Hard() { return HardCurrencyController::Instance()->CurrencyValue()->ToString(); }
+};
+
+TEST_F(FortuneWheelFrontEndTest, TheHudButtonOpensTheWheelAFreeSpinStopsOnTheDrawnSlotAndItsRewardIsCollected) {
+    ASSERT_TRUE(ReachGame());
+    auto* wheel = FortuneWheelController::Instance();
+    auto* view = dynamic_cast<FortuneWheelView*>(Hollin::Beans::Find<IFortuneWheelView>());
+    auto* data = FortuneWheelDataController::Instance();
+    ASSERT_TRUE(wheel && view && data);
+    ASSERT_TRUE(wheel->IsSwitchedOn());
+    // A new mine has no shaft yet; the wheel waits for its shafts.
+    EXPECT_FALSE(wheel->IsUnlocked());
+    EXPECT_FALSE(Shown(view->m_MechanicButton.Get()));
+    const LocationKey first{Island::Island1, Location::Location1};
+    ASSERT_GT(wheel->TargetOpenShaft(), 1);
+    while (MinesController::Instance()->GetCountOpenShaftInMine(first) < wheel->TargetOpenShaft() - 1) {
+        MinesController::Instance()->AddMine();
+        Run(0.5);
+        // The fourth shaft asks the player to rate the game; it is put away.
+        WindowController::Instance()->CloseAll();
+    }
+    Run(1);
+    EXPECT_FALSE(wheel->IsUnlocked());
+    MinesController::Instance()->AddMine();
+    Run(0.5);
+    ASSERT_TRUE(wheel->IsOpen());
+    Run(1.5);
+    ASSERT_TRUE(Shown(view->m_MechanicButton.Get()));
+    EXPECT_FALSE(view->m_MechanicButtonTimer->GetText().empty());
+
+    // The open phase is announced once, with the time it has left.
+    auto* announcement = dynamic_cast<FortuneWheelPopupWindow*>(wheel->FortuneWheelPopupWindow());
+    ASSERT_TRUE(announcement);
+    ASSERT_TRUE(Shown(announcement));
+    EXPECT_EQ(announcement->m_TimerText->GetText().rfind("1d 23h", 0), 0u) << announcement->m_TimerText->GetText();
+    Shot("wheel-announcement.png");
+    Click(announcement->CloseButton()->GetGameObject());
+    Run(0.8);
+    EXPECT_FALSE(Shown(announcement));
+
+    // The HUD button opens the wheel; the first opening greets the player.
+    Click(view->m_MechanicButton->GetGameObject());
+    Run(1);
+    FortuneWheelWindow& window = *view->GetFortuneWheelWindow();
+    ASSERT_TRUE(window.IsOpen());
+    auto* greeting = view->m_SpinSpinYouWin.Get();
+    ASSERT_TRUE(Shown(greeting));
+    Shot("wheel-greeting.png");
+    Click(greeting->m_CloseButton->GetGameObject());
+    Run(0.8);
+    EXPECT_FALSE(Shown(greeting));
+    EXPECT_EQ(window.m_CountOfSpinsText->GetText(), "0");
+    FortuneButtonOfGetTry& video = *window.m_GetTryButtons[0].Get();
+    ASSERT_TRUE(video.Module());
+    EXPECT_EQ(video.Module()->GetSource(), FortuneTrySource::Ads);
+    EXPECT_EQ(video.m_SpinsText->GetText(), "Spins: 1");
+    EXPECT_EQ(window.m_GetTryButtons[1]->m_PriceText->GetText(), "20");
+    EXPECT_TRUE(window.m_GetTryButtons[2]->m_SellLabel->ActiveInHierarchy());
+    ASSERT_EQ(window.GetAdditionalRewardsContainer()->Views().size(), 5u);
+    Shot("wheel-window.png");
+
+    // The odds, from the info button.
+    Click(window.m_InfoButton->GetGameObject());
+    Run(0.8);
+    auto* info = view->m_InfoWindow.Get();
+    ASSERT_TRUE(Shown(info));
+    ASSERT_EQ(info->Groups().size(), 3u);
+    EXPECT_EQ(info->Groups()[0]->m_TitleText->GetText(), "Chance 8%");
+    EXPECT_EQ(info->Groups()[2]->m_TitleText->GetText(), "Chance 72%");
+    Shot("wheel-odds.png");
+    Click(info->m_CloseButton->GetGameObject());
+    Run(0.8);
+    EXPECT_FALSE(Shown(info));
+
+    // The free try: a rewarded video, watched to the end.
+    Click(video.GetGameObject());
+    Run(3);
+    auto* panel = engine::Engine::Get().FindObjectOfType<services::SandboxAdPanel>();
+    ASSERT_TRUE(panel && panel->IsShown());
+    Run(13);
+    ASSERT_EQ(panel->CountdownText()->GetText(), "Reward earned!");
+    Click(panel->CloseButton()->GetGameObject());
+    // The wheel turns to the slot drawn: nothing else can be pressed meanwhile.
+    Run(0.6);
+    ASSERT_EQ(data->GetAllCountOfTrys(), 1);
+    ASSERT_EQ(data->NotShowedRewards().size(), 1u);
+    const int drawn = data->NotShowedRewards().front();
+    ASSERT_TRUE(window.IsRolling());
+    EXPECT_FALSE(window.m_CloseButton->interactable);
+    EXPECT_EQ(window.m_CountOfSpinsText->GetText(), "1");
+    Shot("wheel-spinning.png");
+    auto* popup = view->m_RewardWindow.Get();
+    for (int i = 0; i < 400 && !popup->IsOpen(); ++i) Frame();
+    ASSERT_TRUE(popup->IsOpen());
+    SlotView* slot = window.m_Wheel->GetSlotById(drawn);
+    ASSERT_TRUE(slot);
+    EXPECT_NEAR(window.m_Wheel->GetGameObject()->localRotation, slot->m_CurrentRotate - 360, 0.01f);
+    EXPECT_TRUE(window.m_CloseButton->interactable);
+    // The popup shows the drawn slot's reward, which the spin has already paid.
+    const RewardView& reward = slot->Config()->GetRewards().front();
+    EXPECT_EQ(popup->m_CountText->GetText(), "x" + reward.Value().ToShortValue());
+    EXPECT_EQ(popup->m_Description->GetText(), reward.Description());
+    Run(0.9);
+    Shot("wheel-reward.png");
+    const std::string hardAfterSpin = Hard();
+    Click(popup->m_CloseButton->GetGameObject());
+    Run(1);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_TRUE(data->NotShowedRewards().empty());
+    EXPECT_EQ(Hard(), hardAfterSpin);
+    EXPECT_TRUE(window.IsOpen());
+    EXPECT_TRUE(window.m_GetTryButtons[0]->m_GetTryButton->interactable);
+    Shot("wheel-after-collect.png");
+    Click(window.m_CloseButton->GetGameObject());
+    Run(1);
+    EXPECT_FALSE(window.IsOpen());
+}
+
+}  // namespace
