@@ -18,10 +18,10 @@
 #include "ui/Windows/WindowController.h"
 #include "world/Currency/HardCurrencyController.h"
 
+namespace fortune_wheel_front_end_tests_file {
+
 using game_screen_test::FrontEndTest;
 using namespace MetaGame::FortuneWheel;
-
-namespace {
 
 class FortuneWheelFrontEndTest : public FrontEndTest {
 protected:
@@ -74,6 +74,11 @@ TEST_F(FortuneWheelFrontEndTest, TheHudButtonOpensTheWheelAFreeSpinStopsOnTheDra
     Click(announcement->CloseButton()->GetGameObject());
     Run(0.8);
     EXPECT_FALSE(Shown(announcement));
+    // The quiet screen brings the first shop offer's pop-up; it is put away.
+    Shot("wheel-after-announcement.png");
+    WindowController::Instance()->CloseAll();
+    Run(0.5);
+    Shot("wheel-quiet.png");
 
     // The HUD button opens the wheel; the first opening greets the player.
     Click(view->m_MechanicButton->GetGameObject());

@@ -6,9 +6,9 @@
 #include "SaveRoundTrip.h"
 #include "platform/engine/Files.h"
 
-using namespace fortune_test;
+namespace fortune_wheel_config_tests_file {
 
-namespace {
+using namespace fortune_test;
 
 class FortuneWheelConfigTest : public testing_support::EngineTest {};
 

@@ -7,11 +7,11 @@
 #include "core/RandomSource.h"
 #include "core/Timer/TimeMaster.h"
 
+namespace fortune_wheel_controller_tests_file {
+
 using namespace fortune_test;
 using Utils::Timer::TimeMaster;
 using Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 const std::string kTable = SlotsTable({{1, 1, 0}, {2, 1, 0}, {9, 0, 1}}) + ModuleTable(0, {{0, "Ads", 0, 0, 1}}) + ExtraTable({{1, 3}});
 

@@ -9,10 +9,10 @@
 #include "core/WeightedRandomSelection.h"
 #include "events/FortuneWheel/FortuneWheelMechanic.h"
 
+namespace fortune_wheel_mechanic_tests_file {
+
 using namespace fortune_test;
 using namespace MetaGame::FortuneWheel::Mechanic;
-
-namespace {
 
 class FortuneWheelMechanicTest : public testing_support::EngineTest {
 protected:

@@ -11,10 +11,10 @@
 #include "screens/FortuneWheel/FortuneWheelView.h"
 #include "screens/FortuneWheel/FortuneWheelWindow.h"
 
+namespace fortune_wheel_queue_tests_file {
+
 using namespace fortune_test;
 using Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 const std::string kTable = SlotsTable({{1, 1, 0}, {2, 1, 0}, {3, 1, 1}, {9, 0, 2}}) + ModuleTable(0, {{0, "Ads", 0, 0, 1}}) + ExtraTable({{7, 2}});
 

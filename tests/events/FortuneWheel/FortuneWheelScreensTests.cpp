@@ -15,10 +15,10 @@
 #include "screens/FortuneWheel/FortuneWheelTween.h"
 #include "screens/FortuneWheel/FortuneWheelWindow.h"
 
+namespace fortune_wheel_screens_tests_file {
+
 using namespace MetaGame::FortuneWheel;
 using services::SoundType;
-
-namespace {
 
 class FortuneWheelScreensTest : public testing_support::EngineTest {
 protected:

@@ -6,11 +6,11 @@
 #include "core/Timer/TimeMaster.h"
 #include "world/Currency/HardCurrencyController.h"
 
+namespace fortune_wheel_tries_tests_file {
+
 using namespace fortune_test;
 using Utils::Timer::TimeMaster;
 using Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 struct Purchase {
     int spins;
