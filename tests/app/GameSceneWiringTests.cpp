@@ -17,6 +17,8 @@
 #include "platform/services/IRewardedAds.h"
 #include "platform/services/IAdsMediation.h"
 #include "ads/NoAds/NoAdsController.h"
+#include "events/DailyBonus/IDailyBonusWindow.h"
+#include "screens/DailyBonus/DailyBonusWindow.h"
 #include "ads/AdsBonus/AdsBonusController.h"
 #include "platform/services/IStorePurchases.h"
 #include "production/ProductionMaster.h"
@@ -130,6 +132,8 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     // videos is the advertising subsystem's own.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(services::IRewardedAds)), std::type_index(typeid(NoAdsController)));
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IAdsBonusController)), std::type_index(typeid(AdsBonusController)));
+    // The daily bonus lays its day cards out in the window of the game screens.
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IDailyBonusWindow)), std::type_index(typeid(DailyBonusWindow)));
 }
 
 }  // namespace

@@ -44,8 +44,10 @@ DailyBonusCard* BuildCard(GameObject* parent, int cells, const std::shared_ptr<c
     // Behind the picture: the sparkle of today's card and of the largest cards.
     ui::Image* sparkle = Picture("Particle", root, "booster_flare", {150, 150}, {0, 6}, false);
     card->m_Particle = sparkle->GetGameObject()->AddComponent<ui::ParticleSystem>();
+    sparkle->GetGameObject()->SetActive(false);
     card->dayNumber = Label("Day", root, {width - 12, 34}, {0, height / 2 - 22}, 24, {}, kInkText);
-    card->icon = Picture("Icon", root, "", {86, 86}, {0, 6}, false);
+    // A larger card names its reward under the day, with the picture a little lower.
+    card->icon = cells == 1 ? Picture("Icon", root, "", {86, 86}, {0, 6}, false) : Picture("Icon", root, "", {76, 76}, {0, -6}, false);
     GameObject* counter = Node("Counter", root, {width - 12, 40}, {0, -height / 2 + 26});
     card->m_CounterAmout = counter;
     card->m_Amount = Label("Amount", counter, {width - 12, 40}, {}, 28, {}, kInkText);
@@ -59,7 +61,7 @@ DailyBonusCard* BuildCard(GameObject* parent, int cells, const std::shared_ptr<c
     time->SetActive(false);
     if (cells > 1) {
         auto* big = static_cast<DailyBonusBigCard*>(card);
-        big->label = Label("Label", root, {width - 20, 30}, {0, height / 2 - 52}, 20, {}, kInkText);
+        big->label = Label("Label", root, {width - 20, 26}, {0, height / 2 - 48}, 20, {}, kInkText);
     }
     // A taken card is shaded and ticked.
     ui::Image* shade = Picture("Header", root, "white", {width, height}, {}, false);
@@ -81,7 +83,7 @@ DailyBonusWindow* DailyBonusScreensPrefab::BuildWindow(GameObject* windowsRoot) 
     GameObject* panel = Picture("Panel", root, "popup_plate", {rowWidth + 80, rowsHeight + 400})->GetGameObject();
     auto* window = root->AddComponent<DailyBonusWindow>();
     const float top = (rowsHeight + 400) / 2;
-    Label("Title", panel, {rowWidth - 160, 90}, {0, top - 70}, 56, TextLocalizer::Localize("DailyBonus_Title"), kInkText);
+    Label("Title", panel, {rowWidth - 160, 90}, {0, top - 70}, 56, TextLocalizer::Localize("DailyBonus_Title"), kWhiteBold);
     window->m_CloseButton = CloseButton(panel, {rowWidth / 2 - 10, top - 70}, 100);
 
     GameObject* grid = Node("Rows", panel, {rowWidth, rowsHeight}, {0, 30});

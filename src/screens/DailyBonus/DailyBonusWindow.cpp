@@ -22,7 +22,7 @@ void DailyBonusWindow::AtInit() {
     engine::Ref<DailyBonusWindow> self(this);
     if (GetDailyRewardPopap* popUp = m_PopUp.Get())
         m_PopUpClose = popUp->onCloseWindows.Subscribe([self] {
-            if (self && self->IsOpen()) self->Close();
+            if (self) self->CloseBehindPopUp();
         });
     if (ADSButtonDailyBonus* look = m_ADSButtonDailyBonus.Get())
         look->Init(
@@ -39,6 +39,14 @@ void DailyBonusWindow::AtInit() {
     m_PoolX2 = std::make_unique<SmartPool<DailyBonusCard>>(m_DailyBonusCardPrefabX2.Get(), m_StartPoolBuffer.Get());
     m_PoolX4 = std::make_unique<SmartPool<DailyBonusCard>>(m_DailyBonusCardPrefabX4.Get(), m_StartPoolBuffer.Get());
     for (auto* pool : {m_Pool.get(), m_PoolX2.get(), m_PoolX4.get()}) pool->ActivateDefaultTransformValidation();
+}
+
+void DailyBonusWindow::CloseBehindPopUp() {
+    // The pop-up opened while this window was still on its way out, so the window manager
+    // put it aside to bring back: it must not come back once the pop-up closes.
+    WindowController* windows = WindowController::Instance();
+    if (windows && windows->HasWindowInStack<DailyBonusWindow>()) windows->RemoveWindowFromStack(this);
+    else if (IsOpen()) Close();
 }
 
 void DailyBonusWindow::SetTakeable(bool takeable) {

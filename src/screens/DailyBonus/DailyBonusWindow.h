@@ -62,6 +62,7 @@ protected:
 
 private:
     void SetTakeable(bool takeable);
+    void CloseBehindPopUp();
     void TakeByVideo(const engine::Ref<DailyBonusCard>& card);
     void LogRewardAds() const;
     SmartPool<DailyBonusCard>* PoolOf(int cellSize);

@@ -8,10 +8,15 @@
 
 #include "FakeRewardedAds.h"
 #include "WindowTestScene.h"
+#include "core/TextLocalizer.h"
+#include "data/Localization/LocalizeMain.h"
 #include "screens/DailyBonus/DailyBonusScreensPrefab.h"
 #include "screens/DailyBonus/DailyBonusWindow.h"
 #include "screens/DailyBonus/GetDailyRewardPopap.h"
+#include "screens/DailyBonus/WeeklyCheck.h"
 #include "screens/Fluyer/TweenFluyer.h"
+#include "screens/Weekend/WeekendCaseRewardWindow.h"
+#include "screens/Common/ScreenBuilder.h"
 #include "world/Rewards/CurrencyReward.h"
 
 using DailyBonusBalance::DailyBonusConfig;
@@ -48,6 +53,7 @@ class DailyBonusScreensTest : public windows_test::WindowsTest {
 protected:
     void SetUp() override {
         WindowsTest::SetUp();
+        Localization::LocalizeMain::Install();
         m_Subscriptions.push_back(Hollin::Beans::Provide<services::IRewardedAds>(&ads));
         m_Subscriptions.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&analytics));
         ads.SetLoadSeconds(0);
@@ -61,6 +67,10 @@ protected:
         window = DailyBonusScreensPrefab::BuildWindow(Root());
         collected = window->OnRewardCollected().Subscribe([this](int factor) { factors.push_back(factor); });
         StartUp();
+    }
+    void TearDown() override {
+        TextLocalizer::Set({});
+        WindowsTest::TearDown();
     }
     void Open(const DailyBonusConfig& config, int day, bool newDay) {
         window->SetDay(config, day, newDay);
@@ -205,4 +215,80 @@ TEST_F(DailyBonusScreensTest, AHardRewardFliesToItsCounterAndASecondPlayKillsThe
     EXPECT_NEAR(landed.x, target.x, 1);
     EXPECT_NEAR(landed.y, target.y, 1);
     EXPECT_NEAR(flyer->GetGameObject()->localScale.x, 0.4f, 0.01f);
+}
+
+namespace {
+
+class WeekendCaseRewardTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        using namespace ScreenBuilder;
+        engine::GameObject* root = Node("WeekendCaseRewardWindow", nullptr, {600, 600});
+        panel = root->AddComponent<WeekendCaseRewardWindow>();
+        panel->m_Background = Picture("Background", root, "white", {600, 600});
+        panel->m_Scalable = Node("Scalable", root, {400, 400});
+        panel->m_Image = Picture("Image", panel->m_Scalable.Get(), "", {200, 200});
+        panel->m_Description = Label("Description", panel->m_Scalable.Get(), {300, 60}, {0, -150}, 30);
+        panel->m_Button = ImageButton("Button", panel->m_Scalable.Get(), "button_green", {200, 80}, {0, -100});
+        panel->Init();
+        root->SetActive(false);
+    }
+    WeekendCaseRewardWindow* panel = nullptr;
+};
+
+}  // namespace
+
+TEST_F(WeekendCaseRewardTest, ABoosterShowsItsDurationAndAnyOtherRewardItsAmount) {
+    panel->SetReward(RewardView("booster_x2", 3, "", "booster", "x2", std::string("2h")), nullptr, nullptr);
+    EXPECT_EQ(panel->m_Description->GetText(), "2h");
+    EXPECT_EQ(panel->m_Image->sprite, "booster_x2");
+    panel->SetReward(RewardView("icon_soft_island1", 250, "", "currency", "soft"), nullptr, nullptr);
+    EXPECT_EQ(panel->m_Description->GetText(), "250");
+}
+
+TEST_F(WeekendCaseRewardTest, PressingWhileItScalesInGrantsOnceAndTheCloseReplacesTheShow) {
+    auto reward = std::make_shared<CurrencyReward>(Utility::Datas::BigIntegerWrapper(5), LocationKey(), "soft", "5");
+    int granted = 0;
+    panel->SetReward(RewardView("icon_soft_island1", 5, "", "currency", "soft"), reward, [&](const std::shared_ptr<IReward>& given) {
+        EXPECT_EQ(given, reward);
+        ++granted;
+    });
+    panel->Show();
+    Seconds(0.1);
+    EXPECT_TRUE(panel->GetGameObject()->ActiveSelf());
+    EXPECT_GT(panel->m_Scalable->localScale.x, 0.0f);
+    EXPECT_LT(panel->m_Scalable->localScale.x, 1.0f);
+    panel->OnClick();
+    panel->OnClick();
+    EXPECT_EQ(granted, 1);
+    Seconds(0.3);
+    EXPECT_FALSE(panel->GetGameObject()->ActiveSelf());
+    EXPECT_NEAR(panel->m_Scalable->localScale.x, 0.0f, 0.001f);
+}
+
+TEST_F(WeekendCaseRewardTest, WithoutACallbackItClosesGrantingNothing) {
+    panel->SetReward(RewardView("icon_soft_island1", 5, "", "currency", "soft"), nullptr, nullptr);
+    panel->Show();
+    Seconds(0.3);
+    EXPECT_NEAR(panel->m_Background->color.a, 0.5f, 0.01f);
+    panel->m_Button->onClick.Invoke();
+    Seconds(0.3);
+    EXPECT_FALSE(panel->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(WeekendCaseRewardTest, AWeeklyDayCellShowsItsNumberWithoutTheTickUntilPassed) {
+    using namespace ScreenBuilder;
+    engine::GameObject* cell = Node("WeeklyCheck", nullptr, {100, 100});
+    auto* day = cell->AddComponent<WeeklyCheck>();
+    day->icon = Picture("Icon", cell, "", {80, 80});
+    day->day_lbl = Label("Day", cell, {80, 30}, {0, -40}, 24);
+    day->check = Picture("Check", cell, "cards_check", {40, 40})->GetGameObject();
+    day->SetDay(3, "daily_card_future");
+    EXPECT_EQ(day->day_lbl->GetText(), "3");
+    EXPECT_FALSE(day->check->ActiveSelf());
+    EXPECT_EQ(day->icon->sprite, "daily_card_future");
+    day->SetPassed("daily_card_passed");
+    EXPECT_TRUE(day->check->ActiveSelf());
+    EXPECT_EQ(day->icon->sprite, "daily_card_passed");
 }
