@@ -7,6 +7,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/DailyBonus/DailyBonusCard.h"
+#include "screens/Shop/ShopCardBoost.h"
 #include "screens/Tweens/Fades.h"
 #include "ui/Hud/CurrencyIndicator.h"
 #include "world/Rewards/RewardsConstants.h"
@@ -164,8 +165,15 @@ void TweenFluyer::Finish(bool pingHard) {
 void TweenFluyer::PlayReward(const std::string& sprite, engine::Vector3 from, const std::string& rewardType, const std::string& rewardSubType,
                              const std::string& titleText) {
     if (!m_TweenFluyerKeyConverter) m_TweenFluyerKeyConverter.emplace();
-    const std::string key = m_TweenFluyerKeyConverter->GetKey(rewardType, rewardSubType);
-    engine::GameObject* target = GetTransformByReward(key);
+    PlayCard(sprite, from, {m_TweenFluyerKeyConverter->GetKey(rewardType, rewardSubType), titleText, true, false, rewardSubType == RewardsConstants::HardCurrency});
+}
+
+void TweenFluyer::PlayRouletteReward(const std::string& sprite, engine::Vector3 from) {
+    PlayCard(sprite, from, {RewardsConstants::BoosterRewardType, m_RouletteTitle, false, true, false});
+}
+
+void TweenFluyer::PlayCard(const std::string& sprite, engine::Vector3 from, const Play& play) {
+    engine::GameObject* target = GetTransformByReward(play.key);
     engine::Ref<TweenFluyer> self(this);
     StopAnimation();
     if (!target) {
@@ -185,12 +193,13 @@ void TweenFluyer::PlayReward(const std::string& sprite, engine::Vector3 from, co
         icon->sprite = sprite;
         icon->preserveAspect = true;
     }
-    if (title) title->SetText(titleText);
+    if (title) title->SetText(play.title);
     GetGameObject()->SetActive(true);
     GetGameObject()->SetPosition(from);
     SetShown(backGround, true);
 
-    const bool hard = rewardSubType == RewardsConstants::HardCurrency;
+    const bool hard = play.pingHard;
+    const bool resetAtEnd = play.resetAtEnd;
     const engine::Vector3 middle = targetPosition ? targetPosition->GetPosition() : from;
     engine::GameObject* flyer = GetGameObject();
     auto s = Sequence::Create();
@@ -208,9 +217,10 @@ void TweenFluyer::PlayReward(const std::string& sprite, engine::Vector3 from, co
     });
     s->Append(H::TweenDoScale(flyer, 1.5f, 0.3f));
     if (title) s->Join(H::TweenDoScale(title->GetGameObject(), 1.0f, 0.5f));
-    s->AppendCallback([self] {
-        if (self) self->OnLockExitChange.Invoke(false);
-    });
+    if (play.earlyUnlock)
+        s->AppendCallback([self] {
+            if (self) self->OnLockExitChange.Invoke(false);
+        });
     s->Append(CircleTween(0.6f));
     if (shine) s->Join(H::TweenDOLocalRotate(shine->GetGameObject(), {0, 0, -20}, 2.5f)->SetEase(Ease::Linear));
     s->AppendCallback([self] {
@@ -230,8 +240,80 @@ void TweenFluyer::PlayReward(const std::string& sprite, engine::Vector3 from, co
     if (backGround) s->Join(fly);
     else s->Append(fly);
     s->Join(H::TweenDoScale(flyer, 0.4f, 1.0f)->SetEase(Ease::InQuad));
-    s->AppendCallback([self, hard] {
-        if (self) self->Finish(hard);
+    s->AppendCallback([self, hard, resetAtEnd] {
+        if (!self) return;
+        self->Finish(hard);
+        if (resetAtEnd) self->SetDefault();
+    });
+    m_Sequence = s;
+    s->Play();
+}
+
+void TweenFluyer::PlayAnimation(const ShopCardBoost& card) {
+    PlayBoosterReward(card.icon ? card.icon->sprite : std::string(), card.GetGameObject()->GetPosition(), false);
+}
+
+void TweenFluyer::PlayBoosterReward(const std::string& sprite, engine::Vector3 from, bool superBooster) {
+    StopAnimation();
+    SetDefault();
+    OnLockExitChange.Invoke(true);
+    ui::Image* picture = icon.Get();
+    if (picture) {
+        picture->sprite = sprite;
+        picture->preserveAspect = true;
+    }
+    const engine::Vector3 iconPosition = picture ? picture->GetGameObject()->localPosition : engine::Vector3{};
+    const engine::Vector3 iconScale = picture ? picture->GetGameObject()->localScale : engine::Vector3::One();
+    engine::GameObject* flyer = GetGameObject();
+    flyer->SetActive(true);
+    flyer->SetPosition(from);
+    SetShown(backGround, true);
+    if (targetPosition) flyer->SetPosition(targetPosition->GetPosition());
+    engine::GameObject* target = GetTransformByReward(RewardsConstants::BoosterRewardType);
+    engine::Ref<TweenFluyer> self(this);
+    auto s = Sequence::Create();
+    s->SetTarget(this);
+    s->Append(H::TweenDoScale(flyer, 1.0f, 0.2f));
+    if (backGround) s->Join(Fade(backGround.Get(), 0.7f, 0.2f));
+    s->AppendCallback([self] {
+        if (!self) return;
+        SetShown(self->shine, true);
+        if (self->particleSystem) {
+            SetShown(self->particleSystem, true);
+            self->particleSystem->Play();
+        }
+    });
+    s->Append(H::TweenDoScale(flyer, 1.0f, 0.3f));
+    if (title) s->Join(H::TweenDoScale(title->GetGameObject(), 1.0f, 0.5f));
+    s->Join(CircleTween(0.6f));
+    if (shine) s->Join(H::TweenDOLocalRotate(shine->GetGameObject(), {0, 0, -20}, 2.5f)->SetEase(Ease::Linear));
+    s->AppendCallback([self] {
+        if (!self) return;
+        SetShown(self->title, false);
+        SetShown(self->shine, false);
+        if (self->particleSystem) {
+            self->particleSystem->Stop();
+            SetShown(self->particleSystem, false);
+        }
+        self->SetCircleDefault();
+        self->OnCloseWindow.Invoke();
+    });
+    if (backGround) s->Append(Fade(backGround.Get(), 0, 0.1f));
+    if (picture && target) {
+        auto fly = H::TweenDOMove(picture->GetGameObject(), target->GetPosition(), 1.0f)->SetEase(Ease::InQuad);
+        if (backGround) s->Join(fly);
+        else s->Append(fly);
+        s->Join(H::TweenDoScale(picture->GetGameObject(), 0.4f, 1.0f)->SetEase(Ease::InQuad));
+    }
+    engine::Ref<ui::Image> iconRef(picture);
+    s->AppendCallback([self, iconRef, iconPosition, iconScale, superBooster] {
+        if (!self) return;
+        self->Finish(false);
+        if (superBooster) self->SetDefault();
+        if (iconRef) {
+            iconRef->GetGameObject()->localPosition = iconPosition;
+            iconRef->GetGameObject()->localScale = iconScale;
+        }
     });
     m_Sequence = s;
     s->Play();

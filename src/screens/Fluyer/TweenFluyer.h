@@ -23,10 +23,12 @@
 #include "ui/Windows/Animators/IFlyerHideTween.h"
 
 class DailyBonusCard;
+class ShopCardBoost;
 
 class TweenFluyer : public engine::Component, public IFlyerHideTween {
 public:
     static constexpr const char* m_DailyBonus = "Daily_Bonus";
+    static constexpr const char* m_RouletteTitle = "Reward received!";
     static constexpr float kJumpHeight = 10;
 
     // True while the animation must not be interrupted.
@@ -57,6 +59,14 @@ public:
     // A reward shown with `sprite` at the world position `from`, of that type and sub-type.
     void PlayReward(const std::string& sprite, engine::Vector3 from, const std::string& rewardType, const std::string& rewardSubType,
                     const std::string& titleText);
+    // A booster bought in the shop: its picture flies to the booster button.
+    void PlayAnimation(const ShopCardBoost& card);
+    // A booster card shown with `sprite` at `from`; a super booster's card also resets the
+    // flyer at the end.
+    void PlayBoosterReward(const std::string& sprite, engine::Vector3 from, bool superBooster);
+    // The roulette's reward: as a day card, titled "Reward received!", to the booster button,
+    // holding the lock until the end. A roulette's own flyer may replace it.
+    virtual void PlayRouletteReward(const std::string& sprite, engine::Vector3 from);
     void StopAnimation();
     std::shared_ptr<tween::Sequence> TweenHideFlyer() override;
 
@@ -74,6 +84,14 @@ public:
     const std::shared_ptr<tween::Sequence>& Sequence() const { return m_Sequence; }
 
 private:
+    struct Play {
+        std::string key;
+        std::string title;
+        bool earlyUnlock = true;
+        bool resetAtEnd = false;
+        bool pingHard = false;
+    };
+    void PlayCard(const std::string& sprite, engine::Vector3 from, const Play& play);
     void Finish(bool pingHard);
     float CanvasUnit() const;
 

@@ -217,6 +217,32 @@ TEST_F(DailyBonusScreensTest, AHardRewardFliesToItsCounterAndASecondPlayKillsThe
     EXPECT_NEAR(flyer->GetGameObject()->localScale.x, 0.4f, 0.01f);
 }
 
+TEST_F(DailyBonusScreensTest, TheRouletteRewardHoldsTheLockToTheEndAndABoosterCardsPictureComesBackToItsPlace) {
+    TweenFluyer* flyer = popUp->fluyer.Get();
+    flyer->_keys.push_back("booster");
+    flyer->_values.emplace_back(hardTarget);
+    std::vector<bool> locks;
+    int ends = 0;
+    auto lock = flyer->OnLockExitChange.Subscribe([&](bool value) { locks.push_back(value); });
+    auto end = flyer->OnEndTween.Subscribe([&] { ++ends; });
+    flyer->PlayRouletteReward("booster_x2", {});
+    Seconds(1);
+    EXPECT_EQ(locks, (std::vector<bool>{true}));
+    EXPECT_EQ(flyer->title->GetText(), "Reward received!");
+    Seconds(5);
+    EXPECT_EQ(locks, (std::vector<bool>{true, false}));
+    EXPECT_EQ(ends, 1);
+
+    const engine::Vector3 iconAt = flyer->icon->GetGameObject()->localPosition;
+    flyer->PlayBoosterReward("booster_x2", {}, false);
+    Seconds(3.2);
+    EXPECT_NE(flyer->icon->GetGameObject()->localPosition.y, iconAt.y) << "the picture flies, not the flyer";
+    Seconds(3);
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(flyer->icon->GetGameObject()->localPosition.y, iconAt.y);
+    EXPECT_FLOAT_EQ(flyer->icon->GetGameObject()->localScale.x, 1.0f);
+}
+
 namespace {
 
 class WeekendCaseRewardTest : public testing_support::EngineTest {
