@@ -35,6 +35,8 @@ void DailyBonusWindow::AtInit() {
             if (self) self->Close();
         });
     SetTakeable(false);
+    // Laid out before the window manager registered it: the pools are already there.
+    if (m_Pool) return;
     m_Pool = std::make_unique<SmartPool<DailyBonusCard>>(m_DailyBonusCardPrefab.Get(), m_StartPoolBuffer.Get());
     m_PoolX2 = std::make_unique<SmartPool<DailyBonusCard>>(m_DailyBonusCardPrefabX2.Get(), m_StartPoolBuffer.Get());
     m_PoolX4 = std::make_unique<SmartPool<DailyBonusCard>>(m_DailyBonusCardPrefabX4.Get(), m_StartPoolBuffer.Get());

@@ -14,9 +14,9 @@
 #include "platform/ui/Button.h"
 #include "screens/DailyBonus/ADSButtonDailyBonus.h"
 #include "screens/DailyBonus/DailyBonusCard.h"
+#include "screens/DailyBonus/GetDailyRewardPopap.h"
 #include "ui/Windows/Window.h"
 
-class GetDailyRewardPopap;
 
 class DailyBonusWindow final : public Window, public IDailyBonusWindow {
 public:
