@@ -9,6 +9,7 @@
 #include "scenes/Content.h"
 #include "scenes/Continents.h"
 #include "scenes/Core.h"
+#include "scenes/DailyBonus.h"
 #include "scenes/Data.h"
 #include "scenes/DesktopServices.h"
 #include "scenes/Equipment.h"
@@ -69,6 +70,7 @@ void RegisterScenes() {
     content.game.push_back(BuildGameScene);
     content.game.push_back(scenes::ShopGameScene);
     content.game.push_back(scenes::BattlePassGameScene);
+    content.game.push_back(scenes::DailyBonusGameScene);
     content.game.push_back(scenes::BuildTutorialGameScene);
     Scenes::RegisterGameScenes(std::move(content));
 }

@@ -17,6 +17,8 @@
 #include "platform/services/IRewardedAds.h"
 #include "platform/services/IAdsMediation.h"
 #include "ads/NoAds/NoAdsController.h"
+#include "events/DailyBonus/IDailyBonusWindow.h"
+#include "screens/DailyBonus/DailyBonusWindow.h"
 #include "ads/AdsBonus/AdsBonusController.h"
 #include "events/Jackpot/JackpotController.h"
 #include "platform/services/IStorePurchases.h"
@@ -139,6 +141,8 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IAdsBonusController)), std::type_index(typeid(AdsBonusController)));
     // The super managers' party effect starts the jackpot's rob party.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IRobPartyStarter)), std::type_index(typeid(Jackpot::JackpotController)));
+    // The daily bonus lays its day cards out in the window of the game screens.
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IDailyBonusWindow)), std::type_index(typeid(DailyBonusWindow)));
 }
 
 }  // namespace

@@ -1111,6 +1111,37 @@ void FortuneWheelSprites(std::vector<Sprite>& s) {
     s.push_back({"fortune_info_title", 180, 32, [](Canvas& c) { c.Fill(RoundRect(0, 0, 180, 32, 14), Rgba{255, 255, 255, 255}); }});
 }
 
+// The daily bonus: its side button (a gift box), the day cards' backgrounds by state, the
+// larger cards' backgrounds, and the ticket look of its video button.
+void AddDailyBonusSprites(std::vector<Sprite>& s) {
+    s.push_back({"daily_bonus_notify", 80, 80, [](Canvas& c) {
+                     OutlinedEllipse(c, 40, 40, 38, 38, kOrange, 4);
+                     OutlinedRoundRect(c, 18, 36, 44, 28, 4, kRed, 3);
+                     OutlinedRoundRect(c, 14, 26, 52, 12, 3, Shade(kRed, 1.15f), 3);
+                     c.Fill(RoundRect(36, 26, 8, 38, 0), kGold);
+                     OutlinedEllipse(c, 32, 21, 7, 5, kGold, 2);
+                     OutlinedEllipse(c, 48, 21, 7, 5, kGold, 2);
+                 }});
+    const struct {
+        const char* name;
+        Rgba fill, inner;
+    } cards[] = {{"daily_card_passed", Rgba{214, 210, 204}, Rgba{196, 190, 182}},
+                 {"daily_card_enable", Rgba{196, 240, 160}, Rgba{140, 210, 110}},
+                 {"daily_card_future", Rgba{252, 236, 206}, Rgba{236, 214, 172}},
+                 {"daily_card_special", Rgba{214, 226, 252}, Rgba{170, 196, 246}},
+                 {"daily_card_active", Rgba{255, 226, 130}, Rgba{250, 196, 70}}};
+    for (const auto& card : cards)
+        s.push_back({card.name, 140, 180, [fill = card.fill, inner = card.inner](Canvas& c) {
+                         OutlinedRoundRect(c, 2, 2, 136, 176, 16, fill, 4);
+                         c.Fill(RoundRect(10, 40, 120, 96, 12), inner);
+                     }});
+    s.push_back({"ad_ticket", 96, 64, [](Canvas& c) {
+                     OutlinedRoundRect(c, 4, 8, 88, 48, 8, kGold, 4);
+                     c.Fill(RoundRect(30, 14, 4, 36, 1), Shade(kGold, 0.7f));
+                     c.Fill(Polygon({{46, 22}, {66, 32}, {46, 42}}), kRed);
+                 }});
+}
+
 std::vector<Sprite> AllSprites() {
     std::vector<Sprite> s;
     AddUpgradeWindowSprites(s);
@@ -1120,6 +1151,7 @@ std::vector<Sprite> AllSprites() {
     AddContinentSprites(s);
     AddShopSprites(s);
     AddOfferSprites(s);
+    AddDailyBonusSprites(s);
     // The rock of a shaft: a brown block with darker stones.
     s.push_back({"shaft_rock", 256, 128, [](Canvas& c) {
                      c.Fill(RoundRect(0, 0, 256, 128, 0), kRock);

@@ -30,7 +30,7 @@ Utility::Datas::Result<std::shared_ptr<DailyBonusConfig>> DailyBonusParser::Pars
         }
         std::shared_ptr<IReward> reward = configurators ? configurators->ConfigureReward(config) : nullptr;
         std::optional<RewardView> view = reward && views ? views->Configure(*reward) : std::nullopt;
-        days.emplace_back(std::move(reward), std::move(view), cellSize, static_cast<DayOfReward>(day));
+        days.emplace_back(std::move(reward), std::move(view), cellSize, static_cast<DayOfReward>(day), config);
     }
     return {true, std::make_shared<DailyBonusConfig>(std::move(days))};
 }

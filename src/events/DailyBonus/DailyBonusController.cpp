@@ -1,0 +1,234 @@
+#include "events/DailyBonus/DailyBonusController.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+
+#include "core/DebugExtension.h"
+#include "core/Hollin/Beans.h"
+#include "core/Timer/TimeMaster.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "data/ConstantsBalance/ConstantsConfig.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/TypeName.h"
+#include "platform/services/ISoundPlayer.h"
+#include "production/IMinesState.h"
+#include "production/Services/IPrestigeController.h"
+#include "shop/ShopController.h"
+#include "core/TextLocalizer.h"
+#include "world/Rewards/ChestReward.h"
+#include "ui/Hud/GUIController.h"
+#include "ui/Hud/SideNotifyManager.h"
+#include "ui/Windows/WindowController.h"
+#include "world/Rewards/IRewardCollectorsContainer.h"
+#include "world/Rewards/RewardConfiguratorsController.h"
+#include "world/Rewards/Views/RewardViewConfiguratorsContainer.h"
+
+using DailyBonusBalance::DailyBonusConfig;
+using DailyBonusBalance::DailyRewardConfig;
+
+namespace {
+// A chest has no view of its own among the reward views: the card shows the shop's picture
+// and name of that chest.
+std::optional<RewardView> ChestView(const IReward* reward) {
+    const auto* chest = dynamic_cast<const ChestReward*>(reward);
+    const ShopController* shop = ShopController::Instance();
+    const CheastConfig* config = chest && shop ? shop->FindCheast(chest->ID()) : nullptr;
+    if (!config) return std::nullopt;
+    return RewardView(config->Icon(), chest->Amount(), TextLocalizer::Localize(config->cheastNameLocalization), "chest", std::to_string(chest->ID()));
+}
+
+SpecialNotifyManager* Notifys() {
+    GUIController* gui = GUIController::Instance();
+    return gui ? gui->SpecialNotifys() : nullptr;
+}
+}  // namespace
+
+void DailyBonusController::Load(std::unique_ptr<::Data> data) {
+    auto* record = dynamic_cast<DailyBonusData*>(data.get());
+    if (data && !record) DebugExtension::LogError(*this, std::string("unexpected record ") + data->RecordTypeName() + ", defaults used");
+    m_Data = record ? *record : DailyBonusData();
+    const DateTime now = Utils::Timer::TimeMaster::Now();
+    m_FirstLaunch = false;
+    if (!m_Data.last_reward_time) {
+        // The first start: yesterday's reward counts as taken, so today's is due.
+        m_Data.last_reward_time = SerializedDateTime(now - std::chrono::duration_cast<TimeSpan>(std::chrono::days(1)));
+        m_NewDay = true;
+        m_FirstLaunch = true;
+        return;
+    }
+    const DateTime lastDay = DateOnly(m_Data.last_reward_time->Data());
+    const DateTime today = DateOnly(now);
+    m_NewDay = today > lastDay;
+    if (today < lastDay)
+        DebugExtension::Log(*this, fmt::format("the game clock ({0}) is before the day of the last reward ({1}): no reward is due before the day after it",
+                                               FormatRoundTrip(now), FormatRoundTrip(m_Data.last_reward_time->Data())));
+}
+
+MasterFSM::OperationStatus DailyBonusController::PreInit() {
+    Preload();
+    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+}
+
+MasterFSM::OperationStatus DailyBonusController::Initing() {
+    Init();
+    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+}
+
+void DailyBonusController::LoadConfig() {
+    auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
+    if (provider) {
+        if (auto constants = provider->TryGetConfig<ConstantsBalance::ConstantsConfig>(); constants.Success && constants.Value)
+            m_MinShaftForEnable = constants.Value->GetValue<int>(m_KeyMinShaftForEnable, m_DefaultMinShaftForEnable);
+    }
+    if (m_DailyBonusConfig) return;
+    if (provider)
+        if (auto config = provider->TryGetConfig<DailyBonusConfig>(); config.Success && config.Value) m_DailyBonusConfig = config.Value;
+    if (!m_DailyBonusConfig) engine::Debug::LogError("DailyBonusController >> dont confogProvider.Success");
+}
+
+void DailyBonusController::Init() {
+    LoadConfig();
+    m_DailyWindow = Hollin::Beans::Find<IDailyBonusWindow>();
+    m_RewardCollected = {};
+    if (m_DailyWindow) m_RewardCollected = m_DailyWindow->OnRewardCollected().Subscribe([this](int factor) { ListenRewardCollected(factor); });
+    else DebugExtension::LogError(*this, "no daily bonus window: the day cards cannot be shown");
+    m_NotifyClicked = {};
+    if (SpecialNotifyManager* notifys = Notifys())
+        m_NotifyClicked = notifys->OnNotifyClicked.Subscribe([this](const std::string& type) { ListenNotifyClick(type); });
+    // A table that got shorter than the saved position starts the row again.
+    if (m_DailyBonusConfig && m_Data.rewards_row != ValidRow()) {
+        DebugExtension::LogError(*this, fmt::format("saved card {0} is not one of the {1} cards: the row starts again at the first", m_Data.rewards_row,
+                                                    m_DailyBonusConfig->GetValue().size()));
+        m_Data.rewards_row = ValidRow();
+    }
+    if (!m_NewDay) return;
+    if (ValidateEnableMechanic()) {
+        ShowNotify();
+        ShowWindow();
+        return;
+    }
+    m_ShaftAdded = {};
+    if (auto* mines = Hollin::Beans::Find<IMinesState>()) m_ShaftAdded = mines->OnMineAdded().Subscribe([this](int shaft) { ShaftAdded(shaft); });
+}
+
+int DailyBonusController::ValidRow() const {
+    const int count = m_DailyBonusConfig ? static_cast<int>(m_DailyBonusConfig->GetValue().size()) : 0;
+    return m_Data.rewards_row >= 1 && m_Data.rewards_row <= count ? m_Data.rewards_row : 1;
+}
+
+bool DailyBonusController::ValidateEnableMechanic() const {
+    const auto* mines = Hollin::Beans::Find<IMinesState>();
+    if (mines && mines->GetCountOpenShaftInMine(m_TargetLocation) >= m_MinShaftForEnable) return true;
+    const auto* prestige = Hollin::Beans::Find<IPrestigeController>();
+    return prestige && prestige->FindPrestigeLevel(m_TargetLocation).value_or(0) > 0;
+}
+
+void DailyBonusController::ShaftAdded(int) {
+    if (!ValidateEnableMechanic()) return;
+    m_ShaftAdded = {};
+    if (m_NewDay) ShowNotify();
+}
+
+void DailyBonusController::ShowNotify() {
+    if (SpecialNotifyManager* notifys = Notifys()) notifys->ShowNotify(m_NotifyType, m_NotifyIcon, true, nullptr);
+}
+
+void DailyBonusController::HideNotify() {
+    if (SpecialNotifyManager* notifys = Notifys()) notifys->HideNotify(m_NotifyType);
+}
+
+void DailyBonusController::ListenNotifyClick(const std::string& type) {
+    if (type == m_NotifyType) ShowWindow();
+}
+
+std::shared_ptr<const DailyBonusConfig> DailyBonusController::CurrentDays() const {
+    if (!m_DailyBonusConfig) return nullptr;
+    auto* configurators = RewardConfiguratorsController::Instance();
+    auto* views = RewardViewConfiguratorsContainer::Instance();
+    std::vector<DailyRewardConfig> days;
+    days.reserve(m_DailyBonusConfig->GetValue().size());
+    for (const DailyRewardConfig& day : m_DailyBonusConfig->GetValue()) {
+        // "None" is the island the player is on now, not the one the table was read on.
+        if (configurators && day.RewardConfig().RewardIsland() == ToString(Island::None)) {
+            std::shared_ptr<IReward> reward = configurators->ConfigureReward(day.RewardConfig());
+            std::optional<RewardView> view = reward && views ? views->Configure(*reward) : std::nullopt;
+            if (reward) {
+                days.emplace_back(std::move(reward), view ? std::move(view) : day.RewardView(), day.CellSize(), day.DayOfReward(), day.RewardConfig());
+                continue;
+            }
+        }
+        if (!day.RewardView() && day.Reward())
+            if (auto view = ChestView(day.Reward().get())) {
+                days.emplace_back(day.Reward(), std::move(view), day.CellSize(), day.DayOfReward(), day.RewardConfig());
+                continue;
+            }
+        days.push_back(day);
+    }
+    return std::make_shared<DailyBonusConfig>(std::move(days));
+}
+
+void DailyBonusController::ShowWindow() {
+    if (!m_DailyWindow) m_DailyWindow = Hollin::Beans::Find<IDailyBonusWindow>();
+    auto days = CurrentDays();
+    if (!m_DailyWindow || !days) {
+        DebugExtension::LogError(*this, "the day cards cannot be shown: no window or no table");
+        return;
+    }
+    m_Data.rewards_row = ValidRow();
+    m_DailyWindow->SetDay(*days, m_Data.rewards_row, m_NewDay);
+    m_DailyWindow->ShowWindow();
+}
+
+void DailyBonusController::FirstShowWindow() {
+    // A reward the first mine has not yet unlocked stays hidden, as its side button does.
+    if (!m_NewDay || !ValidateEnableMechanic()) return;
+    WindowController* windows = WindowController::Instance();
+    if (!windows || !windows->HasActiveWindow()) {
+        ShowWindow();
+        return;
+    }
+    m_IsWaitClosedAllWindow = windows->OnAllWindowsClosed.Subscribe([this] {
+        m_IsWaitClosedAllWindow = {};
+        if (m_NewDay && !(m_DailyWindow && m_DailyWindow->IsWindowOpen())) ShowWindow();
+    });
+}
+
+void DailyBonusController::ClearNewDay() {
+    m_NewDay = true;
+    ShowNotify();
+}
+
+void DailyBonusController::ListenRewardCollected(int factor) {
+    // Paid once a day, however often the window reports a take.
+    if (!m_NewDay) {
+        DebugExtension::LogError(*this, "no reward is due today: nothing is paid");
+        return;
+    }
+    auto days = CurrentDays();
+    if (!days || days->GetValue().empty()) {
+        engine::Debug::LogError("DailyBonusController >> dont confogProvider.Success");
+        return;
+    }
+    const int row = ValidRow();
+    const DailyRewardConfig& day = days->GetValue()[static_cast<std::size_t>(row - 1)];
+    auto* collectors = Hollin::Beans::Find<IRewardCollectorsContainer>();
+    for (int i = 0; i < factor; ++i) {
+        if (day.Reward() && collectors && collectors->CollectReward(day.Reward().get()))
+            DebugExtension::Log(*this, engine::ShortTypeName(typeid(*day.Reward())) + " added");
+        else
+            DebugExtension::LogError(*this, fmt::format("the reward of card {0} was not given", row));
+    }
+    m_Data.last_reward_time = SerializedDateTime(Utils::Timer::TimeMaster::Now());
+    m_Data.rewards_row = row + 1 <= static_cast<int>(days->GetValue().size()) ? row + 1 : 1;
+    m_NewDay = false;
+    HideNotify();
+    m_OnForceSave.Invoke();
+}
+
+void DailyBonusController::OnDestroy() {
+    m_IsWaitClosedAllWindow = {};
+    m_ShaftAdded = {};
+    m_NotifyClicked = {};
+    m_RewardCollected = {};
+}
