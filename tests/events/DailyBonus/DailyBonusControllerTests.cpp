@@ -14,12 +14,12 @@
 #include "events/DailyBonus/IDailyBonusWindow.h"
 #include "world/Rewards/DailyBonus/DailyBonusParser.h"
 
+namespace daily_bonus_controller_tests_file {
+
 using namespace rewards_test;
 using DailyBonusBalance::DailyBonusConfig;
 using DailyBonusBalance::DailyRewardConfig;
 using DailyBonusBalance::DayOfReward;
-
-namespace {
 
 // The window as the controller sees it: what it was asked to show, and the take it reports.
 class FakeWindow final : public IDailyBonusWindow {
@@ -76,8 +76,6 @@ protected:
     std::shared_ptr<DailyBonusConfig> m_Config;
     DailyBonusController* m_Controller = nullptr;
 };
-
-}  // namespace
 
 TEST_F(DailyBonusControllerTest, TheFirstStartMakesTodaysRewardDueAndRecordsYesterday) {
     DailyBonusController* bonus = Start(nullptr);
@@ -227,3 +225,5 @@ TEST_F(DailyBonusControllerTest, ARewardForTheCurrentIslandIsPaidOnTheIslandTheP
     EXPECT_EQ(std::stol(RewardsTest::Soft(Island::Island1)), first);
     EXPECT_EQ(std::stol(RewardsTest::Soft(Island::Island2)) - second, 500);
 }
+
+}  // namespace
