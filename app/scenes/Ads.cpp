@@ -95,16 +95,16 @@ std::vector<std::function<engine::Subscription(std::function<void()>)>> PolicyTr
             [](std::function<void()> call) { return AtSwipe(false, std::move(call)); }};
 }
 
-// The HUD's panels inside one safe-area panel, which the banner moves. The coin flights and
-// the full-screen toasts stay on the whole screen.
+// The HUD's panels along the bottom edge inside one safe-area panel, which the banner raises.
+// The top row and the buttons by the mine keep their places: their layout has its own margin
+// under the screen's top edge.
 ScreenArea::SafeArea* WrapHudInSafeArea(engine::GameObject* hudCanvas) {
     if (!hudCanvas) return nullptr;
     std::vector<engine::GameObject*> moved;
     for (std::size_t i = 0; i < hudCanvas->GetChildCount(); ++i) {
         engine::GameObject* child = hudCanvas->GetChild(i);
-        const std::string& name = child->GetName();
-        if (name == "Templates" || name == "FlyCurrencyWorld" || name == "FlyCurrencyUI" || name == "SCPopup" || name == "LacksPrestigePopup") continue;
-        moved.push_back(child);
+        const auto* rect = child->GetComponent<ui::RectTransform>();
+        if (rect && rect->GetAnchorMax().y == 0) moved.push_back(child);
     }
     engine::GameObject* panel = engine::GameObject::Create("SafeArea", hudCanvas);
     auto* rect = panel->AddComponent<ui::RectTransform>();

@@ -99,7 +99,8 @@ void SandboxAdPanel::LateUpdate() {
     const bool banner = m_Network->BannerShown();
     if (banner) {
         const float scale = GetGameObject()->localScale.x > 0 ? GetGameObject()->localScale.x : 1.0f;
-        const float height = m_Network->AdaptiveBannerHeight(ui::Screen::Width()) / scale;
+        // The creative fills four fifths of the adaptive slot, the strip the game keeps free.
+        const float height = m_Network->AdaptiveBannerHeight(ui::Screen::Width()) * 0.8f / scale;
         m_Banner->GetComponent<ui::RectTransform>()->SetSizeDelta({0, height});
     }
     if (banner != m_Banner->ActiveInHierarchy()) m_Banner->SetActive(banner);

@@ -128,6 +128,8 @@ SpeedUpButton* BuildSpeedUpButton(GameObject* hudCanvas) {
     speedUp->mask = ring;
     GameObject* plate = Picture("TimePlate", object, "shop_status_plate", {120, 32}, {0, -kSize / 2 - 26}, false)->GetGameObject();
     speedUp->timer_lbl = Label("Time", plate, {110, 30}, {}, 22, "", kWhiteText);
+    speedUp->timer_plate = plate;
+    plate->SetActive(false);
     return speedUp;
 }
 
@@ -198,7 +200,7 @@ ADSButtons::ADSButtonCheckProgress* AdsScreensPrefab::BuildAdButton(GameObject* 
     widget->m_OpenPart = open;
 
     GameObject* ticket = Look(object, "TicketPart");
-    GameObject* art = Picture("Ticket", ticket, "art_tickets1", {icon, icon}, {left, 0}, false)->GetGameObject();
+    GameObject* art = Picture("Ticket", ticket, "art_tickets1", {icon * 1.4f, icon * 1.4f}, {left, 0}, false)->GetGameObject();
     ui::Image* star = Picture("Star", art, "sm_star_on", {icon * 0.5f, icon * 0.5f}, {icon * 0.35f, icon * 0.35f}, false);
     auto* twinkle = star->GetGameObject()->AddComponent<StarAnimation>();
     twinkle->m_Image = star;

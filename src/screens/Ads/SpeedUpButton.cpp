@@ -19,8 +19,6 @@ void SpeedUpButton::Update() { Refresh(); }
 void SpeedUpButton::Refresh() {
     const float left = TimeLeft();
     if (ui::Image* fill = mask.Get()) fill->SetFillAmount(left / m_MaxValue);
-    if (ui::Text* text = timer_lbl.Get()) {
-        text->GetGameObject()->SetActive(left > 0);
-        if (left > 0) text->SetText(TextLib::ToDaysTime(left));
-    }
+    if (engine::GameObject* plate = timer_plate.Get(); plate && plate->ActiveSelf() != (left > 0)) plate->SetActive(left > 0);
+    if (ui::Text* text = timer_lbl.Get(); text && left > 0) text->SetText(TextLib::ToDaysTime(left));
 }

@@ -16,6 +16,8 @@ public:
     engine::Ref<ui::Button> button;
     engine::Ref<ui::Image> mask;
     engine::Ref<ui::Text> timer_lbl;
+    // The plate under the time, shown while a boost runs.
+    engine::Ref<engine::GameObject> timer_plate;
 
     void SetPercent(const RefTimer* timer, float maxValue) override;
     engine::Event<>& OnClick() override { return m_OnClick; }
