@@ -9,6 +9,7 @@
 #include "FrontEndFixture.h"
 #include "ads/ADSButtons/ADSButtonCheckProgress.h"
 #include "ads/AdsController.h"
+#include "ads/Interstitial/InterstitialController.h"
 #include "ads/Tickets/AdvertisingTicketController.h"
 #include "ads/TopBanner/TopBannerController.h"
 #include "core/Hollin/Beans.h"
@@ -18,6 +19,8 @@
 #include "platform/ui/Text.h"
 #include "screens/Ads/AdsBonusWindow.h"
 #include "screens/Ads/AdsFinalWindow.h"
+#include "screens/Ads/BuyTicketWindow.h"
+#include "screens/Ads/InterstitialWindow.h"
 #include "ui/Hud/BottonPanelModul.h"
 #include "ui/Hud/CurrencyIndicators.h"
 
@@ -103,6 +106,7 @@ TEST_F(AdsScreensFrontEndTest, TheBoostWindowsAdButtonShowsItsLockedOpenAndTicke
     ASSERT_TRUE(confirmation);
     EXPECT_TRUE(confirmation->IsOpen());
     EXPECT_NE(testing_support::UiDriver::TextOf(confirmation->m_Label->GetGameObject()).find("Income boosted in"), std::string::npos);
+    Shot("boost-confirmed.png", "COLLECT_SCREEN_SHOTS");
     Click(confirmation->m_CloseButton->GetGameObject());
     Run(1);
     Click(boost);
@@ -172,4 +176,50 @@ TEST_F(AdsScreensFrontEndTest, TheBannerLiesAlongTheBottomAndTheHudMovesOutOfIts
     ASSERT_TRUE(bottomHidden);
     EXPECT_NEAR(bottomHidden->y, bottomBefore->y, 0.5f);
     EXPECT_LT(BannerShare("banner-hidden.png", kHeight - 40, kHeight), 0.1);
+}
+
+TEST_F(AdsScreensFrontEndTest, TheTicketPopUpAndTheInterstitialPopUpReadWell) {
+    ASSERT_TRUE(ReachGame());
+    auto* tickets = Hollin::Beans::Find<AdvertisingTicketController>();
+    auto* popUp = Find<BuyTicketWindow>();
+    ASSERT_TRUE(tickets && popUp);
+    tickets->IncreaseTickets(2);
+    // Spending one of two leaves one: the pop-up offers the cohort's two packs.
+    ASSERT_TRUE(tickets->TryDecreaseTickets(1, "test"));
+    Run(1);
+    ASSERT_TRUE(popUp->IsOpen());
+    ASSERT_EQ(popUp->m_BuyTicketPanel.size(), 2u);
+    for (const BuyTicketPanel& panel : popUp->m_BuyTicketPanel) {
+        EXPECT_FALSE(panel.PriceText()->GetText().empty());
+        EXPECT_TRUE(panel.BuyButton()->GetGameObject()->ActiveInHierarchy());
+    }
+    Shot("ticket-popup.png", "COLLECT_SCREEN_SHOTS");
+    Click(popUp->m_CloseButton->GetGameObject());
+    Run(1);
+    EXPECT_FALSE(popUp->IsOpen());
+
+    // An interstitial that the policy allows at once.
+    auto* interstitial = Find<InterstitialController>();
+    auto* window = Find<InterstitialWindow>();
+    ASSERT_TRUE(interstitial && window);
+    auto config = std::make_shared<InterstitialConfig>();
+    interstitial->SetConfig(config);
+    interstitial->TryShowInterstitial();
+    Run(1);
+    ASSERT_TRUE(window->IsOpen());
+    EXPECT_EQ(testing_support::UiDriver::TextOf(window->m_TimerText->GetGameObject()).rfind("Video starts in", 0), 0u);
+    Shot("interstitial-popup.png", "COLLECT_SCREEN_SHOTS");
+    // The countdown runs out, the ad plays and is closed, and the booster can be collected.
+    Run(5);
+    auto* panel = Find<services::SandboxAdPanel>();
+    ASSERT_TRUE(panel);
+    Run(16);
+    if (panel->IsShown()) Click(panel->CloseButton()->GetGameObject());
+    Run(1);
+    ASSERT_TRUE(window->m_GetRewardButton->GetGameObject()->ActiveInHierarchy());
+    Shot("interstitial-collect.png", "COLLECT_SCREEN_SHOTS");
+    Click(window->m_GetRewardButton->GetGameObject());
+    Run(1);
+    EXPECT_FALSE(window->IsOpen());
+    EXPECT_FALSE(interstitial->IsInterstitialShow());
 }

@@ -141,9 +141,15 @@ BuyTicketPanel BuildTicketPanel(GameObject* plate, float x) {
     tickets->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, 120});
     RewardViewItem* hard = RewardViewItem::Build(card, 110);
     hard->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -60});
+    // The cards show the picture and the amount; the tickets' description is the pop-up's header.
+    for (RewardViewItem* item : {tickets, hard})
+        if (ui::Text* description = item->m_Description.Get()) {
+            description->GetGameObject()->SetActive(false);
+            item->m_Description = nullptr;
+        }
     panel.m_OfferRewardView = tickets;
     panel.m_HardRewardView = hard;
-    ui::Text* old = Label("OldCount", card, {140, 44}, {110, 220}, 32, "", TextStyle{ui::TextAlignment::Center, {0.8f, 0.2f, 0.15f, 1}, true});
+    ui::Text* old = Label("OldCount", card, {120, 44}, {95, 205}, 32, "", TextStyle{ui::TextAlignment::Center, {0.8f, 0.2f, 0.15f, 1}, true});
     Picture("Strike", old->GetGameObject(), "white", {90, 4}, {}, false)->color = {0.8f, 0.2f, 0.15f, 1};
     panel.m_OldPriceText = old;
     ui::Text* price = nullptr;
