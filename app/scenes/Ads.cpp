@@ -4,26 +4,42 @@
 
 #include "ads/AdsBonus/AdsBonusController.h"
 #include "ads/AdsController.h"
+#include "ads/Interstitial/InterstitialConfigParser.h"
+#include "ads/Interstitial/InterstitialController.h"
 #include "ads/NoAds/NoAdsController.h"
 #include "ads/NoAds/NoAdsDataController.h"
 #include "ads/Tickets/AdvertisingTicketCollector.h"
 #include "ads/Tickets/AdvertisingTicketConfigParser.h"
 #include "ads/Tickets/AdvertisingTicketController.h"
+#include "ads/Tickets/AdvertisingTicketViewConfigurator.h"
 #include "ads/TimeService/ContainerTimeDataCreators.h"
 #include "ads/TimeService/InterstitialTimeCreator.h"
 #include "ads/TimeService/SavedTimeCreator.h"
 #include "ads/TimeService/TimeService.h"
+#include "ads/ScreenArea/SafeArea.h"
+#include "ads/TopBanner/TopBannerController.h"
 #include "core/Controllers/DontDesctroyObject.h"
 #include "core/Hollin/Beans.h"
 #include "core/SceneStart/StartSceneStartManager.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/Desktop/SandboxAdNetwork.h"
 #include "platform/services/Desktop/SandboxAdPanel.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/GameSceneParts.h"
+#include "screens/Ads/AdsScreensPrefab.h"
+#include "screens/Ads/AdsBonusWindow.h"
+#include "screens/Ads/InterstitialWindow.h"
+#include "screens/Ads/SpeedUpButton.h"
+#include "screens/Boosters/BoostersWindow.h"
+#include "screens/Map/MapWindow.h"
+#include "screens/Review/ReviewWindow.h"
+#include "screens/Upgrade/UpgradeProductionWindow.h"
+#include "services/Player/IPlayerProperties.h"
 
-// Plain beans the container makes at its boot: the ticket config's parser, the cool-down
-// makers and their map, and the video income bonus.
+// Plain beans the container makes at its boot: the ticket and interstitial configs' parsers,
+// and the cool-down makers and their map.
 
 namespace game::scenes {
 
@@ -46,6 +62,58 @@ private:
     std::unique_ptr<services::SandboxAdNetwork> m_Network;
     engine::Subscription m_Provided;
 };
+// The player's store purchases, for the ad policies.
+int TotalInApps() {
+    const auto* player = Hollin::Beans::Find<IPlayerProperties>();
+    return player ? player->TotalInApps() : 0;
+}
+
+// A window of the scene finishing its opening (or closing), or one of its own events.
+template <typename W>
+engine::Subscription AtEndShow(std::function<void()> call) {
+    W* window = engine::Engine::Get().FindObjectOfType<W>(true);
+    return window ? window->OnEndShow.Subscribe([call](Window*) { call(); }) : engine::Subscription{};
+}
+template <typename W>
+engine::Subscription AtEndClose(std::function<void()> call) {
+    W* window = engine::Engine::Get().FindObjectOfType<W>(true);
+    return window ? window->OnEndClose.Subscribe([call](Window*) { call(); }) : engine::Subscription{};
+}
+engine::Subscription AtSwipe(bool left, std::function<void()> call) {
+    auto* window = engine::Engine::Get().FindObjectOfType<UpgradeProductionWindow>(true);
+    if (!window) return {};
+    return (left ? window->OnSwipeLeft : window->OnSwipeRight).Subscribe([call] { call(); });
+}
+// What makes the ad policies look again: the map opening, the boosters, review and upgrade
+// windows closing, and the upgrade window's swipes.
+std::vector<std::function<engine::Subscription(std::function<void()>)>> PolicyTriggers() {
+    return {AtEndShow<MapWindow>,
+            AtEndClose<BoostersWindow>,
+            AtEndClose<ReviewWindow>,
+            AtEndClose<UpgradeProductionWindow>,
+            [](std::function<void()> call) { return AtSwipe(true, std::move(call)); },
+            [](std::function<void()> call) { return AtSwipe(false, std::move(call)); }};
+}
+
+// The HUD's panels along the bottom edge inside one safe-area panel, which the banner raises.
+// The top row and the buttons by the mine keep their places: their layout has its own margin
+// under the screen's top edge.
+ScreenArea::SafeArea* WrapHudInSafeArea(engine::GameObject* hudCanvas) {
+    if (!hudCanvas) return nullptr;
+    std::vector<engine::GameObject*> moved;
+    for (std::size_t i = 0; i < hudCanvas->GetChildCount(); ++i) {
+        engine::GameObject* child = hudCanvas->GetChild(i);
+        const auto* rect = child->GetComponent<ui::RectTransform>();
+        if (rect && rect->GetAnchorMax().y == 0) moved.push_back(child);
+    }
+    engine::GameObject* panel = engine::GameObject::Create("SafeArea", hudCanvas);
+    auto* rect = panel->AddComponent<ui::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    panel->SetSiblingIndex(0);
+    for (engine::GameObject* child : moved) child->SetParent(panel);
+    return panel->AddComponent<ScreenArea::SafeArea>();
+}
 }  // namespace
 
 void AdsStartScene(engine::Scene&) {
@@ -59,7 +127,7 @@ void AdsStartScene(engine::Scene&) {
         manager->m_References.m_AdsController = [ref = engine::Ref<AdsController>(ads)] { return ref && ref.Get()->IsAdSdkInitialized(); };
 }
 
-void AdsGameScene(engine::Scene&, GameSceneParts&) {
+void AdsGameScene(engine::Scene&, GameSceneParts& parts) {
     using engine::GameObject;
     GameObject* noAds = GameObject::Create("NoAds");
     noAds->AddComponent<NoAdsDataController>();
@@ -68,6 +136,25 @@ void AdsGameScene(engine::Scene&, GameSceneParts&) {
     tickets->AddComponent<AdvertisingTicketController>();
     tickets->AddComponent<AdvertisingTicketCollector>();
     GameObject::Create("TimeService")->AddComponent<Core::Ads::TimeService::TimeService>();
+    if (parts.rewards) parts.rewards->AddComponent<AdvertisingTicketViewConfigurator>();
+
+    const AdsScreensPrefab::Objects screens = AdsScreensPrefab::Build(parts.windowsRoot, parts.hudCanvas);
+    auto* bonus = GameObject::Create("AdsBonus")->AddComponent<AdsBonusController>();
+    bonus->button = screens.speedUp;
+    bonus->window = screens.adsBonus;
+
+    auto* interstitial = GameObject::Create("Interstitial")->AddComponent<InterstitialController>();
+    interstitial->m_Window = screens.interstitial;
+    // The very first gift is an hour of double income; later ones take turns.
+    interstitial->m_FirstBoosterConfig = 2;
+    interstitial->m_BoosterConfigs = {1, 3, 2};
+    interstitial->m_Triggers = PolicyTriggers();
+    interstitial->m_TotalInApps = TotalInApps;
+
+    auto* banner = GameObject::Create("TopBanner")->AddComponent<BannerController::TopBannerController>();
+    if (ScreenArea::SafeArea* hudArea = WrapHudInSafeArea(parts.hudCanvas)) banner->m_SafeArea.emplace_back(hudArea);
+    banner->m_Triggers = PolicyTriggers();
+    banner->m_TotalInApps = TotalInApps;
 }
 
 }  // namespace game::scenes

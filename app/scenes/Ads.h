@@ -10,7 +10,8 @@ struct GameSceneParts;
 // The ad network (the desktop's sandbox, with its video panel in a window) and the ad
 // service, kept into the game scene; the start waits for the SDK's initialisation.
 void AdsStartScene(engine::Scene& scene);
-// The no-ads record and router, the advertising tickets, the playtime counter and the
-// cool-downs, and the (neutral) video income bonus.
+// The no-ads record and router, the advertising tickets and their windows, the playtime
+// counter and the cool-downs, the video income boost with its window and HUD button, the
+// interstitial policy and its pop-up, and the banner with the HUD's safe area.
 void AdsGameScene(engine::Scene& scene, GameSceneParts& parts);
 }  // namespace game::scenes

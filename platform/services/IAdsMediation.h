@@ -45,6 +45,8 @@ public:
     virtual void ShowBanner() = 0;
     virtual void HideBanner() = 0;
     virtual void DestroyBanner() = 0;
+    // The height in pixels of the adaptive banner for a screen this many pixels wide.
+    virtual float AdaptiveBannerHeight(int screenWidth) const = 0;
     // The country the SDK places the player in.
     virtual std::string CountryCode() const = 0;
 };

@@ -15,6 +15,9 @@ public:
     virtual ~IRewardedAds() = default;
     virtual bool IsRewardedReady(const std::string& placement) const = 0;
     virtual void ShowRewarded(const std::string& placement, Callback callback) = 0;
+    // The player owns the product that skips every video (the "no_ads" flag of the video
+    // reports).
+    virtual bool IsNoAdsOwned() const { return false; }
 };
 
 }  // namespace services

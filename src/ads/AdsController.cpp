@@ -40,6 +40,10 @@ engine::Event<>& AdsController::OnSomeAdReturnScreen() {
     static engine::Event<> event;
     return event;
 }
+engine::Event<>& AdsController::OnInterstitialAdFailed() {
+    static engine::Event<> event;
+    return event;
+}
 
 void AdsController::ShowInterstitial(Callback callbackAction) {
     if (AdsController* ads = Instance()) ads->InnerShowInterstitial(std::move(callbackAction));
@@ -249,6 +253,7 @@ void AdsController::ListenDisplayFailed(AdUnit unit, const std::string& error) {
     RestoreVolume();
     if (unit == AdUnit::Rewarded) FinishRewarded(false);
     OnSomeAdReturnScreen().Invoke();
+    if (unit == AdUnit::Interstitial) OnInterstitialAdFailed().Invoke();
 }
 
 void AdsController::ListenHidden(AdUnit unit) {

@@ -38,6 +38,8 @@ public:
     static engine::Event<>& OnInterstitialAdShown();
     static engine::Event<>& OnSomeAdCatchScreen();
     static engine::Event<>& OnSomeAdReturnScreen();
+    // An interstitial that was asked to show could not be displayed.
+    static engine::Event<>& OnInterstitialAdFailed();
 
     // ---- static entry points on the instance; without one a rewarded request hears false ----
     static void ShowInterstitial(Callback callbackAction = nullptr);
@@ -55,6 +57,8 @@ public:
     void ShowBanner();
     void HideBanner();
     void DestroyBanner();
+    // The banner's height in pixels on a screen this many pixels wide; 0 without an SDK.
+    float AdaptiveBannerHeight(int screenWidth) const { return m_Sdk ? m_Sdk->AdaptiveBannerHeight(screenWidth) : 0.0f; }
     void LoadInterstitial();
     void LoadRewardedAd();
 

@@ -396,7 +396,7 @@ TEST_F(GameScreenHudTest, AStaffedMineShowsItsManagersOnTheirChairsAndNothingCov
         {"shaft 1", Mines().GetMine(0)->upgrade_button->GetGameObject()},
         {"shaft 2", Mines().GetMine(1)->upgrade_button->GetGameObject()}};
     std::vector<std::pair<std::string, engine::GameObject*>> covers;
-    for (const char* name : {"AchievementButton", "CardsButton", "PrestigeButton", "ResearchButton", "ExpeditionButton", "SuperManagersButton"})
+    for (const char* name : {"AchievementButton", "CardsButton", "PrestigeButton", "ResearchButton", "ExpeditionButton", "SuperManagersButton", "AdsBonusButton"})
         if (engine::GameObject* button = FindInScene(name); button && button->ActiveInHierarchy()) covers.emplace_back(name, button);
     ASSERT_GE(covers.size(), 4u);
     for (const LineKey& line : lines)

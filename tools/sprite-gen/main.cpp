@@ -1142,6 +1142,42 @@ void AddDailyBonusSprites(std::vector<Sprite>& s) {
                  }});
 }
 
+// Advertising: the ticket piles (more tickets, a bigger pile) and the HUD's video boost button.
+void AdsTicket(Canvas& c, float x, float y, float w, float h) {
+    const Rgba ticket{176, 96, 226};
+    OutlinedRoundRect(c, x, y, w, h, h * 0.18f, ticket, 3);
+    // The notches on both ends and the perforation.
+    c.Fill(Ellipse(x, y + h / 2, h * 0.16f, h * 0.16f), kOutline);
+    c.Fill(Ellipse(x + w, y + h / 2, h * 0.16f, h * 0.16f), kOutline);
+    for (int i = 0; i < 4; ++i) c.Fill(RoundRect(x + w * 0.7f, y + h * (0.14f + 0.2f * static_cast<float>(i)), 3, h * 0.1f, 1), Rgba{240, 220, 250});
+    const float cx = x + w * 0.36f, cy = y + h / 2, r = h * 0.26f;
+    std::vector<SDL_FPoint> star;
+    for (int i = 0; i < 10; ++i) {
+        const float a = -3.14159265f / 2 + static_cast<float>(i) * 3.14159265f / 5;
+        const float rr = i % 2 ? r * 0.45f : r;
+        star.push_back({cx + std::cos(a) * rr, cy + std::sin(a) * rr});
+    }
+    c.Fill(Polygon(star), kYellow);
+}
+
+void AddAdsSprites(std::vector<Sprite>& s) {
+    for (int pile = 1; pile <= 6; ++pile) {
+        s.push_back({"art_tickets" + std::to_string(pile), 128, 128, [pile](Canvas& c) {
+                         const int count = pile;
+                         for (int i = 0; i < count; ++i) {
+                             const float step = count > 1 ? 60.0f / static_cast<float>(count - 1) : 0.0f;
+                             AdsTicket(c, 8 + static_cast<float>(i % 2) * 8, 92 - step * static_cast<float>(i) - 28, 104, 52);
+                         }
+                     }});
+    }
+    s.push_back({"ads_boost_button", 96, 96, [](Canvas& c) {
+                     OutlinedEllipse(c, 48, 48, 44, 44, kOrange, 5);
+                     OutlinedRoundRect(c, 22, 28, 52, 40, 8, kWhite, 4);
+                     c.Fill(Polygon({{40, 36}, {58, 48}, {40, 60}}), kRed);
+                     c.Fill(Polygon({{70, 6}, {56, 30}, {66, 30}, {60, 46}, {80, 22}, {70, 22}}), kYellow);
+                 }});
+}
+
 std::vector<Sprite> AllSprites() {
     std::vector<Sprite> s;
     AddUpgradeWindowSprites(s);
@@ -1540,6 +1576,7 @@ std::vector<Sprite> AllSprites() {
                      OutlinedRoundRect(c, 20, 32, 56, 40, 8, Rgba{170, 90, 225}, 4);
                      c.Fill(RoundRect(22, 50, 52, 5, 0), Rgba{110, 50, 160});
                  }});
+    AddAdsSprites(s);
     MapSprites(s);
     FortuneWheelSprites(s);
     AddCharacterPartSprites(s);

@@ -100,7 +100,7 @@ void SandboxAdNetwork::Frame() {
         if (!state.loadEndsAt || now < *state.loadEndsAt) continue;
         state.loadEndsAt.reset();
         const auto unit = static_cast<AdUnit>(i);
-        if (m_Fill) {
+        if (m_Fill && (unit != AdUnit::Banner || m_BannerFill)) {
             state.loaded = true;
             if (m_Callbacks.onLoaded) m_Callbacks.onLoaded(unit);
         } else if (m_Callbacks.onLoadFailed) {

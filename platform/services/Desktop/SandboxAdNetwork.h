@@ -46,6 +46,10 @@ public:
     void HideBanner() override { m_BannerShown = false; }
     void DestroyBanner() override;
     std::string CountryCode() const override { return "US"; }
+    // A phone's adaptive banner: 50 of every 320 points of the screen's width.
+    float AdaptiveBannerHeight(int screenWidth) const override { return static_cast<float>(screenWidth) * 50.0f / 320.0f; }
+    // The banner unit's load fails (the network has no banner to fill).
+    void SetBannerFill(bool fill) { m_BannerFill = fill; }
 
     // ---- the test mode's switches ----
     // Without fill every load fails ("no fill").
@@ -94,6 +98,7 @@ private:
     bool m_AutoClose = true;
     bool m_DuplicateRewards = false;
     bool m_BannerShown = false;
+    bool m_BannerFill = true;
     double m_LoadSeconds = 1;
     double m_ShowSeconds = 15;
     Outcome m_Outcome = Outcome::Rewarded;

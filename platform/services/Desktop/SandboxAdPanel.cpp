@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 
 namespace services {
@@ -65,10 +66,23 @@ SandboxAdPanel* SandboxAdPanel::Create(SandboxAdNetwork* network, engine::GameOb
         panel->m_Panel->SetActive(false);
     });
     panel->m_Panel->SetActive(false);
+    // The banner, drawn under the video panel.
+    panel->m_Banner = engine::GameObject::Create("Banner", root);
+    panel->m_Banner->SetSiblingIndex(0);
+    auto* bannerRect = panel->m_Banner->AddComponent<ui::RectTransform>();
+    bannerRect->SetAnchors({0, 0}, {1, 0});
+    bannerRect->SetPivot({0.5f, 0});
+    auto* bannerBack = panel->m_Banner->AddComponent<ui::Image>();
+    bannerBack->color = {0.96f, 0.96f, 0.9f, 1};
+    auto* bannerText = Label("BannerText", panel->m_Banner, {0, 0}, {}, 38, {0.2f, 0.22f, 0.3f, 1});
+    bannerText->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    bannerText->SetText("Sandbox banner ad");
+    panel->m_Banner->SetActive(false);
     return panel;
 }
 
 bool SandboxAdPanel::IsShown() const { return m_Panel && m_Panel->ActiveInHierarchy(); }
+bool SandboxAdPanel::IsBannerShown() const { return m_Banner && m_Banner->ActiveInHierarchy(); }
 
 void SandboxAdPanel::LateUpdate() {
     if (!m_Network) return;
@@ -82,6 +96,14 @@ void SandboxAdPanel::LateUpdate() {
         else m_Countdown->SetText(rewarded ? "Reward earned!" : "Thanks for watching");
     }
     if (shown != m_Panel->ActiveInHierarchy()) m_Panel->SetActive(shown);
+    const bool banner = m_Network->BannerShown();
+    if (banner) {
+        const float scale = GetGameObject()->localScale.x > 0 ? GetGameObject()->localScale.x : 1.0f;
+        // The creative fills four fifths of the adaptive slot, the strip the game keeps free.
+        const float height = m_Network->AdaptiveBannerHeight(ui::Screen::Width()) * 0.8f / scale;
+        m_Banner->GetComponent<ui::RectTransform>()->SetSizeDelta({0, height});
+    }
+    if (banner != m_Banner->ActiveInHierarchy()) m_Banner->SetActive(banner);
 }
 
 }  // namespace services

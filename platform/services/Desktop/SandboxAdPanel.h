@@ -2,6 +2,8 @@
 // The sandbox ad network's video on the screen: a full-screen panel over the game with the
 // countdown of the video and a close button, shown while a rewarded video or an interstitial
 // plays. It takes every tap meanwhile. Closing before the countdown ends forfeits the reward.
+// While the banner unit is shown, a banner strip of the network's adaptive height lies along
+// the bottom edge of the screen.
 #include "platform/engine/Component.h"
 #include "platform/services/Desktop/SandboxAdNetwork.h"
 
@@ -21,6 +23,8 @@ public:
     ui::Text* CountdownText() const { return m_Countdown; }
     ui::Text* TitleText() const { return m_Title; }
     bool IsShown() const;
+    bool IsBannerShown() const;
+    engine::GameObject* Banner() const { return m_Banner; }
 
 protected:
     void LateUpdate() override;
@@ -28,6 +32,7 @@ protected:
 private:
     SandboxAdNetwork* m_Network = nullptr;
     engine::GameObject* m_Panel = nullptr;
+    engine::GameObject* m_Banner = nullptr;
     ui::Button* m_Close = nullptr;
     ui::Text* m_Title = nullptr;
     ui::Text* m_Countdown = nullptr;

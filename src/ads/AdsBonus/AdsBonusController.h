@@ -1,23 +1,112 @@
 #pragma once
-// The income bonus of watched videos, as production and the instant-collection window read
-// it. This build has no bonus yet: every location earns at a factor of 1, no location runs a
-// boost, and extending them all extends nothing (it says so in the log).
-#include "core/DebugExtension.h"
+// The income boost of watched videos. Each mine location has its own boost: a video from the
+// boost window adds time to the current location's countdown, up to a cap, and while the
+// countdown runs the location's income is multiplied. The time per video, the cap and the
+// multiplier each grow with research. The countdowns are saved and measured against the
+// clock, so a boost keeps running while the game is closed, and offline income counts it for
+// the part of the closed time it covered.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ads/AdsBonus/AdsBonusConfig.h"
+#include "ads/AdsBonus/AdsBonusData.h"
+#include "ads/AdsBonus/IAdsBonusViews.h"
+#include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/MasterFSM/MasterMachine.h"
+#include "core/Notifications/IPushNotificationsController.h"
+#include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
+#include "production/GlobalData.h"
+#include "production/ILocationChangeReciver.h"
 #include "production/Services/IAdsBonusController.h"
 #include "production/Services/IAdsBonusSpeedUp.h"
 
-class AdsBonusController final : public IAdsBonusController, public IAdsBonusSpeedUp {
+class AdsBonusController final : public SoloController<AdsBonusController>,
+                                 public MasterFSM::IControlEntity,
+                                 public IDataController,
+                                 public ILocationChangeReciver,
+                                 public IPushNotificationsController,
+                                 public IAdsBonusController,
+                                 public IAdsBonusSpeedUp {
 public:
-    float GetLocationBonus(const LocationKey&) const override { return 1; }
-    double GetBonusForTimeRegion(const LocationKey&, const DateTime&, float) const override { return 1; }
-    engine::Event<>& OnLocatalAds() override { return m_OnLocatalAds; }
-    float GetLocationTimeLeft(const LocationKey&) const override { return 0; }
-    void SpeedUpAll() override { DebugExtension::Log(*this, "no video boost runs: nothing to extend"); }
+    static constexpr const char* m_PushTitle = "Push_AdBoostIsOver3_Title";
+    static constexpr const char* m_PushDescription = "Push_AdBoostIsOver3_Description";
+    static constexpr const char* m_WatchAdsWindow = "WatchAdsWindow";
+
+    // ---- set in the scene ----
+    // Read from the data asset when not set.
+    std::shared_ptr<const AdsBonusConfig> config;
+    ISpeedUpButton* button = nullptr;
+    ISpeedUpButton* buttonOnBooster = nullptr;
+    IAdsBonusWindow* window = nullptr;
+
+    // ---- derived values, read anew on every use ----
+    float AdsBonusTime() const;
+    float CurrentMultMaxTime() const;
+    float MaxTime() const;
+    float AdsBonusMul() const;
+
+    // ---- what production and the screens read ----
+    float GetLocationBonus(const LocationKey& location) const override;
+    float GetActiveLocationBonus() const;
+    bool IsLocationActive(const LocationKey& location) const;
+    float GetLocationTimeLeft(const LocationKey& location) const override;
+    double GetBonusForTimeRegion(const LocationKey& location, const DateTime& start, float length) const override;
+    engine::Event<>& OnLocatalAds() override { return m_OnAnyLocatalAds; }
+    // (location) a location's boost was extended.
+    engine::Event<LocationKey>& OnLocatalAdsAt() { return m_OnLocatalAds; }
+    engine::Event<>& OnGlobalAds() { return m_OnGlobalAds; }
+
+    // ---- operations ----
+    void SpeedUpAll() override;
+    void AddBonus(const LocationKey& key);
+    void AddBonus();
+    // The HUD button: closes the boost window when it is open, otherwise opens it filled.
+    void ListenButtonClick();
+    // A video of the boost window paid out: the active location's boost grows.
+    void AListenAdsWatchedForLocation();
+    void ValidateButton();
+    std::optional<std::vector<PushInfo>> GetPushes() override;
+    void ListenBuyLocation(const LocationKey& key);
+    void LocationChanged(const LocationKey& key) override;
+    void AfterLocationChanged(const LocationKey& key) override;
+
+    int LoadOrder() const override { return 10; }
+    std::unique_ptr<::Data> GetSave() override;
+    void Load(std::unique_ptr<::Data> data) override;
+    std::string_view DataTypeName() const override { return "AdsBonusController"; }
+    std::string RecordTypeName() const override { return GlobalData<AdsBonusData>().RecordTypeName(); }
+    GlobalData<AdsBonusData>* Data() { return m_Data.get(); }
+
+    MasterFSM::OperationStatus PreInit() override;
+    MasterFSM::OperationStatus Initing() override;
+    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
+
+protected:
+    void OnDestroy() override;
 
 private:
-    engine::Event<> m_OnLocatalAds;
+    void Preload() { SetInstance(this); }
+    const AdsBonusConfig& Config() const;
+    const AdsBonusData* Entry(const LocationKey& key) const;
+    // The entry's boost becomes min(time left + one video, cap), starting now.
+    void Extend(AdsBonusData& entry);
+    void AddLocationEntry(const LocationKey& key);
+    void ShowFinalWindow(const std::string& locationName) const;
+
+    std::unique_ptr<GlobalData<AdsBonusData>> m_Data;
+    mutable std::shared_ptr<const AdsBonusConfig> m_LoadedConfig;
+    engine::Event<LocationKey> m_OnLocatalAds;
+    engine::Event<> m_OnAnyLocatalAds;
+    engine::Event<> m_OnGlobalAds;
+    std::vector<engine::Subscription> m_Subscriptions;
 };
 
-HOLLIN_CLASS(AdsBonusController, .Controller().Implements<IAdsBonusController, IAdsBonusSpeedUp>());
+HOLLIN_CLASS(AdsBonusController, .MonoController()
+                                     .Implements<MasterFSM::IControlEntity, IDataController, ILocationChangeReciver, IPushNotificationsController,
+                                                 IAdsBonusController, IAdsBonusSpeedUp>()
+                                     .Stage("GameScenePhase2", 2400));

@@ -54,6 +54,7 @@ public:
     // A request can be answered now: a video is loaded, the old product is owned or a ticket is held.
     bool IsRewardedReady(const std::string& placement) const override;
     void ShowRewarded(const std::string& placement, Callback callback) override;
+    bool IsNoAdsOwned() const override { return !WasNotBoughtNoAds(); }
 
     engine::Event<bool>& IsShowRewarded() { return m_IsShowRewarded; }
     engine::Event<>& ChangeNoAdsData() { return m_ChangeNoAdsData; }

@@ -12,6 +12,7 @@
 #include "shop/StorePurchasesController.h"
 #include "world/Rewards/IRewardCollectorsContainer.h"
 #include "world/Rewards/RewardConfiguratorsController.h"
+#include "world/Rewards/Views/RewardViewConfiguratorsContainer.h"
 
 void AdvertisingTicketController::Load(std::unique_ptr<::Data> data) {
     auto* record = dynamic_cast<AdvertisingTicketData*>(data.get());
@@ -85,6 +86,39 @@ void AdvertisingTicketController::ShowTicketPopUp(const std::string& text) {
     const BuyTicketWindowConfig& packs = m_Config->m_BuyTicketWindowConfig[static_cast<std::size_t>(cohort)];
     DebugExtension::Log(*this, fmt::format("ticket pop-up \"{0}\": {1} or {2}", text, ToString(packs.m_FirstInApp), ToString(packs.m_SecondInApp)));
     m_OnShowTicketPopUp.Invoke(text);
+}
+
+AdvertisingTicketController::PackOffer AdvertisingTicketController::MakeOffer(IAppType product) const {
+    PackOffer offer;
+    offer.product = product;
+    auto* views = Hollin::Beans::Find<RewardViewConfiguratorsContainer>();
+    if (!views) views = RewardViewConfiguratorsContainer::Instance();
+    for (const auto& reward : PackRewards(product))
+        if (auto view = views ? views->Configure(reward.get()) : std::nullopt) offer.views.push_back(std::move(*view));
+    if (m_Config)
+        for (const AdvertisingTicketRewardInfo& info : m_Config->m_AdvertisingRewardInfo)
+            if (info.m_InApp == product) {
+                offer.oldReward = info.m_OldCount;
+                break;
+            }
+    if (const auto* store = Hollin::Beans::Find<StorePurchasesController>()) offer.price = store->GetPrice(product);
+    return offer;
+}
+
+std::vector<AdvertisingTicketController::PackOffer> AdvertisingTicketController::PopUpOffers() const {
+    if (!m_Config) return {};
+    const auto* cohorts = Hollin::Beans::Find<Сohort::CohortController>();
+    const int cohort = cohorts ? cohorts->GetCohort() : 0;
+    if (cohort < 0 || static_cast<std::size_t>(cohort) >= m_Config->m_BuyTicketWindowConfig.size()) return {};
+    const BuyTicketWindowConfig& packs = m_Config->m_BuyTicketWindowConfig[static_cast<std::size_t>(cohort)];
+    return {MakeOffer(packs.m_FirstInApp), MakeOffer(packs.m_SecondInApp)};
+}
+
+std::vector<AdvertisingTicketController::PackOffer> AdvertisingTicketController::ShopOffers() const {
+    std::vector<PackOffer> offers;
+    if (!m_Config) return offers;
+    for (const AdvertisingTicketRewardInfo& info : m_Config->m_AdvertisingRewardInfo) offers.push_back(MakeOffer(info.m_InApp));
+    return offers;
 }
 
 std::vector<std::shared_ptr<IReward>> AdvertisingTicketController::PackRewards(IAppType product) const {

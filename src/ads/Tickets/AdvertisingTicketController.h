@@ -17,6 +17,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "world/Rewards/IReward.h"
+#include "world/Rewards/Views/RewardView.h"
 
 class AdvertisingTicketController final : public engine::Component, public MasterFSM::IControlEntity, public IDataController {
 public:
@@ -44,6 +45,19 @@ public:
     bool IsEnabled() const { return m_Enabled; }
     const AdvertisingTicketData& Data() const { return m_Data; }
 
+    // One pack of the buy pop-up: the product, the views of its rewards (tickets first, then
+    // hard currency), the crossed-out amount and the store's price text.
+    struct PackOffer {
+        IAppType product = IAppType::start_pack_ticket;
+        std::vector<RewardView> views;
+        int oldReward = 0;
+        std::string price;
+    };
+    // The two packs the pop-up offers the player's cohort; none without an entry for it.
+    std::vector<PackOffer> PopUpOffers() const;
+    // The packs of the shop's tickets section, one per config row, in order.
+    std::vector<PackOffer> ShopOffers() const;
+
     // The rewards a ticket pack gives, in the config's order.
     std::vector<std::shared_ptr<IReward>> PackRewards(IAppType product) const;
     // Buys a ticket pack in the store; its rewards are given when the store grants it.
@@ -62,6 +76,7 @@ private:
     void RewardedAdShown();
     void ShowTicketPopUp(const std::string& text);
     void GivePack(IAppType product);
+    PackOffer MakeOffer(IAppType product) const;
 
     AdvertisingTicketData m_Data;
     std::shared_ptr<AdvertisingTicketConfig> m_Config;

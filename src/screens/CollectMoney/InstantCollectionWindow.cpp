@@ -1,5 +1,6 @@
 #include "screens/CollectMoney/InstantCollectionWindow.h"
 
+#include "ads/AdsBonus/IAdsBonusViews.h"
 #include "ads/NoAds/NoAdsController.h"
 #include "core/DebugExtension.h"
 #include "core/Hollin/Beans.h"
@@ -143,6 +144,7 @@ void InstantCollectionWindow::RequestVideo(const std::string& button, std::funct
 void InstantCollectionWindow::SpeedUpAll() {
     if (auto* boosts = Hollin::Beans::Find<IAdsBonusSpeedUp>()) boosts->SpeedUpAll();
     FillGrid();
+    if (auto* confirmation = Hollin::Beans::Find<IAdsFinalWindow>()) confirmation->ShowForLocation(TextLocalizer::Localize(m_AllLocationsKey));
 }
 
 void InstantCollectionWindow::CollectAll() {

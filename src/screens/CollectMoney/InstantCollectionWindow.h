@@ -32,6 +32,8 @@ public:
     static constexpr const char* m_Collectmoneywindow = "CollectMoneyWindow";
     static constexpr const char* m_SourcePrefix = "InstantCollectionWindow:";
     static constexpr const char* m_CurrentLocationKey = "InstantCollection_CurrentLocation";
+    // How the boost confirmation names every location at once.
+    static constexpr const char* m_AllLocationsKey = "AdsFinal_AllLocations";
     // Seconds of real time between two refreshes while the window is open.
     static constexpr float m_RefreshSeconds = 1.0f;
 

@@ -382,6 +382,7 @@ void BlockController::AdsCallback(bool success) {
     record->ads_watched += 1;
     record->time_skipped_by_ad += BASE_ADS_SKIP_TIME;
     DebugExtension::Log(*this, fmt::format("rewarded skip {0} of {1}", record->ads_watched, DEFAULT_ADS_COUNT));
+    LogRewardAds();
     BlockMine* panel = block_panel.Get();
     if (RemainingTime(*record) <= 0) ToCompleteState(true);
     else if (BlockWaitState* wait = panel ? panel->WaitState() : nullptr) wait->AdsSkip(AdsLeft(), BASE_ADS_SKIP_TIME);
@@ -494,6 +495,20 @@ std::optional<std::vector<PushInfo>> BlockController::GetPushes() {
     }
     if (pushes.empty()) return std::nullopt;
     return pushes;
+}
+
+void BlockController::LogRewardAds() const {
+    auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>();
+    if (!analytics) return;
+    const LocationKey current = Locations::Current();
+    const auto* mines = Hollin::Beans::Find<IMinesState>();
+    const auto* ads = Hollin::Beans::Find<services::IRewardedAds>();
+    analytics->LogEvent("VideoAds",
+                        {{"Source", m_Barrier},
+                         {"MineID", ToString(current.island) + "." + ToString(current.location)},
+                         {"shaft_id", std::to_string(mines ? mines->MinesCount() : 0)},
+                         {"no_ads", ads && ads->IsNoAdsOwned()}},
+                        services::AnalyticType::ProductAnalytics);
 }
 
 void BlockController::SetAnalitic(bool video) const {

@@ -136,6 +136,8 @@ private:
     void ToCompleteState(bool completedBySkip);
     void ListenMineActiveEffect(const ProductionEffect* effect, bool started);
     void SetAnalitic(bool video) const;
+    // A watched video for the barrier, as every rewarded video is reported.
+    void LogRewardAds() const;
 
     std::unique_ptr<GlobalData<BlockerData>> m_GlobalData;
     mutable std::shared_ptr<const BlockerConfig> m_LoadedConfig;
