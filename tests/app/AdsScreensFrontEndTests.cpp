@@ -24,9 +24,9 @@
 #include "ui/Hud/BottonPanelModul.h"
 #include "ui/Hud/CurrencyIndicators.h"
 
-using game_screen_test::FrontEndTest;
+namespace ads_screens_front_end_tests_file {
 
-namespace {
+using game_screen_test::FrontEndTest;
 
 class AdsScreensFrontEndTest : public FrontEndTest {
 protected:
@@ -72,8 +72,6 @@ protected:
         return Look::Locked;
     }
 };
-
-}  // namespace
 
 TEST_F(AdsScreensFrontEndTest, TheBoostWindowsAdButtonShowsItsLockedOpenAndTicketLooks) {
     ASSERT_TRUE(ReachGame());
@@ -223,3 +221,5 @@ TEST_F(AdsScreensFrontEndTest, TheTicketPopUpAndTheInterstitialPopUpReadWell) {
     EXPECT_FALSE(window->IsOpen());
     EXPECT_FALSE(interstitial->IsInterstitialShow());
 }
+
+}  // namespace

@@ -8,7 +8,8 @@
 #include "platform/ui/RectTransform.h"
 
 namespace ads_tests {
-namespace {
+
+namespace a_d_s_button_check_progress_tests_file {
 
 using ADSButtons::ADSButtonCheckProgress;
 

@@ -8,7 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "production/Services/IResearchAdBoost.h"
 
-namespace {
+namespace ads_bonus_controller_tests_file {
 
 class FakeLab final : public IResearchAdBoost {
 public:

@@ -16,7 +16,8 @@
 #include "production/Services/IPrestigeController.h"
 
 namespace ads_tests {
-namespace {
+
+namespace interstitial_controller_tests_file {
 
 using namespace Core::Ads::TimeService;
 using Outcome = services::SandboxAdNetwork::Outcome;

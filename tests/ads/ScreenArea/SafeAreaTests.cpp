@@ -4,7 +4,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 
-namespace {
+namespace safe_area_tests_file {
 
 using ScreenArea::SafeArea;
 

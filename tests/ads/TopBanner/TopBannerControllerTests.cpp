@@ -13,7 +13,8 @@
 #include "production/IMinesState.h"
 
 namespace ads_tests {
-namespace {
+
+namespace top_banner_controller_tests_file {
 
 using namespace BannerController;
 using namespace Core::Ads::TimeService;
