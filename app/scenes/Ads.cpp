@@ -97,14 +97,15 @@ std::vector<std::function<engine::Subscription(std::function<void()>)>> PolicyTr
 
 // The HUD's panels along the bottom edge inside one safe-area panel, which the banner raises.
 // The top row and the buttons by the mine keep their places: their layout has its own margin
-// under the screen's top edge.
+// under the screen's top edge. The panel goes first, under the rest of the HUD.
 ScreenArea::SafeArea* WrapHudInSafeArea(engine::GameObject* hudCanvas) {
     if (!hudCanvas) return nullptr;
     std::vector<engine::GameObject*> moved;
     for (std::size_t i = 0; i < hudCanvas->GetChildCount(); ++i) {
         engine::GameObject* child = hudCanvas->GetChild(i);
         const auto* rect = child->GetComponent<ui::RectTransform>();
-        if (rect && rect->GetAnchorMax().y == 0) moved.push_back(child);
+        // The developer panel stays over everything else of the HUD.
+        if (rect && rect->GetAnchorMax().y == 0 && child->GetName() != "DebugPanel") moved.push_back(child);
     }
     engine::GameObject* panel = engine::GameObject::Create("SafeArea", hudCanvas);
     auto* rect = panel->AddComponent<ui::RectTransform>();

@@ -18,7 +18,12 @@ using T = IndicatorType;
 
 class DevToolsFrontEndTest : public FrontEndTest {
 protected:
-    engine::GameObject* Find(const std::string& path) const { return GUIController::Instance()->GetGameUI()->GetGameObject()->Find(path); }
+    // The panels along the bottom edge sit in the HUD's safe area, which the banner raises.
+    engine::GameObject* Find(const std::string& path) const {
+        engine::GameObject* hud = GUIController::Instance()->GetGameUI()->GetGameObject();
+        if (engine::GameObject* object = hud->Find(path)) return object;
+        return hud->Find("SafeArea/" + path);
+    }
     void Type(const std::string& text) {
         for (char c : text) {
             SDL_Event e{};

@@ -39,7 +39,11 @@ using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
 class DevToolsScreenTest : public GameScreenTest {
 protected:
     engine::GameObject* Hud() const { return GUIController::Instance()->GetGameUI()->GetGameObject(); }
-    engine::GameObject* Find(const std::string& path) const { return Hud()->Find(path); }
+    // The panels along the bottom edge sit in the HUD's safe area, which the banner raises.
+    engine::GameObject* Find(const std::string& path) const {
+        if (engine::GameObject* object = Hud()->Find(path)) return object;
+        return Hud()->Find("SafeArea/" + path);
+    }
     engine::GameObject* Cheats() const { return Find("cheats_button"); }
     engine::GameObject* Panel() const { return Find("DebugPanel"); }
     engine::GameObject* Control(const std::string& name) const { return Find("DebugPanel/" + name); }

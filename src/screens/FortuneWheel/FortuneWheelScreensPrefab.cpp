@@ -310,7 +310,7 @@ FortuneWheelView* FortuneWheelScreensPrefab::Build(GameObject* windowsRoot, Game
                                              {{0.3f, 0.1f, 0.4f, 1}, {0.66f, 0.4f, 0.9f, 1}, {0.95f, 0.9f, 1, 1}},
                                              {{0.1f, 0.2f, 0.4f, 1}, {0.3f, 0.6f, 0.9f, 1}, {0.88f, 0.95f, 1, 1}}};
     if (hudCanvas) {
-        ui::Button* button = HudButton("FortuneWheelButton", hudCanvas, "fortune_wheel_button", {1000, -336});
+        ui::Button* button = HudButton("FortuneWheelButton", hudCanvas, "fortune_wheel_button", {630, -214});
         view->m_MechanicButton = button;
         GameObject* plate = Picture("TimerPlate", button->GetGameObject(), "shop_status_plate", {150, 40}, {0, -66}, false)->GetGameObject();
         view->m_MechanicButtonTimer = Label("Timer", plate, {146, 38}, {}, 26, {}, kWhiteBold);

@@ -220,10 +220,11 @@ OfferBannerExtension* OffersScreensPrefab::BuildBanner(GameObject* parent, const
 }
 
 ButtonSlider* OffersScreensPrefab::BuildHudSlider(GameObject* hudCanvas) {
+    // Under the top row, left of the side notifications down the right edge.
     GameObject* root = Node("OfferSlider", hudCanvas, {230, 120});
     auto* rect = root->GetComponent<ui::RectTransform>();
     rect->SetAnchors({1, 1}, {1, 1});
-    rect->SetAnchoredPosition({-128, -334});
+    rect->SetAnchoredPosition({-253, -334});
     // The whole carousel takes the taps; the views only draw.
     auto* hit = root->AddComponent<ui::Image>();
     hit->sprite = "white";
