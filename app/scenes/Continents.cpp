@@ -6,26 +6,16 @@
 #include "continents/ContinentTasksConfigsParser.h"
 #include "continents/ContinentTasksController.h"
 #include "continents/ContinentTasksDataController.h"
-#include "continents/Standins/IContinentMapStandin.h"
+#include "continents/ContinentController.h"
+#include "continents/SuperManagerShopController.h"
 #include "core/Hollin/Beans.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "screens/Continents/ContinentScreensPrefab.h"
+#include "screens/Continents/ContinentTasksViewController.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
 
 namespace game::scenes {
-
-namespace {
-// Offers the continent map's stand-in for as long as the game scene lives.
-class ContinentMapStandinHolder final : public engine::Component {
-protected:
-    void Awake() override { m_Provided = Hollin::Beans::Provide<IContinentMap>(&m_Standin); }
-
-private:
-    IContinentMapStandin m_Standin;
-    engine::Subscription m_Provided;
-};
-}  // namespace
 
 void ContinentsGameScene(engine::Scene&, GameSceneParts& parts) {
     engine::GameObject* windowsRoot = parts.windowsRoot;
@@ -35,10 +25,15 @@ void ContinentsGameScene(engine::Scene&, GameSceneParts& parts) {
     tasks->AddComponent<ContinentTasksController>();
     tasks->AddComponent<ContinentTasksDataController>();
     tasks->AddComponent<ContinentTaskBoostersHandler>();
-    GameObject::Create("ContinentMap")->AddComponent<ContinentMapStandinHolder>();
+    tasks->AddComponent<ContinentSliderDataController>();
+    tasks->AddComponent<SuperManagerShopController>();
+    auto* map = GameObject::Create("ContinentMap")->AddComponent<ContinentController>();
     SuperManagerScreensController* superManagerScreens = nullptr;
     for (auto* screens : engine::Engine::Get().FindObjectsOfType<SuperManagerScreensController>(true)) superManagerScreens = screens;
-    ContinentScreensPrefab::Build(windowsRoot, hudCanvas, superManagerScreens);
+    ContinentTasksViewController* view = ContinentScreensPrefab::Build(windowsRoot, hudCanvas, superManagerScreens);
+    if (view)
+        map->SetViewActions([view] { view->CloseAllWindows(); }, [view](std::function<void()> confirm) { view->ShowMineConfirmationPopup(std::move(confirm)); },
+                            nullptr);
 }
 
 }  // namespace game::scenes

@@ -1,0 +1,126 @@
+#pragma once
+// The continent side of the world map: unlocks the continent once for soft currency, tracks
+// the one continent mine the player works in, counts how often each mine was started,
+// measures the stay in the tracked mine for analytics and hands a finished or abandoned mine
+// back, sending the player to the default location.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "continents/ContinentData.h"
+#include "continents/ContinentSliderController.h"
+#include "continents/IContinentMap.h"
+#include "continents/IContinentTaskBoostersHandler.h"
+#include "core/Controllers/SoloController.h"
+#include "core/Hollin/ClassInfo.h"
+#include "core/MasterFSM/MasterMachine.h"
+#include "core/BigIntegerWrapper.h"
+#include "core/Timer/DateTime.h"
+#include "data/Controllers/DataLoading/SaveContracts.h"
+#include "platform/engine/Event.h"
+#include "production/LocationKeys.h"
+
+class ContinentController final : public SoloController<ContinentController>,
+                                  public MasterFSM::IControlEntity,
+                                  public IDataController,
+                                  public IGameFocusListener,
+                                  public IContinentMap {
+public:
+    static constexpr int m_SecondsInMinute = 60;
+    static constexpr int m_CurrencyAfterHandBack = 10;
+
+    // What the controller acts on; the scene's start-up fills them from the live services.
+    struct Services {
+        IContinentTaskBoostersHandler* boosters = nullptr;
+        // Pays `price` in the island's soft currency; a shortage shows its popup and answers false.
+        std::function<bool(const Utility::Datas::BigIntegerWrapper& price, Island island)> tryBuySoft;
+        std::function<void(Island island, int value)> resetIslandCurrency;
+        std::function<Island()> currentIsland;
+        std::function<void(const LocationKey&)> setLocation;
+        std::function<void()> closeAllWindows;
+        std::function<bool(const LocationKey&)> locationTasksCompleted;
+        // Asks the player to hand back an unfinished mine; runs the action on yes.
+        std::function<void(std::function<void()> confirm)> showMineConfirmation;
+        std::function<void()> openContinentWindow;
+    };
+
+    ContinentController();
+    ~ContinentController() override;
+
+    void Init(const Services& services);
+    // The continent windows: closing them all, the hand-back confirmation and the mines window.
+    void SetViewActions(std::function<void()> closeAllWindows, std::function<void(std::function<void()>)> showMineConfirmation,
+                        std::function<void()> openContinentWindow) {
+        m_Services.closeAllWindows = std::move(closeAllWindows);
+        m_Services.showMineConfirmation = std::move(showMineConfirmation);
+        m_Services.openContinentWindow = std::move(openContinentWindow);
+    }
+
+    engine::Event<> OnBuyContinent;
+    engine::Event<> OnBuyMineContinent;
+
+    bool IsOpen() const { return m_Data->m_IsOpen; }
+    void ClickMapContinentOpen();
+    void OpenContinentWindow();
+    std::optional<LocationKey> GetCurrentTasksLocation() const { return m_Data->m_CurrentLocation; }
+    void SetLocation(const LocationKey& key);
+
+    void CompleteLocation() override;
+    void CompleteLocation(std::function<void()> callback);
+    void CompleteLocationWithConfirm(std::function<void()> callback) override;
+
+    void AddCountStartLocation(std::optional<LocationKey> key);
+    int GetCountStartLocation(const LocationKey& key) const override;
+    int GetCountOpenLocation() const { return static_cast<int>(m_Data->m_CountStartLocation.size()); }
+    void CalculationTime() override;
+    float GetTimeSpentLocation() override;
+
+    void OnFocus(bool hasFocus) override;
+
+    // Scene settings.
+    void SetPrice(Island priceOpenType, double priceToOpen) {
+        m_PriceOpenType = priceOpenType;
+        m_PriceToOpen = priceToOpen;
+    }
+    Island PriceOpenType() const { return m_PriceOpenType; }
+    double PriceToOpen() const { return m_PriceToOpen; }
+    void SetDefaultLocation(const LocationKey& key) { m_DefaultLocation = key; }
+
+    const ContinentData& Record() const { return *m_Data; }
+    ContinentSliderController& Slider() { return m_ContinentSliderController; }
+    // The general reward window that shows what a slider row paid.
+    void SetRewardWindow(std::function<void(const RewardView&)> show) { m_ShowRewardWindow = std::move(show); }
+
+    int LoadOrder() const override { return 10; }
+    std::unique_ptr<Data> GetSave() override { return m_Data->Clone(); }
+    void Load(std::unique_ptr<Data> data) override;
+    std::string_view DataTypeName() const override { return "Windows.Map.ContinentController"; }
+    std::string RecordTypeName() const override { return ContinentData().RecordTypeName(); }
+
+    MasterFSM::OperationStatus PreInit() override;
+    MasterFSM::OperationStatus Initing() override;
+    MasterFSM::OperationStatus PostInit() override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void SetStartTime(std::optional<LocationKey> key);
+    void HandBack();
+
+    std::unique_ptr<ContinentData> m_Data;
+    Services m_Services;
+    ContinentSliderController m_ContinentSliderController;
+    std::function<void(const RewardView&)> m_ShowRewardWindow;
+    DateTime m_TimeStartLocation{};
+    bool m_HasStartTime = false;
+    bool m_SaveTime = false;
+    Island m_PriceOpenType = Island::Island1;
+    double m_PriceToOpen = 5000;
+    LocationKey m_DefaultLocation{Island::Island1, Location::Location1};
+};
+
+HOLLIN_CLASS(ContinentController, .MonoController()
+                                      .Implements<MasterFSM::IControlEntity, IDataController, IGameFocusListener, IContinentMap>()
+                                      .Stage("GameScenePhase2", 6300));
