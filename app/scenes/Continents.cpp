@@ -13,6 +13,8 @@
 #include "platform/engine/GameObject.h"
 #include "screens/Continents/ContinentScreensPrefab.h"
 #include "screens/Continents/ContinentTasksViewController.h"
+#include "ui/Windows/WindowController.h"
+#include "world/Prestige/PrestigeController.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
 
 namespace game::scenes {
@@ -31,9 +33,22 @@ void ContinentsGameScene(engine::Scene&, GameSceneParts& parts) {
     SuperManagerScreensController* superManagerScreens = nullptr;
     for (auto* screens : engine::Engine::Get().FindObjectsOfType<SuperManagerScreensController>(true)) superManagerScreens = screens;
     ContinentTasksViewController* view = ContinentScreensPrefab::Build(windowsRoot, hudCanvas, superManagerScreens);
-    if (view)
+    if (view) {
         map->SetViewActions([view] { view->CloseAllWindows(); }, [view](std::function<void()> confirm) { view->ShowMineConfirmationPopup(std::move(confirm)); },
-                            nullptr);
+                            [view] { view->OpenContinentWindow(); });
+        map->SetMinesWindow([view](const ContinentMinesWindowSettings& settings, bool cheats) { view->UpdateContinentWindow(settings, cheats); },
+                            [view](std::function<void()> complete, std::function<void()> enter, const LocationKey& key) {
+                                view->OpenTasksWindow(std::move(complete), std::move(enter), key);
+                            });
+        map->SetSceneActions(
+            [] {
+                if (auto* windows = WindowController::Instance()) windows->CloseAll();
+            },
+            [](const LocationKey& key) {
+                if (auto* prestige = PrestigeController::Instance()) prestige->ResetLocation(key);
+            },
+            [view](const std::string& text) { view->ShowContinentAlertTape(text); });
+    }
 }
 
 }  // namespace game::scenes

@@ -6,7 +6,9 @@
 #include "core/Hollin/Beans.h"
 #include "core/Timer/TimeMaster.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "data/Localization/Localization.h"
 #include "platform/engine/Log.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "world/Currency/ContinentCurrencyController.h"
 #include "world/Rewards/IRewardCollectorsContainer.h"
 #include "world/Rewards/RewardConfiguratorsController.h"
@@ -48,7 +50,14 @@ void ContinentController::ClickMapContinentOpen() {
 }
 
 void ContinentController::OpenContinentWindow() {
+    UpdateMinesWindow();
     if (m_Services.openContinentWindow) m_Services.openContinentWindow();
+}
+
+void ContinentController::UpdateMinesWindow() {
+    if (!m_SettingsConfigurator) return;
+    m_ContinentMinesWindowSettings = m_SettingsConfigurator->Configure();
+    if (m_UpdateWindow) m_UpdateWindow(m_ContinentMinesWindowSettings, m_IsOpenCheats);
 }
 
 void ContinentController::SetStartTime(std::optional<LocationKey> key) {
@@ -195,7 +204,64 @@ MasterFSM::OperationStatus ContinentController::Initing() {
     };
     slider.showRewardWindow = m_ShowRewardWindow;
     m_ContinentSliderController.Init(slider);
+    if (!m_SettingsConfigurator) m_SettingsConfigurator = std::make_unique<ContinentMinesWindowSettingsConfigurator>(SceneConfiguratorServices());
     return MasterFSM::kDone;
+}
+
+ContinentMinesWindowSettingsConfigurator::Services ContinentController::SceneConfiguratorServices() {
+    ContinentMinesWindowSettingsConfigurator::Services services;
+    auto* tasks = ContinentTasksController::Instance();
+    services.tasksController = tasks;
+    if (tasks && tasks->Config()) services.tasks = std::shared_ptr<const AllMinesTasksConfig>(std::shared_ptr<const AllMinesTasksConfig>(), tasks->Config());
+    services.map = this;
+    services.slider = &m_ContinentSliderController;
+    services.isLocationOpen = [](const LocationKey& key) {
+        auto* locations = LocationsController::Instance();
+        return locations && locations->IsLocationOpen(key);
+    };
+    // The locations service checks a location's content itself when it is bought or entered.
+    services.buyLocation = [](const Utility::Datas::BigIntegerWrapper& price, const LocationKey& key, Island island, std::function<void()> done,
+                              bool isFree) {
+        if (auto* locations = LocationsController::Instance()) locations->BuyLocation(price, key, island, done, isFree);
+    };
+    services.currentKey = [] {
+        auto* locations = LocationsController::Instance();
+        return locations ? locations->CurrentKey() : LocationKey();
+    };
+    services.setLocation = m_Services.setLocation;
+    services.resetIslandCurrency = m_Services.resetIslandCurrency;
+    services.resetPrestige = m_ResetPrestige;
+    services.closeAllWindows = [this] {
+        if (m_CloseEveryWindow) m_CloseEveryWindow();
+        if (m_Services.closeAllWindows) m_Services.closeAllWindows();
+    };
+    services.showAlert = m_ShowAlert;
+    services.openTasksWindow = [this](std::function<void()> complete, std::function<void()> enter, const LocationKey& key) {
+        OpenTasksWindow(std::move(complete), std::move(enter), key);
+    };
+    services.configureReward = [](const RewardConfig& config) -> std::shared_ptr<IReward> {
+        auto* configurators = RewardConfiguratorsController::Instance();
+        return configurators ? configurators->ConfigureReward(config) : nullptr;
+    };
+    services.configureView = [](const IReward& reward) -> std::optional<RewardView> {
+        auto* views = RewardViewConfiguratorsContainer::Instance();
+        return views ? views->Configure(reward) : std::nullopt;
+    };
+    services.collectReward = [](const IReward& reward) {
+        auto* collectors = Hollin::Beans::Find<IRewardCollectorsContainer>();
+        return collectors && collectors->CollectReward(&reward);
+    };
+    services.softSprite = [](Island island) {
+        auto* locations = LocationsController::Instance();
+        return locations ? locations->GetSpriteCurrency(island) : std::string();
+    };
+    services.gemIcon = [](ContinentCurrencyType type) {
+        auto* gems = ContinentCurrencyController::Instance();
+        return gems ? gems->GetIcon(type) : std::string();
+    };
+    services.localize = [](const std::string& key) { return Utility::Localization::Localize(key); };
+    services.analytics = Hollin::Beans::Find<services::IAnalyticEvents>();
+    return services;
 }
 
 MasterFSM::OperationStatus ContinentController::PostInit() { return MasterFSM::kDone; }

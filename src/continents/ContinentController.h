@@ -9,6 +9,7 @@
 #include <string>
 
 #include "continents/ContinentData.h"
+#include "continents/ContinentMinesWindowSettingsConfigurator.h"
 #include "continents/ContinentSliderController.h"
 #include "continents/IContinentMap.h"
 #include "continents/IContinentTaskBoostersHandler.h"
@@ -63,6 +64,22 @@ public:
     bool IsOpen() const { return m_Data->m_IsOpen; }
     void ClickMapContinentOpen();
     void OpenContinentWindow();
+    // Builds new settings for the continent mines window and hands them to it.
+    void UpdateMinesWindow();
+    const ContinentMinesWindowSettings& MinesWindowSettings() const { return m_ContinentMinesWindowSettings; }
+    void SetSettingsConfigurator(std::unique_ptr<ContinentMinesWindowSettingsConfigurator> configurator) {
+        m_SettingsConfigurator = std::move(configurator);
+    }
+    // The continent mines window: drawing new settings, and the tasks window of a mine.
+    void SetMinesWindow(std::function<void(const ContinentMinesWindowSettings&, bool isOpenCheats)> update,
+                        std::function<void(std::function<void()>, std::function<void()>, const LocationKey&)> openTasks) {
+        m_UpdateWindow = std::move(update);
+        m_OpenTasksWindow = std::move(openTasks);
+    }
+    void OpenTasksWindow(std::function<void()> completeCallback, std::function<void()> enterCallback, const LocationKey& key) {
+        if (m_OpenTasksWindow) m_OpenTasksWindow(std::move(completeCallback), std::move(enterCallback), key);
+    }
+    void OpenContinentCheats(bool open) { m_IsOpenCheats = open; }
     std::optional<LocationKey> GetCurrentTasksLocation() const { return m_Data->m_CurrentLocation; }
     void SetLocation(const LocationKey& key);
 
@@ -105,7 +122,18 @@ public:
 protected:
     void OnDestroy() override;
 
+public:
+    // The scene's window manager closing every window, the prestige reset of a location and
+    // the alert tape of the mines window.
+    void SetSceneActions(std::function<void()> closeEveryWindow, std::function<void(const LocationKey&)> resetPrestige,
+                         std::function<void(const std::string&)> showAlert) {
+        m_CloseEveryWindow = std::move(closeEveryWindow);
+        m_ResetPrestige = std::move(resetPrestige);
+        m_ShowAlert = std::move(showAlert);
+    }
+
 private:
+    ContinentMinesWindowSettingsConfigurator::Services SceneConfiguratorServices();
     void SetStartTime(std::optional<LocationKey> key);
     void HandBack();
 
@@ -113,6 +141,14 @@ private:
     Services m_Services;
     ContinentSliderController m_ContinentSliderController;
     std::function<void(const RewardView&)> m_ShowRewardWindow;
+    std::unique_ptr<ContinentMinesWindowSettingsConfigurator> m_SettingsConfigurator;
+    ContinentMinesWindowSettings m_ContinentMinesWindowSettings;
+    std::function<void(const ContinentMinesWindowSettings&, bool)> m_UpdateWindow;
+    std::function<void(std::function<void()>, std::function<void()>, const LocationKey&)> m_OpenTasksWindow;
+    bool m_IsOpenCheats = false;
+    std::function<void()> m_CloseEveryWindow;
+    std::function<void(const LocationKey&)> m_ResetPrestige;
+    std::function<void(const std::string&)> m_ShowAlert;
     DateTime m_TimeStartLocation{};
     bool m_HasStartTime = false;
     bool m_SaveTime = false;

@@ -8,6 +8,7 @@
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/Localization/Localization.h"
 #include "platform/engine/Log.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "supermanagers/ISuperManagerFragments.h"
 #include "supermanagers/SuperManagerConstant.h"
 #include "supermanagers/SuperManagersController.h"
