@@ -12,7 +12,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "screens/Continents/ContinentScreensPrefab.h"
+#include "screens/Continents/ContinentButtonManager.h"
 #include "screens/Continents/ContinentTasksViewController.h"
+#include "screens/Map/MapWindow.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Prestige/PrestigeController.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
@@ -49,6 +51,22 @@ void ContinentsGameScene(engine::Scene&, GameSceneParts& parts) {
             },
             [view](const std::string& text) { view->ShowContinentAlertTape(text); });
     }
+    engine::Ref<ContinentController> mapRef(map);
+    map->SetMapButton(
+        [mapRef] {
+            if (!mapRef) return;
+            for (auto* window : engine::Engine::Get().FindObjectsOfType<MapWindow>(true)) {
+                ContinentButtonManager* button = ContinentButtonManager::Build(window->GetGameObject());
+                if (!button) continue;
+                ContinentController* controller = mapRef.Get();
+                button->Init([controller] { controller->ClickMapContinentOpen(); }, [controller] { return controller->IsOpen(); }, controller->PriceOpenType(),
+                             controller->PriceToOpen());
+                button->ShowButton();
+            }
+        },
+        [] {
+            for (auto* button : engine::Engine::Get().FindObjectsOfType<ContinentButtonManager>(true)) button->CloseMapWindow();
+        });
 }
 
 }  // namespace game::scenes

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "continents/ContinentRewardsConfigParser.h"
 #include "continents/ContinentTasksController.h"
 #include "core/Hollin/Beans.h"
 #include "core/Timer/TimeMaster.h"
@@ -153,7 +154,11 @@ void ContinentController::OnFocus(bool hasFocus) {
     else if (hasFocus && m_SaveTime) SetStartTime(m_Data->m_CurrentLocation);
 }
 
-void ContinentController::OnDestroy() { CalculationTime(); }
+void ContinentController::OnDestroy() {
+    CalculationTime();
+    if (m_MapConsumer)
+        if (auto* recorder = Hollin::Beans::Find<IMapConsumersRecorder>()) recorder->DeleteConsumer(m_MapConsumer.get());
+}
 
 MasterFSM::OperationStatus ContinentController::PreInit() {
     SetInstance(this);
@@ -204,6 +209,13 @@ MasterFSM::OperationStatus ContinentController::Initing() {
     };
     slider.showRewardWindow = m_ShowRewardWindow;
     m_ContinentSliderController.Init(slider);
+    m_MapConsumer = std::make_unique<MapConsumer>([this] {
+        if (m_ShowMapButton) m_ShowMapButton();
+    },
+                                                  [this] {
+                                                      if (m_CloseMapButton) m_CloseMapButton();
+                                                  });
+    if (auto* recorder = Hollin::Beans::Find<IMapConsumersRecorder>()) recorder->AddConsumer(m_MapConsumer.get());
     if (!m_SettingsConfigurator) m_SettingsConfigurator = std::make_unique<ContinentMinesWindowSettingsConfigurator>(SceneConfiguratorServices());
     return MasterFSM::kDone;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "continents/ContinentData.h"
+#include "ui/Map/MapProducer.h"
 #include "continents/ContinentMinesWindowSettingsConfigurator.h"
 #include "continents/ContinentSliderController.h"
 #include "continents/IContinentMap.h"
@@ -80,6 +81,11 @@ public:
         if (m_OpenTasksWindow) m_OpenTasksWindow(std::move(completeCallback), std::move(enterCallback), key);
     }
     void OpenContinentCheats(bool open) { m_IsOpenCheats = open; }
+    // The map's continent button: refreshed whenever the map opens, released when it closes.
+    void SetMapButton(std::function<void()> show, std::function<void()> close) {
+        m_ShowMapButton = std::move(show);
+        m_CloseMapButton = std::move(close);
+    }
     std::optional<LocationKey> GetCurrentTasksLocation() const { return m_Data->m_CurrentLocation; }
     void SetLocation(const LocationKey& key);
 
@@ -146,6 +152,8 @@ private:
     std::function<void(const ContinentMinesWindowSettings&, bool)> m_UpdateWindow;
     std::function<void(std::function<void()>, std::function<void()>, const LocationKey&)> m_OpenTasksWindow;
     bool m_IsOpenCheats = false;
+    std::function<void()> m_ShowMapButton, m_CloseMapButton;
+    std::unique_ptr<MapConsumer> m_MapConsumer;
     std::function<void()> m_CloseEveryWindow;
     std::function<void(const LocationKey&)> m_ResetPrestige;
     std::function<void(const std::string&)> m_ShowAlert;
@@ -153,7 +161,7 @@ private:
     bool m_HasStartTime = false;
     bool m_SaveTime = false;
     Island m_PriceOpenType = Island::Island1;
-    double m_PriceToOpen = 5000;
+    double m_PriceToOpen = 100000;
     LocationKey m_DefaultLocation{Island::Island1, Location::Location1};
 };
 

@@ -8,10 +8,12 @@
 #include "platform/ui/RectTransform.h"
 
 namespace {
-void Bind(ui::Button* button, const std::function<void()>& action) {
+// A button without an action is hidden; the tap area of a whole panel just stops answering.
+void Bind(ui::Button* button, const std::function<void()>& action, bool hide = true) {
     if (!button) return;
     button->onClick.RemoveAllListeners();
-    button->GetGameObject()->SetActive(static_cast<bool>(action));
+    if (hide) button->GetGameObject()->SetActive(static_cast<bool>(action));
+    else button->interactable = static_cast<bool>(action);
     if (action) button->onClick.AddListener([action] { action(); });
 }
 void SetAlpha(ui::Button* button, float alpha) {
@@ -60,7 +62,8 @@ void MinePanel::SetSettings(const ContinentMineSettings* settings, bool directio
     // Mines alternate sides of the road.
     if (m_Mine) {
         auto* rect = m_Mine->GetGameObject()->GetComponent<ui::RectTransform>();
-        if (rect) rect->SetAnchoredPosition({direction ? -250.f : 250.f, 10});
+        // The buttons keep the right side; alternate mines step in a little to make the road wind.
+        if (rect) rect->SetAnchoredPosition({direction ? -330.f : -300.f, 10});
         const std::size_t kinds = std::min<std::size_t>(view.Rewards.size(), 3);
         m_Mine->sprite = bought ? "Icons/MineIcons/" + std::to_string(kinds) : "cards_locked_mine";
     }
@@ -79,7 +82,7 @@ void MinePanel::SetSettings(const ContinentMineSettings* settings, bool directio
     if (m_PriceCurrencyIcon) m_PriceCurrencyIcon->sprite = view.PriceCurrencyIsland;
     if (m_PriceText) m_PriceText->SetText(view.Price.ToShortValue());
     if (m_PriceRoot) m_PriceRoot->SetActive(!bought);
-    Bind(m_BackButton.Get(), bought ? std::function<void()>() : state.BackButtonCallback);
+    Bind(m_BackButton.Get(), bought ? std::function<void()>() : state.BackButtonCallback, false);
     Bind(m_RestartButton.Get(), state.RestartButtonCallback);
     SetAlpha(m_RestartButton.Get(), state.AlreadyOpenOtherContinentMine ? 1.f : m_OpenedAlpha);
     Bind(m_TasksButton.Get(), state.TasksButtonCallback);
@@ -125,7 +128,7 @@ void CompleteThemePanel::SetSettings(const CompleteThemePanelSettings* settings)
         m_DescriptionText->GetGameObject()->SetActive(!reached);
     }
     Bind(m_CollectButton.Get(), settings->IsCollected ? std::function<void()>() : settings->CompleteButtonCallback);
-    Bind(m_BackButton.Get(), reached ? std::function<void()>() : settings->BackButtonCallback);
+    Bind(m_BackButton.Get(), reached ? std::function<void()>() : settings->BackButtonCallback, false);
     if (m_RewardIcon) m_RewardIcon->color = reached ? ui::Color{1, 1, 1, 1} : ui::Color{1, 1, 1, 0.5f};
 }
 

@@ -75,7 +75,7 @@ ui::Button* SmallButton(const char* name, GameObject* parent, const char* sprite
 }
 
 MinePanel* MakeMinePanel(GameObject* parent) {
-    auto* plate = Picture("MinePanel", parent, "continent_task_line", {900, 230}, {}, false);
+    auto* plate = Picture("MinePanel", parent, "continent_task_line", {900, 230}, {}, true);
     GameObject* node = plate->GetGameObject();
     auto* panel = node->AddComponent<MinePanel>();
     panel->m_Background = plate;
@@ -84,8 +84,8 @@ MinePanel* MakeMinePanel(GameObject* parent) {
     panel->m_BackButton = nullptr;
     (void)back;
     panel->m_Mine = Picture("Mine", node, "Mine", {170, 170}, {-330, 10}, false);
-    panel->m_LevelText = Label("Level", node, {300, 50}, {-30, 80}, 36, {}, TextStyle{ui::TextAlignment::Left, kDark, true, false});
-    panel->m_IconCurrency = Picture("Gem", node, "", {50, 50}, {-200, 80}, false);
+    panel->m_LevelText = Label("Level", node, {300, 50}, {-20, 80}, 36, {}, TextStyle{ui::TextAlignment::Left, kDark, true, false});
+    panel->m_IconCurrency = Picture("Gem", node, "", {44, 44}, {-200, 80}, false);
     GameObject* rewards = Node("Rewards", node, {420, 50}, {-10, 20});
     RowLayout(rewards, 10);
     panel->m_RewardsPool.Init(rewards, [](GameObject* root) { return MakeRewardView(root, 190, 46, 28); });
@@ -114,7 +114,7 @@ ThemesSeparator* MakeSeparator(GameObject* parent) {
 }
 
 CompleteThemePanel* MakeThemeReward(GameObject* parent) {
-    auto* plate = Picture("ThemeReward", parent, "continent_task_line", {900, 170}, {}, false);
+    auto* plate = Picture("ThemeReward", parent, "continent_task_line", {900, 170}, {}, true);
     GameObject* node = plate->GetGameObject();
     auto* panel = node->AddComponent<CompleteThemePanel>();
     auto* back = node->AddComponent<ui::Button>();
@@ -130,14 +130,14 @@ CompleteThemePanel* MakeThemeReward(GameObject* parent) {
 
 ContinentMinesWindow* ContinentScreensPrefab::BuildMinesWindow(GameObject* windowsRoot) {
     auto* w = MakeWindow<ContinentMinesWindow>(windowsRoot, "ContinentMinesWindow", false);
-    GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {1000, 1760}, {}, true)->GetGameObject();
-    Label("Title", p, {700, 70}, {0, 800}, 50, TextLocalizer::Localize("mainland/mines_title"), kDarkCentre);
-    w->m_CloseButton = CloseButton(p, {440, 820}, 100);
+    GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {1000, 1560}, {0, -90}, true)->GetGameObject();
+    Label("Title", p, {700, 70}, {0, 710}, 50, TextLocalizer::Localize("mainland/mines_title"), TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true, true});
+    w->m_CloseButton = CloseButton(p, {440, 730}, 100);
 
     const ContinentCurrencyType gems[] = {ContinentCurrencyType::BlueGems, ContinentCurrencyType::PurpleGems, ContinentCurrencyType::YellowGems};
     const char* gemSprites[] = {"Icons/Currency/Continent/BlueGems", "Icons/Currency/Continent/PurpleGems", "Icons/Currency/Continent/YellowGems"};
     for (int i = 0; i < 3; ++i) {
-        GameObject* node = Node("Gems", p, {280, 60}, {-310.f + 310.f * i, 710});
+        GameObject* node = Node("Gems", p, {280, 60}, {-310.f + 310.f * i, 620});
         auto* indicator = node->AddComponent<Prefabs::UI::Currency::ContinentCurrencyIndicator>();
         indicator->m_CurrencyType = gems[i];
         Picture("Icon", node, gemSprites[i], {56, 56}, {-110, 0}, false);
@@ -145,7 +145,7 @@ ContinentMinesWindow* ContinentScreensPrefab::BuildMinesWindow(GameObject* windo
         w->m_Indicators.emplace_back(indicator);
     }
 
-    GameObject* sliderNode = Node("Slider", p, {900, 110}, {0, 600});
+    GameObject* sliderNode = Node("Slider", p, {900, 110}, {0, 520});
     auto* slider = sliderNode->AddComponent<SuperManagerSlider>();
     Picture("Back", sliderNode, "barrier_bar_back", {520, 50}, {-110, 0}, false);
     auto* fill = Picture("Fill", sliderNode, "barrier_bar_fill", {510, 40}, {-110, 0}, false);
@@ -153,23 +153,23 @@ ContinentMinesWindow* ContinentScreensPrefab::BuildMinesWindow(GameObject* windo
     fill->fillMethod = ui::FillMethod::Horizontal;
     slider->m_SliderProgress = fill;
     slider->m_ValueText = Label("Value", sliderNode, {500, 50}, {-110, 0}, 30, {}, TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true, true});
-    slider->m_CurrencyIcon = Picture("Gem", sliderNode, "", {60, 60}, {-400, 0}, false);
+    slider->m_CurrencyIcon = Picture("Gem", sliderNode, "Icons/Currency/Continent/BlueGems", {60, 60}, {-400, 0}, false);
     slider->m_RewardIcon = Picture("Reward", sliderNode, "", {80, 80}, {200, 0}, false);
     slider->m_GetRewardButton = TextButton("Get", sliderNode, "button_green", {160, 90}, {345, 0}, TextLocalizer::Localize("mainland/get_reward"), 32);
     w->m_Slider = slider;
 
-    w->m_ManagerTab = TextButton("ManagersTab", p, "button_blue", {290, 90}, {-305, 490}, TextLocalizer::Localize("mainland/tab_managers"), 32);
-    w->m_BriefcaseTab = TextButton("BriefcasesTab", p, "button_blue", {290, 90}, {0, 490}, TextLocalizer::Localize("mainland/tab_briefcases"), 32);
-    w->m_EquipmentTab = TextButton("EquipmentTab", p, "button_blue", {290, 90}, {305, 490}, TextLocalizer::Localize("mainland/tab_equipment"), 32);
+    w->m_ManagerTab = TextButton("ManagersTab", p, "button_blue", {290, 90}, {-305, 410}, TextLocalizer::Localize("mainland/tab_managers"), 32);
+    w->m_BriefcaseTab = TextButton("BriefcasesTab", p, "button_blue", {290, 90}, {0, 410}, TextLocalizer::Localize("mainland/tab_briefcases"), 32);
+    w->m_EquipmentTab = TextButton("EquipmentTab", p, "button_blue", {290, 90}, {305, 410}, TextLocalizer::Localize("mainland/tab_equipment"), 32);
 
-    GameObject* viewport = Node("Viewport", p, {940, 1280}, {0, -220});
+    GameObject* viewport = Node("Viewport", p, {940, 1140}, {0, -225});
     viewport->AddComponent<ui::RectMask2D>();
     auto* scroll = viewport->AddComponent<ui::ScrollRect>();
     scroll->horizontal = false;
     scroll->movementType = ui::MovementType::Clamped;
     auto* hit = viewport->AddComponent<ui::Image>();
     hit->color = {1, 1, 1, 0};
-    GameObject* content = Node("Content", viewport, {940, 1280});
+    GameObject* content = Node("Content", viewport, {940, 1140});
     auto* contentRect = content->GetComponent<ui::RectTransform>();
     contentRect->SetAnchors({0.5f, 0}, {0.5f, 0});
     contentRect->SetPivot({0.5f, 0});
