@@ -191,7 +191,7 @@ ContinentMinesWindow* ContinentScreensPrefab::BuildMinesWindow(GameObject* windo
 
     auto* tapePlate = Picture("AlertTape", p, "booster_value_plate", {860, 100}, {0, 0}, false);
     auto* tape = tapePlate->GetGameObject()->AddComponent<AlertTape>();
-    tape->m_Text = Label("Text", tapePlate->GetGameObject(), {820, 80}, {}, 34, {}, kDarkCentre);
+    tape->m_Text = Label("Text", tapePlate->GetGameObject(), {820, 80}, {}, 34, {}, TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true, true});
     tapePlate->GetGameObject()->SetActive(false);
     w->m_AlertTape = tape;
     return w;
