@@ -9,6 +9,7 @@
 #include "continents/ContinentController.h"
 #include "continents/SuperManagerShopController.h"
 #include "core/Hollin/Beans.h"
+#include "equipment/EquipmentSuperManagersController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "screens/Continents/ContinentScreensPrefab.h"
@@ -36,6 +37,9 @@ void ContinentsGameScene(engine::Scene&, GameSceneParts& parts) {
     for (auto* screens : engine::Engine::Get().FindObjectsOfType<SuperManagerScreensController>(true)) superManagerScreens = screens;
     ContinentTasksViewController* view = ContinentScreensPrefab::Build(windowsRoot, hudCanvas, superManagerScreens);
     if (view) {
+        view->m_OpenEquipment = [] {
+            if (auto* equipment = Hollin::Beans::Find<EquipmentSuperManagersController>()) equipment->ShowWindow();
+        };
         map->SetViewActions([view] { view->CloseAllWindows(); }, [view](std::function<void()> confirm) { view->ShowMineConfirmationPopup(std::move(confirm)); },
                             [view] { view->OpenContinentWindow(); });
         map->SetMinesWindow([view](const ContinentMinesWindowSettings& settings, bool cheats) { view->UpdateContinentWindow(settings, cheats); },

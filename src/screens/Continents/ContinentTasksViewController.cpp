@@ -3,7 +3,6 @@
 #include "continents/ContinentTasksController.h"
 #include "continents/ContinentTasksDataController.h"
 #include "continents/IContinentMap.h"
-#include "equipment/EquipmentSuperManagersController.h"
 #include "screens/Continents/ContinentMinesWindow.h"
 #include "core/Hollin/Beans.h"
 #include "platform/engine/Log.h"
@@ -118,10 +117,7 @@ void ContinentTasksViewController::UpdateContinentWindow(const ContinentMinesWin
         if (screens) openManager = [screens] {
             if (screens) screens->ShowSuperManagersWindow();
         };
-        std::function<void()> openEquipment = [] {
-            if (auto* equipment = Hollin::Beans::Find<EquipmentSuperManagersController>()) equipment->ShowWindow();
-        };
-        m_MinesWindow->Init(openManager, nullptr, openEquipment);
+        m_MinesWindow->Init(openManager, nullptr, m_OpenEquipment);
     }
     m_MinesWindow->SetSettings(&settings, isOpenCheats);
 }

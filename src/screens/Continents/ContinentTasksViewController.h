@@ -44,6 +44,8 @@ public:
     engine::Ref<CompleteMineWindow> m_CompleteMineWindow;
     engine::Ref<MineCompletionPopup> m_MineCompletionPopup;
     engine::Ref<ContinentMinesWindow> m_MinesWindow;
+    // Opens the equipment window from the mines window's tab.
+    std::function<void()> m_OpenEquipment;
     engine::Ref<SuperManagerScreensController> m_SuperManagerScreens;
     std::vector<engine::Ref<Window>> m_WindowsToClose;
 
