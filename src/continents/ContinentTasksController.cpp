@@ -4,7 +4,6 @@
 #include <string>
 
 #include "continents/ProductionTaskLines.h"
-#include "continents/Standins/IContinentMapStandin.h"
 #include "continents/TaskValidators.h"
 #include "core/Hollin/Beans.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
@@ -41,10 +40,7 @@ void ContinentTasksController::Init(bool enabled, std::shared_ptr<const AllMines
     m_Rewards = services.rewards;
     m_SuperManagerAnalytic = SuperManagerAnalytic(services.analytics);
     m_ContinentController = services.map;
-    if (!m_ContinentController) {
-        m_OwnMap = std::make_unique<IContinentMapStandin>();
-        m_ContinentController = m_OwnMap.get();
-    }
+    if (!m_ContinentController) engine::Debug::LogError("ContinentTasksController >> no continent map, finished mines are not handed back");
     m_Lines = services.lines;
     if (!m_Lines) {
         m_OwnLines = std::make_unique<ProductionTaskLines>();
@@ -185,7 +181,8 @@ void ContinentTasksController::CompleteTask(const LocationKey& key, int index) {
     m_DataController->AddProgressLastTask(key);
     for (auto& text : texts)
         if (text.empty()) text = m_EmptyReward;
-    m_SuperManagerAnalytic.LogEvenContinentTask(GetMineIdByLocationKey(key), m_ContinentController->GetCountStartLocation(key), texts[0], texts[1],
+    const int starts = m_ContinentController ? m_ContinentController->GetCountStartLocation(key) : 0;
+    m_SuperManagerAnalytic.LogEvenContinentTask(GetMineIdByLocationKey(key), starts, texts[0], texts[1],
                                                 texts[2], index);
 }
 
@@ -235,9 +232,12 @@ int ContinentTasksController::GetMineIdLast() const {
     return GetMineIdByLocationKey(m_DataController->GetCurrentLocation(*m_AllMinesConfig));
 }
 
-void ContinentTasksController::CompleteMine() { m_ContinentController->CompleteLocation(); }
+void ContinentTasksController::CompleteMine() {
+    if (m_ContinentController) m_ContinentController->CompleteLocation();
+}
 
 void ContinentTasksController::SendLogCompleteMine() {
+    if (!m_ContinentController) return;
     m_ContinentController->CalculationTime();
     const MineTasksConfig* mine = CurrentMine();
     std::array<std::string, 3> texts{m_EmptyReward, m_EmptyReward, m_EmptyReward};

@@ -106,7 +106,6 @@ private:
     ILocationsState* m_Locations = nullptr;
     IRewardCollectorsContainer* m_Rewards = nullptr;
     std::unique_ptr<ITaskLines> m_OwnLines;
-    std::unique_ptr<IContinentMap> m_OwnMap;
     std::optional<engine::Subscription> m_LocationChangeSubscription;
 };
 

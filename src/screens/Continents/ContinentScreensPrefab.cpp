@@ -6,6 +6,10 @@
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/ScrollRect.h"
+#include "screens/Continents/ContinentMinesWindow.h"
 #include "screens/Continents/ContinentTasksViewController.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
 #include "screens/SuperManagers/SuperManagerPopups.h"
@@ -66,7 +70,132 @@ TaskViewLine* MakeLine(GameObject* parent, ui::Vector2 size) {
     return line;
 }
 
+ui::Button* SmallButton(const char* name, GameObject* parent, const char* sprite, ui::Vector2 pos, const char* key) {
+    return TextButton(name, parent, sprite, {220, 90}, pos, TextLocalizer::Localize(key), 32);
+}
+
+MinePanel* MakeMinePanel(GameObject* parent) {
+    auto* plate = Picture("MinePanel", parent, "continent_task_line", {900, 230}, {}, true);
+    GameObject* node = plate->GetGameObject();
+    auto* panel = node->AddComponent<MinePanel>();
+    panel->m_Background = plate;
+    // Tapping a mine that can't be bought yet tells why; the buttons lie above it.
+    auto* back = node->AddComponent<ui::Button>();
+    panel->m_BackButton = nullptr;
+    (void)back;
+    panel->m_Mine = Picture("Mine", node, "Mine", {170, 170}, {-330, 10}, false);
+    panel->m_LevelText = Label("Level", node, {300, 50}, {-20, 80}, 36, {}, TextStyle{ui::TextAlignment::Left, kDark, true, false});
+    panel->m_IconCurrency = Picture("Gem", node, "", {44, 44}, {-200, 80}, false);
+    GameObject* rewards = Node("Rewards", node, {420, 50}, {-10, 20});
+    RowLayout(rewards, 10);
+    panel->m_RewardsPool.Init(rewards, [](GameObject* root) { return MakeRewardView(root, 190, 46, 28); });
+    GameObject* price = Node("Price", node, {300, 50}, {-60, -50});
+    panel->m_PriceRoot = price;
+    panel->m_PriceCurrencyIcon = Picture("Coin", price, "", {46, 46}, {-120, 0}, false);
+    panel->m_PriceText = Label("Amount", price, {230, 50}, {30, 0}, 32, {}, TextStyle{ui::TextAlignment::Left, kDark, false, false});
+    panel->m_BuyButton = SmallButton("Buy", node, "button_green", {310, -50}, "mainland/buy_mine");
+    panel->m_OpenButton = SmallButton("Open", node, "button_blue", {310, -50}, "mainland/open_mine");
+    panel->m_RestartButton = SmallButton("Restart", node, "button_orange", {310, -50}, "mainland/restart_mine");
+    panel->m_TasksButton = SmallButton("Tasks", node, "button_blue", {310, 50}, "mainland/tasks_button");
+    panel->m_EnterButton = SmallButton("Enter", node, "button_green", {310, -50}, "mainland/enter_mine");
+    panel->m_OpenLevelButton = SmallButton("FreeOpen", node, "button_grey", {80, -50}, "mainland/open_mine");
+    panel->m_BackButton = back;
+    return panel;
+}
+
+ThemesSeparator* MakeSeparator(GameObject* parent) {
+    auto* plate = Picture("ThemeTitle", parent, "booster_value_plate", {900, 90}, {}, false);
+    GameObject* node = plate->GetGameObject();
+    auto* title = node->AddComponent<ThemesSeparator>();
+    title->m_RibbonText = Label("Ribbon", node, {700, 70}, {}, 40, {}, TextStyle{ui::TextAlignment::Center, kDark, true, false});
+    title->m_Lock = Picture("Lock", node, "achievement_lock", {60, 60}, {-400, 0}, false)->GetGameObject();
+    title->m_ComingSoonImage = Label("ComingSoon", node, {300, 40}, {290, 0}, 28, TextLocalizer::Localize("mainland/coming_soon"), kDarkCentre)->GetGameObject();
+    return title;
+}
+
+CompleteThemePanel* MakeThemeReward(GameObject* parent) {
+    auto* plate = Picture("ThemeReward", parent, "continent_task_line", {900, 170}, {}, true);
+    GameObject* node = plate->GetGameObject();
+    auto* panel = node->AddComponent<CompleteThemePanel>();
+    auto* back = node->AddComponent<ui::Button>();
+    panel->m_BackButton = back;
+    panel->m_RewardIcon = Picture("Chest", node, "cards_chest", {130, 130}, {-340, 0}, false);
+    panel->m_AmountText = Label("Amount", node, {120, 50}, {-220, -40}, 34, {}, kDarkLeft);
+    panel->m_DescriptionText = Label("Description", node, {480, 100}, {90, 0}, 30, {}, kDarkLeft);
+    panel->m_CollectButton = SmallButton("Collect", node, "button_green", {310, 0}, "mainland/collect");
+    return panel;
+}
+
 }  // namespace
+
+ContinentMinesWindow* ContinentScreensPrefab::BuildMinesWindow(GameObject* windowsRoot) {
+    auto* w = MakeWindow<ContinentMinesWindow>(windowsRoot, "ContinentMinesWindow", false);
+    GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {1000, 1560}, {0, -90}, true)->GetGameObject();
+    Label("Title", p, {700, 70}, {0, 710}, 50, TextLocalizer::Localize("mainland/mines_title"), TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true, true});
+    w->m_CloseButton = CloseButton(p, {440, 730}, 100);
+
+    const ContinentCurrencyType gems[] = {ContinentCurrencyType::BlueGems, ContinentCurrencyType::PurpleGems, ContinentCurrencyType::YellowGems};
+    const char* gemSprites[] = {"Icons/Currency/Continent/BlueGems", "Icons/Currency/Continent/PurpleGems", "Icons/Currency/Continent/YellowGems"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* node = Node("Gems", p, {280, 60}, {-310.f + 310.f * i, 620});
+        auto* indicator = node->AddComponent<Prefabs::UI::Currency::ContinentCurrencyIndicator>();
+        indicator->m_CurrencyType = gems[i];
+        Picture("Icon", node, gemSprites[i], {56, 56}, {-110, 0}, false);
+        indicator->m_AmountText = Label("Amount", node, {200, 56}, {30, 0}, 36, "0", kDarkLeft);
+        w->m_Indicators.emplace_back(indicator);
+    }
+
+    GameObject* sliderNode = Node("Slider", p, {900, 110}, {0, 520});
+    auto* slider = sliderNode->AddComponent<SuperManagerSlider>();
+    Picture("Back", sliderNode, "barrier_bar_back", {520, 50}, {-110, 0}, false);
+    auto* fill = Picture("Fill", sliderNode, "barrier_bar_fill", {510, 40}, {-110, 0}, false);
+    fill->type = ui::ImageType::Filled;
+    fill->fillMethod = ui::FillMethod::Horizontal;
+    slider->m_SliderProgress = fill;
+    slider->m_ValueText = Label("Value", sliderNode, {500, 50}, {-110, 0}, 30, {}, TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true, true});
+    slider->m_CurrencyIcon = Picture("Gem", sliderNode, "Icons/Currency/Continent/BlueGems", {60, 60}, {-400, 0}, false);
+    slider->m_RewardIcon = Picture("Reward", sliderNode, "", {80, 80}, {200, 0}, false);
+    slider->m_GetRewardButton = TextButton("Get", sliderNode, "button_green", {160, 90}, {345, 0}, TextLocalizer::Localize("mainland/get_reward"), 32);
+    w->m_Slider = slider;
+
+    w->m_ManagerTab = TextButton("ManagersTab", p, "button_blue", {290, 90}, {-305, 410}, TextLocalizer::Localize("mainland/tab_managers"), 32);
+    w->m_BriefcaseTab = TextButton("BriefcasesTab", p, "button_blue", {290, 90}, {0, 410}, TextLocalizer::Localize("mainland/tab_briefcases"), 32);
+    w->m_EquipmentTab = TextButton("EquipmentTab", p, "button_blue", {290, 90}, {305, 410}, TextLocalizer::Localize("mainland/tab_equipment"), 32);
+
+    GameObject* viewport = Node("Viewport", p, {940, 1140}, {0, -225});
+    viewport->AddComponent<ui::RectMask2D>();
+    auto* scroll = viewport->AddComponent<ui::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = ui::MovementType::Clamped;
+    auto* hit = viewport->AddComponent<ui::Image>();
+    hit->color = {1, 1, 1, 0};
+    GameObject* content = Node("Content", viewport, {940, 1140});
+    auto* contentRect = content->GetComponent<ui::RectTransform>();
+    contentRect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    contentRect->SetPivot({0.5f, 0});
+    contentRect->SetAnchoredPosition({0, 0});
+    scroll->content = contentRect;
+    auto* layout = content->AddComponent<ui::VerticalLayoutGroup>();
+    layout->spacing = 12;
+    layout->childAlignment = ui::TextAnchor::LowerCenter;
+    layout->childControlWidth = false;
+    layout->childControlHeight = false;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    auto* fitter = content->AddComponent<ui::ContentSizeFitter>();
+    fitter->verticalFit = ui::FitMode::PreferredSize;
+    w->m_MinePanelsRoot = content;
+    w->m_PanelsPool.Init(content, [](GameObject* root) { return MakeMinePanel(root); });
+    w->m_ThemesPool.Init(content, [](GameObject* root) { return MakeSeparator(root); });
+    w->m_CompleteThemePanelsPool.Init(content, [](GameObject* root) { return MakeThemeReward(root); });
+
+    auto* tapePlate = Picture("AlertTape", p, "booster_value_plate", {860, 100}, {0, 0}, false);
+    auto* tape = tapePlate->GetGameObject()->AddComponent<AlertTape>();
+    tape->m_Text = Label("Text", tapePlate->GetGameObject(), {820, 80}, {}, 34, {}, TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true, true});
+    tapePlate->GetGameObject()->SetActive(false);
+    w->m_AlertTape = tape;
+    return w;
+}
 
 ContinentTasksWindow* ContinentScreensPrefab::BuildTasksWindow(GameObject* windowsRoot) {
     auto* w = MakeWindow<ContinentTasksWindow>(windowsRoot, "ContinentTasksWindow", false);
@@ -140,6 +269,7 @@ ContinentTasksViewController* ContinentScreensPrefab::Build(GameObject* windowsR
     view->m_CompleteMineWindow = BuildCompleteMineWindow(windowsRoot);
     view->m_SuperManagerScreens = superManagerScreens;
     for (MineCompletionPopup* popup : engine::Engine::Get().FindObjectsOfType<MineCompletionPopup>(true)) view->m_MineCompletionPopup = popup;
+    view->m_MinesWindow = BuildMinesWindow(windowsRoot);
     view->m_WindowsToClose = {view->m_TasksWindow.Get(), view->m_AddTaskRewardWindow.Get(), view->m_CompleteMineWindow.Get()};
     if (view->m_MineCompletionPopup) view->m_WindowsToClose.emplace_back(view->m_MineCompletionPopup.Get());
     if (hudCanvas) {

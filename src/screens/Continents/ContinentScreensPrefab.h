@@ -5,6 +5,7 @@
 
 class AddTaskRewardWindow;
 class CompleteMineWindow;
+class ContinentMinesWindow;
 class ContinentTasksViewController;
 class ContinentTasksWindow;
 class SuperManagerScreensController;
@@ -14,6 +15,7 @@ public:
     static ContinentTasksViewController* Build(engine::GameObject* windowsRoot, engine::GameObject* hudCanvas,
                                                SuperManagerScreensController* superManagerScreens);
     static ContinentTasksWindow* BuildTasksWindow(engine::GameObject* windowsRoot);
+    static ContinentMinesWindow* BuildMinesWindow(engine::GameObject* windowsRoot);
     static AddTaskRewardWindow* BuildRewardPopup(engine::GameObject* windowsRoot);
     static CompleteMineWindow* BuildCompleteMineWindow(engine::GameObject* windowsRoot);
 };

@@ -3,6 +3,7 @@
 #include "continents/ContinentTasksController.h"
 #include "continents/ContinentTasksDataController.h"
 #include "continents/IContinentMap.h"
+#include "screens/Continents/ContinentMinesWindow.h"
 #include "core/Hollin/Beans.h"
 #include "platform/engine/Log.h"
 #include "screens/SuperManagers/SuperManagerPopups.h"
@@ -105,6 +106,28 @@ void ContinentTasksViewController::ShowMineConfirmationPopup(std::function<void(
     ShowMineCompletionPopup([confirm] {
         if (confirm) confirm();
     });
+}
+
+void ContinentTasksViewController::UpdateContinentWindow(const ContinentMinesWindowSettings& settings, bool isOpenCheats) {
+    if (!m_MinesWindow) return;
+    if (!m_MinesWindowReady) {
+        m_MinesWindowReady = true;
+        engine::Ref<SuperManagerScreensController> screens = m_SuperManagerScreens;
+        std::function<void()> openManager;
+        if (screens) openManager = [screens] {
+            if (screens) screens->ShowSuperManagersWindow();
+        };
+        m_MinesWindow->Init(openManager, nullptr, m_OpenEquipment);
+    }
+    m_MinesWindow->SetSettings(&settings, isOpenCheats);
+}
+
+void ContinentTasksViewController::OpenContinentWindow() {
+    if (m_MinesWindow) m_MinesWindow->Show();
+}
+
+void ContinentTasksViewController::ShowContinentAlertTape(const std::string& text) {
+    if (m_MinesWindow && m_MinesWindow->m_AlertTape) m_MinesWindow->m_AlertTape->Show(text);
 }
 
 void ContinentTasksViewController::CloseAllWindows() {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "continents/ContinentMinesWindowSettings.h"
 #include "continents/IContinentTasksView.h"
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
@@ -21,6 +22,7 @@
 #include "screens/Continents/TasksSettingsConfigurators.h"
 
 class MineCompletionPopup;
+class ContinentMinesWindow;
 class SuperManagerScreensController;
 
 class ContinentTasksViewController final : public SoloController<ContinentTasksViewController>,
@@ -41,6 +43,9 @@ public:
     engine::Ref<AddTaskRewardWindow> m_AddTaskRewardWindow;
     engine::Ref<CompleteMineWindow> m_CompleteMineWindow;
     engine::Ref<MineCompletionPopup> m_MineCompletionPopup;
+    engine::Ref<ContinentMinesWindow> m_MinesWindow;
+    // Opens the equipment window from the mines window's tab.
+    std::function<void()> m_OpenEquipment;
     engine::Ref<SuperManagerScreensController> m_SuperManagerScreens;
     std::vector<engine::Ref<Window>> m_WindowsToClose;
 
@@ -60,6 +65,10 @@ public:
     void ShowMineCompletionPopup(std::function<void()> completeMineCallback);
     void ShowMineConfirmationPopup(std::function<void()> confirm);
     void CloseAllWindows();
+    // The continent mines window: drawn anew from settings, shown, and its alert tape.
+    void UpdateContinentWindow(const ContinentMinesWindowSettings& settings, bool isOpenCheats);
+    void OpenContinentWindow();
+    void ShowContinentAlertTape(const std::string& text);
 
     void ShowUpGradeManagerWindow(int index);
     void UpdateUpGradeManagerWindow(int index);
@@ -73,6 +82,7 @@ private:
     std::unique_ptr<TasksViewSettingsConfigurator> m_TasksViewSettingsConfigurator;
     std::unique_ptr<AddTaskRewardSettingsConfigurator> m_AddTaskRewardSettingsConfigurator;
     std::optional<engine::Subscription> m_ProfileSubscription;
+    bool m_MinesWindowReady = false;
     std::vector<engine::Subscription> m_Subscriptions;
     tween::TweenPtr m_SecondPass;
 };

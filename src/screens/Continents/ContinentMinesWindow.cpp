@@ -1,0 +1,222 @@
+#include "screens/Continents/ContinentMinesWindow.h"
+
+#include <algorithm>
+
+#include "core/TextLocalizer.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+// A button without an action is hidden; the tap area of a whole panel just stops answering.
+void Bind(ui::Button* button, const std::function<void()>& action, bool hide = true) {
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    if (hide) button->GetGameObject()->SetActive(static_cast<bool>(action));
+    else button->interactable = static_cast<bool>(action);
+    if (action) button->onClick.AddListener([action] { action(); });
+}
+void SetAlpha(ui::Button* button, float alpha) {
+    if (!button) return;
+    if (auto* image = button->GetGameObject()->GetComponent<ui::Image>()) image->color.a = alpha;
+}
+}  // namespace
+
+void SuperManagerSlider::SetSettings(const SliderSettings* settings) {
+    if (!settings) {
+        engine::Debug::LogError("SuperManagerSlider >> settings is null");
+        return;
+    }
+    GetGameObject()->SetActive(settings->IsActive);
+    if (m_SliderProgress) m_SliderProgress->SetFillAmount(settings->SliderValue);
+    if (m_ValueText) m_ValueText->SetText(settings->CurrentAmountValue.ToShortValue() + "/" + settings->TargetAmountValue.ToShortValue());
+    if (m_RewardIcon) {
+        m_RewardIcon->GetGameObject()->SetActive(settings->RewardView.has_value());
+        if (settings->RewardView) {
+            m_RewardIcon->sprite = settings->RewardView->RewardIcon();
+            m_RewardIcon->color = settings->SliderValue == 1.f ? m_CanBuyColor : m_NotYetColor;
+        }
+    }
+    if (m_CurrencyIcon && !settings->CurrencyIcon.empty()) m_CurrencyIcon->sprite = settings->CurrencyIcon;
+    if (m_GetRewardButton) {
+        m_GetRewardButton->onClick.RemoveAllListeners();
+        auto action = settings->OnGetReward;
+        m_GetRewardButton->onClick.AddListener([action] {
+            if (action) action();
+        });
+    }
+}
+
+void MinePanel::SetSettings(const ContinentMineSettings* settings, bool direction, bool isOpenCheats) {
+    if (!settings) {
+        engine::Debug::LogError("MinePanel >> settings is null");
+        return;
+    }
+    if (!settings->ViewSettings) {
+        engine::Debug::LogError("MinePanel >> ViewSettings is null");
+        return;
+    }
+    const ContinentMineViewSettings& view = *settings->ViewSettings;
+    const ContinentMineStateSettings& state = settings->StateSettings;
+    const bool bought = state.IsAlreadyOpenedMine;
+    // Mines alternate sides of the road.
+    if (m_Mine) {
+        auto* rect = m_Mine->GetGameObject()->GetComponent<ui::RectTransform>();
+        // The buttons keep the right side; alternate mines step in a little to make the road wind.
+        if (rect) rect->SetAnchoredPosition({direction ? -330.f : -300.f, 10});
+        const std::size_t kinds = std::min<std::size_t>(view.Rewards.size(), 3);
+        m_Mine->sprite = bought ? "Icons/MineIcons/" + std::to_string(kinds) : "cards_locked_mine";
+    }
+    if (m_Background) m_Background->color = bought ? ui::Color{1, 1, 1, 1} : ui::Color{0.75f, 0.75f, 0.75f, 1};
+    if (m_RewardsPool.IsReady()) {
+        m_RewardsPool.ReturnAll();
+        for (const auto& reward : view.Rewards) {
+            TaskRewardView* shown = m_RewardsPool.Get();
+            shown->SetConfig(&reward);
+            const ui::Color tint = state.IsAlreadyCollectedRewards ? ui::Color{0.6f, 0.6f, 0.6f, 1} : bought ? ui::Color{1, 1, 1, 1} : ui::Color{0.6f, 0.6f, 0.6f, 1};
+            if (shown->m_Icon) shown->m_Icon->color = tint;
+        }
+    }
+    if (m_IconCurrency) m_IconCurrency->sprite = view.CurrencyIcon;
+    if (m_LevelText) m_LevelText->SetText(TextLocalizer::Localize(m_LevelKey) + " " + std::to_string(view.Level));
+    if (m_PriceCurrencyIcon) m_PriceCurrencyIcon->sprite = view.PriceCurrencyIsland;
+    if (m_PriceText) m_PriceText->SetText(view.Price.ToShortValue());
+    if (m_PriceRoot) m_PriceRoot->SetActive(!bought);
+    Bind(m_BackButton.Get(), bought ? std::function<void()>() : state.BackButtonCallback, false);
+    Bind(m_RestartButton.Get(), state.RestartButtonCallback);
+    SetAlpha(m_RestartButton.Get(), state.AlreadyOpenOtherContinentMine ? 1.f : m_OpenedAlpha);
+    Bind(m_TasksButton.Get(), state.TasksButtonCallback);
+    Bind(m_OpenButton.Get(), state.OpenMineCallback);
+    SetAlpha(m_OpenButton.Get(), state.AlreadyOpenOtherContinentMine ? 1.f : m_OpenedAlpha);
+    Bind(m_EnterButton.Get(), state.EnterButtonCallback);
+    Bind(m_BuyButton.Get(), state.BuyButtonCallback);
+    Bind(m_OpenLevelButton.Get(), state.TestFreeOpenButton);
+    if (m_OpenLevelButton) m_OpenLevelButton->GetGameObject()->SetActive(isOpenCheats && state.TestFreeOpenButton);
+}
+
+void ThemesSeparator::SetSettings(const ContinentTitleSettings* settings, int theme) {
+    if (!settings) {
+        engine::Debug::LogError("ThemesSeparator >> settings is null");
+        return;
+    }
+    if (m_RibbonText) {
+        m_RibbonText->SetText(TextLocalizer::Localize("mainland/theme_" + std::to_string(theme + 1)));
+        m_RibbonText->color = settings->IsAvailable ? ui::Color{1, 1, 1, 1} : ui::Color{0.7f, 0.7f, 0.7f, 1};
+    }
+    if (m_Lock) m_Lock->SetActive(!settings->IsAvailable);
+    SetComingSoon(false);
+}
+
+void ThemesSeparator::SetComingSoon(bool isActive) {
+    if (m_ComingSoonImage) m_ComingSoonImage->SetActive(isActive);
+    if (isActive && m_Lock) m_Lock->SetActive(false);
+}
+
+void CompleteThemePanel::SetSettings(const CompleteThemePanelSettings* settings) {
+    if (!settings) {
+        engine::Debug::LogError("CompleteThemePanel >> settings is null");
+        return;
+    }
+    if (m_RewardIcon && settings->RewardView) m_RewardIcon->sprite = settings->RewardView->RewardIcon();
+    if (m_AmountText) m_AmountText->SetText("x" + (settings->RewardView ? settings->RewardView->Value().ToString() : std::string("0")));
+    const bool reached = settings->IsCollected || settings->CompleteButtonCallback;
+    if (m_DescriptionText) {
+        std::string text = TextLocalizer::Localize("mainland/complete_lvl_n");
+        const auto at = text.find("{0}");
+        if (at != std::string::npos) text.replace(at, 3, std::to_string(settings->ThemeLevels));
+        m_DescriptionText->SetText(text);
+        m_DescriptionText->GetGameObject()->SetActive(!reached);
+    }
+    Bind(m_CollectButton.Get(), settings->IsCollected ? std::function<void()>() : settings->CompleteButtonCallback);
+    Bind(m_BackButton.Get(), reached ? std::function<void()>() : settings->BackButtonCallback, false);
+    if (m_RewardIcon) m_RewardIcon->color = reached ? ui::Color{1, 1, 1, 1} : ui::Color{1, 1, 1, 0.5f};
+}
+
+void AlertTape::Show(const std::string& text) {
+    m_Last = text;
+    if (m_Text) m_Text->SetText(text);
+    GetGameObject()->SetActive(true);
+    m_Left = 2 * m_ShowTime + m_WaitTime;
+}
+
+void AlertTape::Update() {
+    if (m_Left <= 0) return;
+    m_Left -= static_cast<float>(engine::Time::DeltaTime());
+    if (m_Left <= 0) GetGameObject()->SetActive(false);
+}
+
+void ContinentMinesWindow::Init(std::function<void()> openManager, std::function<void()> openBriefcase, std::function<void()> openEquipment) {
+    Bind(m_CloseButton.Get(), [this] { Close(); });
+    for (auto& indicator : m_Indicators)
+        if (indicator) indicator->Init();
+    // The tabs stay on screen; one without an action is greyed and inert.
+    for (auto [tab, action] : {std::pair{m_ManagerTab.Get(), openManager}, std::pair{m_BriefcaseTab.Get(), openBriefcase},
+                               std::pair{m_EquipmentTab.Get(), openEquipment}}) {
+        if (!tab) continue;
+        tab->onClick.RemoveAllListeners();
+        tab->interactable = static_cast<bool>(action);
+        if (action) tab->onClick.AddListener([action] { action(); });
+    }
+}
+
+void ContinentMinesWindow::SetSettings(const ContinentMinesWindowSettings* settings, bool isOpenCheats) {
+    if (!settings) {
+        engine::Debug::LogError("ContinentMinesWindow >> settings is null");
+        return;
+    }
+    m_PanelsPool.ReturnAll();
+    m_ThemesPool.ReturnAll();
+    m_CompleteThemePanelsPool.ReturnAll();
+    UpdatePanels(*settings, isOpenCheats);
+    if (settings->ContinentSliderController && m_Slider) settings->ContinentSliderController->Show(m_Slider.Get());
+    else if (m_Slider) m_Slider->GetGameObject()->SetActive(false);
+    if (m_Cloud) m_Cloud->SetActive(!settings->AllMinesCompleted);
+}
+
+void ContinentMinesWindow::UpdatePanels(const ContinentMinesWindowSettings& settings, bool isOpenCheats) {
+    std::vector<engine::GameObject*> placed;
+    std::size_t s = 0, r = 0;
+    int n = 0;
+    auto separator = [&](int theme) -> ThemesSeparator* {
+        if (s >= settings.TitleSettings.size()) return nullptr;
+        ThemesSeparator* title = m_ThemesPool.Get();
+        title->SetSettings(&settings.TitleSettings[s++], theme);
+        placed.push_back(title->GetGameObject());
+        return title;
+    };
+    for (const auto& mine : settings.Settings) {
+        if (n % m_BundleCountElements == 0) {
+            ThemesSeparator* title = separator(n / m_BundleCountElements);
+            if (n == m_BundleCountElements * m_OpenLCountElements) {
+                if (title) title->SetComingSoon(true);
+                n = n + 1;
+                break;
+            }
+        }
+        MinePanel* panel = m_PanelsPool.Get();
+        panel->SetSettings(&mine, n % 2 == 0, isOpenCheats);
+        placed.push_back(panel->GetGameObject());
+        ++n;
+        if (r < settings.CompleteThemePanelSettings.size() && n == settings.CompleteThemePanelSettings[r].ThemeLevels) {
+            CompleteThemePanel* reward = m_CompleteThemePanelsPool.Get();
+            reward->SetSettings(&settings.CompleteThemePanelSettings[r++]);
+            placed.push_back(reward->GetGameObject());
+        }
+    }
+    if (n > 0 && n % m_BundleCountElements == 0 && n < m_BundleCountElements * m_OpenLCountElements + 1) separator(n / m_BundleCountElements);
+    // The road climbs: the first placed item is drawn at the bottom.
+    const int m = static_cast<int>(placed.size());
+    for (int k = 0; k < m; ++k) placed[static_cast<std::size_t>(k)]->SetSiblingIndex(m - 1 - k);
+}
+
+MinePanel* ContinentMinesWindow::GetElementPool(int index) const {
+    auto shown = m_PanelsPool.Shown();
+    if (index < 0 || index >= static_cast<int>(shown.size())) {
+        engine::Debug::LogError("index < 0 || index >= m_PanelsPool.ActiveElements.Count");
+        return nullptr;
+    }
+    return shown[static_cast<std::size_t>(index)];
+}
+
+void ContinentMinesWindow::AtShow() { GetGameObject()->SetActive(true); }
+void ContinentMinesWindow::AtClose() { GetGameObject()->SetActive(false); }
