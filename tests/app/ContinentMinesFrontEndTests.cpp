@@ -13,10 +13,10 @@
 #include "ui/Hud/BottonPanelModul.h"
 #include "world/Currency/ContinentCurrencyController.h"
 
+namespace continent_mines_front_end_tests_file {
+
 using game_screen_test::FrontEndTest;
 using Utility::Datas::BigIntegerWrapper;
-
-namespace {
 
 class ContinentMinesFrontEndTest : public FrontEndTest {
 protected:

@@ -8,9 +8,9 @@
 #include "continents/ContinentSliderController.h"
 #include "continents/SuperManagerShopController.h"
 
-using namespace continents_tests;
+namespace continent_gem_economy_tests_file {
 
-namespace {
+using namespace continents_tests;
 
 std::string Table(const std::vector<std::string>& rows) {
     std::string out = "##Header{Columns:2|Start:3}!##,,,,,\nprice_gems_type,price,reward_type,reward_island,reward_subType,reward_amount\n";

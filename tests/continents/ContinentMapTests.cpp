@@ -7,9 +7,9 @@
 #include "continents/ContinentController.h"
 #include "continents/ContinentSliderData.h"
 
-using namespace continents_tests;
+namespace continent_map_tests_file {
 
-namespace {
+using namespace continents_tests;
 
 class FakeBoosters final : public IContinentTaskBoostersHandler {
 public:

@@ -10,9 +10,9 @@
 #include "continents/ContinentTasksController.h"
 #include "continents/ContinentTasksDataController.h"
 
-using namespace continents_tests;
+namespace continent_mines_window_settings_tests_file {
 
-namespace {
+using namespace continents_tests;
 
 // `count` one-task mines, fifteen to a continent.
 std::string Mines(int count) {
