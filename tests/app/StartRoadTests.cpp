@@ -198,8 +198,12 @@ TEST_F(StartRoadTest, AServerThatNeverAnswersLeavesTheStartOnTheShippedCopiesAnd
     ASSERT_TRUE(requester);
     const auto taken = requester->LoadedBundles().at("common/localization");
     ASSERT_TRUE(m_Backend.SetFault(backend::Backend::Bundle, backend::Fault{}));
-    EXPECT_TRUE(RunUntil([this] { return !Downloaded().empty(); }, 300 * 2, 0.5));
-    EXPECT_EQ(Downloaded(), std::vector<std::string>{"common/localization"});
+    // Other content the game fetches in the background may land too.
+    auto localizationLanded = [this] {
+        const auto downloaded = Downloaded();
+        return std::find(downloaded.begin(), downloaded.end(), "common/localization") != downloaded.end();
+    };
+    EXPECT_TRUE(RunUntil(localizationLanded, 300 * 2, 0.5));
     EXPECT_FALSE(Common::AssetBundles::DownloadCache::Versions("common/localization").empty());
     EXPECT_TRUE(taken->IsAlive());
     EXPECT_EQ(requester->LoadedBundles().at("common/localization"), taken);
