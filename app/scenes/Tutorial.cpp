@@ -33,8 +33,8 @@
 #include "tutorial/Analytic/TutorialAnalytic.h"
 #include "tutorial/ArrowStarters/ArrowStarter.h"
 #include "tutorial/ClueImbalance/ClueImbalanceController.h"
-#include "tutorial/Condition/ButtonClickCatcher.h"
 #include "tutorial/Listeners/OpenCloseWindowListener.h"
+#include "tutorial/Listeners/UpgradeLineListener.h"
 #include "tutorial/Content/Actions/ChangePlomarkStatusAction.h"
 #include "tutorial/Content/Actions/SetBlockerPurchaseViewAction.h"
 #include "tutorial/Content/ContentBlockerController.h"
@@ -164,7 +164,7 @@ Tutorial::TutorialBlock* BuildBlock(GameObject* root, const std::string& name, c
     return block;
 }
 
-// A step made of the step plug-ins themselves: an arrow starter, the element that finishes it
+// A step made of the step plug-ins themselves: an arrow starter, the elements that finish it
 // and the analytics marker.
 Tutorial::TutorialState* AddStep(GameObject* block, const std::string& name, int id, bool checkpoint) {
     GameObject* object = GameObject::Create(name, block);
@@ -215,9 +215,19 @@ void BuildLiftUpgradeBlock(GameObject* root, Tutorial::TutorialBlock* after) {
     buyArrow->m_TargetButton = engine::Ref<ui::Button>(buy);
     buyArrow->m_WhiteListWindows = onlyUpgrade;
     buyArrow->m_HideArrowToStartCloseWindows = engine::Ref<Window>(window);
-    auto* bought = purchase->AddComponent<Condition::ButtonClickCatcher>();
-    bought->m_ButtonListening = buy;
-    bought->m_InfoAboutNextState = CompleteStateInfo::Next();
+    // Done by the upgrade itself: a tap the wallet cannot pay does not count.
+    auto* bought = purchase->AddComponent<UpgradeLineListener>();
+    bought->m_TargetLineKey = LineKey::Lift();
+    bought->m_IsNotTargetLevel = true;
+    bought->m_CheckOnStart = false;
+    bought->m_CompleteStateInfo = CompleteStateInfo::Next();
+    // The window closed without the upgrade: back to earning its price.
+    auto* leftEarly = purchase->AddComponent<OpenCloseWindowListener>();
+    leftEarly->m_TargetWindow = window;
+    leftEarly->m_ForOpen = false;
+    // The step starts as the window's show ends, which may come before the window counts as open.
+    leftEarly->m_CheckOnStart = false;
+    leftEarly->m_CompleteStateInfo = CompleteStateInfo::GoTo(0);
 
     GameObject* leave = AddStep(object, "CloseLiftUpgrade", 3, false)->GetGameObject();
     auto* closeArrow = leave->AddComponent<ArrowStarters::UIButtonArrowStarter>();
