@@ -194,10 +194,19 @@ void BuildLiftUpgradeBlock(GameObject* root, Tutorial::TutorialBlock* after) {
     auto liftUpgraded = [] { return LiftController::Instance() && LiftController::Instance()->Level() >= 1; };
     Tutorial::TutorialBlock* block = BuildBlock(
         root, "LiftUpgrade",
-        {{"EarnForLiftUpgrade", "Tutorial_EarnForLiftUpgrade", IdleLine, [=] { return liftUpgraded() || CanPay(liftPrice()); }}}, {after});
+        {{"EarnForLiftUpgrade", "Tutorial_EarnForLiftUpgrade", IdleLine, [=] { return !liftUpgraded() && CanPay(liftPrice()); }}}, {after});
     GameObject* object = block->GetGameObject();
     // The earning step leads on to the steps below.
-    if (auto* earn = object->GetComponentInChildren<TutorialTargetStep>()) earn->m_CompleteInfo = CompleteStateInfo::Next();
+    auto* earn = object->GetComponentInChildren<TutorialTargetStep>();
+    if (earn) earn->m_CompleteInfo = CompleteStateInfo::Next();
+    // A lift upgraded already (a game from before this block) has nothing to learn here.
+    if (earn) {
+        auto* upgraded = GameObject::Create("LiftUpgradedAlready", earn->GetGameObject())->AddComponent<UpgradeLineListener>();
+        upgraded->m_TargetLineKey = LineKey::Lift();
+        upgraded->m_TargetLevel = 1;
+        upgraded->m_CheckOnStart = true;
+        upgraded->m_CompleteStateInfo = CompleteStateInfo::Finish();
+    }
     const std::vector<engine::Ref<Window>> onlyUpgrade{engine::Ref<Window>(window)};
 
     GameObject* open = AddStep(object, "OpenLiftUpgrade", 1, true)->GetGameObject();
