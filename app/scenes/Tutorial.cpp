@@ -6,6 +6,7 @@
 #include "core/Hollin/Beans.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -29,7 +30,11 @@
 #include "screens/Tutorial/TutorialScreensPrefab.h"
 #include "screens/Upgrade/UpgradeButton.h"
 #include "screens/Upgrade/UpgradeProductionWindow.h"
+#include "tutorial/Analytic/TutorialAnalytic.h"
+#include "tutorial/ArrowStarters/ArrowStarter.h"
 #include "tutorial/ClueImbalance/ClueImbalanceController.h"
+#include "tutorial/Listeners/OpenCloseWindowListener.h"
+#include "tutorial/Listeners/UpgradeLineListener.h"
 #include "tutorial/Content/Actions/ChangePlomarkStatusAction.h"
 #include "tutorial/Content/Actions/SetBlockerPurchaseViewAction.h"
 #include "tutorial/Content/ContentBlockerController.h"
@@ -159,6 +164,91 @@ Tutorial::TutorialBlock* BuildBlock(GameObject* root, const std::string& name, c
     return block;
 }
 
+// A step made of the step plug-ins themselves: an arrow starter, the elements that finish it
+// and the analytics marker.
+Tutorial::TutorialState* AddStep(GameObject* block, const std::string& name, int id, bool checkpoint) {
+    GameObject* object = GameObject::Create(name, block);
+    auto* state = object->AddComponent<Tutorial::TutorialState>();
+    state->m_ID = id;
+    state->m_Checkpoint = checkpoint;
+    object->AddComponent<Common::Tutorial::Analytic::TutorialAnalytic>()->m_StateId = name;
+    return state;
+}
+
+// The lift's first upgrade: earn its price, open its upgrade window, buy, close.
+void BuildLiftUpgradeBlock(GameObject* root, Tutorial::TutorialBlock* after) {
+    using namespace Common::Tutorial;
+    WindowController* windows = WindowController::Instance();
+    UpgradeProductionWindow* window = windows ? windows->GetWindow<UpgradeProductionWindow>() : nullptr;
+    if (!window) window = engine::Engine::Get().FindObjectOfType<UpgradeProductionWindow>(true);
+    ui::Button* buy = window && window->upgrade_btn ? window->upgrade_btn->m_Button.Get() : nullptr;
+    ui::Button* close = window ? window->close_btn.Get() : nullptr;
+    if (!buy || !close) {
+        engine::Debug::LogError("BuildLiftUpgradeBlock >>> the upgrade window or its buttons are missing");
+        return;
+    }
+    auto liftPrice = [] {
+        LiftController* lift = LiftController::Instance();
+        return lift ? lift->GetPriceForLevels(1) : Utility::Datas::BigIntegerWrapper();
+    };
+    auto liftUpgraded = [] { return LiftController::Instance() && LiftController::Instance()->Level() >= 1; };
+    Tutorial::TutorialBlock* block = BuildBlock(
+        root, "LiftUpgrade",
+        {{"EarnForLiftUpgrade", "Tutorial_EarnForLiftUpgrade", IdleLine, [=] { return !liftUpgraded() && CanPay(liftPrice()); }}}, {after});
+    GameObject* object = block->GetGameObject();
+    // The earning step leads on to the steps below.
+    auto* earn = object->GetComponentInChildren<TutorialTargetStep>();
+    if (earn) earn->m_CompleteInfo = CompleteStateInfo::Next();
+    // A lift upgraded already (a game from before this block) has nothing to learn here.
+    if (earn) {
+        auto* upgraded = GameObject::Create("LiftUpgradedAlready", earn->GetGameObject())->AddComponent<UpgradeLineListener>();
+        upgraded->m_TargetLineKey = LineKey::Lift();
+        upgraded->m_TargetLevel = 1;
+        upgraded->m_CheckOnStart = true;
+        upgraded->m_CompleteStateInfo = CompleteStateInfo::Finish();
+    }
+    const std::vector<engine::Ref<Window>> onlyUpgrade{engine::Ref<Window>(window)};
+
+    GameObject* open = AddStep(object, "OpenLiftUpgrade", 1, true)->GetGameObject();
+    auto* upgradeArrow = open->AddComponent<ArrowStarters::UpgradeButtonArrowStarter>();
+    upgradeArrow->m_TargetLine = LineKey::Lift();
+    auto* opened = open->AddComponent<OpenCloseWindowListener>();
+    opened->m_TargetWindow = window;
+    opened->m_ForOpen = true;
+    opened->m_CheckOnStart = true;
+    opened->m_CompleteStateInfo = CompleteStateInfo::Next();
+
+    // Taken up again after a restart, the block goes back to opening the window.
+    GameObject* purchase = AddStep(object, "BuyLiftUpgrade", 2, false)->GetGameObject();
+    auto* buyArrow = purchase->AddComponent<ArrowStarters::UIButtonArrowStarter>();
+    buyArrow->m_TargetButton = engine::Ref<ui::Button>(buy);
+    buyArrow->m_WhiteListWindows = onlyUpgrade;
+    buyArrow->m_HideArrowToStartCloseWindows = engine::Ref<Window>(window);
+    // Done by the upgrade itself: a tap the wallet cannot pay does not count.
+    auto* bought = purchase->AddComponent<UpgradeLineListener>();
+    bought->m_TargetLineKey = LineKey::Lift();
+    bought->m_IsNotTargetLevel = true;
+    bought->m_CheckOnStart = false;
+    bought->m_CompleteStateInfo = CompleteStateInfo::Next();
+    // The window closed without the upgrade: back to earning its price.
+    auto* leftEarly = purchase->AddComponent<OpenCloseWindowListener>();
+    leftEarly->m_TargetWindow = window;
+    leftEarly->m_ForOpen = false;
+    // The step starts as the window's show ends, which may come before the window counts as open.
+    leftEarly->m_CheckOnStart = false;
+    leftEarly->m_CompleteStateInfo = CompleteStateInfo::GoTo(0);
+
+    GameObject* leave = AddStep(object, "CloseLiftUpgrade", 3, false)->GetGameObject();
+    auto* closeArrow = leave->AddComponent<ArrowStarters::UIButtonArrowStarter>();
+    closeArrow->m_TargetButton = engine::Ref<ui::Button>(close);
+    closeArrow->m_WhiteListWindows = onlyUpgrade;
+    auto* closed = leave->AddComponent<OpenCloseWindowListener>();
+    closed->m_TargetWindow = window;
+    closed->m_ForOpen = false;
+    closed->m_CheckOnStart = true;
+    closed->m_CompleteStateInfo = CompleteStateInfo::Finish();
+}
+
 }  // namespace
 
 namespace {
@@ -283,11 +373,12 @@ void BuildTutorialGameScene(engine::Scene&) {
                          [] { return OpenWindow<ManagersWindow>() == nullptr; }});
     }
     auto* firstManager = BuildBlock(root, "FirstManagers", hires, {firstUpgrade});
-    BuildBlock(root, "SecondShaft",
+    auto* secondShaft = BuildBlock(root, "SecondShaft",
                {{"EarnForShaft", "Tutorial_EarnForShaft", IdleLine,
                  [] { return Shaft(1) != nullptr || (Mines() && CanPay(Mines()->GetSoftPrice())); }},
                 {"BuySecondShaft", "Tutorial_BuySecondShaft", BuyShaftButton, [] { return Shaft(1) != nullptr; }}},
                {firstManager});
+    BuildLiftUpgradeBlock(root, secondShaft);
 }
 
 namespace {
@@ -314,6 +405,18 @@ bool TapTutorialTarget() {
     Tutorial::TutorialState* state = block ? block->ActiveState() : nullptr;
     auto* step = state ? state->GetGameObject()->GetComponentInChildren<TutorialTargetStep>() : nullptr;
     GameObject* target = step && step->IsRunning() ? step->Target() : nullptr;
+    // A step of plug-ins: where its starter's arrow points, while the arrow is shown.
+    if (!target && state && state->IsActive()) {
+        std::vector<Common::Tutorial::ArrowStarters::ArrowStarter*> starters;
+        state->GetGameObject()->GetComponentsInChildren(starters);
+        for (auto* starter : starters) {
+            Tutorial::ITutorialArrowClick* arrow = starter->Arrow();
+            if (arrow && arrow->Object() && arrow->Object()->ActiveInHierarchy() && arrow->Target()) {
+                target = arrow->Target();
+                break;
+            }
+        }
+    }
     const auto at = target ? ScreenPoint(target) : std::nullopt;
     if (!at || at->x < 0 || at->y < 0 || at->x > ui::Screen::Width() || at->y > ui::Screen::Height()) return false;
     auto& events = ui::EventSystem::Current();

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "FrontEndFixture.h"
+#include "production/Lift/LiftController.h"
 #include "production/Managers/ManagerController.h"
 #include "production/Mines/BuyMineBlock.h"
 #include "production/Mines/MinesController.h"
@@ -18,6 +19,8 @@
 #include "tutorial/Tutorial/TutorialBlock.h"
 #include "tutorial/Tutorial/TutorialState.h"
 #include "ui/Hud/IndicatorType.h"
+#include "screens/Upgrade/UpgradeButton.h"
+#include "screens/Upgrade/UpgradeProductionWindow.h"
 #include "ui/Windows/WindowController.h"
 
 namespace tutorial_front_end_tests_file {
@@ -164,6 +167,36 @@ TEST_F(TutorialFrontEndTest, ClickingOnlyWhereTheFingerPointsPlaysTheFirstTutori
     EXPECT_GT(BigIntegerWrapper(*Soft().GetCurrencyValue(Island::Island1)), before);
     EXPECT_NE(Text(IndicatorType::SoftIncome), "0");
     EXPECT_NE(Text(IndicatorType::SoftIncome), "0/s");
+}
+
+TEST_F(TutorialFrontEndTest, AfterTheSecondShaftTheFingerLeadsThroughTheLiftsFirstUpgrade) {
+    ASSERT_TRUE(ReachGame());
+    Run(1);
+    Tutorial::TutorialBlock& lift = Block("LiftUpgrade");
+    auto* window = WindowController::Instance()->GetWindow<UpgradeProductionWindow>();
+    ASSERT_NE(window, nullptr);
+    const int levelBefore = LiftController::Instance()->Level();
+    bool sawBuyStep = false;
+    for (int i = 0; i < 2400 && lift.GetBlockState() != Tutorial::BlockState::Completed; ++i) {
+        Tutorial::TutorialArrowClick* arrow = ShownArrow();
+        if (!sawBuyStep && lift.GetBlockState() == Tutorial::BlockState::InProgress && lift.IdActiveState() == 2 && arrow) {
+            // The upgrade window is open over the mine and the finger is on its buy button.
+            Run(0.5);
+            arrow = ShownArrow();
+            ASSERT_NE(arrow, nullptr);
+            EXPECT_EQ(arrow->Target(), window->upgrade_btn->m_Button->GetGameObject());
+            EXPECT_GT(FingerPixels("tutorial-lift-upgrade.png", WindowPoint(arrow->Target()), 120), 400);
+            sawBuyStep = true;
+        }
+        if (arrow && arrow->Target() && OnScreen(arrow->Target())) Click(arrow->Target());
+        Frames(26);
+        Frame();
+    }
+    EXPECT_TRUE(sawBuyStep);
+    ASSERT_EQ(lift.GetBlockState(), Tutorial::BlockState::Completed);
+    EXPECT_GT(LiftController::Instance()->Level(), levelBefore);
+    EXPECT_FALSE(window->IsOpen());
+    EXPECT_EQ(ShownArrow(), nullptr) << "every arrow of the block went back to the pool";
 }
 
 }  // namespace

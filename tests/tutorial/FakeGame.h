@@ -42,8 +42,8 @@ public:
     ProductionGroup Group() const override { return m_Group; }
     Worker* GetWorker(int line) override { return workers.count(line) ? workers[line] : nullptr; }
     BigIntegerWrapper GetProductivity(const LocationKey&) override { return BigIntegerWrapper(productivity); }
-    LineUpgradeButton* GetUpgradeButton(int) override { return nullptr; }
-    Utility::UIElements::CustomEventTrigger* GetProductionTrigger(int) override { return nullptr; }
+    LineUpgradeButton* GetUpgradeButton(int line) override { return upgradeButtons.count(line) ? upgradeButtons[line] : nullptr; }
+    Utility::UIElements::CustomEventTrigger* GetProductionTrigger(int line) override { return triggers.count(line) ? triggers[line] : nullptr; }
     int GetLevelAtLine(int line) override { return levels.count(line) ? levels[line] : -1; }
     int GetMaxLevel(int) override { return maxLevel; }
     BigIntegerWrapper GetValueAtLine(int) override { return {}; }
@@ -56,6 +56,8 @@ public:
     engine::Event<int, int> upgraded;
     std::map<int, int> levels{{0, 1}};
     std::map<int, Worker*> workers;
+    std::map<int, LineUpgradeButton*> upgradeButtons;
+    std::map<int, Utility::UIElements::CustomEventTrigger*> triggers;
     long long productivity = 0;
     int maxLevel = 400;
 

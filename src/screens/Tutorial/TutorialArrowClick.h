@@ -24,7 +24,7 @@ public:
     void PauseAnimation();
     void RestartAnimation();
     void BeforeReturnToPool();
-    engine::GameObject* Target() const { return m_Target.Get(); }
+    engine::GameObject* Target() const override { return m_Target.Get(); }
 
     TutorialFingerTween* m_Tweener = nullptr;
     std::vector<ui::Image*> m_AllImages;

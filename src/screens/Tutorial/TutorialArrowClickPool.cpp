@@ -49,4 +49,11 @@ std::vector<TutorialArrowClick*> TutorialArrowClickPool::Shown() const {
     return out;
 }
 
+std::vector<ITutorialArrowClick*> TutorialArrowClickPool::OutArrows() const {
+    std::vector<ITutorialArrowClick*> out;
+    for (const auto& arrow : m_Out)
+        if (arrow) out.push_back(arrow.Get());
+    return out;
+}
+
 }  // namespace Tutorial

@@ -20,6 +20,7 @@ public:
     void ReturnInPool(ITutorialArrowClick* arrow) override;
     // The arrows out of the pool now.
     std::vector<TutorialArrowClick*> Shown() const;
+    std::vector<ITutorialArrowClick*> OutArrows() const override;
 
     // The arrow's builder: makes one arrow under the given object.
     std::function<TutorialArrowClick*(engine::GameObject*)> m_Template;

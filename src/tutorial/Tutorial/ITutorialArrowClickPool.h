@@ -2,6 +2,7 @@
 // The pointing arrows the step plug-ins place on their targets. The screens library draws
 // them and enters its pool in the container under this interface.
 #include <optional>
+#include <vector>
 
 #include "platform/engine/Math.h"
 
@@ -26,6 +27,8 @@ public:
     virtual void SetActive() = 0;
     virtual void SetInactive() = 0;
     virtual engine::GameObject* Object() = 0;
+    // What the arrow points at now; none while it is in the pool.
+    virtual engine::GameObject* Target() const { return nullptr; }
 };
 
 class ITutorialArrowClickPool {
@@ -34,6 +37,8 @@ public:
     virtual void Init() = 0;
     virtual ITutorialArrowClick* PopArrow() = 0;
     virtual void ReturnInPool(ITutorialArrowClick* arrow) = 0;
+    // The arrows out of the pool now, hidden ones included.
+    virtual std::vector<ITutorialArrowClick*> OutArrows() const { return {}; }
 };
 
 }  // namespace Tutorial

@@ -1,0 +1,87 @@
+#include "screens/Tutorial/Steps/StepSearchers.h"
+
+#include "core/DebugExtension.h"
+#include "core/Hollin/Beans.h"
+#include "screens/Boosters/BoosterCard.h"
+#include "screens/Boosters/BoostersWindow.h"
+#include "screens/Expeditions/ExpeditionWindow.h"
+#include "screens/Managers/ManagersWindow.h"
+#include "screens/Prestige/PrestigeWindow.h"
+#include "ui/Prestige/PrestigeLine.h"
+#include "ui/Windows/WindowController.h"
+#include "world/Prestige/PrestigeController.h"
+#include "world/Prestige/PrestigeDescription.h"
+
+namespace Common::Tutorial::Searcher {
+
+namespace {
+template <typename T>
+T* Fetch(T*& known) {
+    if (!known)
+        if (WindowController* windows = WindowController::Instance()) known = windows->GetWindow<T>();
+    return known;
+}
+// The cached button while it still exists and stands in the scene.
+ui::Button* Cached(const engine::Ref<ui::Button>& button) { return button && !button->GetGameObject()->IsDestroyed() ? button.Get() : nullptr; }
+}  // namespace
+
+void BoosterWindowCardSearcher::Init() { Fetch(m_Window); }
+
+ui::Button* BoosterWindowCardSearcher::GetButton() {
+    if (ui::Button* known = Cached(m_TagetButton)) return known;
+    if (BoostersWindow* window = Fetch(m_Window)) {
+        for (const auto& card : window->NotActivatedBoosts()) {
+            // Only an owned booster can be used; the daily pool's cards are for sale.
+            if (!card || !card->description || !card->description->Obtained()) continue;
+            ui::Button* button = card->button ? card->button.Get() : card->GetGameObject()->GetComponentInChildren<ui::Button>(true);
+            if (!button) continue;
+            m_TagetButton = engine::Ref<ui::Button>(button);
+            return button;
+        }
+    }
+    DebugExtension::LogError(*this, "There are no active cards in the window, apparently there is a checkpoint on the state");
+    return nullptr;
+}
+
+void ExpeditionWindowExpeditionSearcher::Init() { Fetch(m_Window); }
+
+ui::Button* ExpeditionWindowExpeditionSearcher::GetButton() {
+    if (ui::Button* known = Cached(m_TagetButton)) return known;
+    if (ExpeditionWindow* window = Fetch(m_Window)) {
+        for (const auto& card : window->cards) {
+            if (!card || !card->GetGameObject()->ActiveSelf()) continue;
+            if (auto* button = card->GetGameObject()->GetComponentInChildren<ui::Button>(true)) {
+                m_TagetButton = engine::Ref<ui::Button>(button);
+                return button;
+            }
+        }
+    }
+    DebugExtension::LogError(*this, "There are no active expedition in the window, apparently there is a checkpoint on the state");
+    return nullptr;
+}
+
+void ManagerLineSearcher::Init() { Fetch(m_Window); }
+
+ui::Button* ManagerLineSearcher::GetButton() {
+    if (ui::Button* known = Cached(m_TargetButton)) return known;
+    Windows::Managers::ManagersWindow* window = Fetch(m_Window);
+    ui::Button* button = window ? window->GetButtonManagerLine(m_ManagerType, m_Index) : nullptr;
+    m_TargetButton = engine::Ref<ui::Button>(button);
+    return button;
+}
+
+ui::Button* SearcherIslandPrestigeButton::GetButton() {
+    auto* prestige = Hollin::Beans::Find<PrestigeController>();
+    const PrestigeDescription* description = prestige ? prestige->CheapestDescription() : nullptr;
+    if (!description) {
+        DebugExtension::LogError(*this, "SearcherIslandPrestigeButton >>> description is null");
+        return nullptr;
+    }
+    if (PrestigeWindow* window = m_PrestigeWindow.Get())
+        for (const auto& line : window->ActiveLines())
+            if (line && line->Config && line->Key() == description->Key) return line->PrestigeButton();
+    DebugExtension::LogError(*this, "SearcherIslandPrestigeButton >>> doesn't find Prestige line with location key " + description->Key.ToString());
+    return nullptr;
+}
+
+}  // namespace Common::Tutorial::Searcher

@@ -1,0 +1,69 @@
+#pragma once
+// The searchers that find a step's button inside the windows that build their content at run
+// time: a booster card that can be used, an expedition offer, a managers-window line and the
+// prestige button of the cheapest prestige's location.
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "production/Managers/ManagerEnums.h"
+#include "tutorial/Searcher/Searcher.h"
+#include "tutorial/Tutorial/ITutorialElement.h"
+
+class BoostersWindow;
+class ExpeditionWindow;
+namespace Windows::Managers {
+class ManagersWindow;
+}
+class PrestigeWindow;
+
+namespace Common::Tutorial::Searcher {
+
+// The first owned booster of the boosters window that is not running yet.
+class BoosterWindowCardSearcher final : public Searcher, public ::Tutorial::ITutorialStateInit {
+public:
+    void Init() override;
+    void End() override {}
+    ui::Button* GetButton() override;
+
+private:
+    BoostersWindow* m_Window = nullptr;
+    engine::Ref<ui::Button> m_TagetButton;
+};
+
+// The first expedition offer shown in the expeditions window.
+class ExpeditionWindowExpeditionSearcher final : public Searcher, public ::Tutorial::ITutorialStateInit {
+public:
+    void Init() override;
+    void End() override {}
+    ui::Button* GetButton() override;
+
+private:
+    ExpeditionWindow* m_Window = nullptr;
+    engine::Ref<ui::Button> m_TagetButton;
+};
+
+// The line of one manager in the managers window, kept until cleared.
+class ManagerLineSearcher final : public Searcher, public ::Tutorial::ITutorialStateInit {
+public:
+    void Init() override;
+    void End() override {}
+    ui::Button* GetButton() override;
+    // Forgets the found line, so that the next call searches again.
+    void ClearTargetButton() { m_TargetButton = {}; }
+
+    int m_Index = 0;
+    ManagerType m_ManagerType = ManagerType::MoveSpeed;
+
+private:
+    Windows::Managers::ManagersWindow* m_Window = nullptr;
+    engine::Ref<ui::Button> m_TargetButton;
+};
+
+// The prestige button of the line whose location has the cheapest prestige now.
+class SearcherIslandPrestigeButton final : public Searcher {
+public:
+    ui::Button* GetButton() override;
+
+    engine::Ref<PrestigeWindow> m_PrestigeWindow;
+};
+
+}  // namespace Common::Tutorial::Searcher
