@@ -33,6 +33,7 @@
 #include "world/FlyCurrency/FlyCurrencyController.h"
 #include "world/Locations/ICurrentLocation.h"
 #include "world/Rewards/Views/RewardViewConfiguratorsContainer.h"
+#include "ads/NoAds/VideoAdsReport.h"
 
 namespace Jackpot {
 
@@ -210,17 +211,7 @@ void JackpotController::StartRobParty() {
 }
 
 void JackpotController::SendAnalytic(const std::string& source) const {
-    auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>();
-    if (!analytics) return;
-    const auto* locations = Hollin::Beans::Find<ICurrentLocation>();
-    const LocationKey current = locations ? locations->CurrentKey() : LocationKey{};
-    const auto* mines = Hollin::Beans::Find<IMinesState>();
-    analytics->LogEvent("VideoAds",
-                        {{"Source", source},
-                         {"MineID", ToString(current.island) + "." + ToString(current.location)},
-                         {"shaft_id", std::to_string(mines ? mines->MinesCount() : 0)},
-                         {"no_ads", NoAdsController::NoAdsFlag()}},
-                        services::AnalyticType::ProductAnalytics);
+    LogVideoAds(source);
 }
 
 void JackpotController::PlayCoinAnimation() {

@@ -15,6 +15,7 @@
 #include "platform/services/IAnalyticEvents.h"
 #include "production/IMinesState.h"
 #include "production/Locations.h"
+#include "ads/NoAds/VideoAdsReport.h"
 
 void AdsBonusWindow::AtInit() {
     if (ui::Button* close = m_CloseButton.Get()) {
@@ -72,16 +73,7 @@ void AdsBonusWindow::WatchVideo() {
             self->m_AdShowing = false;
             if (!success) return;
             self->m_OnAdsWatched.Invoke();
-            auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>();
-            if (!analytics) return;
-            const LocationKey current = Locations::Current();
-            const auto* mines = Hollin::Beans::Find<IMinesState>();
-            analytics->LogEvent("VideoAds",
-                                {{"Source", m_WatchAdsWindow},
-                                 {"MineID", ToString(current.island) + "." + ToString(current.location)},
-                                 {"shaft_id", std::to_string(mines ? mines->MinesCount() : 0)},
-                                 {"no_ads", NoAdsController::NoAdsFlag()}},
-                                services::AnalyticType::ProductAnalytics);
+            LogVideoAds(m_WatchAdsWindow);
         },
         m_WatchAdsWindow, nullptr);
 }

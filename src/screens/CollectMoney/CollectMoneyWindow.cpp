@@ -23,6 +23,7 @@
 #include "ui/Hud/CurrencyIndicators.h"
 #include "ui/Hud/GUIController.h"
 #include "world/Locations/LocationsController.h"
+#include "ads/NoAds/VideoAdsReport.h"
 
 namespace {
 
@@ -130,17 +131,7 @@ void CollectMoneyWindow::AdsCallback(bool success) {
 }
 
 void CollectMoneyWindow::LogRewardAds(const std::string& source) const {
-    services::IAnalyticEvents* analytics = m_AnalyticEvents ? m_AnalyticEvents : Hollin::Beans::Find<services::IAnalyticEvents>();
-    if (!analytics) return;
-    const LocationsController* locations = LocationsController::Instance();
-    const LocationKey current = locations ? locations->CurrentKey() : m_LocationKey;
-    const auto* mines = Hollin::Beans::Find<IMinesState>();
-    analytics->LogEvent("VideoAds",
-                        {{"Source", source},
-                         {"MineID", ToString(current.island) + "." + ToString(current.location)},
-                         {"shaft_id", std::to_string(mines ? mines->MinesCount() : 0)},
-                         {"no_ads", NoAdsController::NoAdsFlag()}},
-                        services::AnalyticType::ProductAnalytics);
+    LogVideoAds(source, m_LocationKey, m_AnalyticEvents);
 }
 
 void CollectMoneyWindow::Close() {

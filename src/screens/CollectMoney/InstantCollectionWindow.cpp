@@ -15,6 +15,7 @@
 #include "platform/services/IAnalyticEvents.h"
 #include "screens/CollectMoney/CollectMoneyWindow.h"
 #include "world/Locations/LocationsController.h"
+#include "ads/NoAds/VideoAdsReport.h"
 
 namespace {
 
@@ -160,15 +161,5 @@ void InstantCollectionWindow::CollectAll() {
 }
 
 void InstantCollectionWindow::LogRewardAds(const std::string& source) const {
-    auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>();
-    if (!analytics) return;
-    const LocationsController* locations = LocationsController::Instance();
-    const LocationKey current = locations ? locations->CurrentKey() : LocationKey();
-    const auto* mines = Hollin::Beans::Find<IMinesState>();
-    analytics->LogEvent("VideoAds",
-                        {{"Source", source},
-                         {"MineID", ToString(current.island) + "." + ToString(current.location)},
-                         {"shaft_id", std::to_string(mines ? mines->MinesCount() : 0)},
-                         {"no_ads", NoAdsController::NoAdsFlag()}},
-                        services::AnalyticType::ProductAnalytics);
+    LogVideoAds(source);
 }

@@ -13,6 +13,7 @@
 #include "screens/DailyBonus/GetDailyRewardPopap.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Locations/LocationsController.h"
+#include "ads/NoAds/VideoAdsReport.h"
 
 using DailyBonusBalance::DailyBonusConfig;
 using DailyBonusBalance::DailyRewardConfig;
@@ -162,15 +163,5 @@ void DailyBonusWindow::ListenTakeReward(DailyBonusCard* card, int factor) {
 }
 
 void DailyBonusWindow::LogRewardAds() const {
-    auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>();
-    if (!analytics) return;
-    const LocationsController* locations = LocationsController::Instance();
-    const LocationKey current = locations ? locations->CurrentKey() : LocationKey();
-    const auto* mines = Hollin::Beans::Find<IMinesState>();
-    analytics->LogEvent("VideoAds",
-                        {{"Source", m_AnalyticKey},
-                         {"MineID", ToString(current.island) + "." + ToString(current.location)},
-                         {"shaft_id", std::to_string(mines ? mines->MinesCount() : 0)},
-                         {"no_ads", NoAdsController::NoAdsFlag()}},
-                        services::AnalyticType::ProductAnalytics);
+    LogVideoAds(m_AnalyticKey);
 }
