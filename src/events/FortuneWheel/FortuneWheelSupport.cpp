@@ -1,10 +1,7 @@
 #include "events/FortuneWheel/FortuneWheelSupport.h"
 
-#include "ads/NoAds/NoAdsController.h"
 #include "core/Hollin/Beans.h"
 #include "platform/services/IAnalyticEvents.h"
-#include "production/IMinesState.h"
-#include "world/Locations/LocationsController.h"
 #include "ads/NoAds/VideoAdsReport.h"
 
 namespace MetaGame::FortuneWheel {

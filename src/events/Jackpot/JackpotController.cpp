@@ -1,6 +1,5 @@
 #include "events/Jackpot/JackpotController.h"
 
-#include "ads/NoAds/NoAdsController.h"
 #include "core/Hollin/Beans.h"
 #include "core/TextLib.h"
 #include "core/Timer/TimeMaster.h"
@@ -22,7 +21,6 @@
 #include "events/Jackpot/Views/JackpotWindowConfigurator.h"
 #include "events/Jackpot/Views/JackpotWindowManager.h"
 #include "platform/engine/Log.h"
-#include "platform/services/IAnalyticEvents.h"
 #include "platform/tween/Tween.h"
 #include "production/IMinesState.h"
 #include "production/Services/IPrestigeController.h"

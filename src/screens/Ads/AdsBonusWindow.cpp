@@ -12,7 +12,6 @@
 #include "core/TextLocalizer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/services/IAnalyticEvents.h"
 #include "production/IMinesState.h"
 #include "production/Locations.h"
 #include "ads/NoAds/VideoAdsReport.h"

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/CompositeFormat.h"
-#include "ads/NoAds/NoAdsController.h"
 #include "core/DebugExtension.h"
 #include "core/NumberCulture.h"
 #include "core/TextLocalizer.h"
@@ -15,7 +14,6 @@
 #include "platform/services/IRewardedAds.h"
 #include "platform/tween/Sequence.h"
 #include "platform/ui/RectTransform.h"
-#include "production/IMinesState.h"
 #include "screens/Offers/OfferBannerExtension.h"
 #include "shop/ShopController.h"
 #include "production/Services/IResearchPassiveIncome.h"

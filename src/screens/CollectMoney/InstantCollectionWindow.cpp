@@ -1,7 +1,6 @@
 #include "screens/CollectMoney/InstantCollectionWindow.h"
 
 #include "ads/AdsBonus/IAdsBonusViews.h"
-#include "ads/NoAds/NoAdsController.h"
 #include "core/DebugExtension.h"
 #include "core/Hollin/Beans.h"
 #include "core/TextLib.h"
@@ -10,9 +9,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/services/IRewardedAds.h"
 #include "platform/ui/RectTransform.h"
-#include "production/IMinesState.h"
 #include "production/Services/IAdsBonusSpeedUp.h"
-#include "platform/services/IAnalyticEvents.h"
 #include "screens/CollectMoney/CollectMoneyWindow.h"
 #include "world/Locations/LocationsController.h"
 #include "ads/NoAds/VideoAdsReport.h"

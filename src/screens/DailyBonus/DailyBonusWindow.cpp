@@ -1,18 +1,14 @@
 #include "screens/DailyBonus/DailyBonusWindow.h"
 
-#include "ads/NoAds/NoAdsController.h"
 #include "ads/Tickets/AdvertisingTicketController.h"
 #include "core/DebugExtension.h"
 #include "core/Hollin/Beans.h"
 #include "platform/engine/Log.h"
-#include "platform/services/IAnalyticEvents.h"
 #include "platform/services/IRewardedAds.h"
 #include "platform/services/ISoundPlayer.h"
 #include "platform/ui/RectTransform.h"
-#include "production/IMinesState.h"
 #include "screens/DailyBonus/GetDailyRewardPopap.h"
 #include "ui/Windows/WindowController.h"
-#include "world/Locations/LocationsController.h"
 #include "ads/NoAds/VideoAdsReport.h"
 
 using DailyBonusBalance::DailyBonusConfig;
