@@ -77,7 +77,9 @@ Indicator* MakeIndicator(GameObject* row, const std::string& name, IndicatorType
     indicator->icon = ImageOn(Rect(object, "icon", {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {50, 0}, {84, 84}), icon, false);
     const float right = addButton ? 76 : 20;
     GameObject* amount = Rect(object, "amount", {0, 0}, {1, 1}, {0, 0.5f}, {96, 0}, {-96 - right, 0});
-    indicator->amountCurrency = TextOn(amount, "0", 44);
+    // One line at a size that holds the longest short form ("100,01k") beside the icon and the add button.
+    indicator->amountCurrency = TextOn(amount, "0", 38);
+    indicator->amountCurrency->enableWordWrapping = false;
     if (addButton) {
         GameObject* add = Rect(object, "add", {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-44, 0}, {68, 68});
         ImageOn(add, "add_button");
