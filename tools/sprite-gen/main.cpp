@@ -1128,7 +1128,7 @@ void AddDailyBonusSprites(std::vector<Sprite>& s) {
     } cards[] = {{"daily_card_passed", Rgba{214, 210, 204}, Rgba{196, 190, 182}},
                  {"daily_card_enable", Rgba{196, 240, 160}, Rgba{140, 210, 110}},
                  {"daily_card_future", Rgba{252, 236, 206}, Rgba{236, 214, 172}},
-                 {"daily_card_special", Rgba{214, 226, 252}, Rgba{170, 196, 246}},
+                 {"daily_card_rare", Rgba{214, 226, 252}, Rgba{170, 196, 246}},
                  {"daily_card_active", Rgba{255, 226, 130}, Rgba{250, 196, 70}}};
     for (const auto& card : cards)
         s.push_back({card.name, 140, 180, [fill = card.fill, inner = card.inner](Canvas& c) {

@@ -112,7 +112,7 @@ TEST_F(DailyBonusScreensTest, TodaysCardIsHighlightedTheEarlierOnesTakenAndOnlyA
     }
     EXPECT_EQ(cards[2]->back->sprite, "daily_card_enable");
     EXPECT_EQ(cards[0]->back->sprite, "daily_card_passed");
-    EXPECT_EQ(cards[6]->back->sprite, "daily_card_special");
+    EXPECT_EQ(cards[6]->back->sprite, "daily_card_rare");
     EXPECT_TRUE(window->m_GetReward->interactable);
     EXPECT_TRUE(window->m_GetRewardAds->interactable);
     window->Close();
