@@ -3,181 +3,14 @@
 // depends on the time, so a rerun writes the same files byte for byte.
 //
 //   build/release/tools/sprite-gen/sprite-gen assets/Sprites
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
-#include <string>
-#include <vector>
+
+#include "Draw.h"
 
 namespace {
 
-struct Rgba {
-    std::uint8_t r, g, b, a = 255;
-};
-
-constexpr Rgba kOutline{38, 30, 28};
-constexpr Rgba kWhite{250, 250, 245};
-
-Rgba Shade(Rgba c, float k) {
-    auto f = [k](std::uint8_t v) { return static_cast<std::uint8_t>(std::clamp(static_cast<float>(v) * k, 0.f, 255.f)); };
-    return {f(c.r), f(c.g), f(c.b), c.a};
-}
-
-using Inside = std::function<bool(float, float)>;
-
-class Canvas {
-public:
-    Canvas(int w, int h) : m_W(w), m_H(h), m_Pixels(static_cast<std::size_t>(w * h * 4), 0) {}
-
-    int W() const { return m_W; }
-    int H() const { return m_H; }
-
-    // Paints every pixel the shape covers, with coverage from 4x4 samples for smooth edges.
-    void Fill(const Inside& inside, Rgba c) {
-        for (int y = 0; y < m_H; ++y)
-            for (int x = 0; x < m_W; ++x) {
-                int hits = 0;
-                for (int sy = 0; sy < 4; ++sy)
-                    for (int sx = 0; sx < 4; ++sx)
-                        if (inside(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.f, static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.f)) ++hits;
-                if (hits) Blend(x, y, c, static_cast<float>(hits) / 16.f);
-            }
-    }
-
-    bool Save(const std::string& path) const {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(m_Pixels.data()), m_W, m_H, 32, m_W * 4, SDL_PIXELFORMAT_RGBA32);
-        if (!s) return false;
-        bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-        SDL_FreeSurface(s);
-        return ok;
-    }
-
-private:
-    void Blend(int x, int y, Rgba c, float cover) {
-        std::uint8_t* p = &m_Pixels[static_cast<std::size_t>((y * m_W + x) * 4)];
-        float sa = static_cast<float>(c.a) / 255.f * cover;
-        float da = static_cast<float>(p[3]) / 255.f;
-        float oa = sa + da * (1 - sa);
-        auto mix = [&](int i, std::uint8_t s) {
-            float v = oa > 0 ? (static_cast<float>(s) * sa + static_cast<float>(p[i]) * da * (1 - sa)) / oa : 0;
-            p[i] = static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 255.f)));
-        };
-        mix(0, c.r), mix(1, c.g), mix(2, c.b);
-        p[3] = static_cast<std::uint8_t>(std::lround(oa * 255.f));
-    }
-
-    int m_W, m_H;
-    std::vector<std::uint8_t> m_Pixels;
-};
-
-// Shapes in pixel coordinates, y downwards.
-Inside RoundRect(float x, float y, float w, float h, float r) {
-    return [=](float px, float py) {
-        float cx = std::clamp(px, x + r, x + w - r), cy = std::clamp(py, y + r, y + h - r);
-        float dx = px - cx, dy = py - cy;
-        return px >= x && px <= x + w && py >= y && py <= y + h && dx * dx + dy * dy <= r * r;
-    };
-}
-Inside Ellipse(float cx, float cy, float rx, float ry) {
-    return [=](float px, float py) {
-        float dx = (px - cx) / rx, dy = (py - cy) / ry;
-        return dx * dx + dy * dy <= 1;
-    };
-}
-Inside Polygon(std::vector<SDL_FPoint> pts) {
-    return [pts](float px, float py) {
-        bool in = false;
-        for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
-            if ((pts[i].y > py) != (pts[j].y > py) && px < (pts[j].x - pts[i].x) * (py - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x) in = !in;
-        return in;
-    };
-}
-
-// A shape drawn with an outline of `o` pixels around it.
-void OutlinedRoundRect(Canvas& c, float x, float y, float w, float h, float r, Rgba fill, float o = 3) {
-    c.Fill(RoundRect(x, y, w, h, r + o), kOutline);
-    c.Fill(RoundRect(x + o, y + o, w - 2 * o, h - 2 * o, r), fill);
-}
-void OutlinedEllipse(Canvas& c, float cx, float cy, float rx, float ry, Rgba fill, float o = 3) {
-    c.Fill(Ellipse(cx, cy, rx, ry), kOutline);
-    c.Fill(Ellipse(cx, cy, rx - o, ry - o), fill);
-}
-// A polygon with its outline: the same points pushed out from their centre.
-void OutlinedPolygon(Canvas& c, const std::vector<SDL_FPoint>& pts, Rgba fill, float o = 3) {
-    float cx = 0, cy = 0;
-    for (auto p : pts) cx += p.x, cy += p.y;
-    cx /= static_cast<float>(pts.size()), cy /= static_cast<float>(pts.size());
-    std::vector<SDL_FPoint> outer, inner;
-    for (auto p : pts) {
-        float dx = p.x - cx, dy = p.y - cy, len = std::max(1.f, std::sqrt(dx * dx + dy * dy));
-        outer.push_back({p.x + dx / len * o * 0.5f, p.y + dy / len * o * 0.5f});
-        inner.push_back({p.x - dx / len * o * 0.5f, p.y - dy / len * o * 0.5f});
-    }
-    c.Fill(Polygon(outer), kOutline);
-    c.Fill(Polygon(inner), fill);
-}
-
-// A fixed pseudo-random sequence for speckles, the same on every run.
-struct Lcg {
-    std::uint32_t s;
-    float Next() {
-        s = s * 1664525u + 1013904223u;
-        return static_cast<float>(s >> 8) / static_cast<float>(1u << 24);
-    }
-};
-
-void Speckles(Canvas& c, float x, float y, float w, float h, Rgba color, int count, std::uint32_t seed, float rmin, float rmax) {
-    Lcg rng{seed};
-    for (int i = 0; i < count; ++i) {
-        float px = x + rng.Next() * w, py = y + rng.Next() * h, r = rmin + rng.Next() * (rmax - rmin);
-        c.Fill(Ellipse(px, py, r * 1.3f, r), color);
-    }
-}
-
-struct Sprite {
-    std::string name;
-    int w, h;
-    std::function<void(Canvas&)> draw;
-};
-
-const Rgba kRock{122, 92, 70}, kRockDark{92, 68, 52}, kFloor{170, 140, 100}, kWood{150, 100, 56}, kGold{246, 196, 52}, kOre{226, 170, 60},
-    kGreen{88, 182, 74}, kBlue{70, 140, 214}, kRed{210, 72, 60}, kGem{60, 200, 130}, kSteel{150, 160, 170}, kPanel{36, 44, 60, 230},
-    kSkin{240, 196, 160}, kYellow{246, 210, 60}, kOrange{236, 140, 50}, kGrass{110, 170, 70}, kSky{150, 200, 240};
-
-void Coin(Canvas& c, Rgba fill, bool dollar) {
-    float s = static_cast<float>(c.W());
-    OutlinedEllipse(c, s / 2, s / 2, s / 2 - 1, s / 2 - 1, fill, s / 16);
-    c.Fill(Ellipse(s / 2, s / 2, s * 0.3f, s * 0.3f), Shade(fill, 0.85f));
-    if (dollar) {
-        // An "S" made of two arcs and a bar.
-        c.Fill(RoundRect(s * 0.46f, s * 0.2f, s * 0.08f, s * 0.6f, 1), Shade(fill, 0.55f));
-        c.Fill(RoundRect(s * 0.34f, s * 0.3f, s * 0.32f, s * 0.1f, s * 0.05f), Shade(fill, 0.55f));
-        c.Fill(RoundRect(s * 0.34f, s * 0.45f, s * 0.32f, s * 0.1f, s * 0.05f), Shade(fill, 0.55f));
-        c.Fill(RoundRect(s * 0.34f, s * 0.6f, s * 0.32f, s * 0.1f, s * 0.05f), Shade(fill, 0.55f));
-        c.Fill(RoundRect(s * 0.34f, s * 0.3f, s * 0.1f, s * 0.25f, s * 0.05f), Shade(fill, 0.55f));
-        c.Fill(RoundRect(s * 0.56f, s * 0.45f, s * 0.1f, s * 0.25f, s * 0.05f), Shade(fill, 0.55f));
-    }
-}
-
-void Arrow(Canvas& c, bool up) {
-    float s = static_cast<float>(c.W());
-    OutlinedEllipse(c, s / 2, s / 2, s / 2 - 1, s / 2 - 1, kOrange, 4);
-    std::vector<SDL_FPoint> tri = up ? std::vector<SDL_FPoint>{{s * 0.5f, s * 0.22f}, {s * 0.8f, s * 0.62f}, {s * 0.2f, s * 0.62f}}
-                                     : std::vector<SDL_FPoint>{{s * 0.2f, s * 0.38f}, {s * 0.8f, s * 0.38f}, {s * 0.5f, s * 0.78f}};
-    c.Fill(Polygon(tri), kWhite);
-}
-
-void Button(Canvas& c, Rgba fill) {
-    float w = static_cast<float>(c.W()), h = static_cast<float>(c.H());
-    OutlinedRoundRect(c, 1, 1, w - 2, h - 2, h * 0.25f, fill, 4);
-    c.Fill(RoundRect(10, 8, w - 20, h * 0.28f, h * 0.12f), Shade(fill, 1.18f));
-}
+using namespace spritegen;
 
 // The world map: the sea, the islands, the location plates and their icons, the popup and
 // the clouds.
@@ -1582,6 +1415,7 @@ std::vector<Sprite> AllSprites() {
     AddCharacterPartSprites(s);
     AddEquipmentSprites(s);
     AddJackpotSprites(s);
+    for (SpriteList list : SpriteLists()) list(s);
     return s;
 }
 
