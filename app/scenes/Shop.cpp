@@ -20,6 +20,7 @@
 #include "shop/ShopController.h"
 #include "shop/ShopOfferRewardCollector.h"
 #include "shop/ChestRewardCollector.h"
+#include "shop/ChestRewardViewConfigurator.h"
 #include "shop/StorePurchasesController.h"
 #include "ui/Windows/WindowController.h"
 
@@ -60,6 +61,7 @@ void ShopGameScene(engine::Scene&) {
     shop->AddComponent<StorePurchasesController>();
     shop->AddComponent<ShopOfferRewardCollector>();
     shop->AddComponent<ChestRewardCollector>();
+    shop->AddComponent<ChestRewardViewConfigurator>();
     GameObject::Create("CohortController")->AddComponent<Сohort::CohortController>();
     // The free chests, and the shop's windows under the window root.
     GameObject::Create("ChestDataController")->AddComponent<ChestDataController>();

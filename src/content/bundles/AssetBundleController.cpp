@@ -63,7 +63,7 @@ engine::Routine AssetBundleController::Init() {
 void AssetBundleController::RestartInternetRequestCheck() {
     // Until the start has its no-internet popup the game goes on offline: the saved manifest,
     // the cache and the shipped bundles, rather than a start that waits for ever.
-    engine::Debug::LogError("AssetBundleController >>> the bundle server does not answer; going on with what is on the device");
+    engine::Debug::LogWarning("AssetBundleController >>> the bundle server does not answer; going on with what is on the device");
     if (m_InternetChecker) m_InternetChecker->SetInternetReachable(false);
     InitModule();
 }

@@ -1,5 +1,6 @@
 #include "content/startup/StartBundlesManager.h"
 
+#include "content/bundles/NoInternetPopup.h"
 #include "core/Hollin/Beans.h"
 #include "core/SceneStart/StartSceneStartManager.h"
 #include "platform/engine/Engine.h"
@@ -47,12 +48,7 @@ void StartBundlesManager::LoadNextFile() {
         return;
     }
     std::weak_ptr<bool> alive = m_Alive;
-    m_Deadline = tween::Tween::DelayedCall(RequestDeadlineSeconds, [this, alive, index, attempt] {
-        if (alive.expired() || attempt != m_Attempt) return;
-        engine::Debug::LogError("StartBundlesManager >>> no answer for [" + m_LoadBundles[index] + "] in " +
-                                std::to_string(static_cast<int>(RequestDeadlineSeconds)) + " s");
-        OnFailed(index, attempt);
-    });
+    ArmDeadline(index, attempt);
     m_LoadRequester->RequestDataLoader(
         m_LoadBundles[index],
         [this, alive, attempt](std::shared_ptr<Utility::IDataLoader>) {
@@ -63,6 +59,23 @@ void StartBundlesManager::LoadNextFile() {
             if (alive.expired() || attempt != m_Attempt) return;
             OnFailed(index, attempt);
         });
+}
+
+void StartBundlesManager::ArmDeadline(std::size_t index, int attempt) {
+    std::weak_ptr<bool> alive = m_Alive;
+    m_Deadline = tween::Tween::DelayedCall(RequestDeadlineSeconds, [this, alive, index, attempt] {
+        if (alive.expired() || attempt != m_Attempt) return;
+        // The request waits for the player to answer the no-internet popup: that is no hang,
+        // and giving up under it would ask for the bundle a second time behind the popup.
+        auto* popup = engine::Engine::Get().FindObjectOfType<Common::BundlesManagement::NoInternetPopup>(true);
+        if (popup && popup->IsShown()) {
+            ArmDeadline(index, attempt);
+            return;
+        }
+        engine::Debug::LogError("StartBundlesManager >>> no answer for [" + m_LoadBundles[index] + "] in " +
+                                std::to_string(static_cast<int>(RequestDeadlineSeconds)) + " s");
+        OnFailed(index, attempt);
+    });
 }
 
 void StartBundlesManager::OnFailed(std::size_t index, int attempt) {

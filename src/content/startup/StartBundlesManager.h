@@ -4,7 +4,7 @@
 // back to the copy shipped with the game, and where there is none the requester shows the
 // no-internet popup, whose dismissal (with the connection back) steps the start back to try
 // that bundle again. A request that never answers counts as failed after a while, so the start
-// cannot hang on it.
+// cannot hang on it; the while does not run out while the popup waits for the player.
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +47,7 @@ protected:
 private:
     void Init();
     void LoadNextFile();
+    void ArmDeadline(std::size_t index, int attempt);
     void OnFailed(std::size_t index, int attempt);
 
     std::size_t m_CurrentBundleIndex = 0;

@@ -238,7 +238,7 @@ protected:
             }
         }
         if (auto builtIn = Detail::ReadBuiltInCopy(m_LocalizationPatch, m_LocalizationFileName)) {
-            DebugExtension::LogError(*this, "reading the built-in copy of the localization table");
+            DebugExtension::Log(*this, "reading the built-in copy of the localization table");
             m_File = std::move(builtIn);
             m_FileIsBuiltIn = true;
             return;
@@ -293,7 +293,7 @@ protected:
         std::string error;
         IDataLoadRequester* requester = Detail::FindDataLoadRequester(error);
         // Without a requester nothing can arrive, so there is nothing to wait for.
-        if (!requester) DebugExtension::LogError(*this, error + "; reading the built-in copy");
+        if (!requester) DebugExtension::Log(*this, error + "; reading the built-in copy");
         return requester;
     }
 

@@ -14,9 +14,6 @@
 #include "platform/services/ISoundPlayer.h"
 #include "production/IMinesState.h"
 #include "production/Services/IPrestigeController.h"
-#include "shop/ShopController.h"
-#include "core/TextLocalizer.h"
-#include "world/Rewards/ChestReward.h"
 #include "ui/Hud/GUIController.h"
 #include "ui/Hud/SideNotifyManager.h"
 #include "ui/Windows/WindowController.h"
@@ -28,16 +25,6 @@ using DailyBonusBalance::DailyBonusConfig;
 using DailyBonusBalance::DailyRewardConfig;
 
 namespace {
-// A chest has no view of its own among the reward views: the card shows the shop's picture
-// and name of that chest.
-std::optional<RewardView> ChestView(const IReward* reward) {
-    const auto* chest = dynamic_cast<const ChestReward*>(reward);
-    const ShopController* shop = ShopController::Instance();
-    const CheastConfig* config = chest && shop ? shop->FindCheast(chest->ID()) : nullptr;
-    if (!config) return std::nullopt;
-    return RewardView(config->Icon(), chest->Amount(), TextLocalizer::Localize(config->cheastNameLocalization), "chest", std::to_string(chest->ID()));
-}
-
 SpecialNotifyManager* Notifys() {
     GUIController* gui = GUIController::Instance();
     return gui ? gui->SpecialNotifys() : nullptr;
@@ -158,8 +145,8 @@ std::shared_ptr<const DailyBonusConfig> DailyBonusController::CurrentDays() cons
                 continue;
             }
         }
-        if (!day.RewardView() && day.Reward())
-            if (auto view = ChestView(day.Reward().get())) {
+        if (!day.RewardView() && day.Reward() && views)
+            if (auto view = views->Configure(*day.Reward())) {
                 days.emplace_back(day.Reward(), std::move(view), day.CellSize(), day.DayOfReward(), day.RewardConfig());
                 continue;
             }

@@ -175,4 +175,27 @@ TEST_F(StartBundleLoadingTest, ARequestThatNeverAnswersCountsAsFailedAndIsTriedA
     EXPECT_FALSE(manager->IsInitialized());
 }
 
+TEST_F(StartBundleLoadingTest, TheDeadlineWaitsWhileTheNoInternetPopupWaitsForThePlayer) {
+    FakeChecker checker;
+    checker.online = false;
+    NoInternetPopup* popup = NoInternetPopup::Create();
+    popup->Init(&checker);
+    HeldRequests requester;
+    auto* manager = engine::GameObject::Create("start")->AddComponent<StartBundlesManager>();
+    manager->m_LoadRequester = &requester;
+    manager->Initing();
+    popup->Show([] {}, true);
+    Seconds(3 * StartBundlesManager::RequestDeadlineSeconds);
+    EXPECT_EQ(manager->Failures(), 0);
+    EXPECT_EQ(requester.requests.size(), 1u);
+
+    // Once the popup is gone the request has its deadline again.
+    checker.online = true;
+    popup->Hide();
+    ASSERT_FALSE(popup->IsShown());
+    Seconds(StartBundlesManager::RequestDeadlineSeconds + 3);
+    EXPECT_EQ(manager->Failures(), 1);
+    EXPECT_EQ(requester.requests.size(), 2u);
+}
+
 }  // namespace
