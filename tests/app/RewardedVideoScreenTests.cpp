@@ -13,6 +13,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "production/Mines/MinesController.h"
+#include "ui/Camera/Arrows.h"
+#include "ui/Camera/CameraController.h"
+#include "ui/Windows/WindowController.h"
 #include "world/Blockers/BlockController.h"
 #include "world/Blockers/BlockMine.h"
 #include "world/Blockers/BlockWaitState.h"
@@ -53,9 +56,38 @@ TEST_F(RewardedVideoScreenTest, TheBarriersVideoPlaysOverTheGameAndShortensTheWa
     ASSERT_EQ(barrier->LocalData()->state, BlockerState::TimerProgress);
     const float before = BlockController::RemainingTime(*barrier->LocalData());
 
-    // What the barrier's video button runs (its tap through the event system is the barrier
-    // tests' own).
-    barrier->ListenAdsSkip();
+    // The player takes the camera down with the arrow until the barrier's video button is on
+    // screen, and taps it.
+    BlockWaitState* wait = block->WaitState();
+    ASSERT_TRUE(wait->ads_button.Get());
+    bool tapped = false;
+    auto* windows = engine::Engine::Get().FindObjectOfType<WindowController>();
+    // Whether a tap at the button's centre would reach the button.
+    auto reachable = [&] {
+        const auto at = UiDriver::ScreenCenter(wait->ads_button->GetGameObject());
+        for (engine::GameObject* hit = at ? UiDriver::HitAt(*at) : nullptr; hit; hit = hit->GetParent())
+            if (hit == wait->ads_button->GetGameObject()) return true;
+        return false;
+    };
+    for (int step = 0; step < 12 && !tapped; ++step) {
+        // The windows a bigger mine brings (the rate-us question, the rob party) are closed
+        // first, as a player would.
+        while (windows && windows->ActiveWindow()) {
+            windows->ActiveWindow()->Close();
+            Seconds(1);
+        }
+        if (reachable()) {
+            // The video covers the button as soon as it starts, so the tap's release lands on it.
+            UiDriver::Click(wait->ads_button.Get());
+            tapped = true;
+            break;
+        }
+        Arrows* arrows = CameraController::Instance()->arrowsCamera.Get();
+        ASSERT_TRUE(arrows && arrows->ArrowDown()->GetGameObject()->ActiveInHierarchy()) << "no way further down at step " << step;
+        ASSERT_TRUE(UiDriver::Click(arrows->ArrowDown()));
+        Seconds(2);
+    }
+    ASSERT_TRUE(tapped) << "the barrier's video button never came on screen";
     Seconds(3);
     ASSERT_TRUE(panel->IsShown());
     EXPECT_EQ(panel->CountdownText()->GetText().rfind("Reward in ", 0), 0u) << panel->CountdownText()->GetText();
