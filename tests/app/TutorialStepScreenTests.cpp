@@ -11,7 +11,15 @@
 #include "production/Views/LiftView.h"
 #include "screens/Cards/CardsWindow.h"
 #include "screens/Managers/ManagersWindow.h"
+#include "screens/Shop/CheastStorageWindow.h"
+#include "screens/Shop/OpenCheastWindow.h"
+#include "screens/Shop/ShopScrollModule.h"
+#include "screens/Shop/ShopWindow.h"
+#include "screens/Tutorial/Steps/ShopStepElements.h"
 #include "screens/Tutorial/Steps/StepSearchers.h"
+#include "shop/ShopController.h"
+#include "ui/Hud/GUIController.h"
+#include "ui/Hud/SideNotifyManager.h"
 #include "screens/Tutorial/Steps/WindowStepElements.h"
 #include "tutorial/Condition/ButtonClickCatcher.h"
 #include "ui/Windows/WindowController.h"
@@ -126,6 +134,69 @@ TEST_F(TutorialStepScreenTest, TheCardsActionOpensTheShaftsCardsAndTheRopeHiderH
     EXPECT_FALSE(rope->ActiveSelf());
     hider->End();
     EXPECT_TRUE(rope->ActiveSelf());
+}
+
+// The chest steps: the tutorial's chest is given once, the HUD shows its button, which the
+// searcher finds and a tap on it would reach; the storage opens that chest; the shop step
+// opens the shop and glides it to the chests two frames later.
+TEST_F(TutorialStepScreenTest, TheChestStepsGiveTheTutorialChestOnceShowItsButtonAndOpenIt) {
+    ASSERT_TRUE(ReachGame());
+    ShopController& shop = *ShopController::Instance();
+    ASSERT_EQ(shop.GetCheastData(0), 0);
+
+    auto* none = Element<Action::AddChestReward>();
+    none->Init();
+    EXPECT_TRUE(m_Log.Contains("m_RewardAmount = 0"));
+    EXPECT_EQ(shop.GetCheastData(0), 0);
+    auto* give = Element<Action::AddChestReward>();
+    give->m_RewardAmount = 1;
+    give->Init();
+    give->Init();
+    EXPECT_EQ(shop.GetCheastData(0), 1) << "given only while none is stored";
+
+    Element<Action::CheckNotifyChest>()->Init();
+    SpecialNotifyManager* notifys = GUIController::Instance()->SpecialNotifys();
+    ASSERT_NE(notifys->GetSpecialEventButton("Chest"), nullptr);
+    Seconds(1);
+    auto* searcher = Element<Searcher::NotifySearcher>();
+    ui::Button* chestButton = searcher->GetButton();
+    ASSERT_NE(chestButton, nullptr);
+    EXPECT_EQ(chestButton, notifys->GetSpecialEventButton("Chest")->button.Get());
+    const auto at = UiDriver::ScreenCenter(chestButton->GetGameObject());
+    ASSERT_TRUE(at);
+    bool reachable = false;
+    for (engine::GameObject* hit = UiDriver::HitAt(*at); hit; hit = hit->GetParent()) reachable = reachable || hit == chestButton->GetGameObject();
+    EXPECT_TRUE(reachable) << "the chest button is covered";
+
+    auto* storage = WindowController::Instance()->GetWindow<CheastStorageWindow>();
+    ASSERT_NE(storage, nullptr);
+    storage->Show();
+    Seconds(1);
+    auto* open = Element<Action::OpenCheastStorageWindow>();
+    open->Init();
+    Seconds(1);
+    EXPECT_EQ(shop.GetCheastData(0), 0) << "the stored chest was opened";
+    WindowController::Instance()->CloseAll();
+    Seconds(2);
+
+    auto* shopWindow = WindowController::Instance()->GetWindow<ShopWindow>();
+    ASSERT_NE(shopWindow, nullptr);
+    ASSERT_FALSE(shopWindow->IsOpen());
+    auto* scroll = Element<Action::ShopWindowScrollTo>();
+    scroll->m_ScrollTo = ShopTabs::Cheasts;
+    scroll->m_AutoOpenShopWindow = true;
+    scroll->Init();
+    Frames(4);
+    EXPECT_TRUE(shopWindow->IsOpen() || shopWindow->GetGameObject()->ActiveSelf());
+    Seconds(1);
+    ShopScrollModule* module = shopWindow->scroll_module.Get();
+    ASSERT_NE(module, nullptr);
+    const float glided = module->Content()->GetAnchoredPosition().y;
+    EXPECT_GT(glided, 100) << "the page left its top";
+    // Where the chests' tab itself takes the page.
+    module->SetTab(static_cast<int>(ShopTabs::Cheasts), 0);
+    Seconds(1);
+    EXPECT_NEAR(glided, module->Content()->GetAnchoredPosition().y, 1);
 }
 
 }  // namespace tutorial_step_screen_tests_file
