@@ -13,6 +13,8 @@
 #include "production/Mines/MinesController.h"
 #include "screens/FortuneWheel/FortuneWheelInfoWindow.h"
 #include "screens/FortuneWheel/FortuneWheelPopups.h"
+#include "screens/FortuneWheel/FortuneWheelTutorialSteps.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "screens/FortuneWheel/FortuneWheelView.h"
 #include "screens/FortuneWheel/FortuneWheelWindow.h"
 #include "ui/Windows/WindowController.h"
@@ -71,9 +73,39 @@ TEST_F(FortuneWheelFrontEndTest, TheHudButtonOpensTheWheelAFreeSpinStopsOnTheDra
     ASSERT_TRUE(Shown(announcement));
     EXPECT_EQ(announcement->m_TimerText->GetText().rfind("1d 23h", 0), 0u) << announcement->m_TimerText->GetText();
     Shot("wheel-announcement.png");
+    // The tutorial's wheel step: an arrow on the popup's open button, and a step that waits
+    // for the popup to close, remembered for later runs.
+    engine::PlayerPrefs::DeleteKey(Common::Tutorial::FortuneWheelOpenCloseWindowListener::kShownPreference);
+    auto* step = engine::GameObject::Create("WheelStep");
+    auto* arrow = step->AddComponent<Common::Tutorial::ArrowStarters::FortuneWheelUIButtonArrowStarter>();
+    arrow->Init();
+    ASSERT_NE(arrow->Arrow(), nullptr);
+    auto* listener = step->AddComponent<Common::Tutorial::FortuneWheelOpenCloseWindowListener>();
+    int closed = 0;
+    auto heard = listener->OnCompleteState().Subscribe([&](const ::Tutorial::CompleteStateInfo&) { ++closed; });
+    listener->Init();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(Common::Tutorial::FortuneWheelOpenCloseWindowListener::kShownPreference), 1);
+    Run(1);
+    EXPECT_EQ(closed, 0);
+    // While the arrow points, only its button takes a tap.
     Click(announcement->CloseButton()->GetGameObject());
     Run(0.8);
+    EXPECT_TRUE(Shown(announcement));
+    EXPECT_EQ(closed, 0);
+    announcement->Close();
+    Run(0.8);
     EXPECT_FALSE(Shown(announcement));
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(arrow->Arrow(), nullptr) << "the arrow goes as the popup starts to close";
+    listener->End();
+    // A later run passes after half a second without the popup.
+    listener->Init();
+    Run(0.3);
+    EXPECT_EQ(closed, 1);
+    Run(0.4);
+    EXPECT_EQ(closed, 2);
+    listener->End();
+    engine::Object::Destroy(step);
     // The quiet screen brings the first shop offer's pop-up; it is put away.
     Shot("wheel-after-announcement.png");
     WindowController::Instance()->CloseAll();
