@@ -18,6 +18,9 @@
 #include "screens/Tutorial/Steps/ShopStepElements.h"
 #include "screens/Tutorial/Steps/StepSearchers.h"
 #include "shop/ShopController.h"
+#include "continents/ContinentController.h"
+#include "tutorial/Listeners/ProgressionListeners.h"
+#include "world/Currency/SoftCurrencyController.h"
 #include "ui/Hud/GUIController.h"
 #include "ui/Hud/SideNotifyManager.h"
 #include "screens/Tutorial/Steps/WindowStepElements.h"
@@ -197,6 +200,36 @@ TEST_F(TutorialStepScreenTest, TheChestStepsGiveTheTutorialChestOnceShowItsButto
     module->SetTab(static_cast<int>(ShopTabs::Cheasts), 0);
     Seconds(1);
     EXPECT_NEAR(glided, module->Content()->GetAnchoredPosition().y, 1);
+}
+
+// The continent steps: the bought continent finishes the step that waits for it, and the
+// location checker knows the first mine is not on a continent.
+TEST_F(TutorialStepScreenTest, TheContinentStepsWaitForTheContinentToBeBought) {
+    ASSERT_TRUE(ReachGame());
+    ContinentController& continents = *ContinentController::Instance();
+    ASSERT_FALSE(continents.IsOpen());
+    auto* onContinent = Element<ContinentLocationChecker>();
+    onContinent->m_IsCheckChangeLocation = true;
+    int there = 0;
+    auto s1 = onContinent->OnCompleteState().Subscribe([&](const ::Tutorial::CompleteStateInfo&) { ++there; });
+    onContinent->Init();
+    EXPECT_EQ(there, 0);
+
+    auto* bought = Element<OpenLocationContinentListener>();
+    bought->m_CheckOnStart = true;
+    int opened = 0;
+    auto s2 = bought->OnCompleteState().Subscribe([&](const ::Tutorial::CompleteStateInfo&) { ++opened; });
+    bought->Init();
+    EXPECT_EQ(opened, 0);
+    SoftCurrencyController::Instance()->AddValueAtIsland(BigIntegerWrapper(1e15), continents.PriceOpenType());
+    continents.ClickMapContinentOpen();
+    Seconds(1);
+    ASSERT_TRUE(continents.IsOpen());
+    EXPECT_EQ(opened, 1);
+    bought->End();
+    bought->Init();
+    EXPECT_EQ(opened, 2) << "open already at the step's start";
+    onContinent->End();
 }
 
 }  // namespace tutorial_step_screen_tests_file

@@ -10,6 +10,7 @@
 #include "progression/Research/ResearchController.h"
 #include "ui/Windows/Window.h"
 #include "ui/Windows/WindowController.h"
+#include "world/Locations/LocationsController.h"
 
 namespace Common::Tutorial {
 
@@ -42,6 +43,18 @@ void TutorialModeExpeditionWindowsChecker::Init() {
     if (!expeditions) return;
     const auto& current = expeditions->GetData().CurrentExpeditions();
     if (std::none_of(current.begin(), current.end(), [](const ExpeditionData& e) { return e.rarityObject == RarityObject::None; })) Fire();
+}
+
+void ContinentLocationChecker::Init() {
+    auto* locations = Hollin::Beans::Find<LocationsController>();
+    if (!locations) return;
+    if (m_IsCheckChangeLocation) Watch(locations->OnLocationChange().Subscribe([this](LocationKey) { Check(); }));
+    Check();
+}
+
+void ContinentLocationChecker::Check() {
+    auto* locations = Hollin::Beans::Find<LocationsController>();
+    if (locations && locations->CheckIsContinent()) Fire();
 }
 
 Window* OpenCloseSpawnWindowListener::FindWindow(const std::string& className) {

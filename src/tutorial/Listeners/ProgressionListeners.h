@@ -45,6 +45,18 @@ public:
     void Init() override;
 };
 
+// Done when the player is on a continent: at the step's start, or (when asked) as soon as a
+// location change takes them there.
+class ContinentLocationChecker final : public TutorialListener {
+public:
+    void Init() override;
+
+    bool m_IsCheckChangeLocation = false;
+
+private:
+    void Check();
+};
+
 // As the window listener, with the window found by its class name among the windows the
 // window manager holds ("ShopWindow", or with its namespaces "Windows::Map::MapWindow").
 class OpenCloseSpawnWindowListener final : public TutorialListener {

@@ -1,6 +1,8 @@
 #include "screens/Tutorial/Steps/ShopStepElements.h"
 
+#include "continents/ContinentController.h"
 #include "core/DebugExtension.h"
+#include "core/Hollin/Beans.h"
 #include "platform/engine/Log.h"
 #include "screens/Map/MapPopup.h"
 #include "screens/Shop/CheastStorageWindow.h"
@@ -72,6 +74,16 @@ ui::Button* NotifySearcher::GetButton() {
 }  // namespace Common::Tutorial::Searcher
 
 namespace Common::Tutorial {
+
+void OpenLocationContinentListener::Init() {
+    auto* continents = Hollin::Beans::Find<ContinentController>();
+    if (!continents) return;
+    if (m_CheckOnStart && continents->IsOpen()) {
+        Fire();
+        return;
+    }
+    Watch(continents->OnBuyContinent.Subscribe([this] { Fire(); }));
+}
 
 void MapLocationClickListener::Init() {
     if (!m_MapPopup) {

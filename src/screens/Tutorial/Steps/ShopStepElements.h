@@ -1,7 +1,7 @@
 #pragma once
-// The step pieces around the shop and its chests: a tutorial chest given once, a stored chest
-// opened, the HUD's chest button shown or found, the shop page glided to a section, and the
-// map's popup pointed at a location.
+// The step pieces around the shop, the map and the continent: a tutorial chest given once, a
+// stored chest opened, the HUD's chest button shown or found, the shop page glided to a
+// section, the continent bought and the map's popup pointed at a location.
 #include <string>
 
 #include "platform/engine/GameObject.h"
@@ -85,6 +85,14 @@ private:
 }  // namespace Common::Tutorial::Searcher
 
 namespace Common::Tutorial {
+
+// Done once the continent is bought: at the step's start when it is open already (if asked).
+class OpenLocationContinentListener final : public TutorialListener {
+public:
+    void Init() override;
+
+    bool m_CheckOnStart = false;
+};
 
 // Done when the map's popup turns to (or away from) a location.
 class MapLocationClickListener final : public TutorialListener {
