@@ -25,6 +25,8 @@
 
 class Worker;
 class EffectPiggyBank;
+class Manager;
+class SuperManagerPigController;
 
 // Keeps the banks' record for the save system and tells the bank of location switches; the
 // bank itself lives with the effect engine.
@@ -74,6 +76,9 @@ public:
     // The bank's amount; null without a bank.
     std::shared_ptr<Utility::Datas::BigIntegerWrapper> GetAmount(const LineKey& line, const LocationKey& location) const;
     bool IsCollecting(const LineKey& line, const LocationKey& location) const;
+    // The pig above the manager of `line` at `location`; none away from the location, on an
+    // empty seat or a figure without a pig.
+    SuperManagerPigController* GetSuperManagerPigController(const LocationKey& location, const LineKey& line);
 
 private:
     struct Bank {
@@ -99,12 +104,17 @@ private:
     void CountdownEnd(Key key);
     void ExplosionPiggyBank(Key key);
     void Drop(Key key);
+    // Shows every collecting bank of this location on its pig, after the seats were redrawn.
+    void InitPig();
+    void ListenViews(bool on);
 
     EffectServices m_Services;
     PiggyBankStore* m_Store;
     PiggyBankEffectHandlerData m_Data;
     std::map<Key, std::unique_ptr<Bank>> m_Banks;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    std::map<LocationKey, std::map<LineKey, engine::Ref<Manager>>> m_MapManager;
+    engine::Subscription m_ViewsRefreshed;
 };
 
 SUPER_MANAGER_EFFECT_CREATOR(EffectPiggyBank);
