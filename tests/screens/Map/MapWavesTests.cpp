@@ -58,12 +58,15 @@ TEST_F(MapWavesTest, AWaveOfFiveSecondsShowsItsFramesASecondApartAndRisesElsewhe
     WaveItem* wave = m_Root->Waves()[0].Get();
     const engine::Vector3 start = wave->GetGameObject()->localPosition;
     EXPECT_EQ(Frame(wave), "wave0");
+    // Halfway through each second.
     const char* expected[] = {"wave0", "wave1", "wave2", "wave3", "wave4"};
+    Seconds(0.5);
     for (int second = 0; second < 5; ++second) {
         SCOPED_TRACE(second);
         EXPECT_EQ(Frame(wave), expected[second]);
         Seconds(1);
     }
+    Seconds(0.1);
     // At 5 s it was shown again at a new place, from its first frame.
     EXPECT_EQ(Frame(wave), "wave0");
     EXPECT_NE(wave->GetGameObject()->localPosition, start);
