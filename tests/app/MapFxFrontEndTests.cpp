@@ -12,7 +12,11 @@
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "platform/ui/TextMesh.h"
 #include "production/Managers/ManagerController.h"
+#include "production/Mines/MinesController.h"
+#include "ui/Camera/Arrows.h"
+#include "ui/Camera/CameraController.h"
 #include "screens/Map/MapWindow.h"
+#include "screens/SuperManagers/SuperManagerScreensController.h"
 #include "supermanagers/Effects/PiggyBankEffect.h"
 #include "supermanagers/Effects/SuperManagerPigController.h"
 #include "supermanagers/SuperManagersController.h"
@@ -86,6 +90,16 @@ TEST_F(MapFxFrontEndTest, TheMapsWavesRiseAndMoveBetweenTwoFrames) {
 
 TEST_F(MapFxFrontEndTest, ThePigFillsWhileTheAbilityRunsAndBurstsIntoCoinsThatPay) {
     ASSERT_TRUE(ReachGame());
+    // The first shaft, bought through its buy block.
+    MinesController* mines = MinesController::Instance();
+    if (Arrows* arrows = CameraController::Instance()->arrowsCamera.Get(); arrows && arrows->ArrowDown()->GetGameObject()->ActiveSelf()) {
+        Click(arrows->ArrowDown()->GetGameObject());
+        Run(2);
+    }
+    Click(mines->buy_block->soft_button->GetGameObject());
+    for (int i = 0; i < 600 && mines->GetMinesCount() == 0; ++i) Frame();
+    ASSERT_EQ(mines->GetMinesCount(), 1);
+    Run(3);
     OpenContentGates();
     auto* supers = SuperManagersController::Instance();
     auto* managers = Hollin::Beans::Find<ManagerController>();
@@ -99,23 +113,31 @@ TEST_F(MapFxFrontEndTest, ThePigFillsWhileTheAbilityRunsAndBurstsIntoCoinsThatPa
     // Manager 2 of the shipped table carries the piggy bank from level 1 (40 s of ability).
     ASSERT_TRUE(supers->AddManager(2));
     Run(4);
+    // The reveal of the new manager, closed.
+    auto screens = engine::Engine::Get().FindObjectsOfType<SuperManagerScreensController>(true);
+    ASSERT_EQ(screens.size(), 1u);
+    if (auto* reveal = screens[0]->m_UnlockSuperManagerAnimation.Get(); reveal && reveal->GetGameObject()->ActiveInHierarchy()) {
+        Click(reveal->m_ButtonClose->GetGameObject());
+        Run(0.5);
+    }
     auto record = supers->GetSuperManager(2)->Data();
-    managers->HireManager(record, LineKey::Mine(0));
+    const LineKey shaft = MinesController::Instance()->GetMine(0)->LineKey();
+    managers->HireManager(record, shaft);
     Run(0.5);
     auto pigs = engine::Engine::Get().FindObjectsOfType<SuperManagerPigController>(true);
     ASSERT_EQ(pigs.size(), 1u);
     SuperManagerPigController& pig = *pigs[0];
     EXPECT_FALSE(pig.m_Pig->GetGameObject()->ActiveSelf());
 
-    managers->ActivateManager(record, LineKey::Mine(0));
+    managers->ActivateManager(record, shaft);
     Run(0.5);
-    ASSERT_TRUE(pig.m_Pig->GetGameObject()->ActiveInHierarchy());
     const EffectPiggyBank* bank = Hollin::Beans::Find<PiggyBankStore>()->Attached();
     ASSERT_TRUE(bank);
-    ASSERT_TRUE(bank->IsCollecting(LineKey::Mine(0), kFirstMine));
+    ASSERT_TRUE(pig.m_Pig->GetGameObject()->ActiveInHierarchy());
+    ASSERT_TRUE(bank->IsCollecting(shaft, kFirstMine));
     // The miners pour their loads into the pig: it counts them and shows the amount.
     Run(15);
-    auto amount = bank->GetAmount(LineKey::Mine(0), kFirstMine);
+    auto amount = bank->GetAmount(shaft, kFirstMine);
     ASSERT_TRUE(amount);
     EXPECT_GT(*amount, BigIntegerWrapper(0));
     EXPECT_GT(pig.WorkPigCount(), 0);
@@ -129,10 +151,10 @@ TEST_F(MapFxFrontEndTest, ThePigFillsWhileTheAbilityRunsAndBurstsIntoCoinsThatPa
     BigIntegerWrapper banked, soft;
     bool paid = false;
     for (int i = 0; i < 60 * 40 && !paid; ++i) {
-        banked = *bank->GetAmount(LineKey::Mine(0), kFirstMine);
+        banked = *bank->GetAmount(shaft, kFirstMine);
         soft = Soft().CurrentValue();
         Frame();
-        paid = !bank->GetAmount(LineKey::Mine(0), kFirstMine);
+        paid = !bank->GetAmount(shaft, kFirstMine);
     }
     ASSERT_TRUE(paid);
     EXPECT_GE(Soft().CurrentValue() - soft, banked * 1.7);

@@ -14,9 +14,11 @@ SuperManagerPigController* Attach(Character* character) {
     if (auto* existing = owner->GetComponent<SuperManagerPigController>()) return existing;
     auto* controller = owner->AddComponent<SuperManagerPigController>();
 
-    // Above the figure's head, in front of the workers.
+    // Beside the figure's head, under the shaft's level badge and over the ability's timer,
+    // in front of the workers.
     GameObject* pigObject = GameObject::Create("Pig", owner);
-    pigObject->localPosition = {0, 0.95f, 0};
+    pigObject->localPosition = {2.3f, 1.15f, 0};
+    pigObject->localScale = {2.2f, 2.2f, 1};
     auto* pig = pigObject->AddComponent<PigTween>();
     GameObject* bodyScale = GameObject::Create("BodyScale", pigObject);
     GameObject* body = GameObject::Create("Body", bodyScale);
@@ -45,11 +47,11 @@ SuperManagerPigController* Attach(Character* character) {
     effect->playOnAwake = false;
     effect->duration = 0.6f;
 
-    // The amount with its coin under the pig.
+    // The amount with its coin to the right of the pig.
     GameObject* amount = GameObject::Create("Amount", pigObject);
-    amount->localPosition = {0, -0.36f, 0};
-    controller->m_PigCoinIcon = SpriteAt(amount, "Coin", "icon_soft_island1", {-0.3f, 0}, {0.16f, 0.16f}, kLabels + 4);
-    controller->m_CoinReward = Label(amount, "Text", "", {0.08f, 0}, 0.16f, kLabels + 4, {1, 0.95f, 0.6f, 1});
+    amount->localPosition = {0.62f, 0.02f, 0};
+    controller->m_PigCoinIcon = SpriteAt(amount, "Coin", "icon_soft_island1", {-0.05f, 0}, {0.18f, 0.18f}, kLabels + 4);
+    controller->m_CoinReward = Label(amount, "Text", "", {0.4f, 0}, 0.2f, kLabels + 4, {1, 0.95f, 0.6f, 1});
 
     pig->m_BodyScale = bodyScale;
     pig->m_Body = body;
