@@ -129,3 +129,77 @@ TEST_F(MapWavesTest, SpawnWavePlacesItsFramesAtFixedTimes) {
 }
 
 }  // namespace map_waves_tests_file
+
+#include "platform/ui/Button.h"
+#include "screens/Map/Map.h"
+#include "screens/Map/ModulsManagement.h"
+
+namespace map_scene_components_tests_file {
+
+class MapSceneComponentsTest : public testing_support::EngineTest {};
+
+TEST_F(MapSceneComponentsTest, TheMapsButtonsSwitchToTheMineOrTheExpeditionCamera) {
+    auto* map = engine::GameObject::Create("Map")->AddComponent<Map>();
+    auto button = [](const char* name) { return engine::GameObject::Create(name)->AddComponent<ui::Button>(); };
+    map->firstMine = button("First");
+    map->secondMine = button("Second");
+    map->expeditions = button("Expeditions");
+    auto* main = engine::GameObject::Create("MainCamera");
+    auto* mapCamera = engine::GameObject::Create("MapCamera");
+    auto* expedition = engine::GameObject::Create("ExpeditionCamera");
+    Map::CameraEvent active;
+    std::vector<CameraType> heard;
+    auto listen = active.Subscribe([&](CameraType type) { heard.push_back(type); });
+    map->Init(main, &active, mapCamera, expedition);
+
+    main->SetActive(false);
+    expedition->SetActive(false);
+    map->expeditions->onClick.Invoke();
+    EXPECT_FALSE(mapCamera->ActiveSelf());
+    EXPECT_TRUE(expedition->ActiveSelf());
+    map->firstMine->onClick.Invoke();
+    EXPECT_TRUE(main->ActiveSelf());
+    map->secondMine->onClick.Invoke();  // no action
+    EXPECT_EQ(heard, (std::vector<CameraType>{CameraType::ExpeditionCamera, CameraType::MainCamera}));
+}
+
+TEST_F(MapSceneComponentsTest, TheRunnerPicksUpAtEachPointSellsAtTheFirstAndWaitsBetween) {
+    engine::GameObject* root = engine::GameObject::Create("Runner");
+    auto* runner = root->AddComponent<ModulsManagement>();
+    const float xs[] = {0, 2, 4};
+    for (float x : xs) {
+        auto* point = engine::GameObject::Create("Point", root);
+        point->localPosition = {x, 0, 0};
+        runner->pathRunner.emplace_back(point);
+    }
+    auto* walker = engine::GameObject::Create("Walker", root);
+    walker->SetActive(false);
+    runner->SetMovableObject(walker);
+    runner->speed = 2;
+    runner->timeToNeedToWait = 1;
+    std::vector<std::string> events;
+    auto got = runner->OnGetProduct.Subscribe([&](ModulsManagement::MoveData& d) { events.push_back("get" + std::to_string(d.indexNextPointToMove)); });
+    auto sold = runner->OnSellProduct.Subscribe([&](ModulsManagement::MoveData&) { events.push_back("sell"); });
+    runner->Init();
+    ASSERT_EQ(runner->Instants().size(), 1u);
+    engine::GameObject* moving = runner->Instants()[0].transformPosition.Get();
+    EXPECT_EQ(moving->GetPosition().x, 0);
+    // 1 s to point 1 (2 units at 2 a second), 1 s waiting, 1 s to point 2, 1 s waiting,
+    // 2 s back to point 0.
+    Seconds(0.5);
+    EXPECT_NEAR(moving->GetPosition().x, 1, 0.05);
+    Seconds(1.0);
+    EXPECT_EQ(events, std::vector<std::string>{"get1"});
+    EXPECT_NEAR(runner->Instants()[0].timeToWait, 0.5f, 0.05f);
+    EXPECT_NEAR(moving->GetPosition().x, 2, 0.01);
+    Seconds(2.0);
+    EXPECT_EQ(events, (std::vector<std::string>{"get1", "get2"}));
+    Seconds(3.1);
+    EXPECT_EQ(events, (std::vector<std::string>{"get1", "get2", "sell"}));
+    EXPECT_NEAR(moving->GetPosition().x, 0, 0.01);
+    EXPECT_EQ(runner->Instants()[0].indexNextPointToMove, 0);
+    Seconds(2.0);
+    EXPECT_EQ(events.back(), "get1");
+}
+
+}  // namespace map_scene_components_tests_file
