@@ -6,7 +6,9 @@
 //
 // Each shaft has a bank of its own, so two piggy-bank managers at one location each collect
 // their own miners' loads. A shaft without a collecting bank keeps its loads. The banks are
-// saved with their amounts and pay-out times, so a restart loses none.
+// saved with their amounts and pay-out times, so a restart loses none. The pig above the
+// manager (SuperManagerPigController) shows each bank of the location the player is on: it
+// fills with every load and bursts into coins at the pay-out.
 #include <map>
 #include <memory>
 #include <string>
