@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "scenes/GameSceneParts.h"
+#include "screens/SuperManagers/HudPigCoinTarget.h"
 #include "supermanagers/Effects/EffectKinds.h"
 #include "supermanagers/ManagerRewardCollector.h"
 #include "supermanagers/PassiveBoostController.h"
@@ -9,7 +10,8 @@
 
 namespace game::scenes {
 
-// The manager controller's module for their kind, and their passive boosts.
+// The manager controller's module for their kind, and their passive boosts; the piggy bank's
+// coins fly to the HUD (HudPigCoinTarget).
 void SuperManagersGameScene(engine::Scene&, GameSceneParts& parts) {
     using engine::GameObject;
     GameObject* superManagers = GameObject::Create("SuperManagersController");

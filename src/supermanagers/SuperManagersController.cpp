@@ -15,6 +15,7 @@
 #include "supermanagers/ISuperManagerEquipment.h"
 #include "supermanagers/ISuperManagerFragments.h"
 #include "supermanagers/Effects/EffectKinds.h"
+#include "supermanagers/Effects/SuperManagerPigPrefab.h"
 #include "supermanagers/SuperManagerConstant.h"
 #include "world/Currency/ContinentCurrencyController.h"
 #include "world/Rewards/RewardType.h"
@@ -470,7 +471,14 @@ Character* SuperManagersController::CreateCharacter(const IManagerData& data, en
     look.line_id = std::max(data.Line().id, 0);
     look.rarity = data.Rarity();
     look.sex = data.Sex();
-    return managers->CreateCharacter(look, parent);
+    Character* character = managers->CreateCharacter(look, parent);
+    // A manager with the piggy bank carries its pig.
+    if (auto manager = character ? GetSuperManager(data.Id()) : nullptr) {
+        const auto& effects = manager->ManagerConfig().m_ActiveEffects;
+        if (std::any_of(effects.begin(), effects.end(), [](const ActiveEffectSuperManager& e) { return e.IndexEffect == "PiggyBank"; }))
+            SuperManagerPigPrefab::Attach(character);
+    }
+    return character;
 }
 
 std::shared_ptr<ManagerViewSettings> SuperManagersController::BuildCard(const ManagerPtr& manager, bool showsAnimation) {

@@ -237,6 +237,44 @@ std::string Backend::LiveOpsData() const {
     return nlohmann::json::parse(m_Values)["liveops"].dump();
 }
 
+Backend::LiveOpsRequest Backend::LastLiveOpsRequest() const {
+    std::lock_guard lock(m_Mutex);
+    return m_LiveOpsRequest;
+}
+
+std::optional<Backend::LiveOpsRequest> Backend::ParseLiveOpsRequest(const std::string& body, std::string* error) {
+    auto fail = [error](const std::string& why) -> std::optional<LiveOpsRequest> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    const auto json = nlohmann::json::parse(body, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return fail("not a JSON object");
+    LiveOpsRequest request;
+    for (const char* id : {"m_PlayerId", "m_ApsFlyerId"}) {
+        if (!json.contains(id)) return fail(std::string("no ") + id);
+        const auto& value = json[id];
+        if (!value.is_null() && !value.is_string()) return fail(std::string(id) + " is neither text nor null");
+        (std::string(id) == "m_PlayerId" ? request.playerId : request.attributionId) = value.is_string() ? value.get<std::string>() : "";
+    }
+    if (!json.contains("m_Parameters")) return fail("no m_Parameters");
+    const auto& parameters = json["m_Parameters"];
+    if (parameters.is_array()) {
+        for (const auto& entry : parameters) {
+            if (!entry.is_object() || !entry.contains("key") || !entry["key"].is_string() || !entry.contains("value") || !entry["value"].is_string())
+                return fail("an m_Parameters entry is not {\"key\", \"value\"}");
+            request.properties[entry["key"].get<std::string>()] = entry["value"].get<std::string>();
+        }
+    } else if (parameters.is_object()) {
+        for (const auto& [key, value] : parameters.items()) {
+            if (!value.is_string()) return fail("the value of m_Parameters." + key + " is not text");
+            request.properties[key] = value.get<std::string>();
+        }
+    } else if (!parameters.is_null()) {
+        return fail("m_Parameters is neither a list, an object nor null");
+    }
+    return request;
+}
+
 std::string Backend::LastLiveOpsVersion() const {
     std::lock_guard lock(m_Mutex);
     return m_LiveOpsVersion;
@@ -393,9 +431,16 @@ void Backend::Route() {
     // The live-ops reply: the values of every feature key.
     m_Server->Post(R"(/api/([^/]+)/([^/]+)/([^/]+)/live)", [this](const httplib::Request& req, httplib::Response& res) {
         nlohmann::json reply;
+        std::string refused;
+        auto request = ParseLiveOpsRequest(req.body, &refused);
+        if (!request) {
+            Reply(LiveOps, req, nlohmann::json{{"status", "400"}, {"error", "bad request body: " + refused}, {"data", nullptr}}.dump(), res);
+            return;
+        }
         {
             std::lock_guard lock(m_Mutex);
             m_LiveOpsVersion = req.matches[3];
+            m_LiveOpsRequest = *request;
             auto values = nlohmann::json::parse(m_Values);
             reply = {{"status", "200"}, {"error", ""}};
             for (auto& [key, value] : values["liveops_envelope"].items()) reply[key] = value;

@@ -19,6 +19,9 @@
 // "identity", "mail" and "mail_seen"; POST /control/letters {"player_id": "...", "letters": [...]}
 // puts letters in a player's mailbox.
 //
+// The live-ops endpoint takes each form of the request body (see ParseLiveOpsRequest) and
+// answers any other body with the status "400" and the reason in "error".
+//
 // The values the last four answer come from "liveops.json" beside this file (Options::values):
 // "liveops" is the live-ops reply's "data" ("liveops_envelope" may replace its "status" and
 // "error"), "balance_version" the balance version's, "balance_table"
@@ -30,6 +33,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -104,6 +108,18 @@ public:
     std::string LiveOpsData() const;
     // The application version in the path of the last live-ops request.
     std::string LastLiveOpsVersion() const;
+    // The user properties of the last live-ops request whose body was one of the request
+    // forms, by key (a later entry of a key wins), with its player and attribution ids.
+    struct LiveOpsRequest {
+        std::map<std::string, std::string> properties;
+        std::string playerId, attributionId;  // empty for null
+    };
+    LiveOpsRequest LastLiveOpsRequest() const;
+    // The user properties of a live-ops request body: its "m_Parameters" null, a list of
+    // {"key", "value"} objects (the Korvane and the legacy body) or an object of key to value
+    // (the current body), beside "m_PlayerId" and "m_ApsFlyerId" (text or null). None, with
+    // the reason, for any other body.
+    static std::optional<LiveOpsRequest> ParseLiveOpsRequest(const std::string& body, std::string* error);
     // The body of the last request an endpoint received.
     std::string LastBody(const std::string& endpoint) const;
     // Serves `bytes` as the archive of `bundlePath` ("common/balance") and puts their MD5 in
@@ -148,6 +164,7 @@ private:
     std::string m_GeoIpTemplate;
     std::string m_Values;  // the remote values as JSON text
     std::string m_LiveOpsVersion;
+    LiveOpsRequest m_LiveOpsRequest;
     std::string m_Manifest;  // the bundle list as JSON text
     std::string m_Settings;  // the project settings as JSON text
     std::map<std::string, std::string> m_BundleBytes;  // by bundle path

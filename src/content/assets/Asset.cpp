@@ -25,5 +25,6 @@ void CompletingHandle<Self, TResult>::Complete(TResult result, std::string error
 
 template class CompletingHandle<AssetHandle, std::shared_ptr<const Asset>>;
 template class CompletingHandle<LabelHandle, std::vector<std::shared_ptr<AssetHandle>>>;
+template class CompletingHandle<ObjectHandle, engine::Ref<engine::GameObject>>;
 
 }  // namespace Common::Assets

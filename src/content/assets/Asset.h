@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/GameObject.h"
+
 namespace Common::Assets {
 
 class Asset {
@@ -81,8 +83,22 @@ private:
 // A label's combined load: completes when every asset of the label has.
 class LabelHandle : public CompletingHandle<LabelHandle, std::vector<std::shared_ptr<AssetHandle>>> {};
 
-// Both are built once, in Asset.cpp.
+// A scene object the controller hands out: a template's, or one it instantiated. It
+// completes once, with the object or with none and an error text.
+class ObjectHandle : public CompletingHandle<ObjectHandle, engine::Ref<engine::GameObject>> {
+public:
+    engine::GameObject* Object() const { return m_Result.Get(); }
+    // The object's component T; null when there is none.
+    template <typename T>
+    T* Component() const {
+        engine::GameObject* object = m_Result.Get();
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+};
+
+// All three are built once, in Asset.cpp.
 extern template class CompletingHandle<AssetHandle, std::shared_ptr<const Asset>>;
 extern template class CompletingHandle<LabelHandle, std::vector<std::shared_ptr<AssetHandle>>>;
+extern template class CompletingHandle<ObjectHandle, engine::Ref<engine::GameObject>>;
 
 }  // namespace Common::Assets

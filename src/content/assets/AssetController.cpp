@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "content/assets/BundleAssetFacility.h"
+#include "content/assets/TemplateAsset.h"
+#include "content/assets/VeltrixTracker.h"
 #include "content/bundles/BundlesDataLoadRequester.h"
 #include "core/Hollin/Beans.h"
 #include "platform/engine/Clock.h"
@@ -28,7 +30,10 @@ AssetController::AssetController() : AssetController(std::make_shared<BundleAsse
 
 AssetController::AssetController(std::shared_ptr<IAssetFacility> facility) : m_Facility(std::move(facility)) {}
 
-AssetController::~AssetController() { *m_Alive = false; }
+AssetController::~AssetController() {
+    *m_Alive = false;
+    m_Trackers.clear();
+}
 
 std::shared_ptr<AssetHandle> AssetController::LoadOrShare(const std::string& key) {
     if (auto it = m_LoadedAssets.find(key); it != m_LoadedAssets.end()) return it->second;
@@ -137,6 +142,112 @@ void AssetController::UnloadLabel(const std::string& label, std::optional<std::t
         entry->second.erase(*type);
         if (entry->second.empty()) m_LabelMap.erase(entry);
     });
+}
+
+// ---------------------------------------------------------------- templates
+
+std::shared_ptr<ObjectHandle> AssetController::ConvertHandleToComponent(const AssetHandle& handle, ComponentCheck has, const std::string& typeName) {
+    auto asset = handle.As<TemplateAsset>();
+    engine::GameObject* object = asset ? asset->Template() : nullptr;
+    if (!object) throw ConversionException("The result of '" + handle.Key() + "' cannot be converted to a GameObject.");
+    if (has && !has(*object)) throw ConversionException(fmt::format("Cannot {0} of Type {1}.", "GetComponent", typeName));
+    auto done = std::make_shared<ObjectHandle>();
+    done->Complete(engine::Ref<engine::GameObject>(object), "");
+    return done;
+}
+
+bool AssetController::LoadTemplate(const std::string& key, ComponentCheck has, const std::string& typeName, std::shared_ptr<ObjectHandle>& handle) {
+    const bool loaded = IsLoaded(key);
+    std::shared_ptr<AssetHandle> load = LoadOrShare(key);
+    if (loaded) {
+        handle = ConvertHandleToComponent(*load, has, typeName);
+        return true;
+    }
+    // Completes with the template once it has loaded; what cannot be converted then fails
+    // the handle with the reason, as a later frame has nobody to throw to.
+    auto chained = std::make_shared<ObjectHandle>();
+    load->OnCompleted([chained, has, typeName](AssetHandle& done) {
+        try {
+            auto converted = ConvertHandleToComponent(done, has, typeName);
+            chained->Complete(converted->Result(), "");
+        } catch (const ConversionException& error) {
+            chained->Complete({}, error.what());
+        }
+    });
+    handle = chained;
+    return false;
+}
+
+bool AssetController::Instantiate(const std::string& key, engine::Vector3 position, float rotation, engine::GameObject* parent, ComponentCheck has,
+                                  const std::string& typeName, std::shared_ptr<ObjectHandle>& handle) {
+    std::shared_ptr<ObjectHandle> load;
+    const bool loaded = LoadTemplate(key, has, typeName, load);
+    if (loaded) {
+        auto done = std::make_shared<ObjectHandle>();
+        done->Complete(engine::Ref<engine::GameObject>(InstantiateInternal(key, load->Object(), position, rotation, parent, typeName)), "");
+        handle = done;
+        return true;
+    }
+    if (!load) {
+        const std::string error = "Load Operation was invalid: " + key + ".";
+        engine::Debug::LogError(error);
+        handle = std::make_shared<ObjectHandle>();
+        handle->Complete({}, error);
+        return false;
+    }
+    auto made = std::make_shared<ObjectHandle>();
+    engine::Ref<engine::GameObject> parentRef(parent);
+    const bool hadParent = parent != nullptr;
+    std::weak_ptr<bool> alive = m_Alive;
+    load->OnCompleted([this, alive, made, key, position, rotation, parentRef, hadParent, typeName](ObjectHandle& done) {
+        if (alive.expired()) return made->Complete({}, "the asset controller is gone");
+        if (!done.Object()) return made->Complete({}, done.Error());
+        // The parent went away while the template loaded: nothing to put the copy under.
+        if (hadParent && !parentRef) return made->Complete({}, "the parent of '" + key + "' is gone");
+        try {
+            made->Complete(engine::Ref<engine::GameObject>(InstantiateInternal(key, done.Object(), position, rotation, parentRef.Get(), typeName)), "");
+        } catch (const std::exception& error) {
+            made->Complete({}, error.what());
+        }
+    });
+    handle = made;
+    return false;
+}
+
+engine::GameObject* AssetController::InstantiateInternal(const std::string& key, engine::GameObject* templateObject, engine::Vector3 position,
+                                                         float rotation, engine::GameObject* parent, const std::string& typeName) {
+    engine::GameObject* clone = templateObject ? engine::GameObject::Instantiate(*templateObject, parent) : nullptr;
+    if (!clone) throw std::runtime_error(fmt::format("Instantiated Object of type '{0}' is null.", typeName));
+    clone->SetPosition(position);
+    clone->localRotation = rotation;
+    // The template is kept switched off; its copies live.
+    clone->SetActive(true);
+    auto* tracker = clone->AddComponent<VeltrixTracker>();
+    tracker->Key = key;
+    std::weak_ptr<bool> alive = m_Alive;
+    m_Trackers[tracker] = tracker->OnDestroyed.Subscribe([this, alive](VeltrixTracker* gone) {
+        if (auto token = alive.lock(); token && *token) TrackerDestroyed(gone);
+    });
+    m_InstantiatedObjects[key].emplace_back(clone);
+    return clone;
+}
+
+void AssetController::TrackerDestroyed(VeltrixTracker* tracker) {
+    if (!tracker) return;
+    engine::GameObject* object = tracker->GetGameObject();
+    auto list = m_InstantiatedObjects.find(tracker->Key);
+    if (list != m_InstantiatedObjects.end()) {
+        auto& objects = list->second;
+        // A list that becomes empty stays.
+        auto it = std::find_if(objects.begin(), objects.end(), [object](const engine::Ref<engine::GameObject>& ref) { return ref.Get() == object || !ref; });
+        if (it != objects.end()) objects.erase(it);
+    }
+    // Unsubscribed last: this very call runs inside the tracker's event.
+    auto entry = m_Trackers.find(tracker);
+    if (entry != m_Trackers.end()) {
+        engine::Subscription gone = std::move(entry->second);
+        m_Trackers.erase(entry);
+    }
 }
 
 }  // namespace Common::Assets

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/assets/TemplateAsset.h"
+
 #include "platform/engine/Log.h"
 #include "platform/tween/Tween.h"
 
@@ -10,20 +12,27 @@ namespace Common::Assets {
 namespace {
 constexpr const char* kSpritesEntry = "sprites";
 constexpr const char* kLabelsEntry = "labels";
+constexpr const char* kTemplatesEntry = "templates";
 
-// The names a bundle's sprite list gives; unreadable lists give none (logged).
-std::vector<std::string> SpriteNames(const AssetBundles::LoadedBundle& bundle, const std::string& bundlePath) {
+bool IsIndex(const std::string& key) { return key == kSpritesEntry || key == kLabelsEntry || key == kTemplatesEntry; }
+
+// The names a bundle's list `entry` ({"<entry>": [names]}) gives; unreadable lists give none
+// (logged).
+std::vector<std::string> ListedNames(const AssetBundles::LoadedBundle& bundle, const std::string& bundlePath, const char* entry) {
     std::vector<std::string> names;
-    auto text = bundle.LoadText(kSpritesEntry);
+    auto text = bundle.LoadText(entry);
     if (!text) return names;
     auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_object() || !json.contains("sprites") || !json["sprites"].is_array()) {
-        engine::Debug::LogError("BundleAssetFacility >>> " + bundlePath + "/sprites.json: \"sprites\" is not a list of names");
+    if (!json.is_object() || !json.contains(entry) || !json[entry].is_array()) {
+        engine::Debug::LogError("BundleAssetFacility >>> " + bundlePath + "/" + entry + ".json: \"" + entry + "\" is not a list of names");
         return names;
     }
-    for (const auto& name : json["sprites"])
+    for (const auto& name : json[entry])
         if (name.is_string()) names.push_back(name.get<std::string>());
     return names;
+}
+std::vector<std::string> SpriteNames(const AssetBundles::LoadedBundle& bundle, const std::string& bundlePath) {
+    return ListedNames(bundle, bundlePath, kSpritesEntry);
 }
 
 bool Lists(const std::vector<std::string>& names, const std::string& name) { return std::find(names.begin(), names.end(), name) != names.end(); }
@@ -41,9 +50,15 @@ std::shared_ptr<const Asset> BundleAssetFacility::Find(const std::string& key, s
     const Bundles bundles = m_Bundles ? m_Bundles() : Bundles{};
     for (const auto& [path, bundle] : bundles) {
         if (!bundle || !bundle->IsAlive()) continue;
-        if (key != kSpritesEntry && key != kLabelsEntry)
+        if (!IsIndex(key))
             if (auto text = bundle->LoadText(key)) return std::make_shared<TextAsset>(key, path, std::move(*text));
         if (Lists(SpriteNames(*bundle, path), key)) return std::make_shared<SpriteAsset>(key, path);
+        // A template is built by the game's builder of that name; the bundle only lists it.
+        if (Lists(ListedNames(*bundle, path, kTemplatesEntry), key)) {
+            if (engine::GameObject* object = TemplateAsset::Build(key)) return std::make_shared<TemplateAsset>(key, path, object);
+            if (error) *error = path + "/templates.json lists '" + key + "', which the game cannot build";
+            return nullptr;
+        }
     }
     if (error) *error = "no loaded bundle has an asset named '" + key + "'";
     return nullptr;
@@ -89,11 +104,13 @@ std::optional<std::vector<AssetLocation>> BundleAssetFacility::Locations(const s
         }
         if (!out) out.emplace();
         const std::vector<std::string> sprites = SpriteNames(*bundle, path);
+        const std::vector<std::string> templates = ListedNames(*bundle, path, kTemplatesEntry);
         for (const auto& name : json[label]) {
             if (!name.is_string()) continue;
             const std::string key = name.get<std::string>();
-            if (bundle->LoadText(key) && key != kSpritesEntry && key != kLabelsEntry) out->push_back({key, typeid(TextAsset)});
+            if (bundle->LoadText(key) && !IsIndex(key)) out->push_back({key, typeid(TextAsset)});
             else if (Lists(sprites, key)) out->push_back({key, typeid(SpriteAsset)});
+            else if (Lists(templates, key)) out->push_back({key, typeid(TemplateAsset)});
             else engine::Debug::LogError("BundleAssetFacility >>> " + path + "/labels.json: \"" + label + "\" names '" + key + "', which the bundle lacks");
         }
     }

@@ -3,45 +3,24 @@
 #include <charconv>
 #include <chrono>
 
-#include "content/liveops/ZedoLiveOpsUrlProvider.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 
 namespace VexPlugins::LiveOps {
 
-namespace {
-// The server protocol names the platform in lower case.
-const char* PlatformName() {
-    switch (engine::Application::Platform()) {
-        case engine::RuntimePlatform::Android: return "android";
-        case engine::RuntimePlatform::IPhonePlayer: return "iphoneplayer";
-        case engine::RuntimePlatform::OSXPlayer: return "osxplayer";
-        case engine::RuntimePlatform::WindowsPlayer: return "windowsplayer";
-        case engine::RuntimePlatform::LinuxPlayer: return "linuxplayer";
-        case engine::RuntimePlatform::WebGLPlayer: return "webglplayer";
-        case engine::RuntimePlatform::tvOS: return "tvos";
-        case engine::RuntimePlatform::LinuxEditor: return "linuxeditor";
-    }
-    return "android";
-}
-}  // namespace
-
-std::string KorvaneLiveOpsModel::RequestUrl() const {
-    const std::string base = Common::LiveOps::ZedoLiveOpsUrlProvider(m_Region.value_or("")).GetServerUrl();
-    if (base.empty()) return {};
-    return base + "/" + ProductionAppId + "/" + PlatformName() + "/" + engine::Application::Version() + "/live";
-}
+KorvaneLiveOpsModel::KorvaneLiveOpsModel()
+    : m_UrlBuilder(std::make_unique<LiveOpsUrlBuilder>()), m_DateHandler(std::make_unique<DefaultDateHandler>()),
+      m_JsonFactory(std::make_unique<TestLiveOpsJsonFactory>()) {}
 
 bool KorvaneLiveOpsModel::InfoIsOutdated() const {
     if (m_LastInfoReceiveDate == engine::WallTime::min()) return true;
     return DateTimeNow() > m_LastInfoReceiveDate + std::chrono::seconds(m_DurationOfDataObsolescence);
 }
 
-bool KorvaneLiveOpsModel::StatusValidator(const LiveOpsResponceJsonContainer& reply) {
+bool KorvaneLiveOpsModel::Accepts(const LiveOpsResponceJsonContainer& reply, const IStatusValidator& validator) {
     const std::string status = reply.StatusText();
     int value = 0;
     auto [end, ec] = std::from_chars(status.data(), status.data() + status.size(), value);
-    return ec == std::errc() && end == status.data() + status.size() && value == 200 && reply.Error().empty();
+    return ec == std::errc() && end == status.data() + status.size() && validator.IsValid(value) && reply.Error().empty();
 }
 
 bool KorvaneLiveOpsModel::GetLiveOpsParameters(const ILiveOpsImpl* impl, std::unique_ptr<ILiveOpsParams>& parameters) {
@@ -51,7 +30,7 @@ bool KorvaneLiveOpsModel::GetLiveOpsParameters(const ILiveOpsImpl* impl, std::un
     }
     const std::string key = impl->ImplKey();
     const LiveOpsResponceJsonContainer& reply = m_ServerResponseDataHandler.Data();
-    if (!StatusValidator(reply)) {
+    if (!Accepts(reply, m_StatusValidator)) {
         const std::string status = reply.StatusText();
         if (!reply.Error().empty() || status != "0")
             engine::Debug::LogError("LiveOps Json: Can't get liveops " + key + " params with status: " + status + "; error: " + reply.Error() + ";");
@@ -76,16 +55,6 @@ bool KorvaneLiveOpsModel::GetLiveOpsParameters(const ILiveOpsImpl* impl, std::un
         return false;
     }
     return true;
-}
-
-std::string KorvaneLiveOpsModel::CreateRequestInfoJson() const {
-    // The ids are the factory's settings, which nothing fills.
-    nlohmann::json body{{"m_PlayerId", nullptr}, {"m_ApsFlyerId", nullptr}, {"m_Parameters", nullptr}};
-    for (const auto& [key, value] : m_Properties) {
-        if (!body["m_Parameters"].is_array()) body["m_Parameters"] = nlohmann::json::array();
-        body["m_Parameters"].push_back({{"key", key}, {"value", value}});
-    }
-    return body.dump();
 }
 
 void KorvaneLiveOpsModel::SetResponseInfoJson(LiveOpsResponceJsonContainer reply) {

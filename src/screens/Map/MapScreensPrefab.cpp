@@ -124,6 +124,25 @@ CloudRoot* BuildClouds(GameObject* parent) {
     return clouds;
 }
 
+// The sea's waves lie on the board under the islands. Half a board unit per wave unit keeps
+// their places (twice the screen each way) on the board.
+RootWave* BuildWaves(GameObject* board) {
+    GameObject* root = Node("Waves", board, {0, 0});
+    root->localScale = {0.5f, 0.5f, 1};
+    auto* waves = root->AddComponent<RootWave>();
+    GameObject* item = Node("Wave", root, {200, 100});
+    auto* wave = item->AddComponent<WaveItem>();
+    for (int i = 0; i < WaveItem::kFrames; ++i) wave->spriteList.push_back("map_wave_" + std::to_string(i));
+    wave->icon = Picture("Icon", item, "map_wave_0", {200, 100}, {}, false);
+    wave->radius = 100;
+    item->SetActive(false);
+    waves->prefab = wave;
+    waves->amountWave = 28;
+    waves->minRandomTime = 2.5f;
+    waves->maxRandomTime = 5;
+    return waves;
+}
+
 }  // namespace
 
 GameObject* MapScreensPrefab::BuildWindow(GameObject* parent) {
@@ -170,6 +189,8 @@ GameObject* MapScreensPrefab::BuildWindow(GameObject* parent) {
     mainMap->localPosition = {-kIslandPlaces[0].x / MapWindow::kBoardUnit, movement->m_LimitsYMax.Lerp(0.5f), 0};
 
     window->cloudRoot = BuildClouds(root);
+    window->rootWave = BuildWaves(mainMap);
+    window->rootWave->GetGameObject()->SetSiblingIndex(1);
 
     GameObject* bottom = Picture("BottomPanel", root, "bottom_panel", {1080, 170}, {}, true)->GetGameObject();
     auto* bottomRect = bottom->GetComponent<ui::RectTransform>();

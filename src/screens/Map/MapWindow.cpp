@@ -64,6 +64,7 @@ void MapWindow::AtInit() {
         cloudRoot->Init();
         cloudRoot->Hide();
     }
+    if (rootWave) rootWave->Init();
     SetMovement(false);
 }
 
@@ -78,6 +79,7 @@ void MapWindow::AtShow() {
         if (self) self->Refresh();
     });
     if (cloudRoot) cloudRoot->Show();
+    if (rootWave) rootWave->AtShow();
     if (popup) popup->Hide();
     const LocationsController* locations = LocationsController::Instance();
     if (CurrencyIndicators* row = Indicators(); row && locations) row->SetMapStack(locations->CurrentIsland());
@@ -92,6 +94,7 @@ void MapWindow::Close() {
 }
 
 void MapWindow::AtClose() {
+    if (rootWave) rootWave->AtClose();
     RestoreHighlight();
     mapIsOpen = false;
     GetGameObject()->SetActive(false);

@@ -2,7 +2,7 @@
 // The world map: the islands with their mine locations, each open, buyable or closed, and the
 // one the player is in picked out. A tap on a location opens the popup to enter or buy it;
 // every second, while the map is in front, the amounts earned elsewhere refresh. The board is
-// dragged and pinched by its map movement, the clouds drift over it, and the HUD shows the
+// dragged and pinched by its map movement, waves rise on its sea, the clouds drift over it, and the HUD shows the
 // map's row of wallets while it is open.
 #include <vector>
 
@@ -17,6 +17,7 @@
 #include "screens/Map/CloudRoot.h"
 #include "screens/Map/MapIsland.h"
 #include "screens/Map/MapPopup.h"
+#include "screens/Map/RootWave.h"
 
 class MapWindow final : public Window, public IMapWindow {
 public:
@@ -34,6 +35,7 @@ public:
     std::vector<engine::Ref<MapIsland>> islands;
     engine::Ref<ui::Button> closeButton;
     engine::Ref<CloudRoot> cloudRoot;
+    engine::Ref<RootWave> rootWave;
     engine::Ref<MapMovement> m_MapMovement;
     engine::Ref<engine::GameObject> m_MainMap;
     // The layer above the islands that carries the current location.

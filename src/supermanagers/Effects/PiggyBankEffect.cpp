@@ -5,7 +5,10 @@
 #include "core/DebugExtension.h"
 #include "core/Hollin/Beans.h"
 #include "core/Timer/TimeMaster.h"
+#include "production/Managers/ManagerController.h"
+#include "production/Managers/ManagerSeat.h"
 #include "production/Workers/Worker.h"
+#include "supermanagers/Effects/SuperManagerPigController.h"
 #include "supermanagers/SuperManagersController.h"
 
 using Utility::Datas::BigIntegerWrapper;
@@ -104,9 +107,54 @@ void EffectPiggyBank::ActiveEffect(const std::shared_ptr<const ::ActiveEffect>& 
     bank->waiting = false;
     bank->background.Stop();
     Subscribe(*bank);
+    ListenViews(true);
+    if (SuperManagerPigController* pig = GetSuperManagerPigController(location, line)) {
+        pig->ActivatePig();
+        pig->SetPigAmount(bank->record ? &bank->record->Data() : nullptr);
+    }
     bank->collecting = true;
     m_IsActiveEffect = true;
     StartCountdown(*bank);
+}
+
+SuperManagerPigController* EffectPiggyBank::GetSuperManagerPigController(const LocationKey& location, const LineKey& line) {
+    if (!m_Services.world || !m_Services.managers) return nullptr;
+    if (location == m_Services.world->CurrentLocation()) m_MapManager.try_emplace(location);
+    auto lines = m_MapManager.find(location);
+    if (lines == m_MapManager.end()) return nullptr;
+    auto cached = lines->second.find(line);
+    if (cached == lines->second.end()) {
+        auto* seat = dynamic_cast<ManagerSeat*>(m_Services.managers->GetManager(line));
+        cached = lines->second.emplace(line, engine::Ref<Manager>(seat ? seat->View() : nullptr)).first;
+    }
+    Manager* view = cached->second.Get();
+    ::Character* character = view ? view->Character() : nullptr;
+    if (!character) {
+        lines->second.erase(cached);
+        return nullptr;
+    }
+    return character->GetGameObject()->GetComponent<SuperManagerPigController>();
+}
+
+void EffectPiggyBank::ListenViews(bool on) {
+    m_ViewsRefreshed = {};
+    if (!on || !m_Services.managers) return;
+    std::weak_ptr<bool> alive = m_Alive;
+    m_ViewsRefreshed = m_Services.managers->CallbackUpdateViews.Subscribe([this, alive] {
+        if (auto token = alive.lock(); token && *token) InitPig();
+    });
+}
+
+void EffectPiggyBank::InitPig() {
+    if (!m_IsActiveEffect || !m_Services.world) return;
+    const LocationKey current = m_Services.world->CurrentLocation();
+    for (auto& [key, bank] : m_Banks) {
+        if (!bank->collecting || bank->location != current) continue;
+        if (SuperManagerPigController* pig = GetSuperManagerPigController(current, bank->line)) {
+            pig->ActivatePig();
+            pig->SetPigAmount(bank->record ? &bank->record->Data() : nullptr);
+        }
+    }
 }
 
 void EffectPiggyBank::Subscribe(Bank& bank) {
@@ -117,8 +165,10 @@ void EffectPiggyBank::Subscribe(Bank& bank) {
             bank.workers.push_back(worker->OnCycleComplete().Subscribe([this, key](Worker& w) {
                 auto it = m_Banks.find(key);
                 if (it == m_Banks.end() || !it->second->collecting || !it->second->record) return;
-                it->second->record->Data() = it->second->record->Data() + w.CargoAmount();
+                Bank& bank = *it->second;
+                bank.record->Data() = bank.record->Data() + w.CargoAmount();
                 w.ResetCargo();
+                if (SuperManagerPigController* pig = GetSuperManagerPigController(bank.location, bank.line)) pig->WorkPig(&bank.record->Data());
             }));
     // Miners hired during the ability feed the bank as well.
     if (engine::Event<>* changed = m_Services.world->ShaftWorkerCountChanged(bank.line)) {
@@ -164,11 +214,13 @@ void EffectPiggyBank::DeactivateEffectOn(const ::ActiveEffect& effect, const std
     if (!m_Services.world) return;
     if (Bank* bank = Find(m_Services.world->CurrentLocation(), effect.Owner())) StopCollecting(*bank);
     m_IsActiveEffect = std::any_of(m_Banks.begin(), m_Banks.end(), [](const auto& b) { return b.second->collecting; });
+    if (!m_IsActiveEffect) ListenViews(false);
 }
 
 void EffectPiggyBank::DeactivateEffect(const std::string&) {
     for (auto& [key, bank] : m_Banks) StopCollecting(*bank);
     m_IsActiveEffect = false;
+    ListenViews(false);
 }
 
 void EffectPiggyBank::CountdownEnd(Key key) {
@@ -191,7 +243,11 @@ void EffectPiggyBank::ExplosionPiggyBank(Key key) {
         const BigIntegerWrapper amount = bank.record->Data() * static_cast<double>(multiplier);
         if (amount.Sign() > 0) m_Services.world->Sell(amount, bank.location);
     }
+    // The pig bursts even when the bank held nothing.
+    const LineKey line = bank.line;
+    const LocationKey location = bank.location;
     Drop(key);
+    if (SuperManagerPigController* pig = GetSuperManagerPigController(location, line)) pig->ExplosionPig(line);
 }
 
 void EffectPiggyBank::Drop(Key key) {
@@ -210,9 +266,13 @@ void EffectPiggyBank::ChangeLocation(const LocationKey& location) {
         Bank& bank = *m_Banks.at(key);
         auto manager = m_Services.superManagers && bank.managerId >= 0 ? m_Services.superManagers->GetSuperManager(bank.managerId) : nullptr;
         const bool stillThere = !manager || (manager->Data()->GetLocationKey() == location && manager->Data()->Line() == bank.line);
-        if (stillThere)
+        if (stillThere) {
+            if (SuperManagerPigController* pig = GetSuperManagerPigController(location, bank.line)) {
+                pig->ActivatePig();
+                pig->SetPigAmount(bank.record ? &bank.record->Data() : nullptr);
+            }
             ExplosionPiggyBank(key);
-        else
+        } else
             Drop(key);
     }
 }

@@ -6,7 +6,9 @@
 //
 // Each shaft has a bank of its own, so two piggy-bank managers at one location each collect
 // their own miners' loads. A shaft without a collecting bank keeps its loads. The banks are
-// saved with their amounts and pay-out times, so a restart loses none.
+// saved with their amounts and pay-out times, so a restart loses none. The pig above the
+// manager (SuperManagerPigController) shows each bank of the location the player is on: it
+// fills with every load and bursts into coins at the pay-out.
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +27,8 @@
 
 class Worker;
 class EffectPiggyBank;
+class Manager;
+class SuperManagerPigController;
 
 // Keeps the banks' record for the save system and tells the bank of location switches; the
 // bank itself lives with the effect engine.
@@ -74,6 +78,9 @@ public:
     // The bank's amount; null without a bank.
     std::shared_ptr<Utility::Datas::BigIntegerWrapper> GetAmount(const LineKey& line, const LocationKey& location) const;
     bool IsCollecting(const LineKey& line, const LocationKey& location) const;
+    // The pig above the manager of `line` at `location`; none away from the location, on an
+    // empty seat or a figure without a pig.
+    SuperManagerPigController* GetSuperManagerPigController(const LocationKey& location, const LineKey& line);
 
 private:
     struct Bank {
@@ -99,12 +106,17 @@ private:
     void CountdownEnd(Key key);
     void ExplosionPiggyBank(Key key);
     void Drop(Key key);
+    // Shows every collecting bank of this location on its pig, after the seats were redrawn.
+    void InitPig();
+    void ListenViews(bool on);
 
     EffectServices m_Services;
     PiggyBankStore* m_Store;
     PiggyBankEffectHandlerData m_Data;
     std::map<Key, std::unique_ptr<Bank>> m_Banks;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    std::map<LocationKey, std::map<LineKey, engine::Ref<Manager>>> m_MapManager;
+    engine::Subscription m_ViewsRefreshed;
 };
 
 SUPER_MANAGER_EFFECT_CREATOR(EffectPiggyBank);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <map>
 #include <set>
 #include <thread>
 #include <vector>
@@ -96,7 +97,7 @@ TEST(Backend, TheRemoteValuesComeFromTheirFileAndChangeThroughTheControlEndpoint
     Backend server(Backend::Options{});
     ASSERT_TRUE(server.Start());
     httplib::Client client("127.0.0.1", server.Port());
-    auto live = client.Post("/api/com.roz.orvalis/android/1.2.3/live", "{}", "application/json");
+    auto live = client.Post("/api/com.roz.orvalis/android/1.2.3/live", R"({"m_PlayerId":null,"m_ApsFlyerId":null,"m_Parameters":null})", "application/json");
     ASSERT_TRUE(live);
     auto reply = nlohmann::json::parse(live->body);
     EXPECT_EQ(reply["status"], "200");
@@ -118,6 +119,53 @@ TEST(Backend, TheRemoteValuesComeFromTheirFileAndChangeThroughTheControlEndpoint
     }
     EXPECT_EQ(nlohmann::json::parse(server.LiveOpsData()), (nlohmann::json{{"TopBanner", {{"min_level", 3}}}}));
     server.Stop();
+}
+
+// Every form of the live-ops request body is answered with the values; anything else with
+// the status 400 and the reason.
+TEST(Backend, TheLiveOpsEndpointAnswersEachRequestFormAndRefusesOtherBodies) {
+    Backend server(Backend::Options{});
+    ASSERT_TRUE(server.Start());
+    httplib::Client client("127.0.0.1", server.Port());
+    using Properties = std::map<std::string, std::string>;
+    const struct {
+        const char* body;
+        bool accepted;
+        Properties properties;
+        const char* player;
+    } cases[] = {
+        // The Korvane body, before and after a user property is set.
+        {R"({"m_PlayerId":null,"m_ApsFlyerId":null,"m_Parameters":null})", true, {}, ""},
+        {R"({"m_PlayerId":"p1","m_ApsFlyerId":"a1","m_Parameters":[{"key":"platform","value":"android"},{"key":"platform","value":"ios"}]})", true,
+         {{"platform", "ios"}}, "p1"},
+        // The current body: a map of properties.
+        {R"({"m_PlayerId":"p2","m_ApsFlyerId":null,"m_Parameters":{"language":"en","app_version":"1.0"}})", true,
+         {{"language", "en"}, {"app_version", "1.0"}}, "p2"},
+        // The legacy body: a list of parameters, one per key.
+        {R"({"m_PlayerId":null,"m_ApsFlyerId":null,"m_Parameters":[{"key":"language","value":"de"}]})", true, {{"language", "de"}}, ""},
+        {"{}", false, {}, ""},
+        {"not json", false, {}, ""},
+        {R"({"m_PlayerId":3,"m_ApsFlyerId":null,"m_Parameters":null})", false, {}, ""},
+        {R"({"m_PlayerId":null,"m_ApsFlyerId":null,"m_Parameters":[{"key":"a"}]})", false, {}, ""},
+        {R"({"m_PlayerId":null,"m_ApsFlyerId":null,"m_Parameters":{"a":1}})", false, {}, ""},
+        {R"({"m_PlayerId":null,"m_ApsFlyerId":null,"m_Parameters":"a"})", false, {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        auto live = client.Post("/api/com.roz.orvalis/android/1.2.3/live", c.body, "application/json");
+        ASSERT_TRUE(live);
+        const auto reply = nlohmann::json::parse(live->body);
+        if (!c.accepted) {
+            EXPECT_EQ(reply["status"], "400");
+            EXPECT_NE(reply["error"].get<std::string>().find("bad request body"), std::string::npos);
+            EXPECT_TRUE(reply["data"].is_null());
+            continue;
+        }
+        EXPECT_EQ(reply["status"], "200");
+        EXPECT_TRUE(reply["data"].contains("MinimalVersion"));
+        EXPECT_EQ(server.LastLiveOpsRequest().properties, c.properties);
+        EXPECT_EQ(server.LastLiveOpsRequest().playerId, c.player);
+    }
 }
 
 TEST(Backend, TheGameServerGivesEachDeviceOneIdentityAndKeepsTheLettersSeen) {
