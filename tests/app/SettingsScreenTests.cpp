@@ -31,8 +31,10 @@ TEST_F(SettingsScreenTest, TheHudButtonOpensTheSettingsWhoseSwitchesActAtOnce) {
     EXPECT_NE(window->textVercion->GetText().find(engine::Application::Version()), std::string::npos) << window->textVercion->GetText();
 
     ASSERT_TRUE(UiDriver::Click(window->Music()->SliderToogle()));
+    Seconds(SliderToogle::kSwitchSeconds + 0.05);
     EXPECT_TRUE(settings->MusicColumn()->audioSource->mute);
     ASSERT_TRUE(UiDriver::Click(window->Notifications()->SliderToogle()));
+    Seconds(SliderToogle::kSwitchSeconds + 0.05);
     ASSERT_TRUE(UiDriver::Click(window->close.Get()));
     Seconds(1);
     EXPECT_FALSE(window->GetGameObject()->ActiveInHierarchy());

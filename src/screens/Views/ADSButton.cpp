@@ -55,16 +55,11 @@ void ADSButton::ShowLooks(bool ready, bool ticket) {
     if (ui::Image* back = background.Get()) back->sprite = ready ? open_sprite : locked_sprite;
 }
 
-namespace {
-
-// A scene without the ad controller asks the rewarded-ad service the game plays videos with.
-bool RewardReady() {
+bool ADSButton::RewardReady() {
     if (AdsController::Instance()) return AdsController::IsRewardReady();
     const auto* ads = Hollin::Beans::Find<services::IRewardedAds>();
     return ads && ads->IsRewardedReady({});
 }
-
-}  // namespace
 
 void ADSButton::ValidateAds() {
     const NoAdsController* noAds = NoAdsController::Instance();

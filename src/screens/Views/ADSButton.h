@@ -42,6 +42,9 @@ public:
     // barrier; only a loaded video opens it.
     void ValidateAdsBlockController(int freeUse);
     bool IsSpinning() const { return rotate_tween && rotate_tween->IsActive(); }
+    // A rewarded video can be shown now: the ad controller's answer, or in a scene without it
+    // the rewarded-ad service's.
+    static bool RewardReady();
 
 protected:
     void Start() override;
