@@ -16,7 +16,7 @@ using testing_support::UiDriver;
 
 class SettingsScreenTest : public game_screen_test::GameScreenTest {};
 
-TEST_F(SettingsScreenTest, TheHudButtonOpensTheSettingsWhoseSwitchesActAtOnce) {
+TEST_F(SettingsScreenTest, TheHudButtonOpensTheSettingsWhoseSwitchesActOnTheirKnobsArrival) {
     ASSERT_TRUE(ReachGame());
     auto* settings = Hollin::Beans::Find<SettingsController>();
     ASSERT_NE(settings, nullptr);

@@ -109,8 +109,9 @@ MineInfo* CollectMoneyScreensPrefab::BuildRow(GameObject* parent) {
     Picture("Clock", plate, "map_clock", {40, 40}, {-130, 0}, false);
     slot->amountBuff = Label("Boost", plate, {250, 50}, {25, 0}, 30, {}, kInkLeft);
     slot->bottonPart = plate;
-    slot->amountCurrency = Label("Money", root, {300, 80}, {260, 0}, 44, {}, kInkRight);
-    slot->CurencyIcon = Picture("Coin", root, "", {70, 70}, {70, 0}, false);
+    // The amount ends at the coin of its island.
+    slot->amountCurrency = Label("Money", root, {300, 80}, {175, 0}, 44, {}, kInkRight);
+    slot->CurencyIcon = Picture("Coin", root, "", {64, 64}, {383, 0}, false);
     return slot;
 }
 
