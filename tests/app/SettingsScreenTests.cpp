@@ -16,7 +16,7 @@ using testing_support::UiDriver;
 
 class SettingsScreenTest : public game_screen_test::GameScreenTest {};
 
-TEST_F(SettingsScreenTest, TheHudButtonOpensTheSettingsWhoseSwitchesActAtOnce) {
+TEST_F(SettingsScreenTest, TheHudButtonOpensTheSettingsWhoseSwitchesActOnTheirKnobsArrival) {
     ASSERT_TRUE(ReachGame());
     auto* settings = Hollin::Beans::Find<SettingsController>();
     ASSERT_NE(settings, nullptr);
@@ -31,8 +31,10 @@ TEST_F(SettingsScreenTest, TheHudButtonOpensTheSettingsWhoseSwitchesActAtOnce) {
     EXPECT_NE(window->textVercion->GetText().find(engine::Application::Version()), std::string::npos) << window->textVercion->GetText();
 
     ASSERT_TRUE(UiDriver::Click(window->Music()->SliderToogle()));
+    Seconds(SliderToogle::kSwitchSeconds + 0.05);
     EXPECT_TRUE(settings->MusicColumn()->audioSource->mute);
     ASSERT_TRUE(UiDriver::Click(window->Notifications()->SliderToogle()));
+    Seconds(SliderToogle::kSwitchSeconds + 0.05);
     ASSERT_TRUE(UiDriver::Click(window->close.Get()));
     Seconds(1);
     EXPECT_FALSE(window->GetGameObject()->ActiveInHierarchy());

@@ -58,7 +58,8 @@ TEST_F(SettingsTest, SwitchesClickedInTheWindowAreSavedAndComeBackAtTheNextStart
     ASSERT_TRUE(UiDriver::Click(m_Window->Music()->SliderToogle()));
     ASSERT_TRUE(UiDriver::Click(m_Window->Sounds()->SliderToogle()));
     ASSERT_TRUE(UiDriver::Click(m_Window->Notifications()->SliderToogle()));
-    // At once, before any save.
+    // Once the knobs arrive, before any save.
+    Seconds(SliderToogle::kSwitchSeconds + 0.05);
     EXPECT_FALSE(settings->MusicOn());
     EXPECT_FALSE(settings->SoundOn());
     EXPECT_TRUE(settings->NeedSendNotification());
@@ -90,6 +91,7 @@ TEST_F(SettingsTest, ASoundAskedForWhileSoundsAreOffIsNotPlayed) {
 
     OpenWindow();
     ASSERT_TRUE(UiDriver::Click(m_Window->Sounds()->SliderToogle()));
+    Seconds(SliderToogle::kSwitchSeconds + 0.05);
     // Opening the window was heard: its animator asks for a click.
     const auto before = PlayingEffects();
     settings->PlaySoudByType(SoundType::chest_open);
@@ -107,10 +109,14 @@ TEST_F(SettingsTest, MusicKeepsPlayingMutedAndIsHeardAgainAtOnce) {
 
     OpenWindow();
     ASSERT_TRUE(UiDriver::Click(m_Window->Music()->SliderToogle()));
+    // The switch tells once its knob has arrived.
+    EXPECT_FALSE(music->audioSource->mute);
+    Seconds(SliderToogle::kSwitchSeconds + 0.05);
     EXPECT_TRUE(music->audioSource->mute);
     Seconds(40);  // past the clip's end: it loops
     EXPECT_TRUE(music->audioSource->IsPlaying());
     ASSERT_TRUE(UiDriver::Click(m_Window->Music()->SliderToogle()));
+    Seconds(SliderToogle::kSwitchSeconds + 0.05);
     EXPECT_FALSE(music->audioSource->mute);
 }
 

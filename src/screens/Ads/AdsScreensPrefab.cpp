@@ -126,10 +126,8 @@ SpeedUpButton* BuildSpeedUpButton(GameObject* hudCanvas) {
     ring->fillMethod = ui::FillMethod::Horizontal;
     ring->SetFillAmount(0);
     speedUp->mask = ring;
-    GameObject* plate = Picture("TimePlate", object, "shop_status_plate", {120, 32}, {0, -kSize / 2 - 26}, false)->GetGameObject();
-    speedUp->timer_lbl = Label("Time", plate, {110, 30}, {}, 22, "", kWhiteText);
-    speedUp->timer_plate = plate;
-    plate->SetActive(false);
+    GameObject* plate = Picture("TimePlate", object, "shop_status_plate", {150, 32}, {0, -kSize / 2 - 26}, false)->GetGameObject();
+    speedUp->m_Label = Label("Time", plate, {144, 30}, {}, 20, "", kWhiteText);
     return speedUp;
 }
 

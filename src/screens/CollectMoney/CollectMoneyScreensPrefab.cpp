@@ -9,6 +9,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Views/ADSButton.h"
 #include "screens/Offers/OfferBannerExtension.h"
 #include "screens/Offers/OffersScreensPrefab.h"
 #include "shop/Offers/IOfferBanner.h"
@@ -26,11 +27,22 @@ constexpr TextStyle kInkText{.color = kInk};
 constexpr TextStyle kInkLeft{.alignment = ui::TextAlignment::Left, .color = kInk};
 constexpr TextStyle kInkRight{.alignment = ui::TextAlignment::Right, .color = kInk};
 
-// A button with the video sign on its left and a text beside it.
+// A button with the video sign on its left and a text beside it; while no video can be had
+// the button greys out and a loader turns in place of the sign.
 ui::Text* VideoButton(const char* name, GameObject* parent, const char* sprite, ui::Vector2 pos, const std::string& text, ui::Button** made) {
     *made = ImageButton(name, parent, sprite, {440, 130}, pos);
     GameObject* object = (*made)->GetGameObject();
-    Picture("Video", object, "barrier_video", {80, 80}, {-160, 0})->raycastTarget = false;
+    auto* ads = object->AddComponent<ADSButton>();
+    ads->btn = *made;
+    ads->open_sprite = sprite;
+    ads->locked_sprite = "button_grey";
+    ui::Image* sign = Picture("Video", object, "barrier_video", {80, 80}, {-160, 0});
+    sign->raycastTarget = false;
+    ads->open_part = sign->GetGameObject();
+    ui::Image* loader = Picture("Loading", object, "shop_spinner", {70, 70}, {-160, 0});
+    loader->raycastTarget = false;
+    ads->loading = loader;
+    ads->lock_part = loader->GetGameObject();
     return Label("Text", object, {320, 110}, {40, 0}, 40, text);
 }
 
@@ -80,21 +92,27 @@ GameObject* CollectMoneyScreensPrefab::BuildCollectWindow(GameObject* parent) {
     return root;
 }
 
-MineInfoRow* CollectMoneyScreensPrefab::BuildRow(GameObject* parent) {
-    ui::Image* back = Picture("MineInfoRow", parent, "white", {880, 130});
+MineInfo* CollectMoneyScreensPrefab::BuildRow(GameObject* parent) {
+    ui::Image* back = Picture("MineInfo", parent, "white", {880, 130});
     back->color = {0.93f, 0.85f, 0.72f, 1};
     GameObject* root = back->GetGameObject();
     if (auto* rect = root->GetComponent<ui::RectTransform>()) {
         rect->SetAnchors({0.5f, 1}, {0.5f, 1});
         rect->SetPivot({0.5f, 1});
     }
-    auto* row = root->AddComponent<MineInfoRow>();
-    row->icon = Picture("Icon", root, "", {100, 100}, {-370, 0});
-    row->icon->raycastTarget = false;
-    row->title_lbl = Label("Title", root, {300, 60}, {-150, 20}, 36, {}, kInkLeft);
-    row->boost_lbl = Label("Boost", root, {300, 50}, {-150, -30}, 30, {}, kInkLeft);
-    row->money_lbl = Label("Money", root, {360, 80}, {230, 0}, 44, {}, kInkRight);
-    return row;
+    auto* slot = root->AddComponent<MineInfo>();
+    slot->icon = Picture("Icon", root, "", {100, 100}, {-370, 0});
+    slot->icon->raycastTarget = false;
+    slot->m_Title = Label("Title", root, {300, 60}, {-150, 20}, 36, {}, kInkLeft);
+    // The boost plate: a clock and the boost's time left, shown while the boost runs.
+    GameObject* plate = Node("BoostPart", root, {300, 50}, {-150, -30});
+    Picture("Clock", plate, "map_clock", {40, 40}, {-130, 0}, false);
+    slot->amountBuff = Label("Boost", plate, {250, 50}, {25, 0}, 30, {}, kInkLeft);
+    slot->bottonPart = plate;
+    // The amount ends at the coin of its island.
+    slot->amountCurrency = Label("Money", root, {300, 80}, {175, 0}, 44, {}, kInkRight);
+    slot->CurencyIcon = Picture("Coin", root, "", {64, 64}, {383, 0}, false);
+    return slot;
 }
 
 GameObject* CollectMoneyScreensPrefab::BuildInstantWindow(GameObject* parent) {
@@ -114,8 +132,10 @@ GameObject* CollectMoneyScreensPrefab::BuildInstantWindow(GameObject* parent) {
     auto* scroll = viewport->AddComponent<ui::ScrollRect>();
     scroll->content = contentRect;
     scroll->horizontal = false;
-    window->gridMineInfo = content;
-    window->m_RowTemplate = [](GameObject* grid) { return BuildRow(grid); };
+    auto* grid = content->AddComponent<GridMineInfo>();
+    grid->m_SlotTemplate = [](GameObject* parent) { return BuildRow(parent); };
+    grid->m_SlotStep = 150;
+    window->gridMineInfo = grid;
 
     ui::Button* speedUp = nullptr;
     VideoButton("SpeedUpAll", panel, "button_blue", {-230, -620}, TextLocalizer::Localize("InstantCollection_SpeedUpAll"), &speedUp);

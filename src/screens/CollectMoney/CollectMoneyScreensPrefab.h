@@ -14,7 +14,7 @@ public:
 
     static engine::GameObject* BuildCollectWindow(engine::GameObject* parent);
     static engine::GameObject* BuildInstantWindow(engine::GameObject* parent);
-    static MineInfoRow* BuildRow(engine::GameObject* parent);
+    static MineInfo* BuildRow(engine::GameObject* parent);
     // The coins' canvas, with the inactive coin template the flights copy.
     static engine::GameObject* BuildCoinsCanvas();
     // Both windows under the window root, and the coins' canvas.

@@ -13,25 +13,15 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "production/LocationKeys.h"
+#include "screens/Views/GridMineInfo.h"
 #include "ui/Windows/Window.h"
-
-// One row of the location grid.
-class MineInfoRow final : public engine::Component {
-public:
-    engine::Ref<ui::Image> icon;
-    engine::Ref<ui::Text> title_lbl;
-    engine::Ref<ui::Text> money_lbl;
-    engine::Ref<ui::Text> boost_lbl;
-};
 
 class InstantCollectionWindow final : public Window {
 public:
     using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
-    using RowTemplate = std::function<MineInfoRow*(engine::GameObject* parent)>;
 
     static constexpr const char* m_Collectmoneywindow = "CollectMoneyWindow";
     static constexpr const char* m_SourcePrefix = "InstantCollectionWindow:";
-    static constexpr const char* m_CurrentLocationKey = "InstantCollection_CurrentLocation";
     // How the boost confirmation names every location at once.
     static constexpr const char* m_AllLocationsKey = "AdsFinal_AllLocations";
     // Seconds of real time between two refreshes while the window is open.
@@ -44,9 +34,7 @@ public:
     };
 
     // ---- set in the scene ----
-    engine::Ref<engine::GameObject> gridMineInfo;
-    RowTemplate m_RowTemplate;
-    float m_RowStep = 150;
+    engine::Ref<GridMineInfo> gridMineInfo;
     engine::Ref<ui::Button> closeButton;
     engine::Ref<ui::Button> speedup_all;
     engine::Ref<ui::Button> collect_all;
@@ -58,7 +46,8 @@ public:
     double CurrencyMul() const;
     const std::vector<MoneyIsland>& MoneyIslands() const { return moneyIslands; }
     const BigIntegerWrapper& CollectSum() const { return _collectSum; }
-    const std::vector<engine::Ref<MineInfoRow>>& Rows() const { return m_Rows; }
+    // The shown slots of the mines overview, top first.
+    std::vector<MineInfo*> Rows() const { return gridMineInfo ? gridMineInfo->ShownSlots() : std::vector<MineInfo*>{}; }
 
 protected:
     void AtInit() override;
@@ -66,7 +55,6 @@ protected:
     void AtClose() override;
 
 private:
-    void FillGrid();
     void RequestVideo(const std::string& button, std::function<void()> onReward);
     void SpeedUpAll();
     void CollectAll();
@@ -76,7 +64,6 @@ private:
     std::vector<MoneyIsland> moneyIslands;
     BigIntegerWrapper _collectSum;
     tween::TweenPtr _recall;
-    std::vector<engine::Ref<MineInfoRow>> m_Rows;
     bool m_AdShowing = false;
 };
 

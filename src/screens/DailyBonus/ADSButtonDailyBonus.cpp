@@ -1,43 +1,60 @@
 #include "screens/DailyBonus/ADSButtonDailyBonus.h"
 
-#include "ads/AdsController.h"
 #include "ads/NoAds/NoAdsController.h"
 #include "ads/Tickets/AdvertisingTicketController.h"
-#include "core/Hollin/Beans.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/GameObject.h"
+#include "platform/tween/Tweener.h"
+#include "screens/Views/ADSButton.h"
 
-void ADSButtonDailyBonus::Init(std::function<void()> onClick, AdvertisingTicketController* advertisingTicketController) {
-    m_Tickets = advertisingTicketController;
+void ADSButtonDailyBonus::Init(std::function<void()> onClick, AdvertisingTicketController* ticketController) {
+    m_TicketController = ticketController;
     m_OnClick = std::move(onClick);
-    if (ui::Button* button = m_Button.Get()) {
+    if (ui::Button* button = m_ADButton.Get()) {
         button->onClick.RemoveAllListeners();
         engine::Ref<ADSButtonDailyBonus> self(this);
         button->onClick.AddListener([self] {
             if (self && self->m_OnClick) self->m_OnClick();
         });
     }
-    Refresh();
 }
 
 ADSButtonDailyBonus::Look ADSButtonDailyBonus::CurrentLook() const {
-    AdvertisingTicketController* tickets = m_Tickets ? m_Tickets : Hollin::Beans::Find<AdvertisingTicketController>();
-    if (tickets && tickets->IsEnabled() && tickets->IsTicketAvailable()) return Look::Ticket;
-    const NoAdsController* noAds = NoAdsController::Instance();
-    if (AdsController::IsRewardReady() || (noAds && noAds->WasBoughtNoAds())) return Look::Open;
+    if (m_TicketPart && m_TicketPart->ActiveSelf()) return Look::Ticket;
+    if (m_OpenPart && m_OpenPart->ActiveSelf()) return Look::Open;
     return Look::Locked;
 }
 
-void ADSButtonDailyBonus::Refresh() {
-    const Look look = CurrentLook();
-    if (m_Icon) {
-        m_Icon->GetGameObject()->SetActive(look != Look::Locked);
-        m_Icon->sprite = look == Look::Ticket ? m_TicketSprite : m_OpenSprite;
-    }
-    if (m_Loader) m_Loader->SetActive(look == Look::Locked);
+void ADSButtonDailyBonus::ValidateAds() {
+    const NoAdsController* noAds = NoAdsController::Instance();
+    const bool ready = ADSButton::RewardReady() || (noAds && !noAds->WasNotBoughtNoAds());
+    const bool ticket = m_TicketController && m_TicketController->IsTicketAvailable();
+    // Nothing to watch and no ticket: the button refuses taps until the window opens it again.
+    if (ui::Button* button = m_ADButton.Get(); button && !ready && !ticket && button->interactable) button->interactable = false;
+    StopSpin();
+    if (m_LockPart) m_LockPart->SetActive(!ticket && !ready);
+    if (m_OpenPart) m_OpenPart->SetActive(ready && !ticket);
+    if (m_TicketPart) m_TicketPart->SetActive(ticket);
+    if (!m_Background) m_Background = GetGameObject()->GetComponent<ui::Image>();
+    if (ui::Image* back = m_Background.Get()) back->sprite = ready || ticket ? m_OpenSprite : m_LockedSprite;
+    if (ready) return;
+    ui::Image* loader = m_Loading.Get();
+    engine::Ref<engine::GameObject> target(loader ? loader->GetGameObject() : nullptr);
+    engine::Ref<ADSButtonDailyBonus> self(this);
+    const float start = target ? target->localRotation : 0.0f;
+    m_RotateTween = tween::Tween::Float(0, -360, kTurnSeconds,
+                                        [target, start](float turned) {
+                                            if (target) target->localRotation = start + turned;
+                                        })
+                        ->SetEase(tween::Ease::Linear)
+                        ->SetTarget(this)
+                        ->OnComplete([self] {
+                            if (!self) return;
+                            self->m_RotateTween.reset();
+                            self->ValidateAds();
+                        });
 }
 
-void ADSButtonDailyBonus::Update() {
-    Refresh();
-    if (m_Loader && m_Loader->ActiveInHierarchy())
-        m_Loader->localRotation -= kLoaderTurnPerSecond * static_cast<float>(engine::Time::UnscaledDeltaTime());
+void ADSButtonDailyBonus::StopSpin() {
+    if (m_RotateTween) m_RotateTween->Kill();
+    m_RotateTween.reset();
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The look of the daily bonus's video button: a ticket when the player holds an advertising
-// ticket, the video sign when a video is loaded or the no-ads product is owned, else a
-// spinning loader while a video loads.
+// ticket, the video sign when a video is loaded or the no-ads product is owned, else the lock
+// with a turning loader that looks again after every turn.
 #include <functional>
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -14,25 +15,35 @@ class AdvertisingTicketController;
 class ADSButtonDailyBonus final : public engine::Component {
 public:
     enum class Look { Ticket, Open, Locked };
-    static constexpr float kLoaderTurnPerSecond = 270;
+    // Seconds of one turn of the loader.
+    static constexpr float kTurnSeconds = 1;
 
     // ---- set in the scene ----
-    engine::Ref<ui::Button> m_Button;
-    engine::Ref<ui::Image> m_Icon;
-    engine::Ref<engine::GameObject> m_Loader;
-    std::string m_TicketSprite = "ad_ticket";
-    std::string m_OpenSprite = "shop_video_icon";
+    engine::Ref<engine::GameObject> m_LockPart;
+    engine::Ref<engine::GameObject> m_OpenPart;
+    engine::Ref<engine::GameObject> m_TicketPart;
+    engine::Ref<ui::Image> m_Loading;
+    // The button's own image when not set.
+    engine::Ref<ui::Image> m_Background;
+    std::string m_LockedSprite;
+    std::string m_OpenSprite;
+    engine::Ref<ui::Button> m_ADButton;
 
+    ui::Button* ButtonObj() const { return m_ADButton.Get(); }
     // The button's taps now run `onClick` only.
-    void Init(std::function<void()> onClick, AdvertisingTicketController* advertisingTicketController);
+    void Init(std::function<void()> onClick, AdvertisingTicketController* ticketController);
+    void ValidateAds();
     Look CurrentLook() const;
+    bool IsSpinning() const { return m_RotateTween && m_RotateTween->IsActive(); }
 
 protected:
-    void Update() override;
+    void OnEnable() override { ValidateAds(); }
+    void OnDestroy() override { StopSpin(); }
 
 private:
-    void Refresh();
+    void StopSpin();
 
-    AdvertisingTicketController* m_Tickets = nullptr;
+    tween::TweenPtr m_RotateTween;
+    AdvertisingTicketController* m_TicketController = nullptr;
     std::function<void()> m_OnClick;
 };

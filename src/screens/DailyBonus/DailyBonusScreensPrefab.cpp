@@ -100,9 +100,13 @@ DailyBonusWindow* DailyBonusScreensPrefab::BuildWindow(GameObject* windowsRoot) 
     window->m_GetRewardAds = ads;
     GameObject* adsObject = ads->GetGameObject();
     auto* look = adsObject->AddComponent<ADSButtonDailyBonus>();
-    look->m_Button = ads;
-    look->m_Icon = Picture("Video", adsObject, "shop_video_icon", {76, 76}, {-120, 0}, false);
-    look->m_Loader = Picture("Loader", adsObject, "shop_spinner", {64, 64}, {-120, 0}, false)->GetGameObject();
+    look->m_ADButton = ads;
+    look->m_OpenSprite = "button_orange";
+    look->m_LockedSprite = "button_grey";
+    look->m_OpenPart = Picture("Video", adsObject, "shop_video_icon", {76, 76}, {-120, 0}, false)->GetGameObject();
+    look->m_TicketPart = Picture("Ticket", adsObject, "ad_ticket", {76, 76}, {-120, 0}, false)->GetGameObject();
+    look->m_Loading = Picture("Loader", adsObject, "shop_spinner", {64, 64}, {-120, 0}, false);
+    look->m_LockPart = look->m_Loading->GetGameObject();
     Label("Text", adsObject, {260, 100}, {50, 0}, 44, TextLocalizer::Localize("DailyBonus_TakeX2"), kWhiteBold);
     window->m_ADSButtonDailyBonus = look;
 

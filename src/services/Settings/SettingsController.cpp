@@ -93,7 +93,7 @@ void SettingsController::Init() {
 
     if (window) {
         auto bind = [](LineSetting* line, auto handler) {
-            if (line && line->SliderToogle()) line->SliderToogle()->onValueChanged.AddListener(handler);
+            if (line && line->SliderToogle()) line->SliderToogle()->onValueChange.AddListener(handler);
         };
         bind(window->Music(), [this](bool on) { SaveDataMusic(on); });
         bind(window->Sounds(), [this](bool on) { SaveDataSound(on); });

@@ -8,6 +8,7 @@
 #include "core/TextLocalizer.h"
 #include "data/Localization/LocalizeMain.h"
 #include "FakeRewardedAds.h"
+#include "screens/Common/ScreenBuilder.h"
 #include "production/Services/IAdsBonusSpeedUp.h"
 #include "platform/services/IAnalyticEvents.h"
 #include "production/Services/IResearchPassiveIncome.h"
@@ -260,8 +261,8 @@ TEST_F(InstantCollectionTest, TheTotalListsTheOtherOpenLocationsOfTheMapsIslands
     EXPECT_EQ(instant->collect_all_lbl->GetText(), "+" + (sum * 2.0).ToShortValue());
     // A row per open location; the current one says so.
     ASSERT_GE(instant->Rows().size(), 3u);
-    EXPECT_EQ(instant->Rows()[0]->money_lbl->GetText(), "Current location");
-    EXPECT_EQ(instant->Rows()[1]->money_lbl->GetText(), Earned(kSecond).ToShortValue());
+    EXPECT_EQ(instant->Rows()[0]->amountCurrency->GetText(), "Current location");
+    EXPECT_EQ(instant->Rows()[1]->amountCurrency->GetText(), Earned(kSecond).ToShortValue());
     instant->Show();
     Settle();
     ASSERT_TRUE(Visible(instant));
@@ -310,11 +311,52 @@ TEST_F(InstantCollectionTest, SpeedUpAllExtendsEveryBoostAfterAVideo) {
     Settle();
     Tap(instant->speedup_all.Get());
     EXPECT_EQ(boosts.speedUps, 1);
-    EXPECT_EQ(instant->Rows()[1]->boost_lbl->GetText(), "4h");
+    EXPECT_EQ(instant->Rows()[1]->amountBuff->GetText(), "4h");
     EXPECT_EQ(analytics.events, (std::vector<std::string>{"VideoAds InstantCollectionWindow:SpeedUpAllButton"}));
     ads.SetOutcome(testing_support::FakeRewardedAds::Outcome::Failed);
     Tap(instant->speedup_all.Get());
     EXPECT_EQ(boosts.speedUps, 1);
+}
+
+
+TEST_F(InstantCollectionTest, TheOverviewFillsFiveSlotsPerIslandAndLeavesTheIslandsLeftOutAlone) {
+    // Three islands laid out in the scene: fifteen slots, each with its own mine's key.
+    engine::GameObject* content = ScreenBuilder::TopNode("Grid", Root(), {900, 1000});
+    auto* grid = content->AddComponent<GridMineInfo>();
+    const std::vector<Island> laidOut{Island::Island1, Island::Island2, Island::Island3};
+    for (Island island : laidOut)
+        for (int j = 0; j < GridMineInfo::kSlotsPerIsland; ++j) {
+            MineInfo* slot = CollectMoneyScreensPrefab::BuildRow(content);
+            slot->locationKey = {island, static_cast<Location>(j)};
+            slot->amountCurrency->SetText("untouched");
+            slot->GetGameObject()->SetActive(false);
+            grid->mineInfos.emplace_back(slot);
+        }
+    m_Clock->Advance(100);
+    // The map lists two of them.
+    grid->Set({Island::Island1, Island::Island2});
+    for (std::size_t index = 0; index < grid->mineInfos.size(); ++index) {
+        SCOPED_TRACE(testing::Message() << "slot " << index);
+        MineInfo* slot = grid->mineInfos[index].Get();
+        const LocationKey key = slot->GetLocationKey();
+        if (index >= 2 * static_cast<std::size_t>(GridMineInfo::kSlotsPerIsland)) {
+            EXPECT_EQ(slot->amountCurrency->GetText(), "untouched");
+            EXPECT_FALSE(slot->GetGameObject()->ActiveSelf());
+            continue;
+        }
+        EXPECT_EQ(slot->GetGameObject()->ActiveSelf(), locations->IsLocationOpen(key));
+        if (!locations->IsLocationOpen(key)) continue;
+        EXPECT_EQ(slot->amountCurrency->GetText(), key == kFirst ? std::string("Current location") : Earned(key).ToShortValue());
+        EXPECT_EQ(slot->CurencyIcon->sprite, locations->GetCurrentSpriteCurrency(key));
+    }
+    EXPECT_TRUE(grid->mineInfos[0]->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(grid->mineInfos[1]->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(grid->mineInfos[5]->GetGameObject()->ActiveSelf());
+    // The shown slots stand one under the other.
+    const std::vector<MineInfo*> shown = grid->ShownSlots();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2]->GetLocationKey(), kOtherIsland);
+    EXPECT_FLOAT_EQ(shown[2]->GetGameObject()->GetComponent<ui::RectTransform>()->GetAnchoredPosition().y, -2 * grid->m_SlotStep);
 }
 
 }  // namespace
