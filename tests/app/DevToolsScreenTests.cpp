@@ -7,7 +7,10 @@
 
 #include "GameScreenFixture.h"
 #include "UiDriver.h"
+#include "ads/Interstitial/InterstitialController.h"
 #include "ads/TimeService/TimeService.h"
+#include "continents/ContinentController.h"
+#include "progression/Expeditions/ExpeditionController.h"
 #include "ads/Tickets/AdvertisingTicketController.h"
 #include "equipment/FragmentsBriefcaseController.h"
 #include "equipment/SuperManagerFragmentController.h"
@@ -162,8 +165,18 @@ TEST_F(DevToolsScreenTest, EachCheatChangesWhatItSays) {
          [](const std::string&, const std::string& after) { return std::stoi(after) > 0; }},
         // Thirty fragments unlock the manager at once, whose reveal then covers the screen.
         {"SuperManagerFragments", [&fragments] { return fragments; }, is("1:30")},
-        {"OpenAllLocation", [] { return std::string(LocationsController::Instance()->IsLocationOpen(LocationKey(Island::Island2, Location::Location1)) ? "open" : "closed"); },
-         is("open")},
+        // Every location, then every continent mine counts as started.
+        {"OpenAllLocation",
+         [] {
+             return std::string(LocationsController::Instance()->IsLocationOpen(LocationKey(Island::Island2, Location::Location1)) ? "open" : "closed") + " " +
+                    std::to_string(ContinentController::Instance()->GetCountOpenLocation());
+         },
+         is("open 15")},
+        {"SpeedUpExpedition", [] { return std::to_string(static_cast<int>(ExpeditionController::DEBUG_DEVIDER)); }, is("3600")},
+        {"m_ToggleIsTopBannerShow", [this] { return UiDriver::TextOf(Control("Status")); }, is("Top banner: on")},
+        {"m_ToggleIsTopBannerShow", [this] { return UiDriver::TextOf(Control("Status")); }, is("Top banner: off")},
+        {"InterstitialTestToggle", [] { return std::string(Hollin::Beans::Find<InterstitialController>()->IsEnabled() ? "on" : "off"); },
+         [](const std::string& before, const std::string& after) { return before != after; }},
     };
     for (const Row& row : rows) {
         const std::string before = row.probe();
@@ -176,7 +189,9 @@ TEST_F(DevToolsScreenTest, EachCheatChangesWhatItSays) {
             Seconds(1);
         }
     }
+    ExpeditionController::DEBUG_DEVIDER = 1;
     // The toggles show what they stored.
+    EXPECT_EQ(Control("InterstitialTestToggle")->GetComponent<ui::Toggle>()->IsOn(), Hollin::Beans::Find<InterstitialController>()->IsEnabled());
     EXPECT_TRUE(Control("m_ToggleAttribution")->GetComponent<ui::Toggle>()->IsOn());
     EXPECT_FALSE(Control("m_ToggleAttributionSandbox")->GetComponent<ui::Toggle>()->IsOn());
 

@@ -5,6 +5,7 @@
 
 class AddTaskRewardWindow;
 class CompleteMineWindow;
+class ContinentInfoWindow;
 class ContinentMinesWindow;
 class ContinentTasksViewController;
 class ContinentTasksWindow;
@@ -16,6 +17,7 @@ public:
                                                SuperManagerScreensController* superManagerScreens);
     static ContinentTasksWindow* BuildTasksWindow(engine::GameObject* windowsRoot);
     static ContinentMinesWindow* BuildMinesWindow(engine::GameObject* windowsRoot);
+    static ContinentInfoWindow* BuildInfoWindow(engine::GameObject* windowsRoot);
     static AddTaskRewardWindow* BuildRewardPopup(engine::GameObject* windowsRoot);
     static CompleteMineWindow* BuildCompleteMineWindow(engine::GameObject* windowsRoot);
 };
