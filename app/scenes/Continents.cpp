@@ -17,6 +17,7 @@
 #include "screens/Continents/ContinentButtonManager.h"
 #include "screens/Continents/ContinentTasksViewController.h"
 #include "screens/Continents/SuperManagerShopPrefab.h"
+#include "screens/Continents/RewardWindow.h"
 #include "screens/Briefcases/BriefcaseScreensController.h"
 #include "screens/SuperManagers/SuperManagerPopups.h"
 #include "screens/Map/MapWindow.h"
@@ -120,6 +121,13 @@ void ContinentsGameScene(engine::Scene&, GameSceneParts& parts) {
                 if (all[i].GetLocationKey() == current) keys.push_back(all[i + 1].GetLocationKey());
             return keys;
         };
+    // What a row of the progress slider paid.
+    engine::Ref<RewardWindow> rewardWindow(ContinentScreensPrefab::BuildRewardWindow(windowsRoot));
+    map->SetRewardWindow([rewardWindow](const RewardView& reward) {
+        if (!rewardWindow) return;
+        rewardWindow->SetRewards({reward});
+        rewardWindow->Show();
+    });
     engine::Ref<ContinentController> mapRef(map);
     map->SetMapButton(
         [mapRef] {

@@ -9,6 +9,7 @@
 #include "screens/Continents/ContinentMinesWindow.h"
 #include "screens/Continents/ContinentTasksViewController.h"
 #include "screens/Continents/SuperManagerShopWindow.h"
+#include "screens/Continents/RewardWindow.h"
 #include "continents/SuperManagerShopController.h"
 #include "screens/Map/MapWindow.h"
 #include "ui/Hud/GUIController.h"
@@ -243,3 +244,42 @@ TEST_F(ContinentMinesFrontEndTest, TheShopTabDrawsASuperManagerForGemsAndItsCard
 }
 
 }  // namespace continent_shop_front_end_tests
+
+namespace continent_slider_front_end_tests {
+
+using continent_mines_front_end_tests_file::ContinentMinesFrontEndTest;
+using Utility::Datas::BigIntegerWrapper;
+
+// The progress slider's button pays its row with gems and the reward window shows what it gave.
+TEST_F(ContinentMinesFrontEndTest, TheSliderPaysItsRowAndTheRewardWindowShowsIt) {
+    ASSERT_TRUE(ReachGame());
+    auto* map = ContinentController::Instance();
+    auto* view = ContinentTasksViewController::Instance();
+    ASSERT_TRUE(map && view);
+    Soft().AddValueAtIsland(BigIntegerWrapper(map->PriceToOpen()), map->PriceOpenType());
+    map->ClickMapContinentOpen();
+    ContinentCurrencyController::Instance()->AddValue(BigIntegerWrapper(100), ContinentCurrencyType::BlueGems);
+    map->OpenContinentWindow();
+    Run(1);
+    ContinentMinesWindow& mines = *view->m_MinesWindow.Get();
+    ASSERT_EQ(mines.m_Slider->m_ValueText->GetText(), "100/100");
+    Click(mines.m_Slider->m_GetRewardButton->GetGameObject());
+    Run(1);
+    auto windows = engine::Engine::Get().FindObjectsOfType<RewardWindow>(true);
+    ASSERT_EQ(windows.size(), 1u);
+    RewardWindow& reward = *windows[0];
+    ASSERT_TRUE(reward.GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(reward.m_Single.m_Root->ActiveSelf());
+    EXPECT_FALSE(reward.m_Left.m_Root->ActiveSelf());
+    EXPECT_FALSE(reward.m_Single.m_Icon->sprite.empty());
+    EXPECT_FALSE(reward.m_Single.m_Description->GetText().empty());
+    EXPECT_EQ(ContinentCurrencyController::Instance()->GetCurrencyValue(ContinentCurrencyType::BlueGems)->ToString(), "0");
+    Shot("continent-slider-reward.png");
+    Click(reward.m_TakeButton->GetGameObject());
+    Run(1);
+    EXPECT_FALSE(reward.GetGameObject()->ActiveInHierarchy());
+    // The ladder moved on to its next row.
+    EXPECT_NE(mines.m_Slider->m_ValueText->GetText(), "100/100");
+}
+
+}  // namespace continent_slider_front_end_tests

@@ -102,6 +102,8 @@ TEST_F(DevToolsScreenTest, AStoredTestModeBringsTheCheatsButtonAtTheStartWithout
     TestController::Save(1);
     ASSERT_TRUE(ReachGame());
     EXPECT_TRUE(Cheats()->ActiveInHierarchy());
+    // And the continent cheats, which the game scene asks the test mode for.
+    EXPECT_TRUE(ContinentController::Instance()->IsOpenCheats());
     OpenPanel();
     // The tutorial is behind this game: its skip is not offered.
     EXPECT_FALSE(Control("skipTutor")->ActiveSelf());
@@ -109,7 +111,10 @@ TEST_F(DevToolsScreenTest, AStoredTestModeBringsTheCheatsButtonAtTheStartWithout
 
 TEST_F(DevToolsScreenTest, EachCheatChangesWhatItSays) {
     ASSERT_TRUE(ReachGame());
+    EXPECT_FALSE(ContinentController::Instance()->IsOpenCheats());
     Unlock();
+    // The test mode brings the continent mines window's free-open buttons.
+    EXPECT_TRUE(ContinentController::Instance()->IsOpenCheats());
     // A shaft to upgrade and figures to walk.
     Soft().AddValueAtIsland(BigIntegerWrapper(1000), Island::Island1);
     ASSERT_TRUE(UiDriver::Click(MinesController::Instance()->buy_block->soft_button.Get()));

@@ -7,6 +7,7 @@
 #include "core/Tweens/TweenHelper.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
@@ -198,6 +199,9 @@ void ContinentMinesWindow::SetSettings(const ContinentMinesWindowSettings* setti
     if (settings->ContinentSliderController && m_Slider) settings->ContinentSliderController->Show(m_Slider.Get());
     else if (m_Slider) m_Slider->GetGameObject()->SetActive(false);
     UpdateCloudState(*settings);
+    // The buttons to the ends measure the laid-out road.
+    if (m_MinePanelsRoot)
+        if (auto* rect = m_MinePanelsRoot->GetComponent<ui::RectTransform>()) ui::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     OnScrollValueChange();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "screens/Continents/ContinentMinesWindow.h"
 #include "screens/Continents/ContinentTasksViewController.h"
+#include "screens/Continents/RewardWindow.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
 #include "screens/SuperManagers/SuperManagerPopups.h"
 #include "ui/Windows/Animators/ExecPopup.h"
@@ -199,13 +200,15 @@ ContinentMinesWindow* ContinentScreensPrefab::BuildMinesWindow(GameObject* windo
     auto* touch = Picture("TouchArea", viewport, "", {940, 1140}, {}, true);
     touch->color = {1, 1, 1, 0};
     w->m_TouchArea = touch->GetGameObject();
-    auto* up = Picture("ToUpper", p, "arrow_up", {90, 90}, {430, 290}, true);
+    // The road's first items are last among the content's children, at the bottom of the
+    // screen: the "upper" target (third from the end) is down there, the "lower" one up top.
+    auto* up = Picture("ToUpper", p, "arrow_down", {84, 84}, {425, -620}, true);
     w->m_ToUpperButton = up->GetGameObject()->AddComponent<ui::Button>();
     w->m_ToUpperButton->targetGraphic = up;
-    auto* down = Picture("ToLower", p, "arrow_down", {90, 90}, {430, -740}, true);
+    auto* down = Picture("ToLower", p, "arrow_up", {84, 84}, {425, 300}, true);
     w->m_ToLowerButton = down->GetGameObject()->AddComponent<ui::Button>();
     w->m_ToLowerButton->targetGraphic = down;
-    auto* rules = Picture("Rules", p, "sm_info_mark", {80, 80}, {-440, 730}, true);
+    auto* rules = Picture("Rules", p, "sm_info_mark", {76, 76}, {-420, 712}, true);
     w->m_Info = rules->GetGameObject()->AddComponent<ui::Button>();
     w->m_Info->targetGraphic = rules;
     w->m_InfoWindow = BuildInfoWindow(windowsRoot);
@@ -218,6 +221,28 @@ ContinentMinesWindow* ContinentScreensPrefab::BuildMinesWindow(GameObject* windo
     tape->m_Text = Label("Text", tapePlate->GetGameObject(), {820, 80}, {}, 34, {}, TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true, true});
     tapePlate->GetGameObject()->SetActive(false);
     w->m_AlertTape = tape;
+    return w;
+}
+
+RewardWindow* ContinentScreensPrefab::BuildRewardWindow(GameObject* windowsRoot) {
+    auto* w = MakeWindow<RewardWindow>(windowsRoot, "RewardWindow", true);
+    GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {860, 720}, {}, true)->GetGameObject();
+    Label("Title", p, {700, 80}, {0, 280}, 50, TextLocalizer::Localize(RewardWindow::m_TitleKey), kDarkCentre);
+    w->m_CloseButton = CloseButton(p, {380, 310}, 100);
+    const auto slot = [p](const char* name, float x, float width) {
+        RewardWindow::Slot s;
+        GameObject* root = Node(name, p, {width, 400}, {x, 20});
+        s.m_Root = root;
+        Picture("Glow", root, "sm_glow", {260, 260}, {0, 60}, false);
+        s.m_Icon = Picture("Icon", root, "", {190, 190}, {0, 60}, false);
+        s.m_Amount = Label("Amount", root, {width, 60}, {0, -80}, 44, {}, TextStyle{ui::TextAlignment::Center, kDark, true, false});
+        s.m_Description = Label("Description", root, {width, 90}, {0, -150}, 30, {}, kDarkCentre);
+        return s;
+    };
+    w->m_Single = slot("Single", 0, 700);
+    w->m_Left = slot("Left", -190, 360);
+    w->m_Right = slot("Right", 190, 360);
+    w->m_TakeButton = TextButton("Take", p, "button_green", {360, 120}, {0, -270}, TextLocalizer::Localize("mainland/get_reward"), 40);
     return w;
 }
 

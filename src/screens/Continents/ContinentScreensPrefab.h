@@ -6,6 +6,7 @@
 class AddTaskRewardWindow;
 class CompleteMineWindow;
 class ContinentInfoWindow;
+class RewardWindow;
 class ContinentMinesWindow;
 class ContinentTasksViewController;
 class ContinentTasksWindow;
@@ -18,6 +19,7 @@ public:
     static ContinentTasksWindow* BuildTasksWindow(engine::GameObject* windowsRoot);
     static ContinentMinesWindow* BuildMinesWindow(engine::GameObject* windowsRoot);
     static ContinentInfoWindow* BuildInfoWindow(engine::GameObject* windowsRoot);
+    static RewardWindow* BuildRewardWindow(engine::GameObject* windowsRoot);
     static AddTaskRewardWindow* BuildRewardPopup(engine::GameObject* windowsRoot);
     static CompleteMineWindow* BuildCompleteMineWindow(engine::GameObject* windowsRoot);
 };
