@@ -10,6 +10,7 @@
 #include "data/Localization/Localization.h"
 #include "platform/engine/Log.h"
 #include "platform/services/IAnalyticEvents.h"
+#include "ui/Hud/IDeveloperTestMode.h"
 #include "world/Currency/ContinentCurrencyController.h"
 #include "world/Rewards/IRewardCollectorsContainer.h"
 #include "world/Rewards/RewardConfiguratorsController.h"
@@ -217,6 +218,8 @@ MasterFSM::OperationStatus ContinentController::Initing() {
                                                   });
     if (auto* recorder = Hollin::Beans::Find<IMapConsumersRecorder>()) recorder->AddConsumer(m_MapConsumer.get());
     if (!m_SettingsConfigurator) m_SettingsConfigurator = std::make_unique<ContinentMinesWindowSettingsConfigurator>(SceneConfiguratorServices());
+    // Test mode switched on in an earlier run (or the start scene) opens the debug buttons here.
+    if (auto* testMode = Hollin::Beans::Find<IDeveloperTestMode>(); testMode && testMode->EnableDebug()) OpenContinentCheats();
     return MasterFSM::kDone;
 }
 
@@ -274,6 +277,24 @@ ContinentMinesWindowSettingsConfigurator::Services ContinentController::SceneCon
     services.localize = [](const std::string& key) { return Utility::Localization::Localize(key); };
     services.analytics = Hollin::Beans::Find<services::IAnalyticEvents>();
     return services;
+}
+
+std::optional<std::string> ContinentController::GetResourcesIcon() const {
+    const std::optional<LocationKey> current = m_Data->m_CurrentLocation;
+    if (current)
+        for (const auto& icon : m_ResourcesIcons)
+            if (icon.m_Island == current->island) return icon.m_Icon;
+    engine::Debug::LogError(std::string("ContinentController >> doesn't find resource ") + "icon for location " +
+                            (current ? ToString(current->island) : std::string("none")));
+    return std::nullopt;
+}
+
+void ContinentController::OpenAllContinent() {
+    if (auto* locations = LocationsController::Instance(); locations && locations->Data())
+        for (const auto& record : locations->Data()->datas)
+            if (IsContinent(record.key.island)) AddCountStartLocation(record.key);
+    if (auto* tasks = ContinentTasksController::Instance()) tasks->CompleteAllSteps();
+    UpdateMinesWindow();
 }
 
 MasterFSM::OperationStatus ContinentController::PostInit() { return MasterFSM::kDone; }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "continents/ContinentData.h"
 #include "ui/Map/MapProducer.h"
@@ -80,7 +81,19 @@ public:
     void OpenTasksWindow(std::function<void()> completeCallback, std::function<void()> enterCallback, const LocationKey& key) {
         if (m_OpenTasksWindow) m_OpenTasksWindow(std::move(completeCallback), std::move(enterCallback), key);
     }
-    void OpenContinentCheats(bool open) { m_IsOpenCheats = open; }
+    // Debug mode of the mines window (the developer test mode turns it on).
+    void OpenContinentCheats(bool open = true) { m_IsOpenCheats = open; }
+    bool IsOpenCheats() const { return m_IsOpenCheats; }
+    // Debug: every continent mine the locations service knows counts as started, every theme
+    // step as done, and the mines window is drawn anew.
+    void OpenAllContinent();
+    // The resource icon of the tracked mine's island; none (logged) when no icon is set for it.
+    std::optional<std::string> GetResourcesIcon() const;
+    struct ResourceIcon {
+        std::string m_Icon;
+        Island m_Island = Island::Continent1;
+    };
+    void SetResourcesIcons(std::vector<ResourceIcon> icons) { m_ResourcesIcons = std::move(icons); }
     // The map's continent button: refreshed whenever the map opens, released when it closes.
     void SetMapButton(std::function<void()> show, std::function<void()> close) {
         m_ShowMapButton = std::move(show);
@@ -160,6 +173,9 @@ private:
     DateTime m_TimeStartLocation{};
     bool m_HasStartTime = false;
     bool m_SaveTime = false;
+    std::vector<ResourceIcon> m_ResourcesIcons{{"icon_ore_continent_1", Island::Continent1},
+                                               {"icon_ore_continent_2", Island::Continent2},
+                                               {"icon_ore_continent_3", Island::Continent3}};
     Island m_PriceOpenType = Island::Island1;
     double m_PriceToOpen = 100000;
     LocationKey m_DefaultLocation{Island::Island1, Location::Location1};

@@ -8,10 +8,14 @@
 #include "screens/Continents/ContinentButtonManager.h"
 #include "screens/Continents/ContinentMinesWindow.h"
 #include "screens/Continents/ContinentTasksViewController.h"
+#include "screens/Continents/SuperManagerShopWindow.h"
+#include "screens/Continents/RewardWindow.h"
+#include "continents/SuperManagerShopController.h"
 #include "screens/Map/MapWindow.h"
 #include "ui/Hud/GUIController.h"
 #include "ui/Hud/BottonPanelModul.h"
 #include "world/Currency/ContinentCurrencyController.h"
+#include "world/Locations/LocationsController.h"
 
 namespace continent_mines_front_end_tests_file {
 
@@ -85,3 +89,197 @@ TEST_F(ContinentMinesFrontEndTest, FromTheMapTheContinentIsUnlockedAndItsMinesWi
 }
 
 }  // namespace
+
+namespace continent_mines_enter_front_end_tests {
+
+using continent_mines_front_end_tests_file::ContinentMinesFrontEndTest;
+using Utility::Datas::BigIntegerWrapper;
+
+// From the world map: the continent is unlocked, its first mine bought and entered, and the
+// game then plays on the continent island.
+TEST_F(ContinentMinesFrontEndTest, AContinentMineIsBoughtFromTheMapAndEnteredAndItsIslandIsPlayed) {
+    ASSERT_TRUE(ReachGame());
+    auto* map = ContinentController::Instance();
+    auto* view = ContinentTasksViewController::Instance();
+    auto* locations = LocationsController::Instance();
+    ASSERT_TRUE(map && view && locations);
+    const LocationKey first{Island::Continent1, Location::Location1};
+    ASSERT_FALSE(locations->IsLocationOpen(first));
+    Soft().AddValueAtIsland(BigIntegerWrapper(map->PriceToOpen()), map->PriceOpenType());
+    BottonPanelModul* panel = GUIController::Instance()->GetGameUI()->BottomPanelModule();
+    Click(panel->mapButton->GetGameObject());
+    Run(1);
+    ContinentButtonManager& button = *engine::Engine::Get().FindObjectsOfType<ContinentButtonManager>(true).at(0);
+    Click(button.GetGameObject());
+    Run(0.5);
+    ASSERT_TRUE(map->IsOpen());
+    Click(button.GetGameObject());
+    Run(1);
+    ContinentMinesWindow& mines = *view->m_MinesWindow.Get();
+    ASSERT_TRUE(mines.GetGameObject()->ActiveInHierarchy());
+
+    // The rules.
+    Click(mines.m_Info->GetGameObject());
+    Run(0.6);
+    ASSERT_TRUE(mines.m_InfoWindow->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(mines.m_InfoWindow->m_DescriptionsTop->GetText(), "Buy a continent mine with the coins of the island it names.");
+    Shot("continent-rules.png");
+    Click(mines.m_InfoWindow->m_CloseButton->GetGameObject());
+    Run(0.6);
+    EXPECT_FALSE(mines.m_InfoWindow->GetGameObject()->ActiveInHierarchy());
+
+    // Buying the first mine pays its price in the coins of the island it names, starts it and
+    // takes the player there.
+    MinePanel* panel0 = mines.GetElementPool(0);
+    ASSERT_NE(panel0, nullptr);
+    EXPECT_EQ(panel0->m_PriceText->GetText(), "2k");
+    Soft().AddValueAtIsland(BigIntegerWrapper(2000), Island::Island1);
+    const BigIntegerWrapper coins(*Soft().GetCurrencyValue(Island::Island1));
+    Click(panel0->m_BuyButton->GetGameObject());
+    Run(3);
+    ASSERT_TRUE(locations->IsLocationOpen(first));
+    EXPECT_EQ(Soft().GetCurrencyValue(Island::Island1)->ToString(), (coins - BigIntegerWrapper(2000)).ToString());
+    ASSERT_EQ(map->GetCurrentTasksLocation(), first);
+    EXPECT_EQ(map->GetCountStartLocation(first), 1);
+    EXPECT_EQ(locations->CurrentKey(), first);
+    EXPECT_FALSE(mines.GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(map->GetResourcesIcon(), "icon_ore_continent_1");
+    Run(2);
+    Shot("continent-island.png");
+
+    // Back home, the map leads to the mine again: its panel now offers to enter it.
+    locations->SetLocation({Island::Island1, Location::Location1});
+    Run(2);
+    Click(panel->mapButton->GetGameObject());
+    Run(1);
+    Click(engine::Engine::Get().FindObjectsOfType<ContinentButtonManager>(true).at(0)->GetGameObject());
+    Run(1);
+    ASSERT_TRUE(mines.GetGameObject()->ActiveInHierarchy());
+    panel0 = mines.GetElementPool(0);
+    ASSERT_TRUE(panel0->m_EnterButton->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(panel0->m_BuyButton->GetGameObject()->ActiveInHierarchy());
+    Shot("continent-mine-bought.png");
+    Click(panel0->m_EnterButton->GetGameObject());
+    Run(3);
+    EXPECT_EQ(locations->CurrentKey(), first);
+    // Entering the mine being worked in is no new start.
+    EXPECT_EQ(map->GetCountStartLocation(first), 1);
+}
+
+}  // namespace continent_mines_enter_front_end_tests
+
+namespace continent_shop_front_end_tests {
+
+using continent_mines_front_end_tests_file::ContinentMinesFrontEndTest;
+using Utility::Datas::BigIntegerWrapper;
+
+// The mines window's managers tab opens the super-manager shop: the cards split into owned
+// and not owned, and the buy card draws a manager for blue gems.
+TEST_F(ContinentMinesFrontEndTest, TheShopTabDrawsASuperManagerForGemsAndItsCardMovesToTheOwnedOnes) {
+    ASSERT_TRUE(ReachGame());
+    auto* map = ContinentController::Instance();
+    auto* view = ContinentTasksViewController::Instance();
+    auto* shopView = SuperManagerShopViewController::Instance();
+    auto* shop = SuperManagerShopController::Instance();
+    ASSERT_TRUE(map && view && shopView && shop && shop->IsReady());
+    Soft().AddValueAtIsland(BigIntegerWrapper(map->PriceToOpen()), map->PriceOpenType());
+    map->ClickMapContinentOpen();
+    ASSERT_TRUE(map->IsOpen());
+    map->OpenContinentWindow();
+    Run(1);
+    ContinentMinesWindow& mines = *view->m_MinesWindow.Get();
+    ASSERT_TRUE(mines.GetGameObject()->ActiveInHierarchy());
+    Click(mines.m_ManagerTab->GetGameObject());
+    Run(1);
+    SuperManagerShopWindow& window = *shopView->ShopWindow();
+    ASSERT_TRUE(window.GetGameObject()->ActiveInHierarchy());
+    const std::size_t total = shop->Settings().SuperManagerCardSettings.size();
+    ASSERT_GT(total, 0u);
+    const std::size_t owned0 = window.PurchasedCards().size();
+    EXPECT_EQ(window.HiredCards().size() + owned0, total);
+    EXPECT_EQ(window.m_CountManager->GetText(), "Steps reached: " + std::to_string(owned0) + "/" + std::to_string(total));
+    const BigIntegerWrapper price = shop->Settings().Price;
+    ASSERT_GT(price, 0);
+    EXPECT_EQ(window.ButtonBuySuperManager()->m_PriceText->GetText(), price.ToShortValue());
+    ASSERT_TRUE(window.m_ButtonPanel->ActiveInHierarchy());
+
+    // Too few gems: the shortage popup, and nothing is drawn.
+    auto& gems = *ContinentCurrencyController::Instance();
+    Click(window.ButtonBuySuperManager()->m_Button->GetGameObject());
+    Run(1);
+    EXPECT_EQ(window.PurchasedCards().size(), owned0);
+    for (auto* popup : engine::Engine::Get().FindObjectsOfType<GemsShortagePopup>(true)) {
+        EXPECT_TRUE(popup->GetGameObject()->ActiveInHierarchy());
+        popup->Close();
+    }
+    Run(1);
+    Shot("continent-shop.png");
+
+    gems.AddValue(price, ContinentCurrencyType::BlueGems);
+    Click(window.ButtonBuySuperManager()->m_Button->GetGameObject());
+    Run(1);
+    EXPECT_EQ(gems.GetCurrencyValue(ContinentCurrencyType::BlueGems)->ToString(), "0");
+    ASSERT_NE(shop->GetRandomElement(), nullptr);
+    GetSuperManagerWindow& got = *shopView->m_GetSuperManagerWindow.Get();
+    ASSERT_TRUE(got.GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(got.m_NameText->GetText().empty());
+    Shot("continent-shop-drawn.png");
+    Click(got.m_TakeButton->GetGameObject());
+    Run(2);
+    // Whatever reveal follows is put away; the shop shows the newcomer among the owned.
+    for (auto* w : engine::Engine::Get().FindObjectsOfType<Window>(false))
+        if (w != &window && w->GetGameObject()->ActiveInHierarchy() && w != view->m_MinesWindow.Get()) w->Close();
+    Run(1);
+    EXPECT_EQ(window.PurchasedCards().size(), owned0 + 1);
+    EXPECT_EQ(window.HiredCards().size(), total - owned0 - 1);
+    EXPECT_EQ(window.m_CountManager->GetText(), "Steps reached: " + std::to_string(owned0 + 1) + "/" + std::to_string(total));
+    EXPECT_GT(shop->Settings().Price, price);
+    EXPECT_EQ(window.ButtonBuySuperManager()->m_PriceText->GetText(), shop->Settings().Price.ToShortValue());
+    Shot("continent-shop-owned.png");
+
+    // The mines tab leads back to the road.
+    Click(window.m_SelectWindowButtonPanel->m_MineButton->GetGameObject());
+    Run(1);
+    EXPECT_TRUE(mines.GetGameObject()->ActiveInHierarchy());
+}
+
+}  // namespace continent_shop_front_end_tests
+
+namespace continent_slider_front_end_tests {
+
+using continent_mines_front_end_tests_file::ContinentMinesFrontEndTest;
+using Utility::Datas::BigIntegerWrapper;
+
+// The progress slider's button pays its row with gems and the reward window shows what it gave.
+TEST_F(ContinentMinesFrontEndTest, TheSliderPaysItsRowAndTheRewardWindowShowsIt) {
+    ASSERT_TRUE(ReachGame());
+    auto* map = ContinentController::Instance();
+    auto* view = ContinentTasksViewController::Instance();
+    ASSERT_TRUE(map && view);
+    Soft().AddValueAtIsland(BigIntegerWrapper(map->PriceToOpen()), map->PriceOpenType());
+    map->ClickMapContinentOpen();
+    ContinentCurrencyController::Instance()->AddValue(BigIntegerWrapper(100), ContinentCurrencyType::BlueGems);
+    map->OpenContinentWindow();
+    Run(1);
+    ContinentMinesWindow& mines = *view->m_MinesWindow.Get();
+    ASSERT_EQ(mines.m_Slider->m_ValueText->GetText(), "100/100");
+    Click(mines.m_Slider->m_GetRewardButton->GetGameObject());
+    Run(1);
+    auto windows = engine::Engine::Get().FindObjectsOfType<RewardWindow>(true);
+    ASSERT_EQ(windows.size(), 1u);
+    RewardWindow& reward = *windows[0];
+    ASSERT_TRUE(reward.GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(reward.m_Single.m_Root->ActiveSelf());
+    EXPECT_FALSE(reward.m_Left.m_Root->ActiveSelf());
+    EXPECT_FALSE(reward.m_Single.m_Icon->sprite.empty());
+    EXPECT_FALSE(reward.m_Single.m_Description->GetText().empty());
+    EXPECT_EQ(ContinentCurrencyController::Instance()->GetCurrencyValue(ContinentCurrencyType::BlueGems)->ToString(), "0");
+    Shot("continent-slider-reward.png");
+    Click(reward.m_TakeButton->GetGameObject());
+    Run(1);
+    EXPECT_FALSE(reward.GetGameObject()->ActiveInHierarchy());
+    // The ladder moved on to its next row.
+    EXPECT_NE(mines.m_Slider->m_ValueText->GetText(), "100/100");
+}
+
+}  // namespace continent_slider_front_end_tests

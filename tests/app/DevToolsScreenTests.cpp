@@ -7,7 +7,10 @@
 
 #include "GameScreenFixture.h"
 #include "UiDriver.h"
+#include "ads/Interstitial/InterstitialController.h"
 #include "ads/TimeService/TimeService.h"
+#include "continents/ContinentController.h"
+#include "progression/Expeditions/ExpeditionController.h"
 #include "ads/Tickets/AdvertisingTicketController.h"
 #include "equipment/FragmentsBriefcaseController.h"
 #include "equipment/SuperManagerFragmentController.h"
@@ -99,6 +102,8 @@ TEST_F(DevToolsScreenTest, AStoredTestModeBringsTheCheatsButtonAtTheStartWithout
     TestController::Save(1);
     ASSERT_TRUE(ReachGame());
     EXPECT_TRUE(Cheats()->ActiveInHierarchy());
+    // And the continent cheats, which the game scene asks the test mode for.
+    EXPECT_TRUE(ContinentController::Instance()->IsOpenCheats());
     OpenPanel();
     // The tutorial is behind this game: its skip is not offered.
     EXPECT_FALSE(Control("skipTutor")->ActiveSelf());
@@ -106,7 +111,10 @@ TEST_F(DevToolsScreenTest, AStoredTestModeBringsTheCheatsButtonAtTheStartWithout
 
 TEST_F(DevToolsScreenTest, EachCheatChangesWhatItSays) {
     ASSERT_TRUE(ReachGame());
+    EXPECT_FALSE(ContinentController::Instance()->IsOpenCheats());
     Unlock();
+    // The test mode brings the continent mines window's free-open buttons.
+    EXPECT_TRUE(ContinentController::Instance()->IsOpenCheats());
     // A shaft to upgrade and figures to walk.
     Soft().AddValueAtIsland(BigIntegerWrapper(1000), Island::Island1);
     ASSERT_TRUE(UiDriver::Click(MinesController::Instance()->buy_block->soft_button.Get()));
@@ -162,8 +170,18 @@ TEST_F(DevToolsScreenTest, EachCheatChangesWhatItSays) {
          [](const std::string&, const std::string& after) { return std::stoi(after) > 0; }},
         // Thirty fragments unlock the manager at once, whose reveal then covers the screen.
         {"SuperManagerFragments", [&fragments] { return fragments; }, is("1:30")},
-        {"OpenAllLocation", [] { return std::string(LocationsController::Instance()->IsLocationOpen(LocationKey(Island::Island2, Location::Location1)) ? "open" : "closed"); },
-         is("open")},
+        // Every location, then every continent mine counts as started.
+        {"OpenAllLocation",
+         [] {
+             return std::string(LocationsController::Instance()->IsLocationOpen(LocationKey(Island::Island2, Location::Location1)) ? "open" : "closed") + " " +
+                    std::to_string(ContinentController::Instance()->GetCountOpenLocation());
+         },
+         is("open 15")},
+        {"SpeedUpExpedition", [] { return std::to_string(static_cast<int>(ExpeditionController::DEBUG_DEVIDER)); }, is("3600")},
+        {"m_ToggleIsTopBannerShow", [this] { return UiDriver::TextOf(Control("Status")); }, is("Top banner: on")},
+        {"m_ToggleIsTopBannerShow", [this] { return UiDriver::TextOf(Control("Status")); }, is("Top banner: off")},
+        {"InterstitialTestToggle", [] { return std::string(Hollin::Beans::Find<InterstitialController>()->IsEnabled() ? "on" : "off"); },
+         [](const std::string& before, const std::string& after) { return before != after; }},
     };
     for (const Row& row : rows) {
         const std::string before = row.probe();
@@ -176,7 +194,9 @@ TEST_F(DevToolsScreenTest, EachCheatChangesWhatItSays) {
             Seconds(1);
         }
     }
+    ExpeditionController::DEBUG_DEVIDER = 1;
     // The toggles show what they stored.
+    EXPECT_EQ(Control("InterstitialTestToggle")->GetComponent<ui::Toggle>()->IsOn(), Hollin::Beans::Find<InterstitialController>()->IsEnabled());
     EXPECT_TRUE(Control("m_ToggleAttribution")->GetComponent<ui::Toggle>()->IsOn());
     EXPECT_FALSE(Control("m_ToggleAttributionSandbox")->GetComponent<ui::Toggle>()->IsOn());
 

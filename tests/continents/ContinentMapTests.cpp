@@ -186,3 +186,28 @@ TEST_F(ContinentMapTest, ARecordOfAnotherTypeLoadsTheDefaults) {
 }
 
 }  // namespace
+
+namespace continent_map_resource_icon_tests {
+
+using continent_map_tests_file::ContinentMapTest;
+
+TEST_F(ContinentMapTest, TheResourceIconFollowsTheTrackedMinesIslandAndIsNoneWithoutOne) {
+    m_Map->SetResourcesIcons({{"ore_a", Island::Continent1}, {"ore_b", Island::Continent2}, {"ore_b_late", Island::Continent2}});
+    struct Case {
+        std::optional<LocationKey> tracked;
+        std::optional<std::string> icon;
+    };
+    const Case cases[] = {
+        {LocationKey{Island::Continent2, Location::Location3}, "ore_b"},
+        {LocationKey{Island::Continent1, Location::Location1}, "ore_a"},
+        {LocationKey{Island::Continent3, Location::Location1}, std::nullopt},
+    };
+    EXPECT_EQ(m_Map->GetResourcesIcon(), std::nullopt);
+    for (const Case& c : cases) {
+        m_Map->SetLocation(*c.tracked);
+        EXPECT_EQ(m_Map->GetResourcesIcon(), c.icon) << c.tracked->ToString();
+    }
+    EXPECT_TRUE(m_Log.Contains("ContinentController >> doesn't find resource icon for location Continent3"));
+}
+
+}  // namespace continent_map_resource_icon_tests

@@ -32,7 +32,8 @@ class ExpeditionController final : public SoloController<ExpeditionController>,
                                    public IPushNotificationsController {
 public:
     static constexpr const char* m_SpecialNotifyType = "Expedition";
-    static constexpr float DEBUG_DEVIDER = 1.0f;
+    // Developer panel: expeditions last this many times shorter.
+    static inline float DEBUG_DEVIDER = 1.0f;
     static constexpr float m_TutorialExpeditionTime = 300.0f;
     static constexpr int m_OffersCount = 3;
 

@@ -1,10 +1,13 @@
 #include "screens/Continents/ContinentMinesWindow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/TextLocalizer.h"
+#include "core/Tweens/TweenHelper.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
@@ -59,14 +62,21 @@ void MinePanel::SetSettings(const ContinentMineSettings* settings, bool directio
     const ContinentMineViewSettings& view = *settings->ViewSettings;
     const ContinentMineStateSettings& state = settings->StateSettings;
     const bool bought = state.IsAlreadyOpenedMine;
-    // Mines alternate sides of the road.
+    // Mines alternate sides of the road: odd ones take the mirrored layout.
+    const auto place = [direction](engine::GameObject* part, const TwoSidedParent& parents) {
+        engine::GameObject* parent = direction ? parents.upper.Get() : parents.lower.Get();
+        if (!part || !parent) return;
+        if (part->GetParent() != parent) part->SetParent(parent);
+        part->localScale = {1, 1, 1};
+        if (auto* rect = part->GetComponent<ui::RectTransform>()) rect->SetAnchoredPosition({0, 0});
+    };
+    if (m_Background) m_Background->GetGameObject()->localScale = {direction ? 1.f : -1.f, 1, 1};
     if (m_Mine) {
-        auto* rect = m_Mine->GetGameObject()->GetComponent<ui::RectTransform>();
-        // The buttons keep the right side; alternate mines step in a little to make the road wind.
-        if (rect) rect->SetAnchoredPosition({direction ? -330.f : -300.f, 10});
+        place(m_Mine->GetGameObject(), m_MineRoots);
         const std::size_t kinds = std::min<std::size_t>(view.Rewards.size(), 3);
         m_Mine->sprite = bought ? "Icons/MineIcons/" + std::to_string(kinds) : "cards_locked_mine";
     }
+    place(m_RewardsRoot, m_RewardsRoots);
     if (m_Background) m_Background->color = bought ? ui::Color{1, 1, 1, 1} : ui::Color{0.75f, 0.75f, 0.75f, 1};
     if (m_RewardsPool.IsReady()) {
         m_RewardsPool.ReturnAll();
@@ -145,8 +155,26 @@ void AlertTape::Update() {
     if (m_Left <= 0) GetGameObject()->SetActive(false);
 }
 
-void ContinentMinesWindow::Init(std::function<void()> openManager, std::function<void()> openBriefcase, std::function<void()> openEquipment) {
+void ContinentInfoWindow::InitWindow() {
     Bind(m_CloseButton.Get(), [this] { Close(); });
+    ui::Text* texts[] = {m_DescriptionsTop.Get(), m_DescriptionsMiddle.Get(), m_DescriptionsBottom.Get()};
+    for (int i = 0; i < 3; ++i)
+        if (texts[i]) texts[i]->SetText(TextLocalizer::Localize(m_Keys[i]));
+}
+
+void ContinentMinesWindow::Init(std::function<void()> openManager, std::function<void()> openBriefcase, std::function<void()> openEquipment) {
+    if (m_TouchArea) m_TouchArea->SetActive(false);
+    if (m_InfoWindow) {
+        m_InfoWindow->InitWindow();
+        engine::Ref<ContinentInfoWindow> info = m_InfoWindow;
+        Bind(m_Info.Get(), [info] {
+            if (info) info->Show();
+        });
+    }
+    Bind(m_CloseButton.Get(), [this] { Close(); });
+    Bind(m_ToUpperButton.Get(), [this] { ToUpper(); }, false);
+    Bind(m_ToLowerButton.Get(), [this] { ToLower(); }, false);
+    if (m_Scroll) m_ScrollListener = m_Scroll->onValueChanged.Subscribe([this](ui::Vector2) { OnScrollValueChange(); });
     for (auto& indicator : m_Indicators)
         if (indicator) indicator->Init();
     // The tabs stay on screen; one without an action is greyed and inert.
@@ -170,7 +198,81 @@ void ContinentMinesWindow::SetSettings(const ContinentMinesWindowSettings* setti
     UpdatePanels(*settings, isOpenCheats);
     if (settings->ContinentSliderController && m_Slider) settings->ContinentSliderController->Show(m_Slider.Get());
     else if (m_Slider) m_Slider->GetGameObject()->SetActive(false);
-    if (m_Cloud) m_Cloud->SetActive(!settings->AllMinesCompleted);
+    UpdateCloudState(*settings);
+    // The buttons to the ends measure the laid-out road.
+    if (m_MinePanelsRoot)
+        if (auto* rect = m_MinePanelsRoot->GetComponent<ui::RectTransform>()) ui::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    OnScrollValueChange();
+}
+
+void ContinentMinesWindow::UpdateCloudState(const ContinentMinesWindowSettings& settings) {
+    if (!m_Cloud) return;
+    m_Cloud->SetActive(!settings.AllMinesCompleted);
+    // The road's far end is its top: the cloud lies over it, above the last item drawn.
+    if (m_Cloud->GetParent() == m_MinePanelsRoot.Get()) m_Cloud->SetSiblingIndex(0);
+}
+
+namespace {
+// The road as drawn: pooled items put away are not part of it.
+std::vector<engine::GameObject*> ShownChildren(engine::GameObject* root) {
+    std::vector<engine::GameObject*> shown;
+    if (root)
+        for (std::size_t i = 0; i < root->GetChildCount(); ++i)
+            if (root->GetChild(i)->ActiveSelf()) shown.push_back(root->GetChild(i));
+    return shown;
+}
+}  // namespace
+
+engine::GameObject* ContinentMinesWindow::UpperTarget() const {
+    const auto shown = ShownChildren(m_MinePanelsRoot.Get());
+    const int index = static_cast<int>(shown.size()) - m_DeltaUpperChilds;
+    return index >= 0 ? shown[static_cast<std::size_t>(index)] : nullptr;
+}
+
+engine::GameObject* ContinentMinesWindow::LowerTarget() const {
+    const auto shown = ShownChildren(m_MinePanelsRoot.Get());
+    return static_cast<int>(shown.size()) > m_DeltaLowerChilds ? shown[static_cast<std::size_t>(m_DeltaLowerChilds)] : nullptr;
+}
+
+void ContinentMinesWindow::StopAnimation() {
+    if (m_ScrollAnimation) m_ScrollAnimation->Kill();
+    m_ScrollAnimation.reset();
+    if (m_TouchArea) m_TouchArea->SetActive(false);
+}
+
+void ContinentMinesWindow::ScrollTo(engine::GameObject* target) {
+    StopAnimation();
+    m_ScrollAnimation = TweenHelper::TweenDOLocalMoveY(m_MinePanelsRoot.Get(), -target->localPosition.y, m_ScrollTime);
+    if (m_TouchArea) m_TouchArea->SetActive(true);
+}
+
+void ContinentMinesWindow::ToUpper() {
+    engine::GameObject* target = UpperTarget();
+    if (!target) return engine::Debug::LogError("ContinentMinesWindow >>> upper child is null");
+    ScrollTo(target);
+}
+
+void ContinentMinesWindow::ToLower() {
+    engine::GameObject* target = LowerTarget();
+    if (!target) return engine::Debug::LogError("ContinentMinesWindow >>> lower child is null");
+    ScrollTo(target);
+}
+
+void ContinentMinesWindow::OnScrollValueChange() {
+    engine::GameObject* content = m_MinePanelsRoot.Get();
+    ui::RectTransform* view = m_Scroll ? m_Scroll->GetGameObject()->GetComponent<ui::RectTransform>() : nullptr;
+    if (!content || !view) return;
+    const float half = view->GetSize().y / m_HeightDivider;
+    const std::pair<engine::GameObject*, ui::Button*> targets[] = {{UpperTarget(), m_ToUpperButton.Get()}, {LowerTarget(), m_ToLowerButton.Get()}};
+    const char* missing[] = {"ContinentMinesWindow >>> upper child is null", "ContinentMinesWindow >>> lower child is null"};
+    for (int i = 0; i < 2; ++i) {
+        auto [target, button] = targets[i];
+        if (!target) {
+            engine::Debug::LogError(missing[i]);
+            continue;
+        }
+        if (button) button->GetGameObject()->SetActive(std::abs(std::abs(content->localPosition.y) - std::abs(target->localPosition.y)) > half);
+    }
 }
 
 void ContinentMinesWindow::UpdatePanels(const ContinentMinesWindowSettings& settings, bool isOpenCheats) {
@@ -218,5 +320,12 @@ MinePanel* ContinentMinesWindow::GetElementPool(int index) const {
     return shown[static_cast<std::size_t>(index)];
 }
 
-void ContinentMinesWindow::AtShow() { GetGameObject()->SetActive(true); }
-void ContinentMinesWindow::AtClose() { GetGameObject()->SetActive(false); }
+void ContinentMinesWindow::AtShow() {
+    GetGameObject()->SetActive(true);
+    OnScrollValueChange();
+}
+
+void ContinentMinesWindow::AtClose() {
+    StopAnimation();
+    GetGameObject()->SetActive(false);
+}

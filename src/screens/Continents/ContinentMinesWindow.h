@@ -11,7 +11,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "screens/Continents/ContinentTasksWindow.h"
 #include "screens/Views/ContinentCurrencyIndicator.h"
@@ -31,12 +33,21 @@ public:
     void SetSettings(const SliderSettings* settings) override;
 };
 
+// Two places for one part of a panel: upper for mines at even positions, lower for the
+// mirrored layout of the odd ones.
+struct TwoSidedParent {
+    engine::Ref<engine::GameObject> upper, lower;
+};
+
 class MinePanel final : public engine::Component {
 public:
     static constexpr float m_OpenedAlpha = 0.4f;
     static constexpr const char* m_LevelKey = "Mine_Level";
 
     engine::Ref<ui::Image> m_Background;
+    // The mine picture and the block of texts, rewards and buttons change sides on odd mines.
+    TwoSidedParent m_MineRoots, m_RewardsRoots;
+    engine::GameObject* m_RewardsRoot = nullptr;
     engine::Ref<ui::Image> m_Mine;
     engine::Ref<ui::Image> m_IconCurrency;
     engine::Ref<ui::Text> m_LevelText;
@@ -86,10 +97,34 @@ private:
     float m_Left = 0;
 };
 
+// The continent's rules: three texts and a close button.
+class ContinentInfoWindow final : public Window {
+public:
+    static constexpr const char* m_Keys[] = {"mainland/mainland_rules/body_1", "mainland/mainland_rules/body_2", "mainland/mainland_rules/body_3"};
+    engine::Ref<ui::Button> m_CloseButton;
+    engine::Ref<ui::Text> m_DescriptionsTop, m_DescriptionsMiddle, m_DescriptionsBottom;
+    void InitWindow();
+
+protected:
+    void AtInit() override {}
+    void AtShow() override { GetGameObject()->SetActive(true); }
+    void AtClose() override { GetGameObject()->SetActive(false); }
+};
+
 class ContinentMinesWindow final : public Window {
 public:
     static constexpr int m_BundleCountElements = 15;
     static constexpr int m_OpenLCountElements = 2;
+    static constexpr int m_DeltaUpperChilds = 3;
+    static constexpr int m_DeltaLowerChilds = 2;
+    static constexpr float m_HeightDivider = 2;
+    static constexpr float m_ScrollTime = 1;
+
+    engine::Ref<ContinentInfoWindow> m_InfoWindow;
+    engine::Ref<ui::Button> m_Info, m_ToUpperButton, m_ToLowerButton;
+    engine::Ref<ui::ScrollRect> m_Scroll;
+    // Catches taps while the road scrolls by itself.
+    engine::Ref<engine::GameObject> m_TouchArea;
 
     std::vector<engine::Ref<Prefabs::UI::Currency::ContinentCurrencyIndicator>> m_Indicators;
     engine::Ref<engine::GameObject> m_MinePanelsRoot;
@@ -106,6 +141,12 @@ public:
     void Init(std::function<void()> openManager, std::function<void()> openBriefcase, std::function<void()> openEquipment);
     void SetSettings(const ContinentMinesWindowSettings* settings, bool isOpenCheats);
     MinePanel* GetElementPool(int index) const;
+    // Scroll the road to its far ends; a new scroll or closing the window stops one.
+    void ToUpper();
+    void ToLower();
+    void StopAnimation();
+    void OnScrollValueChange();
+    void UpdateCloudState(const ContinentMinesWindowSettings& settings);
     std::vector<MinePanel*> Panels() const { return m_PanelsPool.Shown(); }
 
 protected:
@@ -115,4 +156,9 @@ protected:
 
 private:
     void UpdatePanels(const ContinentMinesWindowSettings& settings, bool isOpenCheats);
+    engine::GameObject* UpperTarget() const;
+    engine::GameObject* LowerTarget() const;
+    void ScrollTo(engine::GameObject* target);
+    tween::TweenPtr m_ScrollAnimation;
+    engine::Subscription m_ScrollListener;
 };

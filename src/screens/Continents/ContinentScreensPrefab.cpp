@@ -11,6 +11,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "screens/Continents/ContinentMinesWindow.h"
 #include "screens/Continents/ContinentTasksViewController.h"
+#include "screens/Continents/RewardWindow.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
 #include "screens/SuperManagers/SuperManagerPopups.h"
 #include "ui/Windows/Animators/ExecPopup.h"
@@ -75,31 +76,36 @@ ui::Button* SmallButton(const char* name, GameObject* parent, const char* sprite
 }
 
 MinePanel* MakeMinePanel(GameObject* parent) {
-    auto* plate = Picture("MinePanel", parent, "continent_task_line", {900, 230}, {}, true);
-    GameObject* node = plate->GetGameObject();
+    GameObject* node = Node("MinePanel", parent, {900, 230});
     auto* panel = node->AddComponent<MinePanel>();
+    // The plate is a child of its own so that the mirrored layout can flip it alone.
+    auto* plate = Picture("Background", node, "continent_task_line", {900, 230}, {}, true);
     panel->m_Background = plate;
     // Tapping a mine that can't be bought yet tells why; the buttons lie above it.
-    auto* back = node->AddComponent<ui::Button>();
-    panel->m_BackButton = nullptr;
-    (void)back;
-    panel->m_Mine = Picture("Mine", node, "Mine", {170, 170}, {-330, 10}, false);
-    panel->m_LevelText = Label("Level", node, {300, 50}, {-20, 80}, 36, {}, TextStyle{ui::TextAlignment::Left, kDark, true, false});
-    panel->m_IconCurrency = Picture("Gem", node, "", {44, 44}, {-200, 80}, false);
-    GameObject* rewards = Node("Rewards", node, {420, 50}, {-10, 20});
+    auto* back = plate->GetGameObject()->AddComponent<ui::Button>();
+    back->targetGraphic = plate;
+    panel->m_BackButton = back;
+    // Even mines: the picture on the left, the block on the right; odd mines the other way.
+    panel->m_MineRoots = {Node("MineLeft", node, {170, 170}, {-345, 0}), Node("MineRight", node, {170, 170}, {345, 0})};
+    panel->m_RewardsRoots = {Node("BlockRight", node, {660, 230}, {95, 0}), Node("BlockLeft", node, {660, 230}, {-95, 0})};
+    panel->m_Mine = Picture("Mine", panel->m_MineRoots.upper.Get(), "Mine", {170, 170}, {}, false);
+    GameObject* block = Node("Block", panel->m_RewardsRoots.upper.Get(), {660, 230});
+    panel->m_RewardsRoot = block;
+    panel->m_IconCurrency = Picture("Gem", block, "", {44, 44}, {-300, 80}, false);
+    panel->m_LevelText = Label("Level", block, {300, 50}, {-120, 80}, 36, {}, TextStyle{ui::TextAlignment::Left, kDark, true, false});
+    GameObject* rewards = Node("Rewards", block, {620, 50}, {0, 22});
     RowLayout(rewards, 10);
     panel->m_RewardsPool.Init(rewards, [](GameObject* root) { return MakeRewardView(root, 190, 46, 28); });
-    GameObject* price = Node("Price", node, {300, 50}, {-60, -50});
+    GameObject* price = Node("Price", block, {300, 50}, {-160, -55});
     panel->m_PriceRoot = price;
-    panel->m_PriceCurrencyIcon = Picture("Coin", price, "", {46, 46}, {-120, 0}, false);
-    panel->m_PriceText = Label("Amount", price, {230, 50}, {30, 0}, 32, {}, TextStyle{ui::TextAlignment::Left, kDark, false, false});
-    panel->m_BuyButton = SmallButton("Buy", node, "button_green", {310, -50}, "mainland/buy_mine");
-    panel->m_OpenButton = SmallButton("Open", node, "button_blue", {310, -50}, "mainland/open_mine");
-    panel->m_RestartButton = SmallButton("Restart", node, "button_orange", {310, -50}, "mainland/restart_mine");
-    panel->m_TasksButton = SmallButton("Tasks", node, "button_blue", {310, 50}, "mainland/tasks_button");
-    panel->m_EnterButton = SmallButton("Enter", node, "button_green", {310, -50}, "mainland/enter_mine");
-    panel->m_OpenLevelButton = SmallButton("FreeOpen", node, "button_grey", {80, -50}, "mainland/open_mine");
-    panel->m_BackButton = back;
+    panel->m_PriceCurrencyIcon = Picture("Coin", price, "", {46, 46}, {-125, 0}, false);
+    panel->m_PriceText = Label("Amount", price, {230, 50}, {25, 0}, 32, {}, TextStyle{ui::TextAlignment::Left, kDark, false, false});
+    panel->m_BuyButton = SmallButton("Buy", block, "button_green", {200, -55}, "mainland/buy_mine");
+    panel->m_OpenButton = SmallButton("Open", block, "button_blue", {200, -55}, "mainland/open_mine");
+    panel->m_RestartButton = SmallButton("Restart", block, "button_orange", {200, -55}, "mainland/restart_mine");
+    panel->m_TasksButton = SmallButton("Tasks", block, "button_blue", {-30, -55}, "mainland/tasks_button");
+    panel->m_EnterButton = SmallButton("Enter", block, "button_green", {200, -55}, "mainland/enter_mine");
+    panel->m_OpenLevelButton = SmallButton("FreeOpen", block, "button_grey", {200, 80}, "mainland/open_mine");
     return panel;
 }
 
@@ -185,6 +191,27 @@ ContinentMinesWindow* ContinentScreensPrefab::BuildMinesWindow(GameObject* windo
     auto* fitter = content->AddComponent<ui::ContentSizeFitter>();
     fitter->verticalFit = ui::FitMode::PreferredSize;
     w->m_MinePanelsRoot = content;
+    w->m_Scroll = scroll;
+    // Above the road: the cloud over its unexplored end, the tap catcher of a running scroll
+    // and the two buttons to the far ends.
+    auto* cloud = Picture("Cloud", content, "map_cloud", {900, 200}, {}, false);
+    cloud->color = {1, 1, 1, 0.92f};
+    w->m_Cloud = cloud->GetGameObject();
+    auto* touch = Picture("TouchArea", viewport, "", {940, 1140}, {}, true);
+    touch->color = {1, 1, 1, 0};
+    w->m_TouchArea = touch->GetGameObject();
+    // The road's first items are last among the content's children, at the bottom of the
+    // screen: the "upper" target (third from the end) is down there, the "lower" one up top.
+    auto* up = Picture("ToUpper", p, "arrow_down", {84, 84}, {425, -620}, true);
+    w->m_ToUpperButton = up->GetGameObject()->AddComponent<ui::Button>();
+    w->m_ToUpperButton->targetGraphic = up;
+    auto* down = Picture("ToLower", p, "arrow_up", {84, 84}, {425, 300}, true);
+    w->m_ToLowerButton = down->GetGameObject()->AddComponent<ui::Button>();
+    w->m_ToLowerButton->targetGraphic = down;
+    auto* rules = Picture("Rules", p, "sm_info_mark", {76, 76}, {-420, 712}, true);
+    w->m_Info = rules->GetGameObject()->AddComponent<ui::Button>();
+    w->m_Info->targetGraphic = rules;
+    w->m_InfoWindow = BuildInfoWindow(windowsRoot);
     w->m_PanelsPool.Init(content, [](GameObject* root) { return MakeMinePanel(root); });
     w->m_ThemesPool.Init(content, [](GameObject* root) { return MakeSeparator(root); });
     w->m_CompleteThemePanelsPool.Init(content, [](GameObject* root) { return MakeThemeReward(root); });
@@ -194,6 +221,39 @@ ContinentMinesWindow* ContinentScreensPrefab::BuildMinesWindow(GameObject* windo
     tape->m_Text = Label("Text", tapePlate->GetGameObject(), {820, 80}, {}, 34, {}, TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true, true});
     tapePlate->GetGameObject()->SetActive(false);
     w->m_AlertTape = tape;
+    return w;
+}
+
+RewardWindow* ContinentScreensPrefab::BuildRewardWindow(GameObject* windowsRoot) {
+    auto* w = MakeWindow<RewardWindow>(windowsRoot, "RewardWindow", true);
+    GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {860, 720}, {}, true)->GetGameObject();
+    Label("Title", p, {700, 80}, {0, 280}, 50, TextLocalizer::Localize(RewardWindow::m_TitleKey), kDarkCentre);
+    w->m_CloseButton = CloseButton(p, {380, 310}, 100);
+    const auto slot = [p](const char* name, float x, float width) {
+        RewardWindow::Slot s;
+        GameObject* root = Node(name, p, {width, 400}, {x, 20});
+        s.m_Root = root;
+        Picture("Glow", root, "sm_glow", {260, 260}, {0, 60}, false);
+        s.m_Icon = Picture("Icon", root, "", {190, 190}, {0, 60}, false);
+        s.m_Amount = Label("Amount", root, {width, 60}, {0, -80}, 44, {}, TextStyle{ui::TextAlignment::Center, kDark, true, false});
+        s.m_Description = Label("Description", root, {width, 90}, {0, -150}, 30, {}, kDarkCentre);
+        return s;
+    };
+    w->m_Single = slot("Single", 0, 700);
+    w->m_Left = slot("Left", -190, 360);
+    w->m_Right = slot("Right", 190, 360);
+    w->m_TakeButton = TextButton("Take", p, "button_green", {360, 120}, {0, -270}, TextLocalizer::Localize("mainland/get_reward"), 40);
+    return w;
+}
+
+ContinentInfoWindow* ContinentScreensPrefab::BuildInfoWindow(GameObject* windowsRoot) {
+    auto* w = MakeWindow<ContinentInfoWindow>(windowsRoot, "ContinentInfoWindow", true);
+    GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {860, 820}, {}, true)->GetGameObject();
+    Label("Title", p, {700, 80}, {0, 330}, 48, TextLocalizer::Localize("mainland/mainland_rules/title"), kDarkCentre);
+    w->m_CloseButton = CloseButton(p, {380, 360}, 100);
+    w->m_DescriptionsTop = Label("Top", p, {760, 160}, {0, 170}, 34, {}, kDarkLeft);
+    w->m_DescriptionsMiddle = Label("Middle", p, {760, 160}, {0, -10}, 34, {}, kDarkLeft);
+    w->m_DescriptionsBottom = Label("Bottom", p, {760, 160}, {0, -190}, 34, {}, kDarkLeft);
     return w;
 }
 
@@ -273,7 +333,7 @@ ContinentTasksViewController* ContinentScreensPrefab::Build(GameObject* windowsR
     view->m_WindowsToClose = {view->m_TasksWindow.Get(), view->m_AddTaskRewardWindow.Get(), view->m_CompleteMineWindow.Get()};
     if (view->m_MineCompletionPopup) view->m_WindowsToClose.emplace_back(view->m_MineCompletionPopup.Get());
     if (hudCanvas) {
-        ui::Button* button = HudButton("ContinentTasksButton", hudCanvas, "continent_tasks_button", {180, -324});
+        ui::Button* button = HudButton("ContinentTasksButton", hudCanvas, "continent_tasks_button", {1010, -330});
         view->m_ButtonInfoTaskWindowText = Label("Title", button->GetGameObject(), {150, 40}, {0, -62}, 26);
         view->m_ButtonInfoTaskWindow = button;
         button->GetGameObject()->SetActive(false);

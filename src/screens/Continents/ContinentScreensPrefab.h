@@ -5,6 +5,8 @@
 
 class AddTaskRewardWindow;
 class CompleteMineWindow;
+class ContinentInfoWindow;
+class RewardWindow;
 class ContinentMinesWindow;
 class ContinentTasksViewController;
 class ContinentTasksWindow;
@@ -16,6 +18,8 @@ public:
                                                SuperManagerScreensController* superManagerScreens);
     static ContinentTasksWindow* BuildTasksWindow(engine::GameObject* windowsRoot);
     static ContinentMinesWindow* BuildMinesWindow(engine::GameObject* windowsRoot);
+    static ContinentInfoWindow* BuildInfoWindow(engine::GameObject* windowsRoot);
+    static RewardWindow* BuildRewardWindow(engine::GameObject* windowsRoot);
     static AddTaskRewardWindow* BuildRewardPopup(engine::GameObject* windowsRoot);
     static CompleteMineWindow* BuildCompleteMineWindow(engine::GameObject* windowsRoot);
 };

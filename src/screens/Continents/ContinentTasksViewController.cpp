@@ -112,12 +112,13 @@ void ContinentTasksViewController::UpdateContinentWindow(const ContinentMinesWin
     if (!m_MinesWindow) return;
     if (!m_MinesWindowReady) {
         m_MinesWindowReady = true;
+        // The managers tab opens the super-manager shop; without one, the collection.
+        std::function<void()> openManager = m_OpenShopWindow;
         engine::Ref<SuperManagerScreensController> screens = m_SuperManagerScreens;
-        std::function<void()> openManager;
-        if (screens) openManager = [screens] {
+        if (!openManager && screens) openManager = [screens] {
             if (screens) screens->ShowSuperManagersWindow();
         };
-        m_MinesWindow->Init(openManager, nullptr, m_OpenEquipment);
+        m_MinesWindow->Init(openManager, m_OpenBriefcase, m_OpenEquipment);
     }
     m_MinesWindow->SetSettings(&settings, isOpenCheats);
 }

@@ -44,7 +44,9 @@ public:
     engine::Ref<CompleteMineWindow> m_CompleteMineWindow;
     engine::Ref<MineCompletionPopup> m_MineCompletionPopup;
     engine::Ref<ContinentMinesWindow> m_MinesWindow;
-    // Opens the equipment window from the mines window's tab.
+    // The mines window's tabs: the super-manager shop, the briefcases and the equipment.
+    std::function<void()> m_OpenShopWindow;
+    std::function<void()> m_OpenBriefcase;
     std::function<void()> m_OpenEquipment;
     engine::Ref<SuperManagerScreensController> m_SuperManagerScreens;
     std::vector<engine::Ref<Window>> m_WindowsToClose;

@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "ads/Interstitial/InterstitialController.h"
 #include "ads/TimeService/TimeService.h"
+#include "continents/ContinentController.h"
 #include "core/Hollin/Beans.h"
 #include "equipment/FragmentsBriefcaseController.h"
 #include "equipment/SuperManagerFragmentController.h"
@@ -41,6 +43,26 @@ void SuperManagerFragmentCheatButton::OnClick() {
 
 void OpenAllLocationButton::OnClick() {
     if (auto* locations = LocationsController::Instance()) locations->OpenAllLocation();
+    if (auto* continents = ContinentController::Instance()) continents->OpenAllContinent();
+}
+
+void InterstitialTestToggle::OnEnable() {
+    if (!m_Change)
+        if (ui::Toggle* toggle = m_Toggle.Get()) m_Change = toggle->onValueChanged.Subscribe([this](bool) { OnToggle(); });
+    ShowState();
+}
+
+void InterstitialTestToggle::ShowState() {
+    auto* interstitial = Hollin::Beans::Find<InterstitialController>();
+    if (ui::Toggle* toggle = m_Toggle.Get(); toggle && interstitial) toggle->SetIsOnWithoutNotify(interstitial->IsEnabled());
+}
+
+void InterstitialTestToggle::OnToggle() {
+    auto* interstitial = Hollin::Beans::Find<InterstitialController>();
+    if (!interstitial) return;
+    interstitial->SetIsEnabled(!interstitial->IsEnabled());
+    ShowState();
+    engine::Debug::Log(std::string("Interstitial enabled: ") + (interstitial->IsEnabled() ? "True" : "False"));
 }
 
 void TestAchievementButton::OnClick() {

@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
 #include "screens/Dev/DevInputField.h"
 
 // The base: a button and one action on it.
@@ -39,10 +40,27 @@ public:
     static std::optional<int> ParseId(const std::string& text);
 };
 
-// Every location open.
+// Every location open, then every continent mine.
 class OpenAllLocationButton final : public CheatButton {
 public:
     void OnClick() override;
+};
+
+// The interstitial policy on or off, whatever the toggle shows; the toggle then shows it.
+class InterstitialTestToggle final : public engine::Component {
+public:
+    engine::Ref<ui::Toggle> m_Toggle;
+    void OnToggle();
+
+protected:
+    void OnEnable() override;
+    // The toggle may be set after the component was added.
+    void Start() override { OnEnable(); }
+    void OnDestroy() override { m_Change = {}; }
+
+private:
+    void ShowState();
+    engine::Subscription m_Change;
 };
 
 // Every achievement to the next level of the cycle -1, 0 ... 4.

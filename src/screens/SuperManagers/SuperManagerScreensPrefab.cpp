@@ -501,6 +501,8 @@ GameObject* SuperManagerScreensPrefab::BuildGetSuperManagerWindow(GameObject* pa
     auto* w = MakeWindow<GetSuperManagerWindow>(parent, "GetSuperManagerWindow");
     GameObject* p = Picture("Panel", w->GetGameObject(), "sm_window_panel", {900, 1200}, {}, true)->GetGameObject();
     w->m_NameText = Label("Name", p, {800, 80}, {0, 520}, 50);
+    // Dark on the light panel.
+    w->m_NameText->color = {0.25f, 0.2f, 0.2f, 1};
     w->m_BigPicture = Picture("Picture", p, "", {300, 340}, {0, 270});
     auto* portraits = Node("Portraits", p, {200, 200}, {-300, 420})->AddComponent<PortraitGetSuperManager>();
     for (int r = 0; r < 4; ++r) {
@@ -517,6 +519,7 @@ GameObject* SuperManagerScreensPrefab::BuildGetSuperManagerWindow(GameObject* pa
     w->m_Portraits = portraits;
     w->m_DescriptionIcon = Picture("Icon", p, "", {90, 90}, {-360, 20});
     w->m_DescriptionText = Label("Description", p, {640, 120}, {40, 20}, 32, {}, ui::TextAlignment::Left);
+    w->m_DescriptionText->color = {0.25f, 0.2f, 0.2f, 1};
     w->m_TakeButton = TextButton("Take", p, "button_green", {340, 110}, {-190, -400}, TextLocalizer::Localize("mainland/hire"));
     auto* change = Picture("Change", p, "button_blue", {340, 110}, {190, -400});
     w->m_ChangeButton = ButtonOn(change);

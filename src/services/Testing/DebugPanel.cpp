@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "ads/Tickets/AdvertisingTicketController.h"
+#include "ads/TopBanner/TopBannerController.h"
+#include "progression/Expeditions/ExpeditionController.h"
 #include "content/bundles/BundleTypes.h"
 #include "continents/ContinentTasksController.h"
 #include "core/Hollin/Beans.h"
@@ -71,6 +73,10 @@ void Leftpanel::Init() {
     Bind(m_Handlers, m_PushTest.Get(), [] {
         if (auto* notifications = Hollin::Beans::Find<NotificationsController>()) notifications->SetTestPushMode();
     });
+    Bind(m_Handlers, SpeedUpExpedition.Get(), [] {
+        ExpeditionController::DEBUG_DEVIDER = ExpeditionDivider;
+        engine::Debug::Log("Testing >> expeditions sped up");
+    });
 }
 
 // ---------------------------------------------------------------- the panel
@@ -104,11 +110,22 @@ void DebugPanel::Init() {
     BindToggle(m_Handlers, m_ToggleAttribution.Get(), engine::PlayerPrefs::GetInt(AttributionPreference, 0) == 1, [this] { ToggleAttribution(); });
     BindToggle(m_Handlers, m_ToggleAttributionSandbox.Get(), engine::PlayerPrefs::GetInt(AttributionSandboxPreference, 0) == 1,
                [this] { ToggleAttributionSandbox(); });
+    if (ui::Toggle* banner = m_ToggleIsTopBannerShow.Get()) {
+        banner->onValueChanged.RemoveAllListeners();
+        m_Handlers.push_back(banner->onValueChanged.Subscribe([this](bool isOn) { ToggleTopBanner(isOn); }));
+    }
     if (Leftpanel* left = leftpanel.Get()) left->Init();
     UpdateSkipTutor();
 }
 
 void DebugPanel::OnEnable() { UpdateSkipTutor(); }
+
+void DebugPanel::ToggleTopBanner(bool isOn) {
+    auto* banner = Hollin::Beans::Find<BannerController::TopBannerController>();
+    if (!banner) return Report("No top banner in this scene");
+    banner->ToggleBannerUpdateState(isOn);
+    Report(std::string("Top banner: ") + (isOn ? "on" : "off"));
+}
 
 void DebugPanel::UpdateSkipTutor() {
     ui::Button* button = skipTutor.Get();

@@ -18,6 +18,9 @@ public:
     engine::Ref<ui::Button> updateAllShaft;
     engine::Ref<ui::Toggle> assetBundlesTestingToggle;
     engine::Ref<ui::Button> m_PushTest;
+    engine::Ref<ui::Button> SpeedUpExpedition;
+    // What the expedition cheat divides every expedition's time by.
+    static constexpr float ExpeditionDivider = 3600;
 
     void Init();
 
@@ -37,7 +40,7 @@ public:
     engine::Ref<ui::Button> softMoney, softMoneyReset, hardMoney, hardMoneyReset;
     engine::Ref<ui::Button> m_Tickets, m_TicketsReset, m_Crystals, m_CrystalsReset;
     engine::Ref<ui::Button> skipTutor, m_CompleteTask, m_EnableStats, m_ButtonDeleteData;
-    engine::Ref<ui::Toggle> m_ToggleAttribution, m_ToggleAttributionSandbox;
+    engine::Ref<ui::Toggle> m_ToggleAttribution, m_ToggleAttributionSandbox, m_ToggleIsTopBannerShow;
     engine::Ref<engine::GameObject> m_FPSShower;
     engine::Ref<Leftpanel> leftpanel;
     // What the last control did, for the one who pressed it.
@@ -59,6 +62,8 @@ public:
     void DeleteData();
     void ToggleAttribution();
     void ToggleAttributionSandbox();
+    // The top banner may show (and is looked at again) exactly while the toggle is on.
+    void ToggleTopBanner(bool isOn);
     // Writes the screen's safe area.
     static void SafeAreaPrint();
 

@@ -1,5 +1,6 @@
 #include "services/Testing/TestController.h"
 
+#include "continents/ContinentController.h"
 #include <cstdlib>
 
 #include "core/Hollin/Beans.h"
@@ -70,8 +71,9 @@ void TestController::SetCheatsButtons(bool shown) {
 void TestController::ShowButton() {
     if (DebugController* debug = DebugController::Instance())
         if (engine::GameObject* button = debug->CheatsButton()) button->SetActive(true);
-    // The continent cheats have no switch of their own in this build: the continents' task
-    // cheat works whenever the panel is reachable.
+    // The continent mines window's free-open buttons; in the start scene the continent
+    // controller asks the test mode itself when the game scene starts.
+    if (ContinentController* continents = ContinentController::Instance()) continents->OpenContinentCheats();
 }
 
 void TestController::SetOnTesting() {

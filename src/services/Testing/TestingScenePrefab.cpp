@@ -22,7 +22,7 @@ using ui::Vector2;
 namespace {
 
 constexpr ui::Color kDark{0.2f, 0.15f, 0.1f, 1};
-constexpr Vector2 kCell{264, 80};
+constexpr Vector2 kCell{264, 72};
 constexpr float kCaption = 30;
 
 ui::RectTransform* RectOf(GameObject* object) { return object->GetComponent<ui::RectTransform>(); }
@@ -56,7 +56,7 @@ struct Grid {
     Vector2 Next() {
         const int row = index / 3, column = index % 3;
         ++index;
-        return {(column - 1) * (kCell.x + 12), top - row * (kCell.y + 10) - kCell.y / 2};
+        return {(column - 1) * (kCell.x + 12), top - row * (kCell.y + 8) - kCell.y / 2};
     }
     ui::Button* Button(const std::string& name, const std::string& caption, const std::string& look = "button_blue") {
         return ScreenBuilder::TextButton(name, panel, look, kCell, Next(), caption, kCaption, {.inset = {16, 8}});
@@ -188,6 +188,12 @@ void TestingScenePrefab::BuildGameScene(GameObject* hudCanvas) {
     left->updateAllShaft = grid.Button("updateAllShaft", "Shafts +10 lv");
     left->assetBundlesTestingToggle = Toggle("assetBundlesTestingToggle", panelObject, grid.Next(), "Test bundles");
     left->m_PushTest = grid.Button("m_PushTest", "Push test");
+    left->SpeedUpExpedition = grid.Button("SpeedUpExpedition", "Fast expeditions");
+    panel->m_ToggleIsTopBannerShow = Toggle("m_ToggleIsTopBannerShow", panelObject, grid.Next(), "Top banner");
+    {
+        ui::Toggle* interstitial = Toggle("InterstitialTestToggle", panelObject, grid.Next(), "Interstitials");
+        interstitial->GetGameObject()->AddComponent<InterstitialTestToggle>()->m_Toggle = interstitial;
+    }
     CheatOn<BriefcaseFragmentsCheatButton>(grid.Button("BriefcaseFragments", "Case tokens"));
     CheatOn<OpenAllLocationButton>(grid.Button("OpenAllLocation", "Open locations"));
     CheatOn<TestAchievementButton>(grid.Button("TestAchievement", "Achievements"));

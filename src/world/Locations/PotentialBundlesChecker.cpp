@@ -16,9 +16,13 @@ void PotentialBundlesChecker::CheckAllLocations() {
     LocationsController* locations = LocationsController::Instance();
     ILocationsViewLoader* collector = m_ViewCollector.Size() > 0 ? m_ViewCollector[0] : nullptr;
     if (!locations || !collector) return;
-    // The continent mines come in here too once the continents are built. Only the names of
-    // the view assets are needed: the locations' lines are generated when one is entered.
-    for (const auto& config : locations->GetBuyableLocationDesigns())
+    // Only the names of the view assets are needed: the locations' lines are generated when
+    // one is entered.
+    auto configs = locations->GetBuyableLocationDesigns();
+    if (m_ContinentLocations)
+        for (const LocationKey& key : m_ContinentLocations())
+            if (auto config = locations->GetLocationConfig(key)) configs.push_back(std::move(config));
+    for (const auto& config : configs)
         if (config)
             for (const auto& name : config->AssetNamesCollection().GetAllAssetNames())
                 collector->DownloadLocationViewAsset(m_PathBuilder.Build(&name), nullptr, nullptr);

@@ -2,6 +2,9 @@
 // Starts downloading the view bundles of the locations the player may move to next (the
 // ones on offer), after the game scene's start-up and after every location switch. It does
 // not wait for them.
+#include <functional>
+#include <vector>
+
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
 #include "core/Hollin/Injectable.h"
@@ -23,6 +26,10 @@ public:
     void AfterLocationChanged(const LocationKey& key) override;
 
     void CheckAllLocations();
+
+    // ---- set in the scene ----
+    // The continent mine the player is on and the next one (the continents set it).
+    std::function<std::vector<LocationKey>()> m_ContinentLocations;
 
 private:
     LocationAssetPathBuilder m_PathBuilder;

@@ -1,0 +1,236 @@
+// The continent mines window drawn from hand-made settings on a real window layer: the
+// mirrored layout of odd mines, the cloud over the road's end, the scroll to the far ends
+// with its tap catcher, and the rules window; then the super-manager shop window's order,
+// split and counter, and the buy panel held back by the tutorial.
+#include <gtest/gtest.h>
+
+#include "UiDriver.h"
+#include "WindowTestScene.h"
+#include "core/TextLocalizer.h"
+#include "screens/Continents/ContinentMinesWindow.h"
+#include "screens/Continents/ContinentScreensPrefab.h"
+#include "screens/Continents/RewardWindow.h"
+#include "screens/Continents/SuperManagerShopPrefab.h"
+#include "ui/Windows/WindowController.h"
+#include "ui/Windows/WindowSystemBuilder.h"
+
+namespace continent_mines_window_tests_file {
+
+using testing_support::UiDriver;
+using Utility::Datas::BigIntegerWrapper;
+
+class ContinentMinesWindowTest : public windows_test::WindowsTest {
+protected:
+    void SetUp() override {
+        WindowsTest::SetUp();
+        TextLocalizer::Set([](const std::string& key) -> std::string {
+            if (key == "mainland/mainland_rules/body_1") return "Rule one";
+            if (key == "treasure_head_2") return "{0} of {1}";
+            return "#" + key + "#";
+        });
+        m_Mines = ContinentScreensPrefab::BuildMinesWindow(m_Layer.root);
+        m_Shop = SuperManagerShopPrefab::BuildShopWindow(m_Layer.root);
+        m_Reward = ContinentScreensPrefab::BuildRewardWindow(m_Layer.root);
+        StartUp();
+        m_Mines->Init(nullptr, nullptr, nullptr);
+        Frames();
+    }
+    void TearDown() override {
+        TextLocalizer::Set({});
+        WindowsTest::TearDown();
+    }
+
+    static ContinentMinesWindowSettings Road(int mines, bool allCompleted = false) {
+        ContinentMinesWindowSettings settings;
+        for (int i = 0; i < mines; ++i) {
+            auto view = std::make_shared<ContinentMineViewSettings>();
+            view->Level = i + 1;
+            view->Price = BigIntegerWrapper(1000 * (i + 1));
+            settings.Settings.push_back({view, {}});
+        }
+        settings.TitleSettings = {{true}, {false}, {false}};
+        for (int t = 15; t <= mines; t += 15) settings.CompleteThemePanelSettings.push_back({t, std::nullopt, nullptr, nullptr, nullptr, false});
+        settings.AllMinesCompleted = allCompleted;
+        return settings;
+    }
+
+    ContinentMinesWindow* m_Mines = nullptr;
+    SuperManagerShopWindow* m_Shop = nullptr;
+    RewardWindow* m_Reward = nullptr;
+};
+
+TEST_F(ContinentMinesWindowTest, OddMinesTakeTheMirroredLayout) {
+    const ContinentMinesWindowSettings settings = Road(4);
+    m_Mines->SetSettings(&settings, false);
+    auto panels = m_Mines->Panels();
+    ASSERT_EQ(panels.size(), 4u);
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        MinePanel& panel = *panels[i];
+        const bool even = i % 2 == 0;
+        SCOPED_TRACE(i);
+        EXPECT_EQ(panel.m_Mine->GetGameObject()->GetParent(), even ? panel.m_MineRoots.upper.Get() : panel.m_MineRoots.lower.Get());
+        EXPECT_EQ(panel.m_RewardsRoot->GetParent(), even ? panel.m_RewardsRoots.upper.Get() : panel.m_RewardsRoots.lower.Get());
+        EXPECT_EQ(panel.m_Background->GetGameObject()->localScale.x, even ? 1.f : -1.f);
+        EXPECT_EQ(panel.m_Mine->GetGameObject()->localScale.x, 1.f);
+    }
+    // A redraw with other positions puts every part back where its position says.
+    const ContinentMinesWindowSettings fewer = Road(1);
+    m_Mines->SetSettings(&fewer, false);
+    EXPECT_EQ(m_Mines->Panels()[0]->m_Mine->GetGameObject()->GetParent(), m_Mines->Panels()[0]->m_MineRoots.upper.Get());
+}
+
+TEST_F(ContinentMinesWindowTest, TheCloudCoversTheRoadsEndUntilEveryMineIsDone) {
+    const ContinentMinesWindowSettings open = Road(5);
+    m_Mines->SetSettings(&open, false);
+    ASSERT_TRUE(m_Mines->m_Cloud->ActiveSelf());
+    EXPECT_EQ(m_Mines->m_Cloud->GetSiblingIndex(), 0);
+    const ContinentMinesWindowSettings done = Road(5, true);
+    m_Mines->SetSettings(&done, false);
+    EXPECT_FALSE(m_Mines->m_Cloud->ActiveSelf());
+}
+
+TEST_F(ContinentMinesWindowTest, TheScrollButtonsMoveTheRoadToItsEndsAndCatchTapsMeanwhile) {
+    const ContinentMinesWindowSettings settings = Road(12);
+    m_Mines->Show();
+    m_Mines->SetSettings(&settings, false);
+    Seconds(0.5);
+    engine::GameObject* content = m_Mines->m_MinePanelsRoot.Get();
+    EXPECT_FALSE(m_Mines->m_TouchArea->ActiveSelf());
+    // The road starts at its first mine, at the bottom: its far end is a scroll away.
+    const float start = content->localPosition.y;
+    EXPECT_FALSE(m_Mines->m_ToUpperButton->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(m_Mines->m_ToLowerButton->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(UiDriver::Click(m_Mines->m_ToLowerButton.Get()));
+    EXPECT_TRUE(m_Mines->m_TouchArea->ActiveSelf());
+    Seconds(1.2);
+    std::vector<engine::GameObject*> shown;
+    for (std::size_t i = 0; i < content->GetChildCount(); ++i)
+        if (content->GetChild(i)->ActiveSelf()) shown.push_back(content->GetChild(i));
+    engine::GameObject* lower = shown[ContinentMinesWindow::m_DeltaLowerChilds];
+    EXPECT_NEAR(content->localPosition.y, -lower->localPosition.y, 1.f);
+    m_Mines->OnScrollValueChange();
+    EXPECT_FALSE(m_Mines->m_ToLowerButton->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(m_Mines->m_ToUpperButton->GetGameObject()->ActiveSelf());
+    // The tap catcher stays until the next scroll or the window closes.
+    EXPECT_TRUE(m_Mines->m_TouchArea->ActiveSelf());
+    // Back down: the road's start is held at the bottom edge of the view.
+    m_Mines->ToUpper();
+    Seconds(1.2);
+    EXPECT_NEAR(content->localPosition.y, start, 1.f);
+    m_Mines->ToLower();
+    Seconds(0.3);
+    m_Mines->Close();
+    Seconds(0.5);
+    EXPECT_FALSE(m_Mines->m_TouchArea->ActiveSelf());
+}
+
+TEST_F(ContinentMinesWindowTest, AScrollWithoutItsTargetIsLoggedAndDoesNothing) {
+    ContinentMinesWindowSettings none;
+    m_Mines->SetSettings(&none, false);
+    m_Mines->ToLower();
+    EXPECT_TRUE(m_Log.Contains("ContinentMinesWindow >>> lower child is null"));
+    EXPECT_FALSE(m_Mines->m_TouchArea->ActiveSelf());
+}
+
+TEST_F(ContinentMinesWindowTest, TheInfoButtonShowsTheRules) {
+    m_Mines->Show();
+    Seconds(0.5);
+    ASSERT_TRUE(UiDriver::Click(m_Mines->m_Info.Get()));
+    Seconds(0.5);
+    ContinentInfoWindow& info = *m_Mines->m_InfoWindow.Get();
+    ASSERT_TRUE(info.GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(info.m_DescriptionsTop->GetText(), "Rule one");
+    ASSERT_TRUE(UiDriver::Click(info.m_CloseButton.Get()));
+    Seconds(0.5);
+    EXPECT_FALSE(info.GetGameObject()->ActiveInHierarchy());
+}
+
+TEST_F(ContinentMinesWindowTest, TheRewardWindowShowsOneRewardInTheMiddleOrTwoSideBySide) {
+    const RewardView gems("Icons/Currency/Hard", 150, "Gems", "currency", "hard");
+    const RewardView cases("Icons/Briefcase", 3, "Briefcases", "FragmentsBriefcase", "Common");
+    struct Case {
+        std::vector<RewardView> rewards;
+        bool single, pair;
+    };
+    const Case cases_[] = {{{gems}, true, false}, {{gems, cases}, false, true}, {{gems, cases, gems}, false, true}};
+    for (const Case& c : cases_) {
+        m_Reward->SetRewards(c.rewards);
+        EXPECT_EQ(m_Reward->m_Single.m_Root->ActiveSelf(), c.single);
+        EXPECT_EQ(m_Reward->m_Left.m_Root->ActiveSelf(), c.pair);
+        EXPECT_EQ(m_Reward->m_Right.m_Root->ActiveSelf(), c.pair);
+    }
+    m_Reward->SetRewards({gems});
+    EXPECT_EQ(m_Reward->m_Single.m_Amount->GetText(), "x150");
+    EXPECT_EQ(m_Reward->m_Single.m_Description->GetText(), "Gems");
+    EXPECT_TRUE(m_Log.Contains("RewardWindow >> 3 rewards, the first 2 are shown"));
+}
+
+// ---------------------------------------------------------------- the shop window
+
+class AllowPanel final : public ISuperMangersButtonValidator {
+public:
+    bool allow = true;
+    bool ValidateInteractiveButton() const override { return allow; }
+};
+
+SuperManagerShopCard Card(int id, ManagerRarity rarity, bool owned) {
+    SuperManagerShopCard card;
+    card.m_Id = id;
+    card.m_Rarity = rarity;
+    card.m_IsBuy = owned;
+    return card;
+}
+
+TEST_F(ContinentMinesWindowTest, TheShopListsTheBestRarityFirstOwnedApartAndCountsThem) {
+    std::vector<int> drawnOrder;
+    m_Shop->m_CardBuilder = [&drawnOrder](int id) -> std::optional<SuperManagerCardSettings> {
+        drawnOrder.push_back(id);
+        return std::nullopt;
+    };
+    SuperManagerShopViewSettings settings;
+    settings.SuperManagerCardSettings = {Card(1, ManagerRarity::Common, false), Card(2, ManagerRarity::Legendary, true),
+                                         Card(3, ManagerRarity::Zedo, false), Card(4, static_cast<ManagerRarity>(1), true),
+                                         Card(5, ManagerRarity::Legendary, false)};
+    settings.Price = BigIntegerWrapper(450);
+    int bought = 0;
+    settings.Buy = [&bought] { ++bought; };
+    AllowPanel validator;
+    m_Shop->SetSettings(&settings, &validator);
+    EXPECT_EQ(drawnOrder, (std::vector<int>{2, 5, 3, 4, 1}));
+    EXPECT_EQ(m_Shop->PurchasedCards().size(), 2u);
+    EXPECT_EQ(m_Shop->HiredCards().size(), 3u);
+    EXPECT_EQ(m_Shop->m_CountManager->GetText(), "2 of 5");
+    EXPECT_EQ(m_Shop->ButtonBuySuperManager()->m_PriceText->GetText(), "450");
+    m_Shop->Show();
+    Seconds(0.5);
+    ASSERT_TRUE(m_Shop->m_ButtonPanel->ActiveInHierarchy());
+    ASSERT_TRUE(UiDriver::Click(m_Shop->ButtonBuySuperManager()->m_Button.Get()));
+    EXPECT_EQ(bought, 1);
+    // A redraw reuses the pooled cards.
+    m_Shop->SetSettings(&settings, &validator);
+    EXPECT_EQ(m_Shop->PurchasedCards().size() + m_Shop->HiredCards().size(), 5u);
+}
+
+TEST_F(ContinentMinesWindowTest, TheTutorialHoldsTheBuyPanelBackAndAMissingArgumentChangesNothing) {
+    SuperManagerShopViewSettings settings;
+    settings.SuperManagerCardSettings = {Card(1, ManagerRarity::Common, false)};
+    AllowPanel validator;
+    validator.allow = false;
+    m_Shop->SetSettings(&settings, &validator);
+    m_Shop->Show();
+    Seconds(0.5);
+    EXPECT_FALSE(m_Shop->m_ButtonPanel->ActiveInHierarchy());
+    validator.allow = true;
+    m_Shop->SetSettings(&settings, &validator);
+    EXPECT_TRUE(m_Shop->m_ButtonPanel->ActiveInHierarchy());
+    m_Shop->SetSettings(&settings, nullptr);
+    m_Shop->SetSettings(nullptr, &validator);
+    EXPECT_TRUE(m_Log.Contains("buttonValidator == null"));
+    EXPECT_TRUE(m_Log.Contains("settings == null"));
+    EXPECT_EQ(m_Shop->HiredCards().size(), 1u);
+    // With no target block the tutorial holds nothing back.
+    EXPECT_TRUE(SuperManagersButtonValidator(nullptr, "").ValidateInteractiveButton());
+    EXPECT_FALSE(SuperManagersButtonValidator([](const std::string&) { return false; }, "Block").ValidateInteractiveButton());
+}
+
+}  // namespace continent_mines_window_tests_file
