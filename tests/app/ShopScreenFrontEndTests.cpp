@@ -11,7 +11,14 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/services/Desktop/SandboxStore.h"
 #include "platform/services/Desktop/SandboxStoreSheet.h"
+#include "ads/Tickets/AdvertisingTicketController.h"
+#include "events/DailyBonus/DailyBonusController.h"
+#include "production/Mines/MinesController.h"
 #include "progression/Cards/CardsController.h"
+#include "screens/Ads/TicketInfoWindow.h"
+#include "screens/DailyBonus/DailyBonusWindow.h"
+#include "ui/Hud/SideNotifyManager.h"
+#include "ui/Windows/WindowController.h"
 #include "screens/Shop/BuyDollarsWindow.h"
 #include "screens/Shop/OpenCheastWindow.h"
 #include "screens/Shop/ShopWindow.h"
@@ -165,6 +172,77 @@ TEST_F(ShopScreenFrontEndTest, GemsShortOfAChestOfferThePackThatCoversThem) {
     EXPECT_EQ(Gems(), "1100");
     // Nothing was spent on the chest.
     EXPECT_EQ(ShopController::Instance()->TotalCheastsStored(), 0);
+}
+
+TEST_F(ShopScreenFrontEndTest, TheDailyBonusSideButtonLeadsThroughTheShopsCardToTheDayCards) {
+    ASSERT_TRUE(ReachGame());
+    // Locked on one shaft: neither the card nor its tab shows.
+    OpenShopAt("Tab_Shop_Tab_Offers");
+    EXPECT_EQ(Named("DailyBonusOffer"), nullptr);
+    EXPECT_EQ(Named("Tab_Shop_Tab_Daily"), nullptr);
+    Shop()->Close();
+    Run(1);
+    Soft().AddValue(BigIntegerWrapper(100000));
+    while (MinesController::Instance()->GetMinesCount() < 2) MinesController::Instance()->ListenSoftBuy();
+    Run(1);
+    SpecialEventButton* side = GUIController::Instance()->SpecialNotifys()->GetSpecialEventButton(DailyBonusController::m_NotifyType);
+    ASSERT_TRUE(side);
+    Click(side->button->GetGameObject());
+    Run(1);
+    ASSERT_TRUE(Shop() && Shop()->GetGameObject()->ActiveInHierarchy());
+    engine::GameObject* card = Named("DailyBonusOffer");
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(Named("Tab_Shop_Tab_Daily"), nullptr);
+    // The page stands at the daily bonus's section, whose card is on the picture.
+    EXPECT_GT(Pixels("shop-daily.png", Under("DailyBonusOffer", "OpenButton"), {240, 150, 60, 255}, 40, 60), 300);
+    auto* days = WindowController::Instance()->GetWindow<DailyBonusWindow>();
+    ASSERT_TRUE(days);
+    EXPECT_FALSE(days->IsOpen());
+    Click(Under("DailyBonusOffer", "OpenButton"));
+    Run(1);
+    ASSERT_TRUE(days->IsOpen());
+    const BigIntegerWrapper before(*Soft().GetCurrencyValue());
+    Click(days->m_GetReward->GetGameObject());
+    Run(6);
+    EXPECT_EQ(BigIntegerWrapper(*Soft().GetCurrencyValue()) - before, BigIntegerWrapper(2500));
+    // Taken: the card still opens the day cards, with nothing more to take today.
+    EXPECT_FALSE(DailyBonusController::Instance()->NewDay());
+    ASSERT_NE(Named("DailyBonusOffer"), nullptr);
+    Click(Under("DailyBonusOffer", "OpenButton"));
+    Run(1);
+    EXPECT_TRUE(days->IsOpen());
+    EXPECT_FALSE(days->m_GetReward->interactable);
+}
+
+TEST_F(ShopScreenFrontEndTest, ATicketPackBoughtInTheTicketsSectionGivesItsTicketsAndGemsOnce) {
+    ASSERT_TRUE(ReachGame());
+    auto* tickets = Hollin::Beans::Find<AdvertisingTicketController>();
+    ASSERT_TRUE(tickets && tickets->IsEnabled());
+    const int ticketsBefore = tickets->TicketCount();
+    const BigIntegerWrapper gemsBefore(*HardCurrencyController::Instance()->CurrencyValue());
+    OpenShopAt("Tab_Shop_Tab_Tickets");
+    engine::GameObject* pack = Named("TicketShopPanel_1");
+    ASSERT_NE(pack, nullptr);
+    engine::GameObject* buy = Under(pack->GetName(), "BuyButton");
+    ASSERT_NE(buy, nullptr);
+    EXPECT_FALSE(buy->GetComponentInChildren<ui::Text>()->GetText().empty());
+    // The crossed-out count of the second pack.
+    ASSERT_NE(Under(pack->GetName(), "OldCount"), nullptr);
+    EXPECT_EQ(Under("OldCount", "Text")->GetComponent<ui::Text>()->GetText(), "10");
+    EXPECT_GT(Pixels("shop-tickets.png", buy, {60, 190, 80, 255}, 30, 60), 200);
+    Click(buy);
+    Run(1);
+    EXPECT_EQ(tickets->TicketCount(), ticketsBefore + 15);
+    EXPECT_EQ(Gems(), (gemsBefore + 120).ToString());
+    Run(2);
+    EXPECT_EQ(tickets->TicketCount(), ticketsBefore + 15);
+
+    // The heading's info button explains tickets.
+    Click(Named("TicketInfoButton"));
+    Run(1);
+    auto* info = WindowController::Instance()->GetWindow<TicketInfoWindow>();
+    ASSERT_TRUE(info && info->IsOpen());
+    Shot("ticket-info.png", "SHOP_SHOTS");
 }
 
 }  // namespace

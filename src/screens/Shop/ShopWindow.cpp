@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/Tickets/AdvertisingTicketController.h"
 #include "core/Hollin/Beans.h"
 #include "core/Timer/DateTime.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
@@ -11,12 +12,17 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/services/ISoundPlayer.h"
+#include "platform/ui/Text.h"
 #include "progression/Boosters/BoosterController.h"
+#include "screens/Ads/TicketInfoWindow.h"
+#include "screens/Ads/TicketShopPanel.h"
+#include "screens/DailyBonus/DailyBonusOffer.h"
 #include "screens/Shop/OpenCheastWindow.h"
 #include "shop/ChestsShopModule.h"
 #include "shop/ShopController.h"
 #include "shop/StorePurchasesController.h"
 #include "world/Currency/HardCurrencyController.h"
+#include "ui/Windows/WindowController.h"
 #include "world/Locations/IInternetChecker.h"
 
 namespace {
@@ -84,6 +90,16 @@ void ShopWindow::AtInit() {
             if (self) self->ShowOpenedChest(chest, results);
         });
     }
+    if (ui::Button* info = m_TicketInfoButton.Get())
+        info->onClick.AddListener([] {
+            WindowController* windows = WindowController::Instance();
+            if (TicketInfoWindow* window = windows ? windows->GetWindow<TicketInfoWindow>() : nullptr) window->Show();
+            else engine::Debug::LogError("ShopWindow >> no ticket info window");
+        });
+    if (DailyBonusOffer* daily = m_DailyBonusOffer.Get())
+        m_DailyShown = daily->OnShownChanged.Subscribe([self](bool) {
+            if (self) self->Layout();
+        });
     SetEnabledChest(CasesEnabled());
     if (ShopController* shop = ShopController::Instance())
         m_PacksChanged = shop->OnPacksChanged().Subscribe([self] {
@@ -99,6 +115,7 @@ void ShopWindow::AtShow() {
     for (ShopCardHardCur* card : Live(m_Dollars)) card->Init(purchases ? purchases->GetPrice(card->config.iappType) : std::string());
     for (ShopCardBoost* card : Live(instant_cards)) card->RefreshCash();
     if (ChestsShopModule* module = m_ChestsModule.Get()) module->InitChests();
+    ConfigureTicketPanels();
     SetActiveOfferToInternet(IsOnline());
 }
 
@@ -168,6 +185,76 @@ void ShopWindow::Layout() {
     }
     if (ShopScrollModule* scroll = scroll_module.Get())
         if (ui::RectTransform* content = scroll->Content()) content->SetSizeDelta({content->GetSizeDelta().x, y});
+    LayoutTabs();
+}
+
+void ShopWindow::LayoutTabs() {
+    std::vector<ui::RectTransform*> shown;
+    for (const auto& tab : m_TabButtons)
+        if (ui::Button* button = tab.Get())
+            if (button->GetGameObject()->ActiveSelf())
+                if (auto* rect = button->GetGameObject()->GetComponent<ui::RectTransform>()) shown.push_back(rect);
+    if (shown.empty()) return;
+    const float spacing = kTabBarWidth / static_cast<float>(shown.size());
+    const float width = std::min(kTabMaxWidth, spacing - 6);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        shown[i]->SetAnchoredPosition({-kTabBarWidth / 2 + spacing * (static_cast<float>(i) + 0.5f), shown[i]->GetAnchoredPosition().y});
+        shown[i]->SetSizeDelta({width, shown[i]->GetSizeDelta().y});
+        // The caption keeps inside its button.
+        for (std::size_t c = 0; c < shown[i]->GetGameObject()->GetChildCount(); ++c)
+            if (auto* text = shown[i]->GetGameObject()->GetChild(c)->GetComponent<ui::Text>())
+                if (auto* textRect = text->GetGameObject()->GetComponent<ui::RectTransform>()) textRect->SetSizeDelta({width - 6, textRect->GetSizeDelta().y});
+    }
+}
+
+void ShopWindow::ConfigureTicketPanels() {
+    auto* tickets = Hollin::Beans::Find<AdvertisingTicketController>();
+    const std::vector<AdvertisingTicketController::PackOffer> offers =
+        tickets && tickets->IsEnabled() ? tickets->ShopOffers() : std::vector<AdvertisingTicketController::PackOffer>{};
+    std::vector<TicketShopPanel*> panels = Live(m_TicketShopPanels);
+    if (!offers.empty() && offers.size() < panels.size())
+        engine::Debug::LogWarning("ShopWindow >> " + std::to_string(offers.size()) + " ticket packs for " + std::to_string(panels.size()) +
+                                  " panels: the panels left over are hidden");
+    engine::Ref<ShopWindow> self(this);
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        TicketShopPanel& panel = *panels[i];
+        panel.GetGameObject()->SetActive(i < offers.size());
+        if (i >= offers.size()) continue;
+        const AdvertisingTicketController::PackOffer& offer = offers[i];
+        const IAppType product = offer.product;
+        engine::Ref<TicketShopPanel> panelRef(&panel);
+        panel.SetRewardView(offer.views)
+            .SetPurchaseInfo(
+                [self, panelRef, product] {
+                    if (self && panelRef) self->BuyTickets(product, *panelRef.Get());
+                },
+                offer.price)
+            .SetOldPrice(offer.oldReward);
+        if (ui::Button* buy = panel.m_Look.m_BuyButton.Get()) buy->interactable = !m_TicketPurchase;
+    }
+    const bool shown = !offers.empty() && !panels.empty();
+    if (engine::GameObject* section = m_TicketsPanel.Get()) section->SetActive(shown);
+    if (ui::Button* tab = m_TicketsButton.Get()) tab->GetGameObject()->SetActive(shown);
+    Layout();
+}
+
+void ShopWindow::BuyTickets(IAppType product, TicketShopPanel&) {
+    auto* tickets = Hollin::Beans::Find<AdvertisingTicketController>();
+    if (!tickets) return engine::Debug::LogError("ShopWindow >> no ticket controller: the ticket pack is not bought");
+    // One purchase at a time: the packs' buttons wait for the store's answer.
+    if (m_TicketPurchase) return;
+    m_TicketPurchase = true;
+    for (TicketShopPanel* panel : Live(m_TicketShopPanels))
+        if (ui::Button* buy = panel->m_Look.m_BuyButton.Get()) buy->interactable = false;
+    Play(services::SoundType::shop_purchase);
+    engine::Ref<ShopWindow> self(this);
+    tickets->Buy(product, [self](bool) {
+        ShopWindow* window = self.Get();
+        if (!window) return;
+        window->m_TicketPurchase = false;
+        for (TicketShopPanel* panel : Live(window->m_TicketShopPanels))
+            if (ui::Button* buy = panel->m_Look.m_BuyButton.Get()) buy->interactable = true;
+    });
 }
 
 void ShopWindow::SetEnabledChest(bool enabled) {
