@@ -15,6 +15,8 @@
 #include "events/DailyBonus/DailyBonusController.h"
 #include "production/Mines/MinesController.h"
 #include "progression/Cards/CardsController.h"
+#include "progression/Research/ResearchController.h"
+#include "screens/Shop/ShopCardResearch.h"
 #include "screens/Ads/TicketInfoWindow.h"
 #include "screens/DailyBonus/DailyBonusWindow.h"
 #include "ui/Hud/SideNotifyManager.h"
@@ -243,6 +245,56 @@ TEST_F(ShopScreenFrontEndTest, ATicketPackBoughtInTheTicketsSectionGivesItsTicke
     auto* info = WindowController::Instance()->GetWindow<TicketInfoWindow>();
     ASSERT_TRUE(info && info->IsOpen());
     Shot("ticket-info.png", "SHOP_SHOTS");
+}
+
+TEST_F(ShopScreenFrontEndTest, ResearchPointsAreBoughtForTheIslandsCoinsOrForGemsOnce) {
+    ASSERT_TRUE(ReachGame());
+    ResearchController& lab = *ResearchController::Instance();
+    Soft().AddValue(BigIntegerWrapper(1000000000));
+    const int pointsBefore = std::max(lab.AmountIsland(Island::Island1), 0);
+    OpenShopAt("Tab_Shop_Tab_Research");
+    engine::GameObject* ten = Named("ShopCardResearch_10");
+    ASSERT_NE(ten, nullptr);
+    auto* card = ten->GetComponent<ShopCardResearch>();
+    EXPECT_EQ(card->m_TitleText->GetText(), "10 points");
+    EXPECT_EQ(Named("ShopCardResearch_1")->GetComponent<ShopCardResearch>()->m_TitleText->GetText(), "1 point");
+
+    // Short of gems: nothing is bought and the top-up is offered.
+    int shortages = 0;
+    auto counted = HardCurrencyController::Instance()->OnShortage.Subscribe([&](const auto&) { ++shortages; });
+    Click(Under(ten->GetName(), "HardButton"));
+    Run(1);
+    EXPECT_EQ(shortages, 1);
+    EXPECT_EQ(std::max(lab.AmountIsland(Island::Island1), 0), pointsBefore);
+    auto topUps = engine::Engine::Get().FindObjectsOfType<BuyDollarsWindow>(true);
+    ASSERT_EQ(topUps.size(), 1u);
+    ASSERT_TRUE(topUps.front()->GetGameObject()->ActiveInHierarchy());
+    Click(topUps.front()->m_CloseButton->GetGameObject());
+    Run(1);
+    ASSERT_FALSE(topUps.front()->GetGameObject()->ActiveInHierarchy());
+
+    HardCurrencyController::Instance()->AddValue(BigIntegerWrapper(1000));
+    Run(0.5);
+    const BigIntegerWrapper softPrice = card->SoftPriceValue();
+    ASSERT_GT(softPrice, BigIntegerWrapper(0));
+    EXPECT_EQ(card->soft_price->GetText(), softPrice.ToShortValue());
+    // The blue gem button of the card is on the picture.
+    EXPECT_GT(Pixels("shop-research.png", Under(ten->GetName(), "HardButton"), {70, 140, 230, 255}, 30, 60), 200);
+
+    const BigIntegerWrapper softBefore(*Soft().GetCurrencyValue());
+    Click(Under(ten->GetName(), "SoftButton"));
+    Run(0.5);
+    EXPECT_EQ(lab.AmountIsland(Island::Island1), pointsBefore + 10);
+    EXPECT_EQ(BigIntegerWrapper(*Soft().GetCurrencyValue()), softBefore - softPrice);
+    // Ten more points cost more coins now.
+    EXPECT_GT(card->SoftPriceValue(), softPrice);
+
+    const BigIntegerWrapper gems(*HardCurrencyController::Instance()->CurrencyValue());
+    const BigIntegerWrapper hardPrice = card->HardPriceValue();
+    Click(Under(ten->GetName(), "HardButton"));
+    Run(0.5);
+    EXPECT_EQ(lab.AmountIsland(Island::Island1), pointsBefore + 20);
+    EXPECT_EQ(Gems(), (gems - hardPrice).ToString());
 }
 
 }  // namespace

@@ -196,8 +196,8 @@ TicketShopPanel* TicketCard(GameObject* section, int index) {
     auto* panel = card->AddComponent<TicketShopPanel>();
     RewardViewItem* tickets = RewardViewItem::Build(card, 130);
     tickets->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, 95});
-    RewardViewItem* hard = RewardViewItem::Build(card, 80);
-    hard->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -60});
+    RewardViewItem* hard = RewardViewItem::Build(card, 104);
+    hard->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -52});
     // On the card's own plate: no back of their own, dark amounts, no description.
     for (RewardViewItem* item : {tickets, hard}) {
         if (auto* back = item->GetGameObject()->GetComponent<ui::Image>()) back->color = {1, 1, 1, 0};
@@ -225,6 +225,40 @@ TicketShopPanel* TicketCard(GameObject* section, int index) {
     return panel;
 }
 
+// A buy button of a card: its back, the currency's picture and the price.
+ui::Button* PriceButton(GameObject* card, const char* name, const char* sprite, const char* currency, ui::Vector2 pos, ui::Text** price, ui::Image** icon) {
+    GameObject* b = Picture(name, card, sprite, {230, 76}, pos, true)->GetGameObject();
+    auto* button = b->AddComponent<ui::Button>();
+    button->targetGraphic = b->GetComponent<ui::Image>();
+    ui::Image* picture = Picture("Currency", b, currency, {46, 46}, {-70, 0}, false);
+    if (icon) *icon = picture;
+    *price = Label("Price", b, {150, 56}, {25, 0}, 32, "");
+    return button;
+}
+
+// Research points of an island, for its coins or for gems.
+ShopCardResearch* ResearchCard(GameObject* section, Island island, int amount, int index) {
+    const float x = -300.f + 300.f * static_cast<float>(index);
+    GameObject* card = Node("ShopCardResearch_" + std::to_string(amount), section, {280, 420}, {x, -320});
+    card->GetComponent<ui::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    Picture("Back", card, "shop_card", {280, 420}, {}, false);
+    auto* view = card->AddComponent<ShopCardResearch>();
+    view->continent = island;
+    view->amount = amount;
+    view->shine = Picture("Shine", card, "research_shine", {190, 190}, {0, 95}, false)->GetGameObject();
+    view->icon = Picture("Icon", card, "LevelUpResearch", {120, 120}, {0, 95}, false);
+    view->m_TitleText = Label("Title", card, {260, 50}, {0, 5}, 28, "", kDarkText);
+    ui::Text* softPrice = nullptr;
+    ui::Image* softIcon = nullptr;
+    view->soft_button = PriceButton(card, "SoftButton", "button_green", "soft_currency", {0, -75}, &softPrice, &softIcon);
+    view->soft_price = softPrice;
+    view->priceIcon = softIcon;
+    ui::Text* hardPrice = nullptr;
+    view->hard_button = PriceButton(card, "HardButton", "button_blue", "hard_currency", {0, -160}, &hardPrice, nullptr);
+    view->hard_price = hardPrice;
+    return view;
+}
+
 }  // namespace
 
 GameObject* ShopScreensPrefab::BuildShopWindow(GameObject* parent) {
@@ -244,7 +278,8 @@ GameObject* ShopScreensPrefab::BuildShopWindow(GameObject* parent) {
     };
     const Tab tabs[] = {{ShopTabs::Offers, "shop_tab_offers", "Shop_Tab_Offers"},       {ShopTabs::DailyBonus, "daily_bonus_notify", "Shop_Tab_Daily"},
                         {ShopTabs::Dollars, "shop_tab_dollars", "Shop_Tab_Dollars"},     {ShopTabs::Boosts, "shop_tab_boosts", "Shop_Tab_Boosts"},
-                        {ShopTabs::Instances, "shop_tab_instances", "Shop_Tab_Instances"}, {ShopTabs::Cheasts, "shop_tab_chests", "Shop_Tab_Chests"},
+                        {ShopTabs::Instances, "shop_tab_instances", "Shop_Tab_Instances"}, {ShopTabs::Researches, "LevelUpResearch", "Shop_Tab_Research"},
+                        {ShopTabs::Cheasts, "shop_tab_chests", "Shop_Tab_Chests"},
                         {ShopTabs::Tickets, "art_tickets1", "Shop_Tab_Tickets"}};
     GameObject* tabBar = Node("TabBar", page, {940, 150}, {0, 650});
     auto* scroll = page->AddComponent<ShopScrollModule>();
@@ -308,6 +343,12 @@ GameObject* ShopScreensPrefab::BuildShopWindow(GameObject* parent) {
     GameObject* instants = Section(content, "Instances", "Shop_Section_Instances", 460);
     for (int i = 0; i < 3; ++i) window->instant_cards.push_back(Ref<ShopCardBoost>(BoostCard(instants, ranks[i], i, true)));
     addSection(ShopTabs::Instances, instants);
+
+    GameObject* research = Section(content, "Researches", "Shop_Section_Research", 560);
+    const int researchAmounts[] = {1, 10, 50};
+    for (int i = 0; i < 3; ++i) window->research_cards.push_back(Ref<ShopCardResearch>(ResearchCard(research, Island::Island1, researchAmounts[i], i)));
+    addSection(ShopTabs::Researches, research);
+    window->m_ResearchPanel = research;
 
     const auto chests = CheastConfigs::LoadBuiltIn();
     const int chestRows = static_cast<int>((chests.size() + 1) / 2);

@@ -14,6 +14,8 @@
 #include "platform/services/ISoundPlayer.h"
 #include "platform/ui/Text.h"
 #include "progression/Boosters/BoosterController.h"
+#include "progression/Research/ResearchController.h"
+#include "world/Currency/SoftCurrencyController.h"
 #include "screens/Ads/TicketInfoWindow.h"
 #include "screens/Ads/TicketShopPanel.h"
 #include "screens/DailyBonus/DailyBonusOffer.h"
@@ -57,6 +59,19 @@ std::vector<Card*> Live(const std::vector<engine::Ref<Card>>& cards) {
 
 void ShopWindow::AtInit() {
     engine::Ref<ShopWindow> self(this);
+    for (ShopCardResearch* card : Live(research_cards)) {
+        card->Bind();
+        m_CardSubscriptions.push_back(card->OnSoftBuy.Subscribe([self](ShopCardResearch* c) {
+            if (self) self->BuyResearch(*c, false);
+        }));
+        m_CardSubscriptions.push_back(card->OnHardBuy.Subscribe([self](ShopCardResearch* c) {
+            if (self) self->BuyResearch(*c, true);
+        }));
+    }
+    if (ResearchController* lab = ResearchController::Instance())
+        m_ResearchPoints = lab->OnPointsObtainedChanged.Subscribe([self](Island) {
+            if (self) self->FillResearchCards();
+        });
     if (ShopScrollModule* scroll = scroll_module.Get()) scroll->Init();
     if (ui::Button* close = m_CloseButton.Get())
         close->onClick.AddListener([self] {
@@ -114,6 +129,16 @@ void ShopWindow::AtShow() {
     StorePurchasesController* purchases = Purchases();
     for (ShopCardHardCur* card : Live(m_Dollars)) card->Init(purchases ? purchases->GetPrice(card->config.iappType) : std::string());
     for (ShopCardBoost* card : Live(instant_cards)) card->RefreshCash();
+    FillResearchCards();
+    m_WalletSubscriptions.clear();
+    const auto recolour = [self = engine::Ref<ShopWindow>(this)] {
+        if (ShopWindow* window = self.Get())
+            for (ShopCardResearch* card : Live(window->research_cards)) card->UpdatePricesColor();
+    };
+    if (auto* soft = Hollin::Beans::Find<SoftCurrencyController>())
+        m_WalletSubscriptions.push_back(soft->OnValueAdded.Subscribe([recolour](const auto&, Island) { recolour(); }));
+    if (auto* hard = Hollin::Beans::Find<HardCurrencyController>())
+        m_WalletSubscriptions.push_back(hard->OnValueAdded.Subscribe([recolour](const auto&) { recolour(); }));
     if (ChestsShopModule* module = m_ChestsModule.Get()) module->InitChests();
     ConfigureTicketPanels();
     SetActiveOfferToInternet(IsOnline());
@@ -121,6 +146,7 @@ void ShopWindow::AtShow() {
 
 void ShopWindow::AtClose() {
     GetGameObject()->SetActive(false);
+    m_WalletSubscriptions.clear();
     if (BoosterController* boosters = BoosterController::Instance()) boosters->RefrashWindow();
 }
 
@@ -290,6 +316,38 @@ void ShopWindow::FillBoosters() {
     };
     fill(Live(booster_cards), boosts);
     fill(Live(instant_cards), instants);
+}
+
+void ShopWindow::FillResearchCards() {
+    ResearchController* lab = ResearchController::Instance();
+    if (engine::GameObject* panel = m_ResearchPanel.Get()) {
+        const bool shown = lab != nullptr;
+        if (panel->ActiveSelf() != shown) {
+            panel->SetActive(shown);
+            for (auto& [tab, section] : m_Sections)
+                if (tab == ShopTabs::Researches && scroll_module)
+                    if (ShopScrollModule* scroll = scroll_module.Get())
+                        if (ui::Button* button = scroll->pairs[static_cast<std::size_t>(ShopTabs::Researches)].btn.Get()) button->GetGameObject()->SetActive(shown);
+            Layout();
+        }
+    }
+    if (!lab) return;
+    for (ShopCardResearch* card : Live(research_cards)) {
+        const Island island = card->Continent();
+        std::string point = lab->GetSpritePoint(island);
+        card->SetIcon(point.empty() ? std::string("LevelUpResearch") : point, island, "soft_currency");
+        card->SetPrice(lab->GetHardPrice(card->Amount()), lab->GetSoftPrice(card->Amount(), island));
+    }
+}
+
+void ShopWindow::BuyResearch(ShopCardResearch& card, bool hard) {
+    ResearchController* lab = ResearchController::Instance();
+    if (!lab) return engine::Debug::LogError("ShopWindow >> no research controller: no research points are bought");
+    // The island's coins, or gems (a shortage of gems opens the top-up window).
+    const bool bought = hard ? lab->BuyPointsHard(card.Amount(), card.Continent()) : lab->BuyPointsSoft(card.Amount(), card.Continent());
+    if (!bought) return;
+    Play(services::SoundType::shop_purchase);
+    FillResearchCards();
 }
 
 void ShopWindow::BuyPack(ShopPack& card) {

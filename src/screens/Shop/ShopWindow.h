@@ -16,6 +16,7 @@
 #include "progression/Cards/CardDescription.h"
 #include "screens/Shop/CheastCard.h"
 #include "screens/Shop/ShopCardBoost.h"
+#include "screens/Shop/ShopCardResearch.h"
 #include "screens/Shop/ShopCardHardCur.h"
 #include "screens/Shop/ShopPack.h"
 #include "screens/Shop/ShopScrollModule.h"
@@ -52,6 +53,8 @@ public:
     std::vector<engine::Ref<ShopCardBoost>> booster_cards;
     std::vector<engine::Ref<ShopCardBoost>> instant_cards;
     std::vector<engine::Ref<CheastCard>> cheasts;
+    std::vector<engine::Ref<ShopCardResearch>> research_cards;
+    engine::Ref<engine::GameObject> m_ResearchPanel;
     engine::Ref<engine::GameObject> m_CheastPanel;
     engine::Ref<ui::Button> m_CheastButton;
     engine::Ref<ChestsShopModule> m_ChestsModule;
@@ -74,6 +77,8 @@ public:
     void SetActiveOfferToInternet(bool online);
     // The boosters and instant cash of the day onto their cards, the plainest first.
     void FillBoosters();
+    // The research cards' prices and icons for their islands now.
+    void FillResearchCards();
     // Stacks the shown sections from the top of the page and spreads the shown tabs.
     void Layout();
     // The ticket packs from the ticket controller; the section hides while tickets are off.
@@ -98,6 +103,7 @@ private:
     void ShowOpenedChest(const CheastConfig& chest, const std::vector<CardProgressResult>& results);
     void RefreshPacks();
     void LayoutTabs();
+    void BuyResearch(ShopCardResearch& card, bool hard);
     void BuyTickets(IAppType product, TicketShopPanel& panel);
 
     engine::Ref<ShopPack> caced_offer;
@@ -105,6 +111,8 @@ private:
     engine::Subscription m_ChestClosed;
     engine::Subscription m_PacksChanged;
     engine::Subscription m_DailyShown;
+    engine::Subscription m_ResearchPoints;
+    std::vector<engine::Subscription> m_WalletSubscriptions;
     bool m_TicketPurchase = false;
     std::vector<engine::Subscription> m_CardSubscriptions;
     bool m_Online = true;
