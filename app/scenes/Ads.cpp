@@ -8,6 +8,7 @@
 #include "ads/Interstitial/InterstitialController.h"
 #include "ads/NoAds/NoAdsController.h"
 #include "ads/NoAds/NoAdsDataController.h"
+#include "ads/NoAds/NoAdsShopOfferModule.h"
 #include "ads/Tickets/AdvertisingTicketCollector.h"
 #include "ads/Tickets/AdvertisingTicketConfigParser.h"
 #include "ads/Tickets/AdvertisingTicketController.h"
@@ -133,6 +134,8 @@ void AdsGameScene(engine::Scene&, GameSceneParts& parts) {
     GameObject* noAds = GameObject::Create("NoAds");
     noAds->AddComponent<NoAdsDataController>();
     noAds->AddComponent<NoAdsController>();
+    // The no-ads offer modules, under the controller that hosts them.
+    GameObject::Create("NoAdsShopOfferModule", noAds)->AddComponent<NoAdsShopOfferModule>();
     GameObject* tickets = GameObject::Create("AdvertisingTickets");
     tickets->AddComponent<AdvertisingTicketController>();
     tickets->AddComponent<AdvertisingTicketCollector>();

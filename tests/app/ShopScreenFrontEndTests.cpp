@@ -11,6 +11,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/services/Desktop/SandboxStore.h"
 #include "platform/services/Desktop/SandboxStoreSheet.h"
+#include "ads/NoAds/NoAdsConfig.h"
+#include "ads/NoAds/NoAdsConstants.h"
+#include "ads/NoAds/NoAdsDataController.h"
+#include "ads/NoAds/NoAdsShopOfferModule.h"
 #include "ads/Tickets/AdvertisingTicketController.h"
 #include "events/DailyBonus/DailyBonusController.h"
 #include "production/Mines/MinesController.h"
@@ -295,6 +299,45 @@ TEST_F(ShopScreenFrontEndTest, ResearchPointsAreBoughtForTheIslandsCoinsOrForGem
     Run(0.5);
     EXPECT_EQ(lab.AmountIsland(Island::Island1), pointsBefore + 20);
     EXPECT_EQ(Gems(), (gems - hardPrice).ToString());
+}
+
+TEST_F(ShopScreenFrontEndTest, TheNoAdsCardWaitsForItsSwitchAndTutorialThenSellsTheProductOnce) {
+    ASSERT_TRUE(ReachGame());
+    auto* module = engine::Engine::Get().FindObjectOfType<NoAdsShopOfferModule>(true);
+    NoAdsDataController* record = NoAdsDataController::Instance();
+    ASSERT_TRUE(module && record);
+    // As shipped the offer is switched off in the constants table.
+    EXPECT_FALSE(module->CardShown());
+    // Switched on, it still waits for its tutorial block (this game has skipped the real one).
+    module->Init(record, NoAdsConfig(true, false, 0, false, true), NoAdsConstants());
+    module->m_TargetBlock = "BlockNotYetPlayed";
+    module->UpdateState();
+    EXPECT_FALSE(module->CardShown());
+    OpenShopAt("Tab_Shop_Tab_Offers");
+    EXPECT_EQ(Named("ShopPack_NoAds"), nullptr);
+    Shop()->Close();
+    Run(1);
+    module->m_TargetBlock.clear();
+    module->UpdateState();
+    ASSERT_TRUE(module->CardShown());
+
+    const BigIntegerWrapper gems(*HardCurrencyController::Instance()->CurrencyValue());
+    OpenShopAt("Tab_Shop_Tab_Offers");
+    engine::GameObject* card = Named("ShopPack_NoAds");
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->GetComponent<ShopPack>() && card->GetComponent<ShopPack>()->button);
+    engine::GameObject* buy = card->GetComponent<ShopPack>()->button->GetGameObject();
+    EXPECT_EQ(buy->GetComponentInChildren<ui::Text>()->GetText(), "$2.99");
+    Shot("shop-no-ads.png", "SHOP_SHOTS");
+    Click(buy);
+    Run(1);
+    EXPECT_TRUE(record->WasBought());
+    EXPECT_FALSE(record->WasBoughtOld());
+    EXPECT_EQ(Gems(), (gems + 650).ToString());
+    EXPECT_FALSE(module->CardShown());
+    Run(3);
+    EXPECT_EQ(Gems(), (gems + 650).ToString());
+    EXPECT_EQ(Named("ShopPack_NoAds"), nullptr);
 }
 
 }  // namespace

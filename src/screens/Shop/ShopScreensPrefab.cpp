@@ -71,6 +71,7 @@ struct PackLook {
     int rewardAmount;
 };
 const PackLook kPacks[] = {
+    {ShopPackType::NoAds, IAppType::no_ads_basic, "shop_no_ads", "Shop_Pack_NoAds", "Shop_Pack_NoAds_Desc", 0},
     {ShopPackType::x2Active, IAppType::ActiveX2Forefer, "shop_pack_x2_active", "Shop_Pack_x2Active", "Shop_Pack_x2Active_Desc", 0},
     {ShopPackType::x2Passive, IAppType::PassiveX2Forefer, "shop_pack_x2_passive", "Shop_Pack_x2Passive", "Shop_Pack_x2Passive_Desc", 0},
     {ShopPackType::x2All, IAppType::AllX2Forefer, "shop_pack_x2_all", "Shop_Pack_x2All", "Shop_Pack_x2All_Desc", 0},
