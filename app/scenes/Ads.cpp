@@ -9,6 +9,7 @@
 #include "ads/NoAds/NoAdsController.h"
 #include "ads/NoAds/NoAdsDataController.h"
 #include "ads/NoAds/NoAdsShopOfferModule.h"
+#include "ads/NoAds/NoAdsSmartOfferModule.h"
 #include "ads/Tickets/AdvertisingTicketCollector.h"
 #include "ads/Tickets/AdvertisingTicketConfigParser.h"
 #include "ads/Tickets/AdvertisingTicketController.h"
@@ -136,6 +137,7 @@ void AdsGameScene(engine::Scene&, GameSceneParts& parts) {
     noAds->AddComponent<NoAdsController>();
     // The no-ads offer modules, under the controller that hosts them.
     GameObject::Create("NoAdsShopOfferModule", noAds)->AddComponent<NoAdsShopOfferModule>();
+    GameObject::Create("NoAdsSmartOfferModule", noAds)->AddComponent<NoAdsSmartOfferModule>();
     GameObject* tickets = GameObject::Create("AdvertisingTickets");
     tickets->AddComponent<AdvertisingTicketController>();
     tickets->AddComponent<AdvertisingTicketCollector>();
