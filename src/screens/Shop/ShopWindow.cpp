@@ -228,8 +228,11 @@ void ShopWindow::LayoutTabs() {
         shown[i]->SetSizeDelta({width, shown[i]->GetSizeDelta().y});
         // The caption keeps inside its button.
         for (std::size_t c = 0; c < shown[i]->GetGameObject()->GetChildCount(); ++c)
-            if (auto* text = shown[i]->GetGameObject()->GetChild(c)->GetComponent<ui::Text>())
+            if (auto* text = shown[i]->GetGameObject()->GetChild(c)->GetComponent<ui::Text>()) {
+                text->enableWordWrapping = false;
+                text->fontSize = std::min(kTabFontSize, width / 5);
                 if (auto* textRect = text->GetGameObject()->GetComponent<ui::RectTransform>()) textRect->SetSizeDelta({width - 6, textRect->GetSizeDelta().y});
+            }
     }
 }
 

@@ -38,6 +38,7 @@ public:
     static constexpr float kSectionSpacing = 24;
     static constexpr float kTabBarWidth = 940;
     static constexpr float kTabMaxWidth = 176;
+    static constexpr float kTabFontSize = 24;
 
     // A pack bought from this window was granted.
     engine::Event<ShopPackType> OnInappBought;
