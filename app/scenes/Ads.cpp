@@ -8,6 +8,8 @@
 #include "ads/Interstitial/InterstitialController.h"
 #include "ads/NoAds/NoAdsController.h"
 #include "ads/NoAds/NoAdsDataController.h"
+#include "ads/NoAds/NoAdsShopOfferModule.h"
+#include "ads/NoAds/NoAdsSmartOfferModule.h"
 #include "ads/Tickets/AdvertisingTicketCollector.h"
 #include "ads/Tickets/AdvertisingTicketConfigParser.h"
 #include "ads/Tickets/AdvertisingTicketController.h"
@@ -133,6 +135,9 @@ void AdsGameScene(engine::Scene&, GameSceneParts& parts) {
     GameObject* noAds = GameObject::Create("NoAds");
     noAds->AddComponent<NoAdsDataController>();
     noAds->AddComponent<NoAdsController>();
+    // The no-ads offer modules, under the controller that hosts them.
+    GameObject::Create("NoAdsShopOfferModule", noAds)->AddComponent<NoAdsShopOfferModule>();
+    GameObject::Create("NoAdsSmartOfferModule", noAds)->AddComponent<NoAdsSmartOfferModule>();
     GameObject* tickets = GameObject::Create("AdvertisingTickets");
     tickets->AddComponent<AdvertisingTicketController>();
     tickets->AddComponent<AdvertisingTicketCollector>();

@@ -1,5 +1,6 @@
 // The daily bonus in a window, with real mouse clicks: a game whose first mine has its second
-// shaft shows the side button "DailyBonus"; a click opens the day cards, a click on "Take"
+// shaft shows the side button "DailyBonus"; a click opens the shop at the daily bonus's card,
+// whose button opens the day cards, a click on "Take"
 // closes them and the reward flies to the soft-coin counter, which shows the risen balance.
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include "core/BigIntegerWrapper.h"
 #include "events/DailyBonus/DailyBonusController.h"
 #include "production/Mines/MinesController.h"
+#include "screens/DailyBonus/DailyBonusOffer.h"
 #include "screens/DailyBonus/DailyBonusWindow.h"
 #include "screens/DailyBonus/GetDailyRewardPopap.h"
 #include "ui/Hud/SideNotifyManager.h"
@@ -24,6 +26,10 @@ TEST_F(FrontEndTest, TheDailyBonusOpensFromItsSideButtonAndItsRewardFliesToTheCo
     ASSERT_TRUE(button);
     Shot("daily-side-button.png", "DAILY_SHOTS");
     Click(button->button->GetGameObject());
+    Run(1);
+    auto* offer = engine::Engine::Get().FindObjectOfType<DailyBonusOffer>();
+    ASSERT_TRUE(offer && offer->GetGameObject()->ActiveInHierarchy());
+    Click(offer->m_ButtonOpen->GetGameObject());
     Run(0.5);
     auto* window = WindowController::Instance()->GetWindow<DailyBonusWindow>();
     ASSERT_TRUE(window && window->IsOpen());

@@ -12,6 +12,7 @@
 #include "events/DailyBonus/DailyBonusController.h"
 #include "platform/engine/Engine.h"
 #include "production/Mines/MinesController.h"
+#include "screens/DailyBonus/DailyBonusOffer.h"
 #include "screens/DailyBonus/DailyBonusWindow.h"
 #include "screens/DailyBonus/GetDailyRewardPopap.h"
 #include "ui/Hud/SideNotifyManager.h"
@@ -35,15 +36,25 @@ TEST_F(GameScreenTest, TheDailyBonusSideButtonOpensTheDayCardsAndTakePaysTheFirs
     Seconds(1);
     ASSERT_EQ(MinesController::Instance()->GetMinesCount(), 1);
     EXPECT_FALSE(side->GetSpecialEventButton(DailyBonusController::m_NotifyType));
+    auto* shopCard = engine::Engine::Get().FindObjectOfType<DailyBonusOffer>(true);
+    ASSERT_TRUE(shopCard);
+    EXPECT_FALSE(shopCard->IsActive()) << "the shop's card waits for the unlock too";
 
     MinesController::Instance()->ListenSoftBuy();
     Seconds(1);
     SpecialEventButton* button = side->GetSpecialEventButton(DailyBonusController::m_NotifyType);
     ASSERT_TRUE(button);
     EXPECT_EQ(button->Icon(), "daily_bonus_notify");
-    EXPECT_FALSE(window->IsOpen()) << "a new shaft shows the side button only";
+    EXPECT_FALSE(window->IsOpen()) << "a new shaft shows the side button and the shop's card only";
+    EXPECT_TRUE(shopCard->IsActive());
 
+    // The side button opens the shop at the daily bonus's card, which opens the day cards.
     ASSERT_TRUE(UiDriver::Click(button->button.Get()));
+    Seconds(1);
+    EXPECT_FALSE(window->IsOpen());
+    auto* offer = engine::Engine::Get().FindObjectOfType<DailyBonusOffer>();
+    ASSERT_TRUE(offer && offer->GetGameObject()->ActiveInHierarchy());
+    ASSERT_TRUE(UiDriver::Click(offer->m_ButtonOpen.Get()));
     Seconds(0.5);
     ASSERT_TRUE(window->IsOpen());
     ASSERT_EQ(window->Cards().size(), 28u);

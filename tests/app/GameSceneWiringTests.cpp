@@ -17,7 +17,9 @@
 #include "platform/services/IRewardedAds.h"
 #include "platform/services/IAdsMediation.h"
 #include "ads/NoAds/NoAdsController.h"
+#include "events/DailyBonus/IDailyBonusOffer.h"
 #include "events/DailyBonus/IDailyBonusWindow.h"
+#include "screens/DailyBonus/DailyBonusOffer.h"
 #include "screens/DailyBonus/DailyBonusWindow.h"
 #include "ads/AdsBonus/AdsBonusController.h"
 #include "events/Jackpot/JackpotController.h"
@@ -143,6 +145,8 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IRobPartyStarter)), std::type_index(typeid(Jackpot::JackpotController)));
     // The daily bonus lays its day cards out in the window of the game screens.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IDailyBonusWindow)), std::type_index(typeid(DailyBonusWindow)));
+    // and shows its card in the shop's daily-bonus section.
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IDailyBonusOffer)), std::type_index(typeid(DailyBonusOffer)));
 }
 
 }  // namespace

@@ -11,7 +11,20 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/services/Desktop/SandboxStore.h"
 #include "platform/services/Desktop/SandboxStoreSheet.h"
+#include "ads/NoAds/NoAdsConfig.h"
+#include "ads/NoAds/NoAdsConstants.h"
+#include "ads/NoAds/NoAdsDataController.h"
+#include "ads/NoAds/NoAdsShopOfferModule.h"
+#include "ads/Tickets/AdvertisingTicketController.h"
+#include "events/DailyBonus/DailyBonusController.h"
+#include "production/Mines/MinesController.h"
 #include "progression/Cards/CardsController.h"
+#include "progression/Research/ResearchController.h"
+#include "screens/Shop/ShopCardResearch.h"
+#include "screens/Ads/TicketInfoWindow.h"
+#include "screens/DailyBonus/DailyBonusWindow.h"
+#include "ui/Hud/SideNotifyManager.h"
+#include "ui/Windows/WindowController.h"
 #include "screens/Shop/BuyDollarsWindow.h"
 #include "screens/Shop/OpenCheastWindow.h"
 #include "screens/Shop/ShopWindow.h"
@@ -165,6 +178,166 @@ TEST_F(ShopScreenFrontEndTest, GemsShortOfAChestOfferThePackThatCoversThem) {
     EXPECT_EQ(Gems(), "1100");
     // Nothing was spent on the chest.
     EXPECT_EQ(ShopController::Instance()->TotalCheastsStored(), 0);
+}
+
+TEST_F(ShopScreenFrontEndTest, TheDailyBonusSideButtonLeadsThroughTheShopsCardToTheDayCards) {
+    ASSERT_TRUE(ReachGame());
+    // Locked on one shaft: neither the card nor its tab shows.
+    OpenShopAt("Tab_Shop_Tab_Offers");
+    EXPECT_EQ(Named("DailyBonusOffer"), nullptr);
+    EXPECT_EQ(Named("Tab_Shop_Tab_Daily"), nullptr);
+    Shop()->Close();
+    Run(1);
+    Soft().AddValue(BigIntegerWrapper(100000));
+    while (MinesController::Instance()->GetMinesCount() < 2) MinesController::Instance()->ListenSoftBuy();
+    Run(1);
+    SpecialEventButton* side = GUIController::Instance()->SpecialNotifys()->GetSpecialEventButton(DailyBonusController::m_NotifyType);
+    ASSERT_TRUE(side);
+    Click(side->button->GetGameObject());
+    Run(1);
+    ASSERT_TRUE(Shop() && Shop()->GetGameObject()->ActiveInHierarchy());
+    engine::GameObject* card = Named("DailyBonusOffer");
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(Named("Tab_Shop_Tab_Daily"), nullptr);
+    // The page stands at the daily bonus's section, whose card is on the picture.
+    EXPECT_GT(Pixels("shop-daily.png", Under("DailyBonusOffer", "OpenButton"), {240, 150, 60, 255}, 40, 60), 300);
+    auto* days = WindowController::Instance()->GetWindow<DailyBonusWindow>();
+    ASSERT_TRUE(days);
+    EXPECT_FALSE(days->IsOpen());
+    Click(Under("DailyBonusOffer", "OpenButton"));
+    Run(1);
+    ASSERT_TRUE(days->IsOpen());
+    const BigIntegerWrapper before(*Soft().GetCurrencyValue());
+    Click(days->m_GetReward->GetGameObject());
+    Run(6);
+    EXPECT_EQ(BigIntegerWrapper(*Soft().GetCurrencyValue()) - before, BigIntegerWrapper(2500));
+    // Taken: the card still opens the day cards, with nothing more to take today.
+    EXPECT_FALSE(DailyBonusController::Instance()->NewDay());
+    ASSERT_NE(Named("DailyBonusOffer"), nullptr);
+    Click(Under("DailyBonusOffer", "OpenButton"));
+    Run(1);
+    EXPECT_TRUE(days->IsOpen());
+    EXPECT_FALSE(days->m_GetReward->interactable);
+}
+
+TEST_F(ShopScreenFrontEndTest, ATicketPackBoughtInTheTicketsSectionGivesItsTicketsAndGemsOnce) {
+    ASSERT_TRUE(ReachGame());
+    auto* tickets = Hollin::Beans::Find<AdvertisingTicketController>();
+    ASSERT_TRUE(tickets && tickets->IsEnabled());
+    const int ticketsBefore = tickets->TicketCount();
+    const BigIntegerWrapper gemsBefore(*HardCurrencyController::Instance()->CurrencyValue());
+    OpenShopAt("Tab_Shop_Tab_Tickets");
+    engine::GameObject* pack = Named("TicketShopPanel_1");
+    ASSERT_NE(pack, nullptr);
+    engine::GameObject* buy = Under(pack->GetName(), "BuyButton");
+    ASSERT_NE(buy, nullptr);
+    EXPECT_FALSE(buy->GetComponentInChildren<ui::Text>()->GetText().empty());
+    // The crossed-out count of the second pack.
+    ASSERT_NE(Under(pack->GetName(), "OldCount"), nullptr);
+    EXPECT_EQ(Under("OldCount", "Text")->GetComponent<ui::Text>()->GetText(), "10");
+    EXPECT_GT(Pixels("shop-tickets.png", buy, {60, 190, 80, 255}, 30, 60), 200);
+    Click(buy);
+    Run(1);
+    EXPECT_EQ(tickets->TicketCount(), ticketsBefore + 15);
+    EXPECT_EQ(Gems(), (gemsBefore + 120).ToString());
+    Run(2);
+    EXPECT_EQ(tickets->TicketCount(), ticketsBefore + 15);
+
+    // The heading's info button explains tickets.
+    Click(Named("TicketInfoButton"));
+    Run(1);
+    auto* info = WindowController::Instance()->GetWindow<TicketInfoWindow>();
+    ASSERT_TRUE(info && info->IsOpen());
+    Shot("ticket-info.png", "SHOP_SHOTS");
+}
+
+TEST_F(ShopScreenFrontEndTest, ResearchPointsAreBoughtForTheIslandsCoinsOrForGemsOnce) {
+    ASSERT_TRUE(ReachGame());
+    ResearchController& lab = *ResearchController::Instance();
+    Soft().AddValue(BigIntegerWrapper(1000000000));
+    const int pointsBefore = std::max(lab.AmountIsland(Island::Island1), 0);
+    OpenShopAt("Tab_Shop_Tab_Research");
+    engine::GameObject* ten = Named("ShopCardResearch_10");
+    ASSERT_NE(ten, nullptr);
+    auto* card = ten->GetComponent<ShopCardResearch>();
+    EXPECT_EQ(card->m_TitleText->GetText(), "10 points");
+    EXPECT_EQ(Named("ShopCardResearch_1")->GetComponent<ShopCardResearch>()->m_TitleText->GetText(), "1 point");
+
+    // Short of gems: nothing is bought and the top-up is offered.
+    int shortages = 0;
+    auto counted = HardCurrencyController::Instance()->OnShortage.Subscribe([&](const auto&) { ++shortages; });
+    Click(Under(ten->GetName(), "HardButton"));
+    Run(1);
+    EXPECT_EQ(shortages, 1);
+    EXPECT_EQ(std::max(lab.AmountIsland(Island::Island1), 0), pointsBefore);
+    auto topUps = engine::Engine::Get().FindObjectsOfType<BuyDollarsWindow>(true);
+    ASSERT_EQ(topUps.size(), 1u);
+    ASSERT_TRUE(topUps.front()->GetGameObject()->ActiveInHierarchy());
+    Click(topUps.front()->m_CloseButton->GetGameObject());
+    Run(1);
+    ASSERT_FALSE(topUps.front()->GetGameObject()->ActiveInHierarchy());
+
+    HardCurrencyController::Instance()->AddValue(BigIntegerWrapper(1000));
+    Run(0.5);
+    const BigIntegerWrapper softPrice = card->SoftPriceValue();
+    ASSERT_GT(softPrice, BigIntegerWrapper(0));
+    EXPECT_EQ(card->soft_price->GetText(), softPrice.ToShortValue());
+    // The blue gem button of the card is on the picture.
+    EXPECT_GT(Pixels("shop-research.png", Under(ten->GetName(), "HardButton"), {70, 140, 230, 255}, 30, 60), 200);
+
+    const BigIntegerWrapper softBefore(*Soft().GetCurrencyValue());
+    Click(Under(ten->GetName(), "SoftButton"));
+    Run(0.5);
+    EXPECT_EQ(lab.AmountIsland(Island::Island1), pointsBefore + 10);
+    EXPECT_EQ(BigIntegerWrapper(*Soft().GetCurrencyValue()), softBefore - softPrice);
+    // Ten more points cost more coins now.
+    EXPECT_GT(card->SoftPriceValue(), softPrice);
+
+    const BigIntegerWrapper gems(*HardCurrencyController::Instance()->CurrencyValue());
+    const BigIntegerWrapper hardPrice = card->HardPriceValue();
+    Click(Under(ten->GetName(), "HardButton"));
+    Run(0.5);
+    EXPECT_EQ(lab.AmountIsland(Island::Island1), pointsBefore + 20);
+    EXPECT_EQ(Gems(), (gems - hardPrice).ToString());
+}
+
+TEST_F(ShopScreenFrontEndTest, TheNoAdsCardWaitsForItsSwitchAndTutorialThenSellsTheProductOnce) {
+    ASSERT_TRUE(ReachGame());
+    auto* module = engine::Engine::Get().FindObjectOfType<NoAdsShopOfferModule>(true);
+    NoAdsDataController* record = NoAdsDataController::Instance();
+    ASSERT_TRUE(module && record);
+    // As shipped the offer is switched off in the constants table.
+    EXPECT_FALSE(module->CardShown());
+    // Switched on, it still waits for its tutorial block (this game has skipped the real one).
+    module->Init(record, NoAdsConfig(true, false, 0, false, true), NoAdsConstants());
+    module->m_TargetBlock = "BlockNotYetPlayed";
+    module->UpdateState();
+    EXPECT_FALSE(module->CardShown());
+    OpenShopAt("Tab_Shop_Tab_Offers");
+    EXPECT_EQ(Named("ShopPack_NoAds"), nullptr);
+    Shop()->Close();
+    Run(1);
+    module->m_TargetBlock.clear();
+    module->UpdateState();
+    ASSERT_TRUE(module->CardShown());
+
+    const BigIntegerWrapper gems(*HardCurrencyController::Instance()->CurrencyValue());
+    OpenShopAt("Tab_Shop_Tab_Offers");
+    engine::GameObject* card = Named("ShopPack_NoAds");
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->GetComponent<ShopPack>() && card->GetComponent<ShopPack>()->button);
+    engine::GameObject* buy = card->GetComponent<ShopPack>()->button->GetGameObject();
+    EXPECT_EQ(buy->GetComponentInChildren<ui::Text>()->GetText(), "$2.99");
+    Shot("shop-no-ads.png", "SHOP_SHOTS");
+    Click(buy);
+    Run(1);
+    EXPECT_TRUE(record->WasBought());
+    EXPECT_FALSE(record->WasBoughtOld());
+    EXPECT_EQ(Gems(), (gems + 650).ToString());
+    EXPECT_FALSE(module->CardShown());
+    Run(3);
+    EXPECT_EQ(Gems(), (gems + 650).ToString());
+    EXPECT_EQ(Named("ShopPack_NoAds"), nullptr);
 }
 
 }  // namespace

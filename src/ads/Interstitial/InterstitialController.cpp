@@ -4,6 +4,7 @@
 
 #include "ads/AdsController.h"
 #include "ads/NoAds/NoAdsDataController.h"
+#include "ads/NoAds/NoAdsSmartOfferModule.h"
 #include "ads/TimeService/TimeService.h"
 #include "core/DebugExtension.h"
 #include "core/Hollin/Beans.h"
@@ -181,6 +182,9 @@ void InterstitialController::OnShowInterstitial(bool shown) {
     if (auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>())
         analytics->LogEvent("View_ads", {{"Type", m_Source}}, services::AnalyticType::ProductAnalytics);
     else DebugExtension::LogError(*this, "m_AnalyticEvents is null");
+    // The no-ads offer may follow an interstitial.
+    if (auto* offer = Hollin::Beans::Find<NoAdsSmartOfferModule>()) offer->AtShowedRewardedAds();
+    else DebugExtension::LogError(*this, "m_NoAdsController is null");
 }
 
 void InterstitialController::OnRewardInterstitial() {

@@ -89,12 +89,16 @@ void DailyBonusController::Init() {
                                                     m_DailyBonusConfig->GetValue().size()));
         m_Data.rewards_row = ValidRow();
     }
+    m_DailyBonusOffer = Hollin::Beans::Find<IDailyBonusOffer>();
+    if (m_DailyBonusOffer) m_DailyBonusOffer->InitOffer([this] { ShowWindow(); });
     if (!m_NewDay) return;
     if (ValidateEnableMechanic()) {
         ShowNotify();
+        SetOfferActive(true);
         ShowWindow();
         return;
     }
+    SetOfferActive(false);
     m_ShaftAdded = {};
     if (auto* mines = Hollin::Beans::Find<IMinesState>()) m_ShaftAdded = mines->OnMineAdded().Subscribe([this](int shaft) { ShaftAdded(shaft); });
 }
@@ -114,7 +118,15 @@ bool DailyBonusController::ValidateEnableMechanic() const {
 void DailyBonusController::ShaftAdded(int) {
     if (!ValidateEnableMechanic()) return;
     m_ShaftAdded = {};
-    if (m_NewDay) ShowNotify();
+    if (!m_NewDay) return;
+    ShowNotify();
+    SetOfferActive(true);
+}
+
+void DailyBonusController::SetOfferActive(bool active) {
+    if (!m_DailyBonusOffer) return;
+    if (active) m_DailyBonusOffer->SetActive();
+    else m_DailyBonusOffer->SetInactive();
 }
 
 void DailyBonusController::ShowNotify() {
@@ -126,7 +138,10 @@ void DailyBonusController::HideNotify() {
 }
 
 void DailyBonusController::ListenNotifyClick(const std::string& type) {
-    if (type == m_NotifyType) ShowWindow();
+    // The shop's daily-bonus section, whose card opens the day cards.
+    if (type != m_NotifyType) return;
+    if (ShopController* shop = ShopController::Instance()) shop->ShowWindowAt(ShopTabs::DailyBonus);
+    else DebugExtension::LogError(*this, "no shop: the daily bonus's section cannot be opened");
 }
 
 std::shared_ptr<const DailyBonusConfig> DailyBonusController::CurrentDays() const {

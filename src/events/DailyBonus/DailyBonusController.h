@@ -7,7 +7,9 @@
 // until the clock has passed the last reward's date again, so no day is paid twice.
 //
 // Once the first mine has enough shafts (or a prestige), a due reward shows the HUD's side
-// button "DailyBonus" and opens the window of day cards; the side button opens it again.
+// button "DailyBonus", shows the daily bonus's card in the shop and opens the window of day
+// cards. The side button opens the shop at its daily-bonus section, whose card opens the
+// window again.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +20,7 @@
 #include "core/Timer/DateTime.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "events/DailyBonus/DailyBonusData.h"
+#include "events/DailyBonus/IDailyBonusOffer.h"
 #include "events/DailyBonus/IDailyBonusWindow.h"
 #include "platform/engine/Event.h"
 #include "production/LocationKeys.h"
@@ -83,6 +86,7 @@ private:
     void ListenRewardCollected(int factor);
     void ShowNotify();
     void HideNotify();
+    void SetOfferActive(bool active);
     int ValidRow() const;
 
     DailyBonusData m_Data;
@@ -91,6 +95,7 @@ private:
     int m_MinShaftForEnable = m_DefaultMinShaftForEnable;
     std::shared_ptr<const DailyBonusBalance::DailyBonusConfig> m_DailyBonusConfig;
     IDailyBonusWindow* m_DailyWindow = nullptr;
+    IDailyBonusOffer* m_DailyBonusOffer = nullptr;
     const LocationKey m_TargetLocation{Island::Island1, Location::Location1};
     engine::Subscription m_RewardCollected;
     engine::Subscription m_NotifyClicked;

@@ -10,7 +10,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "screens/Ads/TicketShopPanel.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/DailyBonus/DailyBonusOffer.h"
 #include "screens/Shop/BuyDollarsWindow.h"
 #include "screens/Shop/CheastStorageWindow.h"
 #include "screens/Shop/OpenCheastWindow.h"
@@ -19,6 +21,7 @@
 #include "shop/BigHCIappConfig.h"
 #include "shop/ChestsShopModule.h"
 #include "shop/CheastConfigs.h"
+#include "ui/Rewards/RewardViewItem.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/WindowSystemBuilder.h"
 
@@ -68,6 +71,7 @@ struct PackLook {
     int rewardAmount;
 };
 const PackLook kPacks[] = {
+    {ShopPackType::NoAds, IAppType::no_ads_basic, "shop_no_ads", "Shop_Pack_NoAds", "Shop_Pack_NoAds_Desc", 0},
     {ShopPackType::x2Active, IAppType::ActiveX2Forefer, "shop_pack_x2_active", "Shop_Pack_x2Active", "Shop_Pack_x2Active_Desc", 0},
     {ShopPackType::x2Passive, IAppType::PassiveX2Forefer, "shop_pack_x2_passive", "Shop_Pack_x2Passive", "Shop_Pack_x2Passive_Desc", 0},
     {ShopPackType::x2All, IAppType::AllX2Forefer, "shop_pack_x2_all", "Shop_Pack_x2All", "Shop_Pack_x2All_Desc", 0},
@@ -169,6 +173,93 @@ CheastCard* ChestCard(GameObject* section, const CheastConfig& config, int index
     return view;
 }
 
+// The daily bonus's card: its picture, what it gives and the button that opens the day cards.
+DailyBonusOffer* DailyCard(GameObject* section) {
+    GameObject* card = TopNode("DailyBonusOffer", section, {900, 210});
+    card->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -90});
+    Picture("Back", card, "shop_card_wide", {900, 210}, {}, false);
+    auto* offer = card->AddComponent<DailyBonusOffer>();
+    Picture("Icon", card, "daily_bonus_notify", {160, 160}, {-340, 0}, false);
+    Label("Title", card, {440, 56}, {-30, 55}, 38, L("Shop_Daily_Title"), TextStyle{ui::TextAlignment::Left, kDark, true});
+    Label("Description", card, {440, 100}, {-30, -25}, 28, L("Shop_Daily_Desc"), kLeftDark);
+    offer->m_ButtonOpen = TextButton("OpenButton", card, "button_orange", {230, 100}, {310, 0}, L("Shop_Daily_Open"), 38);
+    return offer;
+}
+
+// One ticket pack: the tickets and the gems it gives, the crossed-out count and the buy button,
+// or offline the "no connection" button with its spinner.
+TicketShopPanel* TicketCard(GameObject* section, int index) {
+    const float x = -300.f + 300.f * static_cast<float>(index % 3);
+    const float y = -110.f - 440.f * static_cast<float>(index / 3);
+    GameObject* card = Node("TicketShopPanel_" + std::to_string(index), section, {280, 420}, {x, y - 210});
+    card->GetComponent<ui::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    Picture("Back", card, "shop_card", {280, 420}, {}, false);
+    auto* panel = card->AddComponent<TicketShopPanel>();
+    RewardViewItem* tickets = RewardViewItem::Build(card, 130);
+    tickets->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, 95});
+    RewardViewItem* hard = RewardViewItem::Build(card, 104);
+    hard->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -52});
+    // On the card's own plate: no back of their own, dark amounts, no description.
+    for (RewardViewItem* item : {tickets, hard}) {
+        if (auto* back = item->GetGameObject()->GetComponent<ui::Image>()) back->color = {1, 1, 1, 0};
+        if (ui::Text* amount = item->m_Amount.Get()) amount->color = kDark;
+        if (ui::Text* description = item->m_Description.Get()) {
+            description->GetGameObject()->SetActive(false);
+            item->m_Description = nullptr;
+        }
+    }
+    panel->m_OfferRewardView = tickets;
+    panel->m_HardRewardView = hard;
+    GameObject* oldPlace = Node("OldCount", card, {120, 44}, {85, 150});
+    ui::Text* old = Label("Text", oldPlace, {120, 44}, {}, 30, "", TextStyle{ui::TextAlignment::Center, {0.8f, 0.2f, 0.15f, 1}, true});
+    Picture("Strike", oldPlace, "white", {90, 4}, {}, false)->color = {0.8f, 0.2f, 0.15f, 1};
+    panel->m_OldPriceText = old;
+    panel->m_OldPricePlace = oldPlace;
+    oldPlace->SetActive(false);
+    ui::Text* price = nullptr;
+    panel->m_Look.m_BuyButton = TextButton("BuyButton", card, "button_green", {230, 84}, {0, -160}, "", 34, {}, &price);
+    panel->m_PriceText = price;
+    ui::Button* offline = ImageButton("NoConnection", card, "button_grey", {230, 84}, {0, -160});
+    panel->m_Look.m_NoInternetConnectionButton = offline;
+    panel->m_Look.m_LoadIcon = Picture("Loading", offline->GetGameObject(), "shop_spinner", {60, 60}, {}, false);
+    offline->GetGameObject()->SetActive(false);
+    return panel;
+}
+
+// A buy button of a card: its back, the currency's picture and the price.
+ui::Button* PriceButton(GameObject* card, const char* name, const char* sprite, const char* currency, ui::Vector2 pos, ui::Text** price, ui::Image** icon) {
+    GameObject* b = Picture(name, card, sprite, {230, 76}, pos, true)->GetGameObject();
+    auto* button = b->AddComponent<ui::Button>();
+    button->targetGraphic = b->GetComponent<ui::Image>();
+    ui::Image* picture = Picture("Currency", b, currency, {46, 46}, {-70, 0}, false);
+    if (icon) *icon = picture;
+    *price = Label("Price", b, {150, 56}, {25, 0}, 32, "");
+    return button;
+}
+
+// Research points of an island, for its coins or for gems.
+ShopCardResearch* ResearchCard(GameObject* section, Island island, int amount, int index) {
+    const float x = -300.f + 300.f * static_cast<float>(index);
+    GameObject* card = Node("ShopCardResearch_" + std::to_string(amount), section, {280, 420}, {x, -320});
+    card->GetComponent<ui::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    Picture("Back", card, "shop_card", {280, 420}, {}, false);
+    auto* view = card->AddComponent<ShopCardResearch>();
+    view->continent = island;
+    view->amount = amount;
+    view->shine = Picture("Shine", card, "research_shine", {190, 190}, {0, 95}, false)->GetGameObject();
+    view->icon = Picture("Icon", card, "LevelUpResearch", {120, 120}, {0, 95}, false);
+    view->m_TitleText = Label("Title", card, {260, 50}, {0, 5}, 28, "", kDarkText);
+    ui::Text* softPrice = nullptr;
+    ui::Image* softIcon = nullptr;
+    view->soft_button = PriceButton(card, "SoftButton", "button_green", "soft_currency", {0, -75}, &softPrice, &softIcon);
+    view->soft_price = softPrice;
+    view->priceIcon = softIcon;
+    ui::Text* hardPrice = nullptr;
+    view->hard_button = PriceButton(card, "HardButton", "button_blue", "hard_currency", {0, -160}, &hardPrice, nullptr);
+    view->hard_price = hardPrice;
+    return view;
+}
+
 }  // namespace
 
 GameObject* ShopScreensPrefab::BuildShopWindow(GameObject* parent) {
@@ -186,21 +277,24 @@ GameObject* ShopScreensPrefab::BuildShopWindow(GameObject* parent) {
         const char* icon;
         const char* text;
     };
-    const Tab tabs[] = {{ShopTabs::Offers, "shop_tab_offers", "Shop_Tab_Offers"}, {ShopTabs::Dollars, "shop_tab_dollars", "Shop_Tab_Dollars"},
-                        {ShopTabs::Boosts, "shop_tab_boosts", "Shop_Tab_Boosts"},  {ShopTabs::Instances, "shop_tab_instances", "Shop_Tab_Instances"},
-                        {ShopTabs::Cheasts, "shop_tab_chests", "Shop_Tab_Chests"}};
+    const Tab tabs[] = {{ShopTabs::Offers, "shop_tab_offers", "Shop_Tab_Offers"},       {ShopTabs::DailyBonus, "daily_bonus_notify", "Shop_Tab_Daily"},
+                        {ShopTabs::Dollars, "shop_tab_dollars", "Shop_Tab_Dollars"},     {ShopTabs::Boosts, "shop_tab_boosts", "Shop_Tab_Boosts"},
+                        {ShopTabs::Instances, "shop_tab_instances", "Shop_Tab_Instances"}, {ShopTabs::Researches, "LevelUpResearch", "Shop_Tab_Research"},
+                        {ShopTabs::Cheasts, "shop_tab_chests", "Shop_Tab_Chests"},
+                        {ShopTabs::Tickets, "art_tickets1", "Shop_Tab_Tickets"}};
     GameObject* tabBar = Node("TabBar", page, {940, 150}, {0, 650});
     auto* scroll = page->AddComponent<ShopScrollModule>();
     scroll->pairs.resize(static_cast<std::size_t>(ShopTabs::Tickets) + 1);
     std::map<ShopTabs, ui::Button*> tabButtons;
-    for (int i = 0; i < 5; ++i) {
-        const Tab& tab = tabs[i];
-        GameObject* b = Picture(std::string("Tab_") + tab.text, tabBar, "shop_tab_back", {176, 140}, {-376.f + 188.f * static_cast<float>(i), 0}, true)->GetGameObject();
+    // The window spreads the shown tabs over the bar.
+    for (const Tab& tab : tabs) {
+        GameObject* b = Picture(std::string("Tab_") + tab.text, tabBar, "shop_tab_back", {128, 140}, {}, true)->GetGameObject();
         auto* button = b->AddComponent<ui::Button>();
         button->targetGraphic = b->GetComponent<ui::Image>();
-        Picture("Icon", b, tab.icon, {84, 84}, {0, 18}, false);
-        Label("Text", b, {170, 40}, {0, -46}, 26, L(tab.text), kDarkText);
+        Picture("Icon", b, tab.icon, {76, 76}, {0, 20}, false);
+        Label("Text", b, {122, 40}, {0, -46}, 24, L(tab.text), kDarkText);
         tabButtons[tab.tab] = button;
+        window->m_TabButtons.push_back(Ref<ui::Button>(button));
     }
 
     // The scrolled page.
@@ -229,6 +323,13 @@ GameObject* ShopScreensPrefab::BuildShopWindow(GameObject* parent) {
     for (const PackLook& look : kPacks) window->packs.push_back(Ref<ShopPack>(PackCard(offers, look)));
     addSection(ShopTabs::Offers, offers);
 
+    GameObject* daily = Section(content, "DailyBonus", "Shop_Section_Daily", 330);
+    DailyBonusOffer* dailyOffer = DailyCard(daily);
+    dailyOffer->m_Section = daily;
+    dailyOffer->m_TabButton = tabButtons[ShopTabs::DailyBonus];
+    window->m_DailyBonusOffer = dailyOffer;
+    addSection(ShopTabs::DailyBonus, daily);
+
     const auto hc = BigHCIappConfig::LoadBuiltIn();
     const int rows = static_cast<int>((hc->configs.size() + 2) / 3);
     GameObject* dollars = Section(content, "Dollars", "Shop_Section_Dollars", 100.f + 340.f * static_cast<float>(rows));
@@ -244,6 +345,12 @@ GameObject* ShopScreensPrefab::BuildShopWindow(GameObject* parent) {
     for (int i = 0; i < 3; ++i) window->instant_cards.push_back(Ref<ShopCardBoost>(BoostCard(instants, ranks[i], i, true)));
     addSection(ShopTabs::Instances, instants);
 
+    GameObject* research = Section(content, "Researches", "Shop_Section_Research", 560);
+    const int researchAmounts[] = {1, 10, 50};
+    for (int i = 0; i < 3; ++i) window->research_cards.push_back(Ref<ShopCardResearch>(ResearchCard(research, Island::Island1, researchAmounts[i], i)));
+    addSection(ShopTabs::Researches, research);
+    window->m_ResearchPanel = research;
+
     const auto chests = CheastConfigs::LoadBuiltIn();
     const int chestRows = static_cast<int>((chests.size() + 1) / 2);
     GameObject* chestSection = Section(content, "Cheasts", "Shop_Section_Chests", 110.f + 470.f * static_cast<float>(chestRows));
@@ -251,6 +358,16 @@ GameObject* ShopScreensPrefab::BuildShopWindow(GameObject* parent) {
     addSection(ShopTabs::Cheasts, chestSection);
     window->m_CheastPanel = chestSection;
     window->m_CheastButton = tabButtons[ShopTabs::Cheasts];
+
+    constexpr int kTicketPacks = 6;
+    GameObject* ticketSection = Section(content, "Tickets", "Shop_Section_Tickets", 100.f + 440.f * static_cast<float>((kTicketPacks + 2) / 3));
+    for (int i = 0; i < kTicketPacks; ++i) window->m_TicketShopPanels.push_back(Ref<TicketShopPanel>(TicketCard(ticketSection, i)));
+    // What tickets are, from the corner of the section's heading.
+    window->m_TicketInfoButton = ImageButton("TicketInfoButton", ticketSection, "offer_info_button", {64, 64}, {370, -45});
+    window->m_TicketInfoButton->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    addSection(ShopTabs::Tickets, ticketSection);
+    window->m_TicketsPanel = ticketSection;
+    window->m_TicketsButton = tabButtons[ShopTabs::Tickets];
     return root;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/Tickets/AdvertisingTicketController.h"
 #include "core/Hollin/Beans.h"
 #include "core/Timer/DateTime.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
@@ -11,12 +12,19 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/services/ISoundPlayer.h"
+#include "platform/ui/Text.h"
 #include "progression/Boosters/BoosterController.h"
+#include "progression/Research/ResearchController.h"
+#include "world/Currency/SoftCurrencyController.h"
+#include "screens/Ads/TicketInfoWindow.h"
+#include "screens/Ads/TicketShopPanel.h"
+#include "screens/DailyBonus/DailyBonusOffer.h"
 #include "screens/Shop/OpenCheastWindow.h"
 #include "shop/ChestsShopModule.h"
 #include "shop/ShopController.h"
 #include "shop/StorePurchasesController.h"
 #include "world/Currency/HardCurrencyController.h"
+#include "ui/Windows/WindowController.h"
 #include "world/Locations/IInternetChecker.h"
 
 namespace {
@@ -51,6 +59,19 @@ std::vector<Card*> Live(const std::vector<engine::Ref<Card>>& cards) {
 
 void ShopWindow::AtInit() {
     engine::Ref<ShopWindow> self(this);
+    for (ShopCardResearch* card : Live(research_cards)) {
+        card->Bind();
+        m_CardSubscriptions.push_back(card->OnSoftBuy.Subscribe([self](ShopCardResearch* c) {
+            if (self) self->BuyResearch(*c, false);
+        }));
+        m_CardSubscriptions.push_back(card->OnHardBuy.Subscribe([self](ShopCardResearch* c) {
+            if (self) self->BuyResearch(*c, true);
+        }));
+    }
+    if (ResearchController* lab = ResearchController::Instance())
+        m_ResearchPoints = lab->OnPointsObtainedChanged.Subscribe([self](Island) {
+            if (self) self->FillResearchCards();
+        });
     if (ShopScrollModule* scroll = scroll_module.Get()) scroll->Init();
     if (ui::Button* close = m_CloseButton.Get())
         close->onClick.AddListener([self] {
@@ -84,6 +105,16 @@ void ShopWindow::AtInit() {
             if (self) self->ShowOpenedChest(chest, results);
         });
     }
+    if (ui::Button* info = m_TicketInfoButton.Get())
+        info->onClick.AddListener([] {
+            WindowController* windows = WindowController::Instance();
+            if (TicketInfoWindow* window = windows ? windows->GetWindow<TicketInfoWindow>() : nullptr) window->Show();
+            else engine::Debug::LogError("ShopWindow >> no ticket info window");
+        });
+    if (DailyBonusOffer* daily = m_DailyBonusOffer.Get())
+        m_DailyShown = daily->OnShownChanged.Subscribe([self](bool) {
+            if (self) self->Layout();
+        });
     SetEnabledChest(CasesEnabled());
     if (ShopController* shop = ShopController::Instance())
         m_PacksChanged = shop->OnPacksChanged().Subscribe([self] {
@@ -98,12 +129,24 @@ void ShopWindow::AtShow() {
     StorePurchasesController* purchases = Purchases();
     for (ShopCardHardCur* card : Live(m_Dollars)) card->Init(purchases ? purchases->GetPrice(card->config.iappType) : std::string());
     for (ShopCardBoost* card : Live(instant_cards)) card->RefreshCash();
+    FillResearchCards();
+    m_WalletSubscriptions.clear();
+    const auto recolour = [self = engine::Ref<ShopWindow>(this)] {
+        if (ShopWindow* window = self.Get())
+            for (ShopCardResearch* card : Live(window->research_cards)) card->UpdatePricesColor();
+    };
+    if (auto* soft = Hollin::Beans::Find<SoftCurrencyController>())
+        m_WalletSubscriptions.push_back(soft->OnValueAdded.Subscribe([recolour](const auto&, Island) { recolour(); }));
+    if (auto* hard = Hollin::Beans::Find<HardCurrencyController>())
+        m_WalletSubscriptions.push_back(hard->OnValueAdded.Subscribe([recolour](const auto&) { recolour(); }));
     if (ChestsShopModule* module = m_ChestsModule.Get()) module->InitChests();
+    ConfigureTicketPanels();
     SetActiveOfferToInternet(IsOnline());
 }
 
 void ShopWindow::AtClose() {
     GetGameObject()->SetActive(false);
+    m_WalletSubscriptions.clear();
     if (BoosterController* boosters = BoosterController::Instance()) boosters->RefrashWindow();
 }
 
@@ -168,6 +211,79 @@ void ShopWindow::Layout() {
     }
     if (ShopScrollModule* scroll = scroll_module.Get())
         if (ui::RectTransform* content = scroll->Content()) content->SetSizeDelta({content->GetSizeDelta().x, y});
+    LayoutTabs();
+}
+
+void ShopWindow::LayoutTabs() {
+    std::vector<ui::RectTransform*> shown;
+    for (const auto& tab : m_TabButtons)
+        if (ui::Button* button = tab.Get())
+            if (button->GetGameObject()->ActiveSelf())
+                if (auto* rect = button->GetGameObject()->GetComponent<ui::RectTransform>()) shown.push_back(rect);
+    if (shown.empty()) return;
+    const float spacing = kTabBarWidth / static_cast<float>(shown.size());
+    const float width = std::min(kTabMaxWidth, spacing - 6);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        shown[i]->SetAnchoredPosition({-kTabBarWidth / 2 + spacing * (static_cast<float>(i) + 0.5f), shown[i]->GetAnchoredPosition().y});
+        shown[i]->SetSizeDelta({width, shown[i]->GetSizeDelta().y});
+        // The caption keeps inside its button.
+        for (std::size_t c = 0; c < shown[i]->GetGameObject()->GetChildCount(); ++c)
+            if (auto* text = shown[i]->GetGameObject()->GetChild(c)->GetComponent<ui::Text>()) {
+                text->enableWordWrapping = false;
+                text->fontSize = std::min(kTabFontSize, width / 5);
+                if (auto* textRect = text->GetGameObject()->GetComponent<ui::RectTransform>()) textRect->SetSizeDelta({width - 6, textRect->GetSizeDelta().y});
+            }
+    }
+}
+
+void ShopWindow::ConfigureTicketPanels() {
+    auto* tickets = Hollin::Beans::Find<AdvertisingTicketController>();
+    const std::vector<AdvertisingTicketController::PackOffer> offers =
+        tickets && tickets->IsEnabled() ? tickets->ShopOffers() : std::vector<AdvertisingTicketController::PackOffer>{};
+    std::vector<TicketShopPanel*> panels = Live(m_TicketShopPanels);
+    if (!offers.empty() && offers.size() < panels.size())
+        engine::Debug::LogWarning("ShopWindow >> " + std::to_string(offers.size()) + " ticket packs for " + std::to_string(panels.size()) +
+                                  " panels: the panels left over are hidden");
+    engine::Ref<ShopWindow> self(this);
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        TicketShopPanel& panel = *panels[i];
+        panel.GetGameObject()->SetActive(i < offers.size());
+        if (i >= offers.size()) continue;
+        const AdvertisingTicketController::PackOffer& offer = offers[i];
+        const IAppType product = offer.product;
+        engine::Ref<TicketShopPanel> panelRef(&panel);
+        panel.SetRewardView(offer.views)
+            .SetPurchaseInfo(
+                [self, panelRef, product] {
+                    if (self && panelRef) self->BuyTickets(product, *panelRef.Get());
+                },
+                offer.price)
+            .SetOldPrice(offer.oldReward);
+        if (ui::Button* buy = panel.m_Look.m_BuyButton.Get()) buy->interactable = !m_TicketPurchase;
+    }
+    const bool shown = !offers.empty() && !panels.empty();
+    if (engine::GameObject* section = m_TicketsPanel.Get()) section->SetActive(shown);
+    if (ui::Button* tab = m_TicketsButton.Get()) tab->GetGameObject()->SetActive(shown);
+    Layout();
+}
+
+void ShopWindow::BuyTickets(IAppType product, TicketShopPanel&) {
+    auto* tickets = Hollin::Beans::Find<AdvertisingTicketController>();
+    if (!tickets) return engine::Debug::LogError("ShopWindow >> no ticket controller: the ticket pack is not bought");
+    // One purchase at a time: the packs' buttons wait for the store's answer.
+    if (m_TicketPurchase) return;
+    m_TicketPurchase = true;
+    for (TicketShopPanel* panel : Live(m_TicketShopPanels))
+        if (ui::Button* buy = panel->m_Look.m_BuyButton.Get()) buy->interactable = false;
+    Play(services::SoundType::shop_purchase);
+    engine::Ref<ShopWindow> self(this);
+    tickets->Buy(product, [self](bool) {
+        ShopWindow* window = self.Get();
+        if (!window) return;
+        window->m_TicketPurchase = false;
+        for (TicketShopPanel* panel : Live(window->m_TicketShopPanels))
+            if (ui::Button* buy = panel->m_Look.m_BuyButton.Get()) buy->interactable = true;
+    });
 }
 
 void ShopWindow::SetEnabledChest(bool enabled) {
@@ -203,6 +319,38 @@ void ShopWindow::FillBoosters() {
     };
     fill(Live(booster_cards), boosts);
     fill(Live(instant_cards), instants);
+}
+
+void ShopWindow::FillResearchCards() {
+    ResearchController* lab = ResearchController::Instance();
+    if (engine::GameObject* panel = m_ResearchPanel.Get()) {
+        const bool shown = lab != nullptr;
+        if (panel->ActiveSelf() != shown) {
+            panel->SetActive(shown);
+            for (auto& [tab, section] : m_Sections)
+                if (tab == ShopTabs::Researches && scroll_module)
+                    if (ShopScrollModule* scroll = scroll_module.Get())
+                        if (ui::Button* button = scroll->pairs[static_cast<std::size_t>(ShopTabs::Researches)].btn.Get()) button->GetGameObject()->SetActive(shown);
+            Layout();
+        }
+    }
+    if (!lab) return;
+    for (ShopCardResearch* card : Live(research_cards)) {
+        const Island island = card->Continent();
+        std::string point = lab->GetSpritePoint(island);
+        card->SetIcon(point.empty() ? std::string("LevelUpResearch") : point, island, "soft_currency");
+        card->SetPrice(lab->GetHardPrice(card->Amount()), lab->GetSoftPrice(card->Amount(), island));
+    }
+}
+
+void ShopWindow::BuyResearch(ShopCardResearch& card, bool hard) {
+    ResearchController* lab = ResearchController::Instance();
+    if (!lab) return engine::Debug::LogError("ShopWindow >> no research controller: no research points are bought");
+    // The island's coins, or gems (a shortage of gems opens the top-up window).
+    const bool bought = hard ? lab->BuyPointsHard(card.Amount(), card.Continent()) : lab->BuyPointsSoft(card.Amount(), card.Continent());
+    if (!bought) return;
+    Play(services::SoundType::shop_purchase);
+    FillResearchCards();
 }
 
 void ShopWindow::BuyPack(ShopPack& card) {

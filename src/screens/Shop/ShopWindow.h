@@ -1,6 +1,8 @@
 #pragma once
-// The shop: one long page of sections (store packs, hard-currency packs, the boosters and
-// instant cash of the day, chests) under a tab bar that glides the page to a section. The
+// The shop: one long page of sections (store packs, the daily bonus's card, hard-currency
+// packs, the boosters and instant cash of the day, chests, ticket packs) under a tab bar that
+// glides the page to a section. A hidden section takes its tab with it, and the tabs left
+// share the bar. The
 // window carries out the purchases paid in hard currency and asks the store for the rest;
 // the store's grants are given by the purchase delivery. Offline, the store's sections hide
 // and their tabs are off.
@@ -14,6 +16,7 @@
 #include "progression/Cards/CardDescription.h"
 #include "screens/Shop/CheastCard.h"
 #include "screens/Shop/ShopCardBoost.h"
+#include "screens/Shop/ShopCardResearch.h"
 #include "screens/Shop/ShopCardHardCur.h"
 #include "screens/Shop/ShopPack.h"
 #include "screens/Shop/ShopScrollModule.h"
@@ -22,7 +25,9 @@
 #include "ui/Windows/Window.h"
 
 class ChestsShopModule;
+class DailyBonusOffer;
 class OpenCheastWindow;
+class TicketShopPanel;
 
 class ShopWindow final : public Window, public IShopWindow {
 public:
@@ -31,6 +36,9 @@ public:
     static constexpr float kScrollDuration = 0.5f;
     static constexpr float kPackSpacing = 16;
     static constexpr float kSectionSpacing = 24;
+    static constexpr float kTabBarWidth = 940;
+    static constexpr float kTabMaxWidth = 176;
+    static constexpr float kTabFontSize = 24;
 
     // A pack bought from this window was granted.
     engine::Event<ShopPackType> OnInappBought;
@@ -46,10 +54,20 @@ public:
     std::vector<engine::Ref<ShopCardBoost>> booster_cards;
     std::vector<engine::Ref<ShopCardBoost>> instant_cards;
     std::vector<engine::Ref<CheastCard>> cheasts;
+    std::vector<engine::Ref<ShopCardResearch>> research_cards;
+    engine::Ref<engine::GameObject> m_ResearchPanel;
     engine::Ref<engine::GameObject> m_CheastPanel;
     engine::Ref<ui::Button> m_CheastButton;
     engine::Ref<ChestsShopModule> m_ChestsModule;
     engine::Ref<OpenCheastWindow> m_OpenCheastWindow;
+    // The tab bar's buttons from the left.
+    std::vector<engine::Ref<ui::Button>> m_TabButtons;
+    engine::Ref<DailyBonusOffer> m_DailyBonusOffer;
+    // The ticket packs' section, its packs and the button that explains tickets.
+    engine::Ref<engine::GameObject> m_TicketsPanel;
+    engine::Ref<ui::Button> m_TicketsButton;
+    std::vector<engine::Ref<TicketShopPanel>> m_TicketShopPanels;
+    engine::Ref<ui::Button> m_TicketInfoButton;
 
     void ShowAt(ShopTab tab) override;
     void ScrollTo(ShopTab tab) override;
@@ -60,8 +78,14 @@ public:
     void SetActiveOfferToInternet(bool online);
     // The boosters and instant cash of the day onto their cards, the plainest first.
     void FillBoosters();
-    // Stacks the shown sections from the top of the page.
+    // The research cards' prices and icons for their islands now.
+    void FillResearchCards();
+    // Stacks the shown sections from the top of the page and spreads the shown tabs.
     void Layout();
+    // The ticket packs from the ticket controller; the section hides while tickets are off.
+    void ConfigureTicketPanels();
+    // The ticket pack whose store purchase is running, if any.
+    bool TicketPurchaseRunning() const { return m_TicketPurchase; }
     bool Online() const { return m_Online; }
     // The card whose store purchase is running; none when the store has answered.
     ShopPack* PurchasingPack() const { return caced_offer.Get(); }
@@ -79,11 +103,18 @@ private:
     void PeekReward(ShopPack& card);
     void ShowOpenedChest(const CheastConfig& chest, const std::vector<CardProgressResult>& results);
     void RefreshPacks();
+    void LayoutTabs();
+    void BuyResearch(ShopCardResearch& card, bool hard);
+    void BuyTickets(IAppType product, TicketShopPanel& panel);
 
     engine::Ref<ShopPack> caced_offer;
     engine::Subscription m_ChestOpened;
     engine::Subscription m_ChestClosed;
     engine::Subscription m_PacksChanged;
+    engine::Subscription m_DailyShown;
+    engine::Subscription m_ResearchPoints;
+    std::vector<engine::Subscription> m_WalletSubscriptions;
+    bool m_TicketPurchase = false;
     std::vector<engine::Subscription> m_CardSubscriptions;
     bool m_Online = true;
     bool m_ChestEnabled = true;

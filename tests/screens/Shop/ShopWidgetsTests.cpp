@@ -53,12 +53,15 @@ TEST_F(ShopWidgetsTest, TheOffersShowTheEnabledPacksStackedAndTheSectionsBelowFo
     const float height = first->GetSizeDelta().y;
     EXPECT_FLOAT_EQ(first->GetAnchoredPosition().y - second->GetAnchoredPosition().y, height + ShopWindow::kPackSpacing);
     ui::RectTransform* offers = Section(ShopTabs::Offers);
+    ui::RectTransform* daily = Section(ShopTabs::DailyBonus);
     ui::RectTransform* dollars = Section(ShopTabs::Dollars);
-    ASSERT_TRUE(offers && dollars);
+    ASSERT_TRUE(offers && daily && dollars);
     EXPECT_FLOAT_EQ(offers->GetSizeDelta().y, 90 + 2 * height + ShopWindow::kPackSpacing + 10);
-    EXPECT_FLOAT_EQ(dollars->GetAnchoredPosition().y, offers->GetAnchoredPosition().y - offers->GetSizeDelta().y - ShopWindow::kSectionSpacing);
+    // The daily bonus's card under the offers, then the gems.
+    EXPECT_FLOAT_EQ(daily->GetAnchoredPosition().y, offers->GetAnchoredPosition().y - offers->GetSizeDelta().y - ShopWindow::kSectionSpacing);
+    EXPECT_FLOAT_EQ(dollars->GetAnchoredPosition().y, daily->GetAnchoredPosition().y - daily->GetSizeDelta().y - ShopWindow::kSectionSpacing);
 
-    // Offline the store's sections go and their tabs are off; the boosters close up.
+    // Offline the store's sections go and their tabs are off; the rest closes up.
     const float boostsOnline = Section(ShopTabs::Boosts)->GetAnchoredPosition().y;
     shop->SetActiveOfferToInternet(false);
     EXPECT_FALSE(offers->GetGameObject()->ActiveSelf());
@@ -66,7 +69,8 @@ TEST_F(ShopWidgetsTest, TheOffersShowTheEnabledPacksStackedAndTheSectionsBelowFo
     EXPECT_FALSE(shop->scroll_module->pairs[0].btn->interactable);
     EXPECT_FALSE(shop->scroll_module->pairs[1].btn->interactable);
     EXPECT_TRUE(shop->scroll_module->pairs[2].btn->interactable);
-    EXPECT_FLOAT_EQ(Section(ShopTabs::Boosts)->GetAnchoredPosition().y, 0);
+    EXPECT_FLOAT_EQ(daily->GetAnchoredPosition().y, 0);
+    EXPECT_FLOAT_EQ(Section(ShopTabs::Boosts)->GetAnchoredPosition().y, -(daily->GetSizeDelta().y + ShopWindow::kSectionSpacing));
     shop->SetActiveOfferToInternet(true);
     EXPECT_TRUE(offers->GetGameObject()->ActiveSelf());
     EXPECT_FLOAT_EQ(Section(ShopTabs::Boosts)->GetAnchoredPosition().y, boostsOnline);

@@ -1,0 +1,79 @@
+#include "ads/NoAds/NoAdsSmartOfferModule.h"
+
+#include "ads/NoAds/NoAdsConfig.h"
+#include "ads/NoAds/NoAdsDataController.h"
+#include "ads/NoAds/NoAdsShopOfferModule.h"
+#include "core/Hollin/Beans.h"
+#include "core/Timer/DateTime.h"
+#include "core/Timer/TimeMaster.h"
+#include "platform/engine/Log.h"
+#include "tutorial/Tutorial/HardTutorialController.h"
+#include "ui/Windows/WindowController.h"
+
+void NoAdsSmartOfferModule::Init(NoAdsDataController* dataController, const NoAdsConfig& config, const NoAdsConstants&) {
+    m_DataController = dataController;
+    m_Enabled = config.CanShowSmartInappOffer();
+    m_CooldownSeconds = config.CooldownShowOffer();
+}
+
+bool NoAdsSmartOfferModule::Owned() const { return m_DataController && m_DataController->WasBought(); }
+
+bool NoAdsSmartOfferModule::BlockCompleted() const {
+    if (m_TargetTutorialBlock.empty()) return true;
+    const auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>();
+    return !tutorial || tutorial->IsTutorialBlockCompleted(m_TargetTutorialBlock);
+}
+
+void NoAdsSmartOfferModule::UpdateState() {
+    m_CanShowOffer = false;
+    if (!m_Enabled) {
+        engine::Debug::Log("NoAds >> Does not available show smart offer");
+        return Deactivate();
+    }
+    if (Owned()) {
+        engine::Debug::Log("NoAds >> offer was bought");
+        return Deactivate();
+    }
+    m_BlockCompleted = {};
+    if (BlockCompleted()) {
+        m_CanShowOffer = true;
+        return;
+    }
+    if (auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>()) {
+        engine::Ref<NoAdsSmartOfferModule> self(this);
+        m_BlockCompleted = tutorial->OnBlockCompleted.Subscribe([self](const std::string&) {
+            if (!self || !self->BlockCompleted()) return;
+            self->m_BlockCompleted = {};
+            self->m_CanShowOffer = !self->Owned();
+        });
+    }
+}
+
+void NoAdsSmartOfferModule::Deactivate() {
+    m_BlockCompleted = {};
+    m_AllWindowsClosed = {};
+    m_CanShowOffer = false;
+}
+
+void NoAdsSmartOfferModule::AtShowedRewardedAds() {
+    if (!m_CanShowOffer || !m_DataController) return;
+    const DateTime now = Utils::Timer::TimeMaster::Now();
+    // Strictly later than the last show plus the cool-down; no earlier show: at once.
+    if (m_DataController->IsShowedOffer() && !(now > m_DataController->LastShowOffer() + SecondsToSpan(m_CooldownSeconds))) return;
+    m_DataController->SetLastShowOffer(now);
+    WindowController* windows = WindowController::Instance();
+    if (!windows || !windows->HasActiveWindow()) return Show();
+    engine::Ref<NoAdsSmartOfferModule> self(this);
+    m_AllWindowsClosed = windows->OnAllWindowsClosed.Subscribe([self] {
+        if (!self) return;
+        self->m_AllWindowsClosed = {};
+        // Bought or switched off while it waited: nothing to offer.
+        if (self->m_CanShowOffer) self->Show();
+    });
+}
+
+void NoAdsSmartOfferModule::Show() {
+    if (m_ShowOffer) return m_ShowOffer();
+    if (auto* offer = Hollin::Beans::Find<NoAdsShopOfferModule>()) return offer->Show();
+    engine::Debug::LogError("NoAds >> no no-ads offer to show");
+}

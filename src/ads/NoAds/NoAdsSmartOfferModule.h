@@ -1,0 +1,47 @@
+#pragma once
+// The no-ads offer that the interstitial policy may open after an interstitial has played:
+// at most once per "CooldownShowNoAdsOffer" seconds, only while the offer is switched on, the
+// product is not owned and the player has finished the tutorial block it waits for, and
+// never over another window (it waits until every window has closed). It opens the no-ads
+// overview, whose button buys the product.
+#include <functional>
+#include <string>
+
+#include "ads/NoAds/INoAdsModule.h"
+#include "core/Hollin/ClassInfo.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+
+class NoAdsSmartOfferModule final : public engine::Component, public INoAdsModule {
+public:
+    // ---- set in the scene ----
+    std::string m_TargetTutorialBlock = "FirstManagers";
+    // What opens the offer; by default the no-ads shop offer's overview (tests replace it).
+    std::function<void()> m_ShowOffer;
+
+    void Init(NoAdsDataController* dataController, const NoAdsConfig& config, const NoAdsConstants& constants) override;
+    void UpdateState() override;
+    // An interstitial has played.
+    void AtShowedRewardedAds();
+    bool CanShowOffer() const { return m_CanShowOffer; }
+    // The offer is waiting for the windows on screen to close.
+    bool Waiting() const { return static_cast<bool>(m_AllWindowsClosed); }
+
+protected:
+    void OnDestroy() override { Deactivate(); }
+
+private:
+    bool Owned() const;
+    bool BlockCompleted() const;
+    void Deactivate();
+    void Show();
+
+    NoAdsDataController* m_DataController = nullptr;
+    bool m_Enabled = false;
+    int m_CooldownSeconds = 0;
+    bool m_CanShowOffer = false;
+    engine::Subscription m_BlockCompleted;
+    engine::Subscription m_AllWindowsClosed;
+};
+
+HOLLIN_CLASS(NoAdsSmartOfferModule, .MonoController());
