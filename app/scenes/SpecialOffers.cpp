@@ -7,6 +7,7 @@
 #include "screens/Shop/ShopWindow.h"
 #include "shop/SpecialOffers/FragmentsOfferConfigParser.h"
 #include "shop/SpecialOffers/SkinOfferController.h"
+#include "shop/SpecialOffers/SuperManagerRewardViewConfigurator.h"
 #include "shop/SpecialOffers/SuperManagersElementalsOfferController.h"
 #include "shop/SpecialOffers/SuperManagersFragmentsOfferController.h"
 
@@ -18,6 +19,8 @@ void SpecialOffersGameScene(engine::Scene&) {
     GameObject* offers = GameObject::Create("SpecialOffers");
     offers->AddComponent<SuperManagersFragmentsOfferController>();
     offers->AddComponent<SuperManagersElementalsOfferController>();
+    // The super managers they sell are shown as rewards.
+    offers->AddComponent<SuperManagerRewardViewConfigurator>();
     // The skin offer follows the tutorial block that buys the second shaft.
     GameObject::Create("SkinOfferController")->AddComponent<SkinOfferController>()->m_TutorialBlockName = "SecondShaft";
     // Their cards go into a section of the shop page.
