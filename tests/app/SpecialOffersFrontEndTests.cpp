@@ -10,6 +10,13 @@
 #include "equipment/FragmentsBriefcaseController.h"
 #include "platform/services/Desktop/SandboxStore.h"
 #include "platform/ui/RectTransform.h"
+#include "production/Mines/MinesController.h"
+#include "progression/Cards/CardsController.h"
+#include "screens/Offers/RewardOfferWindow.h"
+#include "screens/Shop/ShopWindow.h"
+#include "shop/SpecialOffers/SkinOfferController.h"
+#include "ui/Hud/GUIController.h"
+#include "ui/Hud/SideNotifyManager.h"
 #include "screens/Offers/ButtonSlider.h"
 #include "screens/Offers/SpecialOfferWindows.h"
 #include "shop/SpecialOffers/SuperManagersFragmentsOfferController.h"
@@ -73,6 +80,26 @@ TEST_F(SpecialOffersFrontEndTest, TheDragonOffersBannerOpensItsWindowWhichBuysIt
     EXPECT_EQ(window->m_TimerText->GetText(), "2d 23h") << "72 hours, less the seconds gone";
     Shot("dragon-offer-window.png", "OFFERS_SHOT_DIR");
 
+    // The shop carries the dragon's card and the day's fragment packs in a section of their own.
+    Click(Child(window->GetGameObject(), "CloseButton"));
+    Run(1);
+    auto* shop = Only<ShopWindow>();
+    ASSERT_NE(shop, nullptr);
+    shop->ShowAt(ShopTab::Offers);
+    Run(1);
+    engine::GameObject* section = nullptr;
+    for (auto& [tab, rect] : shop->m_Sections)
+        if (tab == ShopTabs::Fragments && rect) section = rect->GetGameObject();
+    ASSERT_TRUE(section && section->ActiveInHierarchy());
+    for (const char* card : {"DragonShopOffer", "SmallFragmentsOffer", "BigFragmentsOffer"}) EXPECT_NE(Child(section, card), nullptr) << card;
+    shop->scroll_module->Content()->SetAnchoredPosition({0, -section->GetComponent<ui::RectTransform>()->GetAnchoredPosition().y - 20});
+    Run(1);
+    Shot("special-offers-shop.png", "OFFERS_SHOT_DIR");
+    // The dragon's card opens its window again.
+    Click(Child(Child(section, "DragonShopOffer"), "BuyButton"));
+    Run(1);
+    ASSERT_TRUE(Shown(window));
+
     auto* tokens = FragmentsBriefcaseController::Instance();
     ASSERT_NE(tokens, nullptr);
     const int zedo = tokens->GetFragmentsCount("Zedo");
@@ -85,6 +112,51 @@ TEST_F(SpecialOffersFrontEndTest, TheDragonOffersBannerOpensItsWindowWhichBuysIt
     EXPECT_FALSE(Shown(window));
     Run(6);
     EXPECT_TRUE(!slider->Current() || slider->Current()->Key != "DragonOffer") << "the banner left the carousel";
+}
+
+class SkinOfferFrontEndTest : public SpecialOffersFrontEndTest {
+protected:
+    void SetUp() override {
+        m_KeepSkinOffer = true;
+        SpecialOffersFrontEndTest::SetUp();
+    }
+};
+
+// Skipping the tutorial completes the block the skin offer follows: its window pops up with
+// twelve hours and its side button; bought, the miners wear the golden skin.
+TEST_F(SkinOfferFrontEndTest, TheSkinOfferFollowsTheTutorialAndDressesTheMinersWhenBought) {
+    ASSERT_TRUE(ReachGame());
+    Run(1);
+    auto* skin = Only<SkinOfferController>();
+    ASSERT_NE(skin, nullptr);
+    ASSERT_TRUE(skin->Record().IsShowed()) << "the tutorial block is behind the player";
+    auto* window = Only<SkinOffer>();
+    ASSERT_TRUE(Shown(window));
+    EXPECT_EQ(window->m_TimerText->GetText(), "11h 59m");
+    Shot("skin-offer-window.png", "OFFERS_SHOT_DIR");
+    Click(Child(window->GetGameObject(), "CloseButton"));
+    Run(1);
+    EXPECT_FALSE(Shown(window));
+    // Its side button shows it again.
+    SpecialNotifyManager* side = GUIController::Instance()->SpecialNotifys();
+    ASSERT_NE(side->GetSpecialEventButton("skinoffer_icon"), nullptr);
+    Click(side->GetSpecialEventButton("skinoffer_icon")->GetGameObject());
+    Run(1);
+    ASSERT_TRUE(Shown(window));
+
+    Click(Child(window->GetGameObject(), "BuyButton"));
+    Run(2);
+    EXPECT_TRUE(skin->Record().IsOfferEnd());
+    EXPECT_FALSE(Shown(window));
+    EXPECT_EQ(side->GetSpecialEventButton("skinoffer_icon"), nullptr);
+    EXPECT_EQ(CardsController::Instance()->GetActiveKey(ProductionGroup::Mine).id, SkinOfferController::kSkinFigure) << "the miners wear the skin";
+    EXPECT_TRUE(Shown(Only<RewardOfferWindow>()));
+    Shot("skin-offer-reward.png", "OFFERS_SHOT_DIR");
+    WindowController::Instance()->CloseAll();
+    // A first shaft's miner comes out in the skin.
+    engine::Engine::Get().FindObjectOfType<MinesController>()->AddMine();
+    Run(6);
+    Shot("skin-offer-miners.png", "OFFERS_SHOT_DIR");
 }
 
 }  // namespace special_offers_front_end_tests_file
