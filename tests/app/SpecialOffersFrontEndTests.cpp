@@ -11,6 +11,7 @@
 #include "platform/services/Desktop/SandboxStore.h"
 #include "platform/ui/RectTransform.h"
 #include "production/Mines/MinesController.h"
+#include "production/Views/WalkFacing.h"
 #include "progression/Cards/CardsController.h"
 #include "screens/Offers/RewardOfferWindow.h"
 #include "screens/Shop/ShopWindow.h"
@@ -156,6 +157,10 @@ TEST_F(SkinOfferFrontEndTest, TheSkinOfferFollowsTheTutorialAndDressesTheMinersW
     // A first shaft's miner comes out in the skin.
     engine::Engine::Get().FindObjectOfType<MinesController>()->AddMine();
     Run(6);
+    int golden = 0;
+    for (auto* facing : engine::Engine::Get().FindObjectsOfType<WalkFacing>())
+        if (facing->sprite && facing->sprite->sprite == "miner_card_20") ++golden;
+    EXPECT_GE(golden, 1) << "the new shaft's miner wears the golden skin";
     Shot("skin-offer-miners.png", "OFFERS_SHOT_DIR");
 }
 

@@ -106,6 +106,20 @@ void SpecialOfferSprites(std::vector<Sprite>& s) {
                      Sparkle(c, 320, 60, 22);
                      Sparkle(c, 40, 120, 16);
                  }});
+    // The shafts' plain miner in the golden skin (figure 20 of the miners' cards).
+    s.push_back({"miner_card_20", 64, 96, [](Canvas& c) {
+                     OutlinedRoundRect(c, 20, 62, 10, 32, 3, Rgba{70, 60, 40});
+                     OutlinedRoundRect(c, 34, 62, 10, 32, 3, Rgba{70, 60, 40});
+                     OutlinedRoundRect(c, 14, 34, 36, 34, 8, kGold);
+                     c.Fill(RoundRect(30, 36, 4, 30, 2), kGoldDark);
+                     OutlinedEllipse(c, 32, 26, 13, 13, kSkin);
+                     c.Fill(Ellipse(27, 25, 2, 2.5f), kOutline);
+                     c.Fill(Ellipse(37, 25, 2, 2.5f), kOutline);
+                     OutlinedRoundRect(c, 16, 6, 32, 16, 8, kGold);
+                     c.Fill(Ellipse(32, 14, 4, 4), kWhite);
+                     OutlinedPolygon(c, {{46, 40}, {62, 20}, {64, 24}, {50, 44}}, kWood, 2);
+                     OutlinedPolygon(c, {{52, 12}, {64, 30}, {60, 32}, {50, 16}}, kGold, 2);
+                 }});
     s.push_back({"skinoffer_icon", 96, 96, [](Canvas& c) {
                      OutlinedEllipse(c, 48, 48, 45, 45, Rgba{60, 150, 140}, 4);
                      GoldMiner(c, 14, 10, 68, 80);
