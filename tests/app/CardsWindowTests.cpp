@@ -72,8 +72,8 @@ TEST_F(CardsWindowTest, TheGroupsAreShownAndATappedCardBecomesTheActiveOneOfItsG
     ASSERT_TRUE(m_Window->GetGameObject()->ActiveInHierarchy());
     EXPECT_EQ(m_Window->GetSelectGroup(), ProductionGroup::Mine);
     EXPECT_EQ(m_Window->title->GetText(), "Miner cards");
-    // Legendary first, the owned common card before the locked one.
-    EXPECT_EQ(Shown(), (std::vector<int>{4, 3, 2, 0, 1}));
+    // Legendary first, the owned common card before the locked ones (the golden miners' skin last).
+    EXPECT_EQ(Shown(), (std::vector<int>{4, 3, 2, 0, 1, 15}));
     EXPECT_TRUE(Slot(0)->IsActive);
     EXPECT_TRUE(Slot(0)->Selected());
     EXPECT_FALSE(Slot(4)->IsActive);
@@ -89,7 +89,7 @@ TEST_F(CardsWindowTest, TheGroupsAreShownAndATappedCardBecomesTheActiveOneOfItsG
     ASSERT_TRUE(Tap(m_Window->swap_buttons->trade_btn.Get()));
     EXPECT_EQ(Shown(), (std::vector<int>{14, 13, 12, 10, 11}));
     ASSERT_TRUE(Tap(m_Window->swap_buttons->mine_btn.Get()));
-    EXPECT_EQ(Shown(), (std::vector<int>{4, 3, 2, 0, 1}));
+    EXPECT_EQ(Shown(), (std::vector<int>{4, 3, 2, 0, 1, 15}));
 
     // A locked card only fills the banner.
     ASSERT_TRUE(Tap(Slot(4)));

@@ -10,6 +10,7 @@
 #include "core/Hollin/Beans.h"
 #include "events/Jackpot/JackpotController.h"
 #include "platform/engine/Scene.h"
+#include "shop/SpecialOffers/SkinOfferController.h"
 #include "tutorial/Content/ContentBlocker.h"
 #include "tutorial/Content/ContentBlockerController.h"
 #include "tutorial/Tutorial/HardTutorialController.h"
@@ -34,6 +35,10 @@ protected:
             if (engine::SceneManager::GetActiveScene().GetName() == game::kGameScene && GUIController::Instance() && CameraController::Instance() &&
                 CameraController::Instance()->IsInited() && Row() && !Row()->Shown().empty()) {
                 Seconds(2);  // the rest of the start-up and the camera's glide to the top
+                // The skin offer follows the tutorial: skipping it must not pop the offer up
+                // over the screens the tests play.
+                if (!m_KeepSkinOffer)
+                    if (auto* skin = engine::Engine::Get().FindObjectOfType<SkinOfferController>()) engine::Object::DestroyImmediate(skin->GetGameObject());
                 // While the tutorial points at a target, every other tap is swallowed: the
                 // tests of the other screens play a game whose tutorial is behind it.
                 if (!m_KeepTutorial)
@@ -52,6 +57,8 @@ protected:
     bool m_KeepTutorial = false;
     // The jackpot's own tests keep it.
     bool m_KeepJackpot = false;
+    // The skin offer's own tests keep it.
+    bool m_KeepSkinOffer = false;
 
     // The content a new game keeps locked (cards, super managers, research, expeditions) is
     // opened, as the progress that opens it would.

@@ -5,6 +5,7 @@
 
 #include "core/CustomEventTrigger.h"
 #include "core/DebugExtension.h"
+#include "platform/engine/Resources.h"
 #include "platform/tasks/ThreadPool.h"
 #include "platform/tween/Sequence.h"
 #include "production/Characters/CharacterController.h"
@@ -23,6 +24,7 @@
 #include "production/Services/ISoftCurrencyController.h"
 #include "production/Services/IUpgradeProductionWindow.h"
 #include "production/Services/IWorkCompleteProcessor.h"
+#include "production/Views/WalkFacing.h"
 #include "core/Hollin/Beans.h"
 #include "production/UpgradeUtils.h"
 #include "production/Views/LineViewPrefab.h"
@@ -237,6 +239,14 @@ void MineLine::CreateWorker(int id, const CharacterData& character, const Charac
     if (!worker) worker = engine::GameObject::Create("Miner", parent)->AddComponent<MineWorker>();
     Character* look = nullptr;
     if (CharacterController* looks = CharacterController::Instance()) look = looks->LoadWorker(key, character);
+    // Without a figure, the plain miner wears the picture of his card's figure when it has one
+    // (a skin card's "miner_card_<figure>").
+    if (!look)
+        if (auto* facing = worker->GetGameObject()->GetComponent<WalkFacing>())
+            if (ui::SpriteRenderer* sprite = facing->sprite.Get()) {
+                const std::string skin = "miner_card_" + std::to_string(key.id);
+                if (engine::Resources::Resolve("Sprites/" + skin + ".png")) sprite->sprite = skin;
+            }
     worker->Init(id, a.Get(), b.Get(), m_ParametresUnit, look, Locations::Current(), ::LineKey::Mine(m_Data->id));
     worker->Level = m_Data->level;
     m_WorkerSubscriptions.push_back(worker->OnCycleComplete().Subscribe([this](Worker& done) {

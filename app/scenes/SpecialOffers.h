@@ -1,0 +1,11 @@
+#pragma once
+// What the special offers add to the game scene.
+namespace engine {
+class Scene;
+}
+
+namespace game::scenes {
+// The dragon offer with the fragment packs, the elemental offer and the worker skin offer,
+// and the shop window's section of fragment offers. After the shop's part of the scene.
+void SpecialOffersGameScene(engine::Scene& scene);
+}  // namespace game::scenes

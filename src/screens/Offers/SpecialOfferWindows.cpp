@@ -1,0 +1,262 @@
+#include "screens/Offers/SpecialOfferWindows.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/DebugExtension.h"
+#include "core/Hollin/Beans.h"
+#include "core/TextLib.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "screens/Shop/ShopWindow.h"
+#include "ui/Windows/WindowController.h"
+#include "world/Locations/IInternetChecker.h"
+
+namespace {
+bool IsOnline() {
+    auto* internet = Hollin::Beans::Find<IInternetChecker>();
+    return !internet || internet->IsInternetReachable();
+}
+
+void SetText(const engine::Ref<ui::Text>& text, const std::string& value) {
+    if (ui::Text* t = text.Get()) t->SetText(value);
+}
+}  // namespace
+
+// ---------------------------------------------------------------- timed offer windows
+
+void TimedOfferWindow::AtInit() {
+    engine::Ref<TimedOfferWindow> self(this);
+    if (ui::Button* close = m_CloseButton.Get()) {
+        close->onClick.RemoveAllListeners();
+        close->onClick.AddListener([self] {
+            if (self) self->Close();
+        });
+    }
+}
+
+void TimedOfferWindow::BindBuy(std::function<void()> onBuy) {
+    if (ui::Button* buy = m_BuyButton.Get()) {
+        buy->onClick.RemoveAllListeners();
+        buy->onClick.AddListener([onBuy] {
+            if (onBuy) onBuy();
+        });
+    }
+}
+
+bool TimedOfferWindow::StartTimer(const RefTimer* timer) {
+    if (!timer) {
+        DebugExtension::LogError(*this, "dataTimer is null");
+        return false;
+    }
+    m_DataTimer = *timer;
+    RestartCountdown();
+    return true;
+}
+
+void TimedOfferWindow::RestartCountdown() {
+    if (!m_DataTimer) return;
+    const float left = std::max(0.f, m_DataTimer->TimeLeft());
+    SetText(m_TimerText, TextLib::ToDaysTime(left, true));
+    engine::Ref<TimedOfferWindow> self(this);
+    m_TimeTween.SetTimer(
+        0, left,
+        [self] {
+            if (self && self->m_DataTimer) SetText(self->m_TimerText, TextLib::ToDaysTime(std::max(0.f, self->m_DataTimer->TimeLeft()), true));
+        },
+        [self] {
+            if (self && self->Window::IsOpen()) self->Close();
+        });
+}
+
+void TimedOfferWindow::AtShow() {
+    SetActiveOfferToInternet(IsOnline());
+    GetGameObject()->SetActive(true);
+    RestartCountdown();
+}
+
+void TimedOfferWindow::AtClose() {
+    GetGameObject()->SetActive(false);
+    m_TimeTween.KillTimer();
+}
+
+void TimedOfferWindow::SetActiveOfferToInternet(bool isInternet) {
+    m_Online = isInternet;
+    m_SinceCheck = 0;
+    if (ui::Button* buy = m_BuyButton.Get()) buy->GetGameObject()->SetActive(isInternet);
+    if (ui::Button* wait = m_BuyNoInternetButton.Get()) wait->GetGameObject()->SetActive(!isInternet);
+    if (isInternet)
+        if (ui::Image* icon = m_LoadIcon.Get()) icon->GetGameObject()->localRotation = 0;
+}
+
+void TimedOfferWindow::Update() {
+    if (!Window::IsOpen()) return;
+    const float dt = static_cast<float>(engine::Time::UnscaledDeltaTime());
+    if (!m_Online)
+        if (ui::Image* icon = m_LoadIcon.Get()) icon->GetGameObject()->localRotation -= 360.f * dt;
+    m_SinceCheck += dt;
+    if (m_SinceCheck < kInternetCheckPeriod) return;
+    m_SinceCheck = 0;
+    if (IsOnline() != m_Online) SetActiveOfferToInternet(!m_Online);
+}
+
+void DragonSuperManagerOfferWindow::SetRewardsInfo(const std::vector<RewardView>& views) {
+    if (views.size() != m_RewardViews.size()) {
+        DebugExtension::LogError(*this, "count views and infos !=");
+        return;
+    }
+    for (std::size_t i = 0; i < views.size(); ++i)
+        if (OfferRewardView* cell = m_RewardViews[i].Get()) cell->SetReward(views[i]);
+}
+
+void DragonSuperManagerOfferWindow::SetInAppInfo(const std::string& price, const std::string& oldPrice) {
+    SetText(m_PriceText, price);
+    SetText(m_OldText, oldPrice);
+    if (ui::Text* old = m_OldText.Get()) old->GetGameObject()->GetParent()->SetActive(!oldPrice.empty());
+}
+
+// ---------------------------------------------------------------- the elemental offer
+
+void ElementalOfferPanel::Init(const ElementalPanelInfo& info, std::function<void(IAppType)> onClick) {
+    m_Type = info.product;
+    if (engine::GameObject* bought = m_BuyInfo.Get()) bought->SetActive(info.bought);
+    if (engine::GameObject* open = m_DontBuyInfo.Get()) open->SetActive(!info.bought);
+    if (!info.bought) {
+        if (ui::Button* button = m_PurchaseButton.Get()) {
+            button->onClick.RemoveAllListeners();
+            const IAppType product = info.product;
+            button->onClick.AddListener([onClick, product] {
+                if (onClick) onClick(product);
+            });
+        }
+        SetText(m_TextPrice, info.price);
+    }
+    // Views beyond the cells are not shown; cells without a view keep their content.
+    for (std::size_t i = 0; i < info.rewards.size() && i < m_Cells.size(); ++i)
+        if (OfferRewardView* cell = m_Cells[i].Get()) cell->SetReward(info.rewards[i]);
+}
+
+void ElementalOfferWindow::AtInit() {
+    engine::Ref<ElementalOfferWindow> self(this);
+    if (ui::Button* close = m_CloseButton.Get()) {
+        close->onClick.RemoveAllListeners();
+        close->onClick.AddListener([self] {
+            if (self) self->Close();
+        });
+    }
+}
+
+void ElementalOfferWindow::SetTimer(const RefTimer* timer) {
+    m_TimeTween.KillTimer();
+    if (!timer) {
+        DebugExtension::LogError(*this, "Timer is null");
+        return;
+    }
+    const float left = std::max(0.f, timer->TimeLeft());
+    m_LastSeconds = static_cast<int>(left);
+    SetText(m_TimerText, TextLib::ToDaysTime(left, true));
+    engine::Ref<ElementalOfferWindow> self(this);
+    m_TimeTween.SetTimer(0, left, [self, left] {
+        if (!self) return;
+        const int seconds = static_cast<int>(std::max(0.f, left - self->m_TimeTween.TimePassed()));
+        if (seconds == self->m_LastSeconds) return;
+        self->m_LastSeconds = seconds;
+        SetText(self->m_TimerText, TextLib::ToDaysTime(static_cast<float>(seconds), true));
+    }, {});
+}
+
+void ElementalOfferWindow::SetPanels(const std::vector<ElementalPanelInfo>& panels, const ElementalPanelInfo& all, std::function<void(IAppType)> onBuy) {
+    for (std::size_t i = 0; i < panels.size() && i < m_Panels.size(); ++i)
+        if (ElementalOfferPanel* panel = m_Panels[i].Get()) panel->Init(panels[i], onBuy);
+    if (ElementalOfferPanel* last = m_LastPanel.Get()) {
+        last->GetGameObject()->SetActive(!all.bought);
+        if (!all.bought) last->Init(all, onBuy);
+    }
+}
+
+void ElementalsShopOfferPanelController::Show(const RefTimer* timer, std::function<void()> onInfo) {
+    if (!timer) {
+        DebugExtension::LogError(*this, "Timer is null");
+        return;
+    }
+    if (ui::Button* info = m_InfoButton.Get()) {
+        info->onClick.RemoveAllListeners();
+        info->onClick.AddListener([onInfo] {
+            if (onInfo) onInfo();
+        });
+    }
+    GetGameObject()->SetActive(true);
+    m_RefTimer = *timer;
+    m_TimeTween.KillTimer();
+    m_EndTimerValue = std::max(0.f, timer->TimeLeft());
+    m_LastSeconds = static_cast<int>(m_EndTimerValue);
+    SetText(m_TimerText, TextLib::ToDaysTime(m_EndTimerValue, true));
+    engine::Ref<ElementalsShopOfferPanelController> self(this);
+    m_TimeTween.SetTimer(0, m_EndTimerValue, [self] {
+        if (!self) return;
+        const int seconds = static_cast<int>(std::max(0.f, self->m_EndTimerValue - self->m_TimeTween.TimePassed()));
+        if (seconds == self->m_LastSeconds) return;
+        self->m_LastSeconds = seconds;
+        SetText(self->m_TimerText, TextLib::ToDaysTime(static_cast<float>(seconds), true));
+    }, {});
+}
+
+void ElementalsShopOfferPanelController::Hide() {
+    m_TimeTween.KillTimer();
+    GetGameObject()->SetActive(false);
+}
+
+// ---------------------------------------------------------------- shop cards
+
+void OfferShopCardAdapter::SetPrice(const std::string& price, const std::string& oldPrice) {
+    if (OfferShopPack* pack = m_Pack.Get()) {
+        pack->SetPrice(price, oldPrice);
+        if (ui::Text* old = pack->m_OldText.Get()) old->GetGameObject()->GetParent()->SetActive(!oldPrice.empty());
+    }
+}
+void OfferShopCardAdapter::SetAction(std::function<void()> action) {
+    if (OfferShopPack* pack = m_Pack.Get()) pack->SetAction(std::move(action));
+}
+void OfferShopCardAdapter::SetRewardsInfo(const std::vector<RewardView>& views) {
+    if (OfferShopPack* pack = m_Pack.Get()) pack->SetRewardsInfo(views);
+}
+void OfferShopCardAdapter::SetTimer(const RefTimer* timer) {
+    if (OfferShopPack* pack = m_Pack.Get()) pack->SetTimer(timer);
+}
+void OfferShopCardAdapter::Show() {
+    if (OfferShopPack* pack = m_Pack.Get()) pack->Show();
+}
+void OfferShopCardAdapter::Close() {
+    if (OfferShopPack* pack = m_Pack.Get()) pack->Close();
+}
+bool OfferShopCardAdapter::IsShown() const { return GetGameObject()->ActiveSelf(); }
+
+// ---------------------------------------------------------------- the shop's group
+
+void ShopFragmentsGroup::UpdateLayout() {
+    engine::GameObject* content = m_Content.Get();
+    ui::RectTransform* section = m_Section.Get();
+    if (!content || !section) return;
+    float y = -kHeading;
+    int shown = 0;
+    for (std::size_t i = 0; i < content->GetChildCount(); ++i) {
+        engine::GameObject* child = content->GetChild(i);
+        if (!child->ActiveSelf()) continue;
+        auto* rect = child->GetComponent<ui::RectTransform>();
+        if (!rect) continue;
+        const float height = rect->GetSizeDelta().y;
+        rect->SetAnchoredPosition({0, y});
+        y -= height + kSpacing;
+        ++shown;
+    }
+    section->SetSizeDelta({section->GetSizeDelta().x, shown ? -y - kSpacing + 10 : kHeading});
+    section->GetGameObject()->SetActive(shown > 0);
+    if (ShopWindow* shop = m_ShopWindow.Get()) shop->Layout();
+}
+
+bool ShopFragmentsGroup::IsShopShownOnTop() const {
+    WindowController* windows = WindowController::Instance();
+    ShopWindow* shop = m_ShopWindow.Get();
+    return shop && windows && windows->ActiveWindow() == shop;
+}

@@ -1,0 +1,169 @@
+#pragma once
+// The windows, shop cards and shop panel of the special offers (the dragon, elemental,
+// fragment-pack and worker skin offers), and the shop window's group that holds their cards.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Hollin/ClassInfo.h"
+#include "core/Timer/RefTimer.h"
+#include "core/Timer/TweenTimer.h"
+#include "platform/engine/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "screens/Offers/OfferShopPack.h"
+#include "shop/SpecialOffers/ISpecialOfferViews.h"
+#include "ui/Windows/Window.h"
+
+class ShopWindow;
+
+// A store offer's window with a price, a buy button and the offer's countdown, at whose end
+// it closes itself. Offline, a waiting button with a turning icon stands in for the buy
+// button until the connection is back.
+class TimedOfferWindow : public Window, public virtual ISpecialOfferWindow {
+public:
+    static constexpr float kInternetCheckPeriod = 1;
+
+    engine::Ref<ui::Button> m_BuyButton;
+    engine::Ref<ui::Button> m_CloseButton;
+    engine::Ref<ui::Button> m_BuyNoInternetButton;
+    engine::Ref<ui::Text> m_PriceText;
+    engine::Ref<ui::Text> m_TimerText;
+    engine::Ref<ui::Image> m_LoadIcon;
+
+    void Open() override { Show(); }
+    void CloseWindow() override { Close(); }
+    bool IsOpen() const override { return Window::IsOpen(); }
+    void SetActiveOfferToInternet(bool isInternet);
+    bool Online() const { return m_Online; }
+
+protected:
+    bool StartTimer(const RefTimer* timer);
+    void BindBuy(std::function<void()> onBuy);
+    void AtInit() override;
+    void AtShow() override;
+    void AtClose() override;
+    void Update() override;
+    void OnDestroy() override { m_TimeTween.KillTimer(); }
+
+private:
+    void RestartCountdown();
+
+    std::optional<RefTimer> m_DataTimer;
+    TweenTimer m_TimeTween;
+    bool m_Online = true;
+    float m_SinceCheck = 0;
+};
+
+class DragonSuperManagerOfferWindow final : public TimedOfferWindow, public IDragonOfferWindow {
+public:
+    std::vector<engine::Ref<OfferRewardView>> m_RewardViews;
+    engine::Ref<ui::Text> m_OldText;
+
+    void SetRewardsInfo(const std::vector<RewardView>& views) override;
+    void SetInAppInfo(const std::string& price, const std::string& oldPrice) override;
+    void SetCallback(std::function<void()> onBuy) override { BindBuy(std::move(onBuy)); }
+    bool SetTimer(const RefTimer* timer) override { return StartTimer(timer); }
+};
+
+class SkinOffer final : public TimedOfferWindow, public ISkinOfferWindow {
+public:
+    void SetPrice(const std::string& price) override {
+        if (ui::Text* text = m_PriceText.Get()) text->SetText(price);
+    }
+    void SetCallback(std::function<void()> onBuy) override { BindBuy(std::move(onBuy)); }
+    bool SetTimer(const RefTimer* timer) override { return StartTimer(timer); }
+};
+
+// One product panel of the elemental window: the highlighted reward, further reward cells,
+// its price on the buy button, and its bought or not-bought look.
+class ElementalOfferPanel final : public engine::Component {
+public:
+    IAppType m_Type = IAppType::None;
+    engine::Ref<ui::Button> m_PurchaseButton;
+    engine::Ref<ui::Text> m_TextPrice;
+    engine::Ref<engine::GameObject> m_BuyInfo;
+    engine::Ref<engine::GameObject> m_DontBuyInfo;
+    std::vector<engine::Ref<OfferRewardView>> m_Cells;
+
+    void Init(const ElementalPanelInfo& info, std::function<void(IAppType)> onClick);
+};
+
+class ElementalOfferWindow final : public Window, public IElementalOfferWindow {
+public:
+    engine::Ref<ui::Button> m_CloseButton;
+    engine::Ref<ui::Text> m_TimerText;
+    std::vector<engine::Ref<ElementalOfferPanel>> m_Panels;
+    engine::Ref<ElementalOfferPanel> m_LastPanel;
+
+    void Open() override { Show(); }
+    void CloseWindow() override { Close(); }
+    bool IsOpen() const override { return Window::IsOpen(); }
+    void SetTimer(const RefTimer* timer) override;
+    void SetPanels(const std::vector<ElementalPanelInfo>& panels, const ElementalPanelInfo& all, std::function<void(IAppType)> onBuy) override;
+
+protected:
+    void AtInit() override;
+    void AtShow() override { GetGameObject()->SetActive(true); }
+    void AtClose() override { GetGameObject()->SetActive(false); }
+    void OnDestroy() override { m_TimeTween.KillTimer(); }
+
+private:
+    TweenTimer m_TimeTween;
+    int m_LastSeconds = -1;
+};
+
+// The elemental offer's panel in the shop: its countdown and the button that opens the window.
+class ElementalsShopOfferPanelController final : public engine::Component, public IElementalsShopPanel {
+public:
+    engine::Ref<ui::Button> m_InfoButton;
+    engine::Ref<ui::Text> m_TimerText;
+
+    void Show(const RefTimer* timer, std::function<void()> onInfo) override;
+    void Hide() override;
+    void KillTween() override { m_TimeTween.KillTimer(); }
+
+protected:
+    void OnDestroy() override { m_TimeTween.KillTimer(); }
+
+private:
+    std::optional<RefTimer> m_RefTimer;
+    TweenTimer m_TimeTween;
+    float m_EndTimerValue = 0;
+    int m_LastSeconds = -1;
+};
+
+// The offer controllers' view of a shop card (OfferShopPack) on the same object.
+class OfferShopCardAdapter final : public engine::Component, public IOfferShopCard {
+public:
+    engine::Ref<OfferShopPack> m_Pack;
+
+    void SetPrice(const std::string& price, const std::string& oldPrice) override;
+    void SetAction(std::function<void()> action) override;
+    void SetRewardsInfo(const std::vector<RewardView>& views) override;
+    void SetTimer(const RefTimer* timer) override;
+    void Show() override;
+    void Close() override;
+    bool IsShown() const override;
+};
+
+// The shop window's section of fragment offers: it stacks the cards made in it and has the
+// shop lay its page out again.
+class ShopFragmentsGroup final : public engine::Component, public IShopFragmentsGroup {
+public:
+    static constexpr float kHeading = 100;
+    static constexpr float kSpacing = 16;
+
+    engine::Ref<ShopWindow> m_ShopWindow;
+    engine::Ref<engine::GameObject> m_Content;
+    engine::Ref<ui::RectTransform> m_Section;
+
+    engine::GameObject* FragmentsGroup() override { return m_Content.Get(); }
+    void UpdateLayout() override;
+    bool IsShopShownOnTop() const override;
+};
+
+HOLLIN_CLASS(ShopFragmentsGroup, .MonoController().Implements<IShopFragmentsGroup>());

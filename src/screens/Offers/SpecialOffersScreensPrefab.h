@@ -1,0 +1,35 @@
+#pragma once
+// The object trees of the special offers: the dragon, elemental and skin offer windows, the
+// shop cards of the dragon offer and the fragment packs, the elemental offer's shop panel,
+// and the shop window's section that holds them. The windows and cards are the assets of the
+// bundles "briefcase/offers" and "windows/windows".
+#include "platform/engine/GameObject.h"
+#include "ui/Windows/WindowPrefab.h"
+
+class ShopWindow;
+class ShopFragmentsGroup;
+
+class SpecialOffersScreensPrefab {
+public:
+    static constexpr int kDragonRewards = 3;
+    static constexpr int kPackRewards = 2;
+    static constexpr int kElementalCells = 2;
+
+    static engine::GameObject* BuildDragonWindow(engine::GameObject* parent);
+    static engine::GameObject* BuildDragonShopCard(engine::GameObject* parent);
+    static engine::GameObject* BuildSmallPackCard(engine::GameObject* parent);
+    static engine::GameObject* BuildBigPackCard(engine::GameObject* parent);
+    static engine::GameObject* BuildElementalWindow(engine::GameObject* parent);
+    static engine::GameObject* BuildElementalShopPanel(engine::GameObject* parent);
+    static engine::GameObject* BuildSkinOfferWindow(engine::GameObject* parent);
+    // The fragment offers' section of the shop page, after its offers.
+    static ShopFragmentsGroup* BuildShopFragmentsGroup(ShopWindow* shop);
+};
+
+WINDOW_PREFAB(DragonOffer, "DragonOffer", SpecialOffersScreensPrefab::BuildDragonWindow);
+WINDOW_PREFAB(DragonShopOffer, "DragonShopOffer", SpecialOffersScreensPrefab::BuildDragonShopCard);
+WINDOW_PREFAB(SmallFragmentsOffer, "SmallFragmentsOffer", SpecialOffersScreensPrefab::BuildSmallPackCard);
+WINDOW_PREFAB(BigFragmentsOffer, "BigFragmentsOffer", SpecialOffersScreensPrefab::BuildBigPackCard);
+WINDOW_PREFAB(ElementalsOffer, "ElementalsOffer", SpecialOffersScreensPrefab::BuildElementalWindow);
+WINDOW_PREFAB(ElementalsShopOfferPanel, "ElementalsShopOfferPanel", SpecialOffersScreensPrefab::BuildElementalShopPanel);
+WINDOW_PREFAB(SkinOffer, "SkinOffer", SpecialOffersScreensPrefab::BuildSkinOfferWindow);
