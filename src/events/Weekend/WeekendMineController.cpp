@@ -78,7 +78,6 @@ WeekendMineController::Services& WeekendMineController::Gathered() {
     s.map = Hollin::Beans::Find<IWeekendMapEntry>();
     s.caseWindow = Hollin::Beans::Find<ICaseRewardWindow>();
     s.foundWindow = Hollin::Beans::Find<IFoundOfferWindow>();
-    s.foundCard = Hollin::Beans::Find<IFoundOfferCard>();
     s.offer = engine::Engine::Get().FindObjectOfType<WeekendMineOfferController>();
     s.passTimer = Hollin::Beans::Find<IBattlePassTimeController>();
     s.purchases = engine::Engine::Get().FindObjectOfType<StorePurchasesController>();

@@ -20,13 +20,17 @@ void WeekendTasks::Set(WeekendTasksDataController* data, std::shared_ptr<const W
     m_Controller.reset();
 }
 
-bool WeekendTasks::Build() {
-    if (m_Controller) return true;
-    if (!m_Data) m_Data = WeekendTasksDataController::Instance();
+const WeekendTasksConfig* WeekendTasks::Config() {
     if (!m_Config)
         if (auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>())
             if (auto config = provider->TryGetConfig<WeekendTasksConfig>(); config.Success) m_Config = config.Value;
-    if (!m_Config) {
+    return m_Config.get();
+}
+
+bool WeekendTasks::Build() {
+    if (m_Controller) return true;
+    if (!m_Data) m_Data = WeekendTasksDataController::Instance();
+    if (!Config()) {
         engine::Debug::LogError("WeekendTasks >> Failed to load config WeekendTasksConfig");
         return false;
     }

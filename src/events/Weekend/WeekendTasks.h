@@ -22,7 +22,8 @@ public:
     // In place of the scene's (tests).
     void Set(WeekendTasksDataController* data, std::shared_ptr<const WeekendTasksConfig> config, ITaskLines* lines,
              std::function<LocationKey()> currentLocation);
-    const WeekendTasksConfig* Config() const { return m_Config.get(); }
+    // The task lists, loaded on first use; null (logged) without the table.
+    const WeekendTasksConfig* Config();
 
 private:
     bool Build();
