@@ -83,7 +83,7 @@ TEST_F(WeekendScreenTest, OnASaturdayTheMapShowsTheWeekendIslandATapEntersItAndI
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[0], "Shaft 1 to level 10");
     EXPECT_EQ(lines[2], "Lift to level 10");
-    EXPECT_EQ(lines[6], "Everything to level 10");
+    EXPECT_EQ(lines[7], "Everything to level 10");
 }
 
 }  // namespace weekend_screen_tests_file

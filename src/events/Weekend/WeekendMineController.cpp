@@ -174,6 +174,10 @@ void WeekendMineController::RunHandleEvent() {
             if (s.openWeekendLocation) s.openWeekendLocation();
             EnterWaiting(window.start, now, false);
         } else {
+            // A new event in the middle of its window: its mine and wallet start afresh, as
+            // they do when a waiting countdown ends.
+            if (s.resetProduction) s.resetProduction();
+            if (s.resetSoftCurrency) s.resetSoftCurrency();
             StartEvent(window.end);
         }
     }

@@ -10,6 +10,7 @@
 #include "shop/StorePurchasesController.h"
 #include "ui/Hud/GUIController.h"
 #include "ui/Hud/SideNotifyManager.h"
+#include "ui/Windows/WindowController.h"
 #include "world/Rewards/IRewardCollectorsContainer.h"
 #include "world/Rewards/RewardConfiguratorsController.h"
 #include "world/Rewards/Views/RewardViewConfiguratorsContainer.h"
@@ -102,7 +103,16 @@ void WeekendMineOfferController::HideNotification() {
 void WeekendMineOfferController::FirstOpenWindow() {
     m_IsFirstOpen = false;
     CheckBuyPanel();
-    OpenWindow();
+    // An offer that comes up by itself waits for a quiet screen (the map closing, say).
+    WindowController* windows = WindowController::Instance();
+    if (!windows || !windows->HasActiveWindow()) {
+        OpenWindow();
+        return;
+    }
+    m_WaitAllClosed = windows->OnAllWindowsClosed.Subscribe([this] {
+        m_WaitAllClosed.Reset();
+        OpenWindow();
+    });
 }
 
 void WeekendMineOfferController::OpenWindow() {

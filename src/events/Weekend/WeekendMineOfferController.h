@@ -89,6 +89,7 @@ private:
     std::shared_ptr<CompositeOfferBuyData> m_BuySaveData;
     std::vector<std::vector<RewardConfig>> m_OfferRewards;
     engine::Subscription m_NotifyClick;
+    engine::Subscription m_WaitAllClosed;
 };
 
 HOLLIN_CLASS(WeekendMineOfferController, .MonoController());

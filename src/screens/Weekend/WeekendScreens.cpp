@@ -56,8 +56,13 @@ WeekendTasksWindow* BuildTasksWindow(GameObject* parent) {
         const float y = 400.f - 122.f * static_cast<float>(i);
         GameObject* plate = Picture("Row" + std::to_string(i + 1), panel, "weekend_task_row", {820, 108}, {0, y}, false)->GetGameObject();
         WeekendTasksWindow::Row row;
-        row.m_Text = Label("Text", plate, {560, 90}, {-90, 0}, 34, {}, ui::TextAlignment::Left);
-        row.m_Points = Label("Points", plate, {120, 90}, {270, 0}, 36);
+        TextStyle dark;
+        dark.color = {0.22f, 0.18f, 0.28f, 1};
+        TextStyle left = dark;
+        left.alignment = ui::TextAlignment::Left;
+        row.m_Text = Label("Text", plate, {560, 90}, {-90, 0}, 34, {}, left);
+        dark.bold = true;
+        row.m_Points = Label("Points", plate, {120, 90}, {270, 0}, 36, {}, dark);
         row.m_Check = Picture("Check", plate, "weekend_task_done", {70, 70}, {370, 0}, false);
         window->m_Rows.push_back(row);
     }
@@ -86,8 +91,13 @@ WeekendCaseRewardWindow* BuildCaseRewardWindow(GameObject* parent) {
 WeekendRewardCell Cell(GameObject* parent, const std::string& name, ui::Vector2 pos, float size) {
     GameObject* back = Picture(name, parent, "weekend_reward_cell", {size, size}, pos, false)->GetGameObject();
     WeekendRewardCell cell;
-    cell.m_Icon = Picture("Icon", back, "", {size * 0.7f, size * 0.7f}, {0, size * 0.08f}, false);
-    cell.m_Amount = Label("Amount", back, {size, size * 0.3f}, {0, -size * 0.36f}, size * 0.22f);
+    cell.m_Icon = Picture("Icon", back, "", {size * 0.62f, size * 0.62f}, {0, size * 0.1f}, false);
+    TextStyle dark;
+    dark.color = {0.22f, 0.18f, 0.28f, 1};
+    dark.bold = true;
+    cell.m_Amount = Label("Amount", back, {size * 0.95f, size * 0.3f}, {0, -size * 0.32f}, size * 0.2f, {}, dark);
+    // Empty until a reward comes.
+    cell.Set(nullptr);
     return cell;
 }
 
@@ -156,7 +166,7 @@ void BuildMapEntry(GameObject* board) {
     auto* picture = Picture("Island", root, "map_island_weekend", {420, 300}, {0, 30}, true);
     entry->m_Button = picture->GetGameObject()->AddComponent<ui::Button>();
     entry->m_Button->targetGraphic = picture;
-    Picture("Currency", root, "icon_soft_weekend", {64, 64}, {-150, 150}, false);
+    Picture("Currency", root, "icon_soft_weekend", {64, 64}, {-175, 150}, false);
     entry->m_Title = Label("Title", root, {400, 50}, {0, 150}, 34);
     GameObject* plate = Picture("TimerPlate", root, "map_price_plate", {400, 60}, {0, -150}, false)->GetGameObject();
     entry->m_TimerText = Label("Timer", plate, {380, 54}, {0, 0}, 28);
