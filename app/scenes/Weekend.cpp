@@ -9,6 +9,7 @@
 #include "events/Weekend/WeekendTasksDataController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "production/Mines/MinesController.h"
 #include "scenes/GameSceneParts.h"
 #include "screens/Map/MapWindow.h"
 #include "screens/Weekend/WeekendScreens.h"
@@ -25,6 +26,11 @@ void WeekendGameScene(engine::Scene&, GameSceneParts& parts) {
     weekend->AddComponent<WeekendMineOfferController>();
     auto* map = engine::Engine::Get().FindObjectOfType<MapWindow>(true);
     WeekendScreensPrefab::Build(parts.windowsRoot, map && map->m_MainMap ? map->m_MainMap.Get() : nullptr);
+    if (auto* mines = engine::Engine::Get().FindObjectOfType<MinesController>(true)) {
+        std::vector<engine::GameObject*> shafts;
+        for (MineLine* line : mines->AllMines()) shafts.push_back(line ? line->GetGameObject() : nullptr);
+        WeekendScreensPrefab::BuildCaseBoxes(shafts);
+    }
 }
 
 }  // namespace game::scenes

@@ -11,7 +11,10 @@
 #include "events/Weekend/WeekendMineController.h"
 #include "production/Mines/MinesController.h"
 #include "screens/Map/MapWindow.h"
+#include "screens/Weekend/CaseBoxView.h"
+#include "screens/Weekend/WeekendCaseRewardWindow.h"
 #include "screens/Weekend/WeekendMapLocation.h"
+#include "world/Currency/HardCurrencyController.h"
 #include "screens/Weekend/WeekendOfferWindows.h"
 #include "screens/Weekend/WeekendTasksWindow.h"
 #include "ui/Hud/SideNotifyManager.h"
@@ -57,7 +60,31 @@ TEST_F(FrontEndTest, TheWeekendIslandOnTheMapLeadsIntoTheWeekendMineWhoseTaskLis
     Shot("weekend-composite-offer.png", "WEEKEND_SHOTS");
     WindowController::Instance()->CloseAll();
     Run(1);
+    // The first shaft of the weekend mine, with its case box.
+    Soft().AddValue(BigIntegerWrapper(1000000));
+    while (MinesController::Instance()->GetMinesCount() < 1) MinesController::Instance()->ListenSoftBuy();
+    Run(1);
+    CaseBoxView* box = nullptr;
+    for (CaseBoxView* view : engine::Engine::Get().FindObjectsOfType<CaseBoxView>(true))
+        if (view->m_ShaftId == 0) box = view;
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->Shown());
     Shot("weekend-mine.png", "WEEKEND_SHOTS");
+
+    // Its level reached, the box opens and offers its reward.
+    const int target = WeekendMineController::Instance()->Data().m_Level->m_WeekendTaskInfos[0].m_Level;
+    MinesController::Instance()->GetMine(0)->BuyUpgradeCheart(target - MinesController::Instance()->GetMine(0)->Level());
+    Run(1);
+    EXPECT_FALSE(box->Shown());
+    auto* reward = engine::Engine::Get().FindObjectOfType<WeekendCaseRewardWindow>(true);
+    ASSERT_TRUE(reward && reward->GetGameObject()->ActiveInHierarchy());
+    Shot("weekend-case-reward.png", "WEEKEND_SHOTS");
+    const BigIntegerWrapper hardBefore = BigIntegerWrapper(*HardCurrencyController::Instance()->CurrencyValue());
+    Click(reward->m_Button->GetGameObject());
+    Run(1);
+    EXPECT_GT(BigIntegerWrapper(*HardCurrencyController::Instance()->CurrencyValue()), hardBefore);
+    WindowController::Instance()->CloseAll();
+    Run(1);
 
     SpecialEventButton* button = GUIController::Instance()->SpecialNotifys()->GetSpecialEventButton(WeekendTasksWindow::m_NotifyType);
     ASSERT_TRUE(button);

@@ -5,6 +5,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "screens/Common/ScreenBuilder.h"
 #include "screens/Weekend/WeekendOfferWindows.h"
+#include "screens/Weekend/CaseBoxView.h"
+#include "production/Views/SceneLook.h"
 #include "ui/Hud/GUIController.h"
 #include "ui/Hud/SideNotifyManager.h"
 #include "ui/Windows/Animators/ExecPopup.h"
@@ -79,9 +81,12 @@ WeekendCaseRewardWindow* BuildCaseRewardWindow(GameObject* parent) {
     window->m_Background->color = {0, 0, 0, 0};
     GameObject* scalable = Picture("Panel", root, "popup_plate", {700, 700}, {}, true)->GetGameObject();
     window->m_Scalable = scalable;
-    Label("Title", scalable, {620, 80}, {0, 270}, 46, TextLocalizer::Localize("Weekend_CaseReward_Title"));
+    TextStyle dark;
+    dark.color = {0.22f, 0.18f, 0.28f, 1};
+    dark.bold = true;
+    Label("Title", scalable, {620, 80}, {0, 270}, 46, TextLocalizer::Localize("Weekend_CaseReward_Title"), dark);
     window->m_Image = Picture("Icon", scalable, "weekend_case_box", {260, 260}, {0, 60}, false);
-    window->m_Description = Label("Amount", scalable, {600, 80}, {0, -120}, 48);
+    window->m_Description = Label("Amount", scalable, {600, 80}, {0, -120}, 48, {}, dark);
     window->m_Button = TextButton("Take", scalable, "button_green", {340, 110}, {0, -250}, TextLocalizer::Localize("Weekend_CaseReward_Take"), 42);
     window->Init();
     root->SetActive(false);
@@ -184,4 +189,16 @@ void WeekendScreensPrefab::Build(GameObject* windowsRoot, GameObject* mapBoard) 
     holder->AddComponent<WeekendCaseRewardPresenter>()->m_Window = reward;
     holder->AddComponent<WeekendHud>()->m_TasksWindow = tasks;
     if (mapBoard) BuildMapEntry(mapBoard);
+}
+
+void WeekendScreensPrefab::BuildCaseBoxes(const std::vector<GameObject*>& shafts) {
+    for (std::size_t slot = 0; slot < shafts.size(); ++slot) {
+        if (!shafts[slot]) continue;
+        GameObject* box = GameObject::Create("CaseBox", shafts[slot]);
+        auto* view = box->AddComponent<CaseBoxView>();
+        view->m_ShaftId = static_cast<int>(slot);
+        // On the tunnel's floor, at the far end of the miners' walk.
+        view->m_Sprite = SceneLook::SpriteAt(box, "case", "weekend_case_box", {2.75f, -0.3f}, {0.62f, 0.62f}, SceneLook::kProps + 1);
+        view->m_Sprite->GetGameObject()->SetActive(false);
+    }
 }

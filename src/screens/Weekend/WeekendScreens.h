@@ -3,6 +3,7 @@
 // side button on the weekend island, and the case reward window as the event shows it.
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/Hollin/ClassInfo.h"
 #include "events/Weekend/IWeekendMineViews.h"
@@ -43,4 +44,6 @@ public:
     // The task list and case reward windows under the window root, the HUD hook, and the island on
     // the map's board (the map window must be built already).
     static void Build(engine::GameObject* windowsRoot, engine::GameObject* mapBoard);
+    // A case box on every shaft object, by its slot.
+    static void BuildCaseBoxes(const std::vector<engine::GameObject*>& shafts);
 };
