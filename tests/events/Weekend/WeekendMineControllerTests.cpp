@@ -70,6 +70,20 @@ std::shared_ptr<WeekendMineConfig> Config() {
     return config;
 }
 
+class FoundWindow final : public IFoundOfferWindow {
+public:
+    void SetRewardsInfo(const std::vector<RewardView>& v) override { views = v.size(); }
+    void SetInAppInfo(const std::string&) override {}
+    void SetCallback(std::function<void()> onBuy) override { buy = std::move(onBuy); }
+    void SetTimer(std::optional<RefTimer> t) override { timer = t.has_value(); }
+    void ShowOffer() override { ++shown; }
+    void CloseOffer() override { ++closed; }
+    std::size_t views = 0;
+    std::function<void()> buy;
+    bool timer = false;
+    int shown = 0, closed = 0;
+};
+
 class WeekendMineControllerTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -98,6 +112,7 @@ protected:
         s.buildReward = Build;
         s.buildView = View;
         s.caseWindow = &window;
+        s.foundWindow = &found;
         s.localize = [](const std::string& key) { return key; };
         controller->SetServices(std::move(s));
         controller->SetConfig(config);
@@ -120,6 +135,7 @@ protected:
     engine::Event<LocationKey> onLocationChange;
     Collector collector;
     CaseWindow window;
+    FoundWindow found;
     std::vector<bool> states;
     engine::Subscription m_StateChanged;
 };
@@ -214,6 +230,28 @@ TEST_F(WeekendMineControllerTest, EveryEventDrawsItsCaseRewardsFromTheWholePools
     ASSERT_TRUE(weekend->IsEventEnable());
     EXPECT_EQ(amounts(), all) << "the second event's pools are whole again";
     EXPECT_EQ(config->m_LevelInfos[0].m_Rewards[0].m_Rewards.size(), 3u) << "the config keeps its pools";
+}
+
+TEST_F(WeekendMineControllerTest, ACaseBoxThatAsksForAnOfferOpensTheFoundOfferWhoseGrantPaysItsRewards) {
+    m_Clock->SetNow(Local(2027, 1, 9, 15));
+    WeekendMineController* weekend = Start();
+    Enter();
+    onUpgraded.Invoke(1, 10);
+    window.Take();
+    EXPECT_EQ(found.shown, 0) << "the first box asks for no offer";
+    onUpgraded.Invoke(1, 20);
+    window.Take();
+    ASSERT_EQ(found.shown, 1);
+    EXPECT_EQ(found.views, 1u);
+    EXPECT_TRUE(found.timer) << "the found offer runs out with the event";
+    const std::size_t before = collector.granted.size();
+    weekend->SuccessCallback();
+    EXPECT_EQ(collector.granted.size(), before + 1);
+    EXPECT_EQ(collector.granted.back(), "currency:100");
+    EXPECT_TRUE(weekend->Data().m_IsLastOfferBuy);
+    EXPECT_EQ(found.closed, 1);
+    weekend->SuccessCallback();
+    EXPECT_EQ(collector.granted.size(), before + 2) << "a second grant of the product (a second purchase) pays again";
 }
 
 TEST_F(WeekendMineControllerTest, PushesAnnounceTheStartAndTheEndTwelveHoursAhead) {
