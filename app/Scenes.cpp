@@ -25,6 +25,7 @@
 #include "scenes/SuperManagers.h"
 #include "scenes/Tutorial.h"
 #include "scenes/Ui.h"
+#include "scenes/Weekend.h"
 #include "scenes/World.h"
 #include "world/LineViews/LineViewConfigReaders.h"
 
@@ -60,6 +61,7 @@ void BuildGameScene(engine::Scene& scene) {
     scenes::AdsGameScene(scene, parts);
     scenes::JackpotGameScene(scene, parts);
     scenes::FortuneWheelGameScene(scene, parts);
+    scenes::WeekendGameScene(scene, parts);
 }
 }  // namespace
 

@@ -17,8 +17,6 @@
 #include "battlepass/Standins/IBattlePassOfferControllerStandin.h"
 #include "battlepass/Standins/IBattlePassPushControllerStandin.h"
 #include "battlepass/Standins/IBattlePassViewManagerStandin.h"
-#include "battlepass/Standins/IWeekendMineStateStandin.h"
-#include "battlepass/Standins/IWeekendTasksStandin.h"
 #include "battlepass/Timing/BattlePassTimeController.h"
 #include "platform/engine/GameObject.h"
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "events/Weekend/WeekendMineController.h"
+#include "events/Weekend/WeekendTasks.h"
 #include "EngineFixture.h"
 #include "Scenes.h"
 #include "LocationsInternetChecker.h"
@@ -96,10 +98,11 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
         "IBattlePassOfferController <- IBattlePassOfferControllerStandin",
         "IBattlePassPushController <- IBattlePassPushControllerStandin",
         "IBattlePassViewManager <- IBattlePassViewManagerStandin",
-        "IWeekendMineState <- IWeekendMineStateStandin",
-        "IWeekendTasks <- IWeekendTasksStandin",
     };
     EXPECT_EQ(standins, expected);
+    // The weekend pass follows the weekend mine and earns the weekend tasks' points.
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IWeekendMineState)), std::type_index(typeid(WeekendMineController)));
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IWeekendTasks)), std::type_index(typeid(WeekendTasks)));
     // Production's income doublers and the reward master's chests come from the shop.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IShopDoublers)), std::type_index(typeid(ShopController)));
     // The offer modules reach the offer screens, and the shop's best offer the HUD carousel.

@@ -1,0 +1,36 @@
+#include "scenes/Weekend.h"
+
+#include "events/Weekend/CompositeOfferBuyDataController.h"
+#include "events/Weekend/WeekendMineConfigParser.h"
+#include "events/Weekend/WeekendMineController.h"
+#include "events/Weekend/WeekendMineOfferController.h"
+#include "events/Weekend/WeekendTasks.h"
+#include "events/Weekend/WeekendTasksConfigsParser.h"
+#include "events/Weekend/WeekendTasksDataController.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "production/Mines/MinesController.h"
+#include "scenes/GameSceneParts.h"
+#include "screens/Map/MapWindow.h"
+#include "screens/Weekend/WeekendScreens.h"
+
+// The two config parsers and the weekend tasks are plain beans the container makes; including
+// their headers here registers them.
+namespace game::scenes {
+
+void WeekendGameScene(engine::Scene&, GameSceneParts& parts) {
+    engine::GameObject* weekend = engine::GameObject::Create("WeekendMine");
+    weekend->AddComponent<WeekendMineController>();
+    weekend->AddComponent<WeekendTasksDataController>();
+    weekend->AddComponent<CompositeOfferBuyDataController>();
+    weekend->AddComponent<WeekendMineOfferController>();
+    auto* map = engine::Engine::Get().FindObjectOfType<MapWindow>(true);
+    WeekendScreensPrefab::Build(parts.windowsRoot, map && map->m_MainMap ? map->m_MainMap.Get() : nullptr);
+    if (auto* mines = engine::Engine::Get().FindObjectOfType<MinesController>(true)) {
+        std::vector<engine::GameObject*> shafts;
+        for (MineLine* line : mines->AllMines()) shafts.push_back(line ? line->GetGameObject() : nullptr);
+        WeekendScreensPrefab::BuildCaseBoxes(shafts);
+    }
+}
+
+}  // namespace game::scenes

@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/engine/Scene.h"
+
+namespace game::scenes {
+struct GameSceneParts;
+// The weekend mine: its controllers, its records, its offers and its screens.
+void WeekendGameScene(engine::Scene& scene, GameSceneParts& parts);
+}  // namespace game::scenes

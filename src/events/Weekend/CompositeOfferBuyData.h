@@ -1,0 +1,40 @@
+#pragma once
+// Which products of the weekend's composite offer were bought in the running event: small,
+// medium, big and buy-all, in the order of the offer's reward lists (entry 3 buys all).
+#include <vector>
+
+#include "data/Data.h"
+#include "world/Rewards/IAppType.h"
+
+class OfferPanelConfig final : public Data {
+public:
+    OfferPanelConfig() { SetDefault(); }
+    OfferPanelConfig(IAppType type, bool isBuy) : AppType(type), IsBuy(isBuy) {}
+    Data& SetDefault() override {
+        AppType = IAppType::None;
+        IsBuy = false;
+        return *this;
+    }
+
+    IAppType AppType = IAppType::None;
+    bool IsBuy = false;
+
+    DATA_RECORD(OfferPanelConfig, "OfferPanelConfig", AppType, IsBuy)
+};
+
+class CompositeOfferBuyData final : public Data {
+public:
+    CompositeOfferBuyData() { SetDefault(); }
+    Data& SetDefault() override {
+        m_OfferPanelConfigs = {{IAppType::lostislandoffer_b, false},
+                               {IAppType::lostislandoffer_m, false},
+                               {IAppType::lostislandoffer_s, false},
+                               {IAppType::lostislandoffer_max, false}};
+        return *this;
+    }
+
+    std::vector<OfferPanelConfig> m_OfferPanelConfigs;
+
+    DATA_RECORD(CompositeOfferBuyData, "CompositeOfferBuyData", m_OfferPanelConfigs)
+};
+REGISTER_DATA_RECORD(CompositeOfferBuyData);

@@ -1,0 +1,99 @@
+// The weekend mine in a window, with real mouse clicks, on a Saturday afternoon: the world map
+// shows the weekend island with the time left, a click enters the weekend mine (whose first
+// visit brings up the composite offer), and the task list opens from its side button. The
+// shots are kept in the folder WEEKEND_SHOTS names, when it is set.
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "FrontEndFixture.h"
+#include "core/BigIntegerWrapper.h"
+#include "events/Weekend/WeekendMineController.h"
+#include "production/Mines/MinesController.h"
+#include "screens/Map/MapWindow.h"
+#include "screens/Weekend/CaseBoxView.h"
+#include "screens/Weekend/WeekendCaseRewardWindow.h"
+#include "screens/Weekend/WeekendMapLocation.h"
+#include "world/Currency/HardCurrencyController.h"
+#include "screens/Weekend/WeekendOfferWindows.h"
+#include "screens/Weekend/WeekendTasksWindow.h"
+#include "ui/Hud/SideNotifyManager.h"
+#include "ui/Windows/WindowController.h"
+#include "world/Locations/LocationsController.h"
+
+namespace weekend_front_end_tests_file {
+
+using game_screen_test::FrontEndTest;
+using Utility::Datas::BigIntegerWrapper;
+
+std::chrono::system_clock::time_point SaturdayAfternoon() {
+    std::tm local{};
+    local.tm_year = 127;
+    local.tm_mon = 0;
+    local.tm_mday = 2;
+    local.tm_hour = 15;
+    local.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&local));
+}
+
+TEST_F(FrontEndTest, TheWeekendIslandOnTheMapLeadsIntoTheWeekendMineWhoseTaskListOpensFromItsSideButton) {
+    m_Clock->SetNow(SaturdayAfternoon());
+    ASSERT_TRUE(ReachGame());
+    Soft().AddValue(BigIntegerWrapper(1000000));
+    while (MinesController::Instance()->GetMinesCount() < 4) MinesController::Instance()->ListenSoftBuy();
+    Run(1);
+    ASSERT_TRUE(WeekendMineController::Instance()->IsEventEnable());
+    WindowController::Instance()->CloseAll();
+    Run(0.5);
+    Click(GUIController::Instance()->GetGameUI()->BottomPanelModule()->mapButton->GetGameObject());
+    Run(1);
+    auto* island = engine::Engine::Get().FindObjectOfType<WeekendMapLocation>(true);
+    ASSERT_TRUE(island && island->GetGameObject()->ActiveInHierarchy());
+    Shot("weekend-map.png", "WEEKEND_SHOTS");
+
+    Click(island->m_Button->GetGameObject());
+    Run(2);
+    ASSERT_EQ(LocationsController::Instance()->CurrentIsland(), Island::WeekendIsland);
+    auto* offer = WindowController::Instance()->GetWindow<CompositeOfferWindow>();
+    ASSERT_TRUE(offer);
+    EXPECT_TRUE(offer->IsOpen()) << "the first visit shows the composite offer";
+    Shot("weekend-composite-offer.png", "WEEKEND_SHOTS");
+    WindowController::Instance()->CloseAll();
+    Run(1);
+    // The first shaft of the weekend mine, with its case box.
+    Soft().AddValue(BigIntegerWrapper(1000000));
+    while (MinesController::Instance()->GetMinesCount() < 1) MinesController::Instance()->ListenSoftBuy();
+    Run(1);
+    CaseBoxView* box = nullptr;
+    for (CaseBoxView* view : engine::Engine::Get().FindObjectsOfType<CaseBoxView>(true))
+        if (view->m_ShaftId == 0) box = view;
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->Shown());
+    Shot("weekend-mine.png", "WEEKEND_SHOTS");
+
+    // Its level reached, the box opens and offers its reward.
+    const int target = WeekendMineController::Instance()->Data().m_Level->m_WeekendTaskInfos[0].m_Level;
+    MinesController::Instance()->GetMine(0)->BuyUpgradeCheart(target - MinesController::Instance()->GetMine(0)->Level());
+    Run(1);
+    EXPECT_FALSE(box->Shown());
+    auto* reward = engine::Engine::Get().FindObjectOfType<WeekendCaseRewardWindow>(true);
+    ASSERT_TRUE(reward && reward->GetGameObject()->ActiveInHierarchy());
+    Shot("weekend-case-reward.png", "WEEKEND_SHOTS");
+    const BigIntegerWrapper hardBefore = BigIntegerWrapper(*HardCurrencyController::Instance()->CurrencyValue());
+    Click(reward->m_Button->GetGameObject());
+    Run(1);
+    EXPECT_GT(BigIntegerWrapper(*HardCurrencyController::Instance()->CurrencyValue()), hardBefore);
+    WindowController::Instance()->CloseAll();
+    Run(1);
+
+    SpecialEventButton* button = GUIController::Instance()->SpecialNotifys()->GetSpecialEventButton(WeekendTasksWindow::m_NotifyType);
+    ASSERT_TRUE(button);
+    Click(button->button->GetGameObject());
+    Run(0.5);
+    auto* tasks = WindowController::Instance()->GetWindow<WeekendTasksWindow>();
+    ASSERT_TRUE(tasks && tasks->IsOpen());
+    EXPECT_EQ(tasks->Lines().size(), 8u);
+    Shot("weekend-tasks.png", "WEEKEND_SHOTS");
+}
+
+}  // namespace weekend_front_end_tests_file
