@@ -13,6 +13,7 @@
 #include "scenes/Data.h"
 #include "scenes/DesktopServices.h"
 #include "scenes/Equipment.h"
+#include "scenes/EventMine.h"
 #include "scenes/FortuneWheel.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/Jackpot.h"
@@ -59,6 +60,7 @@ void BuildGameScene(engine::Scene& scene) {
     scenes::AdsGameScene(scene, parts);
     scenes::JackpotGameScene(scene, parts);
     scenes::FortuneWheelGameScene(scene, parts);
+    scenes::EventMineGameScene(scene, parts);
 }
 }  // namespace
 
