@@ -184,7 +184,9 @@ void EventMineController::SetEventTimeForced(DateTime start, DateTime end) {
 
 void EventMineController::SetFirstEventTimeSpan() {
     if (m_Data->DateRecorded) return;
-    const DateTime now = Utils::Timer::TimeMaster::Now();
+    // A second back, so the event is running at the very moment it is placed (the calendar's
+    // comparisons are strict) rather than closed as if its start had passed unnoticed.
+    const DateTime now = Utils::Timer::TimeMaster::Now() - std::chrono::seconds(1);
     SetEventTimeSpan(now, now + std::chrono::days(5));
     m_Data->CurrentEventIndex = 1;
     m_Data->DateRecorded = true;
@@ -309,7 +311,9 @@ void EventMineController::LocationCheck() {
         AnnouncementCheck();
     }
     m_Data->timer = RefTimer(static_cast<float>(left));
-    if (running || DeviceNow() < m_Data->TimeStart()) {
+    // At the very moment of the start the event is not running yet (strict comparisons), but
+    // it has not ended either: it is counted as not yet started.
+    if (running || DeviceNow() <= m_Data->TimeStart()) {
         if (auto* locations = LocationsController::Instance()) locations->OpenEventLocation();
         HudRefresh();
         StartTimer();

@@ -135,7 +135,8 @@ GetRewardEventWindow* EventMineScreensPrefab::BuildRewardWindow(GameObject* wind
     auto* group = root->AddComponent<ui::CanvasGroup>();
     GameObject* panel = Picture("Panel", root, "event_window_panel", {860, 560})->GetGameObject();
     auto* window = root->AddComponent<GetRewardEventWindow>();
-    window->canvasGroup = group;
+    window->canvasGroup = panel->AddComponent<ui::CanvasGroup>();
+    window->scalable = panel;
     window->titleTransform = Label("Title", panel, {700, 90}, {0, 200}, 50, TextLocalizer::Localize("EventMine_TaskReward"), kWhiteBold)->GetGameObject();
     window->closeButton = CloseButton(panel, {380, 230}, 90);
     GameObject* cells = Node("Cells", panel, {780, 240}, {0, -20});
@@ -147,8 +148,12 @@ GetRewardEventWindow* EventMineScreensPrefab::BuildRewardWindow(GameObject* wind
         item->amountText = Label("Amount", cell, {200, 50}, {0, -75}, 34, {}, kInkBold);
         window->rewardEventItems.emplace_back(item);
     }
+    // The window itself only appears; its panel plays the grow-and-shrink.
+    auto* exec = root->AddComponent<ExecPopup>();
+    exec->alpha_group = group;
+    exec->start_scale = 1;
+    exec->time_to_show = 0.05f;
     root->SetActive(false);
-    (void)group;
     return window;
 }
 

@@ -25,7 +25,7 @@ void GetRewardEventWindow::SetWindow(const TaskEventConfig& config, bool payOut)
         if (RewardMaster* master = RewardMaster::Instance())
             for (const RewardEvent& reward : rewards) master->AddReward(reward.rewardType, reward.amountReward, false);
 
-    engine::GameObject* object = GetGameObject();
+    engine::GameObject* object = scalable ? scalable.Get() : GetGameObject();
     if (m_Animation) m_Animation->Kill();
     object->localScale = {0.3f, 0.3f, 1};
     if (ui::CanvasGroup* group = canvasGroup.Get()) group->alpha = 0.3f;
@@ -36,7 +36,8 @@ void GetRewardEventWindow::SetWindow(const TaskEventConfig& config, bool payOut)
         return tween::Tween::Float(0, 1, 0.3f, [self, from, to, alphaFrom, alphaTo](float t) {
             if (!self) return;
             const float scale = from + (to - from) * t;
-            self->GetGameObject()->localScale = {scale, scale, 1};
+            engine::GameObject* target = self->scalable ? self->scalable.Get() : self->GetGameObject();
+            target->localScale = {scale, scale, 1};
             if (ui::CanvasGroup* group = self->canvasGroup.Get()) group->alpha = alphaFrom + (alphaTo - alphaFrom) * t;
         });
     };
@@ -52,7 +53,7 @@ void GetRewardEventWindow::SetWindow(const TaskEventConfig& config, bool payOut)
 void GetRewardEventWindow::AtClose() {
     if (m_Animation) m_Animation->Kill();
     m_Animation = nullptr;
-    GetGameObject()->localScale = {1, 1, 1};
+    (scalable ? scalable.Get() : GetGameObject())->localScale = {1, 1, 1};
     GetGameObject()->SetActive(false);
 }
 

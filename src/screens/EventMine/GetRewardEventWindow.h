@@ -19,6 +19,8 @@ public:
     engine::Ref<engine::GameObject> parent;
     engine::Ref<engine::GameObject> titleTransform;
     engine::Ref<ui::CanvasGroup> canvasGroup;
+    // The panel that grows and shrinks (the window's object when not set).
+    engine::Ref<engine::GameObject> scalable;
 
     void SetWindow(const TaskEventConfig& config, bool payOut) override;
     void ShowWindow() override { Show(); }
