@@ -286,7 +286,7 @@ void EventMineController::EndValidation() {
 
 void EventMineController::StartValidation() {
     if (!IsEventCurrentlyActive()) return;
-    if (auto* locations = LocationsController::Instance()) locations->OpenEventLocation();
+    OpenEventIsland();
 }
 
 void EventMineController::PreviewCheck() {
@@ -314,7 +314,7 @@ void EventMineController::LocationCheck() {
     // At the very moment of the start the event is not running yet (strict comparisons), but
     // it has not ended either: it is counted as not yet started.
     if (running || DeviceNow() <= m_Data->TimeStart()) {
-        if (auto* locations = LocationsController::Instance()) locations->OpenEventLocation();
+        OpenEventIsland();
         HudRefresh();
         StartTimer();
     } else {
@@ -366,10 +366,20 @@ void EventMineController::MapRefresh() {
     map->SetEventLocation(args);
 }
 
+void EventMineController::OpenEventIsland() {
+    LocationsController* locations = LocationsController::Instance();
+    if (!locations) return;
+    locations->OpenEventLocation();
+    // The island's scenery is fetched while the event is announced or running, so going
+    // there does not wait on the download window.
+    if (auto bridge = locations->ConfigureViewAssetsBridge(); bridge && !bridge->HasAssetsForLocation(m_EventLocation))
+        bridge->Load(m_EventLocation, nullptr, nullptr);
+}
+
 void EventMineController::TakePart() {
     if (m_Data->TakePartEvent) return;
     if (auto* soft = SoftCurrencyController::Instance()) soft->ResetEventIslandCurrency(Utility::Datas::BigIntegerWrapper(m_EventIslandCurrency));
-    if (auto* locations = LocationsController::Instance()) locations->OpenEventLocation();
+    OpenEventIsland();
     m_Data->ShowClosed = false;
     m_Data->TakePartEvent = true;
     m_Data->TimeTakePartEvent.SetData(DeviceNow());

@@ -124,6 +124,7 @@ protected:
 private:
     void Preload() { SetInstance(this); }
     void MineAdded();
+    void OpenEventIsland();
     void IconUpdate();
     void EndValidation();
     void StartValidation();
