@@ -90,10 +90,7 @@ void EventMineSprites(std::vector<Sprite>& s) {
     s.push_back({"event_cold_title", 300, 60, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 296, 56, 22, {120, 180, 230}, 3); }});
     s.push_back({"event_time_plate", 240, 48, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 236, 44, 20, {72, 52, 40, 235}, 3); }});
     s.push_back({"event_task_closed", 300, 48, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 296, 44, 12, {236, 222, 198}, 3); }});
-    s.push_back({"event_task_open", 300, 48, [](Canvas& c) {
-                     OutlinedRoundRect(c, 2, 2, 296, 44, 12, {176, 222, 140}, 3);
-                     c.Fill(Polygon({{266, 24}, {274, 32}, {290, 14}, {293, 18}, {274, 38}, {262, 28}}), {60, 130, 50});
-                 }});
+    s.push_back({"event_task_open", 300, 48, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 296, 44, 12, {176, 222, 140}, 3); }});
     s.push_back({"event_hud_plate", 240, 72, [](Canvas& c) {
                      OutlinedRoundRect(c, 2, 2, 236, 68, 24, {176, 90, 44, 240}, 3);
                      c.Fill(RoundRect(10, 6, 220, 18, 9), {214, 130, 74, 240});

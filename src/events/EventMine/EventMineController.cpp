@@ -208,6 +208,11 @@ const EventWorkerClothes* EventMineController::GetCurrentEventClothes() const {
     return config ? &config->clothes : nullptr;
 }
 
+std::string EventMineController::EventCurrencyIcon() const {
+    const EventConfig* config = GetCurrentEventConfig();
+    return config ? config->iconsEvent.event_currency_icon : std::string();
+}
+
 std::string EventMineController::TitleText() const {
     const EventConfig* config = GetCurrentEventConfig();
     return config ? TextLocalizer::Localize(config->namingEvent.titleEvent) : std::string();

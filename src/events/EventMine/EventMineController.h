@@ -94,6 +94,7 @@ public:
     // The theme of the current event, or null when the index is outside the list.
     const EventConfig* GetCurrentEventConfig() const;
     const EventWorkerClothes* GetCurrentEventClothes() const override;
+    std::string EventCurrencyIcon() const override;
     float EventTimeLeft() const override { return m_Data->TimeLeft(); }
     // The localized title of the current theme.
     std::string TitleText() const;

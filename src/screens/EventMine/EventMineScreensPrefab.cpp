@@ -78,13 +78,13 @@ OpenEventWindow* EventMineScreensPrefab::BuildOpenEventWindow(GameObject* window
     window->titleWindow = Label("Title", panel, {720, 110}, {0, 725}, 50, {}, kWhiteBold);
     window->closeButton = CloseButton(panel, {430, 770}, 100);
     window->iconEvent = Picture("Icon", panel, "", {180, 180}, {-330, 545}, false);
-    window->descriptionWindow = Label("Description", panel, {620, 180}, {90, 560}, 30, {}, kInkText);
+    window->descriptionWindow = Label("Description", panel, {620, 150}, {90, 540}, 28, {}, kInkText);
     ui::Image* timePlate = Picture("TimePlate", panel, "event_time_plate", {520, 80}, {0, 420}, false);
     Picture("Clock", timePlate->GetGameObject(), "map_clock", {60, 60}, {-220, 0}, false);
     window->timeLeft = Label("TimeLeft", timePlate->GetGameObject(), {420, 70}, {20, 0}, 36, {}, kWhiteBold);
 
     // The task rows, one under the other.
-    GameObject* list = TopNode("Tasks", panel, {880, 900}, {0, 370});
+    GameObject* list = Node("Tasks", panel, {880, 910}, {0, -70});
     auto* layout = list->AddComponent<ui::VerticalLayoutGroup>();
     layout->spacing = 6;
     layout->childAlignment = ui::TextAnchor::UpperCenter;
@@ -97,7 +97,7 @@ OpenEventWindow* EventMineScreensPrefab::BuildOpenEventWindow(GameObject* window
     row->backGround = rowBack;
     row->closeImage = "event_task_closed";
     row->openImage = "event_task_open";
-    row->titleText = Label("Title", rowBack->GetGameObject(), {470, 64}, {-190, 0}, 28, {}, {.alignment = ui::TextAlignment::Left, .color = kInk, .bold = true});
+    row->titleText = Label("Title", rowBack->GetGameObject(), {480, 64}, {-190, 0}, 26, {}, {.alignment = ui::TextAlignment::Left, .color = kInk, .bold = true});
     GameObject* rewards = Node("Rewards", rowBack->GetGameObject(), {420, 64}, {220, 0});
     auto* rewardLayout = rewards->AddComponent<ui::HorizontalLayoutGroup>();
     rewardLayout->spacing = 8;
@@ -117,7 +117,7 @@ OpenEventWindow* EventMineScreensPrefab::BuildOpenEventWindow(GameObject* window
 
     ui::Image* bottom = Picture("BottomPart", panel, "", {960, 200}, {0, -720}, false);
     window->backBottonPart = bottom;
-    GameObject* strip = Node("Particles", panel, {900, 80}, {0, -560});
+    GameObject* strip = Node("Particles", panel, {900, 80}, {0, -590});
     auto* particles = strip->AddComponent<ParticlesOpenWindowEvent>();
     for (int i = 0; i < 6; ++i) particles->sprites.emplace_back(Picture("P" + std::to_string(i + 1), strip, "", {60, 60}, {-375.f + 150.f * i, 0}, false));
     window->particlesOpenWindowEvent = particles;
@@ -158,7 +158,7 @@ GetRewardEventWindow* EventMineScreensPrefab::BuildRewardWindow(GameObject* wind
 }
 
 UIEnementEvent* EventMineScreensPrefab::BuildHudElement(GameObject* hudCanvas) {
-    ui::Button* button = HudButton("EventMineElement", hudCanvas, "event_hud_plate", {540, -330}, 100);
+    ui::Button* button = HudButton("EventMineElement", hudCanvas, "event_hud_plate", {600, -296}, 100);
     GameObject* object = button->GetGameObject();
     if (auto* rect = object->GetComponent<ui::RectTransform>()) rect->SetSizeDelta({380, 110});
     auto* element = object->AddComponent<UIEnementEvent>();
@@ -196,10 +196,10 @@ MapEventLocation* EventMineScreensPrefab::BuildMapEntry(GameObject* windowsRoot)
     location->close_part = closed;
     open->SetActive(false);
     location->label = Label("Label", root, {300, 44}, {0, -100}, 30);
-    GameObject* timerPart = Picture("TimerPart", root, "event_time_plate", {320, 84}, {0, 150}, false)->GetGameObject();
+    GameObject* timerPart = Picture("TimerPart", root, "event_time_plate", {320, 112}, {0, 160}, false)->GetGameObject();
     location->m_TimerPart = timerPart;
-    location->m_Prefix = Label("Prefix", timerPart, {300, 36}, {0, 18}, 26, {}, kWhiteBold);
-    location->m_TimeLbl = Label("Time", timerPart, {300, 40}, {0, -18}, 30, {}, kWhiteBold);
+    location->m_Prefix = Label("Prefix", timerPart, {300, 40}, {0, 25}, 26, {}, kWhiteBold);
+    location->m_TimeLbl = Label("Time", timerPart, {300, 44}, {0, -22}, 30, {}, kWhiteBold);
     timerPart->SetActive(false);
     island->locations.emplace_back(location);
     map->islands.emplace_back(island);

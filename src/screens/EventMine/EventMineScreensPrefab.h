@@ -13,7 +13,7 @@ class MapEventLocation;
 class EventMineScreensPrefab {
 public:
     // Where the event island lies on the map board, in board units.
-    static constexpr float kMapX = 330, kMapY = -1180;
+    static constexpr float kMapX = 300, kMapY = -1420;
 
     static PreviewWindow* BuildPreviewWindow(engine::GameObject* windowsRoot);
     static OpenEventWindow* BuildOpenEventWindow(engine::GameObject* windowsRoot);
