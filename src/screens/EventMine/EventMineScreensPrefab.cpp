@@ -158,13 +158,13 @@ GetRewardEventWindow* EventMineScreensPrefab::BuildRewardWindow(GameObject* wind
 }
 
 UIEnementEvent* EventMineScreensPrefab::BuildHudElement(GameObject* hudCanvas) {
-    ui::Button* button = HudButton("EventMineElement", hudCanvas, "event_hud_plate", {600, -296}, 100);
+    ui::Button* button = HudButton("EventMineElement", hudCanvas, "event_hud_plate", {660, -312}, 100);
     GameObject* object = button->GetGameObject();
-    if (auto* rect = object->GetComponent<ui::RectTransform>()) rect->SetSizeDelta({380, 110});
+    if (auto* rect = object->GetComponent<ui::RectTransform>()) rect->SetSizeDelta({380, 96});
     auto* element = object->AddComponent<UIEnementEvent>();
     element->buttonElement = button;
-    element->titleEventText = Label("Title", object, {360, 46}, {0, 24}, 28, {}, kWhiteBold);
-    element->timerText = Label("Timer", object, {360, 44}, {0, -24}, 30, {}, kWhiteBold);
+    element->titleEventText = Label("Title", object, {360, 42}, {0, 21}, 26, {}, kWhiteBold);
+    element->timerText = Label("Timer", object, {360, 42}, {0, -21}, 28, {}, kWhiteBold);
     object->SetActive(false);
     return element;
 }
@@ -198,8 +198,8 @@ MapEventLocation* EventMineScreensPrefab::BuildMapEntry(GameObject* windowsRoot)
     location->label = Label("Label", root, {300, 44}, {0, -100}, 30);
     GameObject* timerPart = Picture("TimerPart", root, "event_time_plate", {320, 112}, {0, 160}, false)->GetGameObject();
     location->m_TimerPart = timerPart;
-    location->m_Prefix = Label("Prefix", timerPart, {300, 40}, {0, 25}, 26, {}, kWhiteBold);
-    location->m_TimeLbl = Label("Time", timerPart, {300, 44}, {0, -22}, 30, {}, kWhiteBold);
+    location->m_Prefix = Label("Prefix", timerPart, {300, 40}, {0, 28}, 26, {}, kWhiteBold);
+    location->m_TimeLbl = Label("Time", timerPart, {300, 44}, {0, -16}, 30, {}, kWhiteBold);
     timerPart->SetActive(false);
     island->locations.emplace_back(location);
     map->islands.emplace_back(island);
