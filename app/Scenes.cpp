@@ -13,6 +13,7 @@
 #include "scenes/Data.h"
 #include "scenes/DesktopServices.h"
 #include "scenes/Equipment.h"
+#include "scenes/EventMine.h"
 #include "scenes/FortuneWheel.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/Jackpot.h"
@@ -62,6 +63,7 @@ void BuildGameScene(engine::Scene& scene) {
     scenes::JackpotGameScene(scene, parts);
     scenes::FortuneWheelGameScene(scene, parts);
     scenes::WeekendGameScene(scene, parts);
+    scenes::EventMineGameScene(scene, parts);
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "production/BigLocationsConfig.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <set>
 
@@ -72,7 +74,9 @@ std::shared_ptr<LocationConfig> BigLocationsConfig::GetSoftLocation(const Locati
 std::vector<LocationKey> BigLocationsConfig::GetAllLocations() const {
     std::vector<LocationKey> keys;
     for (const auto& block : islands)
-        for (const auto& config : block.locations) keys.push_back(config->Location());
+        for (const auto& config : block.locations)
+            // The event island lists one location per theme, all under the one key.
+            if (std::find(keys.begin(), keys.end(), config->Location()) == keys.end()) keys.push_back(config->Location());
     return keys;
 }
 

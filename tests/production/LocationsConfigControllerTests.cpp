@@ -54,7 +54,7 @@ TEST_F(LocationsConfigControllerTest, LocationsReceiveTheirGeneratedLinesOnce) {
     EXPECT_EQ(lift->LocationKey(), LocationKey(Island::Island2, Location::Location3));
     provided.Reset();
 
-    EXPECT_EQ(m_Controller->GetAllLocations().size(), 46u);
+    EXPECT_EQ(m_Controller->GetAllLocations().size(), 47u);
     EXPECT_EQ(m_Controller->PlayableIsland().size(), 6u);
     EXPECT_EQ(m_Controller->MaxTimeEarn(), 7200);
     EXPECT_EQ(m_Controller->GetLocations(nullptr), nullptr);

@@ -197,11 +197,8 @@ engine::Vector3 MapWindow::PlaceOnBoard(const engine::GameObject* object) const 
 void MapWindow::ListenLocationClick(MapLocation* location) {
     if (!location || !popup) return;
     const LocationKey key = location->Key();
-    if (key.island == Island::EventLocation) {
-        // The event mine's own window is not in the game; its island stays shut.
-        DebugExtension::Log(*this, "the event mine cannot be opened from the map");
-        return;
-    }
+    // The event island's entry opens the event mine's window itself.
+    if (key.island == Island::EventLocation) return;
     if (location->State == LocationState::Closed) return;
     LocationsController* locations = LocationsController::Instance();
     auto config = locations ? locations->GetLocationConfig(key) : nullptr;

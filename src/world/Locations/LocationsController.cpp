@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/DebugExtension.h"
+#include "production/IEventMineView.h"
 #include "platform/engine/Log.h"
 #include "production/ILocationIncomeForTime.h"
 #include "production/IMinesState.h"
@@ -162,7 +163,10 @@ int LocationsController::GetPrestigeBuyPrice(const LocationKey& key) const {
 }
 
 std::string LocationsController::GetSpriteCurrency(Island island) const {
-    // The event island's icon is the running event's; until the events tell it, the island's own.
+    // The event island's icon is the running event's; without one, the island's own.
+    if (island == Island::EventLocation)
+        if (const auto* eventMine = Hollin::Beans::Find<IEventMineView>())
+            if (std::string icon = eventMine->EventCurrencyIcon(); !icon.empty()) return icon;
     auto* configs = Configs();
     return configs ? configs->GetCurrentCurrency(island) : std::string();
 }

@@ -150,6 +150,9 @@ public:
     MasterFSM::OperationStatus PostInit() override;
     void OnFocus(bool focused) override;
 
+    // The location's scenery is here; otherwise the download window shows and the loading starts.
+    bool CheckDownloadBundle(const LocationKey& key);
+
 private:
     void Preload();
     void Init();
@@ -166,7 +169,6 @@ private:
     LocationData* RecordToBuy(const LocationKey& key);
     void OnBought(const LocationKey& key, LocationData& record);
     void SelectLocation(const LocationKey& key);
-    bool CheckDownloadBundle(const LocationKey& key);
 
     void Calculate();
     void CheckCollectOnSwitch(const LocationKey& key);

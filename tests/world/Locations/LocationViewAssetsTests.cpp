@@ -148,17 +148,19 @@ TEST_F(ViewBundlesTest, EveryShippedLocationNamesBundlesThatCarryItsViews) {
     LocationAssetPathBuilder paths;
     LocationViewAssetsBridge bridge(paths, configs, collector);
     const auto keys = configs->GetAllLocations();
-    ASSERT_EQ(keys.size(), 46u);
+    ASSERT_EQ(keys.size(), 47u);
     int answers = 0;
     for (const LocationKey& key : keys) {
         EXPECT_FALSE(bridge.HasAssetsForLocation(key));
         bridge.Load(key, [&answers] { ++answers; }, [] { ADD_FAILURE() << "a shipped bundle is missing"; });
     }
     Frames(1, 0.0);
-    EXPECT_EQ(answers, 46 * 6);
+    EXPECT_EQ(answers, 46 * 6 + 2 * 6);  // the event island carries the bundles of both themes
     m_Log.Clear();
     for (const LocationKey& key : keys) {
         EXPECT_TRUE(bridge.HasAssetsForLocation(key));
+        // The event island's themes are checked one by one below.
+        if (key.island == Island::EventLocation) continue;
         auto config = configs->GetLocation(key);
         const auto& names = config->AssetNamesCollection();
         for (const auto& byGroup : names.m_AssetNamesByGroup) {
@@ -172,6 +174,16 @@ TEST_F(ViewBundlesTest, EveryShippedLocationNamesBundlesThatCarryItsViews) {
         EXPECT_NE(backdrop->Back(), nullptr);
         EXPECT_EQ(collector->GetLocationViewAsset<ResourceConfig>(names.m_ResourcesAssetName.AssetPath())->m_ResourceIcon, config->ResourceIcon());
         EXPECT_TRUE(collector->HasLocationViewAsset(names.m_CommonAssetName.AssetPath()));
+    }
+    const auto themes = configs->GetLocationsAtIsland(Island::EventLocation).locations;
+    EXPECT_GE(themes.size(), 2u);
+    for (const auto& theme : themes) {
+        const auto& names = theme->AssetNamesCollection();
+        auto backdrop = collector->GetLocationViewAsset<ParalaxConfig>(names.m_ParalaxAssetName.AssetPath());
+        ASSERT_NE(backdrop, nullptr) << names.m_ParalaxAssetName.AssetPath();
+        EXPECT_EQ(backdrop->Key(), LocationKey(Island::EventLocation, Location::Location1));
+        EXPECT_NE(backdrop->Back(), nullptr);
+        EXPECT_EQ(collector->GetLocationViewAsset<ResourceConfig>(names.m_ResourcesAssetName.AssetPath())->m_ResourceIcon, theme->ResourceIcon());
     }
     EXPECT_TRUE(m_Log.Errors().empty()) << testing::PrintToString(m_Log.Errors());
 }

@@ -23,7 +23,7 @@ std::unique_ptr<GlobalLocationData> WithSecondIsland(const std::vector<bool>& op
 TEST_F(LocationsTest, ANewGameStartsAtTheFirstLocationAndOffersTheNextOfEachIsland) {
     Start();
     const GlobalLocationData& data = *locations->Data();
-    ASSERT_EQ(data.datas.size(), 46u);
+    ASSERT_EQ(data.datas.size(), 47u);
     EXPECT_EQ(data.active_location, kFirst);
     EXPECT_EQ(data.last_opened_location, kFirst);
     EXPECT_EQ(locations->OpenedLocationKeys(), (std::vector<LocationKey>{kFirst}));
@@ -364,7 +364,7 @@ TEST_F(LocationsTest, TheRecordSurvivesASaveAndBrokenRecordsFallBack) {
     again->Load(std::move(older));
     EXPECT_EQ(again->CurrentKey(), kFirst);
     EXPECT_EQ(again->Data()->last_opened_location, kFirst);
-    EXPECT_EQ(again->Data()->datas.size(), 46u);
+    EXPECT_EQ(again->Data()->datas.size(), 47u);
     EXPECT_TRUE(m_Log.Contains("LocationsController >>> no record of the active location Island5 - Location10, back to Island1 - Location1"));
     EXPECT_EQ(again->GetLocationPassiveTime(kFirst), 0);
     EXPECT_EQ(again->GetLocationPassiveCollected(kFirst), BigIntegerWrapper(0));

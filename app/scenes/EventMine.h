@@ -1,0 +1,12 @@
+#pragma once
+// What the event mine adds to the game scene.
+namespace engine {
+class Scene;
+}
+
+namespace game::scenes {
+struct GameSceneParts;
+// The event mine's controller and its tasks, its windows, its HUD element and the event
+// island's entry on the world map.
+void EventMineGameScene(engine::Scene& scene, GameSceneParts& parts);
+}  // namespace game::scenes

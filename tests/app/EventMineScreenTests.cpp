@@ -1,0 +1,135 @@
+// The event mine in the whole game on the manual clock: the fourth shaft of the first mine
+// starts the first event; the player joins it from the preview window and builds the event
+// mine; at the end the done tasks pay once, also when the game was closed at that moment and
+// starts again later.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "GameScreenFixture.h"
+#include "core/BigIntegerWrapper.h"
+#include "events/EventMine/EventMineController.h"
+#include "events/EventMine/TasksEventController.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "production/Mines/MinesController.h"
+#include "screens/EventMine/OpenEventWindow.h"
+#include "screens/EventMine/PreviewWindow.h"
+#include "screens/EventMine/UIEnementEvent.h"
+#include "ui/Hud/SideNotifyManager.h"
+#include "ui/Windows/WindowController.h"
+#include "world/Currency/HardCurrencyController.h"
+#include "world/Locations/LocationsController.h"
+
+namespace event_mine_screen_tests_file {
+
+using game_screen_test::GameScreenTest;
+using Utility::Datas::BigIntegerWrapper;
+
+class EventMineScreenTest : public GameScreenTest {
+protected:
+    void Restart() {
+        engine::Application::Quit();
+        engine::Engine::Get().Reset(m_Clock);
+        engine::Application::ResetState();
+        engine::PlayerPrefs::Reload();
+        game::RegisterScenes();
+        engine::SceneManager::LoadScene(game::kStartScene);
+    }
+    static void OpenShafts(int count) {
+        Soft().AddValue(BigIntegerWrapper(1e7));
+        while (MinesController::Instance()->GetMinesCount() < count) MinesController::Instance()->ListenSoftBuy();
+    }
+    static PreviewWindow* Preview() { return WindowController::Instance()->GetWindow<PreviewWindow>(); }
+    static std::string Hard() { return HardCurrencyController::Instance()->CurrencyValue()->ToString(); }
+    // Hours of play in one-minute frames.
+    void PlayHours(double hours) { Frames(static_cast<int>(hours * 60), 60.0); }
+    // Joins the running event from its preview window and enters the event mine.
+    void Join() {
+        ASSERT_TRUE(Preview() && Preview()->IsOpen());
+        Preview()->GoToEventMine();
+        Seconds(1);
+    }
+    // Opens the event mine's first shaft: the task "open shaft 1" is done.
+    static void OpenFirstEventShaft() {
+        Soft().AddValue(BigIntegerWrapper(1e7));
+        if (MinesController::Instance()->GetMinesCount() == 0) MinesController::Instance()->ListenSoftBuy();
+    }
+};
+
+TEST_F(EventMineScreenTest, TheFourthShaftOpensTheEventAndThePlayerEntersItsMine) {
+    ASSERT_TRUE(ReachGame());
+    EventMineController* events = EventMineController::Instance();
+    ASSERT_TRUE(events && events->IsWorking());
+    OpenShafts(3);
+    Seconds(1);
+    EXPECT_FALSE(events->IsEventCurrentlyActive());
+    OpenShafts(4);
+    Seconds(1);
+    ASSERT_TRUE(events->IsEventCurrentlyActive());
+    EXPECT_EQ(events->IDEvent(), 1);
+    EXPECT_TRUE(GUIController::Instance()->SpecialNotifys()->GetSpecialEventButton(EventMineController::m_NotifyType));
+    Join();
+    EXPECT_TRUE(events->Data().TakePartEvent);
+    EXPECT_EQ(LocationsController::Instance()->CurrentKey(), EventMineController::m_EventLocation);
+    EXPECT_EQ(Soft().GetCurrencyValue(Island::EventLocation)->ToString(), "10");
+}
+
+TEST_F(EventMineScreenTest, DoneTasksPayOnceWhenTheEventEnds) {
+    ASSERT_TRUE(ReachGame());
+    EventMineController* events = EventMineController::Instance();
+    OpenShafts(4);
+    Seconds(1);
+    Join();
+    OpenFirstEventShaft();
+    ASSERT_GE(MinesController::Instance()->GetMinesCount(), 1);
+    MinesController::Instance()->GetMine(0)->BuyUpgradeCheart(9);
+    TasksEventController* tasks = TasksEventController::Instance();
+    ASSERT_TRUE(tasks->Data().taskEventDatas.size() >= 3);
+    EXPECT_TRUE(tasks->Data().taskEventDatas[0].IsDone);
+    EXPECT_TRUE(tasks->Data().taskEventDatas[1].IsDone);
+    EXPECT_FALSE(tasks->Data().taskEventDatas[2].IsDone);
+    // Upgrades elsewhere complete nothing.
+    const long before = std::stol(Hard());
+
+    PlayHours(5 * 24 + 1);
+    Seconds(6);  // the reward windows, the end notice and the preview
+    EXPECT_EQ(std::stol(Hard()), before + 15);
+    EXPECT_FALSE(tasks->Data().taskEventDatas[0].IsDone);
+    EXPECT_TRUE(events->Data().ShowClosed);
+    EXPECT_FALSE(events->Data().TakePartEvent);
+    EXPECT_FALSE(events->Data().NeedResetLocation);
+    EXPECT_EQ(events->IDEvent(), 0);
+    EXPECT_EQ(LocationsController::Instance()->CurrentKey(), EventMineController::m_TargetLocation);
+    // A claim after the end pays nothing more.
+    tasks->Instance_OnEndEvent();
+    Seconds(2);
+    EXPECT_EQ(std::stol(Hard()), before + 15);
+}
+
+TEST_F(EventMineScreenTest, AnEventThatEndedWhileTheGameWasClosedPaysAtTheNextStartOnce) {
+    ASSERT_TRUE(ReachGame());
+    OpenShafts(4);
+    Seconds(1);
+    Join();
+    OpenFirstEventShaft();
+    MinesController::Instance()->GetMine(0)->BuyUpgradeCheart(9);
+    ASSERT_TRUE(TasksEventController::Instance()->Data().taskEventDatas[1].IsDone);
+    Seconds(61);  // an autosave
+    const long before = std::stol(Hard());
+
+    m_Clock->SetNow(m_Clock->Now() + std::chrono::hours(24 * 6));
+    Restart();
+    ASSERT_TRUE(ReachGame());
+    Seconds(6);
+    EXPECT_EQ(std::stol(Hard()), before + 15);
+    EXPECT_TRUE(EventMineController::Instance()->Data().ShowClosed);
+    EXPECT_FALSE(TasksEventController::Instance()->Data().taskEventDatas[1].IsDone);
+
+    Restart();
+    ASSERT_TRUE(ReachGame());
+    Seconds(6);
+    EXPECT_EQ(std::stol(Hard()), before + 15);
+}
+
+}  // namespace event_mine_screen_tests_file
