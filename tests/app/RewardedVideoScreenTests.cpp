@@ -54,7 +54,7 @@ TEST_F(RewardedVideoScreenTest, TheBarriersVideoPlaysOverTheGameAndShortensTheWa
     barrier->ListenSoftBuy();
     Frames(2);
     ASSERT_EQ(barrier->LocalData()->state, BlockerState::TimerProgress);
-    const float before = BlockController::RemainingTime(*barrier->LocalData());
+    float before = 0;  // the wait left at the tap
 
     // The player takes the camera down with the arrow until the barrier's video button is on
     // screen, and taps it.
@@ -78,6 +78,7 @@ TEST_F(RewardedVideoScreenTest, TheBarriersVideoPlaysOverTheGameAndShortensTheWa
         }
         if (reachable()) {
             // The video covers the button as soon as it starts, so the tap's release lands on it.
+            before = BlockController::RemainingTime(*barrier->LocalData());
             UiDriver::Click(wait->ads_button.Get());
             tapped = true;
             break;

@@ -14,6 +14,7 @@
 #include "platform/services/ISoundPlayer.h"
 #include "production/IMinesState.h"
 #include "production/Services/IPrestigeController.h"
+#include "shop/ShopController.h"
 #include "ui/Hud/GUIController.h"
 #include "ui/Hud/SideNotifyManager.h"
 #include "ui/Windows/WindowController.h"

@@ -5,22 +5,7 @@
 
 #include "data/Data.h"
 #include "world/Rewards/IAppType.h"
-
-class OfferPanelConfig final : public Data {
-public:
-    OfferPanelConfig() { SetDefault(); }
-    OfferPanelConfig(IAppType type, bool isBuy) : AppType(type), IsBuy(isBuy) {}
-    Data& SetDefault() override {
-        AppType = IAppType::None;
-        IsBuy = false;
-        return *this;
-    }
-
-    IAppType AppType = IAppType::None;
-    bool IsBuy = false;
-
-    DATA_RECORD(OfferPanelConfig, "OfferPanelConfig", AppType, IsBuy)
-};
+#include "world/Rewards/OfferPanelConfig.h"
 
 class CompositeOfferBuyData final : public Data {
 public:

@@ -8,6 +8,7 @@
 
 #include "core/Timer/RefTimer.h"
 #include "data/Data.h"
+#include "world/Rewards/OfferPanelConfig.h"
 #include "data/JsonOptional.h"
 #include "world/Rewards/IAppType.h"
 
@@ -47,12 +48,6 @@ public:
 };
 REGISTER_DATA_RECORD(SuperManagersFragmentsOfferData);
 
-// One product of a composite offer and whether it has been granted.
-struct OfferPanelConfig {
-    IAppType AppType = IAppType::None;
-    bool IsBuy = false;
-};
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OfferPanelConfig, AppType, IsBuy)
 
 // The purchase list of the elemental offer: big, medium, small, then the set of all three.
 struct ElementalsOfferBuyConfig {
