@@ -89,11 +89,6 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     }
     std::sort(standins.begin(), standins.end());
     const std::vector<std::string> expected = {
-        "IBattlePassIconController <- IBattlePassIconControllerStandin",
-        "IBattlePassNotificationsManager <- IBattlePassNotificationsManagerStandin",
-        "IBattlePassOfferController <- IBattlePassOfferControllerStandin",
-        "IBattlePassPushController <- IBattlePassPushControllerStandin",
-        "IBattlePassViewManager <- IBattlePassViewManagerStandin",
         "IWeekendMineState <- IWeekendMineStateStandin",
         "IWeekendTasks <- IWeekendTasksStandin",
     };
