@@ -34,12 +34,11 @@ protected:
     static T* Window() {
         return WindowController::Instance() ? WindowController::Instance()->GetWindow<T>() : nullptr;
     }
-    // Closes whatever announcement the passes' start put up (the start windows, their
-    // information), as a player would with the cross.
+    // Closes whatever the start put up (the passes' start windows, their information, a rob
+    // party's announcement), as a player would with the cross.
     void CloseAnnouncements() {
         for (int i = 0; i < 10 && WindowController::Instance()->HasActiveWindow(); ++i) {
-            for (::Window* w : {static_cast<::Window*>(View()->m_StartWindow.Get()), static_cast<::Window*>(View()->m_InfoWindow.Get())})
-                if (w && w->IsOpen()) w->Close();
+            WindowController::Instance()->ActiveWindow()->Close();
             Seconds(1);
         }
     }
@@ -51,8 +50,11 @@ protected:
             slider->OnClickRightButton();
             Seconds(1.5);
         }
-        if (!slider->Current() || slider->Current()->Key != key) return false;
-        return UiDriver::Click(slider->m_CurrentView.Get());
+        if (!slider->Current() || slider->Current()->Key != key) {
+            ADD_FAILURE() << "banners " << slider->Count() << " current " << (slider->Current() ? slider->Current()->Key : "none");
+            return false;
+        }
+        return UiDriver::Click(slider->GetGameObject());
     }
     static LotLevelView* FreeLot(int i) { return PassWindow()->LevelLots().at(static_cast<std::size_t>(i)); }
     static LotLevelView* PremiumLot(int i) { return PassWindow()->PremiumLotsPool().at(static_cast<std::size_t>(i)); }
@@ -68,8 +70,8 @@ TEST_F(BattlePassScreenTest, TheBannerOpensTheWindowAtTheLevelReachedAndALevelPa
     ASSERT_TRUE(ReachGame());
     ASSERT_TRUE(View() && Slider() && Passes());
     ASSERT_TRUE(StartPasses());
-    // Three levels reached (30, 60 and 90 points).
-    ASSERT_TRUE(Passes()->AddPoints(kPass, 95));
+    // Three levels reached (30, 70 and 120 points).
+    ASSERT_TRUE(Passes()->AddPoints(kPass, 125));
     CloseAnnouncements();
 
     ASSERT_TRUE(TapBanner(kPass));
@@ -140,16 +142,14 @@ TEST_F(BattlePassScreenTest, BuyingThePremiumInTheStoreUnlocksItsTrackPlaysItsOp
     EXPECT_TRUE(Passes()->CheckBuyPass(kPass));
     EXPECT_EQ(Passes()->GetParameters(kPass)->m_BattlePassData->GetBuyCount(IAppType::Pass), 1);
     // The thanks for the purchase; behind it, the pass window plays the premium's opening.
-    for (int i = 0; i < 10 && WindowController::Instance()->HasActiveWindow() && !window->IsOpen(); ++i) {
-        for (::Window* w : {static_cast<::Window*>(overview), static_cast<::Window*>(View()->m_BattlePassRewardOfferWindow.Get())})
-            if (w->IsOpen()) w->Close();
+    EXPECT_TRUE(View()->m_BattlePassRewardOfferWindow->IsOpen());
+    for (int i = 0; i < 10 && !window->GetGameObject()->ActiveSelf(); ++i) {
+        auto* active = WindowController::Instance()->ActiveWindow();
+        if (!active) break;
+        active->Close();
         Seconds(1);
     }
-    if (!window->IsOpen()) {
-        ASSERT_TRUE(TapBanner(kPass));
-        Seconds(0.2);
-    }
-    ASSERT_TRUE(window->IsOpen());
+    ASSERT_TRUE(window->IsOpen() && window->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(Passes()->GetParameters(kPass)->m_BattlePassData->WasShowOpenPremium());
     Seconds(2);
     EXPECT_FALSE(PremiumLot(0)->Lock()->ActiveSelf());

@@ -22,7 +22,8 @@ class BattlePassViewModelTest : public testing_support::EngineTest {};
 TEST_F(BattlePassViewModelTest, TheFreeTrackOpensEachLevelExactlyAtItsPointsAndPricesTheMissingOnes) {
     BattlePassData data("traning_pass");
     data.AddPoints(60);
-    const auto statuses = BattlePassViewLevelsStatusesConfigurator(data).Configure(&Levels({30, 60, 90}));
+    const BattlePassSettings levels = Levels({30, 60, 90});
+    const auto statuses = BattlePassViewLevelsStatusesConfigurator(data).Configure(&levels);
     ASSERT_EQ(statuses.Statuses().size(), 3u);
     EXPECT_EQ(statuses.CurrentPoints(), 60);
     struct Case {
@@ -44,7 +45,8 @@ TEST_F(BattlePassViewModelTest, AnUnboughtPremiumTrackIsClosedEverywhereButKeeps
     data.SetLevel(0);
     data.MarkCollected(true, 0);
     const BattlePassViewLevelsStatusesConfigurator configurator(data);
-    auto premium = configurator.ConfigurePremium(&Levels({10, 20}));
+    const BattlePassSettings levels = Levels({10, 20});
+    auto premium = configurator.ConfigurePremium(&levels);
     ASSERT_EQ(premium.Statuses().size(), 2u);
     for (const auto& status : premium.Statuses()) {
         EXPECT_TRUE(status.IsClose());
@@ -54,7 +56,7 @@ TEST_F(BattlePassViewModelTest, AnUnboughtPremiumTrackIsClosedEverywhereButKeeps
     EXPECT_TRUE(premium.Statuses()[0].IsCollected());
     EXPECT_FALSE(premium.Statuses()[1].IsCollected());
     data.InappData().SetWasBought(true);
-    premium = configurator.ConfigurePremium(&Levels({10, 20}));
+    premium = configurator.ConfigurePremium(&levels);
     EXPECT_TRUE(premium.Statuses()[1].IsOpened());
     EXPECT_FALSE(premium.Statuses()[1].IsClose());
 }
@@ -65,7 +67,8 @@ TEST_F(BattlePassViewModelTest, NoLevelsGiveNoStatusesButThePoints) {
     const auto statuses = BattlePassViewLevelsStatusesConfigurator(data).Configure(nullptr);
     EXPECT_TRUE(statuses.Statuses().empty());
     EXPECT_EQ(statuses.CurrentPoints(), 7);
-    EXPECT_TRUE(BattlePassViewLevelsStatusesConfigurator(data).Configure(&Levels({})).Statuses().empty());
+    const BattlePassSettings none;
+    EXPECT_TRUE(BattlePassViewLevelsStatusesConfigurator(data).Configure(&none).Statuses().empty());
 }
 
 TEST_F(BattlePassViewModelTest, ASelectorGivesALevelsRewardsOnlyInsideTheTrack) {
