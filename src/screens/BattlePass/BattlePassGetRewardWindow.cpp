@@ -36,6 +36,8 @@ void BattlePassGetRewardWindow::SetSkinConfig(const BattlePassSkin& skin) {
     Gradient(m_MainGradient, skin.SoonOverGradientTopColor, skin.SoonOverGradientBottomColor);
     Gradient(m_TopShadowGradient, skin.SoonOverShadowGradientTopColor, skin.SoonOverShadowGradientBottomColor);
     Gradient(m_BottomShadowGradient, skin.BottomGradientTopColor, skin.BottomGradientBottomColor);
+    // Tiles filled before this skin take its colour too.
+    CreatePremiumAwards();
 }
 
 void BattlePassGetRewardWindow::SetReward(int index) {

@@ -87,9 +87,9 @@ LotLevelView* BuildLot(GameObject* parent, int, bool premium) {
     ui::Text* caption = nullptr;
     lot->m_CollectButton = TextButton("CollectButton", object, "button_green", {230, 74}, {0, -62}, "", 34, kCaption, &caption);
     caption->SetText(Utility::Localization::Localize("training_pass/collect"));
-    GameObject* lock = Picture("Lock", object, "bp_lock", {90, 100}, {140, 50}, false)->GetGameObject();
+    GameObject* lock = Picture("Lock", object, "bp_lock", {80, 90}, {-148, 52}, false)->GetGameObject();
     lot->m_Lock = lock;
-    auto* particles = Node("LockParticle", object, {120, 120}, {140, 50})->AddComponent<ui::ParticleSystem>();
+    auto* particles = Node("LockParticle", object, {120, 120}, {-148, 52})->AddComponent<ui::ParticleSystem>();
     lot->m_LockParticle = particles;
     return lot;
 }
@@ -108,34 +108,34 @@ ProgressPoint* BuildPoint(GameObject* parent, int index, float rowHeight) {
 BattlePassWindow* BuildPassWindow(GameObject* parent) {
     auto* window = MakeWindow<BattlePassWindow>(parent, "BattlePassWindow");
     GameObject* root = window->GetGameObject();
-    auto* panel = Picture("Panel", root, "bp_popup_back", {1010, 1720}, {0, -10}, true);
+    auto* panel = Picture("Panel", root, "bp_popup_back", {1010, 1640}, {0, -50}, true);
     window->m_Back = panel;
     GameObject* p = panel->GetGameObject();
-    window->m_Border = Picture("Border", p, "bp_border", {1010, 1720}, {}, false);
+    window->m_Border = Picture("Border", p, "bp_border", {1010, 1640}, {}, false);
     // The title: its gradient ribbon, the pass's emblem, the countdown.
-    window->m_TopImage = Picture("Top", p, "white", {1010, 330}, {0, 695}, false);
-    window->m_TitleImage = Picture("Title", p, "white", {760, 120}, {40, 760}, false);
-    window->m_Icon = Picture("Icon", p, "white", {190, 190}, {-380, 720}, false);
-    window->m_TitleText = Label("TitleText", p, {640, 90}, {60, 760}, 56, "", kWhite);
-    window->m_TitleDescription = Label("Description", p, {760, 100}, {60, 660}, 32, "", kWhite);
-    window->m_TimerIcon = Picture("TimerIcon", p, "bp_clock", {52, 52}, {-110, 588}, false);
-    window->m_TimerText = Label("Timer", p, {320, 56}, {60, 588}, 38, "", kWhite);
-    window->m_CloseButton = CloseButton(p, {440, 780}, 96);
-    window->m_InfoButton = ImageButton("InfoWindowButton", p, "bp_info_button", {76, 76}, {440, 660});
+    window->m_TopImage = Picture("Top", p, "white", {1010, 330}, {0, 655}, false);
+    window->m_TitleImage = Picture("Title", p, "white", {760, 120}, {40, 720}, false);
+    window->m_Icon = Picture("Icon", p, "white", {190, 190}, {-380, 680}, false);
+    window->m_TitleText = Label("TitleText", p, {640, 90}, {60, 720}, 56, "", kWhite);
+    window->m_TitleDescription = Label("Description", p, {760, 100}, {60, 620}, 32, "", kWhite);
+    window->m_TimerIcon = Picture("TimerIcon", p, "bp_clock", {52, 52}, {-110, 548}, false);
+    window->m_TimerText = Label("Timer", p, {320, 56}, {60, 548}, 38, "", kWhite);
+    window->m_CloseButton = CloseButton(p, {440, 740}, 96);
+    window->m_InfoButton = ImageButton("InfoWindowButton", p, "bp_info_button", {76, 76}, {440, 620});
     // The two track headings.
-    window->m_FreeFlag = Picture("FreeFlag", p, "white", {400, 84}, {-250, 500}, false);
+    window->m_FreeFlag = Picture("FreeFlag", p, "white", {400, 84}, {-250, 460}, false);
     window->m_FreeFlagText = Label("Text", window->m_FreeFlag->GetGameObject(), {380, 80}, {}, 38, "", kWhite);
-    window->m_PremiumFlag = Picture("PremiumFlag", p, "white", {400, 84}, {250, 500}, false);
+    window->m_PremiumFlag = Picture("PremiumFlag", p, "white", {400, 84}, {250, 460}, false);
     window->m_PremiumFlagText = Label("Text", window->m_PremiumFlag->GetGameObject(), {380, 80}, {}, 38, "", kWhite);
     // The scroll of levels.
-    GameObject* viewport = Node("Viewport", p, {960, 1080}, {0, -80});
+    GameObject* viewport = Node("Viewport", p, {960, 1040}, {0, -100});
     window->m_ScrollBack = viewport->AddComponent<ui::Image>();
     window->m_ScrollBack->sprite = "white";
     viewport->AddComponent<ui::RectMask2D>();
     auto* scroll = viewport->AddComponent<ui::ScrollRect>();
     scroll->horizontal = false;
     scroll->movementType = ui::MovementType::Clamped;
-    window->m_ScrollPattern = Picture("Pattern", viewport, "white", {960, 1080}, {}, false);
+    window->m_ScrollPattern = Picture("Pattern", viewport, "white", {960, 1040}, {}, false);
     window->m_LeftGradient = Picture("LeftGradient", viewport, "white", {60, 1080}, {-450, 0}, false);
     window->m_RightGradient = Picture("RightGradient", viewport, "white", {60, 1080}, {450, 0}, false);
     GameObject* content = TopNode("Content", viewport, {960, 1080});
@@ -191,7 +191,7 @@ BattlePassWindow* BuildPassWindow(GameObject* parent) {
     window->m_BuyLevelComponent = buyLevel;
     buy->SetActive(false);
     // The premium offer's button under the list.
-    GameObject* offer = Node("OfferButtons", p, {600, 120}, {0, -750});
+    GameObject* offer = Node("OfferButtons", p, {600, 120}, {0, -710});
     auto* offerButtons = offer->AddComponent<ButtlePassOfferButton>();
     ui::Text* offerText = nullptr;
     offerButtons->m_OfferButtons.push_back(TextButton("GetPremium", offer, "button_orange", {600, 120}, {}, "", 44, kCaption, &offerText));

@@ -29,5 +29,7 @@ BattlePassSoonOverWindow* BattlePassSoonOverWindow::SetSkinConfig(const BattlePa
     Gradient(m_MainGradient, skin.SoonOverGradientTopColor, skin.SoonOverGradientBottomColor);
     Gradient(m_TopShadowGradient, skin.SoonOverShadowGradientTopColor, skin.SoonOverShadowGradientBottomColor);
     Gradient(m_BottomShadowGradient, skin.BottomGradientTopColor, skin.BottomGradientBottomColor);
+    // Tiles filled before this skin take its colour too.
+    CreatePremiumAwards();
     return this;
 }
