@@ -21,10 +21,10 @@
 #include "battlepass/Standins/IWeekendMineStateStandin.h"
 #include "battlepass/Standins/IWeekendTasksStandin.h"
 #include "battlepass/Timing/BattlePassTimeController.h"
+#include "core/Hollin/Beans.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "screens/BattlePass/BattlePassIconController.h"
-#include "screens/BattlePass/BattlePassOfferController.h"
+#include "screens/BattlePass/BattlePassBeans.h"
 #include "screens/BattlePass/BattlePassScreensPrefab.h"
 #include "screens/BattlePass/BattlePassViewManager.h"
 #include "ui/Windows/WindowController.h"
@@ -50,7 +50,17 @@ void BattlePassGameScene(engine::Scene&) {
     auto* view = passes->AddComponent<BattlePassViewManager>();
     auto* windows = engine::Engine::Get().FindObjectOfType<WindowController>();
     BattlePassScreensPrefab::Build(windows ? windows->GetParent() : nullptr, *view);
-    view->Init();
+    view->Init([](const std::string& index) {
+        BattlePassViewManager::PassParts parts;
+        if (auto* all = AllBattlePassController::Instance())
+            if (auto* parameters = all->GetParameters(index)) {
+                parts.m_Data = parameters->m_BattlePassData;
+                parts.m_Config = &parameters->m_BattlePassConfig;
+                parts.m_Engine = parameters->m_BattlePassManager.get();
+            }
+        if (auto* skins = Hollin::Beans::Find<BattlePassSkinConfigController>()) parts.m_SkinConfig = skins->GetConfig(index);
+        return parts;
+    });
 }
 
 }  // namespace game::scenes

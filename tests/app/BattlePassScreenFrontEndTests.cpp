@@ -20,6 +20,10 @@ using game_screen_test::FrontEndTest;
 
 class BattlePassFrontEndTest : public FrontEndTest {
 protected:
+    void SetUp() override {
+        m_KeepBattlePasses = true;
+        FrontEndTest::SetUp();
+    }
     static BattlePassViewManager* View() { return dynamic_cast<BattlePassViewManager*>(Hollin::Beans::Find<IBattlePassViewManager>()); }
     static ButtonSlider* Slider() { return dynamic_cast<ButtonSlider*>(Hollin::Beans::Find<IButtonSlider>()); }
     void CloseWindows() {

@@ -26,6 +26,10 @@ constexpr const char* kPass = "traning_pass";
 
 class BattlePassScreenTest : public GameScreenTest {
 protected:
+    void SetUp() override {
+        m_KeepBattlePasses = true;
+        GameScreenTest::SetUp();
+    }
     static BattlePassViewManager* View() { return dynamic_cast<BattlePassViewManager*>(Hollin::Beans::Find<IBattlePassViewManager>()); }
     static ButtonSlider* Slider() { return dynamic_cast<ButtonSlider*>(Hollin::Beans::Find<IButtonSlider>()); }
     static AllBattlePassController* Passes() { return AllBattlePassController::Instance(); }

@@ -84,5 +84,3 @@ private:
     std::vector<std::unique_ptr<IBattlePassIconSpawnerCreator>> m_Creators;
     std::map<std::string, IBattlePassIconSpawner*> m_Spawners;
 };
-
-HOLLIN_CLASS(BattlePassIconController, .Controller().Implements<IBattlePassIconController>());

@@ -52,5 +52,3 @@ private:
     BattlePassOfferSettings m_Settings;
     std::map<IAppType, std::shared_ptr<OverviewWindowSettings>> m_MapSettings;
 };
-
-HOLLIN_CLASS(BattlePassOfferController, .Controller().Implements<IBattlePassOfferController>());

@@ -1,7 +1,6 @@
 #include "screens/BattlePass/BattlePassViewManager.h"
 
 #include "battlepass/Orchestration/AllBattlePassController.h"
-#include "battlepass/Skins/BattlePassSkinConfigController.h"
 #include "battlepass/StateMachine/BattlePassStateMachineConfigurator.h"
 #include "battlepass/View/BattlePassViewLevelsStatusesConfigurator.h"
 #include "battlepass/View/BattlePassViewSettingsConfigurator.h"
@@ -62,7 +61,6 @@ BattlePassViewManager::PassParts BattlePassViewManager::Parts(const std::string&
             parts.m_Config = &parameters->m_BattlePassConfig;
             parts.m_Engine = parameters->m_BattlePassManager.get();
         }
-    if (auto* skins = Hollin::Beans::Find<BattlePassSkinConfigController>()) parts.m_SkinConfig = skins->GetConfig(index);
     return parts;
 }
 

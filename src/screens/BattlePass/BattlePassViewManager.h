@@ -71,8 +71,8 @@ public:
     engine::Ref<ui::Button> m_InfoWindowButton;
     std::vector<engine::Ref<Window>> m_WindowsToCloseAtEnd;
 
-    // Sets the windows up; `find` gives a pass's parts (empty: the scene's pass orchestration
-    // and skin table). Opening the shop at its pass offers is `openShop` (empty: the shop).
+    // Sets the windows up; `find` gives a pass's parts (empty: the scene's pass orchestration,
+    // without skins). Opening the shop at its pass offers is `openShop` (empty: the shop).
     void Init(FindParts find = {}, std::function<void()> openShop = {});
 
     // IBattlePassViewManager
