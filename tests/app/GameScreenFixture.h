@@ -11,6 +11,7 @@
 #include "events/Jackpot/JackpotController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "screens/BattlePass/BattlePassIconController.h"
 #include "screens/BattlePass/BattlePassViewManager.h"
 #include "tutorial/Content/ContentBlocker.h"
 #include "tutorial/Content/ContentBlockerController.h"
@@ -71,6 +72,12 @@ protected:
         view->m_BattlePassGetRewardWindow = nullptr;
         view->m_BattlePassRewardOfferWindow = nullptr;
         view->m_InfoWindow = nullptr;
+        // Nor do their banners join the HUD's slider.
+        static struct : IButtonSlider {
+            void Add(const BilletInfo&) override {}
+            void Remove(const std::string&) override {}
+        } noBanners;
+        if (auto* icons = dynamic_cast<BattlePassIconController*>(Hollin::Beans::Find<IBattlePassIconController>())) icons->Init(&noBanners);
     }
 
     // The content a new game keeps locked (cards, super managers, research, expeditions) is
