@@ -12,16 +12,24 @@
 #include "battlepass/Points/BattlePassPointsSettingsParser.h"
 #include "battlepass/Rewards/BattlePassPointCollector.h"
 #include "battlepass/Rewards/BattlePassPremiumCollector.h"
-#include "battlepass/Standins/IBattlePassIconControllerStandin.h"
-#include "battlepass/Standins/IBattlePassNotificationsManagerStandin.h"
-#include "battlepass/Standins/IBattlePassOfferControllerStandin.h"
-#include "battlepass/Standins/IBattlePassPushControllerStandin.h"
-#include "battlepass/Standins/IBattlePassViewManagerStandin.h"
+#include "battlepass/Services/BattlePassNotificationController.h"
+#include "battlepass/Services/BattlePassNotificationsManager.h"
+#include "battlepass/Services/BattlePassPushController.h"
+#include "battlepass/Services/BoosterBattlePassPushGenerator.h"
+#include "battlepass/Skins/BattlePassSkinConfigController.h"
+#include "battlepass/Skins/BattlePassSkinConfigParser.h"
 #include "battlepass/Timing/BattlePassTimeController.h"
+#include "core/Hollin/Beans.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "screens/BattlePass/BattlePassBeans.h"
+#include "screens/BattlePass/BattlePassScreensPrefab.h"
+#include "screens/BattlePass/BattlePassViewManager.h"
+#include "ui/Windows/WindowController.h"
 
-// The parsers, the config controller, the countdowns and the stand-ins are plain beans the
-// container makes; including their headers here registers them.
+// The parsers, the config controllers, the countdowns, the pushes, the HUD notifications and
+// icons and the pass offers are plain beans the container makes; including their headers here
+// registers them.
 namespace game::scenes {
 
 void BattlePassGameScene(engine::Scene&) {
@@ -36,6 +44,21 @@ void BattlePassGameScene(engine::Scene&) {
     passes->AddComponent<AllBattlePassController>();
     passes->AddComponent<BattlePassPointCollector>();
     passes->AddComponent<BattlePassPremiumCollector>();
+    // The windows of the passes, under the windows root of the window manager.
+    auto* view = passes->AddComponent<BattlePassViewManager>();
+    auto* windows = engine::Engine::Get().FindObjectOfType<WindowController>();
+    BattlePassScreensPrefab::Build(windows ? windows->GetParent() : nullptr, *view);
+    view->Init([](const std::string& index) {
+        BattlePassViewManager::PassParts parts;
+        if (auto* all = AllBattlePassController::Instance())
+            if (auto* parameters = all->GetParameters(index)) {
+                parts.m_Data = parameters->m_BattlePassData;
+                parts.m_Config = &parameters->m_BattlePassConfig;
+                parts.m_Engine = parameters->m_BattlePassManager.get();
+            }
+        if (auto* skins = Hollin::Beans::Find<BattlePassSkinConfigController>()) parts.m_SkinConfig = skins->GetConfig(index);
+        return parts;
+    });
 }
 
 }  // namespace game::scenes

@@ -127,6 +127,14 @@ void SceneDrawer::Box(const std::string& sprite, const Vec px[4], ui::Color tint
         } else {
             Fan(texture, px, f, img->fillOrigin, img->fillClockwise, color);
         }
+    } else if (img && img->gradient) {
+        // Corners bottom-left, top-left, top-right, bottom-right.
+        const ui::Color top = Mul(color, img->gradientTop), bottom = Mul(color, img->gradientBottom);
+        const ui::Color corners[4] = {bottom, top, top, bottom};
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{px[i].x, px[i].y}, ToSdl(corners[i]), {uv[i][0], uv[i][1]}};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(m_Renderer, texture, v, 4, indices, 6);
     } else {
         Quad(texture, px, uv, color);
     }

@@ -22,6 +22,12 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // A two-colour gradient over the image, top colour to bottom colour, multiplied with the
+    // image's colour; off by default.
+    bool gradient = false;
+    Color gradientTop{1, 1, 1, 1};
+    Color gradientBottom{1, 1, 1, 1};
+    void SetGradient(Color top, Color bottom) { gradient = true, gradientTop = top, gradientBottom = bottom; }
 
     float GetFillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount);

@@ -110,9 +110,14 @@ TextLayout Text::Layout(float maxWidth) const {
                 ++i;
                 continue;
             }
+            // A carriage return before a line break ("\r\n") draws nothing.
+            if (s[i] == '\r') {
+                ++i;
+                continue;
+            }
             // A word with the spaces after it.
             std::size_t end = i;
-            while (end < s.size() && s[end] != ' ' && s[end] != '\n') ++end;
+            while (end < s.size() && s[end] != ' ' && s[end] != '\n' && s[end] != '\r') ++end;
             std::size_t spaceEnd = end;
             while (spaceEnd < s.size() && s[spaceEnd] == ' ') ++spaceEnd;
             std::string_view word = s.substr(i, end - i);

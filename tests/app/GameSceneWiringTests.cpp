@@ -93,11 +93,6 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     }
     std::sort(standins.begin(), standins.end());
     const std::vector<std::string> expected = {
-        "IBattlePassIconController <- IBattlePassIconControllerStandin",
-        "IBattlePassNotificationsManager <- IBattlePassNotificationsManagerStandin",
-        "IBattlePassOfferController <- IBattlePassOfferControllerStandin",
-        "IBattlePassPushController <- IBattlePassPushControllerStandin",
-        "IBattlePassViewManager <- IBattlePassViewManagerStandin",
     };
     EXPECT_EQ(standins, expected);
     // The weekend pass follows the weekend mine and earns the weekend tasks' points.

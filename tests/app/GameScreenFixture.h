@@ -9,8 +9,11 @@
 #include "Scenes.h"
 #include "core/Hollin/Beans.h"
 #include "events/Jackpot/JackpotController.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "shop/SpecialOffers/SkinOfferController.h"
+#include "screens/BattlePass/BattlePassIconController.h"
+#include "screens/BattlePass/BattlePassViewManager.h"
 #include "tutorial/Content/ContentBlocker.h"
 #include "tutorial/Content/ContentBlockerController.h"
 #include "tutorial/Tutorial/HardTutorialController.h"
@@ -47,6 +50,8 @@ protected:
                 // screens they test, whatever the clock says.
                 if (!m_KeepJackpot)
                     if (auto* jackpot = Jackpot::JackpotController::Instance()) engine::Object::Destroy(jackpot->GetGameObject());
+                // Nor do the battle passes' announcements (start, soon over, end, new level).
+                if (!m_KeepBattlePasses) RemovePassAnnouncements();
                 return true;
             }
         }
@@ -59,6 +64,28 @@ protected:
     bool m_KeepJackpot = false;
     // The skin offer's own tests keep it.
     bool m_KeepSkinOffer = false;
+    // The battle passes' own tests keep their pop-ups.
+    bool m_KeepBattlePasses = false;
+    // The passes run, but the pop-ups they open by themselves are taken from their manager,
+    // so that none comes over the screens under test.
+    static void RemovePassAnnouncements() {
+        auto* view = engine::Engine::Get().FindObjectOfType<BattlePassViewManager>();
+        if (!view) return;
+        view->m_StartWindow = nullptr;
+        view->m_SoonOverWindow = nullptr;
+        view->m_BattlePassEndWindow = nullptr;
+        view->m_BattlePassDashBoardWindow = nullptr;
+        view->m_BattlePassRewardWindow = nullptr;
+        view->m_BattlePassGetRewardWindow = nullptr;
+        view->m_BattlePassRewardOfferWindow = nullptr;
+        view->m_InfoWindow = nullptr;
+        // Nor do their banners join the HUD's slider.
+        static struct : IButtonSlider {
+            void Add(const BilletInfo&) override {}
+            void Remove(const std::string&) override {}
+        } noBanners;
+        if (auto* icons = dynamic_cast<BattlePassIconController*>(Hollin::Beans::Find<IBattlePassIconController>())) icons->Init(&noBanners);
+    }
 
     // The content a new game keeps locked (cards, super managers, research, expeditions) is
     // opened, as the progress that opens it would.

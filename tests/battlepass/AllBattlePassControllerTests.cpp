@@ -12,7 +12,6 @@
 #include "battlepass/Orchestration/AllBattlePassController.h"
 #include "battlepass/Rewards/BattlePassPointCollector.h"
 #include "battlepass/Rewards/BattlePassPremiumCollector.h"
-#include "battlepass/Standins/IBattlePassOfferControllerStandin.h"
 #include "battlepass/Timing/BattlePassTimeController.h"
 #include "core/Hollin/Beans.h"
 #include "platform/engine/GameObject.h"
@@ -29,6 +28,27 @@ public:
         auto it = configs.find(index);
         return it == configs.end() ? nullptr : &it->second;
     }
+};
+
+// Answers as the pass offers do: an offer may be bought while this run's purchases of its
+// product are below its "count_max_buy_event".
+class FakeOffers final : public IBattlePassOfferController {
+public:
+    void SetSetting(BattlePassOfferSettings settings) override { m_Settings = std::move(settings); }
+    bool CheckShowOffer(const ::BattlePassReward& reward) override {
+        if (!m_Settings.m_Find) return false;
+        auto [data, config] = m_Settings.m_Find(reward.IndexBattlePass());
+        if (!data || !config) return false;
+        const OfferRewardConfig* offer = config->FindOffer(reward.InAppType());
+        return offer && data->GetBuyCount(reward.InAppType()) < offer->m_CountMaxBuyEvent;
+    }
+    void StartBattlePass(const std::string&) override {}
+    void OffBattlePass(const std::string&) override {}
+    void UpdateState(const ::BattlePassReward&) override {}
+    void ShowOfferBattlePass(const ::BattlePassReward&) override {}
+
+private:
+    BattlePassOfferSettings m_Settings;
 };
 
 class FakeWeekend final : public IWeekendMineState {
@@ -100,7 +120,7 @@ protected:
 
     FakeConfigs configs;
     RecordingView view;
-    IBattlePassOfferControllerStandin offers;
+    FakeOffers offers;
     BattlePassTimeController timers;
     std::shared_ptr<RecordingLevelCollector> levels = std::make_shared<RecordingLevelCollector>();
     engine::Event<float> boosterActivated;

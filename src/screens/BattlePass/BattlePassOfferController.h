@@ -1,0 +1,54 @@
+#pragma once
+// The offers each pass sells in the store (its premium track among them): whether an offer
+// may still be bought in this run, its overview window, its HUD side button with the pass's
+// countdown, and the store purchase whose grant the pass orchestration pays out.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "battlepass/Services/IBattlePassNotificationController.h"
+#include "battlepass/Services/IBattlePassOfferController.h"
+#include "battlepass/Timing/IBattlePassTimeController.h"
+#include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "shop/Offers/OverviewWindowSettings.h"
+
+class BattlePassViewManager;
+class StorePurchasesController;
+
+class BattlePassOfferController final : public IBattlePassOfferController, public Hollin::Injectable {
+public:
+    void SetSetting(BattlePassOfferSettings settings) override;
+    bool CheckShowOffer(const ::BattlePassReward& reward) override;
+    void StartBattlePass(const std::string& index) override;
+    void OffBattlePass(const std::string& index) override;
+    void UpdateState(const ::BattlePassReward& reward) override;
+    void ShowOfferBattlePass(const ::BattlePassReward& reward) override;
+    // Asks the store for the offer's product; its grant reaches the orchestration once.
+    void BuyButtonCallback(const ::BattlePassReward& reward);
+
+    // Tests: services of their own.
+    void SetServices(BattlePassViewManager* view, StorePurchasesController* store, IBattlePassNotificationController* notifications,
+                     IBattlePassTimeController* timer) {
+        m_ViewGiven = view, m_StoreGiven = store, m_NotificationsGiven = notifications, m_TimerGiven = timer;
+    }
+    const OverviewWindowSettings* Settings(IAppType type) const;
+
+private:
+    BattlePassViewManager* View() const;
+    StorePurchasesController* Store() const;
+    IBattlePassNotificationController* Notifications() const { return m_NotificationsGiven ? m_NotificationsGiven : m_Notifications.Get(); }
+    IBattlePassTimeController* Timer() const { return m_TimerGiven ? m_TimerGiven : m_TimeController.Get(); }
+    void GenerateMapSettings(const std::string& index, IAppType type);
+    void ShowOfferNotification(const std::string& index, const OfferRewardConfig& offer);
+    void RemoveOffer(IAppType type);
+
+    Hollin::Inject<IBattlePassNotificationController> m_Notifications{this};
+    Hollin::Inject<IBattlePassTimeController> m_TimeController{this};
+    BattlePassViewManager* m_ViewGiven = nullptr;
+    StorePurchasesController* m_StoreGiven = nullptr;
+    IBattlePassNotificationController* m_NotificationsGiven = nullptr;
+    IBattlePassTimeController* m_TimerGiven = nullptr;
+    BattlePassOfferSettings m_Settings;
+    std::map<IAppType, std::shared_ptr<OverviewWindowSettings>> m_MapSettings;
+};

@@ -1,0 +1,98 @@
+#include "screens/BattlePass/LotLevelView.h"
+
+#include "platform/engine/Log.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+template <typename T>
+void Show(const engine::Ref<T>& component, bool shown) {
+    if (component) component->GetGameObject()->SetActive(shown);
+}
+}  // namespace
+
+void LotLevelView::Init(const std::vector<RewardView>* rewardViews, const RewardViewSettings& rewardViewSettings, std::function<void()> buttonCallback,
+                        std::function<void()> buttonRewardInfo, int index, bool isShowShine) {
+    if (!rewardViews) {
+        engine::Debug::LogError("BattlePass >> list reward views is null");
+        return;
+    }
+    m_IsShowShine = isShowShine;
+    m_Index = index;
+    if (!m_Pool) m_Pool = std::make_unique<BuiltPool<LotRewardView>>(m_RewardViewPrefab, m_RewardLotsRoot.Get());
+    const bool any = !rewardViews->empty();
+    if (any) {
+        SetActive(true);
+        BuildRewards(*rewardViews, rewardViewSettings);
+    } else {
+        m_Pool->ReturnAllItems();
+        m_Description.clear();
+    }
+    Show(m_ActiveFrame, any);
+    if (m_CollectButton) {
+        m_CollectButton->onClick.RemoveAllListeners();
+        m_CollectButton->onClick.AddListener(std::move(buttonCallback));
+    }
+    if (m_RewardInfoButtom) {
+        m_RewardInfoButtom->onClick.RemoveAllListeners();
+        m_RewardInfoButtom->onClick.AddListener(std::move(buttonRewardInfo));
+    }
+}
+
+void LotLevelView::BuildRewards(const std::vector<RewardView>& rewardViews, const RewardViewSettings& settings) {
+    m_IsMultiReward = rewardViews.size() > 1;
+    Show(m_BigBack, m_IsMultiReward);
+    Show(m_Back, !m_IsMultiReward);
+    m_Pool->ReturnAllItems();
+    m_Description.clear();
+    const float count = static_cast<float>(rewardViews.size());
+    for (std::size_t i = 0; i < rewardViews.size(); ++i) {
+        LotRewardView* item = m_Pool->Pop();
+        if (!item) break;
+        item->SetRewardView(&rewardViews[i], &settings);
+        auto* object = item->GetGameObject();
+        // The horizontal layout of several rewards: side by side around the centre.
+        const float x = m_IsMultiReward ? (static_cast<float>(i) - (count - 1) / 2) * m_MultiRewardSpacing : 0;
+        if (auto* rect = object->GetComponent<ui::RectTransform>()) rect->SetAnchoredPosition({x, 0});
+        object->localScale = m_IsMultiReward ? m_MultiRewardSize : engine::Vector3{1, 1, 1};
+        m_Description += rewardViews[i].Description() + "\r\n";
+    }
+    if (m_Description.size() >= 2) m_Description.resize(m_Description.size() - 2);
+    if (m_Stars && m_Stars->GetParent()) m_Stars->SetSiblingIndex(static_cast<int>(m_Stars->GetParent()->GetChildCount()) - 1);
+}
+
+void LotLevelView::SetStatus(const BattlePassViewLevelStatus* status) {
+    if (!status) {
+        engine::Debug::LogError("BattlePass >> status is null");
+        return;
+    }
+    m_Status = *status;
+    const bool collected = status->IsCollected(), opened = status->IsOpened(), close = status->IsClose();
+    const bool multi = m_IsMultiReward;
+    for (LotRewardView* item : RewardItems()) collected ? item->SetCollected() : item->SetNotCollected();
+    Show(m_Shadow, !multi && collected);
+    Show(m_BigShadow, multi && collected);
+    Show(m_CheckMark, collected);
+    Show(m_CollectButton, !collected && opened && !close);
+    Show(m_Lock, close);
+    Show(m_Stars, opened && !collected);
+    Show(m_Outline, !multi && opened && !collected);
+    Show(m_BigOutline, multi && opened && !collected);
+    Show(m_Shine, !multi && opened && !collected && m_IsShowShine);
+    Show(m_BigShine, multi && opened && !collected && m_IsShowShine);
+    if (m_CollectButton) m_CollectButton->interactable = opened && !collected;
+}
+
+void LotLevelView::SetBackSprite(const std::string& back, const std::string& shine) {
+    if (m_Back) m_Back->sprite = back;
+    if (m_BigBack) m_BigBack->sprite = back;
+    if (m_Outline) m_Outline->sprite = shine;
+    if (m_BigOutline) m_BigOutline->sprite = shine;
+}
+
+void LotLevelView::SetActive(bool active) {
+    Show(m_CollectButton, active);
+    Show(m_Back, active);
+}

@@ -1,0 +1,86 @@
+// The battle pass window drawn in a window: opened from its HUD banner with a real click, it
+// shows the pass's rows and is kept as a picture when BATTLEPASS_SHOTS names a folder.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <set>
+
+#include "FrontEndFixture.h"
+#include "JackpotScreenSteps.h"
+#include "battlepass/Orchestration/AllBattlePassController.h"
+#include "core/Hollin/Beans.h"
+#include "screens/BattlePass/BattlePassViewManager.h"
+#include "screens/Offers/ButtonSlider.h"
+#include "ui/Windows/WindowController.h"
+
+namespace battle_pass_screen_front_end_tests_file {
+
+using game_screen_test::FrontEndTest;
+
+class BattlePassFrontEndTest : public FrontEndTest {
+protected:
+    void SetUp() override {
+        m_KeepBattlePasses = true;
+        FrontEndTest::SetUp();
+    }
+    static BattlePassViewManager* View() { return dynamic_cast<BattlePassViewManager*>(Hollin::Beans::Find<IBattlePassViewManager>()); }
+    static ButtonSlider* Slider() { return dynamic_cast<ButtonSlider*>(Hollin::Beans::Find<IButtonSlider>()); }
+    void CloseWindows() {
+        for (int i = 0; i < 10 && WindowController::Instance()->HasActiveWindow(); ++i) {
+            WindowController::Instance()->ActiveWindow()->Close();
+            Run(1);
+        }
+    }
+    // The distinct colours (to 4 bits a channel) in the picture's middle.
+    int Colours(const std::string& name) {
+        SDL_Surface* loaded = IMG_Load((m_DataDir / name).string().c_str());
+        if (!loaded) return 0;
+        SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        std::set<int> colours;
+        const auto* pixels = static_cast<const Uint8*>(picture->pixels);
+        for (int y = picture->h / 4; y < picture->h * 3 / 4; y += 2)
+            for (int x = 0; x < picture->w; x += 2) {
+                const Uint8* p = pixels + y * picture->pitch + x * 4;
+                colours.insert((p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4));
+            }
+        SDL_FreeSurface(picture);
+        return static_cast<int>(colours.size());
+    }
+};
+
+TEST_F(BattlePassFrontEndTest, TheBannerOpensThePassWindowWithItsRows) {
+    ASSERT_TRUE(ReachGame());
+    ASSERT_TRUE(jackpot_screen_test::StaffThreeShafts());
+    Run(3);
+    ASSERT_TRUE(AllBattlePassController::Instance()->AddPoints("traning_pass", 125));
+    Run(1);
+    CloseWindows();
+    ButtonSlider* slider = Slider();
+    ASSERT_TRUE(slider);
+    for (std::size_t i = 0; i <= slider->Count() && (!slider->Current() || slider->Current()->Key != "traning_pass"); ++i) {
+        slider->OnClickRightButton();
+        Run(1.5);
+    }
+    ASSERT_TRUE(slider->Current() && slider->Current()->Key == "traning_pass");
+    Shot("battle-pass-banner.png", "BATTLEPASS_SHOTS");
+    Click(slider->GetGameObject());
+    Run(1);
+    BattlePassWindow* window = View()->m_BattlePassWindow.Get();
+    ASSERT_TRUE(window->IsOpen());
+    // The first opening explains the pass.
+    ASSERT_TRUE(View()->m_InfoWindow->IsOpen());
+    Shot("battle-pass-info.png", "BATTLEPASS_SHOTS");
+    Click(View()->m_InfoWindow->m_CloseButton->GetGameObject());
+    Run(1);
+    EXPECT_TRUE(window->GetGameObject()->ActiveSelf());
+    Shot("battle-pass-window.png", "BATTLEPASS_SHOTS");
+    EXPECT_GT(Colours("battle-pass-window.png"), 40);
+    Click(window->LevelLots().at(2)->CollectButton()->GetGameObject());
+    Run(1);
+    EXPECT_TRUE(window->LevelLots().at(2)->Status().IsCollected());
+    Shot("battle-pass-get-reward.png", "BATTLEPASS_SHOTS");
+}
+
+}  // namespace battle_pass_screen_front_end_tests_file

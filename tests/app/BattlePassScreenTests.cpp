@@ -1,0 +1,178 @@
+// The battle passes as a player meets them in the whole game: staffing the first mine starts
+// the passes, whose banners come to the HUD's slider; the banner opens the pass window, which
+// scrolls to the level reached; collecting a level pays it once; buying the premium in the
+// sandbox store unlocks the premium track, plays its opening, and survives a restart.
+#include <gtest/gtest.h>
+
+#include "GameScreenFixture.h"
+#include "JackpotScreenSteps.h"
+#include "UiDriver.h"
+#include "battlepass/Orchestration/AllBattlePassController.h"
+#include "core/Hollin/Beans.h"
+#include "data/Controllers/DataLoading/DataController.h"
+#include "platform/engine/Engine.h"
+#include "screens/BattlePass/BattlePassViewManager.h"
+#include "screens/Offers/ButtonSlider.h"
+#include "screens/Offers/OverviewInappWindow.h"
+#include "ui/Windows/WindowController.h"
+#include "world/Currency/SoftCurrencyController.h"
+
+namespace battle_pass_screen_tests_file {
+
+using game_screen_test::GameScreenTest;
+using testing_support::UiDriver;
+
+constexpr const char* kPass = "traning_pass";
+
+class BattlePassScreenTest : public GameScreenTest {
+protected:
+    void SetUp() override {
+        m_KeepBattlePasses = true;
+        GameScreenTest::SetUp();
+    }
+    static BattlePassViewManager* View() { return dynamic_cast<BattlePassViewManager*>(Hollin::Beans::Find<IBattlePassViewManager>()); }
+    static ButtonSlider* Slider() { return dynamic_cast<ButtonSlider*>(Hollin::Beans::Find<IButtonSlider>()); }
+    static AllBattlePassController* Passes() { return AllBattlePassController::Instance(); }
+    static BattlePassWindow* PassWindow() { return View() ? View()->m_BattlePassWindow.Get() : nullptr; }
+    template <typename T>
+    static T* Window() {
+        return WindowController::Instance() ? WindowController::Instance()->GetWindow<T>() : nullptr;
+    }
+    // Closes whatever the start put up (the passes' start windows, their information, a rob
+    // party's announcement), as a player would with the cross.
+    void CloseAnnouncements() {
+        for (int i = 0; i < 10 && WindowController::Instance()->HasActiveWindow(); ++i) {
+            WindowController::Instance()->ActiveWindow()->Close();
+            Seconds(1);
+        }
+    }
+    // Turns the slider to the pass's banner and taps it.
+    bool TapBanner(const std::string& key) {
+        auto* slider = Slider();
+        if (!slider) return false;
+        for (std::size_t i = 0; i <= slider->Count() && (!slider->Current() || slider->Current()->Key != key); ++i) {
+            slider->OnClickRightButton();
+            Seconds(1.5);
+        }
+        if (!slider->Current() || slider->Current()->Key != key) {
+            ADD_FAILURE() << "banners " << slider->Count() << " current " << (slider->Current() ? slider->Current()->Key : "none");
+            return false;
+        }
+        return UiDriver::Click(slider->GetGameObject());
+    }
+    static LotLevelView* FreeLot(int i) { return PassWindow()->LevelLots().at(static_cast<std::size_t>(i)); }
+    static LotLevelView* PremiumLot(int i) { return PassWindow()->PremiumLotsPool().at(static_cast<std::size_t>(i)); }
+    bool StartPasses() {
+        if (!jackpot_screen_test::StaffThreeShafts()) return false;
+        for (int i = 0; i < 20 && !(Slider() && Slider()->Count() >= 2); ++i) Seconds(0.5);
+        CloseAnnouncements();
+        return Passes()->GetParameters(kPass) && Passes()->GetParameters(kPass)->m_BattlePassData->State() == "InProgressState";
+    }
+};
+
+TEST_F(BattlePassScreenTest, TheBannerOpensTheWindowAtTheLevelReachedAndALevelPaysOnce) {
+    ASSERT_TRUE(ReachGame());
+    ASSERT_TRUE(View() && Slider() && Passes());
+    ASSERT_TRUE(StartPasses());
+    // Three levels reached (30, 70 and 120 points).
+    ASSERT_TRUE(Passes()->AddPoints(kPass, 125));
+    CloseAnnouncements();
+
+    ASSERT_TRUE(TapBanner(kPass));
+    Seconds(1);
+    BattlePassWindow* window = PassWindow();
+    ASSERT_TRUE(window->IsOpen());
+    EXPECT_EQ(window->IndexActiveBattlePass(), kPass);
+    // The first opening explains the pass over it; closed, the list is there.
+    auto* info = View()->m_InfoWindow.Get();
+    EXPECT_TRUE(info->IsOpen());
+    info->Close();
+    Seconds(1);
+    EXPECT_EQ(window->LastReachedLevel(), 2);
+    const float target = View()->ScrollAnimator()->TargetY();
+    EXPECT_GT(target, 0);
+    EXPECT_FLOAT_EQ(window->Content()->GetAnchoredPosition().y, target);
+    EXPECT_EQ(UiDriver::TextOf(window->m_TimerText->GetGameObject()).empty(), false);
+    // Reached levels offer their reward; the next one does not, the premium track is locked.
+    EXPECT_TRUE(FreeLot(0)->CollectButton()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(FreeLot(3)->CollectButton()->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(PremiumLot(0)->Lock()->ActiveSelf());
+    EXPECT_FALSE(PremiumLot(0)->CollectButton()->GetGameObject()->ActiveSelf());
+
+    // Collecting level 1: its 1000 coins once, and the lot turns collected.
+    auto* soft = SoftCurrencyController::Instance();
+    const auto before = soft->CurrentValue();
+    window->Content()->SetAnchoredPosition({0, 0});
+    Frames(2);
+    ASSERT_TRUE(UiDriver::Click(FreeLot(0)->CollectButton()));
+    Seconds(0.5);
+    EXPECT_EQ((soft->CurrentValue() - before).ToString(), "1000");
+    EXPECT_TRUE(FreeLot(0)->Status().IsCollected());
+    EXPECT_TRUE(FreeLot(0)->m_CheckMark->ActiveSelf());
+    EXPECT_FALSE(FreeLot(0)->CollectButton()->GetGameObject()->ActiveSelf());
+    // Without the premium, the get-reward window shows what the premium would add.
+    auto* getReward = View()->m_BattlePassGetRewardWindow.Get();
+    EXPECT_TRUE(getReward->IsOpen());
+    EXPECT_EQ(getReward->Tiles().size(), Passes()->GetParameters(kPass)->m_BattlePassConfig.m_Levels.size());
+    getReward->Close();
+    Seconds(1);
+    // The same level again pays nothing.
+    Passes()->GetParameters(kPass)->m_BattlePassManager->Collect(kPass, 0);
+    Seconds(0.5);
+    EXPECT_EQ((soft->CurrentValue() - before).ToString(), "1000");
+}
+
+TEST_F(BattlePassScreenTest, BuyingThePremiumInTheStoreUnlocksItsTrackPlaysItsOpeningAndSurvivesARestart) {
+    ASSERT_TRUE(ReachGame());
+    ASSERT_TRUE(StartPasses());
+    ASSERT_TRUE(Passes()->AddPoints(kPass, 65));
+    CloseAnnouncements();
+    ASSERT_TRUE(TapBanner(kPass));
+    Seconds(1);
+    if (View()->m_InfoWindow->IsOpen()) View()->m_InfoWindow->Close();
+    Seconds(1);
+    BattlePassWindow* window = PassWindow();
+    ASSERT_TRUE(window->IsOpen());
+    ASSERT_TRUE(window->m_OfferButton->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(Passes()->CheckBuyPass(kPass));
+
+    // The premium button opens the offer's overview; its buy button buys in the sandbox store.
+    ASSERT_TRUE(UiDriver::Click(window->m_OfferButton->m_OfferButtons.front().Get()));
+    Seconds(1);
+    auto* overview = Window<OverviewInappWindow>();
+    ASSERT_TRUE(overview && overview->IsOpen());
+    ASSERT_TRUE(UiDriver::Click(overview->m_BuyButton.Get()));
+    Seconds(1);
+    EXPECT_TRUE(Passes()->CheckBuyPass(kPass));
+    EXPECT_EQ(Passes()->GetParameters(kPass)->m_BattlePassData->GetBuyCount(IAppType::Pass), 1);
+    // The thanks for the purchase; behind it, the pass window plays the premium's opening.
+    EXPECT_TRUE(View()->m_BattlePassRewardOfferWindow->IsOpen());
+    for (int i = 0; i < 10 && !window->GetGameObject()->ActiveSelf(); ++i) {
+        auto* active = WindowController::Instance()->ActiveWindow();
+        if (!active) break;
+        active->Close();
+        Seconds(1);
+    }
+    ASSERT_TRUE(window->IsOpen() && window->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(Passes()->GetParameters(kPass)->m_BattlePassData->WasShowOpenPremium());
+    Seconds(2);
+    EXPECT_FALSE(PremiumLot(0)->Lock()->ActiveSelf());
+    EXPECT_TRUE(PremiumLot(0)->CollectButton()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(PremiumLot(0)->CollectButton()->GetGameObject()->localScale.x, 1);
+    EXPECT_FALSE(window->m_OfferButton->GetGameObject()->ActiveSelf());
+
+    // After a restart the premium is still owned.
+    if (auto* data = engine::Engine::Get().FindObjectOfType<Controllers::DataLoading::DataController>()) {
+        data->SaveAll();
+        data->WaitForWorker();
+    }
+    engine::Engine::Get().Reset(m_Clock);
+    game::RegisterScenes();
+    engine::SceneManager::LoadScene(game::kStartScene);
+    ASSERT_TRUE(ReachGame());
+    Seconds(2);
+    ASSERT_TRUE(Passes()->GetParameters(kPass));
+    EXPECT_TRUE(Passes()->CheckBuyPass(kPass));
+}
+
+}  // namespace battle_pass_screen_tests_file
