@@ -18,6 +18,8 @@
 #include "screens/Continents/ContinentTasksViewController.h"
 #include "screens/Continents/SuperManagerShopPrefab.h"
 #include "screens/Continents/RewardWindow.h"
+
+using ContinentViews::RewardWindow;
 #include "screens/Briefcases/BriefcaseScreensController.h"
 #include "screens/SuperManagers/SuperManagerPopups.h"
 #include "screens/Map/MapWindow.h"

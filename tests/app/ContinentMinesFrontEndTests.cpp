@@ -19,6 +19,8 @@
 
 namespace continent_mines_front_end_tests_file {
 
+using ContinentViews::RewardWindow;
+
 using game_screen_test::FrontEndTest;
 using Utility::Datas::BigIntegerWrapper;
 
@@ -246,6 +248,8 @@ TEST_F(ContinentMinesFrontEndTest, TheShopTabDrawsASuperManagerForGemsAndItsCard
 }  // namespace continent_shop_front_end_tests
 
 namespace continent_slider_front_end_tests {
+
+using ContinentViews::RewardWindow;
 
 using continent_mines_front_end_tests_file::ContinentMinesFrontEndTest;
 using Utility::Datas::BigIntegerWrapper;

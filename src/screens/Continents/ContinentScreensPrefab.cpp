@@ -12,6 +12,8 @@
 #include "screens/Continents/ContinentMinesWindow.h"
 #include "screens/Continents/ContinentTasksViewController.h"
 #include "screens/Continents/RewardWindow.h"
+
+using ContinentViews::RewardWindow;
 #include "screens/SuperManagers/SuperManagerScreensController.h"
 #include "screens/SuperManagers/SuperManagerPopups.h"
 #include "ui/Windows/Animators/ExecPopup.h"

@@ -6,7 +6,9 @@
 class AddTaskRewardWindow;
 class CompleteMineWindow;
 class ContinentInfoWindow;
+namespace ContinentViews {
 class RewardWindow;
+}
 class ContinentMinesWindow;
 class ContinentTasksViewController;
 class ContinentTasksWindow;
@@ -19,7 +21,7 @@ public:
     static ContinentTasksWindow* BuildTasksWindow(engine::GameObject* windowsRoot);
     static ContinentMinesWindow* BuildMinesWindow(engine::GameObject* windowsRoot);
     static ContinentInfoWindow* BuildInfoWindow(engine::GameObject* windowsRoot);
-    static RewardWindow* BuildRewardWindow(engine::GameObject* windowsRoot);
+    static ContinentViews::RewardWindow* BuildRewardWindow(engine::GameObject* windowsRoot);
     static AddTaskRewardWindow* BuildRewardPopup(engine::GameObject* windowsRoot);
     static CompleteMineWindow* BuildCompleteMineWindow(engine::GameObject* windowsRoot);
 };

@@ -1,5 +1,7 @@
 #include "screens/Continents/RewardWindow.h"
 
+using ContinentViews::RewardWindow;
+
 #include "platform/engine/Log.h"
 #include "screens/SuperManagers/SuperManagerCards.h"
 

@@ -10,6 +10,8 @@
 #include "ui/Windows/Window.h"
 #include "world/Rewards/Views/RewardView.h"
 
+namespace ContinentViews {
+
 class RewardWindow final : public Window {
 public:
     static constexpr std::size_t m_MaxRewards = 2;
@@ -35,3 +37,5 @@ protected:
 };
 
 HOLLIN_CLASS(RewardWindow, .MonoController());
+
+}  // namespace ContinentViews

@@ -16,6 +16,8 @@
 
 namespace continent_mines_window_tests_file {
 
+using ContinentViews::RewardWindow;
+
 using testing_support::UiDriver;
 using Utility::Datas::BigIntegerWrapper;
 
