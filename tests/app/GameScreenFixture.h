@@ -11,6 +11,7 @@
 #include "events/Jackpot/JackpotController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "data/Controllers/DataLoading/DataController.h"
 #include "shop/SpecialOffers/SkinOfferController.h"
 #include "screens/BattlePass/BattlePassIconController.h"
 #include "screens/BattlePass/BattlePassViewManager.h"
@@ -40,8 +41,13 @@ protected:
                 Seconds(2);  // the rest of the start-up and the camera's glide to the top
                 // The skin offer follows the tutorial: skipping it must not pop the offer up
                 // over the screens the tests play.
+                // It is ended, not destroyed (the save keeps a pointer to every record's keeper),
+                // and the forced save that records its end has cooled down before the test plays.
                 if (!m_KeepSkinOffer)
-                    if (auto* skin = engine::Engine::Get().FindObjectOfType<SkinOfferController>()) engine::Object::DestroyImmediate(skin->GetGameObject());
+                    if (auto* skin = engine::Engine::Get().FindObjectOfType<SkinOfferController>()) {
+                        skin->Close();
+                        Seconds(kForcedSaveCooling);
+                    }
                 // While the tutorial points at a target, every other tap is swallowed: the
                 // tests of the other screens play a game whose tutorial is behind it.
                 if (!m_KeepTutorial)
@@ -64,6 +70,7 @@ protected:
     bool m_KeepJackpot = false;
     // The skin offer's own tests keep it.
     bool m_KeepSkinOffer = false;
+    static constexpr double kForcedSaveCooling = Controllers::DataLoading::DataController::m_ForceSaveTime + 1;
     // The battle passes' own tests keep their pop-ups.
     bool m_KeepBattlePasses = false;
     // The passes run, but the pop-ups they open by themselves are taken from their manager,
