@@ -22,7 +22,7 @@
 #include "scenes/Screens.h"
 #include "scenes/Services.h"
 #include "scenes/Shop.h"
-#include "scenes/SpecialOffers.h"
+#include "scenes/LimitedOffers.h"
 #include "scenes/SuperManagers.h"
 #include "scenes/Tutorial.h"
 #include "scenes/Ui.h"
@@ -74,7 +74,7 @@ void RegisterScenes() {
     content.start.push_back(BuildStartScene);
     content.game.push_back(BuildGameScene);
     content.game.push_back(scenes::ShopGameScene);
-    content.game.push_back(scenes::SpecialOffersGameScene);
+    content.game.push_back(scenes::LimitedOffersGameScene);
     content.game.push_back(scenes::BattlePassGameScene);
     content.game.push_back(scenes::DailyBonusGameScene);
     content.game.push_back(scenes::BuildTutorialGameScene);

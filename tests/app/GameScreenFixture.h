@@ -12,7 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "data/Controllers/DataLoading/DataController.h"
-#include "shop/SpecialOffers/SkinOfferController.h"
+#include "shop/LimitedOffers/SkinOfferController.h"
 #include "screens/BattlePass/BattlePassIconController.h"
 #include "screens/BattlePass/BattlePassViewManager.h"
 #include "tutorial/Content/ContentBlocker.h"

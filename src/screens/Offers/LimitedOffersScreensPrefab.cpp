@@ -1,10 +1,10 @@
-#include "screens/Offers/SpecialOffersScreensPrefab.h"
+#include "screens/Offers/LimitedOffersScreensPrefab.h"
 
 #include "core/TextLocalizer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/Common/ScreenBuilder.h"
-#include "screens/Offers/SpecialOfferWindows.h"
+#include "screens/Offers/LimitedOfferWindows.h"
 #include "screens/Shop/ShopWindow.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -97,7 +97,7 @@ GameObject* PackCard(GameObject* parent, const char* name, const char* icon, con
 
 }  // namespace
 
-GameObject* SpecialOffersScreensPrefab::BuildDragonWindow(GameObject* parent) {
+GameObject* LimitedOffersScreensPrefab::BuildDragonWindow(GameObject* parent) {
     auto* window = MakeWindow<DragonSuperManagerOfferWindow>(parent, "DragonSuperManagerOfferWindow");
     GameObject* panel = Picture("Panel", window->GetGameObject(), "popup_plate", {860, 1240}, {}, true)->GetGameObject();
     Picture("Header", panel, "sm_banner", {660, 120}, {0, 560}, false)->color = {0.78f, 0.22f, 0.16f, 1};
@@ -114,17 +114,17 @@ GameObject* SpecialOffersScreensPrefab::BuildDragonWindow(GameObject* parent) {
     return window->GetGameObject();
 }
 
-GameObject* SpecialOffersScreensPrefab::BuildDragonShopCard(GameObject* parent) {
+GameObject* LimitedOffersScreensPrefab::BuildDragonShopCard(GameObject* parent) {
     return PackCard(parent, "DragonShopOffer", "dragon_offer_art", "DragonOffer_Title", "DragonOffer_Card", kDragonRewards, true);
 }
-GameObject* SpecialOffersScreensPrefab::BuildSmallPackCard(GameObject* parent) {
+GameObject* LimitedOffersScreensPrefab::BuildSmallPackCard(GameObject* parent) {
     return PackCard(parent, "SmallFragmentsOffer", "fragments_pack_small", "FragmentsOffer_Small_Title", "FragmentsOffer_Text", kPackRewards, false);
 }
-GameObject* SpecialOffersScreensPrefab::BuildBigPackCard(GameObject* parent) {
+GameObject* LimitedOffersScreensPrefab::BuildBigPackCard(GameObject* parent) {
     return PackCard(parent, "BigFragmentsOffer", "fragments_pack_big", "FragmentsOffer_Big_Title", "FragmentsOffer_Text", kPackRewards, false);
 }
 
-GameObject* SpecialOffersScreensPrefab::BuildElementalWindow(GameObject* parent) {
+GameObject* LimitedOffersScreensPrefab::BuildElementalWindow(GameObject* parent) {
     auto* window = MakeWindow<ElementalOfferWindow>(parent, "ElementalOfferWindow");
     GameObject* panel = Picture("Panel", window->GetGameObject(), "popup_plate", {960, 1300}, {}, true)->GetGameObject();
     Picture("Header", panel, "sm_banner", {660, 120}, {0, 590}, false)->color = {0.25f, 0.45f, 0.8f, 1};
@@ -173,7 +173,7 @@ GameObject* SpecialOffersScreensPrefab::BuildElementalWindow(GameObject* parent)
     return window->GetGameObject();
 }
 
-GameObject* SpecialOffersScreensPrefab::BuildElementalShopPanel(GameObject* parent) {
+GameObject* LimitedOffersScreensPrefab::BuildElementalShopPanel(GameObject* parent) {
     GameObject* card = TopNode("ElementalsShopOfferPanel", parent, {900, 260});
     Picture("Back", card, "shop_card_wide", {900, 260}, {}, false);
     auto* panel = card->AddComponent<ElementalsShopOfferPanelController>();
@@ -189,7 +189,7 @@ GameObject* SpecialOffersScreensPrefab::BuildElementalShopPanel(GameObject* pare
     return card;
 }
 
-GameObject* SpecialOffersScreensPrefab::BuildSkinOfferWindow(GameObject* parent) {
+GameObject* LimitedOffersScreensPrefab::BuildSkinOfferWindow(GameObject* parent) {
     auto* window = MakeWindow<SkinOffer>(parent, "SkinOffer");
     GameObject* panel = Picture("Panel", window->GetGameObject(), "popup_plate", {820, 1080}, {}, true)->GetGameObject();
     Picture("Header", panel, "sm_banner", {640, 120}, {0, 480}, false)->color = {0.2f, 0.6f, 0.55f, 1};
@@ -205,7 +205,7 @@ GameObject* SpecialOffersScreensPrefab::BuildSkinOfferWindow(GameObject* parent)
     return window->GetGameObject();
 }
 
-ShopFragmentsGroup* SpecialOffersScreensPrefab::BuildShopFragmentsGroup(ShopWindow* shop) {
+ShopFragmentsGroup* LimitedOffersScreensPrefab::BuildShopFragmentsGroup(ShopWindow* shop) {
     if (!shop || shop->m_Sections.empty()) return nullptr;
     ui::RectTransform* offers = shop->m_Sections.front().second.Get();
     GameObject* content = offers ? offers->GetGameObject()->GetParent() : nullptr;

@@ -1,4 +1,4 @@
-#include "shop/SpecialOffers/FragmentsOfferConfig.h"
+#include "shop/LimitedOffers/FragmentsOfferConfig.h"
 
 #include <nlohmann/json.hpp>
 

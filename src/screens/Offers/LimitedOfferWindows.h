@@ -15,7 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/Offers/OfferShopPack.h"
-#include "shop/SpecialOffers/ISpecialOfferViews.h"
+#include "shop/LimitedOffers/ILimitedOfferViews.h"
 #include "ui/Windows/Window.h"
 
 class ShopWindow;
@@ -23,7 +23,7 @@ class ShopWindow;
 // A store offer's window with a price, a buy button and the offer's countdown, at whose end
 // it closes itself. Offline, a waiting button with a turning icon stands in for the buy
 // button until the connection is back.
-class TimedOfferWindow : public Window, public virtual ISpecialOfferWindow {
+class TimedOfferWindow : public Window, public virtual ILimitedOfferWindow {
 public:
     static constexpr float kInternetCheckPeriod = 1;
 

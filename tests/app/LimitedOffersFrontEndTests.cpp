@@ -15,19 +15,19 @@
 #include "progression/Cards/CardsController.h"
 #include "screens/Offers/RewardOfferWindow.h"
 #include "screens/Shop/ShopWindow.h"
-#include "shop/SpecialOffers/SkinOfferController.h"
+#include "shop/LimitedOffers/SkinOfferController.h"
 #include "ui/Hud/GUIController.h"
 #include "ui/Hud/SideNotifyManager.h"
 #include "screens/Offers/ButtonSlider.h"
-#include "screens/Offers/SpecialOfferWindows.h"
-#include "shop/SpecialOffers/SuperManagersFragmentsOfferController.h"
+#include "screens/Offers/LimitedOfferWindows.h"
+#include "shop/LimitedOffers/SuperManagersFragmentsOfferController.h"
 #include "ui/Windows/WindowController.h"
 
-namespace special_offers_front_end_tests_file {
+namespace limited_offers_front_end_tests_file {
 
 using game_screen_test::FrontEndTest;
 
-class SpecialOffersFrontEndTest : public FrontEndTest {
+class LimitedOffersFrontEndTest : public FrontEndTest {
 protected:
     void TearDown() override {
         services::SandboxStore::SetDefaultAnswer(services::SandboxStore::Answer::Grant);
@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(SpecialOffersFrontEndTest, TheDragonOffersBannerOpensItsWindowWhichBuysItInTheSandboxStore) {
+TEST_F(LimitedOffersFrontEndTest, TheDragonOffersBannerOpensItsWindowWhichBuysItInTheSandboxStore) {
     ASSERT_TRUE(ReachGame());
     auto* offers = Only<SuperManagersFragmentsOfferController>();
     ASSERT_NE(offers, nullptr);
@@ -115,11 +115,11 @@ TEST_F(SpecialOffersFrontEndTest, TheDragonOffersBannerOpensItsWindowWhichBuysIt
     EXPECT_TRUE(!slider->Current() || slider->Current()->Key != "DragonOffer") << "the banner left the carousel";
 }
 
-class SkinOfferFrontEndTest : public SpecialOffersFrontEndTest {
+class SkinOfferFrontEndTest : public LimitedOffersFrontEndTest {
 protected:
     void SetUp() override {
         m_KeepSkinOffer = true;
-        SpecialOffersFrontEndTest::SetUp();
+        LimitedOffersFrontEndTest::SetUp();
     }
 };
 
@@ -164,4 +164,4 @@ TEST_F(SkinOfferFrontEndTest, TheSkinOfferFollowsTheTutorialAndDressesTheMinersW
     Shot("skin-offer-miners.png", "OFFERS_SHOT_DIR");
 }
 
-}  // namespace special_offers_front_end_tests_file
+}  // namespace limited_offers_front_end_tests_file

@@ -1,4 +1,4 @@
-#include "shop/SpecialOffers/FragmentsOfferConfigParser.h"
+#include "shop/LimitedOffers/FragmentsOfferConfigParser.h"
 
 #include "core/DebugExtension.h"
 

@@ -1,4 +1,4 @@
-#include "shop/SpecialOffers/SuperManagersElementalsOfferController.h"
+#include "shop/LimitedOffers/SuperManagersElementalsOfferController.h"
 
 #include <algorithm>
 
@@ -6,9 +6,9 @@
 
 using Core::Ads::TimeService::TimeType;
 
-SpecialOffersServices& SuperManagersElementalsOfferController::Services() {
+LimitedOffersServices& SuperManagersElementalsOfferController::Services() {
     if (!m_HasServices) {
-        m_Services = SpecialOffersServices::FromGame();
+        m_Services = LimitedOffersServices::FromGame();
         m_HasServices = true;
     }
     return m_Services;

@@ -67,7 +67,7 @@ void Sparkle(Canvas& c, float cx, float cy, float r) {
     c.Fill(Polygon({{cx - r, cy}, {cx, cy - r * 0.25f}, {cx + r, cy}, {cx, cy + r * 0.25f}}), kWhite);
 }
 
-void SpecialOfferSprites(std::vector<Sprite>& s) {
+void LimitedOfferSprites(std::vector<Sprite>& s) {
     s.push_back({"dragon_offer_art", 440, 330, [](Canvas& c) {
                      OutlinedEllipse(c, 220, 250, 200, 70, Shade(kDragon, 0.5f), 5);
                      DragonHead(c, 70, 20, 300, 280);
@@ -126,6 +126,6 @@ void SpecialOfferSprites(std::vector<Sprite>& s) {
                  }});
 }
 
-const bool kAdded = AddSprites(&SpecialOfferSprites);
+const bool kAdded = AddSprites(&LimitedOfferSprites);
 
 }  // namespace

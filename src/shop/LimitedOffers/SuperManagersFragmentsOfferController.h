@@ -16,10 +16,10 @@
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
-#include "shop/SpecialOffers/FragmentsOfferConfig.h"
-#include "shop/SpecialOffers/ISpecialOfferViews.h"
-#include "shop/SpecialOffers/SpecialOffersData.h"
-#include "shop/SpecialOffers/SpecialOffersServices.h"
+#include "shop/LimitedOffers/FragmentsOfferConfig.h"
+#include "shop/LimitedOffers/ILimitedOfferViews.h"
+#include "shop/LimitedOffers/LimitedOffersData.h"
+#include "shop/LimitedOffers/LimitedOffersServices.h"
 
 class SuperManagersElementalsOfferController;
 
@@ -47,7 +47,7 @@ public:
     MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
     // In place of the running game's (tests); set before Initing or Init.
-    void SetServices(SpecialOffersServices services) { m_Services = std::move(services), m_HasServices = true; }
+    void SetServices(LimitedOffersServices services) { m_Services = std::move(services), m_HasServices = true; }
     void SetConfig(std::shared_ptr<const FragmentsOfferConfig> config) { m_Config = std::move(config); }
     // The offers' bundle is there: start the offers.
     void Init(std::shared_ptr<Utility::IDataLoader> dataLoader);
@@ -83,7 +83,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    SpecialOffersServices& Services();
+    LimitedOffersServices& Services();
     void RegisterDeliveries();
     void InitDragonOffer();
     void SpawnAndShowDragon();
@@ -98,7 +98,7 @@ private:
     const RefTimer* Timer(const char* id) const;
     void Save() { m_OnForceSave.Invoke(); }
 
-    SpecialOffersServices m_Services;
+    LimitedOffersServices m_Services;
     bool m_HasServices = false;
     std::shared_ptr<const FragmentsOfferConfig> m_Config;
     std::shared_ptr<Utility::IDataLoader> m_DataLoader;

@@ -12,9 +12,9 @@
 #include "world/Rewards/Views/RewardView.h"
 
 // A window the controller opens and closes; the window manager knows it.
-class ISpecialOfferWindow {
+class ILimitedOfferWindow {
 public:
-    virtual ~ISpecialOfferWindow() = default;
+    virtual ~ILimitedOfferWindow() = default;
     virtual void Open() = 0;
     virtual void CloseWindow() = 0;
     virtual bool IsOpen() const = 0;
@@ -22,7 +22,7 @@ public:
 
 // The dragon offer's window: rewards, the price beside the crossed-out one, a buy button and
 // the offer's countdown, at whose end it closes itself.
-class IDragonOfferWindow : public virtual ISpecialOfferWindow {
+class IDragonOfferWindow : public virtual ILimitedOfferWindow {
 public:
     virtual void SetRewardsInfo(const std::vector<RewardView>& views) = 0;
     virtual void SetInAppInfo(const std::string& price, const std::string& oldPrice) = 0;
@@ -32,7 +32,7 @@ public:
 };
 
 // The skin offer's window: a price, a buy button and the countdown.
-class ISkinOfferWindow : public virtual ISpecialOfferWindow {
+class ISkinOfferWindow : public virtual ILimitedOfferWindow {
 public:
     virtual void SetPrice(const std::string& price) = 0;
     virtual void SetCallback(std::function<void()> onBuy) = 0;
@@ -49,7 +49,7 @@ struct ElementalPanelInfo {
 
 // The elemental offer's window: three product panels (big, medium, small) and the set of all
 // three, with the offer's countdown. A tap on an unbought panel calls `onBuy` with its product.
-class IElementalOfferWindow : public virtual ISpecialOfferWindow {
+class IElementalOfferWindow : public virtual ILimitedOfferWindow {
 public:
     virtual void SetTimer(const RefTimer* timer) = 0;
     // `panels` in panel order; the set is shown only while none of the panels is bought.

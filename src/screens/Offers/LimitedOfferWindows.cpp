@@ -1,4 +1,4 @@
-#include "screens/Offers/SpecialOfferWindows.h"
+#include "screens/Offers/LimitedOfferWindows.h"
 
 #include <algorithm>
 #include <cmath>

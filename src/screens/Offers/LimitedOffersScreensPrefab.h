@@ -9,7 +9,7 @@
 class ShopWindow;
 class ShopFragmentsGroup;
 
-class SpecialOffersScreensPrefab {
+class LimitedOffersScreensPrefab {
 public:
     static constexpr int kDragonRewards = 3;
     static constexpr int kPackRewards = 2;
@@ -26,10 +26,10 @@ public:
     static ShopFragmentsGroup* BuildShopFragmentsGroup(ShopWindow* shop);
 };
 
-WINDOW_PREFAB(DragonOffer, "DragonOffer", SpecialOffersScreensPrefab::BuildDragonWindow);
-WINDOW_PREFAB(DragonShopOffer, "DragonShopOffer", SpecialOffersScreensPrefab::BuildDragonShopCard);
-WINDOW_PREFAB(SmallFragmentsOffer, "SmallFragmentsOffer", SpecialOffersScreensPrefab::BuildSmallPackCard);
-WINDOW_PREFAB(BigFragmentsOffer, "BigFragmentsOffer", SpecialOffersScreensPrefab::BuildBigPackCard);
-WINDOW_PREFAB(ElementalsOffer, "ElementalsOffer", SpecialOffersScreensPrefab::BuildElementalWindow);
-WINDOW_PREFAB(ElementalsShopOfferPanel, "ElementalsShopOfferPanel", SpecialOffersScreensPrefab::BuildElementalShopPanel);
-WINDOW_PREFAB(SkinOffer, "SkinOffer", SpecialOffersScreensPrefab::BuildSkinOfferWindow);
+WINDOW_PREFAB(DragonOffer, "DragonOffer", LimitedOffersScreensPrefab::BuildDragonWindow);
+WINDOW_PREFAB(DragonShopOffer, "DragonShopOffer", LimitedOffersScreensPrefab::BuildDragonShopCard);
+WINDOW_PREFAB(SmallFragmentsOffer, "SmallFragmentsOffer", LimitedOffersScreensPrefab::BuildSmallPackCard);
+WINDOW_PREFAB(BigFragmentsOffer, "BigFragmentsOffer", LimitedOffersScreensPrefab::BuildBigPackCard);
+WINDOW_PREFAB(ElementalsOffer, "ElementalsOffer", LimitedOffersScreensPrefab::BuildElementalWindow);
+WINDOW_PREFAB(ElementalsShopOfferPanel, "ElementalsShopOfferPanel", LimitedOffersScreensPrefab::BuildElementalShopPanel);
+WINDOW_PREFAB(SkinOffer, "SkinOffer", LimitedOffersScreensPrefab::BuildSkinOfferWindow);

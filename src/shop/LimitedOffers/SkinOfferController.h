@@ -15,9 +15,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "shop/Offers/OverviewWindowSettings.h"
-#include "shop/SpecialOffers/ISpecialOfferViews.h"
-#include "shop/SpecialOffers/SpecialOffersData.h"
-#include "shop/SpecialOffers/SpecialOffersServices.h"
+#include "shop/LimitedOffers/ILimitedOfferViews.h"
+#include "shop/LimitedOffers/LimitedOffersData.h"
+#include "shop/LimitedOffers/LimitedOffersServices.h"
 #include "tutorial/Tutorial/TutorialBlock.h"
 
 class SpecialNotifyManager;
@@ -40,7 +40,7 @@ public:
     std::string m_TutorialBlockName = "SecondShaft";
 
     // In place of the running game's (tests).
-    void SetServices(SpecialOffersServices services) { m_Services = std::move(services), m_HasServices = true; }
+    void SetServices(LimitedOffersServices services) { m_Services = std::move(services), m_HasServices = true; }
     std::function<SpecialNotifyManager*()> m_Notifys;
     // Gives the skin card and puts it on; by default through the worker cards.
     std::function<void()> m_GiveSkin;
@@ -77,7 +77,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    SpecialOffersServices& Services();
+    LimitedOffersServices& Services();
     Tutorial::TutorialBlock* Block();
     void InitAfterShowed();
     void OnInitTutorialBlock();
@@ -90,7 +90,7 @@ private:
     SpecialNotifyManager* Notifys();
     void Save() { m_OnForceSave.Invoke(); }
 
-    SpecialOffersServices m_Services;
+    LimitedOffersServices m_Services;
     bool m_HasServices = false;
     SkinOfferData m_SkinOfferData;
     engine::Event<> m_OnForceSave;

@@ -1,4 +1,4 @@
-#include "shop/SpecialOffers/SkinOfferController.h"
+#include "shop/LimitedOffers/SkinOfferController.h"
 
 #include <algorithm>
 
@@ -22,9 +22,9 @@ using MasterFSM::Operation;
 using MasterFSM::OperationStatus;
 using Core::Ads::TimeService::TimeType;
 
-SpecialOffersServices& SkinOfferController::Services() {
+LimitedOffersServices& SkinOfferController::Services() {
     if (!m_HasServices) {
-        m_Services = SpecialOffersServices::FromGame();
+        m_Services = LimitedOffersServices::FromGame();
         m_HasServices = true;
     }
     return m_Services;

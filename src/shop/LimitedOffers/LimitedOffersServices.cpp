@@ -1,9 +1,9 @@
-#include "shop/SpecialOffers/SpecialOffersServices.h"
+#include "shop/LimitedOffers/LimitedOffersServices.h"
 
 #include "core/Hollin/Beans.h"
 #include "equipment/FragmentsBriefcaseController.h"
 #include "platform/engine/Log.h"
-#include "shop/SpecialOffers/ISpecialOfferViews.h"
+#include "shop/LimitedOffers/ILimitedOfferViews.h"
 #include "shop/StorePurchasesController.h"
 #include "supermanagers/SuperManagersController.h"
 #include "ui/Windows/WindowController.h"
@@ -25,8 +25,8 @@ engine::GameObject* Spawn(Utility::IDataLoader* loader, const std::string& asset
 
 }  // namespace
 
-SpecialOffersServices SpecialOffersServices::FromGame() {
-    SpecialOffersServices s;
+LimitedOffersServices LimitedOffersServices::FromGame() {
+    LimitedOffersServices s;
     s.time = Hollin::Beans::Find<Core::Ads::TimeService::ITimeService>();
     s.priceText = [](IAppType product) {
         StorePurchasesController* store = Store();

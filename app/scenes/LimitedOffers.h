@@ -7,5 +7,5 @@ class Scene;
 namespace game::scenes {
 // The dragon offer with the fragment packs, the elemental offer and the worker skin offer,
 // and the shop window's section of fragment offers. After the shop's part of the scene.
-void SpecialOffersGameScene(engine::Scene& scene);
+void LimitedOffersGameScene(engine::Scene& scene);
 }  // namespace game::scenes

@@ -6,7 +6,7 @@
 #include "core/Hollin/ClassInfo.h"
 #include "core/Result.h"
 #include "data/Common/ConfigsProviding/IParser.h"
-#include "shop/SpecialOffers/FragmentsOfferConfig.h"
+#include "shop/LimitedOffers/FragmentsOfferConfig.h"
 
 class FragmentsOfferConfigParser final : public Common::ConfigsProviding::ConfigParser<FragmentsOfferConfig> {
 public:

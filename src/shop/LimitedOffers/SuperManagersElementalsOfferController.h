@@ -12,10 +12,10 @@
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
-#include "shop/SpecialOffers/FragmentsOfferConfig.h"
-#include "shop/SpecialOffers/ISpecialOfferViews.h"
-#include "shop/SpecialOffers/SpecialOffersData.h"
-#include "shop/SpecialOffers/SpecialOffersServices.h"
+#include "shop/LimitedOffers/FragmentsOfferConfig.h"
+#include "shop/LimitedOffers/ILimitedOfferViews.h"
+#include "shop/LimitedOffers/LimitedOffersData.h"
+#include "shop/LimitedOffers/LimitedOffersServices.h"
 
 class SuperManagersElementalsOfferController final : public engine::Component,
                                                      public MasterFSM::IControlEntity,
@@ -36,7 +36,7 @@ public:
     MasterFSM::OperationStatus Initing() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
-    void SetServices(SpecialOffersServices services) { m_Services = std::move(services), m_HasServices = true; }
+    void SetServices(LimitedOffersServices services) { m_Services = std::move(services), m_HasServices = true; }
     // What the four products give; called by the fragment offers' controller at start-up.
     void RegisterDeliveries(std::shared_ptr<const FragmentsOfferConfig> config);
     void Init(std::shared_ptr<Utility::IDataLoader> dataLoader, std::shared_ptr<const FragmentsOfferConfig> config);
@@ -65,7 +65,7 @@ protected:
     void OnDestroy() override { m_Countdown.KillTimer(); }
 
 private:
-    SpecialOffersServices& Services();
+    LimitedOffersServices& Services();
     void StartOffer();
     void SpawnAllOffers();
     void RefreshPanels();
@@ -74,7 +74,7 @@ private:
     const std::vector<RewardConfig>& Rewards(std::size_t panel) const;
     void Save() { m_OnForceSave.Invoke(); }
 
-    SpecialOffersServices m_Services;
+    LimitedOffersServices m_Services;
     bool m_HasServices = false;
     std::shared_ptr<const FragmentsOfferConfig> m_Config;
     std::shared_ptr<Utility::IDataLoader> m_DataLoader;

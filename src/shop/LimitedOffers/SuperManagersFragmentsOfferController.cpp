@@ -1,4 +1,4 @@
-#include "shop/SpecialOffers/SuperManagersFragmentsOfferController.h"
+#include "shop/LimitedOffers/SuperManagersFragmentsOfferController.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,7 +9,7 @@
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/IDataLoadRequester.h"
 #include "shop/Offers/PriceGenerator.h"
-#include "shop/SpecialOffers/SuperManagersElementalsOfferController.h"
+#include "shop/LimitedOffers/SuperManagersElementalsOfferController.h"
 
 using MasterFSM::Operation;
 using MasterFSM::OperationStatus;
@@ -22,9 +22,9 @@ T* Alive(const engine::Ref<engine::GameObject>& object, T* component) {
 }
 }  // namespace
 
-SpecialOffersServices& SuperManagersFragmentsOfferController::Services() {
+LimitedOffersServices& SuperManagersFragmentsOfferController::Services() {
     if (!m_HasServices) {
-        m_Services = SpecialOffersServices::FromGame();
+        m_Services = LimitedOffersServices::FromGame();
         m_HasServices = true;
     }
     return m_Services;

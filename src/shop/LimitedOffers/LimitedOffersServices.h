@@ -17,7 +17,7 @@
 #include "world/Rewards/RewardConfig.h"
 #include "world/Rewards/Views/RewardView.h"
 
-struct SpecialOffersServices {
+struct LimitedOffersServices {
     Core::Ads::TimeService::ITimeService* time = nullptr;
 
     // The store's price text of a product; empty when it has none.
@@ -47,5 +47,5 @@ struct SpecialOffersServices {
     // The HUD's offer banners; may be null.
     std::function<IButtonSlider*()> hudBanners;
 
-    static SpecialOffersServices FromGame();
+    static LimitedOffersServices FromGame();
 };

@@ -10,13 +10,13 @@
 #include "EngineFixture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
-#include "shop/SpecialOffers/FragmentsOfferConfig.h"
-#include "shop/SpecialOffers/SkinOfferController.h"
-#include "shop/SpecialOffers/SuperManagersElementalsOfferController.h"
-#include "shop/SpecialOffers/SuperManagersFragmentsOfferController.h"
+#include "shop/LimitedOffers/FragmentsOfferConfig.h"
+#include "shop/LimitedOffers/SkinOfferController.h"
+#include "shop/LimitedOffers/SuperManagersElementalsOfferController.h"
+#include "shop/LimitedOffers/SuperManagersFragmentsOfferController.h"
 #include "tutorial/Tutorial/TutorialBlock.h"
 
-namespace special_offers_tests_file {
+namespace limited_offers_tests_file {
 
 using Core::Ads::TimeService::ITimeService;
 using Core::Ads::TimeService::TimeType;
@@ -43,7 +43,7 @@ public:
     std::map<std::string, int> lengths;
 };
 
-class FakeWindow : public virtual ISpecialOfferWindow {
+class FakeWindow : public virtual ILimitedOfferWindow {
 public:
     void Open() override { open = true, ++opens; }
     void CloseWindow() override { open = false; }
@@ -121,11 +121,11 @@ std::shared_ptr<FragmentsOfferConfig> Config(int smallCount, int bigCount) {
     return config;
 }
 
-class SpecialOffersTest : public testing_support::EngineTest {
+class LimitedOffersTest : public testing_support::EngineTest {
 protected:
     // The game's side: named timers, an instant store, the reward model and the views.
-    SpecialOffersServices Services() {
-        SpecialOffersServices s;
+    LimitedOffersServices Services() {
+        LimitedOffersServices s;
         s.time = &times;
         s.priceText = [](IAppType product) { return "$" + std::to_string(static_cast<int>(product)) + ".99"; };
         s.registerDelivery = [this](IAppType product, std::function<void()> delivery) { deliveries[product] = std::move(delivery); };
@@ -208,7 +208,7 @@ protected:
 
 // ---------------------------------------------------------------- the dragon offer
 
-TEST_F(SpecialOffersTest, TwoManagersAtTheFirstStartOpenTheDragonWindowForSeventyTwoHours) {
+TEST_F(LimitedOffersTest, TwoManagersAtTheFirstStartOpenTheDragonWindowForSeventyTwoHours) {
     owned = 2;
     Start();
     ASSERT_NE(Dragon(), nullptr);
@@ -231,7 +231,7 @@ TEST_F(SpecialOffersTest, TwoManagersAtTheFirstStartOpenTheDragonWindowForSevent
     EXPECT_EQ(Card("DragonShopOffer"), nullptr);
 }
 
-TEST_F(SpecialOffersTest, ASecondManagerDuringPlayStartsTheDragonOfferAndTheNextStartOpensItsWindow) {
+TEST_F(LimitedOffersTest, ASecondManagerDuringPlayStartsTheDragonOfferAndTheNextStartOpensItsWindow) {
     owned = 1;
     Start();
     EXPECT_EQ(Dragon(), nullptr);
@@ -247,7 +247,7 @@ TEST_F(SpecialOffersTest, ASecondManagerDuringPlayStartsTheDragonOfferAndTheNext
     EXPECT_NEAR(Dragon()->left, 71 * kHour, 700);
 }
 
-TEST_F(SpecialOffersTest, TheDragonIsGrantedOnceAndThenNotOfferedAgain) {
+TEST_F(LimitedOffersTest, TheDragonIsGrantedOnceAndThenNotOfferedAgain) {
     owned = 2;
     Start();
     ASSERT_TRUE(Dragon() && Dragon()->buy);
@@ -264,7 +264,7 @@ TEST_F(SpecialOffersTest, TheDragonIsGrantedOnceAndThenNotOfferedAgain) {
 
 // ---------------------------------------------------------------- the fragment packs
 
-TEST(SpecialOffersRotation, TheNextRotationIsAtNoonOfTheNextDay) {
+TEST(LimitedOffersRotation, TheNextRotationIsAtNoonOfTheNextDay) {
     const DateTime day = DateOnly(DeviceClock::Now());
     const struct {
         int hour, minute, seconds;
@@ -274,7 +274,7 @@ TEST(SpecialOffersRotation, TheNextRotationIsAtNoonOfTheNextDay) {
             << c.hour << ":" << c.minute;
 }
 
-TEST_F(SpecialOffersTest, ThePacksShowFromTheFirstTokenChangeAndRotateDailyBackToTheFirst) {
+TEST_F(LimitedOffersTest, ThePacksShowFromTheFirstTokenChangeAndRotateDailyBackToTheFirst) {
     Start();
     EXPECT_EQ(Card("SmallFragmentsOffer"), nullptr);
     tokensChanged.Invoke("Common", 3);
@@ -289,7 +289,7 @@ TEST_F(SpecialOffersTest, ThePacksShowFromTheFirstTokenChangeAndRotateDailyBackT
     EXPECT_EQ(indexes, (std::vector<int>{0, 1, 2, 0}));
 }
 
-TEST_F(SpecialOffersTest, BuyingTheSmallPackHidesOnlyItUntilTheNextRotation) {
+TEST_F(LimitedOffersTest, BuyingTheSmallPackHidesOnlyItUntilTheNextRotation) {
     Start();
     tokensChanged.Invoke("Common", 1);
     Card("SmallFragmentsOffer")->action();
@@ -305,7 +305,7 @@ TEST_F(SpecialOffersTest, BuyingTheSmallPackHidesOnlyItUntilTheNextRotation) {
     EXPECT_EQ(offers->Record().IndexShopOffers(), 1);
 }
 
-TEST_F(SpecialOffersTest, ARotationThatEndedWhileTheGameWasClosedMovesOnceAtTheNextStart) {
+TEST_F(LimitedOffersTest, ARotationThatEndedWhileTheGameWasClosedMovesOnceAtTheNextStart) {
     Start();
     tokensChanged.Invoke("Common", 1);
     Card("SmallFragmentsOffer")->action();
@@ -320,7 +320,7 @@ TEST_F(SpecialOffersTest, ARotationThatEndedWhileTheGameWasClosedMovesOnceAtTheN
 
 // The rotation index never leaves the lists: it wraps at the end of the shorter list, and an
 // index saved under a longer list wraps into the current one.
-TEST_F(SpecialOffersTest, TheRotationIndexWrapsAtTheEndOfTheShorterList) {
+TEST_F(LimitedOffersTest, TheRotationIndexWrapsAtTheEndOfTheShorterList) {
     config = Config(2, 3);
     Start();
     tokensChanged.Invoke("Common", 1);
@@ -332,7 +332,7 @@ TEST_F(SpecialOffersTest, TheRotationIndexWrapsAtTheEndOfTheShorterList) {
     EXPECT_EQ(indexes, (std::vector<int>{0, 1, 0, 1}));
 }
 
-TEST_F(SpecialOffersTest, AnIndexSavedUnderALongerListWrapsIntoTheCurrentOne) {
+TEST_F(LimitedOffersTest, AnIndexSavedUnderALongerListWrapsIntoTheCurrentOne) {
     Start();
     tokensChanged.Invoke("Common", 1);
     Quit();
@@ -347,7 +347,7 @@ TEST_F(SpecialOffersTest, AnIndexSavedUnderALongerListWrapsIntoTheCurrentOne) {
 
 // ---------------------------------------------------------------- the elemental offer
 
-TEST_F(SpecialOffersTest, TheFirstManagerStartsTheElementalOfferWhichOpensAtEachStartUntilItExpires) {
+TEST_F(LimitedOffersTest, TheFirstManagerStartsTheElementalOfferWhichOpensAtEachStartUntilItExpires) {
     Start();
     EXPECT_EQ(Elemental(), nullptr);
     owned = 1;
@@ -369,7 +369,7 @@ TEST_F(SpecialOffersTest, TheFirstManagerStartsTheElementalOfferWhichOpensAtEach
     EXPECT_EQ(Elemental(), nullptr);
 }
 
-TEST_F(SpecialOffersTest, ThreeSinglePacksBoughtOneByOneEndTheElementalOfferAfterTheThird) {
+TEST_F(LimitedOffersTest, ThreeSinglePacksBoughtOneByOneEndTheElementalOfferAfterTheThird) {
     owned = 1;
     Start();
     ASSERT_NE(Elemental(), nullptr);
@@ -384,7 +384,7 @@ TEST_F(SpecialOffersTest, ThreeSinglePacksBoughtOneByOneEndTheElementalOfferAfte
     EXPECT_EQ(granted, (std::vector<std::string>{"Elemental2", "Elemental1", "Elemental0"}));
 }
 
-TEST_F(SpecialOffersTest, TheSetEndsTheElementalOfferAtOnceAndGrantsAllThreeLists) {
+TEST_F(LimitedOffersTest, TheSetEndsTheElementalOfferAtOnceAndGrantsAllThreeLists) {
     owned = 1;
     Start();
     Elemental()->buy(IAppType::SetElementals);
@@ -397,10 +397,10 @@ TEST_F(SpecialOffersTest, TheSetEndsTheElementalOfferAtOnceAndGrantsAllThreeList
 
 // ---------------------------------------------------------------- the skin offer
 
-class SkinOfferTest : public SpecialOffersTest {
+class SkinOfferTest : public LimitedOffersTest {
 protected:
     void SetUp() override {
-        SpecialOffersTest::SetUp();
+        LimitedOffersTest::SetUp();
         block = engine::GameObject::Create("SecondShaft")->AddComponent<Tutorial::TutorialBlock>();
     }
     void StartSkin() {
@@ -499,4 +499,4 @@ TEST_F(SkinOfferTest, WithTheScreenFreeTheRewardShowsAtOnce) {
     EXPECT_EQ(rewards, 1);
 }
 
-}  // namespace special_offers_tests_file
+}  // namespace limited_offers_tests_file
