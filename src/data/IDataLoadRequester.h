@@ -20,6 +20,11 @@ public:
     }
     // `failCallback` (if any) is called when the bundle cannot be had.
     virtual void RequestDataLoader(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback) = 0;
+    // The same for a bundle fetched ahead of time, which no player waits for: when it cannot be
+    // had, the failure goes to the log and `failCallback`, and nobody is asked to reconnect.
+    virtual void RequestDataLoaderAhead(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback) {
+        RequestDataLoader(mainPath, std::move(requestCallback), std::move(failCallback));
+    }
     // The loader of a bundle already held in this run; null (logged) otherwise.
     virtual std::shared_ptr<Utility::IDataLoader> GetLoadedData(const std::string& path) = 0;
 };

@@ -179,13 +179,18 @@ engine::Routine AssetBundleLoader::DownloadFromServer(std::string fullUrl, std::
             break;
         }
         engine::Debug::LogError("Error [" + error + "] while downloading [" + bundlePath + "] try: " + std::to_string(attempt));
-        if (m_ShowNoInternetPopup && attempt % 2 == 1) m_ShowNoInternetPopup();
+        if (m_ShowNoInternetPopup && attempt % 2 == 1 && !m_DownloadsAhead.count(bundlePath)) m_ShowNoInternetPopup();
         timeout = usedTimeout * (attempt + 1);
         if (!transfer) break;  // nothing to try again against
     }
     engine::Debug::LogError("Total error [" + lastError + "] while downloading [" + bundlePath + "]");
     if (completion) completion(nullptr, false);
     if (noInternet && networkFailure) noInternet();
+}
+
+void AssetBundleLoader::SetDownloadAhead(const std::string& bundlePath, bool ahead) {
+    if (ahead) m_DownloadsAhead.insert(bundlePath);
+    else m_DownloadsAhead.erase(bundlePath);
 }
 
 engine::Routine AssetBundleLoader::FetchManifestIfMissing() {

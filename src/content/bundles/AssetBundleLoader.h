@@ -4,6 +4,7 @@
 // the copies shipped with the game. Concurrent server requests for one bundle are merged.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,8 +80,10 @@ public:
     void ClearStuckLoadingBundles();
     IManifestLoader& GetManifestLoader() { return m_ManifestLoader; }
     const AssetBundleCache& GetCache() const { return m_AssetBundleCache; }
-    // Shown after the first and the third failed try of a download; none by default.
+    // Shown after the first and the third failed try of a download; none by default, and none
+    // for a download fetched ahead of time, which no player waits for.
     std::function<void()> m_ShowNoInternetPopup;
+    void SetDownloadAhead(const std::string& bundlePath, bool ahead);
 
     int m_Timeout = AssetBundlesConstants::DefaultRequestTimeout;
     int m_MaxTries = AssetBundlesConstants::DefaultTries;
@@ -98,6 +101,7 @@ private:
     const std::string& ServerBase();
 
     ManifestLoader m_ManifestLoader;
+    std::set<std::string> m_DownloadsAhead;
     AssetBundleCollectionBeta m_AssetBundleCollectionBeta;
     VersionValidator m_VersionValidator;
     AssetBundleCache m_AssetBundleCache;

@@ -42,15 +42,26 @@ MasterFSM::OperationStatus BundlesDataLoadRequester::Initing() {
 }
 
 void BundlesDataLoadRequester::RequestDataLoader(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback) {
+    Request(mainPath, std::move(requestCallback), std::move(failCallback), false);
+}
+
+void BundlesDataLoadRequester::RequestDataLoaderAhead(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback) {
+    Request(mainPath, std::move(requestCallback), std::move(failCallback), true);
+}
+
+void BundlesDataLoadRequester::Request(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback, bool ahead) {
     if (mainPath.empty()) {
         engine::Debug::LogError("BundlesDataLoadRequester >>> main path is null");
         return;
     }
     // One data source in this build: the bundles.
-    RequestDataLoaderForBundle(mainPath, std::move(requestCallback), std::move(failCallback));
+    RequestDataLoaderForBundle(mainPath, std::move(requestCallback), std::move(failCallback), ahead);
 }
 
-void BundlesDataLoadRequester::RequestDataLoaderForBundle(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback) {
+AssetBundleLoader* BundlesDataLoadRequester::Loader() const { return m_BundleController ? m_BundleController->GetAssetBundleLoader() : nullptr; }
+
+void BundlesDataLoadRequester::RequestDataLoaderForBundle(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback,
+                                                          bool ahead) {
     for (std::size_t i = 0; i < m_Requests.size(); ++i) {
         auto& entry = m_Requests[i];
         if (entry.BundleName != mainPath) continue;
@@ -74,9 +85,15 @@ void BundlesDataLoadRequester::RequestDataLoaderForBundle(const std::string& mai
             if (oldFail) oldFail();
             if (failCallback) failCallback();
         };
+        if (entry.m_Ahead && !ahead) {
+            // A player waits for it now: a download already running tells of a lost network.
+            entry.m_Ahead = false;
+            if (static_cast<int>(i) == m_CurrentIndexInCollection)
+                if (AssetBundleLoader* loader = Loader()) loader->SetDownloadAhead(mainPath, false);
+        }
         return;
     }
-    m_Requests.push_back({mainPath, requestCallback, failCallback});
+    m_Requests.push_back({mainPath, requestCallback, failCallback, ahead});
     if (m_CurrentIndexInCollection == -1) {
         m_CurrentIndexInCollection = 0;
         SendCurrent();
@@ -108,12 +125,13 @@ void BundlesDataLoadRequester::SendCurrent() {
     const LoadBundleRequestData& entry = m_Requests[static_cast<std::size_t>(m_CurrentIndexInCollection)];
     const std::string name = entry.BundleName;
     std::weak_ptr<bool> alive = m_Alive;
-    AssetBundleLoader* loader = m_BundleController ? m_BundleController->GetAssetBundleLoader() : nullptr;
+    AssetBundleLoader* loader = Loader();
     if (!loader) {
         engine::Debug::LogError("BundlesDataLoadRequester >>> no bundle loader to load [" + name + "]");
         Complete(nullptr, false);
         return;
     }
+    loader->SetDownloadAhead(name, entry.m_Ahead);
     const int sent = ++m_Sent;
     auto completion = [this, alive, sent](const std::shared_ptr<LoadedBundle>& bundle, bool success) {
         if (!alive.expired() && sent == m_Sent) Complete(bundle, success);
@@ -145,7 +163,7 @@ void BundlesDataLoadRequester::SendCurrent() {
 }
 
 void BundlesDataLoadRequester::OnNoServerAnswer(const std::string& name) {
-    AssetBundleLoader* loader = m_BundleController ? m_BundleController->GetAssetBundleLoader() : nullptr;
+    AssetBundleLoader* loader = Loader();
     auto shipped = loader ? loader->OpenShippedCopy(name) : nullptr;
     engine::Debug::LogError("BundlesDataLoadRequester >>> no answer from the server for [" + name + "] in " +
                             std::to_string(static_cast<int>(ServerAnswerSeconds)) + " s; " +
@@ -163,6 +181,7 @@ void BundlesDataLoadRequester::Complete(const std::shared_ptr<LoadedBundle>& bun
     if (m_CurrentIndexInCollection < 0 || m_CurrentIndexInCollection >= static_cast<int>(m_Requests.size())) return;
     const std::size_t index = static_cast<std::size_t>(m_CurrentIndexInCollection);
     const std::string name = m_Requests[index].BundleName;
+    if (AssetBundleLoader* loader = Loader()) loader->SetDownloadAhead(name, false);
     ILoadBundleViewer* viewer = Viewer();
     if (viewer) {
         // The finished request fills its share of the bar, whichever road it came by.
@@ -180,6 +199,13 @@ void BundlesDataLoadRequester::Complete(const std::shared_ptr<LoadedBundle>& bun
         // A copy: the callback may ask for more and grow the batch.
         auto callback = m_Requests[index].m_RequestCallback;
         if (callback) callback(std::make_shared<DataLoaderFromBundle>(bundle));
+    } else if (m_Requests[index].m_Ahead) {
+        // Nobody waits for it: it is asked for again when it is needed, and only then may the
+        // player be asked to reconnect.
+        engine::Debug::LogWarning("BundlesDataLoadRequester >>> bundle [" + name + "] fetched ahead of time could not be had");
+        if (m_InternetChecker) m_InternetChecker->SetInternetReachable(false);
+        auto fail = m_Requests[index].m_FailCallback;
+        if (fail) fail();
     } else {
         engine::Debug::LogError("BundlesDataLoadRequester >>> doesn't load bundle [" + name + "]");
         m_LastFailedBundle = name;

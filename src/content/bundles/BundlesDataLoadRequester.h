@@ -44,6 +44,7 @@ public:
 
     using IDataLoadRequester::RequestDataLoader;
     void RequestDataLoader(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback) override;
+    void RequestDataLoaderAhead(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback) override;
     std::shared_ptr<Utility::IDataLoader> GetLoadedData(const std::string& path) override;
     bool ContainsBundle(const std::string& bundleName) const { return m_BundlesResultsMap.count(bundleName) > 0; }
     bool IsLocalizeWasLoaded() const { return m_IsLocalizeWasLoaded; }
@@ -62,10 +63,14 @@ private:
         std::string BundleName;
         IDataLoadRequester::RequestCallback m_RequestCallback;
         IDataLoadRequester::FailCallback m_FailCallback;
+        // Fetched ahead of time: nobody waits for it until a request of a player joins it.
+        bool m_Ahead = false;
     };
 
     void Init();
-    void RequestDataLoaderForBundle(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback);
+    void Request(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback, bool ahead);
+    void RequestDataLoaderForBundle(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback, bool ahead);
+    AssetBundleLoader* Loader() const;
     void SendCurrent();
     void Complete(const std::shared_ptr<LoadedBundle>& bundle, bool success);
     void ShowNoInternet(FailCallback failCallback);

@@ -5,20 +5,26 @@
 
 void LocationsViewCollector::DownloadLocationViewAsset(const std::string& assetName, std::function<void()> success,
                                                        std::function<void()> fail) {
+    Download(assetName, std::move(success), std::move(fail), false);
+}
+
+void LocationsViewCollector::PrefetchLocationViewAsset(const std::string& assetName) { Download(assetName, nullptr, nullptr, true); }
+
+void LocationsViewCollector::Download(const std::string& assetName, std::function<void()> success, std::function<void()> fail, bool ahead) {
     if (m_AssetsCollection->Contains(assetName)) {
         if (success) success();
         return;
     }
     // A bundle may arrive after this collector is gone (the scene closed meanwhile).
     engine::Ref<LocationsViewCollector> self(this);
-    m_DataLoadRequester->RequestDataLoader(
-        assetName,
-        [self, assetName, success, fail](std::shared_ptr<Utility::IDataLoader> loader) {
-            if (self) self.Get()->OnLoaded(assetName, loader, success, fail);
-        },
-        [self, fail] {
-            if (self && fail) fail();
-        });
+    auto loaded = [self, assetName, success, fail](std::shared_ptr<Utility::IDataLoader> loader) {
+        if (self) self.Get()->OnLoaded(assetName, loader, success, fail);
+    };
+    auto failed = [self, fail] {
+        if (self && fail) fail();
+    };
+    if (ahead) m_DataLoadRequester->RequestDataLoaderAhead(assetName, loaded, failed);
+    else m_DataLoadRequester->RequestDataLoader(assetName, loaded, failed);
 }
 
 void LocationsViewCollector::OnLoaded(const std::string& assetName, const std::shared_ptr<Utility::IDataLoader>& loader,

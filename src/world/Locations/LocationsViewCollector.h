@@ -17,12 +17,14 @@ public:
     static constexpr const char* m_AssetNamePath = "viewConfig";
 
     void DownloadLocationViewAsset(const std::string& assetName, std::function<void()> success, std::function<void()> fail) override;
+    void PrefetchLocationViewAsset(const std::string& assetName) override;
     bool HasLocationViewAsset(const std::string& assetName) const override;
 
 protected:
     std::shared_ptr<const void> GetLocationViewAssetOfType(std::type_index type, const std::string& assetName) override;
 
 private:
+    void Download(const std::string& assetName, std::function<void()> success, std::function<void()> fail, bool ahead);
     void OnLoaded(const std::string& assetName, const std::shared_ptr<Utility::IDataLoader>& loader, const std::function<void()>& success,
                   const std::function<void()>& fail);
 

@@ -25,5 +25,5 @@ void PotentialBundlesChecker::CheckAllLocations() {
     for (const auto& config : configs)
         if (config)
             for (const auto& name : config->AssetNamesCollection().GetAllAssetNames())
-                collector->DownloadLocationViewAsset(m_PathBuilder.Build(&name), nullptr, nullptr);
+                collector->PrefetchLocationViewAsset(m_PathBuilder.Build(&name));
 }

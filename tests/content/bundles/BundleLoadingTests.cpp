@@ -404,6 +404,67 @@ TEST_F(BundleStartTest, ContentErrorsEndTheDownloadAtOnceAndOnlyNetworkFailuresS
     }
 }
 
+// The loading screen's side as a player would see it: how often it was asked to show the
+// no-internet popup.
+class CountingViewer final : public ILoadBundleViewer {
+public:
+    void LoadingBundleProgress(float, const std::string&, float, const std::string&) override {}
+    void LoadingBundleProgress(float, const std::string&, float, const std::string&, int, int) override {}
+    void DuplicateLoadRequest() override {}
+    void NoInternetAtLoadingBundle(std::function<void()> callback, bool) override {
+        ++m_Popups;
+        if (callback) callback();
+    }
+    void CompleteLoading(bool) override {}
+    void AlreadyLoad() override {}
+    int m_Popups = 0;
+};
+
+// A bundle fetched ahead of time fails in the log only; once a player's request joins it, or
+// a player asks for it alone, a lost network is told as before.
+TEST_F(BundleStartTest, AFetchAheadThatFailsShowsNoPopupUnlessAPlayerWaitsForIt) {
+    const struct {
+        const char* name;
+        bool ahead;
+        bool playerJoins;
+        bool popup;
+    } cases[] = {
+        {"fetched ahead", true, false, false},
+        {"fetched ahead, then asked for by a player", true, true, true},
+        {"asked for by a player", false, false, true},
+    };
+    // Nothing ships for it: only the server could give it.
+    m_Backend.SetBundle("scenery/far_mine", Archive({{"viewConfig", "{}"}}));
+    ASSERT_TRUE(Start());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CountingViewer viewer;
+        auto provided = Hollin::Beans::Provide<ILoadBundleViewer>(&viewer);
+        m_Requester->m_LoadBundleViewer = &viewer;
+        m_Checker.SetInternetReachable(true);
+        ASSERT_TRUE(m_Backend.SetFault(Backend::Bundle, *backend::Fault::Parse("drop")));
+        m_Log.Clear();
+        int failed = 0;
+        int loaded = 0;
+        const int hits = m_Backend.Hits(Backend::Bundle);
+        auto onLoaded = [&](std::shared_ptr<Utility::IDataLoader>) { ++loaded; };
+        auto onFailed = [&] { ++failed; };
+        if (c.ahead) m_Requester->RequestDataLoaderAhead("scenery/far_mine", onLoaded, onFailed);
+        else m_Requester->RequestDataLoader("scenery/far_mine", onLoaded, onFailed);
+        if (c.playerJoins) {
+            Frames(1);
+            m_Requester->RequestDataLoader("scenery/far_mine", onLoaded, onFailed);
+        }
+        const int expected = c.playerJoins ? 2 : 1;
+        ASSERT_TRUE(RunUntil([&] { return failed == expected; }, 3000)) << ::testing::PrintToString(m_Log.Texts());
+        EXPECT_EQ(loaded, 0);
+        EXPECT_EQ(m_Backend.Hits(Backend::Bundle) - hits, 4) << "one download of four tries";
+        EXPECT_EQ(viewer.m_Popups > 0, c.popup) << viewer.m_Popups;
+        EXPECT_EQ(m_Log.Contains("fetched ahead of time could not be had"), !c.popup);
+        m_Requester->m_LoadBundleViewer = nullptr;
+    }
+}
+
 // Whatever the bundle server does with the bundle list, the start has its answer within the
 // bound of all its tries, and asks for the list once.
 TEST_F(BundleStartTest, TheBundleListIsAskedForOnceAndAServerThatHoldsItCannotHoldTheStart) {
