@@ -23,7 +23,15 @@ function(game_pch_targets)
     add_library(test_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch/Empty.cpp)
     target_link_libraries(test_pch PRIVATE fmt::fmt nlohmann_json::nlohmann_json PkgConfig::GMP GTest::gtest GTest::gmock)
     target_precompile_headers(test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/TestHeaders.h)
+    game_test_optimization(test_pch)
   endif()
+endfunction()
+
+# Test programs are compiled at -O1 in the release build: the game's libraries they test keep
+# the build's own optimization, and the tests' code, mostly GoogleTest's macros, compiles about
+# a quarter faster. A precompiled header shares the flags of its users, so the test one too.
+function(game_test_optimization target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
 endfunction()
 
 function(game_use_pch target kind)
@@ -53,10 +61,13 @@ function(game_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS})
 endfunction()
 
-# game_test(<name> SOURCES ... DEPS ...): one GoogleTest executable registered with ctest.
+# game_test(<name> SOURCES ... DEPS ... [ENV VAR=value ...] [SHARDS n]): one GoogleTest
+# executable registered with ctest. A long program runs as n ctest tests, each running every
+# n-th of its tests (GoogleTest's sharding), so ctest runs them side by side.
 function(game_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "SHARDS" "SOURCES;DEPS;ENV" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  game_test_optimization(${name})
   # A test of the front end sees SDL's flags, which the shared precompiled header was made without.
   if(NOT "platform_render" IN_LIST A_DEPS)
     game_use_pch(${name} test)
@@ -72,6 +83,16 @@ function(game_test name)
   endif()
   target_link_libraries(${name} PRIVATE test_support ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE GAME_ASSETS_DIR="${GAME_ASSETS_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "MINE_ASSETS_DIR=${GAME_ASSETS_DIR}")
+  set(environment "MINE_ASSETS_DIR=${GAME_ASSETS_DIR}" ${A_ENV})
+  if(NOT A_SHARDS OR A_SHARDS LESS 2)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+    return()
+  endif()
+  math(EXPR last "${A_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}_${shard} COMMAND ${name})
+    set_tests_properties(${name}_${shard} PROPERTIES
+      ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${A_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()

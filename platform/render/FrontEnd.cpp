@@ -240,6 +240,14 @@ void FrontEnd::Draw() {
     s.speakers.Update();
 }
 
+void FrontEnd::Layout() {
+    Impl& s = *m_Impl;
+    if (!IsOpen()) return;
+    s.UpdateSize();
+    ui::UiSystems::RefreshCanvases();
+    s.drawn = false;
+}
+
 bool FrontEnd::SaveScreenshot(const std::string& path) {
     Impl& s = *m_Impl;
     if (!IsOpen() || !s.target) {

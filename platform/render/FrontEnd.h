@@ -36,6 +36,9 @@ public:
     virtual bool PumpEvents();
     // Draws the scene's sprites and the UI in drawing order and shows the frame.
     virtual void Draw();
+    // Lays the canvases out as Draw would, without drawing: for frames nobody looks at. The
+    // last drawn frame is then out of date, so a screenshot draws the scene anew.
+    void Layout();
     // Writes the last drawn frame as a PNG. False (and the reason in the log) on failure.
     virtual bool SaveScreenshot(const std::string& path);
 

@@ -105,7 +105,7 @@ TEST_F(ContinentScreensFrontEndTest, UpgradingAShaftOfAContinentMineDoesItsFirst
         Run(2);
     }
     Click(mines->buy_block->soft_button->GetGameObject());
-    for (int i = 0; i < 600 && mines->GetMinesCount() == 0; ++i) Frame();
+    for (int i = 0; i < 600 && mines->GetMinesCount() == 0; ++i) Frame(false);
     ASSERT_EQ(mines->GetMinesCount(), 1);
     Run(3);
     MineLine& shaft = *mines->GetMine(0);

@@ -164,7 +164,7 @@ TEST_F(FortuneWheelFrontEndTest, TheHudButtonOpensTheWheelAFreeSpinStopsOnTheDra
     EXPECT_EQ(window.m_CountOfSpinsText->GetText(), "1");
     Shot("wheel-spinning.png");
     auto* popup = view->m_RewardWindow.Get();
-    for (int i = 0; i < 400 && !popup->IsOpen(); ++i) Frame();
+    for (int i = 0; i < 400 && !popup->IsOpen(); ++i) Frame(false);
     ASSERT_TRUE(popup->IsOpen());
     SlotView* slot = window.m_Wheel->GetSlotById(drawn);
     ASSERT_TRUE(slot);

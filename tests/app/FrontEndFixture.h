@@ -1,6 +1,8 @@
 #pragma once
 // The game in a real window on SDL's offscreen driver, on the manual clock: real SDL mouse
-// events go through the front end to the game and every frame is drawn.
+// events go through the front end to the game. The frames around a click and the last frame
+// of a run are drawn; the others only lay the canvases out (drawing on the software GL is most
+// of a frame's cost, and a click or a picture needs only the frame before it).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -27,14 +29,17 @@ protected:
         GameScreenTest::TearDown();
     }
 
-    // One frame as the game loop runs it: window events, the frame, the drawing.
-    void Frame() {
+    // One frame as the game loop runs it: window events, the frame, the drawing (or, when
+    // `draw` is false, the layout of the canvases the drawing would start with).
+    void Frame(bool draw = true) {
         m_FrontEnd.PumpEvents();
         Frames(1);
-        m_FrontEnd.Draw();
+        if (draw) m_FrontEnd.Draw();
+        else m_FrontEnd.Layout();
     }
     void Run(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60.0) Frame();
+        constexpr double dt = 1.0 / 60.0;
+        for (double t = 0; t < seconds; t += dt) Frame(t + dt >= seconds);
     }
     // A left button press or release at window pixels (y downwards).
     static void PushButton(Uint32 type, SDL_Point at) {

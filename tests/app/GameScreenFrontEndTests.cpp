@@ -30,19 +30,7 @@ namespace game_screen_front_end_tests_file {
 using game_screen_test::FrontEndTest;
 using T = IndicatorType;
 
-class GameScreenFrontEndTest : public FrontEndTest {
-protected:
-    // Game seconds without drawing every frame (drawing is what takes the time).
-    void RunFast(double seconds) {
-        int frame = 0;
-        for (double t = 0; t < seconds; t += 1.0 / 60.0, ++frame) {
-            m_FrontEnd.PumpEvents();
-            Frames(1);
-            if (frame % 30 == 0) m_FrontEnd.Draw();
-        }
-        m_FrontEnd.Draw();
-    }
-};
+class GameScreenFrontEndTest : public FrontEndTest {};
 
 MinesController& Mines() { return *MinesController::Instance(); }
 
@@ -58,7 +46,7 @@ TEST_F(GameScreenFrontEndTest, TheExpeditionButtonOpensTheOffersAndAStartedOneCo
     ASSERT_TRUE(window && window->GetGameObject()->ActiveInHierarchy());
     EXPECT_TRUE(m_FrontEnd.SaveScreenshot(::testing::TempDir() + "expedition_offers.png"));
     Click(window->cards[0]->activeExpedition->GetGameObject());
-    RunFast(30);
+    Run(30);
     ASSERT_TRUE(window->RunningCard());
     EXPECT_GT(window->RunningCard()->bar->GetFillAmount(), 0.0f);
     const std::string shot = ::testing::TempDir() + "expedition_running.png";
@@ -96,7 +84,7 @@ TEST_F(GameScreenFrontEndTest, APlayerOpensAShaftSetsItToWorkEarnsAndScrollsTheM
         Click(LiftController::Instance()->worker_click_catcher->GetGameObject());
         Click(TradeController::Instance()->worker_click_catcher->GetGameObject());
         Click(work);
-        RunFast(5);
+        Run(5);
     }
     const Utility::Datas::BigIntegerWrapper now(*Soft().GetCurrencyValue(Island::Island1));
     EXPECT_GT(now, balanceBefore);
@@ -235,7 +223,7 @@ TEST_F(GameScreenFrontEndTest, TheMineButtonOpensTheReviewOfThePlacedManagers) {
     Mines().ListenSoftBuy();
     ManagerController::Instance()->ListenBuyManager(LineKey::Mine(0));
     ManagerController::Instance()->ListenBuyManager(LineKey::Lift());
-    RunFast(3);
+    Run(3);
     auto* panel = engine::Engine::Get().FindObjectOfType<BottonPanelModul>();
     Click(panel->reviewMineButton->GetGameObject());
     Run(1);

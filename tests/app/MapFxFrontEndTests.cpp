@@ -97,7 +97,7 @@ TEST_F(MapFxFrontEndTest, ThePigFillsWhileTheAbilityRunsAndBurstsIntoCoinsThatPa
         Run(2);
     }
     Click(mines->buy_block->soft_button->GetGameObject());
-    for (int i = 0; i < 600 && mines->GetMinesCount() == 0; ++i) Frame();
+    for (int i = 0; i < 600 && mines->GetMinesCount() == 0; ++i) Frame(false);
     ASSERT_EQ(mines->GetMinesCount(), 1);
     Run(3);
     OpenContentGates();
@@ -153,7 +153,7 @@ TEST_F(MapFxFrontEndTest, ThePigFillsWhileTheAbilityRunsAndBurstsIntoCoinsThatPa
     for (int i = 0; i < 60 * 40 && !paid; ++i) {
         banked = *bank->GetAmount(shaft, kFirstMine);
         soft = Soft().CurrentValue();
-        Frame();
+        Frame(false);
         paid = !bank->GetAmount(shaft, kFirstMine);
     }
     ASSERT_TRUE(paid);

@@ -98,7 +98,7 @@ TEST_F(TutorialFrontEndTest, ANewGamePointsAtTheFreeShaftAndATapThereMovesTheTut
 
     // The click opens the shaft; the next step points at the shaft's work button.
     Click(buy);
-    for (int i = 0; i < 600 && MinesController::Instance()->GetMinesCount() == 0; ++i) Frame();
+    for (int i = 0; i < 600 && MinesController::Instance()->GetMinesCount() == 0; ++i) Frame(false);
     ASSERT_EQ(MinesController::Instance()->GetMinesCount(), 1);
     Run(1);
     EXPECT_EQ(first.IdActiveState(), 1);
@@ -119,7 +119,7 @@ TEST_F(TutorialFrontEndTest, AClickAwayFromTheFingersTargetIsSwallowed) {
     EXPECT_FALSE(WindowController::Instance()->HasActiveWindow());
     EXPECT_EQ(MinesController::Instance()->GetMinesCount(), 0);
     Click(ShownArrow()->Target());
-    for (int i = 0; i < 600 && MinesController::Instance()->GetMinesCount() == 0; ++i) Frame();
+    for (int i = 0; i < 600 && MinesController::Instance()->GetMinesCount() == 0; ++i) Frame(false);
     EXPECT_EQ(MinesController::Instance()->GetMinesCount(), 1);
 }
 
