@@ -91,7 +91,7 @@ TEST_F(ExpeditionScreenTest, TheCountdownRunsToTheEndThenTheSideButtonAndThePopu
     ASSERT_TRUE(card);
     EXPECT_TRUE(Shown(card->m_TimerRoot.Get()));
     EXPECT_FALSE(Shown(card->activeExpedition->GetGameObject()));
-    EXPECT_TRUE(Shown(window->plane.Get()));
+    EXPECT_TRUE(Shown(window->plane->GetGameObject()));
     const float total = Expeditions().GetData().Timer()->BaseTime();
     const ExpeditionData started = Expeditions().GetData().CurrentExpeditions()[0];
 
@@ -119,7 +119,7 @@ TEST_F(ExpeditionScreenTest, TheCountdownRunsToTheEndThenTheSideButtonAndThePopu
     EXPECT_TRUE(Shown(window->GetGameObject()));
     ASSERT_TRUE(Shown(window->popap->GetGameObject()));
     EXPECT_TRUE(VisibleCards(*window).empty());
-    EXPECT_FALSE(Shown(window->plane.Get()));
+    EXPECT_FALSE(Shown(window->plane->GetGameObject()));
     EXPECT_EQ(ended, 0) << "the countdown ended while the window was closed";
 
     int boosters = 0, hardReward = 0;
