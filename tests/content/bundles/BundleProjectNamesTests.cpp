@@ -1,5 +1,5 @@
 // The bundle project's shared names: path joining, the platforms' folder names, the remote
-// settings kept in the preferences and the reserved names of the project.
+// settings kept in the preferences, the reserved names of the project and the load queue.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "content/bundles/PathHelper.h"
 #include "content/bundles/PlatformsUtility.h"
 #include "content/bundles/ProjectRemoteSettings.h"
+#include "content/bundles/QueueHolder.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 
@@ -93,3 +94,46 @@ TEST_F(BundleProjectNamesTest, ARemoteSettingsReplyOfTheWrongShapeIsRefused) {
 }
 
 }  // namespace bundle_project_names_tests_file
+
+namespace bundle_queue_tests_file {
+
+using namespace Common::AssetBundles;
+
+TEST(BundleQueueHolder, KeepsTheBundlesOldestFirstAndDropsTheirCallbacks) {
+    QueueHolder queue;
+    EXPECT_EQ(queue.Count(), 0);
+    EXPECT_FALSE(queue.Dequeue()) << "nothing queued";
+    bool called = false;
+    queue.Enqueue(BundleLoadingInfo("https://b.example/lifts/a", "lifts/a"), [&] { called = true; }, {}, [&](auto&, bool) { called = true; });
+    queue.Enqueue(std::nullopt, {});
+    queue.Enqueue(BundleLoadingInfo("https://b.example/common/c", "common/c"), {});
+    EXPECT_EQ(queue.Count(), 3);
+    auto first = queue.Dequeue();
+    ASSERT_TRUE(first && *first);
+    EXPECT_EQ((*first)->Name, "lifts/a");
+    auto second = queue.Dequeue();
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(*second) << "an absent entry comes out as such, for the pump to drop";
+    EXPECT_EQ((*queue.Dequeue())->Url, "https://b.example/common/c");
+    EXPECT_EQ(queue.Count(), 0);
+    EXPECT_FALSE(called);
+}
+
+TEST(BundleQueueHolder, SizesReadInKilobytesBelowHalfAMegabyte) {
+    const struct {
+        std::int64_t bytes;
+        double size;
+        const char* unit;
+    } cases[] = {{0, 0, "KB"}, {250'000, 250, "KB"}, {499'999, 499.999, "KB"}, {500'000, 0.5, "MB"}, {3'200'000, 3.2, "MB"}};
+    for (const auto& c : cases) {
+        BundleLoadingInfo info("u", "n");
+        info.SetSize(c.bytes);
+        EXPECT_DOUBLE_EQ(info.NormalizedSize(), c.size) << c.bytes;
+        EXPECT_EQ(info.NormalizedUnit(), c.unit) << c.bytes;
+    }
+    const BundleLoadingInfo made("u", "n");
+    EXPECT_TRUE(made.Async);
+    EXPECT_EQ(made.LoadingType, BundleLoadingType::Server);
+}
+
+}  // namespace bundle_queue_tests_file

@@ -31,7 +31,9 @@ TEST_F(UniqueComponentTest, TheSecondObjectOfATagDestroysItselfAndTheFirstFreesT
     auto* child = engine::GameObject::Create("Child", second);
     engine::Ref<engine::GameObject> secondRef(second), childRef(child);
     second->SetActive(false);
-    second->AddComponent<UniqueComponent>()->m_UniquenessTag = "bundles";
+    auto* duplicate = second->AddComponent<UniqueComponent>();
+    duplicate->m_UniquenessTag = "bundles";
+    duplicate->m_EnableLog = true;
     second->SetActive(true);
     EXPECT_FALSE(secondRef) << "destroyed at once, with its children";
     EXPECT_FALSE(childRef);
