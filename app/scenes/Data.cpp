@@ -3,6 +3,7 @@
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
 #include "data/ConstantsBalance/ConstantsParser.h"
 #include "data/Controllers/DataLoading/DataController.h"
+#include "data/Controllers/Preset/ControllerPreset.h"
 #include "platform/engine/GameObject.h"
 #include "scenes/GameSceneParts.h"
 
@@ -15,6 +16,7 @@ void DataGameScene(engine::Scene&, GameSceneParts&) {
     using engine::GameObject;
     GameObject::Create("DataController")->AddComponent<Controllers::DataLoading::DataController>();
     GameObject::Create("FocusController")->AddComponent<Controllers::DataLoading::FocusController>();
+    GameObject::Create("ControllerPreset")->AddComponent<ControllerPreset>()->config = std::make_shared<PresetConfig>();
 }
 
 }  // namespace game::scenes

@@ -20,6 +20,14 @@ public:
     virtual void SendCashSpend(const std::string& type, const std::string& item, const std::string& cost) {
         LogEvent("CashSpend", {{"Type", type}, {"Item", item}, {"Cost", cost}}, AnalyticType::ProductAnalytics);
     }
+    // "UseManager" with "Place" (the line's group) and "Type" (the ability's effect): a manager's ability started.
+    virtual void SendUseManager(const std::string& place, const std::string& type) {
+        LogEvent("UseManager", {{"Place", place}, {"Type", type}}, AnalyticType::ProductAnalytics);
+    }
+    // "UseSupermanager" with "Place", "Rarity" and "lvl": a super manager's ability started.
+    virtual void SendUseSupermanager(const std::string& place, const std::string& rarity, int level) {
+        LogEvent("UseSupermanager", {{"Place", place}, {"Rarity", rarity}, {"lvl", level}}, AnalyticType::ProductAnalytics);
+    }
     // "OpenWindow" with "Window": a window became the active one.
     virtual void SendOpenWindow(const std::string& window) {
         LogEvent("OpenWindow", {{"Window", window}}, AnalyticType::SecondAnalytics);

@@ -67,7 +67,7 @@ public:
 
     SuperManagerTimer& GetManagerTimer() const;
     const std::optional<LocationKey>& GetLocationKey() const { return m_LocationKey; }
-    int Level() const { return m_Level; }
+    int Level() const override { return m_Level; }
     // Never above the highest star count: a larger stored count is set back on reading.
     int Stars();
     int Stars() const;

@@ -80,6 +80,29 @@ TEST_F(ExpeditionScreenTest, EachCardShowsTheOfferAtItsPlaceInTheListAndStartsTh
     EXPECT_EQ(VisibleCards(*window).size(), 1u) << "the other offers are dropped";
 }
 
+TEST_F(ExpeditionScreenTest, EachCardIsTitledWithItsOwnRaritysText) {
+    ASSERT_TRUE(ReachGame());
+    const struct {
+        std::vector<RarityObject> offers;
+        std::vector<std::string> titles;
+    } cases[] = {
+        {{RarityObject::Rare, RarityObject::Zedo, RarityObject::Legendary}, {"Deep survey", "Lost caverns", "Legendary voyage"}},
+        {{RarityObject::Legendary, RarityObject::Common, RarityObject::Rare}, {"Legendary voyage", "Short trip", "Deep survey"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.titles[0]);
+        GeneralExpeditionData& data = Expeditions().GetData();
+        data.ClearExpeditionData();
+        for (RarityObject rarity : c.offers) Expeditions().AddToDataNewExpeditionByRarity(rarity, data);
+        ExpeditionWindow* window = Open();
+        const std::vector<ExpeditionObject*> cards = VisibleCards(*window);
+        ASSERT_EQ(cards.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(UiDriver::TextOf(cards[i]->textExpedition->GetGameObject()), c.titles[i]) << i;
+        window->Close();
+        Seconds(0.5);
+    }
+}
+
 TEST_F(ExpeditionScreenTest, TheCountdownRunsToTheEndThenTheSideButtonAndThePopupPayOnce) {
     ASSERT_TRUE(ReachGame());
     ExpeditionWindow* window = Open();
@@ -91,7 +114,7 @@ TEST_F(ExpeditionScreenTest, TheCountdownRunsToTheEndThenTheSideButtonAndThePopu
     ASSERT_TRUE(card);
     EXPECT_TRUE(Shown(card->m_TimerRoot.Get()));
     EXPECT_FALSE(Shown(card->activeExpedition->GetGameObject()));
-    EXPECT_TRUE(Shown(window->plane.Get()));
+    EXPECT_TRUE(Shown(window->plane->GetGameObject()));
     const float total = Expeditions().GetData().Timer()->BaseTime();
     const ExpeditionData started = Expeditions().GetData().CurrentExpeditions()[0];
 
@@ -119,7 +142,7 @@ TEST_F(ExpeditionScreenTest, TheCountdownRunsToTheEndThenTheSideButtonAndThePopu
     EXPECT_TRUE(Shown(window->GetGameObject()));
     ASSERT_TRUE(Shown(window->popap->GetGameObject()));
     EXPECT_TRUE(VisibleCards(*window).empty());
-    EXPECT_FALSE(Shown(window->plane.Get()));
+    EXPECT_FALSE(Shown(window->plane->GetGameObject()));
     EXPECT_EQ(ended, 0) << "the countdown ended while the window was closed";
 
     int boosters = 0, hardReward = 0;

@@ -37,6 +37,7 @@
 #include "screens/Cards/CardsWindow.h"
 #include "screens/Upgrade/UpgradeProductionWindow.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "data/Controllers/Preset/ControllerPreset.h"
 #include "equipment/Effects/EquipmentEffectController.h"
 #include "supermanagers/Effects/EffectSuperManagersController.h"
 #include "supermanagers/SuperManagersController.h"
@@ -121,6 +122,9 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     if (superManagers->IsEnableModule()) {
         EXPECT_TRUE(effects->GetSuperManagersEffectsConfig());
     }
+    // The template controller stands in the game scene like any saved controller, its record loaded.
+    ASSERT_TRUE(ControllerPreset::Instance());
+    EXPECT_TRUE(ControllerPreset::Instance()->Record());
     // The game's content comes through the bundle requester.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IDataLoadRequester)), std::type_index(typeid(Common::AssetBundles::BundlesDataLoadRequester)));
     // A tap on a line's upgrade button reaches the window of the game screens.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -261,6 +262,37 @@ TEST_F(AnalyticsTest, WindowsAndRevenueGoToTheSecondServiceOnceItIsReady) {
     EXPECT_EQ(attribution.back()["network"], "NetA");
     // Neither reaches the product service.
     EXPECT_TRUE(Events(Sdks().product.File().Path()).empty());
+}
+
+TEST_F(AnalyticsTest, TheManagerSendersCarryTheirFieldsToBothServices) {
+    m_Events->Initing();
+    m_Controller->UpdateParameters(Config(false));
+    m_Profile.properties = {{"cash", "7"}};
+    struct Case {
+        std::function<void()> send;
+        const char* name;
+        nlohmann::json parameters;
+    };
+    const Case cases[] = {
+        {[&] { m_Events->SendUseManager("Mine", "RssPerSec"); }, "UseManager", {{"Place", "Mine"}, {"Type", "RssPerSec"}}},
+        {[&] { m_Events->SendUseManager("Lift", "MoveTime"); }, "UseManager", {{"Place", "Lift"}, {"Type", "MoveTime"}}},
+        {[&] { m_Events->SendUseSupermanager("Trade", "Epic", 4); }, "UseSupermanager", {{"Place", "Trade"}, {"Rarity", "Epic"}, {"lvl", 4}}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        cases[i].send();
+        const auto product = Events(Sdks().product.File().Path());
+        const auto second = Events(Sdks().second.File().Path());
+        ASSERT_EQ(product.size(), i + 1);
+        ASSERT_EQ(second.size(), i + 1);
+        EXPECT_EQ(product.back()["event"], cases[i].name);
+        EXPECT_EQ(product.back()["parameters"], cases[i].parameters);
+        EXPECT_EQ(product.back()["user_properties"], (nlohmann::json{{"cash", "7"}}));
+        EXPECT_EQ(second.back()["event"], cases[i].name);
+        EXPECT_EQ(second.back()["parameters"], cases[i].parameters);
+    }
+    // The level goes as a number, not as text.
+    EXPECT_TRUE(Events(Sdks().second.File().Path()).back()["parameters"]["lvl"].is_number_integer());
 }
 
 }  // namespace

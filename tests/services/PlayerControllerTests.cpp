@@ -39,7 +39,13 @@ TEST_F(PlayerTest, CountsRunsAcrossThreeStartsAndReportsEachStartOnce) {
     EXPECT_GT(player->Record().last_run.Data(), firstStart);
     const auto starts = m_Analytics.Named("StartRun");
     ASSERT_EQ(starts.size(), 3u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(starts[i].parameters["TotalRuns"], i + 1);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(starts[i].parameters["TotalRuns"], i + 1);
+        // Each start goes out with the player's properties, not an empty set.
+        EXPECT_EQ(starts[i].userProperties.value("balance_version", "none"), player->BalanceVersion());
+        EXPECT_EQ(starts[i].userProperties.value("traffic_source", "none"), "organic");
+        EXPECT_EQ(starts[i].userProperties.value("c_mine_open", "none"), "0");
+    }
 }
 
 TEST_F(PlayerTest, UserPropertiesAreEmptyUntilTheStartAndCarryTheVersionsAfterIt) {

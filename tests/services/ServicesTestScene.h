@@ -14,6 +14,7 @@
 #include "platform/services/IAnalyticEvents.h"
 #include "screens/RateUs/RateUsWindows.h"
 #include "screens/Settings/SettingsWindow.h"
+#include "services/Player/IPlayerProperties.h"
 #include "services/Settings/LinkSettings.h"
 
 namespace services_test {
@@ -23,9 +24,16 @@ public:
     struct Event {
         std::string name;
         nlohmann::json parameters;
+        // The player's properties as the facade would have stamped them on the event.
+        nlohmann::json userProperties = nlohmann::json::object();
     };
     std::vector<Event> events;
-    void LogEvent(const std::string& name, const nlohmann::json& parameters, services::AnalyticType) override { events.push_back({name, parameters}); }
+    void LogEvent(const std::string& name, const nlohmann::json& parameters, services::AnalyticType) override {
+        Event event{name, parameters};
+        if (const auto* player = Hollin::Beans::Find<IPlayerProperties>())
+            for (const auto& [key, value] : player->GetUserProperties()) event.userProperties[key] = value;
+        events.push_back(std::move(event));
+    }
     std::vector<Event> Named(const std::string& name) const {
         std::vector<Event> out;
         for (auto& e : events)

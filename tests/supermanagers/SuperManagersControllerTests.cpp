@@ -120,6 +120,8 @@ TEST_F(SuperManagersControllerTest, ASuperManagerWorksALineAndItsBoostRunsLikeAn
     EXPECT_DOUBLE_EQ(m_Lines->lines[LineKey::Mine(0)][ProdParamType::RssPerSec].GetEffectsMul(), 3.0);
     const auto* used = LastEvent("UseSupermanager");
     ASSERT_TRUE(used);
+    EXPECT_EQ(used->parameters, (nlohmann::json{{"Place", "Mine"}, {"Rarity", ToString(record->Rarity())}, {"lvl", record->Level()}}));
+    EXPECT_EQ(record->Level(), 2);
 
     Seconds(20.5, 0.25);
     EXPECT_EQ(record->GetTimerState(), TimerState::Cooldown);

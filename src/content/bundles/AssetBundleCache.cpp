@@ -237,4 +237,19 @@ bool AssetBundleCache::IsCacheEmpty() const {
     return true;
 }
 
+bool AssetBundleCache::TryClearCachedStreamingAssetsBundles(IAssetBundleLoader& loader) const {
+    const auto config = AssetBundlesConfig::Load();
+    if (!config) return false;
+    const StreamingAssetsService streaming;
+    int cleared = 0;
+    for (const auto& name : config->streamingAssetBundles) {
+        if (!IsExistsInCache(name) || !streaming.IsExistsInStreamingAsset(name)) continue;
+        ++cleared;
+        engine::Debug::Log("Удален " + name + " бандло из кэша, который уже есть в StreamingAssets");
+        loader.Clear(name, true);
+    }
+    if (cleared > 0) engine::Debug::Log("Удалено " + std::to_string(cleared) + " бандлов из кэша, которые уже есть в StreamingAssets");
+    return cleared > 0;
+}
+
 }  // namespace Common::AssetBundles

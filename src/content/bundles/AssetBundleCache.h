@@ -74,6 +74,9 @@ public:
     std::shared_ptr<LoadedBundle> LoadFastBundle(const AssetBundleManifest* manifest, AssetBundleCollectionBeta& collection, const std::string& bundlePath) const;
     void ClearOtherCacheBundles(const std::string& bundlePath, const AssetBundleManifest* manifest) const;
     void ClearAllCache(IAssetBundleLoader& loader) const;
+    // Drops from the download cache (and memory) every shipped bundle that the cache also
+    // holds; true when one was dropped, false too when the shipped list cannot be read.
+    bool TryClearCachedStreamingAssetsBundles(IAssetBundleLoader& loader) const;
     bool IsCacheEmpty() const;
 };
 

@@ -2,7 +2,11 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cctype>
+
+#include "content/bundles/PlatformsUtility.h"
+#include "platform/engine/Application.h"
 
 
 namespace Common::AssetBundles {
@@ -46,6 +50,16 @@ BundleComplete Combine(BundleComplete first, BundleComplete second) {
     };
 }
 
-std::string PlatformNameLower() { return "android"; }
+std::string PlatformNameLower() {
+    std::string name = PlatformsUtility::GetCurrentPlatformFolderName();
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
+
+const std::string& AssetBundlesConstants::SettingsFileName() {
+    // Computed on first use, as the version is known only once the application runs.
+    static const std::string name = "settings-" + engine::Application::Version() + ".json";
+    return name;
+}
 
 }  // namespace Common::AssetBundles

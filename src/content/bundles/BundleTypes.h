@@ -56,6 +56,13 @@ struct AssetBundlesConstants {
     static constexpr int DefaultTries = 4;
     static constexpr int DefaultRequestTimeout = 30;
     static constexpr double InternetStatementCheckDelay = 1.0;
+    static constexpr const char* CachedBundlesDirectoryKey = "cachedBundlesDirectory";
+    // Reserved names of the bundle project; nothing reads them yet.
+    static constexpr const char* SettingsFolderName = "SettingsFiles";
+    static constexpr const char* BundlesFolderName = "Bundles";
+    static constexpr const char* EPLoadPlaceKey = "EPLoadPlaceKey";
+    // "settings-<application version>.json".
+    static const std::string& SettingsFileName();
 };
 
 // The platform segment of the bundle server's addresses ("android").

@@ -7,6 +7,7 @@
 
 #include "content/bundles/AssetBundleManifest.h"
 #include "content/bundles/BundleTypes.h"
+#include "content/bundles/ProjectRemoteSettings.h"
 #include "platform/engine/Routine.h"
 
 namespace Common::AssetBundles {
@@ -47,6 +48,8 @@ private:
 
     std::shared_ptr<AssetBundleManifest> m_Manifest;
     std::optional<std::string> m_ServerBase;
+    // Made with the loader; the manifest does not depend on it.
+    ProjectRemoteSettings m_ProjectRemoteSettings;
     // One bundle list per start: a second ask while it is on its way waits for that answer,
     // and one after it came takes it.
     bool m_Fetching = false;

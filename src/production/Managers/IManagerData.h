@@ -17,6 +17,8 @@ public:
     virtual LineKey Line() const = 0;
     virtual int Id() const = 0;
     virtual ManagerRarity Rarity() const = 0;
+    // A super manager's level; a regular manager has none.
+    virtual int Level() const { return 0; }
     virtual ::Sex Sex() const = 0;
     // The managers window plays the arrival animation on its card once.
     virtual bool IsAnimationNeeded() const = 0;

@@ -287,11 +287,9 @@ void ManagerController::ActivateManager(const ManagerPtr& manager, const LineKey
     SetManagersWindow(m_SelectedLineKey, m_SelectedCategory);
     if (auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>()) {
         if (manager->ManagerType() == ManagerType::Super)
-            analytics->LogEvent("UseSupermanager", {{"Group", ToString(line.group)}, {"Rarity", ToString(manager->Rarity())}},
-                                services::AnalyticType::ProductAnalytics);
+            analytics->SendUseSupermanager(ToString(line.group), ToString(manager->Rarity()), manager->Level());
         else
-            analytics->LogEvent("UseManager", {{"Group", ToString(line.group)}, {"Effect", ToString(info.EffectType)}},
-                                services::AnalyticType::ProductAnalytics);
+            analytics->SendUseManager(ToString(line.group), ToString(info.EffectType));
     }
 }
 

@@ -35,14 +35,13 @@ void ExpeditionObject::SetExpeditionObject(const ExpeditionRewards& config, cons
     // The first reward is shown with its amount, the next two as silhouettes, the rest stay a surprise.
     const int shown = std::min<int>(config.amountRewards, static_cast<int>(rewardIcons.size()));
     for (int i = 0; i < static_cast<int>(rewardIcons.size()); ++i) {
-        ExpeditionRewardIcon* slot = rewardIcons[static_cast<std::size_t>(i)].Get();
+        RewardIcon* slot = rewardIcons[static_cast<std::size_t>(i)].Get();
         if (!slot) continue;
         slot->GetGameObject()->SetActive(i < shown);
         if (i >= shown) continue;
-        const std::string sprite = i < static_cast<int>(sprites.size()) ? sprites[static_cast<std::size_t>(i)] : std::string();
-        const int amount = i < static_cast<int>(amounts.size()) ? amounts[static_cast<std::size_t>(i)] : 1;
-        using Look = ExpeditionRewardIcon::Look;
-        slot->SetRewardIcon(config, sprite, amount, i == 0 ? Look::Shown : i < 3 ? Look::Silhouette : Look::Hidden);
+        const std::string sprite = i < 3 && i < static_cast<int>(sprites.size()) ? sprites[static_cast<std::size_t>(i)] : std::string();
+        const int amount = i == 0 && !amounts.empty() ? amounts[0] : 1;
+        slot->SetRewardIcon(config, sprite, amount);
     }
 }
 

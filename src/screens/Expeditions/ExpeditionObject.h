@@ -10,7 +10,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/Expeditions/BigExpeditionConfig.h"
-#include "screens/Expeditions/ExpeditionRewardIcon.h"
+#include "screens/Expeditions/RewardFirstIcon.h"
+#include "screens/Expeditions/RewardIcon.h"
 
 class ExpeditionObject final : public engine::Component {
 public:
@@ -18,7 +19,8 @@ public:
     engine::Event<ExpeditionObject*> StartTimerAction;
 
     // ---- set in the scene ----
-    std::vector<engine::Ref<ExpeditionRewardIcon>> rewardIcons;
+    // Slot 0 is a RewardFirstIcon.
+    std::vector<engine::Ref<RewardIcon>> rewardIcons;
     engine::Ref<engine::GameObject> m_TimerRoot;
     engine::Ref<engine::GameObject> m_OfferRoot;
     engine::Ref<ui::Button> activeExpedition;

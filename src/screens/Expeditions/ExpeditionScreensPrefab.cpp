@@ -1,6 +1,9 @@
 #include "screens/Expeditions/ExpeditionScreensPrefab.h"
 
+#include <type_traits>
+
 #include "core/TextLocalizer.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
@@ -8,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "progression/Expeditions/ExpeditionController.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Expeditions/ExpeditionModul.h"
 #include "screens/Expeditions/ExpeditionScreens.h"
 #include "screens/Expeditions/ExpeditionWindow.h"
 #include "ui/Windows/Animators/ExecPopup.h"
@@ -26,14 +30,16 @@ constexpr CaptionStyle kCaption{.text = kBold};
 constexpr int kSlots = 5;
 constexpr float kLandscapeWidth = 940;
 
-ExpeditionRewardIcon* Slot(GameObject* parent, ui::Vector2 pos, float size) {
+template <typename Icon>
+Icon* Slot(GameObject* parent, ui::Vector2 pos, float size) {
     GameObject* root = Node("RewardSlot", parent, {size, size}, pos);
-    auto* slot = root->AddComponent<ExpeditionRewardIcon>();
+    auto* slot = root->AddComponent<Icon>();
     slot->background = Picture("Back", root, "", {size, size}, {}, false);
     slot->icon = Picture("Icon", root, "", {size * 0.8f, size * 0.8f}, {}, false);
     slot->icon->preserveAspect = true;
     slot->quastionMark = Label("QuestionMark", root, {size, size}, {}, size * 0.6f, "?", kBold);
-    slot->amount = Label("Amount", root, {size, size * 0.4f}, {0, -size * 0.32f}, size * 0.3f, {}, kBold);
+    if constexpr (std::is_same_v<Icon, RewardFirstIcon>)
+        slot->amount = Label("Amount", root, {size, size * 0.4f}, {0, -size * 0.32f}, size * 0.3f, {}, kBold);
     return slot;
 }
 
@@ -45,7 +51,11 @@ ExpeditionObject* ExpeditionScreensPrefab::BuildCard(GameObject* parent, float y
     card->backGround = Picture("Back", root, "", {940, 330}, {}, false);
     card->titleImage = Picture("TitleBand", root, "", {940, 70}, {0, 130}, false);
     card->textExpedition = Label("Title", root, {900, 70}, {0, 130}, 44, {}, kBold);
-    for (int i = 0; i < kSlots; ++i) card->rewardIcons.emplace_back(Slot(root, {-380.0f + static_cast<float>(i) * 130.0f, -10}, 118));
+    for (int i = 0; i < kSlots; ++i) {
+        const ui::Vector2 at{-380.0f + static_cast<float>(i) * 130.0f, -10};
+        if (i == 0) card->rewardIcons.emplace_back(Slot<RewardFirstIcon>(root, at, 118));
+        else card->rewardIcons.emplace_back(Slot<RewardIcon>(root, at, 118));
+    }
     GameObject* offer = Node("Offer", root, {300, 260}, {300, -20});
     card->m_OfferRoot = offer;
     card->timerText = Label("Duration", offer, {300, 60}, {0, 45}, 40, {}, kDarkBold);
@@ -80,8 +90,11 @@ GameObject* ExpeditionScreensPrefab::BuildWindow(GameObject* parent) {
     Picture("LandscapeB", strip, "expedition_landscape", {kLandscapeWidth, 300}, {kLandscapeWidth * 0.5f, 0}, false);
     window->background = stripRect;
     window->m_LandscapeWidth = kLandscapeWidth;
-    window->plane = Picture("Plane", view, "Expedition", {120, 120}, {-150, 40}, false)->GetGameObject();
-    window->plane->SetActive(false);
+    GameObject* flyer = Picture("Plane", view, "expedition_plane", {150, 100}, {-150, 40}, false)->GetGameObject();
+    window->plane = flyer->AddComponent<Plane>();
+    window->plane->planeAnim = flyer->AddComponent<ui::Animator>();
+    window->plane->planeAnim->LoadController("Plane");
+    flyer->SetActive(false);
 
     for (int i = 0; i < 3; ++i) window->cards.emplace_back(BuildCard(panel, 130.0f - static_cast<float>(i) * 350.0f));
 
@@ -91,11 +104,15 @@ GameObject* ExpeditionScreensPrefab::BuildWindow(GameObject* parent) {
     auto* popup = overlay->AddComponent<PopapRewardEcpedition>();
     GameObject* plate = Picture("Plate", overlay, "popup_plate", {860, 640}, {}, true)->GetGameObject();
     Label("Title", plate, {800, 80}, {0, 230}, 50, TextLocalizer::Localize("Expedition_RewardPopup_Title"), kDarkBold);
-    for (int i = 0; i < kSlots; ++i) popup->rewardIcons.emplace_back(Slot(plate, {-300.0f + static_cast<float>(i) * 150.0f, 30}, 136));
+    for (int i = 0; i < kSlots; ++i) popup->rewardIcons.emplace_back(Slot<RewardFirstIcon>(plate, {-300.0f + static_cast<float>(i) * 150.0f, 30}, 136));
     popup->continueButton =
         TextButton("Continue", plate, "button_green", {380, 120}, {0, -210}, TextLocalizer::Localize("Expeditions_RewardPopup_Button_Continue"), 40, kCaption);
     window->popap = popup;
     overlay->SetActive(false);
+
+    // Its rarity pick by weight, the commonest first.
+    auto* modul = root->AddComponent<ExpeditionModul>();
+    for (auto rarity : {RarityObject::Common, RarityObject::Rare, RarityObject::Zedo, RarityObject::Legendary}) modul->rarityObjects.push_back({rarity});
 
     auto* exec = root->AddComponent<ExecPopup>();
     exec->alpha_group = group;

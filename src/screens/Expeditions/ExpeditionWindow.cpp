@@ -64,7 +64,7 @@ void ExpeditionWindow::FillCard(ExpeditionController& controller, ExpeditionObje
 void ExpeditionWindow::SetPool(ExpeditionController& controller) {
     controller.PrepareOffers(IsTutorialMode);
     SetLandscapeMoving(false);
-    if (plane) plane->SetActive(false);
+    SetPlaneFlying(false);
     // Card n stands for offer n of the record, in the record's order.
     const auto& offers = controller.GetData().CurrentExpeditions();
     for (std::size_t i = 0; i < cards.size(); ++i) {
@@ -85,7 +85,7 @@ void ExpeditionWindow::SetPoolRunExpedition(ExpeditionController& controller) {
     card.SetProgress(data.Timer()->Passed(), data.Timer()->BaseTime());
     m_Running = &card;
     SetLandscapeMoving(true);
-    if (plane) plane->SetActive(true);
+    SetPlaneFlying(true);
 }
 
 void ExpeditionWindow::SetWindowGetReward(ExpeditionController& controller) {
@@ -93,7 +93,7 @@ void ExpeditionWindow::SetWindowGetReward(ExpeditionController& controller) {
     for (const auto& card : cards)
         if (card) card->GetGameObject()->SetActive(false);
     SetLandscapeMoving(false);
-    if (plane) plane->SetActive(false);
+    SetPlaneFlying(false);
     if (!popap || data.CurrentExpeditions().empty()) return;
     const ExpeditionData& finished = data.CurrentExpeditions()[0];
     popap->SetPopap(finished, controller.ExpeditionRewardConfig(finished.rarityObject), controller.GetSpriteById(RewardRefs(finished)));
@@ -122,6 +122,12 @@ void ExpeditionWindow::SetLandscapeMoving(bool moving) {
     m_LandscapeMoving = moving;
     if (!moving) m_LandscapeOffset = 0;
     if (background) background->SetAnchoredPosition({-m_LandscapeOffset, background->GetAnchoredPosition().y});
+}
+
+void ExpeditionWindow::SetPlaneFlying(bool flying) {
+    if (!plane) return;
+    plane->GetGameObject()->SetActive(flying);
+    if (flying) plane->StartAnimantion();
 }
 
 void ExpeditionWindow::Update() {

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/Expeditions/ExpeditionObject.h"
+#include "screens/Expeditions/Plane.h"
 #include "screens/Expeditions/PopapRewardEcpedition.h"
 #include "ui/Windows/Window.h"
 
@@ -29,7 +30,7 @@ public:
     engine::Ref<ui::RectTransform> background;
     float m_LandscapeWidth = 1000;
     float m_LandscapeSpeed = 100;
-    engine::Ref<engine::GameObject> plane;
+    engine::Ref<Plane> plane;
 
     void SetWindow();
     // The card standing for the running expedition; null while offers wait.
@@ -50,6 +51,7 @@ private:
     void ListenClickContinueButton();
     void FillCard(ExpeditionController& controller, ExpeditionObject& card, const ExpeditionData& data, int number);
     void SetLandscapeMoving(bool moving);
+    void SetPlaneFlying(bool flying);
 
     engine::Ref<ExpeditionObject> m_Running;
     float m_LandscapeOffset = 0;

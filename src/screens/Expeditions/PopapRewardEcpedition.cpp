@@ -17,7 +17,7 @@ void PopapRewardEcpedition::SetPopap(const ExpeditionData& data, const Expeditio
     GetGameObject()->SetActive(true);
     if (auto* sounds = Hollin::Beans::Find<services::ISoundPlayer>()) sounds->PlaySoudByType(SoundType::popup_reward);
     for (std::size_t i = 0; i < rewardIcons.size(); ++i) {
-        ExpeditionRewardIcon* slot = rewardIcons[i].Get();
+        RewardFirstIcon* slot = rewardIcons[i].Get();
         if (!slot) continue;
         const bool used = i < data.rewardExpeditionData.size();
         slot->GetGameObject()->SetActive(used);

@@ -8,14 +8,14 @@
 #include "platform/engine/Event.h"
 #include "platform/ui/Button.h"
 #include "progression/Expeditions/GeneralExpeditionData.h"
-#include "screens/Expeditions/ExpeditionRewardIcon.h"
+#include "screens/Expeditions/RewardFirstIcon.h"
 
 class PopapRewardEcpedition final : public engine::Component {
 public:
     engine::Event<> OnClickContinue;
 
     // ---- set in the scene ----
-    std::vector<engine::Ref<ExpeditionRewardIcon>> rewardIcons;
+    std::vector<engine::Ref<RewardFirstIcon>> rewardIcons;
     engine::Ref<ui::Button> continueButton;
 
     void Init();

@@ -50,6 +50,20 @@ void AnalyticEvents::SendCashSpend(const std::string& type, const std::string& i
     if (SecondAnalyticsReady()) services::AnalyticsSdks::Get().second.LogEvent("CashSpend", parameters);
 }
 
+void AnalyticEvents::SendUseManager(const std::string& place, const std::string& type) {
+    PushUserProperties();
+    const nlohmann::json parameters{{"Place", place}, {"Type", type}};
+    LogEvent("UseManager", parameters, services::AnalyticType::ProductAnalytics);
+    if (SecondAnalyticsReady()) services::AnalyticsSdks::Get().second.LogEvent("UseManager", parameters);
+}
+
+void AnalyticEvents::SendUseSupermanager(const std::string& place, const std::string& rarity, int level) {
+    PushUserProperties();
+    const nlohmann::json parameters{{"Place", place}, {"Rarity", rarity}, {"lvl", level}};
+    LogEvent("UseSupermanager", parameters, services::AnalyticType::ProductAnalytics);
+    if (SecondAnalyticsReady()) services::AnalyticsSdks::Get().second.LogEvent("UseSupermanager", parameters);
+}
+
 void AnalyticEvents::SendOpenWindow(const std::string& window) {
     engine::Debug::Log("Open Window : " + window);
     if (SecondAnalyticsReady()) services::AnalyticsSdks::Get().second.LogEvent("OpenWindow", {{"Window", window}});

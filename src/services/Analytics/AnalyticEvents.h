@@ -28,6 +28,9 @@ public:
     void LogEvent(const std::string& eventName, const nlohmann::json& eventProperties, services::AnalyticType analyticType) override;
 
     void SendCashSpend(const std::string& type, const std::string& item, const std::string& cost) override;
+    // Both also go to the second analytics service, the names as text and the level as a number.
+    void SendUseManager(const std::string& place, const std::string& type) override;
+    void SendUseSupermanager(const std::string& place, const std::string& rarity, int level) override;
     // Only the second analytics service hears of windows.
     void SendOpenWindow(const std::string& window) override;
     void SendPlayTime(double totalHours);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "continents/ContinentTasksController.h"
 #include "core/DebugExtension.h"
 #include "core/Hollin/Beans.h"
 #include "core/TextLocalizer.h"
@@ -15,6 +16,7 @@
 #include "platform/services/IAnalyticEvents.h"
 #include "core/Notifications/INotificationSwitch.h"
 #include "services/Support/ISupportPlayerId.h"
+#include "supermanagers/SuperManagersController.h"
 #include "world/Currency/HardCurrencyController.h"
 
 namespace {
@@ -66,22 +68,24 @@ MasterFSM::OperationStatus PlayerController::Initing() {
     }
     m_BuildVersion = engine::Application::Version() + "(" + BuiltInVersion() + ")";
     ++m_Data->total_runs;
+    // Initialised before the report, so the start of a run carries the player's properties
+    // like every later event instead of an empty set.
+    m_IsInit = true;
     if (auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>())
         analytics->LogEvent("StartRun", {{"TotalRuns", m_Data->total_runs}}, services::AnalyticType::ProductAnalytics);
-    m_IsInit = true;
     return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
 }
 
 MasterFSM::OperationStatus PlayerController::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
 int PlayerController::GetCountMineOpen() const {
-    // The continent mines' task chains are not in the game yet: no continent mine is open.
-    return 0;
+    const auto* tasks = ContinentTasksController::Instance();
+    return tasks ? tasks->GetMineIdLast() : 0;
 }
 
 int PlayerController::GetCountSuperManagersOpen() const {
-    // Nor are super managers: none is bought.
-    return 0;
+    const auto* supers = SuperManagersController::Instance();
+    return supers ? supers->GetCountBaySuperManager() : 0;
 }
 
 std::optional<LocationKey> PlayerController::MaxMine(const std::optional<std::vector<LocationKey>>& opened) {

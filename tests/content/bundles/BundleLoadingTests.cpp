@@ -127,6 +127,22 @@ TEST_F(BundleStartTest, AnUpdateOfTheGameDropsTheCache) {
     EXPECT_EQ(engine::PlayerPrefs::GetString(VersionValidator::AppVersionKey), "1.1");
 }
 
+TEST_F(BundleStartTest, CachedCopiesOfTheShippedBundlesAreDroppedOnceAndTheOthersStay) {
+    ASSERT_TRUE(Start());
+    EXPECT_NE(Load("common/balance", "MineBalanceTemplate"), "<missing>");
+    ASSERT_FALSE(DownloadCache::Versions("common/localization").empty());
+    ASSERT_FALSE(DownloadCache::Versions("common/balance").empty());
+    auto& loader = *m_Controller->GetAssetBundleLoader();
+
+    EXPECT_TRUE(loader.GetCache().TryClearCachedStreamingAssetsBundles(loader));
+    EXPECT_TRUE(DownloadCache::Versions("common/localization").empty());
+    EXPECT_TRUE(DownloadCache::Versions("common/balance").empty());
+    EXPECT_EQ(m_Log.Count("Удален common/localization бандло из кэша, который уже есть в StreamingAssets"), 1);
+    EXPECT_EQ(m_Log.Count("Удалено 2 бандлов из кэша, которые уже есть в StreamingAssets"), 1);
+    EXPECT_FALSE(loader.GetCache().TryClearCachedStreamingAssetsBundles(loader)) << "nothing left to drop";
+    EXPECT_EQ(m_Log.Count("Удалено 2 бандлов из кэша, которые уже есть в StreamingAssets"), 1);
+}
+
 TEST_F(BundleStartTest, WithoutTheServerTheShippedCopiesServe) {
     m_Backend.Stop();
     ASSERT_TRUE(Start());

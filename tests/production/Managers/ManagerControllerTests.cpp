@@ -263,9 +263,13 @@ TEST_F(ManagerControllerTest, AnAbilityRunsItsActiveTimeThenCoolsDownWithTheBonu
     m_Lines->activated.clear();
     m_Lines->ended.clear();
 
+    m_Analytics.sent.clear();
     m_Controller->ActivateManager(manager, LineKey::Mine(0));
     EXPECT_EQ(manager->timer_state, TimerState::Active);
     EXPECT_FLOAT_EQ(manager->Timer().BaseTime(), 37.5f);
+    ASSERT_FALSE(m_Analytics.sent.empty());
+    EXPECT_EQ(m_Analytics.sent.back().name, "UseManager");
+    EXPECT_EQ(m_Analytics.sent.back().parameters, (nlohmann::json{{"Place", "Mine"}, {"Type", "RssPerSec"}}));
     ASSERT_EQ(m_Lines->activated.size(), 1u);
     EXPECT_EQ(m_Lines->activated[0].type, ProdParamType::RssPerSec);
     EXPECT_DOUBLE_EQ(m_Lines->lines[LineKey::Mine(0)][ProdParamType::RssPerSec].GetEffectsMul(), 2.0);
