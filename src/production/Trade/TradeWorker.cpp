@@ -62,7 +62,7 @@ Trolley* TradeWorker::Trolley() {
 
 void TradeWorker::TurnTo(HDir dir) {
     Worker::TurnTo(dir);
-    if (ui::Slider* slider = progress_slider.Get()) {
+    if (ProgressSlider* slider = progress_slider.Get()) {
         engine::GameObject* object = slider->GetGameObject();
         const float x = std::fabs(object->localScale.x);
         object->localScale.x = dir == HDir::Left ? -x : x;
@@ -76,7 +76,10 @@ void TradeWorker::PlayAnim(ShopperAnims anim) {
 }
 
 void TradeWorker::ShowSlider(bool shown) {
-    if (ui::Slider* slider = progress_slider.Get()) slider->GetGameObject()->SetActive(shown);
+    if (ProgressSlider* slider = progress_slider.Get()) {
+        slider->SetActive(shown);
+        slider->SetEnableCanvasGroup(shown);
+    }
 }
 
 void TradeWorker::ShowTrolleyLoad(bool shown) {

@@ -56,8 +56,10 @@ void MineWorker::SetShowProgress(bool value) {
 }
 
 void MineWorker::ShowSlider(bool shown) {
-    if (ui::Slider* slider = progress_slider.Get())
-        if (engine::GameObject* group = slider->GetGameObject()) group->SetActive(shown);
+    if (ProgressSlider* slider = progress_slider.Get()) {
+        slider->SetActive(shown);
+        slider->SetEnableCanvasGroup(shown);
+    }
 }
 
 void MineWorker::KillAnimation() {

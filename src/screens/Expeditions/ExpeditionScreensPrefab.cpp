@@ -11,6 +11,7 @@
 #include "screens/Expeditions/ExpeditionScreens.h"
 #include "screens/Expeditions/ExpeditionWindow.h"
 #include "ui/Windows/Animators/ExecPopup.h"
+#include "ui/Map/Plane.h"
 #include "ui/Windows/WindowSystemBuilder.h"
 
 namespace {
@@ -81,6 +82,9 @@ GameObject* ExpeditionScreensPrefab::BuildWindow(GameObject* parent) {
     window->background = stripRect;
     window->m_LandscapeWidth = kLandscapeWidth;
     window->plane = Picture("Plane", view, "Expedition", {120, 120}, {-150, 40}, false)->GetGameObject();
+    auto* flyer = window->plane->AddComponent<Plane>();
+    flyer->planeAnim = window->plane->AddComponent<ui::Animator>();
+    flyer->planeAnim->LoadController("Plane");
     window->plane->SetActive(false);
 
     for (int i = 0; i < 3; ++i) window->cards.emplace_back(BuildCard(panel, 130.0f - static_cast<float>(i) * 350.0f));

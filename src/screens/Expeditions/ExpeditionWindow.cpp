@@ -2,6 +2,7 @@
 
 #include "platform/engine/Time.h"
 #include "progression/Expeditions/ExpeditionController.h"
+#include "ui/Map/Plane.h"
 
 namespace {
 std::vector<RewardRef> RewardRefs(const ExpeditionData& data) {
@@ -85,7 +86,10 @@ void ExpeditionWindow::SetPoolRunExpedition(ExpeditionController& controller) {
     card.SetProgress(data.Timer()->Passed(), data.Timer()->BaseTime());
     m_Running = &card;
     SetLandscapeMoving(true);
-    if (plane) plane->SetActive(true);
+    if (plane) {
+        plane->SetActive(true);
+        if (Plane* flyer = plane->GetComponent<Plane>()) flyer->StartAnimantion();
+    }
 }
 
 void ExpeditionWindow::SetWindowGetReward(ExpeditionController& controller) {
