@@ -66,7 +66,7 @@ MineLine* MinesPrefab::BuildShaft(GameObject* parent, int slot) {
         GameObject* miner = GameObject::Create("Miner", workers);
         miner->AddComponent<WalkFacing>()->sprite = Sprite(miner, "miner", {0.62f, 0.93f}, kWorkers);
         auto* worker = miner->AddComponent<MineWorker>();
-        worker->progress_slider = WorkerProgressPrefab::Build(miner, {0, 0.62f}, 0.6f);
+        worker->progress_slider = WorkerProgressPrefab::Build(miner, {0, 0.52f}, 0.6f);
         return worker;
     };
     // Miners walk on the floor from the pile by the lift to the ore face; the ore face's

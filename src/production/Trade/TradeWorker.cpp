@@ -1,4 +1,5 @@
 #include "production/Trade/TradeWorker.h"
+#include "production/Workers/WorkerLook.h"
 
 #include <cmath>
 
@@ -181,7 +182,7 @@ void TradeWorker::DoLoadIn() {
         return;
     }
     OnBeginLoadIn.Invoke(*this);
-    if (Character* look = GetCharacter(); look && look->GetGameObject()->ActiveInHierarchy()) {
+    if (IsLookShown(*this)) {
         ShowSlider(true);
         SetMineTimer(0);
     }
@@ -219,7 +220,7 @@ void TradeWorker::DoLoadOut() {
         return;
     }
     OnBeginLoadOut.Invoke(*this);
-    if (Character* look = GetCharacter(); look && look->GetGameObject()->ActiveInHierarchy()) {
+    if (IsLookShown(*this)) {
         ShowSlider(true);
         SetMineTimer(0);
     }

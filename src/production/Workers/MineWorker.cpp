@@ -1,4 +1,5 @@
 #include "production/Workers/MineWorker.h"
+#include "production/Workers/WorkerLook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,7 +104,7 @@ void MineWorker::GoToMine() {
 void MineWorker::Dig() {
     m_State = State::Mine;
     if (Character* look = GetCharacter()) look->SetAnim(WorkEquipment);
-    if (ShowProgress && GetCharacter() && GetCharacter()->GetGameObject()->ActiveInHierarchy()) {
+    if (ShowProgress && IsLookShown(*this)) {
         ShowSlider(true);
         SetMineTimer(0);
     }
