@@ -3,6 +3,7 @@
 #include "LocationsInternetChecker.h"
 #include "platform/engine/GameObject.h"
 #include "scenes/GameSceneParts.h"
+#include "screens/Effects/BarrierPanelLook.h"
 #include "world/Blockers/BlockerPrefab.h"
 #include "world/Currency/ContinentCurrencyController.h"
 #include "world/Currency/EventCurrencyController.h"
@@ -63,7 +64,7 @@ void WorldGameScene(engine::Scene&, GameSceneParts& parts) {
     rewards->AddComponent<ContinentCurrencyRewardViewReceiver>();
     parts.rewards = rewards;
     // The barrier panel stands in the shaft column, where the next shaft would be.
-    BlockerPrefab::Build(BlockerPrefab::BuildPanel(parts.shaftColumn));
+    BlockerPrefab::Build(BarrierPanelLook::BuildPanel(parts.shaftColumn));
     GameObject::Create("PrestigeController")->AddComponent<PrestigeController>();
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Renderer.h"
 #include "platform/ui/RichText.h"
@@ -151,6 +152,29 @@ void SceneDrawer::DrawImage(const ui::RenderItem& item, ui::Image& image) {
     Box(image.sprite, px, image.DrawnColor(), item.alpha, &image);
 }
 
+void SceneDrawer::DrawRawImage(const ui::RenderItem& item, ui::RawImage& image) {
+    auto* rt = image.GetRect();
+    if (!rt) return;
+    auto corners = rt->GetWorldCorners();
+    Vec px[4];
+    for (int i = 0; i < 4; ++i)
+        if (!ToPixels(item.screenSpace, corners[i], px[i])) return;
+    SDL_Texture* texture = m_Sprites.Get(m_Renderer, image.texture);
+    if (!texture) return Box(image.texture, px, image.DrawnColor(), item.alpha, std::nullopt);
+    ui::Color color = image.DrawnColor();
+    color.a *= item.alpha;
+    // The unit square (u right, v up) onto the element's corners bottom-left, top-left, top-right, bottom-right.
+    auto at = [&](float u, float v) { return px[0] + (px[3] - px[0]) * u + (px[1] - px[0]) * v; };
+    for (const ui::TexturePiece& piece : ui::SplitTextureWindow(image.uvRect)) {
+        const ui::Rect& r = piece.rect;
+        const Vec q[4] = {at(r.xMin(), r.yMin()), at(r.xMin(), r.yMax()), at(r.xMax(), r.yMax()), at(r.xMax(), r.yMin())};
+        // Texture rows run top down.
+        const float u0 = piece.uv.xMin(), u1 = piece.uv.xMax(), v0 = 1 - piece.uv.yMin(), v1 = 1 - piece.uv.yMax();
+        const float uv[4][2] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
+        Quad(texture, q, uv, color);
+    }
+}
+
 void SceneDrawer::DrawSprite(const ui::RenderItem& item, ui::SpriteRenderer& sprite) {
     Vec corners[4];
     sprite.GetWorldCorners(corners);
@@ -272,6 +296,7 @@ void SceneDrawer::Draw(int width, int height) {
             case ui::RenderKind::TextMesh: DrawTextMesh(item, *static_cast<ui::TextMesh*>(item.component)); break;
             case ui::RenderKind::Graphic:
                 if (auto* image = dynamic_cast<ui::Image*>(item.component)) DrawImage(item, *image);
+                else if (auto* raw = dynamic_cast<ui::RawImage*>(item.component)) DrawRawImage(item, *raw);
                 else if (auto* text = dynamic_cast<ui::Text*>(item.component)) DrawText(item, *text);
                 break;
             case ui::RenderKind::Collider: break;

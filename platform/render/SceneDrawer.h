@@ -16,6 +16,7 @@ class Image;
 class Text;
 class TextMesh;
 class SpriteRenderer;
+class RawImage;
 }  // namespace ui
 
 namespace render {
@@ -36,6 +37,7 @@ private:
     void Box(const std::string& sprite, const Vec px[4], ui::Color tint, float alpha, std::optional<ui::Image*> image);
     void Label(const std::string& text, const Vec px[4], ui::Color under, float alpha, bool corner);
     void DrawImage(const ui::RenderItem& item, ui::Image& image);
+    void DrawRawImage(const ui::RenderItem& item, ui::RawImage& image);
     void DrawText(const ui::RenderItem& item, ui::Text& text);
     void DrawSprite(const ui::RenderItem& item, ui::SpriteRenderer& sprite);
     void DrawTextMesh(const ui::RenderItem& item, ui::TextMesh& mesh);

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Renderer.h"
 #include "platform/ui/SortingLayers.h"
+#include "platform/ui/SpriteMask.h"
 #include "platform/ui/TextMesh.h"
 
 namespace ui {
@@ -90,8 +91,15 @@ void ExpandCanvas(const engine::GameObject* go, bool isRoot, bool screenSpace, I
     for (std::size_t i = 0; i < go->GetChildCount(); ++i) ExpandCanvas(go->GetChild(i), false, screenSpace, below, out);
 }
 
-void Walk(const engine::GameObject* go, bool insideCanvas, bool colliders, int& seq, std::vector<Block>& world, std::vector<Block>& overlay) {
+// `masks`: the area the sprite masks on the way down leave (none clipped when `masked` is false).
+void Walk(const engine::GameObject* go, bool insideCanvas, bool colliders, int& seq, std::vector<Block>& world, std::vector<Block>& overlay,
+          bool masked = false, Rect masks = {}) {
     if (go->IsDestroyed() || !go->ActiveSelf()) return;
+    for (auto* mask : go->GetComponents<SpriteMask>())
+        if (mask->IsEnabled()) {
+            masks = masked ? masks.Intersect(mask->GetWorldRect()) : mask->GetWorldRect();
+            masked = true;
+        }
     bool hasCanvas = false;
     for (auto* c : go->GetComponents<Canvas>()) {
         if (!c->IsEnabled()) continue;
@@ -112,15 +120,22 @@ void Walk(const engine::GameObject* go, bool insideCanvas, bool colliders, int& 
         auto sortOf = [&](RenderItem item, const Renderer* r) {
             world.push_back({r ? r->SortingLayerValue() : 0, r ? r->sortingOrder : 0, seq++, nullptr, item});
         };
-        for (auto* s : go->GetComponents<SpriteRenderer>())
-            if (s->IsEnabled()) sortOf(item(RenderKind::Sprite, s), s);
+        for (auto* s : go->GetComponents<SpriteRenderer>()) {
+            if (!s->IsEnabled()) continue;
+            RenderItem sprite = item(RenderKind::Sprite, s);
+            if (masked && s->maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
+                sprite.clipped = true;
+                sprite.clip = masks;
+            }
+            sortOf(sprite, s);
+        }
         for (auto* t : go->GetComponents<TextMesh>())
             if (t->IsEnabled()) sortOf(item(RenderKind::TextMesh, t), go->GetComponent<MeshRenderer>());
         if (colliders)
             for (auto* b : go->GetComponents<BoxCollider2D>())
                 if (b->IsEnabled()) sortOf(item(RenderKind::Collider, b), go->GetComponent<Renderer>());
     }
-    for (std::size_t i = 0; i < go->GetChildCount(); ++i) Walk(go->GetChild(i), insideCanvas || hasCanvas, colliders, seq, world, overlay);
+    for (std::size_t i = 0; i < go->GetChildCount(); ++i) Walk(go->GetChild(i), insideCanvas || hasCanvas, colliders, seq, world, overlay, masked, masks);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/ui/Geometry.h"
+#include "platform/ui/SpriteMask.h"
 
 namespace ui {
 
@@ -34,6 +35,8 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     bool flipX = false;
     bool flipY = false;
+    // Inside the area of the sprite masks above it, or everywhere.
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
     // Corners in world space: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vector2 out[4]) const;

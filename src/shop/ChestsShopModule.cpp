@@ -15,6 +15,7 @@
 #include "shop/ShopController.h"
 #include "world/Currency/HardCurrencyController.h"
 #include "world/Locations/IInternetChecker.h"
+#include "ui/Hud/NoInternetPopup.h"
 
 using Utils::Timer::TimeMaster;
 
@@ -173,6 +174,7 @@ std::string ChestsShopModule::Placement(const CheastConfig& chest) {
 void ChestsShopModule::AdsButtonCallback(IChestCard& card) {
     if (auto* internet = Hollin::Beans::Find<IInternetChecker>(); internet && !internet->IsInternetReachable()) {
         engine::Debug::LogWarning("ChestsShopModule >> no connection: no free chest");
+        NoInternetPopup::ShowPopup();
         OnNoInternet.Invoke();
         return;
     }

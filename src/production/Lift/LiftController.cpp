@@ -202,6 +202,12 @@ void LiftController::ValidateViewBox() {
     if (engine::GameObject* old = m_ViewLiftBox.Get()) engine::Object::Destroy(old);
     m_ViewLiftBox = MakeView(LiftViewType::Box, m_ViewRootBox.Get());
     const LiftViewConfig* view = ViewConfig();
+    BoxLiftSlider* boxes = m_ViewLiftBox ? m_ViewLiftBox->GetComponentInChildren<BoxLiftSlider>(true) : nullptr;
+    if (boxes && m_Configs) boxes->Init(m_Configs->ResourceConfig().get());
+    if (LiftWorker* cabin = worker.Get()) {
+        cabin->SetBoxLiftSlider(boxes);
+        cabin->ShowBoxesLoad();
+    }
     if (LiftWorker* cabin = worker.Get())
         if (FountainAnim* fountain = cabin->fountainAnim.Get()) {
             fountain->SetNewPrefab(view ? view->FountainItem() : std::string(), ResourceIcon());

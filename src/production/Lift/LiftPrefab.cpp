@@ -11,6 +11,8 @@
 #include "production/Views/LinePartsPrefab.h"
 #include "production/Views/LineViewPrefab.h"
 #include "production/Views/SceneLook.h"
+#include "production/Widgets/BoxLiftSlider.h"
+#include "production/Widgets/WorkerProgressPrefab.h"
 
 using engine::GameObject;
 using namespace SceneLook;
@@ -39,7 +41,15 @@ void LiftPrefab::RegisterViews() {
             LineViewPrefab::Register(name, [name](GameObject* parent) {
                 GameObject* root = GameObject::Create(name, parent);
                 // Only the cabin's ore box has a look; the bottom and block pieces mark places.
-                if (std::string(name) == kBox) Sprite(root, "ore", {0.3f, 0.3f}, kCabin + 1);
+                if (std::string(name) == kBox) {
+                    // Three ore boxes stacked in the cabin, bottom first.
+                    auto* boxes = root->AddComponent<BoxLiftSlider>();
+                    for (int i = 0; i < 3; ++i) {
+                        ui::SpriteRenderer* box = SpriteAt(root, "box" + std::to_string(i), "ore", {0, 0.16f * static_cast<float>(i)}, {0.3f, 0.18f}, kCabin + 1 + i);
+                        boxes->cargos.emplace_back(box->GetGameObject());
+                        box->GetGameObject()->SetActive(false);
+                    }
+                }
                 return root;
             });
 }
@@ -76,6 +86,7 @@ LiftController* LiftPrefab::Build(GameObject* parent) {
     cabin->container_view->GetGameObject()->localPosition = {0, 0.62f, 0};
     cabin->container_view->GetGameObject()->localScale = {0.008f, 0.008f, 1};
     cabin->fountainAnim = GameObject::Create("fountain", root)->AddComponent<FountainAnim>();
+    cabin->progress_slider = WorkerProgressPrefab::Build(cabinObject, {0, -0.56f}, 0.7f);
     lift->worker = cabin;
     return lift;
 }

@@ -43,6 +43,7 @@ void LiftWorker::Init(engine::GameObject* startPosition, std::shared_ptr<Product
     m_CurrentPositionID = -1;
     ShowSlider(false);
     SetMineTimer(0);
+    if (::BoxLiftSlider* boxes = m_BoxLiftSlider.Get()) boxes->SetNeededCargo(0);
     SetCargoAmount(BigIntegerWrapper());
     if (FountainAnim* fountain = fountainAnim.Get()) fountain->StopAllTransactions();
 }
@@ -212,21 +213,32 @@ void LiftWorker::PlayAnim(LifterAnims anim) {
 }
 
 void LiftWorker::ShowSlider(bool shown) {
-    if (ui::Slider* slider = progress_slider.Get())
-        if (engine::GameObject* group = slider->GetGameObject()) group->SetActive(shown);
+    if (ProgressSlider* slider = progress_slider.Get()) {
+        slider->SetActive(shown);
+        slider->SetEnableCanvasGroup(shown);
+    }
 }
 
 void LiftWorker::SetLoad() {
     const double share = Fraction(m_CargoAmount, CachingMaxCargo());
     if (share <= 0.01) return;
     ShowSlider(true);
-    SetMineTimer(static_cast<float>(share));
+    ShowLoad(static_cast<float>(share));
+}
+
+void LiftWorker::ShowBoxesLoad() {
+    if (::BoxLiftSlider* boxes = m_BoxLiftSlider.Get()) boxes->SetNeededCargo(static_cast<float>(Fraction(m_CargoAmount, CachingMaxCargo())));
+}
+
+void LiftWorker::ShowLoad(float share) {
+    SetMineTimer(share);
+    if (::BoxLiftSlider* boxes = m_BoxLiftSlider.Get()) boxes->SetNeededCargo(share);
 }
 
 void LiftWorker::SetLoadInTimer(float elapsed) {
     if (elapsed != 0) ShowSlider(true);
     const BigIntegerWrapper cargo = CachingMaxCargo();
-    SetMineTimer(static_cast<float>(Fraction(m_LoadInRequest, cargo) * elapsed + Fraction(m_CargoAmount, cargo)));
+    ShowLoad(static_cast<float>(Fraction(m_LoadInRequest, cargo) * elapsed + Fraction(m_CargoAmount, cargo)));
 }
 
 void LiftWorker::SetLoadOutTimer(float elapsed) {
@@ -234,7 +246,7 @@ void LiftWorker::SetLoadOutTimer(float elapsed) {
         ShowSlider(false);
         return;
     }
-    SetMineTimer(static_cast<float>(Fraction(m_CargoAmount, MaxCargoAmount()) - elapsed));
+    ShowLoad(static_cast<float>(Fraction(m_CargoAmount, MaxCargoAmount()) - elapsed));
 }
 
 void LiftWorker::CheckRotation() {

@@ -11,6 +11,7 @@
 #include "production/Characters/CharacterEnums.h"
 #include "production/ContainerView.h"
 #include "production/Views/FountainAnim.h"
+#include "production/Widgets/BoxLiftSlider.h"
 #include "production/Workers/Worker.h"
 
 namespace CoreGameplay::Lift {
@@ -71,6 +72,11 @@ public:
     const tween::TweenPtr& ActiveTween() const { return m_ActiveTween; }
     engine::GameObject* LiftBoxRoot() const { return liftBoxRoot.Get(); }
     FountainAnim* FountainAnimation() const { return fountainAnim.Get(); }
+    // The ore boxes of the cabin's current box view; the lift line sets it with each view.
+    ::BoxLiftSlider* GetBoxLiftSlider() const { return m_BoxLiftSlider.Get(); }
+    void SetBoxLiftSlider(::BoxLiftSlider* boxes) { m_BoxLiftSlider = boxes; }
+    // The boxes show the cabin's load against its cached cargo.
+    void ShowBoxesLoad();
 
 protected:
     void OnEnable() override { OnEnableWorker.Invoke(); }
@@ -91,6 +97,8 @@ private:
     void SetLoadInTimer(float elapsed);
     void SetLoadOutTimer(float elapsed);
     void ShowSlider(bool shown);
+    // The cabin's load (0 to 1) on the work bar and the ore boxes.
+    void ShowLoad(float share);
     // A step that cannot end (no speed in the table) leaves the cabin idle where it is.
     bool CheckDuration(double seconds, const char* what);
     void PlayAnim(LifterAnims anim);
@@ -105,4 +113,5 @@ private:
     BigIntegerWrapper m_LoadInRequest;
     // -1 until first known.
     BigIntegerWrapper m_FreeSpace{-1};
+    engine::Ref<::BoxLiftSlider> m_BoxLiftSlider;
 };

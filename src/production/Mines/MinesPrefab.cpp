@@ -17,6 +17,7 @@
 #include "production/Views/SceneLook.h"
 #include "production/Views/WalkFacing.h"
 #include "production/Mine/MineContainerView.h"
+#include "production/Widgets/WorkerProgressPrefab.h"
 #include "production/Workers/MineWorker.h"
 
 using engine::GameObject;
@@ -64,7 +65,9 @@ MineLine* MinesPrefab::BuildShaft(GameObject* parent, int slot) {
     line->m_WorkerTemplate = [](GameObject* workers) {
         GameObject* miner = GameObject::Create("Miner", workers);
         miner->AddComponent<WalkFacing>()->sprite = Sprite(miner, "miner", {0.62f, 0.93f}, kWorkers);
-        return miner->AddComponent<MineWorker>();
+        auto* worker = miner->AddComponent<MineWorker>();
+        worker->progress_slider = WorkerProgressPrefab::Build(miner, {0, 0.52f}, 0.6f);
+        return worker;
     };
     // Miners walk on the floor from the pile by the lift to the ore face; the ore face's
     // place comes from the shaft's view config.

@@ -11,6 +11,7 @@
 #include "production/Lift/LiftPrefab.h"
 #include "production/Views/LinePartsPrefab.h"
 #include "production/Views/LineViewPrefab.h"
+#include "production/Widgets/WorkerProgressPrefab.h"
 #include "production/Views/TradeInactiveNotVisibleObject.h"
 #include "production/Views/SceneLook.h"
 #include "production/Views/WalkFacing.h"
@@ -48,7 +49,9 @@ TradeController* TradePrefab::Build(GameObject* parent) {
     trade->m_WorkerTemplate = [](GameObject* workers) {
         GameObject* trader = GameObject::Create("Trader", workers);
         trader->AddComponent<WalkFacing>()->sprite = Sprite(trader, "trolley", {0.8f, 0.53f}, kWorkers);
-        return trader->AddComponent<TradeWorker>();
+        auto* worker = trader->AddComponent<TradeWorker>();
+        worker->progress_slider = WorkerProgressPrefab::Build(trader, {0, 0.45f}, 0.6f);
+        return worker;
     };
     // a1 and a2 at the market's door, b1 and b2 beside the lift.
     trade->a1 = GameObject::Create("a1", root);

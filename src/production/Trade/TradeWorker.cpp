@@ -1,4 +1,5 @@
 #include "production/Trade/TradeWorker.h"
+#include "production/Workers/WorkerLook.h"
 
 #include <cmath>
 
@@ -62,7 +63,7 @@ Trolley* TradeWorker::Trolley() {
 
 void TradeWorker::TurnTo(HDir dir) {
     Worker::TurnTo(dir);
-    if (ui::Slider* slider = progress_slider.Get()) {
+    if (ProgressSlider* slider = progress_slider.Get()) {
         engine::GameObject* object = slider->GetGameObject();
         const float x = std::fabs(object->localScale.x);
         object->localScale.x = dir == HDir::Left ? -x : x;
@@ -76,7 +77,10 @@ void TradeWorker::PlayAnim(ShopperAnims anim) {
 }
 
 void TradeWorker::ShowSlider(bool shown) {
-    if (ui::Slider* slider = progress_slider.Get()) slider->GetGameObject()->SetActive(shown);
+    if (ProgressSlider* slider = progress_slider.Get()) {
+        slider->SetActive(shown);
+        slider->SetEnableCanvasGroup(shown);
+    }
 }
 
 void TradeWorker::ShowTrolleyLoad(bool shown) {
@@ -178,7 +182,7 @@ void TradeWorker::DoLoadIn() {
         return;
     }
     OnBeginLoadIn.Invoke(*this);
-    if (Character* look = GetCharacter(); look && look->GetGameObject()->ActiveInHierarchy()) {
+    if (IsLookShown(*this)) {
         ShowSlider(true);
         SetMineTimer(0);
     }
@@ -216,7 +220,7 @@ void TradeWorker::DoLoadOut() {
         return;
     }
     OnBeginLoadOut.Invoke(*this);
-    if (Character* look = GetCharacter(); look && look->GetGameObject()->ActiveInHierarchy()) {
+    if (IsLookShown(*this)) {
         ShowSlider(true);
         SetMineTimer(0);
     }

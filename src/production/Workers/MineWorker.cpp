@@ -1,4 +1,5 @@
 #include "production/Workers/MineWorker.h"
+#include "production/Workers/WorkerLook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,8 +57,10 @@ void MineWorker::SetShowProgress(bool value) {
 }
 
 void MineWorker::ShowSlider(bool shown) {
-    if (ui::Slider* slider = progress_slider.Get())
-        if (engine::GameObject* group = slider->GetGameObject()) group->SetActive(shown);
+    if (ProgressSlider* slider = progress_slider.Get()) {
+        slider->SetActive(shown);
+        slider->SetEnableCanvasGroup(shown);
+    }
 }
 
 void MineWorker::KillAnimation() {
@@ -101,7 +104,7 @@ void MineWorker::GoToMine() {
 void MineWorker::Dig() {
     m_State = State::Mine;
     if (Character* look = GetCharacter()) look->SetAnim(WorkEquipment);
-    if (ShowProgress && GetCharacter() && GetCharacter()->GetGameObject()->ActiveInHierarchy()) {
+    if (ShowProgress && IsLookShown(*this)) {
         ShowSlider(true);
         SetMineTimer(0);
     }

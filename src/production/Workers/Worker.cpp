@@ -76,7 +76,7 @@ float Worker::GetImageineBonus() {
 }
 
 void Worker::SetMineTimer(float percent) {
-    if (ui::Slider* slider = progress_slider.Get()) slider->SetValueWithoutNotify(percent);
+    if (ProgressSlider* slider = progress_slider.Get()) slider->SetPercent(percent);
 }
 
 tween::TweenPtr Worker::BuildMoveTween(engine::Vector3 target, float time, std::function<void()> callback) {

@@ -11,7 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/Slider.h"
+#include "production/Widgets/ProgressSlider.h"
 #include "production/LocationKeys.h"
 #include "production/ProductionParamsUnit.h"
 
@@ -32,7 +32,7 @@ public:
     int Level = 0;
     LineKey Line;
     // Optional: shows the progress of the worker's work.
-    engine::Ref<ui::Slider> progress_slider;
+    engine::Ref<ProgressSlider> progress_slider;
 
     virtual engine::Event<Worker&>& OnCycleComplete() = 0;
     virtual engine::Event<Worker&>& OnCycleStart() = 0;

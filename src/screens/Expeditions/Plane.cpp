@@ -3,10 +3,16 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/ui/RectTransform.h"
 
 void Plane::StartAnimantion() {
-    if (planeAnim) planeAnim->Play(kFlyState);
+    if (!planeAnim || !planeAnim->HasState(kFlyState)) {
+        engine::Debug::LogWarning("Plane >> no flight state \"Plane\" on " + GetGameObject()->GetName());
+        return;
+    }
+    planeAnim->Play(kFlyState);
 }
 
 void Plane::LateUpdate() {

@@ -8,6 +8,7 @@
 #include "shop/StorePurchasesController.h"
 #include "ui/Hud/HudWindows.h"
 #include "world/Locations/IInternetChecker.h"
+#include "ui/Hud/NoInternetPopup.h"
 
 namespace {
 bool IsOnline() {
@@ -70,6 +71,7 @@ void BuyDollarsWindow::Update() {
 void BuyDollarsWindow::Buy() {
     if (!IsOnline()) {
         ValidateInternet();
+        NoInternetPopup::ShowPopup();
         engine::Debug::LogWarning("BuyDollarsWindow >> no connection: nothing is bought");
         return;
     }

@@ -26,6 +26,7 @@
 #include "world/Currency/HardCurrencyController.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Locations/IInternetChecker.h"
+#include "ui/Hud/NoInternetPopup.h"
 
 namespace {
 
@@ -356,6 +357,7 @@ void ShopWindow::BuyResearch(ShopCardResearch& card, bool hard) {
 void ShopWindow::BuyPack(ShopPack& card) {
     if (!IsOnline()) {
         SetActiveOfferToInternet(false);
+        NoInternetPopup::ShowPopup();
         return engine::Debug::LogWarning("ShopWindow >> no connection: " + ToString(card.type) + " is not bought");
     }
     StorePurchasesController* purchases = Purchases();
@@ -380,6 +382,7 @@ void ShopWindow::BuyPack(ShopPack& card) {
 void ShopWindow::BuyHardCurrency(ShopCardHardCur& card) {
     if (!IsOnline()) {
         SetActiveOfferToInternet(false);
+        NoInternetPopup::ShowPopup();
         return engine::Debug::LogWarning("ShopWindow >> no connection: no hard currency is bought");
     }
     StorePurchasesController* purchases = Purchases();

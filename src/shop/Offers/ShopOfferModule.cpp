@@ -13,6 +13,7 @@
 #include "shop/StorePurchasesController.h"
 #include "platform/services/ISoundPlayer.h"
 #include "world/Locations/IInternetChecker.h"
+#include "ui/Hud/NoInternetPopup.h"
 
 std::string ShopOfferModule::L(const std::string& key) { return TextLocalizer::Localize(key); }
 
@@ -136,8 +137,10 @@ void ShopOfferModule::Buy() {
         engine::Debug::LogWarning(std::string(OfferName()) + " >> a purchase of " + ToString(m_Product) + " is already with the store");
         return;
     }
-    if (auto* internet = Hollin::Beans::Find<IInternetChecker>(); internet && !internet->IsInternetReachable())
+    if (auto* internet = Hollin::Beans::Find<IInternetChecker>(); internet && !internet->IsInternetReachable()) {
+        NoInternetPopup::ShowPopup();
         return engine::Debug::LogWarning(std::string(OfferName()) + " >> no connection: " + ToString(m_Product) + " is not bought");
+    }
     StorePurchasesController* purchases = Purchases();
     if (!purchases) return engine::Debug::LogError(std::string(OfferName()) + " >> no store: " + ToString(m_Product) + " is not bought");
     if (auto* sound = Hollin::Beans::Find<services::ISoundPlayer>()) sound->PlaySoudByType(services::SoundType::shop_purchase);

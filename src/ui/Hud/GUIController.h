@@ -1,5 +1,5 @@
 #pragma once
-// The game scene's HUD root: the game UI view, the soft-currency and prestige shortage toasts and the side
+// The game scene's HUD root: the game UI view, the shortage and no-connection toasts and the side
 // buttons. It switches the indicator row to the set of the island the player is on, shows
 // the shortage toast when a soft purchase is refused, and sends the coins of every sale
 // flying from the warehouse to the soft counter.
@@ -10,6 +10,7 @@
 #include "production/ILocationChangeReciver.h"
 #include "ui/Hud/GameUI.h"
 #include "ui/Hud/LacksPrestigePopup.h"
+#include "ui/Hud/NoInternetPopup.h"
 #include "ui/Hud/SCPopup.h"
 #include "ui/Hud/SideNotifyManager.h"
 #include "ui/Windows/IGUIPanelsOverlay.h"
@@ -28,6 +29,7 @@ public:
     engine::Ref<GameUI> gameUI;
     engine::Ref<SCPopup> soft_cur_popup;
     engine::Ref<LacksPrestigePopup> m_lacksPrestigePopup;
+    engine::Ref<NoInternetPopup> internetPopup;
     engine::Ref<SpecialNotifyManager> notifys;
     // Where the coins of a sale start (the warehouse); none: no coins fly.
     engine::Ref<engine::GameObject> m_SaleCoinsStart;
@@ -35,6 +37,7 @@ public:
     GameUI* GetGameUI() const { return gameUI.Get(); }
     SCPopup* SoftCurrencyPopup() const { return soft_cur_popup.Get(); }
     LacksPrestigePopup* GetLacksPrestigePopup() const { return m_lacksPrestigePopup.Get(); }
+    NoInternetPopup* InternetPopup() const { return internetPopup.Get(); }
     SpecialNotifyManager* SpecialNotifys() const { return notifys.Get(); }
 
     MasterFSM::OperationStatus PreInit() override;

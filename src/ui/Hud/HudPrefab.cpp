@@ -232,6 +232,14 @@ LacksPrestigePopup* BuildLacksPrestigePopup(GameObject* canvas) {
     return popup;
 }
 
+NoInternetPopup* BuildNoInternetPopup(GameObject* canvas) {
+    GameObject* object = Stretch(canvas, "NoInternetPopup");
+    auto* popup = object->AddComponent<NoInternetPopup>();
+    popup->back = ImageOn(Stretch(object, "back"), "white", false, {0, 0, 0, 0});
+    ToastBody(object, "Toast_NoInternet", 0)->localScale = {1, 1, 1};
+    return popup;
+}
+
 }  // namespace
 
 HudPrefab::Objects HudPrefab::Build(GameObject* saleCoinsStart) {
@@ -259,6 +267,7 @@ HudPrefab::Objects HudPrefab::Build(GameObject* saleCoinsStart) {
     BuildBottomPanel(canvasObject, gameUI);
     SCPopup* popup = BuildSoftCurrencyPopup(canvasObject);
     LacksPrestigePopup* lacksPrestige = BuildLacksPrestigePopup(canvasObject);
+    NoInternetPopup* noInternet = BuildNoInternetPopup(canvasObject);
     GameObject* flyWorld = Stretch(canvasObject, "FlyCurrencyWorld");
     GameObject* flyUI = Stretch(canvasObject, "FlyCurrencyUI");
 
@@ -270,6 +279,7 @@ HudPrefab::Objects HudPrefab::Build(GameObject* saleCoinsStart) {
     out.gui->gameUI = gameUI;
     out.gui->soft_cur_popup = popup;
     out.gui->m_lacksPrestigePopup = lacksPrestige;
+    out.gui->internetPopup = noInternet;
     out.gui->notifys = side;
     out.gui->m_SaleCoinsStart = saleCoinsStart;
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -44,15 +45,17 @@ void Localized(ui::Text* text, const char* key) {
 }
 
 // A button whose background is its own image.
-ui::Button* MakeButton(const char* name, GameObject* parent, float x, float y, float width, float height, ui::Image** back) {
+ui::Button* MakeButton(const BlockerPrefab::ButtonMaker& make, const char* name, GameObject* parent, float x, float y, float width, float height,
+                       ui::Image** back) {
     ui::Image* image = MakeImage(name, parent, BlockerPrefab::kButtonGood, x, y, width, height);
-    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
+    ui::Button* button = make ? make(image->GetGameObject()) : nullptr;
+    if (!button) button = image->GetGameObject()->AddComponent<ui::Button>();
     button->targetGraphic = image;
     if (back) *back = image;
     return button;
 }
 
-BlockBuyState* BuildBuyState(GameObject* parent) {
+BlockBuyState* BuildBuyState(GameObject* parent, const BlockerPrefab::ButtonMaker& make) {
     GameObject* root = Place(GameObject::Create("buy_state", parent), 0, 0, 9, 2.8f);
     auto* state = root->AddComponent<BlockBuyState>();
     state->sprt_good = BlockerPrefab::kButtonGood;
@@ -62,17 +65,25 @@ BlockBuyState* BuildBuyState(GameObject* parent) {
     GameObject* group = Place(GameObject::Create("button_group", root), 1.9f, -0.55f, 3.4f, 1.0f);
     state->_buttonGroup = group->AddComponent<ui::CanvasGroup>();
     ui::Image* back = nullptr;
-    state->button = MakeButton("button", group, 0, 0, 3.4f, 1.0f, &back);
+    state->button = MakeButton(make, "button", group, 0, 0, 3.4f, 1.0f, &back);
     state->btn_back = back;
     GameObject* buttonObject = back->GetGameObject();
     MakeImage("currency", buttonObject, BlockerPrefab::kSoftIcon, -1.2f, 0, 0.6f, 0.6f);
     state->_textView = MakeText("price", buttonObject, 0.3f, 0, 2.4f, 0.8f, 0.46f);
-    state->m_FlareItem = MakeImage("flare", buttonObject, BlockerPrefab::kFlare, 1.4f, 0.35f, 0.5f, 0.5f)->GetGameObject();
+    // The light streak's clip: the button's shape, not drawn itself.
+    ui::Image* clip = MakeImage("flare", buttonObject, BlockerPrefab::kButtonGood, 0, 0, 3.4f, 1.0f);
+    clip->color = {1, 1, 1, 0};
+    clip->raycastTarget = false;
+    clip->GetGameObject()->AddComponent<ui::RectMask2D>();
+    ui::Image* streak = MakeImage("streak", clip->GetGameObject(), BlockerPrefab::kFlareStreak, 0, 0, 0.6f, 1.2f);
+    streak->raycastTarget = false;
+    streak->GetGameObject()->SetActive(false);
+    state->m_FlareItem = clip->GetGameObject();
     root->SetActive(false);
     return state;
 }
 
-BlockWaitState* BuildWaitState(GameObject* parent) {
+BlockWaitState* BuildWaitState(GameObject* parent, const BlockerPrefab::ButtonMaker& make) {
     GameObject* root = Place(GameObject::Create("wait_state", parent), 0, 0, 9, 2.8f);
     auto* state = root->AddComponent<BlockWaitState>();
     state->sprt_good = BlockerPrefab::kButtonGood;
@@ -86,13 +97,13 @@ BlockWaitState* BuildWaitState(GameObject* parent) {
     state->time_lbl = MakeText("time_lbl", root, 0, 0.15f, 3.0f, 0.5f, 0.36f);
 
     ui::Image* adsBack = nullptr;
-    state->ads_button = MakeButton("ads_button", root, -1.8f, -0.8f, 3.0f, 0.9f, &adsBack);
+    state->ads_button = MakeButton(make, "ads_button", root, -1.8f, -0.8f, 3.0f, 0.9f, &adsBack);
     state->ads_button_back = adsBack;
     MakeImage("video", adsBack->GetGameObject(), BlockerPrefab::kVideo, -1.0f, 0, 0.55f, 0.55f);
     Localized(MakeText("label", adsBack->GetGameObject(), 0.3f, 0, 2.4f, 0.8f, 0.3f), "RockBarrier_Skip");
 
     ui::Image* hardBack = nullptr;
-    state->hc_button = MakeButton("hc_button", root, 1.8f, -0.8f, 3.0f, 0.9f, &hardBack);
+    state->hc_button = MakeButton(make, "hc_button", root, 1.8f, -0.8f, 3.0f, 0.9f, &hardBack);
     state->hc_button_back = hardBack;
     MakeImage("gem", hardBack->GetGameObject(), BlockerPrefab::kHardIcon, -1.0f, 0, 0.55f, 0.55f);
     state->hc_lbl = MakeText("hc_lbl", hardBack->GetGameObject(), 0.35f, 0, 2.1f, 0.8f, 0.42f);
@@ -105,18 +116,18 @@ BlockWaitState* BuildWaitState(GameObject* parent) {
     return state;
 }
 
-BlockCompleteState* BuildCompleteState(GameObject* parent) {
+BlockCompleteState* BuildCompleteState(GameObject* parent, const BlockerPrefab::ButtonMaker& make) {
     GameObject* root = Place(GameObject::Create("complete_state", parent), 0, 0, 9, 2.8f);
     auto* state = root->AddComponent<BlockCompleteState>();
     ui::Image* back = nullptr;
-    state->button = MakeButton("button", root, 0, -0.55f, 4.0f, 1.0f, &back);
+    state->button = MakeButton(make, "button", root, 0, -0.55f, 4.0f, 1.0f, &back);
     Localized(MakeText("label", back->GetGameObject(), 0, 0, 3.8f, 0.8f, 0.46f), "RockBarrier_Clear");
     root->SetActive(false);
     return state;
 }
 }  // namespace
 
-BlockMine* BlockerPrefab::BuildPanel(GameObject* column) {
+BlockMine* BlockerPrefab::BuildPanel(GameObject* column, const ButtonMaker& makeButton) {
     GameObject* root = GameObject::Create("BlockMine", column);
     auto* panel = root->AddComponent<BlockMine>();
     GameObject* view = GameObject::Create("view", root);
@@ -130,9 +141,9 @@ BlockMine* BlockerPrefab::BuildPanel(GameObject* column) {
     MakeImage("rock", view, kRock, 0, 0, 9, 2.8f)->raycastTarget = false;
     MakeImage("plate", view, kPlate, 0, -0.35f, 8.2f, 1.9f)->raycastTarget = false;
     Localized(MakeText("title", view, 0, 0.95f, 6, 0.6f, 0.44f), "RockBarrier_Title");
-    panel->buy_state = BuildBuyState(view);
-    panel->wait_state = BuildWaitState(view);
-    panel->complete_state = BuildCompleteState(view);
+    panel->buy_state = BuildBuyState(view, makeButton);
+    panel->wait_state = BuildWaitState(view, makeButton);
+    panel->complete_state = BuildCompleteState(view, makeButton);
     view->SetActive(false);
     return panel;
 }

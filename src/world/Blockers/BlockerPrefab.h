@@ -1,7 +1,10 @@
 #pragma once
 // The rock barrier of the game scene as the scene asset would hold it: the barrier panel in
 // the shaft column with its three state panels, and the controller that drives it.
+#include <functional>
+
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
 #include "world/Blockers/BlockController.h"
 #include "world/Blockers/BlockMine.h"
 
@@ -20,8 +23,15 @@ public:
     static constexpr const char* kHardIcon = "barrier_gem";
     static constexpr const char* kSoftIcon = "barrier_coin";
 
-    // The panel, hidden, under `column` (the object that holds the shaft slots).
-    static BlockMine* BuildPanel(engine::GameObject* column);
+    static constexpr const char* kFlareStreak = "flare_streak";
+
+    // Puts the button component on a button's object; without one a plain button.
+    using ButtonMaker = std::function<ui::Button*(engine::GameObject*)>;
+
+    // The panel, hidden, under `column` (the object that holds the shaft slots). The buy
+    // button's `m_FlareItem` is an invisible copy of the button's shape that clips the light
+    // streak, its first child.
+    static BlockMine* BuildPanel(engine::GameObject* column, const ButtonMaker& makeButton = {});
     // The controller on its own object, driving `panel`.
     static BlockController* Build(BlockMine* panel, engine::GameObject* parent = nullptr);
 };

@@ -111,6 +111,20 @@ TEST_F(ExpeditionWidgetsTest, TheOldSlotLayoutShowsTheRewardAssetsAndDrawsTheFir
     EXPECT_FALSE(third->Background()->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(ExpeditionWidgetsTest, APlaneWhoseAnimatorLacksTheFlightIsLoggedAndLeftParked) {
+    auto* object = engine::GameObject::Create("Plane");
+    auto* plane = object->AddComponent<Plane>();
+    plane->planeAnim = object->AddComponent<ui::Animator>();
+    auto controller = std::make_shared<ui::AnimatorController>();
+    controller->defaultState = "Parked";
+    controller->states.push_back({"Parked", 1, true, 1, {}});
+    plane->planeAnim->SetController(controller);
+    m_Log.Clear();
+    plane->StartAnimantion();
+    EXPECT_TRUE(m_Log.Contains("Plane >> no flight state"));
+    EXPECT_TRUE(plane->planeAnim->GetCurrentAnimatorStateInfo().IsName("Parked"));
+}
+
 TEST_F(ExpeditionWidgetsTest, ThePlaneLoopsRoundItsPlaceWhileItsStatePlaysAndRestsOtherwise) {
     auto* object = engine::GameObject::Create("Plane");
     auto* rect = object->AddComponent<ui::RectTransform>();

@@ -9,7 +9,7 @@
 #include "ui/Widgets/BuyButton.h"
 #include "ui/Widgets/BuyHCButton.h"
 #include "ui/Widgets/ButtonScaler.h"
-#include "ui/Widgets/ProgressSlider.h"
+#include "production/Widgets/ProgressSlider.h"
 #include "ui/Widgets/SliderToogle.h"
 #include "ui/Widgets/SmartButton.h"
 #include "ui/Widgets/SmartEventTrigger.h"

@@ -1,4 +1,4 @@
-#include "ui/Widgets/ProgressSlider.h"
+#include "production/Widgets/ProgressSlider.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tweener.h"
