@@ -229,13 +229,13 @@ ShopFragmentsGroup* LimitedOffersScreensPrefab::BuildShopFragmentsGroup(ShopWind
 
 SuperOfferButton* LimitedOffersScreensPrefab::BuildSuperOfferButton(GameObject* hudCanvas) {
     if (!hudCanvas) return nullptr;
-    // The left edge, below the counters, where the mine has nothing to tap.
-    const ui::Vector2 size{300, 130};
+    // The left edge, below the side buttons and the first shaft, above the new-shaft button's row.
+    const ui::Vector2 size{280, 120};
     GameObject* root = Node("SuperOfferButton", hudCanvas, size);
     auto* rect = root->GetComponent<ui::RectTransform>();
     rect->SetAnchors({0, 1}, {0, 1});
     rect->SetPivot({0, 0.5f});
-    rect->SetAnchoredPosition({0, -520});
+    rect->SetAnchoredPosition({0, -1330});
     auto* widget = root->AddComponent<SuperOfferButton>();
     // A small margin from the edge once shown.
     GameObject* right = Node("RightRect", root, {12, 0});
@@ -251,7 +251,7 @@ SuperOfferButton* LimitedOffersScreensPrefab::BuildSuperOfferButton(GameObject* 
     widget->superOfferButton = button;
     const char* arts[] = {"elemental_caeruleus", "elemental_viridis", "elemental_ruber"};
     for (int i = 0; i < 3; ++i)
-        Picture(std::string("Art_") + std::to_string(i), button->GetGameObject(), arts[i], {64, 64}, {-96.f + 58.f * static_cast<float>(i), 22}, false);
-    Label("Text", button->GetGameObject(), {280, 50}, {0, -36}, 30, L("SuperOffer_Button"), kLightCentre);
+        Picture(std::string("Art_") + std::to_string(i), button->GetGameObject(), arts[i], {60, 60}, {-62.f + 62.f * static_cast<float>(i), 22}, false);
+    Label("Text", button->GetGameObject(), {260, 46}, {0, -34}, 28, L("SuperOffer_Button"), kLightCentre);
     return widget;
 }
