@@ -236,6 +236,8 @@ SuperOfferButton* LimitedOffersScreensPrefab::BuildSuperOfferButton(GameObject* 
     rect->SetAnchors({0, 1}, {0, 1});
     rect->SetPivot({0, 0.5f});
     rect->SetAnchoredPosition({0, -1330});
+    // Under the developer panel, which opens over the HUD.
+    if (GameObject* developer = hudCanvas->Find("DebugPanel")) root->SetSiblingIndex(developer->GetSiblingIndex());
     auto* widget = root->AddComponent<SuperOfferButton>();
     // A small margin from the edge once shown.
     GameObject* right = Node("RightRect", root, {12, 0});
