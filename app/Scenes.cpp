@@ -75,6 +75,7 @@ void RegisterScenes() {
     content.game.push_back(BuildGameScene);
     content.game.push_back(scenes::ShopGameScene);
     content.game.push_back(scenes::LimitedOffersGameScene);
+    content.game.push_back(scenes::WeekendShopGameScene);
     content.game.push_back(scenes::BattlePassGameScene);
     content.game.push_back(scenes::DailyBonusGameScene);
     content.game.push_back(scenes::BuildTutorialGameScene);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "screens/Offers/LimitedOfferWindows.h"
 #include "screens/Offers/LimitedOffersScreensPrefab.h"
 #include "screens/Shop/ShopWindow.h"
@@ -25,6 +26,9 @@ void LimitedOffersGameScene(engine::Scene&) {
     GameObject::Create("SkinOfferController")->AddComponent<SkinOfferController>()->m_TutorialBlockName = "SecondShaft";
     // Their cards go into a section of the shop page.
     LimitedOffersScreensPrefab::BuildShopFragmentsGroup(engine::Engine::Get().FindObjectOfType<ShopWindow>(true));
+    // The elemental offer's slide-in button on the HUD.
+    for (ui::Canvas* canvas : engine::Engine::Get().FindObjectsOfType<ui::Canvas>(true))
+        if (canvas->GetGameObject()->GetName() == "GameUICanvas") LimitedOffersScreensPrefab::BuildSuperOfferButton(canvas->GetGameObject());
 }
 
 }  // namespace game::scenes

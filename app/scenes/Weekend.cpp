@@ -12,7 +12,9 @@
 #include "production/Mines/MinesController.h"
 #include "scenes/GameSceneParts.h"
 #include "screens/Map/MapWindow.h"
+#include "screens/Shop/ShopWindow.h"
 #include "screens/Weekend/WeekendScreens.h"
+#include "screens/Weekend/WeekendShopCards.h"
 
 // The two config parsers and the weekend tasks are plain beans the container makes; including
 // their headers here registers them.
@@ -31,6 +33,11 @@ void WeekendGameScene(engine::Scene&, GameSceneParts& parts) {
         for (MineLine* line : mines->AllMines()) shafts.push_back(line ? line->GetGameObject() : nullptr);
         WeekendScreensPrefab::BuildCaseBoxes(shafts);
     }
+}
+
+void WeekendShopGameScene(engine::Scene&) {
+    // The weekend's cards go into a section of the shop page (the shop is built by then).
+    WeekendShopCardsPrefab::BuildShopGroup(engine::Engine::Get().FindObjectOfType<ShopWindow>(true));
 }
 
 }  // namespace game::scenes

@@ -42,6 +42,8 @@
 #include "supermanagers/Effects/EffectSuperManagersController.h"
 #include "supermanagers/SuperManagersController.h"
 #include "world/Locations/LocationsController.h"
+#include "screens/Offers/SuperOfferButton.h"
+#include "screens/Weekend/WeekendShopCards.h"
 
 namespace game_scene_wiring_tests_file {
 
@@ -105,6 +107,9 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IOfferWindows)), std::type_index(typeid(OfferWindows)));
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IOfferPopupGate)), std::type_index(typeid(OfferWindows)));
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IButtonSlider)), std::type_index(typeid(ButtonSlider)));
+    // The weekend's offers reach their shop cards, the elemental offer its HUD button.
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IWeekendShopCards)), std::type_index(typeid(WeekendShopGroup)));
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(ISuperOfferButton)), std::type_index(typeid(SuperOfferButton)));
     // Production's equipment bonuses come from the equipment effects, which the managers feed.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IEquipmentEffectController)), std::type_index(typeid(EquipmentEffectController)));
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IManagerEquipmentEffects)), std::type_index(typeid(EquipmentEffectController)));

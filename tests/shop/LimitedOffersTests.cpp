@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "FolderDataLoadRequester.h"
+#include "core/Hollin/Beans.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "shop/LimitedOffers/FragmentsOfferConfig.h"
@@ -121,6 +123,23 @@ std::shared_ptr<FragmentsOfferConfig> Config(int smallCount, int bigCount) {
     return config;
 }
 
+// The HUD's slide-in button: in sight between Init and HideSuperOffer.
+class FakeSuperButton final : public ISuperOfferButton {
+public:
+    void Init(std::function<void()> onClick) override {
+        shown = true;
+        click = std::move(onClick);
+    }
+    void HideSuperOffer() override { shown = false; }
+    // The player taps it.
+    void Tap() {
+        if (click) click();
+        HideSuperOffer();
+    }
+    bool shown = false;
+    std::function<void()> click;
+};
+
 class LimitedOffersTest : public testing_support::EngineTest {
 protected:
     // The game's side: named timers, an instant store, the reward model and the views.
@@ -155,6 +174,7 @@ protected:
         };
         s.updateShopLayout = [] {};
         s.isShopShownOnTop = [] { return false; };
+        s.superOfferButton = [this] { return &superButton; };
         return s;
     }
 
@@ -195,6 +215,7 @@ protected:
     void Pass(float seconds) { Seconds(seconds, 600); }
 
     FakeTimes times;
+    FakeSuperButton superButton;
     std::shared_ptr<FragmentsOfferConfig> config = Config(3, 3);
     std::map<IAppType, std::function<void()>> deliveries;
     std::vector<IAppType> bought;
@@ -395,6 +416,28 @@ TEST_F(LimitedOffersTest, TheSetEndsTheElementalOfferAtOnceAndGrantsAllThreeList
     EXPECT_EQ(Elemental(), nullptr);
 }
 
+TEST_F(LimitedOffersTest, TheHudButtonSlidesInWithTheElementalOfferOpensItAndLeavesWhenTheOfferEnds) {
+    Start();
+    EXPECT_FALSE(superButton.shown) << "no offer, no button";
+    owned = 1;
+    managerAdded.Invoke();
+    ASSERT_TRUE(superButton.shown);
+    superButton.Tap();
+    ASSERT_NE(Elemental(), nullptr);
+    EXPECT_TRUE(Elemental()->open) << "the button opens the elemental offer";
+    EXPECT_FALSE(superButton.shown);
+    Start();
+    EXPECT_TRUE(superButton.shown) << "it slides in again at the next start";
+    Pass(73 * kHour);
+    EXPECT_FALSE(superButton.shown) << "the offer ran out";
+
+    superButton.shown = true;
+    offers->Elementals()->OpenOfferPanelInShop();
+    ASSERT_TRUE(superButton.shown);
+    Elemental()->buy(IAppType::SetElementals);
+    EXPECT_FALSE(superButton.shown) << "everything bought";
+}
+
 // ---------------------------------------------------------------- the skin offer
 
 class SkinOfferTest : public LimitedOffersTest {
@@ -489,6 +532,28 @@ TEST_F(SkinOfferTest, BuyingGivesTheSkinOnceEndsTheOfferAndShowsTheRewardOnceThe
     StartSkin();
     EXPECT_EQ(Window(), nullptr);
     EXPECT_EQ(skins, 1);
+}
+
+TEST_F(SkinOfferTest, TheDebugStartFindsTheWindowInTheBundleItAsksFor) {
+    FolderDataLoadRequester bundles;
+    engine::Subscription provided = Hollin::Beans::Provide<IDataLoadRequester>(&bundles);
+    block->SetState(Tutorial::BlockState::InProgress);
+    StartSkin();
+    std::vector<std::string> loaded;
+    LimitedOffersServices s = Services();
+    // Only the requested bundle may make the window here: no windows bundle is loaded.
+    s.spawnWindow = [&loaded, spawn = s.spawnWindow](Utility::IDataLoader* loader, const std::string& asset) -> engine::GameObject* {
+        if (!loader || !loader->LoadText(asset)) return nullptr;
+        loaded.push_back(asset);
+        return spawn(loader, asset);
+    };
+    skin->SetServices(std::move(s));
+    skin->TestInit();
+    Frames(2);
+    EXPECT_EQ(loaded, std::vector<std::string>{"SkinOffer"});
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_TRUE(Window()->open);
+    EXPECT_EQ(times.lengths["SkinOffer"], 43200);
 }
 
 TEST_F(SkinOfferTest, WithTheScreenFreeTheRewardShowsAtOnce) {

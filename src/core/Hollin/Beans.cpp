@@ -1,4 +1,5 @@
 #include "core/Hollin/Beans.h"
+#include "core/Hollin/BeansList.h"
 
 #include <algorithm>
 #include <array>
@@ -83,6 +84,17 @@ void* Beans::FindRaw(std::type_index type) {
     }
     index.missed.insert(type);
     return nullptr;
+}
+
+std::vector<void*> FindAllBeansRaw(std::type_index type) {
+    std::vector<void*> out;
+    Index& index = Table();
+    auto it = index.byType.find(type);
+    if (it == index.byType.end()) return out;
+    // A scene controller enters itself at its preload and again as a bean of the container.
+    for (const Entry& entry : it->second)
+        if (entry.Alive() && std::find(out.begin(), out.end(), entry.ptr) == out.end()) out.push_back(entry.ptr);
+    return out;
 }
 
 std::type_index Beans::AnsweredBy(std::type_index type) {

@@ -52,3 +52,21 @@ public:
     virtual void Show(std::function<void()> onClick) = 0;
     virtual void Close() = 0;
 };
+
+// The composite offer's card in the shop, with the event's countdown.
+class IWeekendMineShopCard {
+public:
+    virtual ~IWeekendMineShopCard() = default;
+    // Without a timer the card logs it and stays as it was.
+    virtual void Init(std::optional<RefTimer> timer, std::function<void()> onClick) = 0;
+    virtual void SetShown(bool shown) = 0;
+    virtual void KillTween() = 0;
+};
+
+// The shop's place for the weekend's cards: each call makes one more card.
+class IWeekendShopCards {
+public:
+    virtual ~IWeekendShopCards() = default;
+    virtual IFoundOfferCard* CreateFoundOfferCard() = 0;
+    virtual IWeekendMineShopCard* CreateCompositeOfferCard() = 0;
+};

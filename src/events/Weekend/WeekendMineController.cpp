@@ -1,6 +1,7 @@
 #include "events/Weekend/WeekendMineController.h"
 
 #include <chrono>
+#include <stdexcept>
 
 #include "battlepass/Engine/IBattlePassViewManager.h"
 #include "battlepass/Timing/IBattlePassTimeController.h"
@@ -78,6 +79,7 @@ WeekendMineController::Services& WeekendMineController::Gathered() {
     s.map = Hollin::Beans::Find<IWeekendMapEntry>();
     s.caseWindow = Hollin::Beans::Find<ICaseRewardWindow>();
     s.foundWindow = Hollin::Beans::Find<IFoundOfferWindow>();
+    s.shopCards = Hollin::Beans::Find<IWeekendShopCards>();
     s.offer = engine::Engine::Get().FindObjectOfType<WeekendMineOfferController>();
     s.passTimer = Hollin::Beans::Find<IBattlePassTimeController>();
     s.purchases = engine::Engine::Get().FindObjectOfType<StorePurchasesController>();
@@ -121,6 +123,7 @@ void WeekendMineController::Init() {
     RegisterDeliveries();
     if (s.map) s.map->SetEventLocation(std::nullopt, false);
     if (!m_Config->IsEnabled() && !m_Data.m_IsEventStart) return;
+    if (!s.foundCard && s.shopCards) s.foundCard = s.shopCards->CreateFoundOfferCard();
     if (s.offer) {
         m_OnChangeEventStateOffer = m_OnChangeEventState.Subscribe([offer = s.offer](bool running) { offer->InitStateEvent(running); });
     }
@@ -425,6 +428,39 @@ void WeekendMineController::RefreshFoundCard() {
         return;
     }
     s.foundCard->Show([this] { ShowOffer(); });
+}
+
+tasks::Task<> WeekendMineController::OpenOfferPanelInShop() {
+    if (!m_Config) throw std::runtime_error("WeekendMineController >> no config: no weekend offer to show");
+    Services& s = Gathered();
+    const DateTime now = DeviceClock::Now();
+    if (!m_Data.m_Timer) {
+        // A day of running event (taken literally, "the seconds of the time a day ahead" would
+        // end the event within a minute, before the offers could be looked at).
+        m_Data.m_Timer = RefTimer(SecondsBetween(now, now + Hours(24)));
+        m_Data.m_IsEventStart = true;
+    }
+    if (!s.foundCard && s.shopCards) s.foundCard = s.shopCards->CreateFoundOfferCard();
+    const int count = static_cast<int>(m_Config->FoundOfferInfos().size());
+    IFoundOfferCard* card = s.foundCard;
+    for (int i = 0; i < count && card; ++i) {
+        card->Show([this, i] { ShowOfferForIndex(i); });
+        if (i + 1 == count) break;
+        // The cards made on an earlier press are used again.
+        const std::size_t extra = static_cast<std::size_t>(i);
+        if (extra < m_TestCards.size()) {
+            card = m_TestCards[extra];
+        } else {
+            card = s.shopCards ? s.shopCards->CreateFoundOfferCard() : nullptr;
+            if (card) m_TestCards.push_back(card);
+        }
+    }
+    const WeekendWindow window = Window(now);
+    if (s.offer) {
+        s.offer->Init(&m_Config->CompoundOfferRewards(), RefTimer(SecondsBetween(now, window.end)));
+        s.offer->InitStateEvent(true);
+    }
+    co_return;
 }
 
 void WeekendMineController::RefreshMap() {

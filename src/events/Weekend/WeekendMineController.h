@@ -16,6 +16,7 @@
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "core/Testing/ITestPanelShowOffer.h"
 #include "core/Notifications/IPushNotificationsController.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "events/Weekend/IWeekendMineViews.h"
@@ -35,7 +36,8 @@ class WeekendMineController final : public SoloController<WeekendMineController>
                                     public MasterFSM::IControlEntity,
                                     public IDataController,
                                     public IWeekendMineState,
-                                    public IPushNotificationsController {
+                                    public IPushNotificationsController,
+                                    public ITestPanelShowOffer {
 public:
     static constexpr const char* m_WeekendPassId = "weekend_pass";
     static constexpr int m_ResetSoftCurrency = 10;
@@ -62,6 +64,8 @@ public:
         ICaseRewardWindow* caseWindow = nullptr;
         IFoundOfferWindow* foundWindow = nullptr;
         IFoundOfferCard* foundCard = nullptr;
+        // Where the found offer's cards are made (the shop).
+        IWeekendShopCards* shopCards = nullptr;
         WeekendMineOfferController* offer = nullptr;
         IBattlePassTimeController* passTimer = nullptr;
         StorePurchasesController* purchases = nullptr;
@@ -101,6 +105,8 @@ public:
     void ShowOffer();
     void ShowOfferForIndex(int index);
     void SuccessCallback();
+    // Developer panel: a card for every found offer and the composite offer, whatever the calendar.
+    tasks::Task<> OpenOfferPanelInShop() override;
     // Runs the validation the countdown's end runs.
     void ValidateTimer();
 
@@ -142,6 +148,8 @@ private:
     std::vector<std::shared_ptr<IReward>> m_Rewards;
     tween::TweenPtr m_WaitingTween;
     bool m_PassTimerHooked = false;
+    // The developer panel's further found-offer cards.
+    std::vector<IFoundOfferCard*> m_TestCards;
     engine::Event<bool> m_OnChangeEventState;
     engine::Subscription m_OnChangeEventStateOffer;
     engine::Subscription m_MineAdded;
@@ -150,5 +158,6 @@ private:
 };
 
 HOLLIN_CLASS(WeekendMineController, .MonoController()
-                                        .Implements<MasterFSM::IControlEntity, IDataController, IWeekendMineState, IPushNotificationsController>()
+                                        .Implements<MasterFSM::IControlEntity, IDataController, IWeekendMineState, IPushNotificationsController,
+                                                    ITestPanelShowOffer>()
                                         .Stage("GameScenePhase2", 4901));

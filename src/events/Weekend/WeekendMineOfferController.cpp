@@ -44,6 +44,7 @@ WeekendMineOfferController::Services& WeekendMineOfferController::Gathered() {
         GUIController* gui = GUIController::Instance();
         if (SpecialNotifyManager* side = gui ? gui->SpecialNotifys() : nullptr) side->HideNotify(m_NotifyType);
     };
+    s.shopCards = Hollin::Beans::Find<IWeekendShopCards>();
     s.online = [] { return InternetChecker::IsHaveInternetConnection; };
     s.showNoInternet = [] {
         if (auto* popup = engine::Engine::Get().FindObjectOfType<Common::BundlesManagement::NoInternetPopup>(true)) popup->Show();
@@ -52,7 +53,15 @@ WeekendMineOfferController::Services& WeekendMineOfferController::Gathered() {
 }
 
 void WeekendMineOfferController::Init(const std::vector<std::vector<RewardConfig>>* compoundOfferRewards, std::optional<RefTimer> timer) {
-    if (m_IsInit) return;
+    if (m_IsInit) {
+        // The next event runs on a timer of its own; its card counts down to its end (and is
+        // made now when everything had been bought at the start).
+        if (timer) {
+            m_Timer = timer;
+            LoadPanel();
+        }
+        return;
+    }
     if (!compoundOfferRewards) {
         engine::Debug::LogError("WeekendMineOfferController >> Rewards list is null");
         return;
@@ -67,8 +76,16 @@ void WeekendMineOfferController::Init(const std::vector<std::vector<RewardConfig
     m_IsFirstOpen = true;
     m_BuySaveData = s.data ? s.data->Shared() : std::make_shared<CompositeOfferBuyData>();
     CheckBuyPanel();
+    LoadPanel();
     InitStateEvent(true);
     m_IsInit = true;
+}
+
+void WeekendMineOfferController::LoadPanel() {
+    if (m_IsBuyAllPanel) return;
+    Services& s = Gathered();
+    if (!m_WeekendMineShopPack && s.shopCards) m_WeekendMineShopPack = s.shopCards->CreateCompositeOfferCard();
+    if (m_WeekendMineShopPack) m_WeekendMineShopPack->Init(m_Timer, [this] { OpenWindow(); });
 }
 
 void WeekendMineOfferController::CheckBuyPanel() {
@@ -82,9 +99,11 @@ void WeekendMineOfferController::CheckBuyPanel() {
 void WeekendMineOfferController::InitStateEvent(bool isRunning) {
     m_IsRunning = isRunning;
     if (m_IsBuyAllPanel || !isRunning || !m_BuySaveData) {
+        if (m_WeekendMineShopPack) m_WeekendMineShopPack->SetShown(false);
         HideNotification();
         return;
     }
+    if (m_WeekendMineShopPack) m_WeekendMineShopPack->SetShown(true);
     ShowNotification();
 }
 

@@ -13,6 +13,7 @@
 #include "core/Timer/RefTimer.h"
 #include "events/Weekend/CompositeOfferBuyDataController.h"
 #include "events/Weekend/ICompositeOfferWindow.h"
+#include "events/Weekend/IWeekendMineViews.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "world/Rewards/RewardConfig.h"
@@ -43,13 +44,16 @@ public:
         std::function<void()> hideNotify;
         std::function<bool()> online;
         std::function<void()> showNoInternet;
+        // Where the offer's shop card is made.
+        IWeekendShopCards* shopCards = nullptr;
     };
     void SetServices(Services services) { m_Services = std::move(services); m_HasServices = true; }
 
     // The panels' reward lists, known before the event runs, so a purchase the store hands
     // over at start-up is paid in full.
     void SetRewards(const std::vector<std::vector<RewardConfig>>& rewards) { m_OfferRewards = rewards; }
-    // Once after the game starts (tried again while the rewards or the timer are missing).
+    // Once after the game starts (tried again while the rewards or the timer are missing); a
+    // later call only takes the new event's timer.
     void Init(const std::vector<std::vector<RewardConfig>>* compoundOfferRewards, std::optional<RefTimer> timer);
     // The weekend mine's event state.
     void InitStateEvent(bool isRunning);
@@ -69,6 +73,7 @@ public:
     bool IsBuyAllPanel() const { return m_IsBuyAllPanel; }
     bool IsNotificationShown() const { return m_NotificationShown; }
     const CompositeOfferBuyData* BuyData() const { return m_BuySaveData.get(); }
+    IWeekendMineShopCard* ShopCard() const { return m_WeekendMineShopPack; }
 
 private:
     Services& Gathered();
@@ -77,6 +82,7 @@ private:
     void RefreshWindow();
     void ShowNotification();
     void HideNotification();
+    void LoadPanel();
 
     Services m_Services;
     bool m_HasServices = false;
@@ -88,6 +94,7 @@ private:
     std::optional<RefTimer> m_Timer;
     std::shared_ptr<CompositeOfferBuyData> m_BuySaveData;
     std::vector<std::vector<RewardConfig>> m_OfferRewards;
+    IWeekendMineShopCard* m_WeekendMineShopPack = nullptr;
     engine::Subscription m_NotifyClick;
     engine::Subscription m_WaitAllClosed;
 };

@@ -5,6 +5,7 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/Common/ScreenBuilder.h"
 #include "screens/Offers/LimitedOfferWindows.h"
+#include "screens/Offers/SuperOfferButton.h"
 #include "screens/Shop/ShopWindow.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -224,4 +225,35 @@ ShopFragmentsGroup* LimitedOffersScreensPrefab::BuildShopFragmentsGroup(ShopWind
     group->m_Content = cards;
     group->m_Section = section->GetComponent<ui::RectTransform>();
     return group;
+}
+
+SuperOfferButton* LimitedOffersScreensPrefab::BuildSuperOfferButton(GameObject* hudCanvas) {
+    if (!hudCanvas) return nullptr;
+    // The left edge, below the side buttons and the first shaft, above the new-shaft button's row.
+    const ui::Vector2 size{280, 120};
+    GameObject* root = Node("SuperOfferButton", hudCanvas, size);
+    auto* rect = root->GetComponent<ui::RectTransform>();
+    rect->SetAnchors({0, 1}, {0, 1});
+    rect->SetPivot({0, 0.5f});
+    rect->SetAnchoredPosition({0, -1330});
+    // Under the developer panel, which opens over the HUD.
+    if (GameObject* developer = hudCanvas->Find("DebugPanel")) root->SetSiblingIndex(developer->GetSiblingIndex());
+    auto* widget = root->AddComponent<SuperOfferButton>();
+    // A small margin from the edge once shown.
+    GameObject* right = Node("RightRect", root, {12, 0});
+    widget->right_rect = right->GetComponent<ui::RectTransform>();
+    GameObject* panel = Node("Panel", root, size);
+    auto* panelRect = panel->GetComponent<ui::RectTransform>();
+    panelRect->SetAnchors({0, 0.5f}, {0, 0.5f});
+    panelRect->SetPivot({0, 0.5f});
+    panelRect->SetAnchoredPosition({-size.x, 0});
+    widget->rect_to_hide = panelRect;
+    ui::Button* button = ImageButton("Button", panel, "offer_block", size, {});
+    if (auto* image = button->GetGameObject()->GetComponent<ui::Image>()) image->color = {0.55f, 0.35f, 0.75f, 1};
+    widget->superOfferButton = button;
+    const char* arts[] = {"elemental_caeruleus", "elemental_viridis", "elemental_ruber"};
+    for (int i = 0; i < 3; ++i)
+        Picture(std::string("Art_") + std::to_string(i), button->GetGameObject(), arts[i], {60, 60}, {-62.f + 62.f * static_cast<float>(i), 22}, false);
+    Label("Text", button->GetGameObject(), {260, 46}, {0, -34}, 28, L("SuperOffer_Button"), kLightCentre);
+    return widget;
 }

@@ -8,6 +8,7 @@
 
 class ShopWindow;
 class ShopFragmentsGroup;
+class SuperOfferButton;
 
 class LimitedOffersScreensPrefab {
 public:
@@ -22,6 +23,8 @@ public:
     static engine::GameObject* BuildElementalWindow(engine::GameObject* parent);
     static engine::GameObject* BuildElementalShopPanel(engine::GameObject* parent);
     static engine::GameObject* BuildSkinOfferWindow(engine::GameObject* parent);
+    // The elemental offer's slide-in button at the HUD's left edge.
+    static SuperOfferButton* BuildSuperOfferButton(engine::GameObject* hudCanvas);
     // The fragment offers' section of the shop page, after its offers.
     static ShopFragmentsGroup* BuildShopFragmentsGroup(ShopWindow* shop);
 };

@@ -8,6 +8,8 @@
 #include "content/bundles/BundleTypes.h"
 #include "continents/ContinentTasksController.h"
 #include "core/Hollin/Beans.h"
+#include "core/Hollin/BeansList.h"
+#include "core/Testing/ITestPanelShowOffer.h"
 #include "data/Controllers/DataLoading/DataController.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -107,6 +109,7 @@ void DebugPanel::Init() {
     Bind(m_Handlers, m_CompleteTask.Get(), [this] { CompleteTask(); });
     Bind(m_Handlers, m_EnableStats.Get(), [this] { EnableStats(); });
     Bind(m_Handlers, m_ButtonDeleteData.Get(), [this] { DeleteData(); });
+    Bind(m_Handlers, m_OpenAllOffers.Get(), [this] { (void)OpenAllOffer(); });
     BindToggle(m_Handlers, m_ToggleAttribution.Get(), engine::PlayerPrefs::GetInt(AttributionPreference, 0) == 1, [this] { ToggleAttribution(); });
     BindToggle(m_Handlers, m_ToggleAttributionSandbox.Get(), engine::PlayerPrefs::GetInt(AttributionSandboxPreference, 0) == 1,
                [this] { ToggleAttributionSandbox(); });
@@ -119,6 +122,22 @@ void DebugPanel::Init() {
 }
 
 void DebugPanel::OnEnable() { UpdateSkipTutor(); }
+
+tasks::Task<> DebugPanel::OpenAllOffer() {
+    engine::Ref<DebugPanel> self(this);
+    int opened = 0, failed = 0;
+    for (ITestPanelShowOffer* offer : Hollin::FindAllBeans<ITestPanelShowOffer>()) {
+        // One offer that cannot open leaves the others to open.
+        try {
+            co_await offer->OpenOfferPanelInShop();
+            ++opened;
+        } catch (const std::exception& e) {
+            ++failed;
+            engine::Debug::LogError(std::string("DebugPanel >> an offer did not open: ") + e.what());
+        }
+    }
+    if (self) self->Report(fmt::format("Offers opened: {}{}", opened, failed ? fmt::format(", failed: {}", failed) : std::string()));
+}
 
 void DebugPanel::ToggleTopBanner(bool isOn) {
     auto* banner = Hollin::Beans::Find<BannerController::TopBannerController>();

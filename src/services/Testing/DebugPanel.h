@@ -9,6 +9,7 @@
 #include "core/BigIntegerWrapper.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/tasks/Task.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -40,6 +41,7 @@ public:
     engine::Ref<ui::Button> softMoney, softMoneyReset, hardMoney, hardMoneyReset;
     engine::Ref<ui::Button> m_Tickets, m_TicketsReset, m_Crystals, m_CrystalsReset;
     engine::Ref<ui::Button> skipTutor, m_CompleteTask, m_EnableStats, m_ButtonDeleteData;
+    engine::Ref<ui::Button> m_OpenAllOffers;
     engine::Ref<ui::Toggle> m_ToggleAttribution, m_ToggleAttributionSandbox, m_ToggleIsTopBannerShow;
     engine::Ref<engine::GameObject> m_FPSShower;
     engine::Ref<Leftpanel> leftpanel;
@@ -64,6 +66,9 @@ public:
     void ToggleAttributionSandbox();
     // The top banner may show (and is looked at again) exactly while the toggle is on.
     void ToggleTopBanner(bool isOn);
+    // Every offer that can be put on show at once opens its panel in the shop, one after the
+    // other; the task ends when the last one has.
+    tasks::Task<> OpenAllOffer();
     // Writes the screen's safe area.
     static void SafeAreaPrint();
 

@@ -202,6 +202,7 @@ void TestingScenePrefab::BuildGameScene(GameObject* hudCanvas) {
     CheatOn<SuperManagerFragmentCheatButton>(grid.Button("SuperManagerFragments", "Fragments +30"))->m_InputField = fragmentsId;
     ui::Button* statistics = grid.Button("Statistics", "Statistics");
     CheatOn<WalkAllFiguresButton>(grid.Button("WalkTest", "Walk test"));
+    panel->m_OpenAllOffers = grid.Button("m_OpenAllOffers", "Open all offers", "button_orange");
 
     // The way out of the test mode: another text than the code in this field.
     auto* unlocker = panelObject->AddComponent<CheatPanelUnlocker>();

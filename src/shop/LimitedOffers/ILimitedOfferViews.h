@@ -80,6 +80,15 @@ public:
     virtual void KillTween() = 0;
 };
 
+// The HUD's slide-in button of the elemental offer.
+class ISuperOfferButton {
+public:
+    virtual ~ISuperOfferButton() = default;
+    // Puts the button out of sight, slides it in; a tap runs `onClick` and slides it out.
+    virtual void Init(std::function<void()> onClick) = 0;
+    virtual void HideSuperOffer() = 0;
+};
+
 // The shop window's group of fragment offers.
 class IShopFragmentsGroup {
 public:

@@ -82,5 +82,6 @@ LimitedOffersServices LimitedOffersServices::FromGame() {
         return group && group->IsShopShownOnTop();
     };
     s.hudBanners = [] { return Hollin::Beans::Find<IButtonSlider>(); };
+    s.superOfferButton = [] { return Hollin::Beans::Find<ISuperOfferButton>(); };
     return s;
 }

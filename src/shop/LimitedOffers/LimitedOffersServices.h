@@ -17,6 +17,8 @@
 #include "world/Rewards/RewardConfig.h"
 #include "world/Rewards/Views/RewardView.h"
 
+class ISuperOfferButton;
+
 struct LimitedOffersServices {
     Core::Ads::TimeService::ITimeService* time = nullptr;
 
@@ -46,6 +48,7 @@ struct LimitedOffersServices {
     std::function<bool()> isShopShownOnTop;
     // The HUD's offer banners; may be null.
     std::function<IButtonSlider*()> hudBanners;
+    std::function<ISuperOfferButton*()> superOfferButton;
 
     static LimitedOffersServices FromGame();
 };

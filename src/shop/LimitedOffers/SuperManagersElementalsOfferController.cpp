@@ -108,11 +108,16 @@ void SuperManagersElementalsOfferController::SpawnAllOffers() {
         panel->Show(&timer, [self] {
             if (self) self->OpenWindow();
         });
+    if (ISuperOfferButton* button = s.superOfferButton ? s.superOfferButton() : nullptr)
+        button->Init([self] {
+            if (self) self->OpenWindow();
+        });
     m_Countdown.SetTimer(0, std::max(0.f, timer.TimeLeft()), {}, [self] {
         if (!self) return;
         if (IElementalOfferWindow* window = self->Window())
             if (window->IsOpen()) window->CloseWindow();
         if (IElementalsShopPanel* panel = self->ShopPanel()) panel->Hide();
+        if (ISuperOfferButton* button = self->m_Services.superOfferButton ? self->m_Services.superOfferButton() : nullptr) button->HideSuperOffer();
         if (self->m_Services.updateShopLayout) self->m_Services.updateShopLayout();
     });
     if (s.updateShopLayout) s.updateShopLayout();
@@ -180,6 +185,7 @@ void SuperManagersElementalsOfferController::EndOffer() {
     if (IElementalOfferWindow* window = Window())
         if (window->IsOpen()) window->CloseWindow();
     if (IElementalsShopPanel* panel = ShopPanel()) panel->Hide();
+    if (ISuperOfferButton* button = Services().superOfferButton ? Services().superOfferButton() : nullptr) button->HideSuperOffer();
     if (Services().updateShopLayout) Services().updateShopLayout();
     Save();
 }
@@ -190,7 +196,8 @@ void SuperManagersElementalsOfferController::OpenWindow() {
     if (IElementalOfferWindow* window = Window()) window->Open();
 }
 
-void SuperManagersElementalsOfferController::OpenOfferPanelInShop() {
+tasks::Task<> SuperManagersElementalsOfferController::OpenOfferPanelInShop() {
     m_Data.m_IsBuyAllPanel = false;
     StartOffer();
+    co_return;
 }

@@ -360,11 +360,12 @@ void SuperManagersFragmentsOfferController::GrantPack(IAppType product) {
     Save();
 }
 
-void SuperManagersFragmentsOfferController::OpenOfferPanelInShop() {
+tasks::Task<> SuperManagersFragmentsOfferController::OpenOfferPanelInShop() {
     m_ManagerAdded = {};
     if (m_Services.time || Services().time) Services().time->EditOrCreateTime(TimeType::SavedTime, kSpecialOffersTimer, kOfferSeconds);
     m_Data.SetIsOffersShowed(true);
     Save();
     SpawnDragonOffer();
     GenerateShopOffers();
+    co_return;
 }

@@ -45,6 +45,7 @@ protected:
         s.buildView = View;
         s.showNotify = [this](std::function<void()>) { notified = true; };
         s.hideNotify = [this] { notified = false; };
+        s.shopCards = &cards;
         offer->SetServices(std::move(s));
         rewards = {{RewardConfig("big", "", "", "1"), RewardConfig("big", "", "", "2")}, {RewardConfig("medium", "", "", "1")}, {RewardConfig("small", "", "", "1")}};
         offer->Init(&rewards, RefTimer(3600));
@@ -53,6 +54,7 @@ protected:
     CompositeOfferBuyDataController* data = nullptr;
     WeekendMineOfferController* offer = nullptr;
     Window window;
+    ShopCards cards;
     Collector collector;
     bool notified = false;
     std::vector<std::vector<RewardConfig>> rewards;
@@ -101,6 +103,38 @@ TEST_F(CompositeOfferTest, ANewEventStartsWithNothingBoughtAndItsPurchasesAreSav
     const auto* record = dynamic_cast<const CompositeOfferBuyData*>(saved.get());
     ASSERT_TRUE(record);
     EXPECT_TRUE(record->m_OfferPanelConfigs[0].IsBuy) << "the purchase after the reset reaches the saved record";
+}
+
+TEST_F(CompositeOfferTest, TheShopCardShowsWhileTheEventRunsOpensTheWindowAndGoesOnceEverythingIsBought) {
+    ASSERT_EQ(cards.composite.size(), 1u);
+    MineShopCard& card = *cards.composite[0];
+    EXPECT_TRUE(card.shown);
+    ASSERT_TRUE(card.timer);
+    EXPECT_NEAR(card.timer->TimeLeft(), 3600, 1) << "the card counts down to the event's end";
+    ASSERT_TRUE(card.click);
+    card.click();
+    EXPECT_TRUE(window.open) << "the card opens the composite offer's window";
+
+    offer->InitStateEvent(false);
+    EXPECT_FALSE(card.shown) << "no card while the event waits";
+    offer->InitStateEvent(true);
+    EXPECT_TRUE(card.shown);
+    offer->SuccessCallback(IAppType::lostislandoffer_max);
+    EXPECT_FALSE(card.shown) << "nothing left to buy";
+    offer->InitStateEvent(true);
+    EXPECT_FALSE(card.shown);
+}
+
+TEST_F(CompositeOfferTest, TheNextEventsCardCountsDownToItsOwnEnd) {
+    offer->SuccessCallback(IAppType::lostislandoffer_max);
+    offer->InitStateEvent(false);
+    offer->ResetData();
+    offer->Init(&rewards, RefTimer(7200));
+    offer->InitStateEvent(true);
+    ASSERT_EQ(cards.composite.size(), 1u) << "one card for every event";
+    EXPECT_TRUE(cards.composite[0]->shown);
+    ASSERT_TRUE(cards.composite[0]->timer);
+    EXPECT_NEAR(cards.composite[0]->timer->TimeLeft(), 7200, 1);
 }
 
 TEST(CompositeOfferPurchasesTest, AllCountsAsBoughtWithTheThreePanelsOrTheBuyAllProduct) {

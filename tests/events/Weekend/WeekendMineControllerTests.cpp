@@ -113,6 +113,7 @@ protected:
         s.buildView = View;
         s.caseWindow = &window;
         s.foundWindow = &found;
+        s.shopCards = &cards;
         s.localize = [](const std::string& key) { return key; };
         controller->SetServices(std::move(s));
         controller->SetConfig(config);
@@ -136,6 +137,7 @@ protected:
     Collector collector;
     CaseWindow window;
     FoundWindow found;
+    ShopCards cards;
     std::vector<bool> states;
     engine::Subscription m_StateChanged;
 };
@@ -252,6 +254,60 @@ TEST_F(WeekendMineControllerTest, ACaseBoxThatAsksForAnOfferOpensTheFoundOfferWh
     EXPECT_EQ(found.closed, 1);
     weekend->SuccessCallback();
     EXPECT_EQ(collector.granted.size(), before + 2) << "a second grant of the product (a second purchase) pays again";
+}
+
+TEST_F(WeekendMineControllerTest, TheFoundOffersShopCardOpensItWhileItIsOnSaleAndGoesWhenBought) {
+    m_Clock->SetNow(Local(2027, 1, 9, 15));
+    WeekendMineController* weekend = Start();
+    ASSERT_EQ(cards.found.size(), 1u) << "the card is made with the event";
+    FoundCard& card = *cards.found[0];
+    EXPECT_FALSE(card.shown) << "nothing found yet";
+    Enter();
+    onUpgraded.Invoke(1, 20);
+    window.Take();
+    window.Take();
+    ASSERT_EQ(found.shown, 1);
+    ASSERT_TRUE(card.shown) << "the found offer stays in the shop";
+    found.timer = false;
+    card.click();
+    EXPECT_EQ(found.shown, 2) << "the card opens the found offer again";
+    EXPECT_TRUE(found.timer);
+    weekend->SuccessCallback();
+    EXPECT_FALSE(card.shown) << "bought: off the shop";
+    weekend->ValidateTimer();
+    EXPECT_FALSE(card.shown) << "and it stays off";
+}
+
+TEST_F(WeekendMineControllerTest, TheDeveloperHookGivesEveryFoundOfferACardOfItsOwnOnADayOfEvent) {
+    config->m_FoundOfferInfos = {{0, IAppType::lostislandoffer_first, {Hard(1)}},
+                                 {1, IAppType::lostislandoffer_second, {Hard(1), Hard(2)}},
+                                 {2, IAppType::lostislandoffer_last, {Hard(1), Hard(2), Hard(3)}}};
+    shafts = 3;  // the event is locked: no timer
+    WeekendMineController* weekend = Start();
+    ASSERT_FALSE(weekend->Timer());
+    for (int press = 0; press < 2; ++press) {
+        tasks::Task<> task = weekend->OpenOfferPanelInShop();
+        ASSERT_TRUE(task.IsCompletedSuccessfully());
+        ASSERT_EQ(cards.found.size(), 3u) << "one card per found offer, the same ones on a second press";
+    }
+    ASSERT_TRUE(weekend->Timer());
+    EXPECT_TRUE(weekend->IsEventEnable());
+    EXPECT_NEAR(weekend->Timer()->TimeLeft(), 24 * 3600, 1) << "a day to look at the offers";
+    for (std::size_t i = 0; i < cards.found.size(); ++i) {
+        ASSERT_TRUE(cards.found[i]->shown);
+        found.timer = false;
+        cards.found[i]->click();
+        EXPECT_EQ(found.views, i + 1) << "card " << i << " opens found offer " << i;
+        EXPECT_FALSE(found.timer) << "shown for a look, without the event's countdown";
+    }
+}
+
+TEST_F(WeekendMineControllerTest, TheDeveloperHookWithoutItsConfigFailsItsTask) {
+    config = nullptr;
+    WeekendMineController* weekend = Start();
+    tasks::Task<> task = weekend->OpenOfferPanelInShop();
+    EXPECT_TRUE(task.IsFaulted());
+    (void)task.Exception();
 }
 
 TEST_F(WeekendMineControllerTest, PushesAnnounceTheStartAndTheEndTwelveHoursAhead) {

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,43 @@ public:
         return true;
     }
     std::vector<std::string> granted;
+};
+
+// The shop's cards: each remembers whether it shows, its action and its countdown.
+class FoundCard final : public IFoundOfferCard {
+public:
+    void Show(std::function<void()> onClick) override {
+        shown = true;
+        click = std::move(onClick);
+    }
+    void Close() override {
+        shown = false;
+        click = nullptr;
+    }
+    bool shown = false;
+    std::function<void()> click;
+};
+
+class MineShopCard final : public IWeekendMineShopCard {
+public:
+    void Init(std::optional<RefTimer> t, std::function<void()> onClick) override {
+        if (!t) return;
+        timer = t;
+        click = std::move(onClick);
+    }
+    void SetShown(bool s) override { shown = s; }
+    void KillTween() override {}
+    std::optional<RefTimer> timer;
+    std::function<void()> click;
+    bool shown = false;
+};
+
+class ShopCards final : public IWeekendShopCards {
+public:
+    IFoundOfferCard* CreateFoundOfferCard() override { return found.emplace_back(std::make_unique<FoundCard>()).get(); }
+    IWeekendMineShopCard* CreateCompositeOfferCard() override { return composite.emplace_back(std::make_unique<MineShopCard>()).get(); }
+    std::vector<std::unique_ptr<FoundCard>> found;
+    std::vector<std::unique_ptr<MineShopCard>> composite;
 };
 
 class CaseWindow final : public ICaseRewardWindow {

@@ -1,0 +1,87 @@
+#pragma once
+// The weekend's cards in the shop: the found offer's card (it opens the found-offer window) and
+// the composite offer's card with the event's countdown (it opens the composite offer's
+// window), in a section of the shop page of their own, which shows while a card does.
+#include <functional>
+#include <optional>
+
+#include "core/Hollin/ClassInfo.h"
+#include "core/Timer/RefTimer.h"
+#include "core/Timer/TweenTimer.h"
+#include "events/Weekend/IWeekendMineViews.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/Windows/WindowPrefab.h"
+
+class ShopWindow;
+class WeekendShopGroup;
+
+class FoundOfferShopPack final : public engine::Component, public IFoundOfferCard {
+public:
+    engine::Ref<ui::Button> m_Button;
+    engine::Ref<WeekendShopGroup> m_Group;
+
+    // The button's listeners become `onClick` alone; the card shows.
+    void Show(std::function<void()> onClick) override;
+    void Close() override;
+};
+
+class WeekendMineShopPack final : public engine::Component, public IWeekendMineShopCard {
+public:
+    engine::Ref<ui::Button> m_InfoButton;
+    engine::Ref<ui::Text> m_TimerText;
+    engine::Ref<WeekendShopGroup> m_Group;
+    engine::Event<> ButtonClick;
+
+    void Init(std::optional<RefTimer> timer, std::function<void()> onClick) override;
+    void SetShown(bool shown) override;
+    void KillTween() override { m_TimeTween.KillTimer(); }
+    const std::optional<RefTimer>& Timer() const { return m_RefTimer; }
+
+protected:
+    void OnDestroy() override { m_TimeTween.KillTimer(); }
+
+private:
+    std::optional<RefTimer> m_RefTimer;
+    TweenTimer m_TimeTween;
+    float m_EndTimerValue = 0;
+    int m_LastSeconds = -1;
+    engine::Subscription m_Click;
+    engine::Subscription m_OnClick;
+};
+
+class WeekendShopGroup final : public engine::Component, public IWeekendShopCards {
+public:
+    static constexpr const char* kFoundOfferCard = "FoundOfferPack";
+    static constexpr const char* kCompositeOfferCard = "WeekendMineOffer";
+    static constexpr float kHeading = 100;
+    static constexpr float kSpacing = 16;
+
+    engine::Ref<ShopWindow> m_ShopWindow;
+    engine::Ref<engine::GameObject> m_Content;
+    engine::Ref<ui::RectTransform> m_Section;
+
+    IFoundOfferCard* CreateFoundOfferCard() override;
+    IWeekendMineShopCard* CreateCompositeOfferCard() override;
+    // Stacks the shown cards, shows the section while one is, and lays the shop page out.
+    void UpdateLayout();
+
+private:
+    engine::GameObject* Spawn(const char* asset);
+};
+
+HOLLIN_CLASS(WeekendShopGroup, .MonoController().Implements<IWeekendShopCards>());
+
+class WeekendShopCardsPrefab {
+public:
+    static engine::GameObject* BuildFoundOfferCard(engine::GameObject* parent);
+    static engine::GameObject* BuildCompositeOfferCard(engine::GameObject* parent);
+    // The weekend's section of the shop page, right after the store's offers.
+    static WeekendShopGroup* BuildShopGroup(ShopWindow* shop);
+};
+
+WINDOW_PREFAB(FoundOfferPack, "FoundOfferPack", WeekendShopCardsPrefab::BuildFoundOfferCard);
+WINDOW_PREFAB(WeekendMineOffer, "WeekendMineOffer", WeekendShopCardsPrefab::BuildCompositeOfferCard);
