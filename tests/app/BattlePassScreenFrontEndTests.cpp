@@ -97,7 +97,7 @@ TEST_F(BattlePassFrontEndTest, TheShopsPassSectionShowsThePassAndCraftsmanOffers
     equipment->ShowFakeOffers();
     auto* group = dynamic_cast<ShopBattlePassGroup*>(Hollin::Beans::Find<IShopBattlePassGroup>());
     ASSERT_TRUE(group);
-    EXPECT_GE(group->CardCount(), 4u);
+    EXPECT_GE(group->CardCount(), 6u);
     ShopController::Instance()->ShowWindowAt(ShopTabs::BattlePassOffer);
     Run(1);
     ASSERT_TRUE(group->m_Section->GetGameObject()->ActiveInHierarchy());

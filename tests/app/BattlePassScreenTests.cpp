@@ -211,8 +211,6 @@ TEST_F(BattlePassScreenTest, TheShopsPassSectionSellsThePremiumOnlineAndAsksForA
     EXPECT_EQ(card->GetGameObject()->GetParent(), group->BattlePassGroup());
     ASSERT_TRUE(card->m_OfferType);
     EXPECT_EQ(card->m_OfferType->IndexBattlePass(), kPass);
-    EXPECT_FALSE(UiDriver::TextOf(card->m_Price->GetGameObject()).empty());
-    EXPECT_FALSE(UiDriver::TextOf(card->m_Title->GetGameObject()).empty());
 
     // The shop opens at the section; its tab is on the bar, the card's countdown runs.
     ShopController::Instance()->ShowWindowAt(ShopTabs::BattlePassOffer);
@@ -223,8 +221,9 @@ TEST_F(BattlePassScreenTest, TheShopsPassSectionSellsThePremiumOnlineAndAsksForA
     for (auto* rect : engine::Engine::Get().FindObjectsOfType<ui::RectTransform>())
         if (rect->GetGameObject()->GetName() == "Tab_Shop_Tab_BattlePass") tabShown = rect->GetGameObject()->ActiveInHierarchy();
     EXPECT_TRUE(tabShown);
-    const std::string time = UiDriver::TextOf(card->m_Time->GetGameObject());
-    EXPECT_FALSE(time.empty());
+    EXPECT_FALSE(UiDriver::TextOf(card->m_Time->GetGameObject()).empty());
+    EXPECT_FALSE(UiDriver::TextOf(card->m_Price->GetGameObject()).empty());
+    EXPECT_FALSE(UiDriver::TextOf(card->m_Title->GetGameObject()).empty());
 
     // Offline: the no-connection popup, and no purchase.
     InternetChecker::isForcedSetValue = true;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "EngineFixture.h"
 #include "equipment/Items/EquipmentSuperManagersData.h"
@@ -88,7 +90,7 @@ protected:
     EquipmentSuperManagersData m_Data;
     EquipmentOfferConfigs m_Configs;
     double m_Now = 1000 * kDay;
-    EquipmentOfferTimeManager m_Time{m_Data, m_Configs, [this] { return m_Now; }};
+    EquipmentOfferTimeManager m_Time{[this]() -> EquipmentSuperManagersData& { return m_Data; }, m_Configs, [this] { return m_Now; }};
 };
 
 TEST_F(EquipmentOfferTimeTest, ShownTheFirstDayOfEveryThreeCountedFromTheFirstShow) {
@@ -157,6 +159,32 @@ TEST_F(EquipmentOfferTimeTest, TheCountdownTicksWithItsTextAndEndsOnce) {
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(m_Time.GetTime("kit"), 0);
     EXPECT_TRUE(m_Time.GetTimeText("kit").empty());
+}
+
+}  // namespace equipment_offer_tests_file
+
+namespace equipment_offer_tests_file {
+
+std::string ReadAsset(const std::string& path) {
+    std::ifstream in(std::string(GAME_ASSETS_DIR) + "/" + path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(EquipmentOfferConfig, TheShippedTablesListTheSameThreeOffersWithTheirProductsAndCards) {
+    auto offers = EquipmentOfferConfigParser().Parse(ReadAsset("Bundles/common/balance/EquipmentOfferConfig.csv"));
+    auto views = EquipmentOfferViewConfigParser().Parse(ReadAsset("Bundles/common/balance/EquipmentOfferViewConfig.csv"));
+    ASSERT_TRUE(offers.Success && views.Success);
+    ASSERT_EQ(offers.Value->MapConfigs.size(), 3u);
+    const IAppType products[] = {IAppType::OfferCraftsmanRare, IAppType::OfferCraftsmanZedo, IAppType::OfferCraftsmanLegendary};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& [index, offer] = offers.Value->MapConfigs[i];
+        EXPECT_EQ(offer.TypeOffer, products[i]) << index;
+        EXPECT_GE(offer.EquipmentRewardCollections.size(), 3u) << index;
+        EXPECT_GT(offer.TimeRestartOffer, offer.TimeShowOffer) << index;
+        EXPECT_TRUE(views.Value->Find(index)) << index;
+    }
 }
 
 }  // namespace equipment_offer_tests_file

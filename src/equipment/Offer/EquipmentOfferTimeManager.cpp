@@ -14,29 +14,29 @@ float EquipmentOfferTimeManager::Shown(const std::string& indexOffer) const {
     return offer ? offer->TimeShowOffer : 0;
 }
 
-double EquipmentOfferTimeManager::Elapsed(const std::string& indexOffer) { return m_Now() - m_Data.GetStatOfferTime(indexOffer); }
+double EquipmentOfferTimeManager::Elapsed(const std::string& indexOffer) { return m_Now() - m_Data().GetStatOfferTime(indexOffer); }
 
 bool EquipmentOfferTimeManager::CheckActiveTime(const std::string& indexOffer) {
-    if (m_Data.GetStatOfferTime(indexOffer) == 0) return true;
+    if (m_Data().GetStatOfferTime(indexOffer) == 0) return true;
     const double e = Elapsed(indexOffer);
     const double period = Period(indexOffer);
     // Without a period there is one shown part, from the first show.
     if (period <= 0) return e < Shown(indexOffer);
-    if (e >= period) m_Data.ResetCurrentCountBuy(indexOffer);
+    if (e >= period) m_Data().ResetCurrentCountBuy(indexOffer);
     return std::fmod(e, period) < Shown(indexOffer);
 }
 
 void EquipmentOfferTimeManager::SetStartTime(const std::string& indexOffer) {
     const double now = m_Now();
-    const double start = m_Data.GetStatOfferTime(indexOffer);
-    if (start == 0) return m_Data.SetStatOfferTime(indexOffer, now);
+    const double start = m_Data().GetStatOfferTime(indexOffer);
+    if (start == 0) return m_Data().SetStatOfferTime(indexOffer, now);
     const double period = Period(indexOffer);
     if (period <= 0) return;
-    m_Data.SetStatOfferTime(indexOffer, now - std::fmod(now - start, period));
+    m_Data().SetStatOfferTime(indexOffer, now - std::fmod(now - start, period));
 }
 
 double EquipmentOfferTimeManager::ShownSecondsLeft(const std::string& indexOffer) {
-    const double left = m_Data.GetStatOfferTime(indexOffer) + Shown(indexOffer) - m_Now();
+    const double left = m_Data().GetStatOfferTime(indexOffer) + Shown(indexOffer) - m_Now();
     return left > 0 ? left : 0;
 }
 

@@ -19,8 +19,11 @@ public:
     using Clock = std::function<double()>;
     using Tick = std::function<void(const std::string& indexOffer, const std::string& timeText)>;
 
-    EquipmentOfferTimeManager(EquipmentSuperManagersData& data, const EquipmentOfferConfigs& configs, Clock now)
-        : m_Data(data), m_Configs(configs), m_Now(std::move(now)) {}
+    // The record is asked for at each use: a load puts a new one in place.
+    using Record = std::function<EquipmentSuperManagersData&()>;
+
+    EquipmentOfferTimeManager(Record data, const EquipmentOfferConfigs& configs, Clock now)
+        : m_Data(std::move(data)), m_Configs(configs), m_Now(std::move(now)) {}
 
     // True in the shown part of the current period (also before the first show); a new period
     // since the record's start clears the purchases of the last one.
@@ -44,7 +47,7 @@ private:
     float Period(const std::string& indexOffer) const;
     float Shown(const std::string& indexOffer) const;
 
-    EquipmentSuperManagersData& m_Data;
+    Record m_Data;
     const EquipmentOfferConfigs& m_Configs;
     Clock m_Now;
     std::map<std::string, std::unique_ptr<TweenTimer>> m_Timers;

@@ -50,6 +50,15 @@ void BattlePassOffer::Click() {
     if (m_OnBuy && m_OfferType) m_OnBuy(*m_OfferType);
 }
 
+void BattlePassOffer::SetPrice(const std::string& price) {
+    if (ui::Text* text = m_Price.Get()) text->SetText(price);
+}
+
+const std::string& BattlePassOffer::Price() const {
+    static const std::string kNone;
+    return m_Price ? m_Price->GetText() : kNone;
+}
+
 void BattlePassOffer::SetTimeText(const std::string& text) {
     if (ui::Text* time = m_Time.Get()) time->SetText(text);
 }
@@ -65,9 +74,11 @@ GameObject* BattlePassOffer::Build(GameObject* parent, const std::string& name, 
     GameObject* body = card->m_Back->GetGameObject();
     Picture("Pattern", body, "offer_pattern", {880, 260}, {}, false)->color = {1, 1, 1, 0.25f};
     card->m_Art = Picture("Art", body, offer.IndexBattlePass() == "booster_pass" ? "booster_pass_icon" : "training_pass_icon", {220, 220}, {-320, 0}, false);
-    card->m_Title = Label("Title", body, {420, 60}, {-10, 85}, 38, "", kLightLeft);
-    card->m_Description = Label("Description", body, {420, 90}, {-10, 15}, 26, "", kLightLeftPlain);
-    GameObject* plate = Picture("TimePlate", body, "offer_ribbon", {300, 56}, {-70, -85}, false)->GetGameObject();
+    card->m_Title = Label("Title", body, {460, 56}, {25, 92}, 32, "", kLightLeft);
+    card->m_Description = Label("Description", body, {460, 80}, {25, 28}, 24, "", kLightLeftPlain);
+    ui::Image* plateImage = Picture("TimePlate", body, "offer_ribbon", {300, 56}, {-70, -85}, false);
+    plateImage->color = {0.1f, 0.08f, 0.14f, 0.7f};
+    GameObject* plate = plateImage->GetGameObject();
     Picture("Clock", plate, "bp_clock", {40, 40}, {-125, 0}, false);
     card->m_Time = Label("Time", plate, {240, 50}, {15, 0}, 28, "", kLight);
     ui::Text* price = nullptr;

@@ -36,6 +36,8 @@ public:
     void SetSkin(const BattlePassSkin& skin);
     void Click();
     void SetTimeText(const std::string& text);
+    void SetPrice(const std::string& price);
+    const std::string& Price() const;
     void SetActive() { GetGameObject()->SetActive(true); }
     void SetInactive() { GetGameObject()->SetActive(false); }
 

@@ -89,8 +89,10 @@ void BattlePassOfferController::SpawnCard(const std::string& index, const OfferR
     }
     if (!card->m_OfferType || card->m_OfferType->IndexBattlePass() != index || card->m_OfferType->InAppType() != offer.m_IAppType)
         engine::Debug::LogWarning("BattlePass >> the card " + offer.m_PrefabName + " sells another offer than " + index + " " + ToString(offer.m_IAppType));
-    if (auto* view = View())
+    if (auto* view = View()) {
+        if (!view->GetBattlePassSkin(index)) view->AddBattlePassSkin(index);
         if (BattlePassSkin* skin = view->GetBattlePassSkin(index)) card->SetSkin(*skin);
+    }
     auto* store = Store();
     card->InitOffer([this](const ::BattlePassReward& reward) { BuyButtonCallback(reward); }, store ? store->GetPrice(offer.m_IAppType) : std::string(),
                     [this](const ::BattlePassReward& reward) { ShowOverviewInappWindow(reward); });
@@ -105,7 +107,12 @@ void BattlePassOfferController::SpawnCard(const std::string& index, const OfferR
                                                   auto* time = Timer();
                                                   if (!config || !time) return;
                                                   for (const OfferRewardConfig& o : config->m_Offers)
-                                                      if (BattlePassOffer* c = Card(o.m_IAppType)) c->SetTimeText(time->GetTimeText(index));
+                                                      if (BattlePassOffer* c = Card(o.m_IAppType)) {
+                                                          c->SetTimeText(time->GetTimeText(index));
+                                                          // The store's prices may come after the card.
+                                                          if (c->Price().empty())
+                                                              if (auto* store = Store()) c->SetPrice(store->GetPrice(o.m_IAppType));
+                                                      }
                                               }});
         }
     }

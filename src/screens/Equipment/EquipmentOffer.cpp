@@ -75,7 +75,9 @@ GameObject* EquipmentOffer::Build(GameObject* parent, const std::string& name, c
         card->m_RewardAmounts.emplace_back(Label("Amount", icon->GetGameObject(), {100, 36}, {0, -58}, 26, "", kLight));
         icon->GetGameObject()->SetActive(false);
     }
-    GameObject* plate = Picture("TimePlate", body, "offer_ribbon", {290, 56}, {-60, -105}, false)->GetGameObject();
+    ui::Image* plateImage = Picture("TimePlate", body, "offer_ribbon", {290, 56}, {-60, -105}, false);
+    plateImage->color = {0.1f, 0.08f, 0.14f, 0.7f};
+    GameObject* plate = plateImage->GetGameObject();
     Picture("Clock", plate, "bp_clock", {40, 40}, {-120, 0}, false);
     card->m_TimeText = Label("Time", plate, {230, 50}, {15, 0}, 28, "", kLight);
     ui::Text* price = nullptr;

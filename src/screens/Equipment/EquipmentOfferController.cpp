@@ -93,18 +93,18 @@ EquipmentOfferController::Services EquipmentOfferController::Services::FromGame(
     s.refreshEquipmentWindow = [] {
         if (auto* view = engine::Engine::Get().FindObjectOfType<EquipmentSuperManagersView>()) view->UpdateSuperManagerEquipmentWindow();
     };
-    s.group = Hollin::Beans::Find<IShopBattlePassGroup>();
+    s.group = [] { return Hollin::Beans::Find<IShopBattlePassGroup>(); };
     return s;
 }
 
 void EquipmentOfferController::Init(std::shared_ptr<const EquipmentOfferConfigs> configs, std::shared_ptr<const EquipmentOfferViewConfigs> views,
-                                    EquipmentSuperManagersData* data, Services services) {
-    if (!configs || !views || !data) return engine::Debug::LogError(std::string(kLog) + "no offer tables or no equipment record: no offers");
+                                    std::function<EquipmentSuperManagersData*()> record, Services services) {
+    if (!configs || !views || !record || !record()) return engine::Debug::LogError(std::string(kLog) + "no offer tables or no equipment record: no offers");
     m_Configs = std::move(configs);
     m_Views = std::move(views);
-    m_Data = data;
+    m_Record = std::move(record);
     m_Services = std::move(services);
-    m_Time = std::make_unique<EquipmentOfferTimeManager>(*m_Data, *m_Configs, m_Services.now);
+    m_Time = std::make_unique<EquipmentOfferTimeManager>([this]() -> EquipmentSuperManagersData& { return *Record(); }, *m_Configs, m_Services.now);
     // A granted purchase, also one cut off by a kill and handed over at the next start, pays
     // its offer once.
     if (auto* store = Hollin::Beans::Find<StorePurchasesController>())
@@ -124,7 +124,10 @@ void EquipmentOfferController::Update() {
     auto* record = Hollin::Beans::Find<EquipmentSuperManagersDataController>();
     ContinentController* continents = Continents();
     if (!configs || !views || !record || !continents) return;
-    Init(configs, views, &record->Data(), Services::FromGame());
+    Init(configs, views, [] {
+        auto* data = Hollin::Beans::Find<EquipmentSuperManagersDataController>();
+        return data ? &data->Data() : nullptr;
+    }, Services::FromGame());
     engine::Ref<EquipmentOfferController> self(this);
     m_ContinentMine = continents->OnBuyMineContinent.Subscribe([self] {
         if (self) self->UpdateSateOffer();
@@ -139,14 +142,20 @@ void EquipmentOfferController::OnDestroy() {
 
 void EquipmentOfferController::UpdateSateOffer() {
     if (!m_Configs || !m_Time) return;
+    EquipmentSuperManagersData* data = Record();
+    if (!data) return engine::Debug::LogError(std::string(kLog) + "no equipment record: the offers stay as they are");
     // A countdown's end re-evaluates; a nested pass is not needed.
     if (m_Updating) return;
-    m_Updating = true;
+    struct Guard {
+        bool& flag;
+        explicit Guard(bool& f) : flag(f) { flag = true; }
+        ~Guard() { flag = false; }
+    } guard(m_Updating);
     const int started = m_Services.countOpenLocation ? m_Services.countOpenLocation() : 0;
     for (const auto& [index, offer] : m_Configs->MapConfigs) {
         // A locked offer keeps the later ones locked too.
         if (offer.CountCompletedMineContinent >= started && !m_IsFake) break;
-        if ((m_Time->CheckActiveTime(index) && m_Data->GetCurrentCountBuy(index) <= 0) || m_IsFake) {
+        if ((m_Time->CheckActiveTime(index) && data->GetCurrentCountBuy(index) <= 0) || m_IsFake) {
             SpawnOffer(index);
             m_Time->SetStartTime(index);
             const auto left = static_cast<float>(m_Time->ShownSecondsLeft(index));
@@ -158,19 +167,18 @@ void EquipmentOfferController::UpdateSateOffer() {
             const std::string i = index;
             if (auto next = m_Time->SecondsToNextPeriod(index))
                 m_Time->StartTimer(index, static_cast<float>(*next), {}, [this, i] {
-                    if (m_Data) m_Data->ResetCurrentCountBuy(i);
+                    if (EquipmentSuperManagersData* data = Record()) data->ResetCurrentCountBuy(i);
                     UpdateSateOffer();
                 });
             else
                 m_Time->StopTimer(index);
         }
     }
-    m_Updating = false;
     RefreshShop();
 }
 
 void EquipmentOfferController::RefreshShop() {
-    if (IShopBattlePassGroup* group = m_Services.group) group->UpdateLayout();
+    if (IShopBattlePassGroup* group = m_Services.group ? m_Services.group() : nullptr) group->UpdateLayout();
 }
 
 void EquipmentOfferController::SpawnOffer(const std::string& indexOffer) {
@@ -179,7 +187,8 @@ void EquipmentOfferController::SpawnOffer(const std::string& indexOffer) {
     if (!offer || !view) return engine::Debug::LogError(std::string(kLog) + "offer " + indexOffer + " has no row in both tables: no card");
     EquipmentOffer* card = Card(indexOffer);
     if (!card) {
-        engine::GameObject* parent = m_Services.group ? m_Services.group->BattlePassGroup() : nullptr;
+        IShopBattlePassGroup* group = m_Services.group ? m_Services.group() : nullptr;
+        engine::GameObject* parent = group ? group->BattlePassGroup() : nullptr;
         auto prefab = WindowPrefab::Find(view->EquipmentOffer);
         engine::GameObject* object = prefab && parent ? prefab->Instantiate(parent) : nullptr;
         card = object ? object->GetComponent<EquipmentOffer>() : nullptr;
@@ -224,7 +233,8 @@ void EquipmentOfferController::BuyOffer(const std::string& indexOffer) {
 
 void EquipmentOfferController::GrantOffer(const std::string& indexOffer) {
     const OfferConfigCollection* offer = m_Configs ? m_Configs->Find(indexOffer) : nullptr;
-    if (!offer || !m_Data) throw std::runtime_error("no equipment offer " + indexOffer);
+    EquipmentSuperManagersData* data = Record();
+    if (!offer || !data) throw std::runtime_error("no equipment offer " + indexOffer);
     // Reagents and items need the equipment started; until then the store keeps the purchase.
     if (auto* equipment = Hollin::Beans::Find<EquipmentSuperManagersController>(); equipment && !equipment->IsReady() && m_Services.collect)
         throw std::runtime_error("equipment has not started");
@@ -236,8 +246,8 @@ void EquipmentOfferController::GrantOffer(const std::string& indexOffer) {
         if (m_Services.collect && !m_Services.collect(*entry.Reward))
             engine::Debug::LogError(std::string(kLog) + indexOffer + ": a reward of " + entry.Config.Origin() + " was refused");
     }
-    m_Data->AddOfferCountBuy(indexOffer);
-    m_Data->AddCurrentCountBuy(indexOffer);
+    data->AddOfferCountBuy(indexOffer);
+    data->AddCurrentCountBuy(indexOffer);
     if (m_Services.refreshEquipmentWindow) m_Services.refreshEquipmentWindow();
     UpdateSateOffer();
     ShowReward(GetOverviewWindowSettings(indexOffer));
@@ -252,7 +262,12 @@ void EquipmentOfferController::ShowReward(const OverviewSettingsPtr& settings) {
 }
 
 void EquipmentOfferController::UpdateOfferTime(const std::string& indexOffer, const std::string& text) {
-    if (EquipmentOffer* card = Card(indexOffer)) card->SetTimeText(text);
+    EquipmentOffer* card = Card(indexOffer);
+    if (!card) return;
+    card->SetTimeText(text);
+    // The store's prices may come after the card.
+    if (ui::Text* price = card->m_PriceText.Get(); price && price->GetText().empty() && m_Services.price)
+        if (const OfferConfigCollection* offer = m_Configs ? m_Configs->Find(indexOffer) : nullptr) price->SetText(m_Services.price(offer->TypeOffer));
 }
 
 bool EquipmentOfferController::ClickActiveOffer() const {

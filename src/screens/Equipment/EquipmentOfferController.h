@@ -35,13 +35,14 @@ public:
         std::function<void(const OverviewSettingsPtr&)> showOverview;
         std::function<void(const OverviewSettingsPtr&)> showReward;
         std::function<void()> refreshEquipmentWindow;
-        IShopBattlePassGroup* group = nullptr;
+        std::function<IShopBattlePassGroup*()> group;
         static Services FromGame();
     };
 
-    // Binds the tables and the record; registers the offers' store deliveries.
+    // Binds the tables and the record (asked for at each use: a load puts a new one in
+    // place); registers the offers' store deliveries.
     void Init(std::shared_ptr<const EquipmentOfferConfigs> configs, std::shared_ptr<const EquipmentOfferViewConfigs> views,
-              EquipmentSuperManagersData* data, Services services);
+              std::function<EquipmentSuperManagersData*()> record, Services services);
     bool IsInitialized() const { return m_Configs != nullptr; }
 
     void UpdateSateOffer();
@@ -71,10 +72,11 @@ private:
     std::vector<MainDescriptionSettings> GetSubMainDescriptions(const std::string& indexOffer);
     void RemoveCard(const std::string& indexOffer);
     void RefreshShop();
+    EquipmentSuperManagersData* Record() const { return m_Record ? m_Record() : nullptr; }
 
     std::shared_ptr<const EquipmentOfferConfigs> m_Configs;
     std::shared_ptr<const EquipmentOfferViewConfigs> m_Views;
-    EquipmentSuperManagersData* m_Data = nullptr;
+    std::function<EquipmentSuperManagersData*()> m_Record;
     Services m_Services;
     std::unique_ptr<EquipmentOfferTimeManager> m_Time;
     std::map<std::string, engine::Ref<EquipmentOffer>> m_Cards;

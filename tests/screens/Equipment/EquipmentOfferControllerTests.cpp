@@ -62,9 +62,9 @@ protected:
         };
         s.showOverview = [this](const OverviewSettingsPtr& settings) { m_Overview = settings; };
         s.showReward = [this](const OverviewSettingsPtr& settings) { m_Reward = settings; };
-        s.group = m_Group.get();
+        s.group = [this] { return m_Group.get(); };
         m_Controller = engine::GameObject::Create("Offers")->AddComponent<EquipmentOfferController>();
-        m_Controller->Init(configs, views, &m_Data, s);
+        m_Controller->Init(configs, views, [this] { return &m_Data; }, s);
     }
     static OfferConfigCollection Offer(IAppType product, int threshold, std::vector<int> gems) {
         OfferConfigCollection offer;
