@@ -25,6 +25,8 @@
 #include "screens/BattlePass/BattlePassBeans.h"
 #include "screens/BattlePass/BattlePassScreensPrefab.h"
 #include "screens/BattlePass/BattlePassViewManager.h"
+#include "screens/Shop/ShopBattlePassGroup.h"
+#include "screens/Shop/ShopWindow.h"
 #include "ui/Windows/WindowController.h"
 
 // The parsers, the config controllers, the countdowns, the pushes, the HUD notifications and
@@ -47,6 +49,8 @@ void BattlePassGameScene(engine::Scene&) {
     // The windows of the passes, under the windows root of the window manager.
     auto* view = passes->AddComponent<BattlePassViewManager>();
     auto* windows = engine::Engine::Get().FindObjectOfType<WindowController>();
+    // The passes' store offers, and the equipment's, go into a section of the shop page.
+    ShopBattlePassGroup::Build(engine::Engine::Get().FindObjectOfType<ShopWindow>(true));
     BattlePassScreensPrefab::Build(windows ? windows->GetParent() : nullptr, *view);
     view->Init([](const std::string& index) {
         BattlePassViewManager::PassParts parts;

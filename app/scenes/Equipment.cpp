@@ -17,7 +17,9 @@
 #include "equipment/Items/EquipmentSuperManagersViewParser.h"
 #include "equipment/Items/ResourceSuperManagersParser.h"
 #include "equipment/NewManagerObserver.h"
+#include "equipment/Offer/EquipmentOfferConfigParser.h"
 #include "equipment/Rewards/BriefcaseFragmentsCollector.h"
+#include "equipment/Rewards/EquipmentOfferRewardViewConfigurators.h"
 #include "equipment/Rewards/EquipmentRewardsCollector.h"
 #include "equipment/Rewards/FragmentsBriefcaseRewardViewConfigurator.h"
 #include "equipment/Rewards/ReagentsRewardsCollector.h"
@@ -27,6 +29,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Engine.h"
 #include "screens/Briefcases/BriefcaseScreensPrefab.h"
+#include "screens/Equipment/EquipmentOfferController.h"
 #include "screens/Equipment/EquipmentScreensPrefab.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
 
@@ -49,6 +52,10 @@ void EquipmentGameScene(engine::Scene&, GameSceneParts& parts) {
     rewards->AddComponent<EquipmentRewardsCollector>();
     rewards->AddComponent<SuperManagerFragmentRewardViewConfigurator>();
     rewards->AddComponent<FragmentsBriefcaseRewardViewConfigurator>();
+    rewards->AddComponent<ReagentsRewardViewConfigurator>();
+    rewards->AddComponent<EquipmentRewardViewConfigurator>();
+    // The equipment offers' cards in the shop (their tables' parsers are beans).
+    GameObject::Create("EquipmentOfferController")->AddComponent<EquipmentOfferController>();
     // The briefcase windows, opened from the HUD and from the super managers' windows.
     auto* superManagerScreens = engine::Engine::Get().FindObjectOfType<SuperManagerScreensController>();
     BriefcaseScreensPrefab::BuildHudButton(parts.hudCanvas, BriefcaseScreensPrefab::Build(parts.windowsRoot, superManagerScreens));

@@ -11,6 +11,9 @@
 #include "battlepass/Orchestration/AllBattlePassController.h"
 #include "core/Hollin/Beans.h"
 #include "screens/BattlePass/BattlePassViewManager.h"
+#include "screens/Equipment/EquipmentOfferController.h"
+#include "screens/Shop/ShopBattlePassGroup.h"
+#include "shop/ShopController.h"
 #include "screens/Offers/ButtonSlider.h"
 #include "ui/Windows/WindowController.h"
 
@@ -81,6 +84,29 @@ TEST_F(BattlePassFrontEndTest, TheBannerOpensThePassWindowWithItsRows) {
     Run(1);
     EXPECT_TRUE(window->LevelLots().at(2)->Status().IsCollected());
     Shot("battle-pass-get-reward.png", "BATTLEPASS_SHOTS");
+}
+
+TEST_F(BattlePassFrontEndTest, TheShopsPassSectionShowsThePassAndCraftsmanOffers) {
+    ASSERT_TRUE(ReachGame());
+    ASSERT_TRUE(jackpot_screen_test::StaffThreeShafts());
+    Run(3);
+    CloseWindows();
+    // The craftsman offers wait for the continent mines; the developer mode shows them all.
+    auto* equipment = engine::Engine::Get().FindObjectOfType<EquipmentOfferController>();
+    ASSERT_TRUE(equipment && equipment->IsInitialized());
+    equipment->ShowFakeOffers();
+    auto* group = dynamic_cast<ShopBattlePassGroup*>(Hollin::Beans::Find<IShopBattlePassGroup>());
+    ASSERT_TRUE(group);
+    EXPECT_GE(group->CardCount(), 6u);
+    ShopController::Instance()->ShowWindowAt(ShopTabs::BattlePassOffer);
+    Run(1);
+    ASSERT_TRUE(group->m_Section->GetGameObject()->ActiveInHierarchy());
+    Shot("shop-battle-pass.png", "BATTLEPASS_SHOTS");
+    EXPECT_GT(Colours("shop-battle-pass.png"), 40);
+    // Further down, the craftsman offers.
+    Click(group->m_TabButton->GetGameObject());
+    Run(1);
+    Shot("shop-battle-pass-tab.png", "BATTLEPASS_SHOTS");
 }
 
 }  // namespace battle_pass_screen_front_end_tests_file

@@ -10,10 +10,17 @@
 #include "JackpotScreenSteps.h"
 #include "UiDriver.h"
 #include "battlepass/Orchestration/AllBattlePassController.h"
+#include "content/InternetChecker.h"
+#include "content/bundles/NoInternetPopup.h"
 #include "core/Hollin/Beans.h"
 #include "data/Controllers/DataLoading/DataController.h"
 #include "platform/engine/Engine.h"
+#include "screens/BattlePass/BattlePassOffer.h"
+#include "screens/BattlePass/BattlePassOfferController.h"
 #include "screens/BattlePass/BattlePassViewManager.h"
+#include "shop/Offers/IShopBattlePassGroup.h"
+#include "shop/ShopController.h"
+#include "platform/ui/RectTransform.h"
 #include "screens/Offers/ButtonSlider.h"
 #include "screens/Offers/OverviewInappWindow.h"
 #include "ui/Windows/WindowController.h"
@@ -115,11 +122,20 @@ TEST_F(BattlePassScreenTest, TheBannerOpensTheWindowAtTheLevelReachedAndALevelPa
     // Without the premium, the get-reward window shows what the premium would add.
     auto* getReward = View()->m_BattlePassGetRewardWindow.Get();
     EXPECT_TRUE(getReward->IsOpen());
-    // Every level of the pass has its tile. (With the weekend and event passes in the game the
-    // window shows 10 tiles for this pass's 8 levels: still to be looked into.)
+    // One tile per premium reward of this pass: its eight levels give ten, as levels 4 and 8
+    // add a chest to their gems; the chests are shown too.
     const auto tiles = getReward->Tiles();
     const auto shown = std::count_if(tiles.begin(), tiles.end(), [](PremiumAwards* t) { return t && t->GetGameObject()->ActiveSelf(); });
-    EXPECT_GE(static_cast<std::size_t>(shown), Passes()->GetParameters(kPass)->m_BattlePassConfig.m_Levels.size());
+    std::size_t premiumRewards = 0;
+    for (const auto& level : Passes()->GetParameters(kPass)->m_BattlePassConfig.m_Levels) premiumRewards += level.m_RewardsPremium.size();
+    EXPECT_EQ(premiumRewards, 10u);
+    EXPECT_EQ(static_cast<std::size_t>(shown), premiumRewards);
+    EXPECT_EQ(tiles.size(), premiumRewards);
+    // Level 4's gems, then its chest, with a picture of its own.
+    if (tiles.size() > 4) {
+        EXPECT_FALSE(tiles[4]->m_IconAward->sprite.empty());
+        EXPECT_NE(tiles[4]->m_IconAward->sprite, tiles[3]->m_IconAward->sprite);
+    }
     getReward->Close();
     Seconds(1);
     // The same level again pays nothing.
@@ -179,6 +195,56 @@ TEST_F(BattlePassScreenTest, BuyingThePremiumInTheStoreUnlocksItsTrackPlaysItsOp
     Seconds(2);
     ASSERT_TRUE(Passes()->GetParameters(kPass));
     EXPECT_TRUE(Passes()->CheckBuyPass(kPass));
+}
+
+TEST_F(BattlePassScreenTest, TheShopsPassSectionSellsThePremiumOnlineAndAsksForAConnectionOffline) {
+    ASSERT_TRUE(ReachGame());
+    ASSERT_TRUE(StartPasses());
+    CloseAnnouncements();
+    auto* offers = dynamic_cast<BattlePassOfferController*>(Hollin::Beans::Find<IBattlePassOfferController>());
+    // (This batch of tests has a shop window of its own: the real one is reached through the
+    // section's interface.)
+    IShopBattlePassGroup* group = Hollin::Beans::Find<IShopBattlePassGroup>();
+    ASSERT_TRUE(offers && group);
+    BattlePassOffer* card = offers->Card(IAppType::Pass);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->GetGameObject()->GetParent(), group->BattlePassGroup());
+    ASSERT_TRUE(card->m_OfferType);
+    EXPECT_EQ(card->m_OfferType->IndexBattlePass(), kPass);
+
+    // The shop opens at the section; its tab is on the bar, the card's countdown runs.
+    ShopController::Instance()->ShowWindowAt(ShopTabs::BattlePassOffer);
+    Seconds(1);
+    EXPECT_TRUE(group->IsShopShownOnTop());
+    EXPECT_TRUE(group->BattlePassGroup()->GetParent()->ActiveInHierarchy());
+    bool tabShown = false;
+    for (auto* rect : engine::Engine::Get().FindObjectsOfType<ui::RectTransform>())
+        if (rect->GetGameObject()->GetName() == "Tab_Shop_Tab_BattlePass") tabShown = rect->GetGameObject()->ActiveInHierarchy();
+    EXPECT_TRUE(tabShown);
+    EXPECT_FALSE(UiDriver::TextOf(card->m_Time->GetGameObject()).empty());
+    EXPECT_FALSE(UiDriver::TextOf(card->m_Price->GetGameObject()).empty());
+    EXPECT_FALSE(UiDriver::TextOf(card->m_Title->GetGameObject()).empty());
+
+    // Offline: the no-connection popup, and no purchase.
+    InternetChecker::isForcedSetValue = true;
+    if (InternetChecker* checker = InternetChecker::Instance()) checker->targetValue = false;
+    InternetChecker::IsHaveInternetConnection = false;
+    auto* popup = engine::Engine::Get().FindObjectOfType<Common::BundlesManagement::NoInternetPopup>(true);
+    ASSERT_TRUE(popup);
+    card->m_ButtonBuy->onClick.Invoke();
+    Seconds(0.5);
+    EXPECT_TRUE(popup->IsShown());
+    EXPECT_EQ(Passes()->GetParameters(kPass)->m_BattlePassData->GetBuyCount(IAppType::Pass), 0);
+    popup->Hide();
+    InternetChecker::isForcedSetValue = false;
+    InternetChecker::IsHaveInternetConnection = true;
+
+    // Online: the sandbox store grants it; the premium is owned and its card leaves the shop.
+    ASSERT_TRUE(UiDriver::Click(card->m_ButtonBuy.Get()));
+    Seconds(1);
+    EXPECT_TRUE(Passes()->CheckBuyPass(kPass));
+    EXPECT_EQ(Passes()->GetParameters(kPass)->m_BattlePassData->GetBuyCount(IAppType::Pass), 1);
+    EXPECT_EQ(offers->Card(IAppType::Pass), nullptr);
 }
 
 }  // namespace battle_pass_screen_tests_file

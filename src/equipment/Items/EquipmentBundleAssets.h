@@ -8,4 +8,6 @@ public:
     // The asset name when the loaded bundle `bundle` lists it; empty otherwise (logged
     // unless the name is empty).
     static std::string Find(const std::string& bundle, const std::string& name);
+    // The same for an object template: the bundle's index lists those under "objects".
+    static std::string FindObject(const std::string& bundle, const std::string& name);
 };

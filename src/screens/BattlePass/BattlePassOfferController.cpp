@@ -1,12 +1,34 @@
 #include "screens/BattlePass/BattlePassOfferController.h"
 
+#include "content/InternetChecker.h"
+#include "content/bundles/NoInternetPopup.h"
 #include "core/Hollin/Beans.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "screens/BattlePass/BattlePassOffer.h"
 #include "screens/BattlePass/BattlePassViewManager.h"
 #include "screens/Offers/OverviewInappWindow.h"
+#include "shop/Offers/IShopBattlePassGroup.h"
 #include "shop/ShopController.h"
 #include "shop/StorePurchasesController.h"
+#include "ui/Windows/IWindowsBundlesLoader.h"
 #include "ui/Windows/WindowController.h"
+#include "ui/Windows/WindowPrefab.h"
+
+namespace {
+
+IShopBattlePassGroup* Group() { return Hollin::Beans::Find<IShopBattlePassGroup>(); }
+
+// The card template of that name from the windows bundle; a name the bundle lacks is taken
+// from the templates the game ships.
+std::shared_ptr<const WindowPrefab> CardTemplate(const std::string& name) {
+    auto* bundles = Hollin::Beans::Find<IWindowsBundlesLoader>();
+    std::shared_ptr<Utility::IDataLoader> loader = bundles ? bundles->GetLoader() : nullptr;
+    if (std::shared_ptr<WindowPrefab> prefab = loader ? WindowPrefab::Load(*loader, name) : nullptr) return prefab;
+    return WindowPrefab::Find(name);
+}
+
+}  // namespace
 
 BattlePassViewManager* BattlePassOfferController::View() const {
     if (m_ViewGiven) return m_ViewGiven;
@@ -45,8 +67,54 @@ void BattlePassOfferController::StartBattlePass(const std::string& index) {
                 if (!m_Settings.m_OnBuy) throw std::runtime_error("no pass orchestration");
                 m_Settings.m_OnBuy(reward);
             });
+        // A card held from an earlier run of the pass: the pass's cards are made again.
+        if (m_MapBattlePassOffers.contains(offer.m_IAppType)) OffBattlePass(index);
+        SpawnCard(index, offer);
         GenerateMapSettings(index, offer.m_IAppType);
         if (offer.m_IsNotification) ShowOfferNotification(index, offer);
+    }
+    if (auto* group = Group()) group->UpdateLayout();
+}
+
+void BattlePassOfferController::SpawnCard(const std::string& index, const OfferRewardConfig& offer) {
+    IShopBattlePassGroup* group = Group();
+    engine::GameObject* parent = group ? group->BattlePassGroup() : nullptr;
+    if (!parent) return engine::Debug::LogError("BattlePass >> the shop has no battle-pass group: no card for " + ToString(offer.m_IAppType));
+    std::shared_ptr<const WindowPrefab> prefab = CardTemplate(offer.m_PrefabName);
+    engine::GameObject* object = prefab ? prefab->Instantiate(parent) : nullptr;
+    BattlePassOffer* card = object ? object->GetComponent<BattlePassOffer>() : nullptr;
+    if (!card) {
+        if (object) engine::Object::Destroy(object);
+        return engine::Debug::LogError("BattlePass >> no card template " + offer.m_PrefabName + " for " + ToString(offer.m_IAppType));
+    }
+    if (!card->m_OfferType || card->m_OfferType->IndexBattlePass() != index || card->m_OfferType->InAppType() != offer.m_IAppType)
+        engine::Debug::LogWarning("BattlePass >> the card " + offer.m_PrefabName + " sells another offer than " + index + " " + ToString(offer.m_IAppType));
+    if (auto* view = View()) {
+        if (!view->GetBattlePassSkin(index)) view->AddBattlePassSkin(index);
+        if (BattlePassSkin* skin = view->GetBattlePassSkin(index)) card->SetSkin(*skin);
+    }
+    auto* store = Store();
+    card->InitOffer([this](const ::BattlePassReward& reward) { BuyButtonCallback(reward); }, store ? store->GetPrice(offer.m_IAppType) : std::string(),
+                    [this](const ::BattlePassReward& reward) { ShowOverviewInappWindow(reward); });
+    m_MapBattlePassOffers[offer.m_IAppType] = card;
+    if (auto* timer = Timer()) {
+        card->SetTimeText(timer->GetTimeText(index));
+        if (!m_TickAdded[index]) {
+            m_TickAdded[index] = true;
+            timer->AddTick(index, TimerAction{this, "BattlePassOfferCards", [this, index] {
+                                                  auto [data, config] = m_Settings.m_Find ? m_Settings.m_Find(index)
+                                                                                          : std::pair<const BattlePassData*, const BattlePassConfig*>{};
+                                                  auto* time = Timer();
+                                                  if (!config || !time) return;
+                                                  for (const OfferRewardConfig& o : config->m_Offers)
+                                                      if (BattlePassOffer* c = Card(o.m_IAppType)) {
+                                                          c->SetTimeText(time->GetTimeText(index));
+                                                          // The store's prices may come after the card.
+                                                          if (c->Price().empty())
+                                                              if (auto* store = Store()) c->SetPrice(store->GetPrice(o.m_IAppType));
+                                                      }
+                                              }});
+        }
     }
 }
 
@@ -88,6 +156,11 @@ void BattlePassOfferController::ShowOfferBattlePass(const ::BattlePassReward& re
 }
 
 void BattlePassOfferController::BuyButtonCallback(const ::BattlePassReward& reward) {
+    if (!InternetChecker::IsHaveInternetConnection) {
+        engine::Debug::LogWarning("BattlePass >> no connection: " + ToString(reward.InAppType()) + " is not bought");
+        if (auto* popup = engine::Engine::Get().FindObjectOfType<Common::BundlesManagement::NoInternetPopup>(true)) popup->Show(nullptr, false);
+        return;
+    }
     auto* store = Store();
     if (!store) {
         engine::Debug::LogError("BattlePass >> no store: " + ToString(reward.InAppType()) + " cannot be bought");
@@ -100,7 +173,17 @@ void BattlePassOfferController::UpdateState(const ::BattlePassReward& reward) {
     if (!CheckShowOffer(reward)) RemoveOffer(reward.InAppType());
 }
 
-void BattlePassOfferController::RemoveOffer(IAppType type) { m_MapSettings.erase(type); }
+void BattlePassOfferController::RemoveOffer(IAppType type) {
+    if (auto it = m_MapBattlePassOffers.find(type); it != m_MapBattlePassOffers.end()) {
+        if (BattlePassOffer* card = it->second.Get()) {
+            card->SetInactive();
+            engine::Object::Destroy(card->GetGameObject());
+        }
+        m_MapBattlePassOffers.erase(it);
+        if (auto* group = Group()) group->UpdateLayout();
+    }
+    m_MapSettings.erase(type);
+}
 
 void BattlePassOfferController::OffBattlePass(const std::string& index) {
     auto [data, config] = m_Settings.m_Find ? m_Settings.m_Find(index) : std::pair<const BattlePassData*, const BattlePassConfig*>{};
@@ -110,6 +193,11 @@ void BattlePassOfferController::OffBattlePass(const std::string& index) {
         if (auto* notifications = Notifications()) notifications->HideNotify(ToString(offer.m_IAppType));
         engine::Debug::Log("Delete offer index:" + index + " IAppType:" + ToString(offer.m_IAppType));
     }
+}
+
+BattlePassOffer* BattlePassOfferController::Card(IAppType type) const {
+    auto it = m_MapBattlePassOffers.find(type);
+    return it == m_MapBattlePassOffers.end() ? nullptr : it->second.Get();
 }
 
 const OverviewWindowSettings* BattlePassOfferController::Settings(IAppType type) const {

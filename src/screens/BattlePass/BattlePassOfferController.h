@@ -1,7 +1,8 @@
 #pragma once
 // The offers each pass sells in the store (its premium track among them): whether an offer
-// may still be bought in this run, its overview window, its HUD side button with the pass's
-// countdown, and the store purchase whose grant the pass orchestration pays out.
+// may still be bought in this run, its card in the shop's battle-pass section, its overview
+// window, its HUD side button with the pass's countdown, and the store purchase whose grant
+// the pass orchestration pays out.
 #include <map>
 #include <memory>
 #include <string>
@@ -11,9 +12,12 @@
 #include "battlepass/Timing/IBattlePassTimeController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "platform/engine/GameObject.h"
 #include "shop/Offers/OverviewWindowSettings.h"
 
+class BattlePassOffer;
 class BattlePassViewManager;
+class IShopBattlePassGroup;
 class StorePurchasesController;
 
 class BattlePassOfferController final : public IBattlePassOfferController, public Hollin::Injectable {
@@ -25,7 +29,10 @@ public:
     void UpdateState(const ::BattlePassReward& reward) override;
     void ShowOfferBattlePass(const ::BattlePassReward& reward) override;
     // Asks the store for the offer's product; its grant reaches the orchestration once.
+    // Offline, the no-connection popup instead.
     void BuyButtonCallback(const ::BattlePassReward& reward);
+    // Opens the offer's overview window with the pass's time left.
+    void ShowOverviewInappWindow(const ::BattlePassReward& reward) { ShowOfferBattlePass(reward); }
 
     // Tests: services of their own.
     void SetServices(BattlePassViewManager* view, StorePurchasesController* store, IBattlePassNotificationController* notifications,
@@ -33,6 +40,8 @@ public:
         m_ViewGiven = view, m_StoreGiven = store, m_NotificationsGiven = notifications, m_TimerGiven = timer;
     }
     const OverviewWindowSettings* Settings(IAppType type) const;
+    // The offer's card in the shop; null when it has none.
+    BattlePassOffer* Card(IAppType type) const;
 
 private:
     BattlePassViewManager* View() const;
@@ -42,6 +51,7 @@ private:
     void GenerateMapSettings(const std::string& index, IAppType type);
     void ShowOfferNotification(const std::string& index, const OfferRewardConfig& offer);
     void RemoveOffer(IAppType type);
+    void SpawnCard(const std::string& index, const OfferRewardConfig& offer);
 
     Hollin::Inject<IBattlePassNotificationController> m_Notifications{this};
     Hollin::Inject<IBattlePassTimeController> m_TimeController{this};
@@ -51,4 +61,7 @@ private:
     IBattlePassTimeController* m_TimerGiven = nullptr;
     BattlePassOfferSettings m_Settings;
     std::map<IAppType, std::shared_ptr<OverviewWindowSettings>> m_MapSettings;
+    std::map<IAppType, engine::Ref<BattlePassOffer>> m_MapBattlePassOffers;
+    // The passes whose countdown already writes into their cards.
+    std::map<std::string, bool> m_TickAdded;
 };
