@@ -16,6 +16,7 @@
 #include "screens/Shop/BuyDollarsWindow.h"
 #include "screens/Shop/CheastStorageWindow.h"
 #include "screens/Shop/OpenCheastWindow.h"
+#include "screens/Shop/ShopBoostersPrefab.h"
 #include "screens/Shop/ShopScreensController.h"
 #include "screens/Shop/ShopWindow.h"
 #include "shop/BigHCIappConfig.h"
@@ -170,6 +171,7 @@ CheastCard* ChestCard(GameObject* section, const CheastConfig& config, int index
     Label("Text", free, {180, 60}, {30, 0}, 36, L("Shop_Chest_Free"));
     view->m_FreeButton = freeButton;
     free->SetActive(false);
+    view->m_InfoButton = ImageButton("InfoButton", card, "offer_info_button", {64, 64}, {175, 110});
     return view;
 }
 
@@ -341,6 +343,8 @@ GameObject* ShopScreensPrefab::BuildShopWindow(GameObject* parent) {
     GameObject* boosts = Section(content, "Boosts", "Shop_Section_Boosts", 460);
     for (int i = 0; i < 3; ++i) window->booster_cards.push_back(Ref<ShopCardBoost>(BoostCard(boosts, ranks[i], i, false)));
     addSection(ShopTabs::Boosts, boosts);
+    // The sealed boosters follow the boosters of the day; they have no tab of their own.
+    window->m_Sections.emplace_back(ShopTabs::Boosts, Ref<ui::RectTransform>(ShopBoostersPrefab::BuildSuperBoosters(window, content)->GetComponent<ui::RectTransform>()));
     GameObject* instants = Section(content, "Instances", "Shop_Section_Instances", 460);
     for (int i = 0; i < 3; ++i) window->instant_cards.push_back(Ref<ShopCardBoost>(BoostCard(instants, ranks[i], i, true)));
     addSection(ShopTabs::Instances, instants);
@@ -453,6 +457,7 @@ ShopWindow* ShopScreensPrefab::Build(GameObject* windowsRoot, ChestsShopModule* 
     auto* open = BuildOpenCheastWindow(windowsRoot)->GetComponent<OpenCheastWindow>();
     auto* storage = BuildCheastStorageWindow(windowsRoot)->GetComponent<CheastStorageWindow>();
     BuildBuyDollarsWindow(windowsRoot);
+    ShopBoostersPrefab::Build(windowsRoot, shop);
     shop->m_ChestsModule = chests;
     shop->m_OpenCheastWindow = open;
     storage->m_OpenWindow = open;
