@@ -205,7 +205,14 @@ TEST_F(ShopBoosterScreenTest, TheBoostersWindowAndTheActivationPopUpCarryTheOffe
     EXPECT_TRUE(banner->GetGameObject()->ActiveInHierarchy());
     EXPECT_FALSE(banner->m_CoinObject->ActiveSelf());
     EXPECT_FALSE(banner->m_Description->GetText().empty());
-    // Its button opens the offer's own pop-up.
+    // Below the instant cash, inside the scrolled list.
+    auto* grid = boosters->instances_grid->GetGameObject()->GetComponent<ui::RectTransform>();
+    auto* strip = banner->GetGameObject()->GetComponent<ui::RectTransform>();
+    EXPECT_LE(strip->GetAnchoredPosition().y + strip->GetSizeDelta().y / 2, grid->GetAnchoredPosition().y - grid->GetSizeDelta().y);
+    EXPECT_GE(boosters->m_Content->GetSizeDelta().y, -(strip->GetAnchoredPosition().y - strip->GetSizeDelta().y / 2));
+    // Its button, at the end of the list, opens the offer's own pop-up.
+    boosters->m_Content->SetAnchoredPosition({boosters->m_Content->GetAnchoredPosition().x, boosters->m_Content->GetSizeDelta().y});
+    Seconds(0.2);
     ASSERT_TRUE(UiDriver::Click(banner->m_InfoButton.Get()));
     Seconds(1);
     EXPECT_FALSE(m_Log.Contains("no smart offer to show"));

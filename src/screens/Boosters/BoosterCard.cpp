@@ -65,6 +65,8 @@ void BoosterCard::SetCanBuy(const std::string& icon, float time) {
     ApplyColors(looks.BuyColors());
     ShowButton(looks.BuyBtnSprt(), looks.BuyBtnText(), looks.OutLineColorActive());
     ShowSmallIcon(icon);
+    // The booster's own picture on the cash plate belongs to an owned one.
+    if (icon_small_value_inst) icon_small_value_inst->GetGameObject()->SetActive(false);
     m_CanBuyColor = kCanBuyColor;
     if (back_head_value_inst) back_head_value_inst->color = m_CanBuyColor;
     if (notify) notify->SetActive(false);
@@ -80,7 +82,10 @@ void BoosterCard::SetCanActivate(const std::string& icon, int cnt, float time) {
     ApplyColors(looks.CanActivateColors());
     ShowButton(looks.ActivateBtnSprt(), looks.ActivateBtnText(), looks.OutLineColorActivate());
     ShowSmallIcon(icon);
-    if (icon_small_value_inst) icon_small_value_inst->sprite = icon;
+    if (icon_small_value_inst) {
+        icon_small_value_inst->sprite = icon;
+        icon_small_value_inst->GetGameObject()->SetActive(!icon.empty());
+    }
     const bool badges = cnt > 1;
     for (auto [badge, label] : {std::pair{notify.Get(), notify_lbl.Get()}, std::pair{notify_inst.Get(), notify_inst_lbl.Get()}}) {
         if (badge) badge->SetActive(badges);

@@ -79,9 +79,10 @@ BoosterCard* BoosterScreensPrefab::BuildCard(GameObject* parent) {
     card->back_main = Picture("Back", root, "booster_card_main", {280, 310});
     card->back_head = Picture("Head", root, "booster_card_head", {280, 64}, {0, 123}, false);
     card->timer_lbl = Label("Time", card->back_head->GetGameObject(), {260, 56}, {}, 34, {}, kBold);
-    card->hypno = Picture("Hypno", root, "booster_hypno", {230, 230}, {0, 5}, false)->GetGameObject();
+    card->hypno = Picture("Hypno", root, "booster_hypno", {210, 210}, {0, 30}, false)->GetGameObject();
     card->hypno->SetActive(false);
-    card->icon_big = Picture("IconBig", root, "", {180, 180}, {0, 5}, false);
+    // Above the multiplier's plate, which a running booster keeps.
+    card->icon_big = Picture("IconBig", root, "", {130, 130}, {0, 30}, false);
     card->icon_small = Picture("Icon", root, "", {120, 120}, {0, 32}, false);
     // The multiplier's face.
     GameObject* booster = Node("Booster", root, {280, 200}, {0, -10});

@@ -33,6 +33,7 @@ void BoostersWindow::AtShow() {
         const ShopController* shop = ShopController::Instance();
         banner->SetCoinActive(false);
         banner->GetGameObject()->SetActive(banner->HasSettings() && shop && !shop->x2AllFlag());
+        LayoutSections();
     }
     auto* controller = BoosterController::Instance();
     ValidateActiveBoost(controller ? controller->Effect() : 1.0f);
