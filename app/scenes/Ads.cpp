@@ -10,6 +10,7 @@
 #include "ads/NoAds/NoAdsDataController.h"
 #include "ads/NoAds/NoAdsShopOfferModule.h"
 #include "ads/NoAds/NoAdsSmartOfferModule.h"
+#include "screens/Ads/NoAdsScreensPrefab.h"
 #include "ads/Tickets/AdvertisingTicketCollector.h"
 #include "ads/Tickets/AdvertisingTicketConfigParser.h"
 #include "ads/Tickets/AdvertisingTicketController.h"
@@ -145,6 +146,7 @@ void AdsGameScene(engine::Scene&, GameSceneParts& parts) {
     if (parts.rewards) parts.rewards->AddComponent<AdvertisingTicketViewConfigurator>();
 
     const AdsScreensPrefab::Objects screens = AdsScreensPrefab::Build(parts.windowsRoot, parts.hudCanvas);
+    NoAdsScreensPrefab::Build(parts.windowsRoot);
     auto* bonus = GameObject::Create("AdsBonus")->AddComponent<AdsBonusController>();
     bonus->button = screens.speedUp;
     bonus->window = screens.adsBonus;
