@@ -10,6 +10,8 @@
 #include "ads/NoAds/NoAdsDataController.h"
 #include "ads/NoAds/NoAdsShopOfferModule.h"
 #include "ads/NoAds/NoAdsSmartOfferModule.h"
+#include "ads/NoAds/AdsExtensionModule.h"
+#include "ads/NoAds/NoAdsIconsModule.h"
 #include "screens/Ads/NoAdsScreensPrefab.h"
 #include "ads/Tickets/AdvertisingTicketCollector.h"
 #include "ads/Tickets/AdvertisingTicketConfigParser.h"
@@ -139,6 +141,8 @@ void AdsGameScene(engine::Scene&, GameSceneParts& parts) {
     // The no-ads offer modules, under the controller that hosts them.
     GameObject::Create("NoAdsShopOfferModule", noAds)->AddComponent<NoAdsShopOfferModule>();
     GameObject::Create("NoAdsSmartOfferModule", noAds)->AddComponent<NoAdsSmartOfferModule>();
+    GameObject::Create("NoAdsIconsModule", noAds)->AddComponent<NoAdsIconsModule>();
+    GameObject::Create("AdsExtensionModule", noAds)->AddComponent<AdsExtensionModule>();
     GameObject* tickets = GameObject::Create("AdvertisingTickets");
     tickets->AddComponent<AdvertisingTicketController>();
     tickets->AddComponent<AdvertisingTicketCollector>();

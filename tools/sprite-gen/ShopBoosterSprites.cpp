@@ -26,6 +26,12 @@ void ShopBoosterSprites(std::vector<Sprite>& s) {
                      }
                      c.Fill(Ellipse(cx, cy, 70, 70), Rgba{255, 244, 190, 170});
                  }});
+    // The video picture crossed out: a tap that plays no ad.
+    s.push_back({"no_ads_icon", 60, 50, [](Canvas& c) {
+                     OutlinedRoundRect(c, 4, 8, 40, 34, 6, Rgba{90, 170, 240}, 3);
+                     OutlinedPolygon(c, {{44, 25}, {57, 14}, {57, 36}}, Rgba{90, 170, 240}, 3);
+                     c.Fill(Polygon({{6, 4}, {12, 2}, {56, 44}, {50, 48}}), Rgba{220, 50, 40});
+                 }});
     // The card backs of the chest info window's promise rows, one colour per rarity.
     struct Promise {
         const char* name;

@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "ads/NoAds/NoAdsIconsModule.h"
 #include "screens/Ads/TicketShopPanel.h"
 #include "screens/Common/ScreenBuilder.h"
 #include "screens/DailyBonus/DailyBonusOffer.h"
@@ -167,7 +168,9 @@ CheastCard* ChestCard(GameObject* section, const CheastConfig& config, int index
     GameObject* free = Picture("FreeButton", card, "button_orange", {280, 90}, {0, -170}, true)->GetGameObject();
     auto* freeButton = free->AddComponent<ui::Button>();
     freeButton->targetGraphic = free->GetComponent<ui::Image>();
-    Picture("Video", free, "shop_video_icon", {60, 50}, {-90, 0}, false);
+    // A video, or no video once the no-ads product is owned.
+    auto* video = Picture("Video", free, "shop_video_icon", {60, 50}, {-90, 0}, false);
+    video->GetGameObject()->AddComponent<AdsIcon>()->m_AdsIcon = video;
     Label("Text", free, {180, 60}, {30, 0}, 36, L("Shop_Chest_Free"));
     view->m_FreeButton = freeButton;
     free->SetActive(false);
@@ -324,6 +327,8 @@ GameObject* ShopScreensPrefab::BuildShopWindow(GameObject* parent) {
     GameObject* offers = Section(content, "Offers", "Shop_Section_Offers", 300);
     for (const PackLook& look : kPacks) window->packs.push_back(Ref<ShopPack>(PackCard(offers, look)));
     addSection(ShopTabs::Offers, offers);
+    // The no-ads card is one of the offers.
+    scroll->pairs[static_cast<std::size_t>(ShopTabs::NoAds)] = {Ref<ui::Button>(), Ref<ui::RectTransform>(offers->GetComponent<ui::RectTransform>())};
 
     GameObject* daily = Section(content, "DailyBonus", "Shop_Section_Daily", 330);
     DailyBonusOffer* dailyOffer = DailyCard(daily);
