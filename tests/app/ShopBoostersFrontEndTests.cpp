@@ -10,6 +10,7 @@
 #include "FrontEndFixture.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/Boosters/BoosterController.h"
+#include "screens/Ads/NoAdsSmartOfferWindow.h"
 #include "screens/Boosters/BoostersWindow.h"
 #include "screens/Offers/OfferBannerExtension.h"
 #include "screens/Shop/CheastInfoWindow.h"
@@ -143,6 +144,21 @@ TEST_F(ShopBoostersFrontEndTest, TheBoostersWindowShowsItsCardsInTheirLooksAndTh
     Run(0.5);
     ASSERT_TRUE(window->m_OfferBanner->GetGameObject()->ActiveInHierarchy());
     Shot("boosters-window-banner.png", "SHOP_BOOSTER_SHOTS");
+}
+
+TEST_F(ShopBoostersFrontEndTest, TheNoAdsPopUpReadsWithItsPriceAndHighlightedText) {
+    ASSERT_TRUE(ReachGame());
+    auto* window = Window<NoAdsSmartOfferWindow>();
+    ASSERT_TRUE(window);
+    window->ShowOffer();
+    Run(1);
+    ASSERT_TRUE(window->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(window->m_PriceText->GetText().empty());
+    // The highlighted words in the highlight colour.
+    EXPECT_GT(Pixels("no-ads-smart-offer.png", window->m_DescriptionText->GetGameObject(), Rgb(window->m_HighlightColor), 200, 40), 40);
+    Click(window->m_CloseButton->GetGameObject());
+    Run(1);
+    EXPECT_FALSE(window->IsOpen());
 }
 
 }  // namespace shop_boosters_front_end_tests_file
