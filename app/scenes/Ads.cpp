@@ -10,6 +10,9 @@
 #include "ads/NoAds/NoAdsDataController.h"
 #include "ads/NoAds/NoAdsShopOfferModule.h"
 #include "ads/NoAds/NoAdsSmartOfferModule.h"
+#include "ads/NoAds/AdsExtensionModule.h"
+#include "ads/NoAds/NoAdsIconsModule.h"
+#include "screens/Ads/NoAdsScreensPrefab.h"
 #include "ads/Tickets/AdvertisingTicketCollector.h"
 #include "ads/Tickets/AdvertisingTicketConfigParser.h"
 #include "ads/Tickets/AdvertisingTicketController.h"
@@ -138,6 +141,8 @@ void AdsGameScene(engine::Scene&, GameSceneParts& parts) {
     // The no-ads offer modules, under the controller that hosts them.
     GameObject::Create("NoAdsShopOfferModule", noAds)->AddComponent<NoAdsShopOfferModule>();
     GameObject::Create("NoAdsSmartOfferModule", noAds)->AddComponent<NoAdsSmartOfferModule>();
+    GameObject::Create("NoAdsIconsModule", noAds)->AddComponent<NoAdsIconsModule>();
+    GameObject::Create("AdsExtensionModule", noAds)->AddComponent<AdsExtensionModule>();
     GameObject* tickets = GameObject::Create("AdvertisingTickets");
     tickets->AddComponent<AdvertisingTicketController>();
     tickets->AddComponent<AdvertisingTicketCollector>();
@@ -145,6 +150,7 @@ void AdsGameScene(engine::Scene&, GameSceneParts& parts) {
     if (parts.rewards) parts.rewards->AddComponent<AdvertisingTicketViewConfigurator>();
 
     const AdsScreensPrefab::Objects screens = AdsScreensPrefab::Build(parts.windowsRoot, parts.hudCanvas);
+    NoAdsScreensPrefab::Build(parts.windowsRoot);
     auto* bonus = GameObject::Create("AdsBonus")->AddComponent<AdsBonusController>();
     bonus->button = screens.speedUp;
     bonus->window = screens.adsBonus;

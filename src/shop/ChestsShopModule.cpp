@@ -205,6 +205,25 @@ void ChestsShopModule::AdsButtonCallback(IChestCard& card) {
     });
 }
 
+bool ChestsShopModule::BuyFromInfo(const CheastConfig& chest, const std::function<void()>& paid) {
+    HardCurrencyController* hard = HardCurrencyController::Instance();
+    if (!hard) {
+        engine::Debug::LogError("ChestsShopModule >> no hard currency: chest " + std::to_string(chest.id) + " is not sold");
+        return false;
+    }
+    const Utility::Datas::BigIntegerWrapper price(chest.price);
+    if (!hard->TryBuy(price, "BuyingStore", chest.cheast_name)) return false;
+    if (paid) paid();
+    auto results = Open(chest);
+    if (!results) {
+        hard->AddValue(price);
+        return false;
+    }
+    OnChestOpened.Invoke(chest, *results, false);
+    if (IChestCard* card = FindCard(chest.id)) InitChest(*card);
+    return true;
+}
+
 void ChestsShopModule::BuyCallback(IChestCard& card) {
     const CheastConfig chest = card.Config();
     HardCurrencyController* hard = HardCurrencyController::Instance();

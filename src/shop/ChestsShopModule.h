@@ -53,6 +53,10 @@ public:
     void InitChests();
     void InitChest(IChestCard& card);
     void BuyCallback(IChestCard& card);
+    // The chest info window's buy: paid under the chest's own name, opened without the
+    // purchase sound; `paid` runs between the payment and the opening. False when it was not
+    // paid or could not be opened (the gems go back).
+    bool BuyFromInfo(const CheastConfig& chest, const std::function<void()>& paid = {});
     void AdsButtonCallback(IChestCard& card);
 
     bool EnableAds() const { return m_EnableAds; }

@@ -41,8 +41,10 @@ TEST_F(BoosterScreensTest, TheBoostButtonListsTheStockAndATapStartsABoosterShown
     ASSERT_TRUE(Window().GetGameObject()->ActiveInHierarchy());
     BoosterCard* doubler = CardOf(Window().NotActivatedBoosts(), 1);
     ASSERT_TRUE(doubler);
-    EXPECT_EQ(UiDriver::TextOf(doubler->countText->GetGameObject()), "x2");
-    EXPECT_EQ(UiDriver::TextOf(doubler->timeText->GetGameObject()), "30m");
+    EXPECT_EQ(doubler->GetCardState(), CardState::CanActivate);
+    EXPECT_TRUE(doubler->notify->ActiveSelf());
+    EXPECT_EQ(UiDriver::TextOf(doubler->notify.Get()), "2");
+    EXPECT_EQ(UiDriver::TextOf(doubler->timer_lbl->GetGameObject()), "30m");
     ASSERT_TRUE(CardOf(Window().Instants(), 11));
     EXPECT_FALSE(Window().activeBossters->GetGameObject()->ActiveSelf());
     // Today's pool offers what the player does not own.
@@ -50,14 +52,16 @@ TEST_F(BoosterScreensTest, TheBoostButtonListsTheStockAndATapStartsABoosterShown
     for (const auto& card : Window().NotActivatedBoosts()) buyable += card->Count() == 0 ? 1 : 0;
     EXPECT_GT(buyable, 0);
 
-    ASSERT_TRUE(UiDriver::Click(doubler));
+    ASSERT_TRUE(UiDriver::Click(doubler->btn.Get()));
     EXPECT_FLOAT_EQ(Boosters().Effect(), 2);
     EXPECT_DOUBLE_EQ(ProductionMaster::Instance()->GetLocationTempBonuses(Locations::Current()), 2.0);
     ASSERT_EQ(Window().ActivatedBoosts().size(), 1u);
     BoosterCard* running = Window().ActivatedBoosts().front().Get();
     EXPECT_EQ(running->GetGameObject()->GetSiblingIndex(), 0);
-    EXPECT_EQ(UiDriver::TextOf(running->timeText->GetGameObject()), "30m");
-    EXPECT_EQ(UiDriver::TextOf(CardOf(Window().NotActivatedBoosts(), 1)->countText->GetGameObject()), "x1");
+    EXPECT_EQ(UiDriver::TextOf(running->timer_lbl->GetGameObject()), "30m");
+    EXPECT_EQ(running->GetCardState(), CardState::Active);
+    // One left: no badge.
+    EXPECT_FALSE(CardOf(Window().NotActivatedBoosts(), 1)->notify->ActiveSelf());
     // The card comes up; going on sends the booster to the badge, which then reads x2.
     ASSERT_TRUE(UiDriver::Click(Window().continueButton.Get()));
     Seconds(2);

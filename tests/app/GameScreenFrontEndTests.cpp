@@ -173,7 +173,7 @@ TEST_F(GameScreenFrontEndTest, ThePlayerStartsABoosterFromTheBoostersWindow) {
     for (const auto& card : window->NotActivatedBoosts())
         if (card->description->ID() == 1) doubler = card.Get();
     ASSERT_TRUE(doubler);
-    Click(doubler->GetGameObject());
+    Click(doubler->btn->GetGameObject());
     Run(1);
     EXPECT_TRUE(window->m_ActivateOverlay->ActiveSelf());
     const auto card = m_DataDir / "boosters-card.png";

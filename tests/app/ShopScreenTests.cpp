@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/Boosters/BoosterController.h"
+#include "screens/Shop/GetShopBoostPopap.h"
 #include "screens/Shop/OpenCheastWindow.h"
 #include "screens/Shop/ShopCardBoost.h"
 #include "screens/Shop/ShopWindow.h"
@@ -97,6 +98,11 @@ TEST_F(ShopScreenTest, EveryKindOfCardSellsAndGivesWhatItSells) {
         EXPECT_EQ(kind.measure(), before + kind.gain);
         if (kind.price) {
             EXPECT_EQ(Gems(), gemsBefore - kind.price);
+        }
+        // A bought booster's pop-up: keep it for later.
+        if (auto* popap = engine::Engine::Get().FindObjectOfType<GetShopBoostPopap>(); popap && popap->IsOpen()) {
+            ASSERT_TRUE(UiDriver::Click(popap->m_LaterButton.Get()));
+            Seconds(1);
         }
         if (auto* open = engine::Engine::Get().FindObjectOfType<OpenCheastWindow>()) {
             Seconds(8);

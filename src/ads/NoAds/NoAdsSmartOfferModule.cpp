@@ -7,6 +7,7 @@
 #include "core/Timer/DateTime.h"
 #include "core/Timer/TimeMaster.h"
 #include "platform/engine/Log.h"
+#include "shop/StorePurchasesController.h"
 #include "tutorial/Tutorial/HardTutorialController.h"
 #include "ui/Windows/WindowController.h"
 
@@ -14,7 +15,20 @@ void NoAdsSmartOfferModule::Init(NoAdsDataController* dataController, const NoAd
     m_DataController = dataController;
     m_Enabled = config.CanShowSmartInappOffer();
     m_CooldownSeconds = config.CooldownShowOffer();
+    INoAdsSmartOfferWindow* window = OfferWindow();
+    if (!window) return;
+    auto* purchases = Hollin::Beans::Find<StorePurchasesController>();
+    const IAppType product = IAppType::no_ads_basic;
+    // The store's grant of the product marks it owned, whoever asked for it.
+    window->SetUp(
+        [product] {
+            if (auto* store = Hollin::Beans::Find<StorePurchasesController>()) store->Buy(product, [](services::PurchaseOutcome) {});
+            else engine::Debug::LogError("NoAds >> no store: the no-ads product is not bought");
+        },
+        purchases ? purchases->GetPrice(product) : std::string(), m_DescriptionKey, m_HighlightKey);
 }
+
+INoAdsSmartOfferWindow* NoAdsSmartOfferModule::OfferWindow() { return Hollin::Beans::Find<INoAdsSmartOfferWindow>(); }
 
 bool NoAdsSmartOfferModule::Owned() const { return m_DataController && m_DataController->WasBought(); }
 
@@ -53,6 +67,7 @@ void NoAdsSmartOfferModule::Deactivate() {
     m_BlockCompleted = {};
     m_AllWindowsClosed = {};
     m_CanShowOffer = false;
+    if (INoAdsSmartOfferWindow* window = OfferWindow(); window && window->IsOfferOpen()) window->CloseOffer();
 }
 
 void NoAdsSmartOfferModule::AtShowedRewardedAds() {
@@ -74,6 +89,7 @@ void NoAdsSmartOfferModule::AtShowedRewardedAds() {
 
 void NoAdsSmartOfferModule::Show() {
     if (m_ShowOffer) return m_ShowOffer();
+    if (INoAdsSmartOfferWindow* window = OfferWindow()) return window->ShowOffer();
     if (auto* offer = Hollin::Beans::Find<NoAdsShopOfferModule>()) return offer->Show();
     engine::Debug::LogError("NoAds >> no no-ads offer to show");
 }

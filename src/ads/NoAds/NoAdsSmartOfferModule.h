@@ -2,12 +2,13 @@
 // The no-ads offer that the interstitial policy may open after an interstitial has played:
 // at most once per "CooldownShowNoAdsOffer" seconds, only while the offer is switched on, the
 // product is not owned and the player has finished the tutorial block it waits for, and
-// never over another window (it waits until every window has closed). It opens the no-ads
-// overview, whose button buys the product.
+// never over another window (it waits until every window has closed). It opens the offer's
+// own pop-up, whose button buys the product (the no-ads overview when there is no pop-up).
 #include <functional>
 #include <string>
 
 #include "ads/NoAds/INoAdsModule.h"
+#include "ads/NoAds/INoAdsSmartOfferWindow.h"
 #include "core/Hollin/ClassInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -16,6 +17,9 @@ class NoAdsSmartOfferModule final : public engine::Component, public INoAdsModul
 public:
     // ---- set in the scene ----
     std::string m_TargetTutorialBlock = "FirstManagers";
+    static constexpr const char* m_DescriptionKey = "no_ads/body_2";
+    static constexpr const char* m_HighlightKey = "no_ads/body_2.1";
+
     // What opens the offer; by default the no-ads shop offer's overview (tests replace it).
     std::function<void()> m_ShowOffer;
 
@@ -28,10 +32,16 @@ public:
     bool Waiting() const { return static_cast<bool>(m_AllWindowsClosed); }
 
 protected:
-    void OnDestroy() override { Deactivate(); }
+    void OnDestroy() override {
+        m_BlockCompleted = {};
+        m_AllWindowsClosed = {};
+        m_CanShowOffer = false;
+    }
 
 private:
     bool Owned() const;
+    // The offer's pop-up, when the scene has one.
+    static INoAdsSmartOfferWindow* OfferWindow();
     bool BlockCompleted() const;
     void Deactivate();
     void Show();

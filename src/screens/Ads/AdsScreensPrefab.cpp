@@ -4,6 +4,7 @@
 #include "core/TextLocalizer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "ads/NoAds/AdsExtensionModule.h"
 #include "screens/Ads/AdsBonusWindow.h"
 #include "screens/Ads/AdsFinalWindow.h"
 #include "screens/Ads/BuyTicketWindow.h"
@@ -101,6 +102,10 @@ AdsBonusWindow* BuildAdsBonusWindow(GameObject* windowsRoot) {
     button->m_RealProgress = now;
     window->ads_button = button;
     window->button_text = Label("ButtonText", button->m_OpenPart.Get(), {330, 110}, {50, 0}, 34, "", kWhiteText);
+    // The shortcut to the shop's no-ads offer, shown by its module.
+    ui::Button* shortcut = TextButton("AdsExtension", plate, "button_orange", {360, 76}, {0, -385}, L("AdsBonus_NoAds"), 32);
+    shortcut->GetGameObject()->AddComponent<AdsExtensionView>()->m_ShowOfferButton = shortcut;
+    shortcut->GetGameObject()->SetActive(false);
     return window;
 }
 

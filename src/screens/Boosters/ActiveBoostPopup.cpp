@@ -2,6 +2,8 @@
 
 #include "screens/Boosters/BoosterSprites.h"
 #include "screens/Boosters/BoostersWindow.h"
+#include "screens/Offers/OfferBannerExtension.h"
+#include "shop/ShopController.h"
 
 namespace Core::Booster {
 
@@ -11,6 +13,15 @@ void ActiveBoostPopup::AtInit() {
     m_ContinueButton->onClick.AddListener([self] {
         if (self) self->OnClickContinue();
     });
+}
+
+void ActiveBoostPopup::AtShow() {
+    if (OfferBannerExtension* banner = m_OfferBanner.Get()) {
+        const ShopController* shop = ShopController::Instance();
+        banner->SetCoinActive(false);
+        banner->GetGameObject()->SetActive(banner->HasSettings() && shop && !shop->x2AllFlag());
+    }
+    GetGameObject()->SetActive(true);
 }
 
 void ActiveBoostPopup::SetBooster(const BoosterDescriptionPtr& desc) {

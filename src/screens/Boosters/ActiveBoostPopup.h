@@ -9,6 +9,8 @@
 #include "screens/Boosters/ActivateBoosterTween.h"
 #include "ui/Windows/Window.h"
 
+class OfferBannerExtension;
+
 namespace Core::Booster {
 
 class ActiveBoostPopup final : public Window, public IActiveBoostPopup {
@@ -19,6 +21,8 @@ public:
     engine::Ref<ui::Image> m_IconImageFly;
     engine::Ref<ui::Text> m_AmountText;
     engine::Ref<ActivateBoosterTween> m_ActivateBoosterTween;
+    // The strip of the x2-for-everything offer, shown while it is on sale.
+    engine::Ref<OfferBannerExtension> m_OfferBanner;
 
     engine::Event<BoosterDescriptionPtr>& OnGetBooster() override { return m_OnGetBooster; }
     // Keeps the booster and plays its card from the middle of the screen; the shop then shows
@@ -30,7 +34,7 @@ public:
 
 protected:
     void AtInit() override;
-    void AtShow() override { GetGameObject()->SetActive(true); }
+    void AtShow() override;
     void AtClose() override { GetGameObject()->SetActive(false); }
 
 private:

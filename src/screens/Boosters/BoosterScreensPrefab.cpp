@@ -14,6 +14,9 @@
 #include "screens/Boosters/Calendar.h"
 #include "screens/Boosters/GetBoostWindow.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Offers/OfferBannerExtension.h"
+#include "screens/Offers/OffersScreensPrefab.h"
+#include "shop/Offers/IOfferBanner.h"
 #include "ui/Hud/BottonPanelModul.h"
 #include "ui/Hud/CurrencyIndicators.h"
 #include "ui/Windows/Animators/ExecPopup.h"
@@ -71,16 +74,41 @@ ActivateBoosterTween* BuildActivateCard(GameObject* overlay, GameObject* target,
 BoosterCard* BoosterScreensPrefab::BuildCard(GameObject* parent) {
     GameObject* root = Node("BoosterCard", parent, {280, 310});
     auto* card = root->AddComponent<BoosterCard>();
-    card->back = Picture("Back", root, BoosterCard::m_BackSprite, {280, 310});
-    card->button = root->AddComponent<ui::Button>();
-    card->button->targetGraphic = card->back.Get();
-    card->icon = Picture("Icon", root, "", {160, 160}, {0, 55}, false);
-    card->icon_small = Picture("IconSmall", root, "", {70, 70}, {80, 100}, false);
-    GameObject* plate = Picture("ValuePlate", root, "booster_value_plate", {130, 50}, {0, -30}, false)->GetGameObject();
-    card->valuePlate = plate;
-    card->valueText = Label("Value", plate, {130, 50}, {}, 38, {}, kGoldBold);
-    card->timeText = Label("Time", root, {260, 46}, {0, -84}, 34, {}, kDarkBold);
-    card->countText = Label("Count", root, {260, 46}, {0, -128}, 36, {}, kDarkBold);
+    card->main_ract = root->GetComponent<ui::RectTransform>();
+    card->config = BoosterCardConfig::Load();
+    card->back_main = Picture("Back", root, "booster_card_main", {280, 310});
+    card->back_head = Picture("Head", root, "booster_card_head", {280, 64}, {0, 123}, false);
+    card->timer_lbl = Label("Time", card->back_head->GetGameObject(), {260, 56}, {}, 34, {}, kBold);
+    card->hypno = Picture("Hypno", root, "booster_hypno", {210, 210}, {0, 30}, false)->GetGameObject();
+    card->hypno->SetActive(false);
+    // Above the multiplier's plate, which a running booster keeps.
+    card->icon_big = Picture("IconBig", root, "", {130, 130}, {0, 30}, false);
+    card->icon_small = Picture("Icon", root, "", {120, 120}, {0, 32}, false);
+    // The multiplier's face.
+    GameObject* booster = Node("Booster", root, {280, 200}, {0, -10});
+    card->m_Booster = booster;
+    GameObject* plate = Picture("ValuePlate", booster, "booster_value_plate", {130, 50}, {0, -42}, false)->GetGameObject();
+    card->m_ValueText = Label("Value", plate, {130, 50}, {}, 38, {}, kGoldBold);
+    GameObject* badge = Picture("Notify", booster, "notify_badge", {64, 64}, {95, 95}, false)->GetGameObject();
+    card->notify = badge;
+    card->notify_lbl = Label("Count", badge, {60, 50}, {}, 32, {}, kBold);
+    badge->SetActive(false);
+    // Instant cash: the coins it pays now, on a plate in the state's colour.
+    GameObject* inst = Node("Inst", root, {280, 200}, {0, -10});
+    card->m_Inst = inst;
+    card->back_head_value_inst = Picture("CashPlate", inst, "booster_value_plate", {250, 52}, {0, -42}, false);
+    card->icon_small_inst = Picture("Coin", card->back_head_value_inst->GetGameObject(), "", {44, 44}, {-98, 0}, false);
+    card->m_CashText = Label("Cash", card->back_head_value_inst->GetGameObject(), {190, 50}, {20, 0}, 32, {}, kBold);
+    card->icon_small_value_inst = Picture("IconValue", inst, "", {56, 56}, {-100, 95}, false);
+    GameObject* instBadge = Picture("Notify", inst, "notify_badge", {64, 64}, {95, 95}, false)->GetGameObject();
+    card->notify_inst = instBadge;
+    card->notify_inst_lbl = Label("Count", instBadge, {60, 50}, {}, 32, {}, kBold);
+    instBadge->SetActive(false);
+    inst->SetActive(false);
+    ui::Text* caption = nullptr;
+    card->btn = TextButton("Button", root, "button_green", {230, 72}, {0, -113}, {}, 34, kCaption, &caption);
+    card->btn_image = card->btn->GetGameObject()->GetComponent<ui::Image>();
+    card->btn_lbl = caption;
     root->SetActive(false);
     return card;
 }
@@ -121,6 +149,8 @@ GameObject* BoosterScreensPrefab::BuildWindow(GameObject* parent) {
     pool->SetActive(false);
     window->m_PoolRoot = pool;
     window->m_CardTemplate = [](GameObject* p) { return BuildCard(p); };
+    window->m_OfferBanner = OffersScreensPrefab::BuildBanner(content, OfferBannerPlaces::Boosters, {0, 0});
+    window->m_OfferBanner->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
 
     GameObject* overlay = WindowSystemBuilder::MakeFullScreen("ActivateOverlay", root);
     ui::Button* continueButton = nullptr;
@@ -153,6 +183,7 @@ GameObject* BoosterScreensPrefab::BuildActiveBoostPopup(GameObject* parent) {
     popup->m_IconImage = icon;
     popup->m_IconImageFly = iconFly;
     popup->m_AmountText = amount;
+    popup->m_OfferBanner = OffersScreensPrefab::BuildBanner(root, OfferBannerPlaces::ActiveBoostPopup, {0, -720});
     auto* exec = root->AddComponent<ExecPopup>();
     exec->alpha_group = group;
     root->SetActive(false);

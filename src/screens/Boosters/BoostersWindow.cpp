@@ -10,6 +10,8 @@
 #include "platform/engine/Resources.h"
 #include "progression/Boosters/BoosterController.h"
 #include "screens/Boosters/BoosterSprites.h"
+#include "screens/Offers/OfferBannerExtension.h"
+#include "shop/ShopController.h"
 #include "ui/Hud/HudWindows.h"
 #include "ui/Windows/WindowController.h"
 
@@ -27,6 +29,12 @@ void BoostersWindow::AtInit() {
 
 void BoostersWindow::AtShow() {
     GetGameObject()->SetActive(true);
+    if (OfferBannerExtension* banner = m_OfferBanner.Get()) {
+        const ShopController* shop = ShopController::Instance();
+        banner->SetCoinActive(false);
+        banner->GetGameObject()->SetActive(banner->HasSettings() && shop && !shop->x2AllFlag());
+        LayoutSections();
+    }
     auto* controller = BoosterController::Instance();
     ValidateActiveBoost(controller ? controller->Effect() : 1.0f);
 }
@@ -106,7 +114,7 @@ void BoostersWindow::ValidateNotActiveCards() {
             if (m_BoostersGrid) m_BoostersGrid->AddItem(card);
             m_NotActivatedBoosts.emplace_back(card);
         } else {
-            if (card->icon_small) card->icon_small->sprite = BoosterSprites::InstantCashCurrency();
+            if (card->icon_small_inst) card->icon_small_inst->sprite = BoosterSprites::InstantCashCurrency();
             if (instances_grid) instances_grid->AddItem(card);
             m_Instants.emplace_back(card);
         }
@@ -173,6 +181,12 @@ void BoostersWindow::LayoutSections() {
     y -= kTitle;
     if (instances_grid) place(instances_grid->GetGameObject(), y);
     y -= heightOf(instances_grid) + kGap;
+    if (OfferBannerExtension* banner = m_OfferBanner.Get(); banner && banner->GetGameObject()->ActiveSelf()) {
+        auto* rect = banner->GetGameObject()->GetComponent<ui::RectTransform>();
+        const float height = rect ? rect->GetSizeDelta().y : 0;
+        place(banner->GetGameObject(), y - height / 2);
+        y -= height + kGap;
+    }
     m_Content->SetSizeDelta({m_Content->GetSizeDelta().x, -y});
 }
 

@@ -18,6 +18,8 @@
 #include "screens/Boosters/BoosterGridPanel.h"
 #include "ui/Windows/Window.h"
 
+class OfferBannerExtension;
+
 class BoostersWindow final : public Window, public IBoostersWindow {
 public:
     using CardTemplate = std::function<BoosterCard*(engine::GameObject* parent)>;
@@ -44,6 +46,8 @@ public:
     engine::Ref<engine::GameObject> m_InstantTitle;
     // Covers the window while a booster's card is shown, until it has flown.
     engine::Ref<engine::GameObject> m_ActivateOverlay;
+    // The strip of the x2-for-everything offer under the cards, shown while it is on sale.
+    engine::Ref<OfferBannerExtension> m_OfferBanner;
 
     // IBoostersWindow
     bool IsWindowOpen() const override { return IsOpen(); }

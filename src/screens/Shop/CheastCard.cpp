@@ -4,11 +4,26 @@
 
 #include "core/TextLib.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "screens/Shop/CheastInfoWindow.h"
+#include "ui/Windows/WindowController.h"
 
 void CheastCard::Start() {
     if (ui::Image* image = m_CheastImage.Get()) image->sprite = m_Config.Icon();
     if (ui::Text* text = m_PriceButtonText.Get()) text->SetText(std::to_string(m_Config.price));
+    if (ui::Button* info = m_InfoButton.Get(); info && !m_InfoBound) {
+        m_InfoBound = true;
+        engine::Ref<CheastCard> self(this);
+        info->onClick.AddListener([self] {
+            if (!self) return;
+            WindowController* windows = WindowController::Instance();
+            CheastInfoWindow* window = windows ? windows->GetWindow<CheastInfoWindow>() : nullptr;
+            if (!window) return engine::Debug::LogError("CheastCard >> no chest info window");
+            window->SetCheast(self->m_Config);
+            window->Show();
+        });
+    }
 }
 
 void CheastCard::Bind(ui::Button* shown, std::function<void()> action) {

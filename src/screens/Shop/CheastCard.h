@@ -17,6 +17,8 @@ public:
     engine::Ref<ui::Image> m_CheastImage;
     engine::Ref<ui::Button> m_BayButton;
     engine::Ref<ui::Button> m_FreeButton;
+    // Opens the chest info window for this chest.
+    engine::Ref<ui::Button> m_InfoButton;
     engine::Ref<engine::GameObject> m_Line;
     engine::Ref<ui::Text> m_LineTextCount;
     engine::Ref<ui::Text> m_LineTextTime;
@@ -40,4 +42,5 @@ private:
     // Seconds left of the status line's countdown.
     double m_TimeLeft = 0;
     bool m_Free = false;
+    bool m_InfoBound = false;
 };

@@ -10,12 +10,14 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "ads/NoAds/NoAdsIconsModule.h"
 #include "screens/Ads/TicketShopPanel.h"
 #include "screens/Common/ScreenBuilder.h"
 #include "screens/DailyBonus/DailyBonusOffer.h"
 #include "screens/Shop/BuyDollarsWindow.h"
 #include "screens/Shop/CheastStorageWindow.h"
 #include "screens/Shop/OpenCheastWindow.h"
+#include "screens/Shop/ShopBoostersPrefab.h"
 #include "screens/Shop/ShopScreensController.h"
 #include "screens/Shop/ShopWindow.h"
 #include "shop/BigHCIappConfig.h"
@@ -166,10 +168,13 @@ CheastCard* ChestCard(GameObject* section, const CheastConfig& config, int index
     GameObject* free = Picture("FreeButton", card, "button_orange", {280, 90}, {0, -170}, true)->GetGameObject();
     auto* freeButton = free->AddComponent<ui::Button>();
     freeButton->targetGraphic = free->GetComponent<ui::Image>();
-    Picture("Video", free, "shop_video_icon", {60, 50}, {-90, 0}, false);
+    // A video, or no video once the no-ads product is owned.
+    auto* video = Picture("Video", free, "shop_video_icon", {60, 50}, {-90, 0}, false);
+    video->GetGameObject()->AddComponent<AdsIcon>()->m_AdsIcon = video;
     Label("Text", free, {180, 60}, {30, 0}, 36, L("Shop_Chest_Free"));
     view->m_FreeButton = freeButton;
     free->SetActive(false);
+    view->m_InfoButton = ImageButton("InfoButton", card, "offer_info_button", {64, 64}, {175, 110});
     return view;
 }
 
@@ -322,6 +327,8 @@ GameObject* ShopScreensPrefab::BuildShopWindow(GameObject* parent) {
     GameObject* offers = Section(content, "Offers", "Shop_Section_Offers", 300);
     for (const PackLook& look : kPacks) window->packs.push_back(Ref<ShopPack>(PackCard(offers, look)));
     addSection(ShopTabs::Offers, offers);
+    // The no-ads card is one of the offers.
+    scroll->pairs[static_cast<std::size_t>(ShopTabs::NoAds)] = {Ref<ui::Button>(), Ref<ui::RectTransform>(offers->GetComponent<ui::RectTransform>())};
 
     GameObject* daily = Section(content, "DailyBonus", "Shop_Section_Daily", 330);
     DailyBonusOffer* dailyOffer = DailyCard(daily);
@@ -341,6 +348,8 @@ GameObject* ShopScreensPrefab::BuildShopWindow(GameObject* parent) {
     GameObject* boosts = Section(content, "Boosts", "Shop_Section_Boosts", 460);
     for (int i = 0; i < 3; ++i) window->booster_cards.push_back(Ref<ShopCardBoost>(BoostCard(boosts, ranks[i], i, false)));
     addSection(ShopTabs::Boosts, boosts);
+    // The sealed boosters follow the boosters of the day; they have no tab of their own.
+    window->m_Sections.emplace_back(ShopTabs::Boosts, Ref<ui::RectTransform>(ShopBoostersPrefab::BuildSuperBoosters(window, content)->GetComponent<ui::RectTransform>()));
     GameObject* instants = Section(content, "Instances", "Shop_Section_Instances", 460);
     for (int i = 0; i < 3; ++i) window->instant_cards.push_back(Ref<ShopCardBoost>(BoostCard(instants, ranks[i], i, true)));
     addSection(ShopTabs::Instances, instants);
@@ -453,6 +462,7 @@ ShopWindow* ShopScreensPrefab::Build(GameObject* windowsRoot, ChestsShopModule* 
     auto* open = BuildOpenCheastWindow(windowsRoot)->GetComponent<OpenCheastWindow>();
     auto* storage = BuildCheastStorageWindow(windowsRoot)->GetComponent<CheastStorageWindow>();
     BuildBuyDollarsWindow(windowsRoot);
+    ShopBoostersPrefab::Build(windowsRoot, shop);
     shop->m_ChestsModule = chests;
     shop->m_OpenCheastWindow = open;
     storage->m_OpenWindow = open;

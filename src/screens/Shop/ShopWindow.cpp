@@ -19,7 +19,10 @@
 #include "screens/Ads/TicketInfoWindow.h"
 #include "screens/Ads/TicketShopPanel.h"
 #include "screens/DailyBonus/DailyBonusOffer.h"
+#include "screens/Shop/CheastInfoWindow.h"
+#include "screens/Shop/GetShopBoostPopap.h"
 #include "screens/Shop/OpenCheastWindow.h"
+#include "screens/Shop/SuperBoosterCard.h"
 #include "shop/ChestsShopModule.h"
 #include "shop/ShopController.h"
 #include "shop/StorePurchasesController.h"
@@ -100,6 +103,17 @@ void ShopWindow::AtInit() {
             m_CardSubscriptions.push_back(card->OnBuyClick.Subscribe([self](ShopCardBoost* c) {
                 if (self) self->BuyBooster(*c);
             }));
+    for (SuperBoosterCard* card : Live(super_boosters)) {
+        if (BoosterController* boosters = BoosterController::Instance(); boosters && boosters->Big_config() && card->Reward())
+            if (auto config = boosters->Big_config()->GetSuperConfig(card->Reward()->ID())) card->SetConfig(config);
+        m_CardSubscriptions.push_back(card->OnBuyClick.Subscribe([self](SuperBoosterCard* c) {
+            if (self) self->BuySuperBooster(*c);
+        }));
+    }
+    if (CheastInfoWindow* info = m_CheastInfoWindow.Get())
+        m_CardSubscriptions.push_back(info->OnBuyClick.Subscribe([self](const CheastConfig& chest) {
+            if (self) self->BuyChestFromInfo(chest);
+        }));
     if (ChestsShopModule* module = m_ChestsModule.Get()) {
         for (CheastCard* card : Live(cheasts)) module->AddChest(card, card);
         m_ChestOpened = module->OnChestOpened.Subscribe([self](const CheastConfig& chest, const std::vector<CardProgressResult>& results, bool) {
@@ -409,6 +423,30 @@ void ShopWindow::BuyBooster(ShopCardBoost& card) {
     if (!hard->TryBuy(Utility::Datas::BigIntegerWrapper(static_cast<int>(config->price)), "BuyingStore", item)) return;
     boosters->AddBoost(config->id);
     Play(config->IsInstantCash() ? services::SoundType::shop_purchase : services::SoundType::popup_reward);
+    if (GetShopBoostPopap* popap = m_BoostPopap.Get())
+        if (GetShopBoostPopap* ready = popap->Set(card.icon ? card.icon->sprite : config->icon, boosters->GetDescription(config->id))) ready->Show();
+}
+
+void ShopWindow::BuySuperBooster(SuperBoosterCard& card) {
+    BoosterController* boosters = BoosterController::Instance();
+    if (!boosters || !card.Reward()) return engine::Debug::LogError("ShopWindow >> no booster controller: the super booster is not opened");
+    // Paid by the card: the box goes into the stock and opens at once into one booster.
+    boosters->AddSuperBooster(card.Reward()->ID(), 1);
+    const BoosterDescriptionPtr drawn = boosters->ActivateSuperBooster(card.Reward()->ID());
+    if (!drawn) return engine::Debug::LogError("ShopWindow >> super booster " + std::to_string(card.Reward()->ID()) + " gave nothing; it stays in the stock");
+    if (GetShopBoostPopap* popap = m_BoostPopap.Get())
+        if (GetShopBoostPopap* ready = popap->Set(&card, drawn->config, drawn)) ready->Show();
+    Play(services::SoundType::shop_purchase);
+}
+
+void ShopWindow::BuyChestFromInfo(const CheastConfig& chest) {
+    ChestsShopModule* module = m_ChestsModule.Get();
+    if (!module) return engine::Debug::LogError("ShopWindow >> no chest module: chest " + std::to_string(chest.id) + " is not sold");
+    engine::Ref<CheastInfoWindow> info = m_CheastInfoWindow;
+    // Paid: the info window goes, then the chest opens over the page.
+    module->BuyFromInfo(chest, [info] {
+        if (CheastInfoWindow* window = info.Get(); window && window->IsOpen()) window->Close();
+    });
 }
 
 void ShopWindow::PeekReward(ShopPack& card) {

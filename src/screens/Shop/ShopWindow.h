@@ -25,6 +25,9 @@
 #include "ui/Windows/Window.h"
 
 class ChestsShopModule;
+class CheastInfoWindow;
+class GetShopBoostPopap;
+class SuperBoosterCard;
 class DailyBonusOffer;
 class OpenCheastWindow;
 class TicketShopPanel;
@@ -68,6 +71,11 @@ public:
     engine::Ref<ui::Button> m_TicketsButton;
     std::vector<engine::Ref<TicketShopPanel>> m_TicketShopPanels;
     engine::Ref<ui::Button> m_TicketInfoButton;
+    // The sealed boosters under the boosters of the day, the pop-up after a booster was bought
+    // and the chest info window.
+    std::vector<engine::Ref<SuperBoosterCard>> super_boosters;
+    engine::Ref<GetShopBoostPopap> m_BoostPopap;
+    engine::Ref<CheastInfoWindow> m_CheastInfoWindow;
 
     void ShowAt(ShopTab tab) override;
     void ScrollTo(ShopTab tab) override;
@@ -100,6 +108,8 @@ private:
     void BuyPack(ShopPack& card);
     void BuyHardCurrency(ShopCardHardCur& card);
     void BuyBooster(ShopCardBoost& card);
+    void BuySuperBooster(SuperBoosterCard& card);
+    void BuyChestFromInfo(const CheastConfig& chest);
     void PeekReward(ShopPack& card);
     void ShowOpenedChest(const CheastConfig& chest, const std::vector<CardProgressResult>& results);
     void RefreshPacks();

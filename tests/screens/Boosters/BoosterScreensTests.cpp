@@ -110,8 +110,8 @@ TEST_F(BoosterScreensTest, ATapOnACardNotOwnedOpensTheShopAtItsTab) {
     Open();
     BoosterCard* timed = m_Window->NotActivatedBoosts().front().Get();
     ASSERT_EQ(timed->description->ID(), 4);
-    ASSERT_TRUE(UiDriver::Click(timed));
-    ASSERT_TRUE(UiDriver::Click(m_Window->Instants().front().Get()));
+    ASSERT_TRUE(UiDriver::Click(timed->btn.Get()));
+    ASSERT_TRUE(UiDriver::Click(m_Window->Instants().front()->btn.Get()));
     EXPECT_EQ(m_Shop->asked, (std::vector<int>{static_cast<int>(ShopTab::Boosts), static_cast<int>(ShopTab::Instances)}));
     EXPECT_FLOAT_EQ(m_Controller->Effect(), 1);
 }
@@ -152,7 +152,7 @@ TEST_F(BoosterScreensTest, TheIconRowShowsOneIconPerValueLargestLeftWithTheGlow)
 TEST_F(BoosterScreensTest, TheActivationCardIgnoresASecondGoWhileTheBoosterFlies) {
     m_Controller->AddBoost(2, 1, false);
     Open();
-    ASSERT_TRUE(UiDriver::Click(m_Window->NotActivatedBoosts().front().Get()));
+    ASSERT_TRUE(UiDriver::Click(m_Window->NotActivatedBoosts().front()->btn.Get()));
     EXPECT_EQ(m_Window->amountText->GetText(), "x4 income for 50m");
     ActivateBoosterTween& tween = *m_Window->m_ActivateBoosterTween.Get();
     Seconds(1);

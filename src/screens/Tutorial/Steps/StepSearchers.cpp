@@ -33,7 +33,7 @@ ui::Button* BoosterWindowCardSearcher::GetButton() {
         for (const auto& card : window->NotActivatedBoosts()) {
             // Only an owned booster can be used; the daily pool's cards are for sale.
             if (!card || !card->description || !card->description->Obtained()) continue;
-            ui::Button* button = card->button ? card->button.Get() : card->GetGameObject()->GetComponentInChildren<ui::Button>(true);
+            ui::Button* button = card->btn ? card->btn.Get() : card->GetGameObject()->GetComponentInChildren<ui::Button>(true);
             if (!button) continue;
             m_TagetButton = engine::Ref<ui::Button>(button);
             return button;
