@@ -3,15 +3,19 @@
 // start-up of the game scene.
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Testing/ITestPanelShowOffer.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "platform/engine/GameObject.h"
 #include "services/Testing/DebugPanel.h"
 
-class DebugController final : public SoloController<DebugController>, public MasterFSM::IControlEntity {
+class DebugController final : public SoloController<DebugController>, public MasterFSM::IControlEntity, public Hollin::Injectable {
 public:
     // ---- set in the scene ----
     engine::Ref<DebugPanel> debugPanel;
     engine::Ref<engine::GameObject> m_CheatsButton;
+    // Every offer the panel's "open all offers" puts on, in the container's order.
+    Hollin::InjectList<ITestPanelShowOffer> m_TestPanelOffers{this};
 
     DebugPanel* GetDebugPanel() const { return debugPanel.Get(); }
     engine::GameObject* CheatsButton() const { return m_CheatsButton.Get(); }

@@ -19,14 +19,24 @@ public:
     engine::Ref<ui::Toggle> assetBundlesTestingToggle;
     engine::Ref<ui::Button> m_PushTest;
     engine::Ref<ui::Button> SpeedUpExpedition;
+    // The event mine's theme chosen for a run, and the run itself.
+    engine::Ref<ui::Button> plusEventNumber, minusEventNumber, _runEventButton;
+    engine::Ref<ui::Text> plusEventNumberText;
     // What the expedition cheat divides every expedition's time by.
     static constexpr float ExpeditionDivider = 3600;
 
     void Init();
+    // "Event : {0}" with the selected theme's type.
+    void ShowEventNumber();
+
+protected:
+    void OnEnable() override { ShowEventNumber(); }
 
 private:
     std::vector<engine::Subscription> m_Handlers;
 };
+
+class ITestPanelShowOffer;
 
 class DebugPanel final : public engine::Component {
 public:
@@ -41,6 +51,9 @@ public:
     engine::Ref<ui::Button> m_Tickets, m_TicketsReset, m_Crystals, m_CrystalsReset;
     engine::Ref<ui::Button> skipTutor, m_CompleteTask, m_EnableStats, m_ButtonDeleteData;
     engine::Ref<ui::Toggle> m_ToggleAttribution, m_ToggleAttributionSandbox, m_ToggleIsTopBannerShow;
+    // The shop's boosters and instant cash cycle through every config on a tap while on.
+    engine::Ref<ui::Toggle> m_BoosterTestMode;
+    engine::Ref<ui::Button> m_OpenAllOffers;
     engine::Ref<engine::GameObject> m_FPSShower;
     engine::Ref<Leftpanel> leftpanel;
     // What the last control did, for the one who pressed it.
@@ -64,6 +77,9 @@ public:
     void ToggleAttributionSandbox();
     // The top banner may show (and is looked at again) exactly while the toggle is on.
     void ToggleTopBanner(bool isOn);
+    void BoosterTestMode(bool isOn);
+    // Puts every offer that the panel can open on, one after the other.
+    void OpenAllOffer();
     // Writes the screen's safe area.
     static void SafeAreaPrint();
 

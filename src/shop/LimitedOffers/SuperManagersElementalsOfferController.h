@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Testing/ITestPanelShowOffer.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Timer/TweenTimer.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
@@ -20,7 +21,8 @@
 class SuperManagersElementalsOfferController final : public engine::Component,
                                                      public MasterFSM::IControlEntity,
                                                      public IDataController,
-                                                     public IForceSaveRequester {
+                                                     public IForceSaveRequester,
+                                                     public ITestPanelShowOffer {
 public:
     static constexpr const char* kTimer = "ElementalSpecialOffers";
     static constexpr int kOfferSeconds = 259200;
@@ -56,7 +58,7 @@ public:
     void CheckBuyPanel();
     void OpenWindow();
     // Developer aid: starts the offer now, as the first super manager does.
-    void OpenOfferPanelInShop();
+    void OpenOfferPanelInShop() override;
 
     IElementalOfferWindow* Window() const { return m_WindowObject ? m_Window : nullptr; }
     IElementalsShopPanel* ShopPanel() const { return m_PanelObject ? m_Panel : nullptr; }
@@ -88,4 +90,4 @@ private:
 };
 
 HOLLIN_CLASS(SuperManagersElementalsOfferController,
-             .MonoController().Implements<MasterFSM::IControlEntity, IDataController, IForceSaveRequester>().Stage("GameScenePhase2", 6100));
+             .MonoController().Implements<MasterFSM::IControlEntity, IDataController, IForceSaveRequester, ITestPanelShowOffer>().Stage("GameScenePhase2", 6100));

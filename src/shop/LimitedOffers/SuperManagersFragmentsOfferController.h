@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Testing/ITestPanelShowOffer.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Timer/TweenTimer.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
@@ -26,7 +27,8 @@ class SuperManagersElementalsOfferController;
 class SuperManagersFragmentsOfferController final : public engine::Component,
                                                     public MasterFSM::IControlEntity,
                                                     public IDataController,
-                                                    public IForceSaveRequester {
+                                                    public IForceSaveRequester,
+                                                    public ITestPanelShowOffer {
 public:
     static constexpr const char* kBundle = "briefcase/offers";
     static constexpr const char* kSpecialOffersTimer = "SpecialOffers";
@@ -61,7 +63,7 @@ public:
     const SuperManagersFragmentsOfferData& Record() const { return m_Data; }
 
     // Developer aid: starts the dragon offer's 72 hours now and deals the fragment packs again.
-    void OpenOfferPanelInShop();
+    void OpenOfferPanelInShop() override;
     // The dragon window, when the offer runs.
     void OpenDragonWindow();
 
@@ -116,4 +118,4 @@ private:
 };
 
 HOLLIN_CLASS(SuperManagersFragmentsOfferController,
-             .MonoController().Implements<MasterFSM::IControlEntity, IDataController, IForceSaveRequester>().Stage("GameScenePhase2", 6000));
+             .MonoController().Implements<MasterFSM::IControlEntity, IDataController, IForceSaveRequester, ITestPanelShowOffer>().Stage("GameScenePhase2", 6000));
