@@ -97,12 +97,15 @@ TEST_F(EventMineDevToolsTest, TheEventControlsSelectAThemeWithinTheListAndRunIt)
     }
     // Running it opens the selected event now, for a week, and shows its preview.
     EXPECT_FALSE(events->IsEventCurrentlyActive());
-    Press("_runEventButton");
+    ASSERT_TRUE(UiDriver::Click(Control("_runEventButton")));
+    // Running at once: the preview shows it running, with the way into it.
     EXPECT_TRUE(events->IsEventCurrentlyActive());
     EXPECT_GT(events->Data().TimeLeft(), 6 * 86400.f);
     auto* preview = WindowController::Instance()->GetWindow<PreviewWindow>();
     ASSERT_TRUE(preview && preview->IsOpen());
     EXPECT_NE(preview->titleWindow->GetText().find("Winter Mine"), std::string::npos);
+    EXPECT_TRUE(preview->toEventButton->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(preview->timeToStartText->GetText().rfind("Ends in ", 0), 0u) << preview->timeToStartText->GetText();
     // The winter theme is the cold-season one: its title plate shows.
     EXPECT_TRUE(preview->backTitle->GetGameObject()->ActiveSelf());
 }

@@ -58,7 +58,11 @@ TEST_F(EventMineWinterFrontEndTest, TheCheatPanelRunsTheWinterEventWhoseMineHasI
     Shot("eventmine-winter-preview.png", "EVENTMINE_SHOTS");
 
     Click(preview->toEventButton->GetGameObject());
-    Run(2);
+    Run(1);
+    // The DEV button puts the panel away again.
+    Click(Find("cheats_button"));
+    Run(1);
+    EXPECT_FALSE(Find("DebugPanel")->ActiveInHierarchy());
     ASSERT_EQ(LocationsController::Instance()->CurrentKey(), EventMineController::m_EventLocation);
     Soft().AddValueAtIsland(BigIntegerWrapper(100), Island::EventLocation);
     if (MinesController::Instance()->GetMinesCount() == 0) MinesController::Instance()->ListenSoftBuy();

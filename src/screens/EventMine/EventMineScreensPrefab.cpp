@@ -165,7 +165,7 @@ CloseEventWindow* EventMineScreensPrefab::BuildCloseEventWindow(GameObject* wind
     auto* group = root->AddComponent<ui::CanvasGroup>();
     GameObject* panel = Picture("Panel", root, "event_window_panel", {860, 640})->GetGameObject();
     auto* window = root->AddComponent<CloseEventWindow>();
-    Label("Title", panel, {700, 90}, {0, 240}, 50, TextLocalizer::Localize("EventMine_Closed"), kWhiteBold);
+    Label("Title", panel, {700, 90}, {0, 222}, 46, TextLocalizer::Localize("EventMine_Closed"), kWhiteBold);
     window->closeButton = CloseButton(panel, {380, 270}, 90);
     Label("QuestsCaption", panel, {460, 70}, {-120, 80}, 36, TextLocalizer::Localize("EventMine_TasksDone"), {.alignment = ui::TextAlignment::Left, .color = kInk});
     window->amountCompliteQuests = Label("Quests", panel, {200, 70}, {250, 80}, 44, "0", kInkBold);
