@@ -12,6 +12,7 @@
 #include "screens/Dev/DevInputField.h"
 #include "screens/EventMine/CloseEventWindow.h"
 #include "screens/EventMine/PreviewWindow.h"
+#include "screens/Shop/ShopWindow.h"
 #include "services/Testing/TestController.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Locations/LocationsController.h"
@@ -78,6 +79,18 @@ TEST_F(EventMineWinterFrontEndTest, TheCheatPanelRunsTheWinterEventWhoseMineHasI
     Click(closing->closeButton->GetGameObject());
     Run(1);
     EXPECT_FALSE(closing->IsOpen());
+
+    // In the shop the instant-cash cards carry the event's coin while the player is here.
+    auto* shop = WindowController::Instance()->GetWindow<ShopWindow>();
+    ASSERT_TRUE(shop);
+    shop->ShowAt(ShopTabs::Instances);
+    Run(1.5);
+    for (const auto& card : shop->instant_cards) {
+        engine::GameObject* coin = card->GetGameObject()->Find("CashIcon");
+        ASSERT_TRUE(coin);
+        EXPECT_EQ(coin->GetComponent<ui::Image>()->sprite, "event_currency_winter");
+    }
+    Shot("eventmine-shop-instant.png", "EVENTMINE_SHOTS");
 }
 
 }  // namespace event_mine_winter_front_end_tests_file

@@ -239,7 +239,7 @@ void EventMineScreensPrefab::AddInstantCashIcons(ShopWindow* shop) {
         ShopCardBoost* card = ref.Get();
         if (!card || card->GetGameObject()->Find("CashIcon")) continue;
         // The coin of the location the cash is paid in, left of the amount.
-        ui::Image* coin = Picture("CashIcon", card->GetGameObject(), "", {44, 44}, {-105, -30}, false);
+        ui::Image* coin = Picture("CashIcon", card->GetGameObject(), "", {40, 40}, {-88, -30}, false);
         coin->GetGameObject()->AddComponent<IconEventCurrencyInstantCash>();
     }
 }
