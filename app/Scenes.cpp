@@ -74,6 +74,7 @@ void RegisterScenes() {
     content.start.push_back(BuildStartScene);
     content.game.push_back(BuildGameScene);
     content.game.push_back(scenes::ShopGameScene);
+    content.game.push_back(scenes::EventMineShopGameScene);
     content.game.push_back(scenes::LimitedOffersGameScene);
     content.game.push_back(scenes::WeekendShopGameScene);
     content.game.push_back(scenes::BattlePassGameScene);

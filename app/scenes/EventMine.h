@@ -9,4 +9,6 @@ struct GameSceneParts;
 // The event mine's controller and its tasks, its windows, its HUD element and the event
 // island's entry on the world map.
 void EventMineGameScene(engine::Scene& scene, GameSceneParts& parts);
+// The event's coin on the shop's instant-cash cards, once the shop is built.
+void EventMineShopGameScene(engine::Scene& scene);
 }  // namespace game::scenes

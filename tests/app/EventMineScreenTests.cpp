@@ -99,7 +99,7 @@ TEST_F(EventMineScreenTest, DoneTasksPayOnceWhenTheEventEnds) {
     EXPECT_TRUE(events->Data().ShowClosed);
     EXPECT_FALSE(events->Data().TakePartEvent);
     EXPECT_FALSE(events->Data().NeedResetLocation);
-    EXPECT_EQ(events->IDEvent(), 0);
+    EXPECT_EQ(events->IDEvent(), 2 % events->BigConfig().AmountEvent());  // the theme after the first event's
     EXPECT_EQ(LocationsController::Instance()->CurrentKey(), EventMineController::m_TargetLocation);
     // A claim after the end pays nothing more.
     tasks->Instance_OnEndEvent();

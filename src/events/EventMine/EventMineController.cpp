@@ -535,7 +535,9 @@ void EventMineController::EnablePreviousEvent() {
 
 void EventMineController::RunSelectedEvent() {
     const DateTime now = DeviceNow();
-    SetEventTimeForced(now, DateOnly(now) + std::chrono::days(7));
+    // Started a second ago: an event starting this very instant does not run yet, and its
+    // preview would count down to a start that has passed.
+    SetEventTimeForced(now - std::chrono::seconds(1), DateOnly(now) + std::chrono::days(7));
     StartTimer();
     ShowPreviewWindow();
     HudRefresh();

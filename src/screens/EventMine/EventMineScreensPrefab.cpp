@@ -9,12 +9,15 @@
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "events/EventMine/EventCurrencyIcons.h"
+#include "screens/EventMine/CloseEventWindow.h"
 #include "screens/EventMine/GetRewardEventWindow.h"
 #include "screens/EventMine/MapEventLocation.h"
 #include "screens/EventMine/OpenEventWindow.h"
 #include "screens/EventMine/PreviewWindow.h"
 #include "screens/EventMine/UIEnementEvent.h"
 #include "screens/Map/MapIsland.h"
+#include "screens/Shop/ShopWindow.h"
 #include "screens/Map/MapWindow.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -157,6 +160,27 @@ GetRewardEventWindow* EventMineScreensPrefab::BuildRewardWindow(GameObject* wind
     return window;
 }
 
+CloseEventWindow* EventMineScreensPrefab::BuildCloseEventWindow(GameObject* windowsRoot) {
+    GameObject* root = WindowSystemBuilder::MakeFullScreen("CloseEventWindow", windowsRoot);
+    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* panel = Picture("Panel", root, "event_window_panel", {860, 640})->GetGameObject();
+    auto* window = root->AddComponent<CloseEventWindow>();
+    Label("Title", panel, {700, 90}, {0, 222}, 46, TextLocalizer::Localize("EventMine_Closed"), kWhiteBold);
+    window->closeButton = CloseButton(panel, {380, 270}, 90);
+    Label("QuestsCaption", panel, {460, 70}, {-120, 80}, 36, TextLocalizer::Localize("EventMine_TasksDone"), {.alignment = ui::TextAlignment::Left, .color = kInk});
+    window->amountCompliteQuests = Label("Quests", panel, {200, 70}, {250, 80}, 44, "0", kInkBold);
+    Label("CurrencyCaption", panel, {460, 70}, {-120, -40}, 36, TextLocalizer::Localize("EventMine_CoinsLeft"), {.alignment = ui::TextAlignment::Left, .color = kInk});
+    auto* coin = Picture("CurrencyIcon", panel, "", {70, 70}, {180, -40}, false);
+    coin->GetGameObject()->AddComponent<IconEventCurrency>()->m_Icon = coin;
+    window->amountCurrency = Label("Currency", panel, {160, 70}, {300, -40}, 44, "0", kInkBold);
+    ui::Button* ok = TextButton("OkButton", panel, "button_green", {300, 110}, {0, -200}, TextLocalizer::Localize("EventMine_Ok"), 40);
+    ok->onClick.SubscribeForever([self = engine::Ref<CloseEventWindow>(window)] {
+        if (self && self->IsOpen()) self->Close();
+    });
+    Popup(root, group);
+    return window;
+}
+
 UIEnementEvent* EventMineScreensPrefab::BuildHudElement(GameObject* hudCanvas) {
     ui::Button* button = HudButton("EventMineElement", hudCanvas, "event_hud_plate", {660, -312}, 100);
     GameObject* object = button->GetGameObject();
@@ -164,7 +188,10 @@ UIEnementEvent* EventMineScreensPrefab::BuildHudElement(GameObject* hudCanvas) {
     auto* element = object->AddComponent<UIEnementEvent>();
     element->buttonElement = button;
     element->titleEventText = Label("Title", object, {360, 42}, {0, 21}, 26, {}, kWhiteBold);
-    element->timerText = Label("Timer", object, {360, 42}, {0, -21}, 28, {}, kWhiteBold);
+    element->timerText = Label("Timer", object, {300, 42}, {20, -21}, 28, {}, kWhiteBold);
+    // The event's coin beside the countdown.
+    auto* coin = Picture("CurrencyIcon", object, "", {40, 40}, {-160, -21}, false);
+    coin->GetGameObject()->AddComponent<IconEventCurrency>()->m_Icon = coin;
     object->SetActive(false);
     return element;
 }
@@ -206,11 +233,23 @@ MapEventLocation* EventMineScreensPrefab::BuildMapEntry(GameObject* windowsRoot)
     return location;
 }
 
+void EventMineScreensPrefab::AddInstantCashIcons(ShopWindow* shop) {
+    if (!shop) return;
+    for (const auto& ref : shop->instant_cards) {
+        ShopCardBoost* card = ref.Get();
+        if (!card || card->GetGameObject()->Find("CashIcon")) continue;
+        // The coin of the location the cash is paid in, left of the amount.
+        ui::Image* coin = Picture("CashIcon", card->GetGameObject(), "", {40, 40}, {-88, -30}, false);
+        coin->GetGameObject()->AddComponent<IconEventCurrencyInstantCash>();
+    }
+}
+
 void EventMineScreensPrefab::Build(GameObject* windowsRoot, GameObject* hudCanvas) {
     if (!windowsRoot) return;
     BuildPreviewWindow(windowsRoot);
     BuildOpenEventWindow(windowsRoot);
     BuildRewardWindow(windowsRoot);
+    BuildCloseEventWindow(windowsRoot);
     if (hudCanvas) BuildHudElement(hudCanvas);
     BuildMapEntry(windowsRoot);
 }

@@ -32,3 +32,21 @@ void ShopCardBoost::RefreshCash() {
     if (!Reward || !Reward->IsInstantCash() || !boosters) return cash->SetText({});
     cash->SetText("+ " + boosters->InstantCashAmount(*Reward).ToShortValue());
 }
+
+void ShopCardBoost::SetCheatMode(std::function<void()> change, bool on) {
+    m_CheatSubscription.Reset();
+    m_CheatMode = on && change;
+    ui::Image* picture = icon.Get();
+    if (!picture) {
+        m_CheatMode = false;
+        return;
+    }
+    if (!m_CheatTap) {
+        engine::GameObject* object = picture->GetGameObject();
+        ui::Button* tap = object->GetComponent<ui::Button>();
+        if (!tap) tap = object->AddComponent<ui::Button>();
+        m_CheatTap = tap;
+    }
+    m_CheatTap->SetEnabled(m_CheatMode);
+    if (m_CheatMode) m_CheatSubscription = m_CheatTap->onClick.Subscribe(std::move(change));
+}

@@ -1,6 +1,8 @@
 #pragma once
 // A booster of the day on the shop page, bought for hard currency: timed boosters in the
 // boosts row, instant cash (its coins worked out from the current income) in the other.
+#include <functional>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/ui/Button.h"
@@ -27,7 +29,15 @@ public:
     void SetBooster(BoosterConfigPtr config);
     // Instant cash pays what the mine earns now: the text follows the income.
     void RefreshCash();
+    // The developers' cycling: while on, a tap on the icon runs `change`; off takes the tap away.
+    void SetCheatMode(std::function<void()> change, bool on);
+    bool CheatMode() const { return m_CheatMode; }
+    // The icon's tap while the cycling is on (none otherwise).
+    ui::Button* CheatTap() const { return m_CheatMode ? m_CheatTap.Get() : nullptr; }
 
 private:
     bool m_Bound = false;
+    bool m_CheatMode = false;
+    engine::Ref<ui::Button> m_CheatTap;
+    engine::Subscription m_CheatSubscription;
 };

@@ -13,6 +13,7 @@
 #include "platform/engine/Time.h"
 #include "platform/services/ISoundPlayer.h"
 #include "platform/ui/Text.h"
+#include "progression/Boosters/BigBoosterConfig.h"
 #include "progression/Boosters/BoosterController.h"
 #include "progression/Research/ResearchController.h"
 #include "world/Currency/SoftCurrencyController.h"
@@ -467,4 +468,32 @@ void ShopWindow::ShowOpenedChest(const CheastConfig& chest, const std::vector<Ca
     });
     window->Set(chest.Icon(), chest, results);
     window->Show(true, false);
+}
+
+void ShopWindow::InitBoostsCheatMode(bool on) {
+    m_CheatBoostIndex = m_CheatInstantIndex = 0;
+    std::vector<ShopCardBoost*> boostCards = Live(booster_cards), instantCards = Live(instant_cards);
+    ShopCardBoost* boostCard = boostCards.empty() ? nullptr : boostCards.front();
+    ShopCardBoost* instantCard = instantCards.empty() ? nullptr : instantCards.front();
+    if (!on) {
+        if (boostCard) boostCard->SetCheatMode({}, false);
+        if (instantCard) instantCard->SetCheatMode({}, false);
+        FillBoosters();
+        return;
+    }
+    // Each tap puts the next config of its kind on the card, back to the first after the last.
+    const auto cycle = [](ShopCardBoost* card, int* index, bool boosts) {
+        return [card = engine::Ref<ShopCardBoost>(card), index, boosts] {
+            BoosterController* controller = BoosterController::Instance();
+            if (!card || !controller || !controller->Big_config()) return;
+            std::vector<BoosterConfigPtr> configs;
+            for (const BoosterConfigPtr& config : controller->Big_config()->Configs())
+                if (config && (boosts ? config->IsBoost() : config->IsInstantCash())) configs.push_back(config);
+            if (configs.empty()) return;
+            *index = (*index + 1) % static_cast<int>(configs.size());
+            card->SetBooster(configs[static_cast<std::size_t>(*index)]);
+        };
+    };
+    if (boostCard) boostCard->SetCheatMode(cycle(boostCard, &m_CheatBoostIndex, true), true);
+    if (instantCard) instantCard->SetCheatMode(cycle(instantCard, &m_CheatInstantIndex, false), true);
 }

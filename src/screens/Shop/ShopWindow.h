@@ -86,6 +86,9 @@ public:
     void SetActiveOfferToInternet(bool online);
     // The boosters and instant cash of the day onto their cards, the plainest first.
     void FillBoosters();
+    // Developers' mode: the first booster card and the first instant-cash card show the next
+    // config of the whole booster list on each tap of their icon. Off fills both rows again.
+    void InitBoostsCheatMode(bool on);
     // The research cards' prices and icons for their islands now.
     void FillResearchCards();
     // Stacks the shown sections from the top of the page and spreads the shown tabs.
@@ -127,6 +130,8 @@ private:
     bool m_TicketPurchase = false;
     std::vector<engine::Subscription> m_CardSubscriptions;
     bool m_Online = true;
+    int m_CheatBoostIndex = 0;
+    int m_CheatInstantIndex = 0;
     bool m_ChestEnabled = true;
     float m_NextInternetCheck = 0;
 };

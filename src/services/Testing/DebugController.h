@@ -3,11 +3,12 @@
 // start-up of the game scene.
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "platform/engine/GameObject.h"
 #include "services/Testing/DebugPanel.h"
 
-class DebugController final : public SoloController<DebugController>, public MasterFSM::IControlEntity {
+class DebugController final : public SoloController<DebugController>, public MasterFSM::IControlEntity, public Hollin::Injectable {
 public:
     // ---- set in the scene ----
     engine::Ref<DebugPanel> debugPanel;

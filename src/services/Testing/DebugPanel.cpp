@@ -10,6 +10,10 @@
 #include "core/Hollin/Beans.h"
 #include "core/Hollin/BeansList.h"
 #include "core/Testing/ITestPanelShowOffer.h"
+#include "events/EventMine/EventMineController.h"
+#include "screens/Shop/ShopWindow.h"
+#include "services/Testing/DebugController.h"
+#include "ui/Windows/WindowController.h"
 #include "data/Controllers/DataLoading/DataController.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -79,6 +83,26 @@ void Leftpanel::Init() {
         ExpeditionController::DEBUG_DEVIDER = ExpeditionDivider;
         engine::Debug::Log("Testing >> expeditions sped up");
     });
+    Bind(m_Handlers, plusEventNumber.Get(), [this] {
+        if (auto* events = EventMineController::Instance()) events->EnableNextEvent();
+        ShowEventNumber();
+    });
+    Bind(m_Handlers, minusEventNumber.Get(), [this] {
+        if (auto* events = EventMineController::Instance()) events->EnablePreviousEvent();
+        ShowEventNumber();
+    });
+    Bind(m_Handlers, _runEventButton.Get(), [] {
+        if (auto* events = EventMineController::Instance()) events->RunSelectedEvent();
+    });
+    ShowEventNumber();
+}
+
+void Leftpanel::ShowEventNumber() {
+    ui::Text* label = plusEventNumberText.Get();
+    auto* events = EventMineController::Instance();
+    if (!label || !events) return;
+    const EventConfig* config = events->GetCurrentEventConfig();
+    label->SetText(fmt::format("Event : {0}", ToString(config ? config->EventType() : EventMineType::None)));
 }
 
 // ---------------------------------------------------------------- the panel
@@ -117,6 +141,9 @@ void DebugPanel::Init() {
         banner->onValueChanged.RemoveAllListeners();
         m_Handlers.push_back(banner->onValueChanged.Subscribe([this](bool isOn) { ToggleTopBanner(isOn); }));
     }
+    BindToggle(m_Handlers, m_BoosterTestMode.Get(), false, [this] {
+        if (ui::Toggle* toggle = m_BoosterTestMode.Get()) BoosterTestMode(toggle->IsOn());
+    });
     if (Leftpanel* left = leftpanel.Get()) left->Init();
     UpdateSkipTutor();
 }
@@ -271,3 +298,12 @@ void DebugPanel::SafeAreaPrint() {
     // The desktop window has no cut-outs: its safe area is the whole screen.
     engine::Debug::Log(fmt::format("testim {0} {1} {2} {3}", 0, 0, ui::Screen::Width(), ui::Screen::Height()));
 }
+
+void DebugPanel::BoosterTestMode(bool isOn) {
+    WindowController* windows = WindowController::Instance();
+    ShopWindow* shop = windows ? windows->GetWindow<ShopWindow>() : nullptr;
+    if (!shop) return Report("No shop in this scene");
+    shop->InitBoostsCheatMode(isOn);
+    Report(std::string("Booster cycling: ") + (isOn ? "on" : "off"));
+}
+

@@ -20,14 +20,24 @@ public:
     engine::Ref<ui::Toggle> assetBundlesTestingToggle;
     engine::Ref<ui::Button> m_PushTest;
     engine::Ref<ui::Button> SpeedUpExpedition;
+    // The event mine's theme chosen for a run, and the run itself.
+    engine::Ref<ui::Button> plusEventNumber, minusEventNumber, _runEventButton;
+    engine::Ref<ui::Text> plusEventNumberText;
     // What the expedition cheat divides every expedition's time by.
     static constexpr float ExpeditionDivider = 3600;
 
     void Init();
+    // "Event : {0}" with the selected theme's type.
+    void ShowEventNumber();
+
+protected:
+    void OnEnable() override { ShowEventNumber(); }
 
 private:
     std::vector<engine::Subscription> m_Handlers;
 };
+
+class ITestPanelShowOffer;
 
 class DebugPanel final : public engine::Component {
 public:
@@ -43,6 +53,8 @@ public:
     engine::Ref<ui::Button> skipTutor, m_CompleteTask, m_EnableStats, m_ButtonDeleteData;
     engine::Ref<ui::Button> m_OpenAllOffers;
     engine::Ref<ui::Toggle> m_ToggleAttribution, m_ToggleAttributionSandbox, m_ToggleIsTopBannerShow;
+    // The shop's boosters and instant cash cycle through every config on a tap while on.
+    engine::Ref<ui::Toggle> m_BoosterTestMode;
     engine::Ref<engine::GameObject> m_FPSShower;
     engine::Ref<Leftpanel> leftpanel;
     // What the last control did, for the one who pressed it.
@@ -66,6 +78,7 @@ public:
     void ToggleAttributionSandbox();
     // The top banner may show (and is looked at again) exactly while the toggle is on.
     void ToggleTopBanner(bool isOn);
+    void BoosterTestMode(bool isOn);
     // Every offer that can be put on show at once opens its panel in the shop, one after the
     // other; the task ends when the last one has.
     tasks::Task<> OpenAllOffer();

@@ -151,7 +151,7 @@ void TestingScenePrefab::BuildGameScene(GameObject* hudCanvas) {
     if (!panelObject) return;
 
     // The HUD's developer panel grows to hold the cheats; it keeps clear of the cheats button.
-    const Vector2 size{900, 1080};
+    const Vector2 size{900, 1280};
     ui::RectTransform* panelRect = RectOf(panelObject);
     panelRect->SetSizeDelta(size);
     panelRect->SetAnchoredPosition({-70, 200});
@@ -211,6 +211,14 @@ void TestingScenePrefab::BuildGameScene(GameObject* hudCanvas) {
     lockField->GetGameObject()->SetActive(false);
     unlocker->input_field = lockField;
     unlocker->cheats_button = cheats;
+
+    // The shop's booster cycling and the event mine's theme and run.
+    panel->m_BoosterTestMode = Toggle("m_BoosterTestMode", panelObject, grid.Next(), "Cycle boosts");
+    left->_runEventButton = grid.Button("_runEventButton", "Run event", "button_green");
+    left->minusEventNumber = grid.Button("minusEventNumber", "Event -");
+    left->plusEventNumberText = ScreenBuilder::Label("plusEventNumberText", panelObject, kCell, grid.Next(), kCaption, "Event : None",
+                                                     ScreenBuilder::TextStyle{.color = kDark});
+    left->plusEventNumber = grid.Button("plusEventNumber", "Event +");
 
     BuildStatisticsPage(panelObject, size, statistics);
 }

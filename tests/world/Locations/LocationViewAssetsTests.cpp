@@ -155,7 +155,7 @@ TEST_F(ViewBundlesTest, EveryShippedLocationNamesBundlesThatCarryItsViews) {
         bridge.Load(key, [&answers] { ++answers; }, [] { ADD_FAILURE() << "a shipped bundle is missing"; });
     }
     Frames(1, 0.0);
-    EXPECT_EQ(answers, 46 * 6 + 2 * 6);  // the event island carries the bundles of both themes
+    EXPECT_EQ(answers, 46 * 6 + 3 * 6);  // the event island carries the bundles of its three themes
     m_Log.Clear();
     for (const LocationKey& key : keys) {
         EXPECT_TRUE(bridge.HasAssetsForLocation(key));
