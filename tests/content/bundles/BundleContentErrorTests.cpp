@@ -91,14 +91,18 @@ TEST_F(BundleContentErrorTest, BrokenContentFailsTheRequestWithoutTheNoInternetP
         SCOPED_TRACE(c.fault);
         const bool broken = std::string(c.fault) != "none" && !c.network;
         ASSERT_TRUE(m_Backend.SetFault(Backend::Bundle, *backend::Fault::Parse(c.fault)));
-        m_Checker.SetInternetReachable(true);
+        // A "no connection" forced by the case before has lapsed.
+        RunUntil([] { return false; }, 130, 0.25);
+        ASSERT_TRUE(m_Checker.IsInternetReachable());
         m_Viewer = {};
         m_Log.Clear();
         std::optional<bool> loaded;
         m_Requester->RequestDataLoader(
             kOnlineOnly, [&](std::shared_ptr<Utility::IDataLoader>) { loaded = true; }, [&] { loaded = false; });
         ASSERT_TRUE(RunUntil([&] { return loaded.has_value() || m_Viewer.popups > 0; }, 60 * 60 * 5));
-        if (*c.logged) EXPECT_TRUE(m_Log.Contains(c.logged));
+        if (*c.logged) {
+            EXPECT_TRUE(m_Log.Contains(c.logged));
+        }
         if (std::string(c.fault) == "none") {
             EXPECT_EQ(loaded, std::optional<bool>(true));
             EXPECT_EQ(m_Viewer.popups, 0);
