@@ -15,6 +15,7 @@
 #include "events/DailyBonus/DailyBonusController.h"
 #include "screens/DailyBonus/DailyBonusWindow.h"
 #include "world/Currency/SoftCurrencyController.h"
+#include "screens/Tutorial/AuxiliaryText.h"
 #include "screens/Tutorial/TutorialArrowClick.h"
 #include "screens/Tutorial/ClueImbalanceViewController.h"
 #include "screens/Tutorial/TutorialArrowClickPool.h"
@@ -194,6 +195,11 @@ TEST_F(TutorialFrontEndTest, AfterTheSecondShaftTheDailyRewardOpensThenTheFinger
             EXPECT_EQ(second.GetBlockState(), Tutorial::BlockState::Completed) << "opened by the block's end";
             EXPECT_EQ(MinesController::Instance()->GetMinesCount(), 2);
             Run(0.5);
+            // The next step's help line and finger wait behind the window, off its cards.
+            auto* hint = engine::Engine::Get().FindObjectOfType<Core::Tutorial::TutorialPanel::AuxiliaryText>(true);
+            ASSERT_NE(hint, nullptr);
+            EXPECT_FALSE(hint->GetGameObject()->ActiveInHierarchy()) << hint->CurrentText();
+            EXPECT_EQ(ShownArrow(), nullptr);
             Shot("tutorial-daily-bonus.png", "TUTORIAL_SHOTS");
             const BigIntegerWrapper before(*Soft().GetCurrencyValue());
             Click(daily->m_GetReward->GetGameObject());
