@@ -28,6 +28,7 @@
 #include "screens/Tutorial/ClueImbalanceViewController.h"
 #include "screens/Tutorial/ResearchWindowLocker.h"
 #include "screens/Tutorial/TutorialScreensPrefab.h"
+#include "screens/Tutorial/Steps/OpenerDailyBonus.h"
 #include "screens/Upgrade/UpgradeButton.h"
 #include "screens/Upgrade/UpgradeProductionWindow.h"
 #include "tutorial/Analytic/TutorialAnalytic.h"
@@ -378,6 +379,8 @@ void BuildTutorialGameScene(engine::Scene&) {
                  [] { return Shaft(1) != nullptr || (Mines() && CanPay(Mines()->GetSoftPrice())); }},
                 {"BuySecondShaft", "Tutorial_BuySecondShaft", BuyShaftButton, [] { return Shaft(1) != nullptr; }}},
                {firstManager});
+    // With the second shaft the daily bonus unlocks: its first reward opens as the block ends.
+    if (GameObject* bought = secondShaft->GetGameObject()->Find("BuySecondShaft")) bought->AddComponent<OpenerDailyBonus>();
     BuildLiftUpgradeBlock(root, secondShaft);
 }
 

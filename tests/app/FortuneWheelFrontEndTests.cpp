@@ -17,6 +17,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "screens/FortuneWheel/FortuneWheelView.h"
 #include "screens/FortuneWheel/FortuneWheelWindow.h"
+#include "screens/FortuneWheel/TweenFluyerPerRoul.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Currency/HardCurrencyController.h"
 
@@ -185,6 +186,21 @@ TEST_F(FortuneWheelFrontEndTest, TheHudButtonOpensTheWheelAFreeSpinStopsOnTheDra
     EXPECT_TRUE(window.IsOpen());
     EXPECT_TRUE(window.m_GetTryButtons[0]->m_GetTryButton->interactable);
     Shot("wheel-after-collect.png");
+
+    // A milestone of the strip, once won, flies out of its tile with its spin count and lands
+    // on the booster button, closing its popup.
+    auto* tile = window.GetAdditionalRewardsContainer()->Views().front().Get();
+    ASSERT_TRUE(tile && tile->Module());
+    view->ShowAdditionalReward(tile->Module()->GetId(), -1);
+    Run(0.1);
+    ASSERT_TRUE(popup->IsOpen());
+    ASSERT_TRUE(popup->IsMilestoneShown());
+    Run(1.9);
+    EXPECT_EQ(popup->m_Fluyer->title->GetText(), "Reward for " + std::to_string(tile->Module()->GetTargetTrysCount()) + " spin!");
+    Shot("wheel-milestone.png");
+    Run(5);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_TRUE(window.IsOpen());
     Click(window.m_CloseButton->GetGameObject());
     Run(1);
     EXPECT_FALSE(window.IsOpen());

@@ -12,6 +12,10 @@
 #include "production/Managers/ManagerController.h"
 #include "production/Mines/BuyMineBlock.h"
 #include "production/Mines/MinesController.h"
+#include "events/DailyBonus/DailyBonusController.h"
+#include "screens/DailyBonus/DailyBonusWindow.h"
+#include "world/Currency/SoftCurrencyController.h"
+#include "screens/Tutorial/AuxiliaryText.h"
 #include "screens/Tutorial/TutorialArrowClick.h"
 #include "screens/Tutorial/ClueImbalanceViewController.h"
 #include "screens/Tutorial/TutorialArrowClickPool.h"
@@ -169,15 +173,43 @@ TEST_F(TutorialFrontEndTest, ClickingOnlyWhereTheFingerPointsPlaysTheFirstTutori
     EXPECT_NE(Text(IndicatorType::SoftIncome), "0/s");
 }
 
-TEST_F(TutorialFrontEndTest, AfterTheSecondShaftTheFingerLeadsThroughTheLiftsFirstUpgrade) {
+// The second shaft's block ends with the day's first daily reward: its window opens as the
+// block's last step is done (not before), "take" pays it, and the tutorial goes on with the
+// lift's first upgrade.
+TEST_F(TutorialFrontEndTest, AfterTheSecondShaftTheDailyRewardOpensThenTheFingerLeadsThroughTheLiftsFirstUpgrade) {
     ASSERT_TRUE(ReachGame());
     Run(1);
+    Tutorial::TutorialBlock& second = Block("SecondShaft");
     Tutorial::TutorialBlock& lift = Block("LiftUpgrade");
     auto* window = WindowController::Instance()->GetWindow<UpgradeProductionWindow>();
     ASSERT_NE(window, nullptr);
+    auto* daily = WindowController::Instance()->GetWindow<DailyBonusWindow>();
+    ASSERT_NE(daily, nullptr);
+    ASSERT_TRUE(DailyBonusController::Instance()->NewDay()) << "a new game's first day has its reward due";
     const int levelBefore = LiftController::Instance()->Level();
     bool sawBuyStep = false;
+    int dailyOpened = 0;
     for (int i = 0; i < 2400 && lift.GetBlockState() != Tutorial::BlockState::Completed; ++i) {
+        if (daily->IsOpen() && daily->GetGameObject()->ActiveInHierarchy()) {
+            ++dailyOpened;
+            EXPECT_EQ(second.GetBlockState(), Tutorial::BlockState::Completed) << "opened by the block's end";
+            EXPECT_EQ(MinesController::Instance()->GetMinesCount(), 2);
+            Run(0.5);
+            // The next step's help line and finger wait behind the window, off its cards.
+            auto* hint = engine::Engine::Get().FindObjectOfType<Core::Tutorial::TutorialPanel::AuxiliaryText>(true);
+            ASSERT_NE(hint, nullptr);
+            EXPECT_FALSE(hint->GetGameObject()->ActiveInHierarchy()) << hint->CurrentText();
+            EXPECT_EQ(ShownArrow(), nullptr);
+            Shot("tutorial-daily-bonus.png", "TUTORIAL_SHOTS");
+            const BigIntegerWrapper before(*Soft().GetCurrencyValue());
+            Click(daily->m_GetReward->GetGameObject());
+            EXPECT_GT(BigIntegerWrapper(*Soft().GetCurrencyValue()), before) << "the day's reward is paid";
+            EXPECT_FALSE(DailyBonusController::Instance()->NewDay());
+            Run(5);
+            WindowController::Instance()->CloseAll();
+            Run(0.5);
+            continue;
+        }
         Tutorial::TutorialArrowClick* arrow = ShownArrow();
         if (!sawBuyStep && lift.GetBlockState() == Tutorial::BlockState::InProgress && lift.IdActiveState() == 2 && arrow) {
             // The upgrade window is open over the mine and the finger is on its buy button.
@@ -193,6 +225,7 @@ TEST_F(TutorialFrontEndTest, AfterTheSecondShaftTheFingerLeadsThroughTheLiftsFir
         Frame();
     }
     EXPECT_TRUE(sawBuyStep);
+    EXPECT_EQ(dailyOpened, 1) << "opened once, and not again after it was taken";
     ASSERT_EQ(lift.GetBlockState(), Tutorial::BlockState::Completed);
     EXPECT_GT(LiftController::Instance()->Level(), levelBefore);
     EXPECT_FALSE(window->IsOpen());

@@ -1,5 +1,6 @@
 // The tutorial's step plug-ins that work on the game's windows, in the whole game on the
-// manual clock: the managers window's searcher and listeners, the cards and rope actions.
+// manual clock: the searchers of every window, the managers window's listeners, the cards,
+// rope and fragments actions.
 #include <gtest/gtest.h>
 
 #include "GameScreenFixture.h"
@@ -19,6 +20,15 @@
 #include "screens/Tutorial/Steps/StepSearchers.h"
 #include "shop/ShopController.h"
 #include "continents/ContinentController.h"
+#include "screens/Continents/ContinentTasksViewController.h"
+#include "screens/Boosters/BoosterCard.h"
+#include "equipment/SuperManagerFragmentController.h"
+#include "progression/Boosters/BoosterController.h"
+#include "progression/Expeditions/ExpeditionController.h"
+#include "screens/Boosters/BoostersWindow.h"
+#include "screens/Continents/ContinentMinesWindow.h"
+#include "screens/Continents/SuperManagerShopWindow.h"
+#include "screens/Expeditions/ExpeditionWindow.h"
 #include "tutorial/Listeners/ProgressionListeners.h"
 #include "world/Currency/SoftCurrencyController.h"
 #include "ui/Hud/GUIController.h"
@@ -230,6 +240,132 @@ TEST_F(TutorialStepScreenTest, TheContinentStepsWaitForTheContinentToBeBought) {
     bought->Init();
     EXPECT_EQ(opened, 2) << "open already at the step's start";
     onContinent->End();
+}
+
+// Every searcher that finds nothing answers none and says why; the continent mines window's
+// own complaint about an index past its panels comes first.
+TEST_F(TutorialStepScreenTest, ASearcherWithNothingToFindAnswersNoneAndSaysWhy) {
+    ASSERT_TRUE(ReachGame());
+    for (const auto& description : BoosterController::Instance()->GetDescriptions()) ASSERT_FALSE(description->Obtained()) << "a new game owns no booster";
+    // The expeditions window with no offer on show.
+    auto* expeditionWindow = WindowController::Instance()->GetWindow<ExpeditionWindow>();
+    ASSERT_NE(expeditionWindow, nullptr);
+    for (const auto& card : expeditionWindow->cards)
+        if (card) card->GetGameObject()->SetActive(false);
+    auto* beyond = Element<Searcher::ContinentMinePanelSearcher>();
+    beyond->m_IndexPanel = 99;
+    const struct {
+        const char* name;
+        Searcher::Searcher* searcher;
+        std::vector<const char*> logged;
+    } cases[] = {
+        {"booster card", Element<Searcher::BoosterWindowCardSearcher>(), {"There are no active cards in the window, apparently there is a checkpoint on the state"}},
+        {"expedition", Element<Searcher::ExpeditionWindowExpeditionSearcher>(),
+         {"There are no active expedition in the window, apparently there is a checkpoint on the state"}},
+        {"continent mine", beyond,
+         {"index < 0 || index >= m_PanelsPool.ActiveElements.Count", "There are no active element pool in the window, apparently there is a checkpoint on the state"}},
+        {"prestige line", Element<Searcher::SearcherIslandPrestigeButton>(), {"SearcherIslandPrestigeButton >>> "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Log.Clear();
+        if (auto* init = dynamic_cast<::Tutorial::ITutorialStateInit*>(c.searcher)) init->Init();
+        EXPECT_EQ(c.searcher->GetButton(), nullptr);
+        for (const char* line : c.logged) EXPECT_TRUE(m_Log.Contains(line)) << line;
+        // Nothing was kept: the next ask searches, and says so, again.
+        m_Log.Clear();
+        EXPECT_EQ(c.searcher->GetButton(), nullptr);
+        EXPECT_TRUE(m_Log.Contains(c.logged.back()));
+    }
+}
+
+// Where there is something to find: the owned booster's card and not the one for sale, the
+// first expedition offer, a continent mine's buy button and the super-manager shop's buy card,
+// each kept once found.
+TEST_F(TutorialStepScreenTest, TheSearchersFindTheOwnedBoosterTheFirstExpeditionAMinesBuyButtonAndTheShopsBuyCard) {
+    ASSERT_TRUE(ReachGame());
+    OpenContentGates();
+    BoosterController& boosters = *BoosterController::Instance();
+    boosters.AddBoost(1, 2, true);
+    boosters.ShowWindow();
+    Seconds(1);
+    auto* boostersWindow = WindowController::Instance()->GetWindow<BoostersWindow>();
+    ASSERT_TRUE(boostersWindow && boostersWindow->GetGameObject()->ActiveInHierarchy());
+    auto* booster = Element<Searcher::BoosterWindowCardSearcher>();
+    booster->Init();
+    ui::Button* card = booster->GetButton();
+    ASSERT_NE(card, nullptr);
+    BoosterCard* owner = nullptr;
+    for (const auto& c : boostersWindow->NotActivatedBoosts())
+        for (engine::GameObject* o = card->GetGameObject(); o && !owner; o = o->GetParent())
+            if (o == c->GetGameObject()) owner = c.Get();
+    ASSERT_NE(owner, nullptr);
+    EXPECT_TRUE(owner->description->Obtained());
+    EXPECT_EQ(owner->description->ID(), 1);
+    EXPECT_EQ(booster->GetButton(), card);
+    WindowController::Instance()->CloseAll();
+    Seconds(1);
+
+    ExpeditionController& expeditions = *ExpeditionController::Instance();
+    expeditions.GetData().ClearExpeditionData();
+    expeditions.GenerateTutorialExpedition();
+    auto* expeditionWindow = WindowController::Instance()->GetWindow<ExpeditionWindow>();
+    ASSERT_NE(expeditionWindow, nullptr);
+    expeditionWindow->Show();
+    Seconds(1);
+    ExpeditionObject* first = nullptr;
+    for (const auto& c : expeditionWindow->cards)
+        if (!first && c && c->GetGameObject()->ActiveSelf()) first = c.Get();
+    ASSERT_NE(first, nullptr);
+    auto* expedition = Element<Searcher::ExpeditionWindowExpeditionSearcher>();
+    expedition->Init();
+    ui::Button* offer = expedition->GetButton();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer, first->GetGameObject()->GetComponentInChildren<ui::Button>(true));
+    WindowController::Instance()->CloseAll();
+    Seconds(1);
+
+    ContinentController& continents = *ContinentController::Instance();
+    SoftCurrencyController::Instance()->AddValueAtIsland(BigIntegerWrapper(continents.PriceToOpen()), continents.PriceOpenType());
+    continents.ClickMapContinentOpen();
+    ASSERT_TRUE(continents.IsOpen());
+    continents.OpenContinentWindow();
+    Seconds(1);
+    ContinentMinesWindow& mines = *ContinentTasksViewController::Instance()->m_MinesWindow.Get();
+    ASSERT_TRUE(mines.GetGameObject()->ActiveInHierarchy());
+    ASSERT_GE(mines.Panels().size(), 2u);
+    auto* mine = Element<Searcher::ContinentMinePanelSearcher>();
+    mine->m_IndexPanel = 1;
+    mine->Init();
+    ui::Button* buy = mine->GetButton();
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy, mines.GetElementPool(1)->BuyButton());
+    EXPECT_NE(buy, mines.GetElementPool(0)->BuyButton());
+    EXPECT_EQ(mine->GetButton(), buy);
+
+    ASSERT_TRUE(UiDriver::Click(mines.m_ManagerTab.Get()));
+    Seconds(1);
+    auto* shopWindow = WindowController::Instance()->GetWindow<SuperManagerShopWindow>();
+    ASSERT_TRUE(shopWindow && shopWindow->GetGameObject()->ActiveInHierarchy());
+    auto* shop = Element<Searcher::SuperManagerShopWindowBuyCardSearcher>();
+    shop->Init();
+    ui::Button* draw = shop->GetButton();
+    ASSERT_NE(draw, nullptr);
+    EXPECT_EQ(draw, shopWindow->ButtonBuySuperManager()->m_Button.Get());
+    EXPECT_EQ(shop->GetButton(), draw);
+}
+
+// The fragments step hands its super manager's fragments out, reported as the tutorial's.
+TEST_F(TutorialStepScreenTest, TheFragmentsStepHandsOutItsFragments) {
+    ASSERT_TRUE(ReachGame());
+    SuperManagerFragmentController& fragments = *Hollin::Beans::Find<SuperManagerFragmentController>();
+    auto* step = Element<Action::TutorIncreaseFragments>();
+    step->m_Key = 1;
+    step->m_Count = 7;
+    const int before = fragments.GetFragmentsCount(1);
+    step->Init();
+    step->End();
+    EXPECT_EQ(fragments.GetFragmentsCount(1), before + 7);
 }
 
 }  // namespace tutorial_step_screen_tests_file

@@ -163,6 +163,8 @@ engine::Routine AssetBundleLoader::DownloadFromServer(std::string fullUrl, std::
                 DownloadCache::Store(bundlePath, hash, bytes);
             }
         }
+        if (contentError) m_ContentErrors[bundlePath] = error;
+        else m_ContentErrors.erase(bundlePath);
         if (bundle) {
             engine::Debug::Log("Successful download for [" + bundlePath + "]");
             m_AssetBundleCache.ClearOtherCacheBundles(bundlePath, Manifest());
@@ -415,6 +417,11 @@ void AssetBundleLoader::Clear(const std::string& bundlePath, bool unloadAllLoade
 void AssetBundleLoader::ClearAll() {
     m_AssetBundleCollectionBeta.UnloadAll();
     DownloadCache::DropAll();
+}
+
+std::string AssetBundleLoader::ContentError(const std::string& bundlePath) const {
+    auto found = m_ContentErrors.find(bundlePath);
+    return found == m_ContentErrors.end() ? std::string() : found->second;
 }
 
 void AssetBundleLoader::ClearStuckLoadingBundles() {

@@ -78,6 +78,9 @@ public:
     // from under whoever took it. None when nothing ships for it.
     std::shared_ptr<LoadedBundle> OpenShippedCopy(const std::string& bundlePath) const;
     void ClearStuckLoadingBundles();
+    // Why the last server download of `bundlePath` was refused for its bytes (a wrong hash, a
+    // bad archive, no hash in the manifest); empty when it was not, or the network failed.
+    std::string ContentError(const std::string& bundlePath) const;
     IManifestLoader& GetManifestLoader() { return m_ManifestLoader; }
     const AssetBundleCache& GetCache() const { return m_AssetBundleCache; }
     // Shown after the first and the third failed try of a download; none by default, and none
@@ -111,6 +114,7 @@ private:
     engine::Component* m_BundlesController = nullptr;
     IInternetChecker* m_InternetChecker = nullptr;
     std::vector<std::string> m_BundlesInStreaming;
+    std::map<std::string, std::string> m_ContentErrors;
     std::optional<std::string> m_ServerBase;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };

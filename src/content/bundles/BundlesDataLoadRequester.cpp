@@ -209,8 +209,19 @@ void BundlesDataLoadRequester::Complete(const std::shared_ptr<LoadedBundle>& bun
     } else {
         engine::Debug::LogError("BundlesDataLoadRequester >>> doesn't load bundle [" + name + "]");
         m_LastFailedBundle = name;
-        if (m_InternetChecker) m_InternetChecker->SetInternetReachable(false);
-        ShowNoInternet(m_Requests[index].m_FailCallback);
+        AssetBundleLoader* loader = m_BundleController ? m_BundleController->GetAssetBundleLoader() : nullptr;
+        const std::string contentError = loader ? loader->ContentError(name) : std::string();
+        if (!contentError.empty()) {
+            // The server sent broken content and nothing on the device can stand in for it: a
+            // better connection would bring the same bytes, so the no-internet popup would
+            // only send the player round in a circle. The caller hears of the failure at once.
+            engine::Debug::LogError("BundlesDataLoadRequester >>> the content of [" + name + "] from the server is broken (" + contentError +
+                                    ") and the game ships no copy of it; not a connection problem, no no-internet popup");
+            if (auto fail = m_Requests[index].m_FailCallback) fail();
+        } else {
+            if (m_InternetChecker) m_InternetChecker->SetInternetReachable(false);
+            ShowNoInternet(m_Requests[index].m_FailCallback);
+        }
     }
     if (name == LocalizationPath) m_IsLocalizeWasLoaded = true;
     if (m_CurrentIndexInCollection + 1 < static_cast<int>(m_Requests.size())) {

@@ -3,8 +3,12 @@
 #include <cmath>
 
 #include "core/TextLib.h"
+#include "core/Hollin/Beans.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/FortuneWheel/FortuneWheelEffects.h"
+#include "screens/FortuneWheel/TweenFluyerPerRoul.h"
 #include "ui/Hud/HardCurrencyIndicator.h"
+#include "ui/Windows/IGUIPanelsOverlay.h"
 
 namespace MetaGame::FortuneWheel {
 
@@ -28,6 +32,7 @@ void FortuneWheelGetRewardPopup::SetRewards(const RewardView& view, int index, b
     if (m_IconBooster) m_IconBooster->sprite = view.RewardIcon();
     if (m_CountText) m_CountText->SetText("x" + view.Value().ToShortValue());
     if (m_HardCurrencyIndicator) m_HardCurrencyIndicator->GetGameObject()->SetActive(false);
+    m_Milestone = {};
     std::shared_ptr<IFortuneWheelModuleOfTrys> first;
     bool hasModuleZero = false;
     for (const auto& module : m_FortuneWheelModuleOfTrys)
@@ -66,18 +71,45 @@ void FortuneWheelGetRewardPopup::SetRewards(const RewardView& view, int index, b
     }
 }
 
+void FortuneWheelGetRewardPopup::SetMilestone(RoulerreElementPerpoul* milestone) {
+    m_Milestone = engine::Ref<RoulerreElementPerpoul>(m_Fluyer ? milestone : nullptr);
+}
+
 void FortuneWheelGetRewardPopup::AtInit() {
     if (m_HardCurrencyIndicator) m_HardCurrencyIndicator->Init();
     BindClose(m_CloseButton, this);
+    if (!m_Fluyer) return;
+    engine::Ref<FortuneWheelGetRewardPopup> self(this);
+    m_FluyerLanded = m_Fluyer->OnEndTween.Subscribe([self] {
+        if (self && self->m_Milestone && self->IsOpen()) self->Close();
+    });
+    // The HUD's bottom panel steps aside while the flyer is in the middle.
+    m_FluyerPanel = m_Fluyer->OnShowButtonPanel().Subscribe([](bool value) {
+        if (auto* panels = Hollin::Beans::Find<IGUIPanelsOverlay>()) panels->SetBottomPanelOverlay(value, true, false);
+    });
 }
 
 void FortuneWheelGetRewardPopup::AtShow() {
     GetGameObject()->SetActive(true);
+    RoulerreElementPerpoul* milestone = m_Milestone.Get();
+    // A milestone is the flyer's show; the card's panel waits hidden.
+    if (m_FortuneWheelBaseRewardTween) m_FortuneWheelBaseRewardTween->GetGameObject()->SetActive(!milestone);
+    if (milestone) {
+        m_Fluyer->PlayAnimation(*milestone);
+        return;
+    }
     if (m_FortuneWheelBaseRewardTween) m_FortuneWheelBaseRewardTween->PlayAnimation();
 }
 
 void FortuneWheelGetRewardPopup::BeforeClose() {
     if (m_FortuneWheelBaseRewardTween) m_FortuneWheelBaseRewardTween->StopAnimation();
+    if (m_Fluyer && m_Fluyer->IsPlaying()) {
+        m_Fluyer->StopAnimation();
+        m_Fluyer->SetDefault();
+        m_Fluyer->GetGameObject()->SetActive(false);
+        m_Fluyer->OnLockExitChange.Invoke(false);
+        m_Fluyer->OnShowButtonPanel().Invoke(true);
+    }
 }
 
 void FortuneWheelGetRewardPopup::AtClose() {

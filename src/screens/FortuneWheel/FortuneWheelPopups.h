@@ -11,6 +11,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/FortuneWheel/FortuneWheelEffects.h"
+#include "screens/FortuneWheel/TweenFluyerPerRoul.h"
 #include "screens/Tweens/BaseBoosterTween.h"
 #include "ui/Windows/Window.h"
 
@@ -29,10 +31,16 @@ public:
     engine::Ref<HardCurrencyIndicator> m_HardCurrencyIndicator;
     // The tap that closes the popup once its card has landed.
     engine::Ref<ui::Button> m_CloseButton;
+    // Flies a won milestone out of its strip tile, in place of the card.
+    engine::Ref<TweenFluyerPerRoul> m_Fluyer;
 
     void SetTryModules(const TryModules* modules);
     // `index` -1: the again button may show (a module with id 0 must exist).
     void SetRewards(const RewardView& view, int index, bool isButton);
+    // After SetRewards: the reward is the milestone of this strip tile, which the flyer shows;
+    // the popup closes itself once the flyer has landed.
+    void SetMilestone(RoulerreElementPerpoul* milestone);
+    bool IsMilestoneShown() const { return m_Milestone.Get() != nullptr; }
     void SetCloseCallback(std::function<void()> callback) { m_CloseCallback = std::move(callback); }
     bool IsAgainButtonShown() const { return m_IsButton; }
 
@@ -46,6 +54,9 @@ private:
     TryModules m_FortuneWheelModuleOfTrys;
     bool m_IsButton = false;
     std::function<void()> m_CloseCallback;
+    engine::Ref<RoulerreElementPerpoul> m_Milestone;
+    engine::Subscription m_FluyerLanded;
+    engine::Subscription m_FluyerPanel;
 };
 
 class FortunePurchaseConfirmationWindow final : public Window {

@@ -16,7 +16,9 @@
 #include "screens/FortuneWheel/FortuneWheelView.h"
 #include "screens/FortuneWheel/FortuneWheelWindow.h"
 #include "ui/Hud/HardCurrencyIndicator.h"
+#include "screens/FortuneWheel/TweenFluyerPerRoul.h"
 #include "ui/Windows/Animators/ExecPopup.h"
+#include "world/Rewards/RewardsConstants.h"
 #include "ui/Windows/WindowSystemBuilder.h"
 
 namespace MetaGame::FortuneWheel {
@@ -104,6 +106,36 @@ FortuneButtonOfGetTry* MakeTryButton(GameObject* parent, ui::Vector2 pos) {
     view->m_SellLabel = sale;
     sale->SetActive(false);
     return view;
+}
+
+// The milestone's flyer over the reward popup: the tile's back, the reward's picture with its
+// shine, rings and sparks, the spin count, the done mark and the title.
+TweenFluyerPerRoul* MakeMilestoneFlyer(GameObject* root, ui::Image* dimmer, GameObject* end) {
+    GameObject* node = Node("MilestoneFlyer", root, {220, 260});
+    auto* flyer = node->AddComponent<TweenFluyerPerRoul>();
+    flyer->backGround = dimmer;
+    flyer->BackImage = Picture("Back", node, "fortune_strip_back_0", {200, 250}, {}, false);
+    flyer->shine = Picture("Shine", node, "fortune_glow", {420, 420}, {}, false);
+    for (int i = 0; i < 2; ++i) {
+        ui::Image* ring = Picture(i == 0 ? "CircleFirst" : "CircleSecond", node, "tutorial_ring", {0, 0}, {}, false);
+        if (auto* rect = ring->GetGameObject()->GetComponent<ui::RectTransform>()) {
+            rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            rect->SetSizeDelta({0, 0});
+        }
+        (i == 0 ? flyer->circleFirst : flyer->circleSecond) = ring;
+    }
+    ui::Image* sparks = Picture("Particles", node, "booster_flare", {300, 300}, {}, false);
+    flyer->particleSystem = sparks->GetGameObject()->AddComponent<ui::ParticleSystem>();
+    flyer->icon = Picture("Icon", node, "", {150, 150}, {0, -10}, false);
+    flyer->amountSpin = Label("Spins", node, {180, 44}, {0, 90}, 30, {}, kWhiteBold);
+    flyer->IsDoneImage = Picture("Done", node, "cards_check", {96, 96}, {60, -80}, false);
+    flyer->title = Label("Title", node, {700, 90}, {0, 220}, 56, TweenFluyer::m_RouletteTitle, kWhiteBold);
+    flyer->targetPosition = Node("TargetPosition", root, {10, 10}, {0, 120});
+    flyer->targetPositionRoul = Node("TargetPositionRoul", root, {10, 10}, {0, 160});
+    flyer->_keys.push_back(RewardsConstants::BoosterRewardType);
+    flyer->_values.emplace_back(end);
+    node->SetActive(false);
+    return flyer;
 }
 
 AdditionalRewardModuleView* MakeStripTile(GameObject* parent) {
@@ -221,6 +253,7 @@ GameObject* FortuneWheelScreensPrefab::BuildRewardPopup(GameObject* parent) {
     ui::Button* unused = nullptr;
     w->m_HardCurrencyIndicator = MakeHardIndicator(p, {0, 480}, &unused);
     w->m_HardCurrencyIndicator->GetGameObject()->SetActive(false);
+    w->m_Fluyer = MakeMilestoneFlyer(root, dimmer, end);
     return root;
 }
 

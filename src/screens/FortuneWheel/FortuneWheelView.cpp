@@ -192,6 +192,12 @@ void FortuneWheelView::ShowAdditionalQueue(int index) {
         self->ShowAdditionalQueue(index);
     });
     m_RewardWindow->SetRewards(*module->GetRewardView(), index, false);
+    // On the open wheel the milestone flies out of its strip tile.
+    if (window && window->IsOpen())
+        if (AdditionalRewardsContainer* strip = window->GetAdditionalRewardsContainer())
+            for (const auto& tile : strip->Views())
+                if (tile && tile->Module() && tile->Module()->GetId() == id && tile->GetGameObject()->ActiveInHierarchy())
+                    m_RewardWindow->SetMilestone(tile->Milestone());
     queue.erase(queue.begin());
     m_RewardWindow->Show();
 }

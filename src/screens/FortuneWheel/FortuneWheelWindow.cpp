@@ -186,6 +186,16 @@ void AdditionalRewardModuleView::SetRewardModule(std::shared_ptr<IAdditionalRewa
     if (m_CollectedBack)
         if (auto* tint = m_CollectedBack->GetComponent<ui::Image>()) tint->color = settings->m_TintColor;
     if (m_RewardView && m_RewardModule->GetRewardView()) m_RewardView->SetView(m_RewardModule->GetRewardView());
+    if (!m_Milestone) m_Milestone = GetGameObject()->AddComponent<RoulerreElementPerpoul>();
+    RoulerreElementPerpoul& milestone = *m_Milestone;
+    milestone.ID = m_RewardModule->GetId();
+    milestone.iconReward = m_RewardView ? m_RewardView->m_RewardIcon : engine::Ref<ui::Image>();
+    milestone.backElement = m_BackImage;
+    milestone.amountText = m_TitleText;
+    milestone.isDoneImage = engine::Ref<ui::Image>(m_CollectedBack ? m_CollectedBack->GetComponent<ui::Image>() : nullptr);
+    milestone.rewardPerRoul.numberRoul = m_RewardModule->GetTargetTrysCount();
+    milestone.rewardPerRoul.id = m_RewardModule->GetId();
+    milestone.rewardPerRoul.icon = m_RewardModule->GetRewardView() ? m_RewardModule->GetRewardView()->RewardIcon() : std::string();
 }
 
 void AdditionalRewardsContainer::SetViewModules(const AdditionalRewardModules* modules) {

@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/FortuneWheel/FortuneWheelEffects.h"
 #include "screens/FortuneWheel/FortuneWheelTween.h"
 #include "ui/Hud/HardCurrencyIndicator.h"
 #include "ui/Windows/Window.h"
@@ -174,9 +175,13 @@ public:
     void SetRewardModule(std::shared_ptr<IAdditionalRewardModule> module, const AdditionalRewardSettings* settings);
     const IAdditionalRewardModule* Module() const { return m_RewardModule.get(); }
     bool IsCollectedShown() const { return m_CollectedBack && m_CollectedBack->ActiveSelf(); }
+    // The tile as a milestone of the wheel: its reward, picture, back and spin count, for the
+    // flyer that shows the reward when it is won.
+    RoulerreElementPerpoul* Milestone() const { return m_Milestone.Get(); }
 
 private:
     std::shared_ptr<IAdditionalRewardModule> m_RewardModule;
+    engine::Ref<RoulerreElementPerpoul> m_Milestone;
 };
 
 // The strip of extra rewards.

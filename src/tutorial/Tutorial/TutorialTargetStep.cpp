@@ -4,18 +4,40 @@
 #include "core/TextLocalizer.h"
 #include "platform/engine/GameObject.h"
 #include "tutorial/Tutorial/IActiveTutorPanel.h"
+#include "ui/Windows/WindowController.h"
 
 namespace Tutorial {
 
+namespace {
+// A window is open and the target (or, without a target, the scene) lies under it.
+bool CoveredByWindow(const engine::GameObject* target) {
+    WindowController* windows = WindowController::Instance();
+    Window* active = windows ? windows->ActiveWindow() : nullptr;
+    if (!active || !active->GetGameObject()->ActiveInHierarchy()) return false;
+    for (const engine::GameObject* object = target; object; object = object->GetParent())
+        if (object == active->GetGameObject()) return false;
+    return true;
+}
+}  // namespace
+
 engine::GameObject* TutorialTargetStep::Target() const {
     engine::GameObject* target = m_FindTarget ? m_FindTarget() : nullptr;
-    return target && !target->IsDestroyed() && target->ActiveInHierarchy() ? target : nullptr;
+    if (!target || target->IsDestroyed() || !target->ActiveInHierarchy()) return nullptr;
+    return CoveredByWindow(target) ? nullptr : target;
+}
+
+void TutorialTargetStep::ShowHint(bool shown) {
+    if (m_HintKey.empty() || shown == m_HintShown) return;
+    auto* panel = Hollin::Beans::Find<Core::Tutorial::TutorialPanel::IActiveTutorPanel>();
+    if (!panel) return;
+    m_HintShown = shown;
+    if (shown) panel->ShowAuxiliaryText(TextLocalizer::Localize(m_HintKey));
+    else panel->HideAuxiliaryText();
 }
 
 void TutorialTargetStep::Init() {
     m_Running = true;
-    if (!m_HintKey.empty())
-        if (auto* panel = Hollin::Beans::Find<Core::Tutorial::TutorialPanel::IActiveTutorPanel>()) panel->ShowAuxiliaryText(TextLocalizer::Localize(m_HintKey));
+    m_HintShown = false;
     if (Check()) return;
     Update();
 }
@@ -28,6 +50,7 @@ bool TutorialTargetStep::Check() {
 
 void TutorialTargetStep::Update() {
     if (!m_Running || Check()) return;
+    ShowHint(!CoveredByWindow(m_FindTarget ? m_FindTarget() : nullptr));
     engine::GameObject* target = Target();
     if (m_Arrow && !m_ArrowObject) m_Arrow = nullptr;
     if (m_Arrow && target && target == m_ArrowParent.Get()) return;
@@ -54,8 +77,7 @@ void TutorialTargetStep::ReturnArrow() {
 void TutorialTargetStep::End() {
     const bool wasRunning = m_Running;
     m_Running = false;
-    if (wasRunning && !m_HintKey.empty())
-        if (auto* panel = Hollin::Beans::Find<Core::Tutorial::TutorialPanel::IActiveTutorPanel>()) panel->HideAuxiliaryText();
+    if (wasRunning) ShowHint(false);
     ReturnArrow();
 }
 

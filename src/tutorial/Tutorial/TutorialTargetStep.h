@@ -2,6 +2,8 @@
 // A step's plug-in that points the arrow at one target and finishes the step once what the
 // tap does has happened (a shaft bought, a window open, a manager hired). The target and the
 // test are asked anew every frame, so the arrow follows a target that appears, moves or goes.
+// A window over the target (one the target is not in, such as a reward popup) puts the arrow
+// and the help line away until it closes.
 #include <functional>
 #include <string>
 
@@ -22,7 +24,7 @@ public:
     void End() override;
     nlohmann::json GetAnalyticParameters() override { return {{"State", m_StateName}}; }
 
-    // The object to tap now, or null while there is none to point at.
+    // The object to tap now, or null while there is none to point at or a window covers it.
     engine::GameObject* Target() const;
     bool IsRunning() const { return m_Running; }
     ITutorialArrowClick* Arrow() const { return m_Arrow; }
@@ -42,6 +44,7 @@ protected:
 private:
     bool Check();
     void ReturnArrow();
+    void ShowHint(bool shown);
 
     engine::Event<CompleteStateInfo> m_OnCompleteState;
     ITutorialArrowClick* m_Arrow = nullptr;
@@ -49,6 +52,7 @@ private:
     engine::Ref<engine::GameObject> m_ArrowObject;
     engine::Ref<engine::GameObject> m_ArrowParent;
     bool m_Running = false;
+    bool m_HintShown = false;
 };
 
 }  // namespace Tutorial

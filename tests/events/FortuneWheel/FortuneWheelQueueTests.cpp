@@ -10,6 +10,8 @@
 #include "screens/FortuneWheel/FortuneWheelScreensPrefab.h"
 #include "screens/FortuneWheel/FortuneWheelView.h"
 #include "screens/FortuneWheel/FortuneWheelWindow.h"
+#include "screens/FortuneWheel/TweenFluyerPerRoul.h"
+#include "ui/Windows/IGUIPanelsOverlay.h"
 
 namespace fortune_wheel_queue_tests_file {
 
@@ -98,6 +100,7 @@ TEST_F(FortuneWheelQueueTest, RewardsWonBeforeAKillAreShownAfterTheRestartOneByO
     Popup().Close();
     Frames(30, 0.05);
     EXPECT_EQ(Shown(), "currency|None|hard|extra7");
+    EXPECT_FALSE(Popup().IsMilestoneShown()) << "with the wheel closed its strip is not on screen: the card shows it";
     EXPECT_TRUE(data->NotShowedAdditionalRewards().empty());
     Popup().Close();
     Frames(30, 0.05);
@@ -141,6 +144,55 @@ TEST_F(FortuneWheelQueueTest, APacketOfSpinsIsAnimatedSlotBySlotWithTheCounterRi
     Popup().Close();
     Frames(20, 0.05);
     EXPECT_EQ(Shown(), "-");
+    EXPECT_TRUE(window.m_GetTryButtons[0]->m_GetTryButton->interactable);
+}
+
+// The HUD's bottom panel as the milestone flyer asks for it.
+class RecordingPanels final : public IGUIPanelsOverlay {
+public:
+    std::vector<bool> bottom;
+    void SetTopPanelOverlay(bool) override {}
+    void SetBottomPanelOverlay(bool overlay, bool, bool) override { bottom.push_back(overlay); }
+};
+
+// On the open wheel the won milestone flies out of its strip tile, on the tile's back and titled
+// with its spin count, in place of the card; the popup closes itself once the flyer has landed,
+// and the bottom panel steps aside only while the flyer is in the middle.
+TEST_F(FortuneWheelQueueTest, OnTheOpenWheelAWonMilestoneFliesOutOfItsTileAndThePopupClosesWhenItLands) {
+    RandomSource::Shared().Seed(5);
+    RecordingPanels panels;
+    auto provided = Hollin::Beans::Provide<IGUIPanelsOverlay>(&panels);
+    FortuneWheelView& view = StartGame();
+    view.OpenMechanic();
+    Frames(30, 0.05);
+    FortuneWheelWindow& window = *view.GetFortuneWheelWindow();
+    ASSERT_TRUE(window.IsOpen());
+    controller->Roll(2, 0, BigIntegerWrapper(0));
+    for (int slot = 0; slot < 2; ++slot) {
+        ASSERT_TRUE(RunUntilPopup(6)) << slot;
+        EXPECT_FALSE(Popup().IsMilestoneShown()) << slot;
+        Popup().Close();
+        Frames(20, 0.05);
+    }
+    ASSERT_TRUE(RunUntilPopup(1));
+    ASSERT_EQ(Shown(), "currency|None|hard|extra7");
+    ASSERT_TRUE(Popup().IsMilestoneShown());
+    AdditionalRewardModuleView* tile = window.GetAdditionalRewardsContainer()->Views().front().Get();
+    TweenFluyerPerRoul& flyer = *Popup().m_Fluyer.Get();
+    EXPECT_TRUE(flyer.GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(Popup().m_FortuneWheelBaseRewardTween->GetGameObject()->ActiveSelf()) << "the card waits";
+    EXPECT_EQ(flyer.title->GetText(), "Reward for 2 spin!");
+    EXPECT_EQ(flyer.amountSpin->GetText(), "2");
+    EXPECT_EQ(flyer.icon->sprite, tile->m_RewardView->m_RewardIcon->sprite);
+    EXPECT_EQ(flyer.BackImage->sprite, tile->m_BackImage->sprite);
+    EXPECT_EQ(panels.bottom, std::vector<bool>{false});
+    for (int i = 0; i < 200 && Popup().IsOpen(); ++i) Frames(1, 0.05);
+    EXPECT_FALSE(Popup().IsOpen()) << "closed by the landing";
+    Frames(20, 0.05);
+    EXPECT_FALSE(flyer.GetGameObject()->ActiveSelf());
+    EXPECT_EQ(panels.bottom, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(data->NotShowedAdditionalRewards().empty());
+    EXPECT_TRUE(tile->IsCollectedShown());
     EXPECT_TRUE(window.m_GetTryButtons[0]->m_GetTryButton->interactable);
 }
 

@@ -4,6 +4,8 @@
 #include "core/Hollin/Beans.h"
 #include "screens/Boosters/BoosterCard.h"
 #include "screens/Boosters/BoostersWindow.h"
+#include "screens/Continents/ContinentMinesWindow.h"
+#include "screens/Continents/SuperManagerShopWindow.h"
 #include "screens/Expeditions/ExpeditionWindow.h"
 #include "screens/Managers/ManagersWindow.h"
 #include "screens/Prestige/PrestigeWindow.h"
@@ -81,6 +83,35 @@ ui::Button* SearcherIslandPrestigeButton::GetButton() {
         for (const auto& line : window->ActiveLines())
             if (line && line->Config && line->Key() == description->Key) return line->PrestigeButton();
     DebugExtension::LogError(*this, "SearcherIslandPrestigeButton >>> doesn't find Prestige line with location key " + description->Key.ToString());
+    return nullptr;
+}
+
+void ContinentMinePanelSearcher::Init() { Fetch(m_Window); }
+
+ui::Button* ContinentMinePanelSearcher::GetButton() {
+    if (ui::Button* known = Cached(m_TagetButton)) return known;
+    ContinentMinesWindow* window = Fetch(m_Window);
+    // The window logs an index outside its shown panels itself.
+    MinePanel* panel = window ? window->GetElementPool(m_IndexPanel) : nullptr;
+    if (ui::Button* button = panel ? panel->BuyButton() : nullptr) {
+        m_TagetButton = engine::Ref<ui::Button>(button);
+        return button;
+    }
+    DebugExtension::LogError(*this, "There are no active element pool in the window, apparently there is a checkpoint on the state");
+    return nullptr;
+}
+
+void SuperManagerShopWindowBuyCardSearcher::Init() { Fetch(m_Window); }
+
+ui::Button* SuperManagerShopWindowBuyCardSearcher::GetButton() {
+    if (ui::Button* known = Cached(m_TargetButton)) return known;
+    SuperManagerShopWindow* window = Fetch(m_Window);
+    SuperManagerPurchaseCard* card = window ? window->ButtonBuySuperManager() : nullptr;
+    if (ui::Button* button = card ? card->m_Button.Get() : nullptr) {
+        m_TargetButton = engine::Ref<ui::Button>(button);
+        return button;
+    }
+    DebugExtension::LogError(*this, "m_TargetButton == null");
     return nullptr;
 }
 

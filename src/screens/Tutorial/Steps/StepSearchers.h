@@ -1,7 +1,8 @@
 #pragma once
 // The searchers that find a step's button inside the windows that build their content at run
-// time: a booster card that can be used, an expedition offer, a managers-window line and the
-// prestige button of the cheapest prestige's location.
+// time: a booster card that can be used, an expedition offer, a managers-window line, the
+// prestige button of the cheapest prestige's location, a continent mine's buy button and the
+// super-manager shop's buy card.
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "production/Managers/ManagerEnums.h"
@@ -9,7 +10,9 @@
 #include "tutorial/Tutorial/ITutorialElement.h"
 
 class BoostersWindow;
+class ContinentMinesWindow;
 class ExpeditionWindow;
+class SuperManagerShopWindow;
 namespace Windows::Managers {
 class ManagersWindow;
 }
@@ -64,6 +67,33 @@ public:
     ui::Button* GetButton() override;
 
     engine::Ref<PrestigeWindow> m_PrestigeWindow;
+};
+
+// The buy button of one mine panel of the continent mines window, by its place among the
+// panels shown.
+class ContinentMinePanelSearcher final : public Searcher, public ::Tutorial::ITutorialStateInit {
+public:
+    void Init() override;
+    void End() override {}
+    ui::Button* GetButton() override;
+
+    int m_IndexPanel = 0;
+
+private:
+    ContinentMinesWindow* m_Window = nullptr;
+    engine::Ref<ui::Button> m_TagetButton;
+};
+
+// The button of the super-manager shop's buy card.
+class SuperManagerShopWindowBuyCardSearcher final : public Searcher, public ::Tutorial::ITutorialStateInit {
+public:
+    void Init() override;
+    void End() override {}
+    ui::Button* GetButton() override;
+
+private:
+    SuperManagerShopWindow* m_Window = nullptr;
+    engine::Ref<ui::Button> m_TargetButton;
 };
 
 }  // namespace Common::Tutorial::Searcher
