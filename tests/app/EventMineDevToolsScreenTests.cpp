@@ -1,6 +1,7 @@
 // The event mine's last pieces in the whole game: the cheat panel's event controls, the shop's
 // booster cycling and "open all offers"; the currency icons that follow the location into the
 // event mine; the event mine's own buildings; the winter theme; the closing window.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
