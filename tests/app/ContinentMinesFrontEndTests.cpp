@@ -9,7 +9,7 @@
 #include "screens/Continents/ContinentMinesWindow.h"
 #include "screens/Continents/ContinentTasksViewController.h"
 #include "screens/Continents/SuperManagerShopWindow.h"
-#include "screens/Continents/RewardWindow.h"
+#include "screens/BattlePass/RewardWindow.h"
 #include "continents/SuperManagerShopController.h"
 #include "screens/Map/MapWindow.h"
 #include "ui/Hud/GUIController.h"
@@ -19,7 +19,6 @@
 
 namespace continent_mines_front_end_tests_file {
 
-using ContinentViews::RewardWindow;
 
 using game_screen_test::FrontEndTest;
 using Utility::Datas::BigIntegerWrapper;
@@ -249,7 +248,6 @@ TEST_F(ContinentMinesFrontEndTest, TheShopTabDrawsASuperManagerForGemsAndItsCard
 
 namespace continent_slider_front_end_tests {
 
-using ContinentViews::RewardWindow;
 
 using continent_mines_front_end_tests_file::ContinentMinesFrontEndTest;
 using Utility::Datas::BigIntegerWrapper;
@@ -269,17 +267,20 @@ TEST_F(ContinentMinesFrontEndTest, TheSliderPaysItsRowAndTheRewardWindowShowsIt)
     ASSERT_EQ(mines.m_Slider->m_ValueText->GetText(), "100/100");
     Click(mines.m_Slider->m_GetRewardButton->GetGameObject());
     Run(1);
-    auto windows = engine::Engine::Get().FindObjectsOfType<RewardWindow>(true);
-    ASSERT_EQ(windows.size(), 1u);
-    RewardWindow& reward = *windows[0];
+    // The general reward window: the continent's own copy, beside the passes' one.
+    RewardWindow* shown = nullptr;
+    for (auto* window : engine::Engine::Get().FindObjectsOfType<RewardWindow>(true))
+        if (window->GetGameObject()->GetName() == "RewardWindow") shown = window;
+    ASSERT_TRUE(shown);
+    RewardWindow& reward = *shown;
     ASSERT_TRUE(reward.GetGameObject()->ActiveInHierarchy());
-    EXPECT_TRUE(reward.m_Single.m_Root->ActiveSelf());
-    EXPECT_FALSE(reward.m_Left.m_Root->ActiveSelf());
-    EXPECT_FALSE(reward.m_Single.m_Icon->sprite.empty());
-    EXPECT_FALSE(reward.m_Single.m_Description->GetText().empty());
+    EXPECT_TRUE(reward.m_RewardIcon->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(reward.m_RewardIconOne->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(reward.m_RewardIcon->sprite.empty());
+    EXPECT_EQ(reward.m_DescriptionText->GetText().rfind("x", 0), 0u) << reward.m_DescriptionText->GetText();
     EXPECT_EQ(ContinentCurrencyController::Instance()->GetCurrencyValue(ContinentCurrencyType::BlueGems)->ToString(), "0");
     Shot("continent-slider-reward.png");
-    Click(reward.m_TakeButton->GetGameObject());
+    Click(reward.m_CloseButton->GetGameObject());
     Run(1);
     EXPECT_FALSE(reward.GetGameObject()->ActiveInHierarchy());
     // The ladder moved on to its next row.

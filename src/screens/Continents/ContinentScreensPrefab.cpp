@@ -11,9 +11,8 @@
 #include "platform/ui/ScrollRect.h"
 #include "screens/Continents/ContinentMinesWindow.h"
 #include "screens/Continents/ContinentTasksViewController.h"
-#include "screens/Continents/RewardWindow.h"
+#include "screens/BattlePass/RewardWindow.h"
 
-using ContinentViews::RewardWindow;
 #include "screens/SuperManagers/SuperManagerScreensController.h"
 #include "screens/SuperManagers/SuperManagerPopups.h"
 #include "ui/Windows/Animators/ExecPopup.h"
@@ -27,6 +26,7 @@ namespace {
 const ui::Color kDark{0.25f, 0.19f, 0.17f, 1};
 const TextStyle kDarkLeft{ui::TextAlignment::Left, kDark};
 const TextStyle kDarkCentre{ui::TextAlignment::Center, kDark};
+constexpr const char* kRewardTitleKey = "reward_window/title";
 
 template <typename T>
 T* MakeWindow(GameObject* parent, const char* name, bool popup) {
@@ -229,22 +229,14 @@ ContinentMinesWindow* ContinentScreensPrefab::BuildMinesWindow(GameObject* windo
 RewardWindow* ContinentScreensPrefab::BuildRewardWindow(GameObject* windowsRoot) {
     auto* w = MakeWindow<RewardWindow>(windowsRoot, "RewardWindow", true);
     GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {860, 720}, {}, true)->GetGameObject();
-    Label("Title", p, {700, 80}, {0, 280}, 50, TextLocalizer::Localize(RewardWindow::m_TitleKey), kDarkCentre);
-    w->m_CloseButton = CloseButton(p, {380, 310}, 100);
-    const auto slot = [p](const char* name, float x, float width) {
-        RewardWindow::Slot s;
-        GameObject* root = Node(name, p, {width, 400}, {x, 20});
-        s.m_Root = root;
-        Picture("Glow", root, "sm_glow", {260, 260}, {0, 60}, false);
-        s.m_Icon = Picture("Icon", root, "", {190, 190}, {0, 60}, false);
-        s.m_Amount = Label("Amount", root, {width, 60}, {0, -80}, 44, {}, TextStyle{ui::TextAlignment::Center, kDark, true, false});
-        s.m_Description = Label("Description", root, {width, 90}, {0, -150}, 30, {}, kDarkCentre);
-        return s;
-    };
-    w->m_Single = slot("Single", 0, 700);
-    w->m_Left = slot("Left", -190, 360);
-    w->m_Right = slot("Right", 190, 360);
-    w->m_TakeButton = TextButton("Take", p, "button_green", {360, 120}, {0, -270}, TextLocalizer::Localize("mainland/get_reward"), 40);
+    Label("Title", p, {700, 80}, {0, 280}, 50, TextLocalizer::Localize(kRewardTitleKey), kDarkCentre);
+    Picture("Glow", p, "sm_glow", {300, 300}, {0, 80}, false);
+    w->m_RewardIcon = Picture("Icon", p, "", {200, 200}, {0, 80}, false);
+    w->m_RewardIconOne = Picture("IconOne", p, "", {180, 180}, {-190, 80}, false);
+    w->m_RewardIconTow = Picture("IconTwo", p, "", {180, 180}, {190, 80}, false);
+    w->m_DescriptionText = Label("Description", p, {760, 140}, {0, -110}, 36, {}, TextStyle{ui::TextAlignment::Center, kDark, true, false});
+    w->m_CloseButton = TextButton("Take", p, "button_green", {360, 120}, {0, -270}, TextLocalizer::Localize("mainland/get_reward"), 40);
+    w->InitWindow();
     return w;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/Continents/ContinentCurrencyOfferViews.h"
 #include "screens/Continents/ContinentTasksWindow.h"
 #include "screens/SuperManagers/SuperManagerCards.h"
 #include "screens/SuperManagers/SuperManagerPopups.h"
@@ -69,6 +70,8 @@ public:
     engine::Ref<SuperManagerInfoWindow> m_InfoWindow;
     engine::Ref<engine::GameObject> m_ButtonPanel, m_CurrencyRoot, m_ScrollContent;
     engine::Ref<SelectWindowButtonPanel> m_SelectWindowButtonPanel;
+    // The gem cards, the gem pack and the daily delivery.
+    engine::Ref<ContinentCurrencyOfferViewManager> m_GemOffers;
     // The card of one manager as the collection draws it (portrait, stars, fragments).
     std::function<std::optional<SuperManagerCardSettings>(int id)> m_CardBuilder;
     // The mine tab: redraws the continent mines window and shows it.
@@ -107,6 +110,11 @@ public:
     std::string m_TargetTutorialBlock;
     // Redraws the continent mines window (after the got-a-manager window).
     std::function<void()> m_UpdateMinesWindow;
+    // The continent screen's shop, equipment and fragments buttons, shown only while the
+    // super managers are on for the player; checked whenever the world map begins to show.
+    std::vector<engine::Ref<engine::GameObject>> m_ContinentLocations;
+    engine::Ref<Window> m_MapWindow;
+    std::function<bool()> m_ActiveSuperManagersStatus;
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override { return MasterFSM::kDone; }
@@ -121,6 +129,8 @@ public:
     void UpdateSettingsSuperManagerWindow();
     void SetSettings(const SuperManagerShopViewSettings& settings) { m_Settings = settings; }
     SuperManagerShopWindow* ShopWindow() const { return m_SuperManagerShopWindow.Get(); }
+    void SetActiveSuperManagerButtons(Window* window, bool flag);
+    const std::vector<engine::Ref<engine::GameObject>>& GetContinentLocations() const { return m_ContinentLocations; }
 
 private:
     SuperManagerShopViewSettings m_Settings;
@@ -128,6 +138,7 @@ private:
     std::function<const SuperManagerConfig*()> m_GetRandomElement;
     std::function<double()> m_PriceChange;
     std::unique_ptr<ISuperMangersButtonValidator> m_SuperManagersButtonValidator;
+    std::optional<engine::Subscription> m_MapBeginShow;
 };
 
 HOLLIN_CLASS(SuperManagerShopWindow, .MonoController());
