@@ -234,15 +234,19 @@ void ContinentsGameScene(engine::Scene&, GameSceneParts& parts) {
             return keys;
         };
     // What a row of the progress slider or a gem offer paid, each reward with its amount.
-    engine::Ref<RewardWindow> rewardWindow(ContinentScreensPrefab::BuildRewardWindow(windowsRoot));
-    auto showRewards = [rewardWindow](const std::vector<RewardView>& rewards) {
-        if (!rewardWindow || rewards.empty()) return;
+    // The game has one general reward window, which the passes show their levels in too.
+    auto showRewards = [](const std::vector<RewardView>& rewards) {
+        auto* windows = WindowController::Instance();
+        RewardWindow* rewardWindow = windows ? windows->GetWindow<RewardWindow>() : nullptr;
+        if (!rewardWindow) return engine::Debug::LogError("ContinentController >> no reward window to show what was paid");
+        if (rewards.empty()) return;
         std::vector<RewardView> shown;
         for (const RewardView& reward : rewards) {
             if (shown.size() == 2) break;
             shown.emplace_back(reward.RewardIcon(), reward.Value(), "x" + reward.Value().ToShortValue() + " " + reward.Description(), reward.RewardType(),
                                reward.RewardSubType(), reward.Time());
         }
+        rewardWindow->SetCloseCallback({});
         rewardWindow->SetRewards(shown);
         rewardWindow->Show();
     };
@@ -253,7 +257,10 @@ void ContinentsGameScene(engine::Scene&, GameSceneParts& parts) {
             auto* viewConfigurators = RewardViewConfiguratorsContainer::Instance();
             if (!configurators || !viewConfigurators) return;
             std::vector<RewardView> views;
-            for (const RewardConfig& config : ContinentCurrencyOfferController::GetConfig()[index])
+            const auto configs = ContinentCurrencyOfferController::GetConfig();
+            const auto it = configs.find(index);
+            if (it == configs.end()) return;
+            for (const RewardConfig& config : it->second)
                 if (auto reward = configurators->ConfigureReward(config))
                     if (auto view = viewConfigurators->Configure(reward.get())) views.push_back(*view);
             showRewards(views);

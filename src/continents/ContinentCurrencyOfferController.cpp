@@ -230,6 +230,7 @@ bool ContinentCurrencyOfferController::Collect(int count, int index) {
     record.SetLastCollected();
     record.AddCountCollected();
     m_OnForceSave.Invoke();
+    UpdateSettings();
     return true;
 }
 

@@ -22,6 +22,7 @@ const ui::Color kDark{0.25f, 0.19f, 0.17f, 1};
 const ui::Color kHeader{0.56f, 0.36f, 0.78f, 1};
 const TextStyle kWhiteBold{ui::TextAlignment::Center, {1, 1, 1, 1}, true, true};
 const TextStyle kDarkCentre{ui::TextAlignment::Center, kDark, true, false};
+const TextStyle kDarkWrapped{ui::TextAlignment::Center, kDark, false, true};
 
 std::string Format(const std::string& key, const std::string& a, const std::string& b = {}) {
     return TextUtility::Replace(TextUtility::Replace(TextLocalizer::Localize(key), "{0}", a), "{1}", b);
@@ -160,7 +161,7 @@ ContinentCurrencyOfferViewManager* ContinentCurrencyOfferViewManager::Build(Game
     const ContinentCurrencyType types[] = {ContinentCurrencyType::BlueGems, ContinentCurrencyType::PurpleGems, ContinentCurrencyType::YellowGems};
     const char* sprites[] = {"Icons/Currency/Continent/BlueGems", "Icons/Currency/Continent/PurpleGems", "Icons/Currency/Continent/YellowGems"};
     for (int i = 0; i < 3; ++i) {
-        GameObject* cardNode = Picture("GemCard", group, "sm_shop_card", {290, 380}, {-304.f + 304.f * static_cast<float>(i), 210}, true)->GetGameObject();
+        GameObject* cardNode = Picture("GemCard", group, "cards_card_back", {290, 380}, {-304.f + 304.f * static_cast<float>(i), 210}, true)->GetGameObject();
         auto* card = cardNode->AddComponent<ShopCardGems>();
         card->m_ContinentCurrencyType = types[i];
         card->m_Name = Label("Name", cardNode, {270, 50}, {0, 150}, 30, {}, kDarkCentre);
@@ -175,16 +176,16 @@ ContinentCurrencyOfferViewManager* ContinentCurrencyOfferViewManager::Build(Game
         card->m_Price = Label("Price", buy->GetGameObject(), {150, 80}, {30, 0}, 34, {}, kWhiteBold);
         auto* disabled = Picture("Disabled", cardNode, "continent_task_line", {270, 110}, {0, -120}, false);
         card->m_DisabledPanel = disabled->GetGameObject();
-        card->m_Cause = Label("Cause", disabled->GetGameObject(), {250, 100}, {}, 26, {}, kDarkCentre);
+        card->m_Cause = Label("Cause", disabled->GetGameObject(), {250, 100}, {}, 24, {}, kDarkWrapped);
         gems->m_ShopCardGems.emplace_back(card);
     }
 
     for (int i = 0; i < 3; ++i) {
-        GameObject* packNode = Picture("GemPack", group, "sm_shop_card", {450, 400}, {-230, -220}, true)->GetGameObject();
+        GameObject* packNode = Picture("GemPack", group, "cards_card_back", {450, 400}, {-230, -220}, true)->GetGameObject();
         auto* pack = packNode->AddComponent<ShopPackContinent>();
         Picture("Art", packNode, "shop_gems_" + std::to_string(i + 2), {150, 150}, {0, 90}, false);
         pack->m_Title = Label("Title", packNode, {420, 50}, {0, 170}, 32, {}, kDarkCentre);
-        pack->m_Description = Label("Description", packNode, {420, 90}, {0, -35}, 26, {}, kDarkCentre);
+        pack->m_Description = Label("Description", packNode, {400, 90}, {0, -35}, 26, {}, kDarkWrapped);
         ui::Text* caption = nullptr;
         pack->m_BuyButton = TextButton("Buy", packNode, "button_green", {260, 90}, {0, -140}, "", 34, {}, &caption);
         pack->m_PriceText = caption;
@@ -192,11 +193,11 @@ ContinentCurrencyOfferViewManager* ContinentCurrencyOfferViewManager::Build(Game
         manager->m_ShopPacks.emplace_back(pack);
     }
 
-    GameObject* deliveryNode = Picture("Delivery", group, "sm_shop_card", {450, 400}, {230, -220}, true)->GetGameObject();
+    GameObject* deliveryNode = Picture("Delivery", group, "cards_card_back", {450, 400}, {230, -220}, true)->GetGameObject();
     auto* delivery = deliveryNode->AddComponent<DeliveryCard>();
     Label("Title", deliveryNode, {420, 50}, {0, 170}, 32, TextLocalizer::Localize("Offer_Delivery1_Title"), kDarkCentre);
     Picture("Art", deliveryNode, "shop_delivery", {130, 130}, {0, 90}, false);
-    delivery->m_Description = Label("Description", deliveryNode, {420, 80}, {0, -10}, 26, {}, kDarkCentre);
+    delivery->m_Description = Label("Description", deliveryNode, {400, 80}, {0, -10}, 26, {}, kDarkWrapped);
     GameObject* buyState = Node("BuyState", deliveryNode, {450, 130}, {0, -130});
     delivery->m_BuyState = buyState;
     ui::Text* caption = nullptr;

@@ -94,8 +94,6 @@ public:
     static ContinentCurrencyOfferViewManager* Build(engine::GameObject* parent);
 };
 
-HOLLIN_CLASS(ShopCardGems, .MonoController());
 HOLLIN_CLASS(ContinentCurrencyGemsOfferViewManager, .MonoController());
-HOLLIN_CLASS(ShopPackContinent, .MonoController());
 HOLLIN_CLASS(DeliveryCard, .MonoController());
 HOLLIN_CLASS(ContinentCurrencyOfferViewManager, .MonoController().Implements<IContinentCurrencyOfferViews>());

@@ -11,7 +11,6 @@
 #include "platform/ui/ScrollRect.h"
 #include "screens/Continents/ContinentMinesWindow.h"
 #include "screens/Continents/ContinentTasksViewController.h"
-#include "screens/BattlePass/RewardWindow.h"
 
 #include "screens/SuperManagers/SuperManagerScreensController.h"
 #include "screens/SuperManagers/SuperManagerPopups.h"
@@ -26,7 +25,6 @@ namespace {
 const ui::Color kDark{0.25f, 0.19f, 0.17f, 1};
 const TextStyle kDarkLeft{ui::TextAlignment::Left, kDark};
 const TextStyle kDarkCentre{ui::TextAlignment::Center, kDark};
-constexpr const char* kRewardTitleKey = "reward_window/title";
 
 template <typename T>
 T* MakeWindow(GameObject* parent, const char* name, bool popup) {
@@ -223,20 +221,6 @@ ContinentMinesWindow* ContinentScreensPrefab::BuildMinesWindow(GameObject* windo
     tape->m_Text = Label("Text", tapePlate->GetGameObject(), {820, 80}, {}, 34, {}, TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true, true});
     tapePlate->GetGameObject()->SetActive(false);
     w->m_AlertTape = tape;
-    return w;
-}
-
-RewardWindow* ContinentScreensPrefab::BuildRewardWindow(GameObject* windowsRoot) {
-    auto* w = MakeWindow<RewardWindow>(windowsRoot, "RewardWindow", true);
-    GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {860, 720}, {}, true)->GetGameObject();
-    Label("Title", p, {700, 80}, {0, 280}, 50, TextLocalizer::Localize(kRewardTitleKey), kDarkCentre);
-    Picture("Glow", p, "sm_glow", {300, 300}, {0, 80}, false);
-    w->m_RewardIcon = Picture("Icon", p, "", {200, 200}, {0, 80}, false);
-    w->m_RewardIconOne = Picture("IconOne", p, "", {180, 180}, {-190, 80}, false);
-    w->m_RewardIconTow = Picture("IconTwo", p, "", {180, 180}, {190, 80}, false);
-    w->m_DescriptionText = Label("Description", p, {760, 140}, {0, -110}, 36, {}, TextStyle{ui::TextAlignment::Center, kDark, true, false});
-    w->m_CloseButton = TextButton("Take", p, "button_green", {360, 120}, {0, -270}, TextLocalizer::Localize("mainland/get_reward"), 40);
-    w->InitWindow();
     return w;
 }
 

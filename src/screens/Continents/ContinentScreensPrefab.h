@@ -6,7 +6,6 @@
 class AddTaskRewardWindow;
 class CompleteMineWindow;
 class ContinentInfoWindow;
-class RewardWindow;
 class ContinentMinesWindow;
 class ContinentTasksViewController;
 class ContinentTasksWindow;
@@ -19,8 +18,6 @@ public:
     static ContinentTasksWindow* BuildTasksWindow(engine::GameObject* windowsRoot);
     static ContinentMinesWindow* BuildMinesWindow(engine::GameObject* windowsRoot);
     static ContinentInfoWindow* BuildInfoWindow(engine::GameObject* windowsRoot);
-    // The general reward window, with the continent's own look.
-    static RewardWindow* BuildRewardWindow(engine::GameObject* windowsRoot);
     static AddTaskRewardWindow* BuildRewardPopup(engine::GameObject* windowsRoot);
     static CompleteMineWindow* BuildCompleteMineWindow(engine::GameObject* windowsRoot);
 };

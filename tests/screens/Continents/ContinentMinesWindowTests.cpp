@@ -9,7 +9,6 @@
 #include "core/TextLocalizer.h"
 #include "screens/Continents/ContinentMinesWindow.h"
 #include "screens/Continents/ContinentScreensPrefab.h"
-#include "screens/BattlePass/RewardWindow.h"
 #include "screens/Continents/SuperManagerShopPrefab.h"
 #include "ui/Windows/WindowController.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -32,7 +31,6 @@ protected:
         });
         m_Mines = ContinentScreensPrefab::BuildMinesWindow(m_Layer.root);
         m_Shop = SuperManagerShopPrefab::BuildShopWindow(m_Layer.root);
-        m_Reward = ContinentScreensPrefab::BuildRewardWindow(m_Layer.root);
         StartUp();
         m_Mines->Init(nullptr, nullptr, nullptr);
         Frames();
@@ -58,7 +56,6 @@ protected:
 
     ContinentMinesWindow* m_Mines = nullptr;
     SuperManagerShopWindow* m_Shop = nullptr;
-    RewardWindow* m_Reward = nullptr;
 };
 
 TEST_F(ContinentMinesWindowTest, OddMinesTakeTheMirroredLayout) {
@@ -145,25 +142,6 @@ TEST_F(ContinentMinesWindowTest, TheInfoButtonShowsTheRules) {
     ASSERT_TRUE(UiDriver::Click(info.m_CloseButton.Get()));
     Seconds(0.5);
     EXPECT_FALSE(info.GetGameObject()->ActiveInHierarchy());
-}
-
-TEST_F(ContinentMinesWindowTest, TheRewardWindowShowsOneRewardInTheMiddleOrTwoSideBySide) {
-    const RewardView gems("Icons/Currency/Hard", 150, "x150 Gems", "currency", "hard");
-    const RewardView cases("Icons/Briefcase", 3, "x3 Briefcases", "FragmentsBriefcase", "Common");
-    struct Case {
-        std::vector<RewardView> rewards;
-        bool single, pair;
-        std::string text;
-    };
-    const Case cases_[] = {{{gems}, true, false, "x150 Gems"}, {{gems, cases}, false, true, "x150 Gems\r\nx3 Briefcases"}};
-    for (const Case& c : cases_) {
-        m_Reward->SetRewards(c.rewards);
-        EXPECT_EQ(m_Reward->m_RewardIcon->GetGameObject()->ActiveSelf(), c.single);
-        EXPECT_EQ(m_Reward->m_RewardIconOne->GetGameObject()->ActiveSelf(), c.pair);
-        EXPECT_EQ(m_Reward->m_RewardIconTow->GetGameObject()->ActiveSelf(), c.pair);
-        EXPECT_EQ(m_Reward->m_DescriptionText->GetText(), c.text);
-    }
-    EXPECT_EQ(m_Reward->m_RewardIconTow->sprite, "Icons/Briefcase");
 }
 
 // ---------------------------------------------------------------- the shop window
