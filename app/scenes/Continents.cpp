@@ -10,6 +10,7 @@
 #include "continents/ContinentCurrencyOfferController.h"
 #include "tutorial/Tutorial/HardTutorialController.h"
 #include "screens/Continents/ContinentMinesWindow.h"
+#include "screens/Managers/ManagersWindow.h"
 #include "content/InternetChecker.h"
 #include "content/bundles/NoInternetPopup.h"
 #include "shop/StorePurchasesController.h"
@@ -197,6 +198,16 @@ void ContinentsGameScene(engine::Scene&, GameSceneParts& parts) {
         const std::string block = shopViewRef ? shopViewRef->m_TargetTutorialBlock : std::string();
         return block.empty() || (tutorial && (tutorial->IsTutorialBlockCompleted(block) || tutorial->IsTutorialBlockStarted(block)));
     };
+    // The managers window's super-manager button, held back by the same tutorial block as the shop's panel.
+    {
+        auto validator = std::make_shared<const SuperManagersButtonValidator>(
+            [](const std::string& block) {
+                auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>();
+                return tutorial && (tutorial->IsTutorialBlockCompleted(block) || tutorial->IsTutorialBlockStarted(block));
+            },
+            shopView->m_TargetTutorialBlock);
+        for (auto* managers : engine::Engine::Get().FindObjectsOfType<Windows::Managers::ManagersWindow>(true)) managers->SetButtonValidator(validator);
+    }
     if (view) {
         view->m_OpenEquipment = openEquipment;
         view->m_OpenBriefcase = openBriefcase;

@@ -18,31 +18,12 @@
 #include "platform/ui/Text.h"
 #include "screens/Continents/ContinentCurrencyOfferViews.h"
 #include "screens/Continents/ContinentTasksWindow.h"
+#include "screens/Continents/SuperManagersButtonValidator.h"
 #include "screens/SuperManagers/SuperManagerCards.h"
 #include "screens/SuperManagers/SuperManagerPopups.h"
 #include "screens/Views/ContinentCurrencyIndicator.h"
 #include "ui/Windows/SelectWindowButtonPanel.h"
 #include "ui/Windows/Window.h"
-
-// Whether the shop's buy panel may be used yet (the tutorial keeps it back until its block).
-class ISuperMangersButtonValidator {
-public:
-    virtual ~ISuperMangersButtonValidator() = default;
-    virtual bool ValidateInteractiveButton() const = 0;
-};
-
-// The panel is usable once the target block of the tutorial is done; with no target block
-// the tutorial holds nothing back.
-class SuperManagersButtonValidator final : public ISuperMangersButtonValidator {
-public:
-    SuperManagersButtonValidator(std::function<bool(const std::string&)> blockCompleted, std::string targetBlock)
-        : m_BlockCompleted(std::move(blockCompleted)), m_TargetBlock(std::move(targetBlock)) {}
-    bool ValidateInteractiveButton() const override { return m_TargetBlock.empty() || (m_BlockCompleted && m_BlockCompleted(m_TargetBlock)); }
-
-private:
-    std::function<bool(const std::string&)> m_BlockCompleted;
-    std::string m_TargetBlock;
-};
 
 // The card that draws a manager: its button buys at the shown price.
 class SuperManagerPurchaseCard final : public engine::Component {
