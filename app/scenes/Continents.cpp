@@ -7,6 +7,21 @@
 #include "continents/ContinentTasksController.h"
 #include "continents/ContinentTasksDataController.h"
 #include "continents/ContinentController.h"
+#include "continents/ContinentCurrencyOfferController.h"
+#include "tutorial/Tutorial/HardTutorialController.h"
+#include "screens/Continents/ContinentMinesWindow.h"
+#include "screens/Managers/ManagersWindow.h"
+#include "content/InternetChecker.h"
+#include "content/bundles/NoInternetPopup.h"
+#include "shop/StorePurchasesController.h"
+#include "supermanagers/SuperManagersController.h"
+#include "world/Currency/ContinentCurrencyController.h"
+#include "world/Currency/HardCurrencyController.h"
+#include "world/FlyCurrency/FlyCurrencyController.h"
+#include "world/Rewards/IRewardCollectorsContainer.h"
+#include "world/Rewards/RewardConfiguratorsController.h"
+#include "core/TextLocalizer.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "world/Locations/PotentialBundlesChecker.h"
 #include "continents/SuperManagerShopController.h"
 #include "core/Hollin/Beans.h"
@@ -17,9 +32,8 @@
 #include "screens/Continents/ContinentButtonManager.h"
 #include "screens/Continents/ContinentTasksViewController.h"
 #include "screens/Continents/SuperManagerShopPrefab.h"
-#include "screens/Continents/RewardWindow.h"
-
-using ContinentViews::RewardWindow;
+#include "screens/BattlePass/RewardWindow.h"
+#include "world/Rewards/Views/RewardViewConfiguratorsContainer.h"
 #include "screens/Briefcases/BriefcaseScreensController.h"
 #include "screens/SuperManagers/SuperManagerPopups.h"
 #include "screens/Map/MapWindow.h"
@@ -28,6 +42,79 @@ using ContinentViews::RewardWindow;
 #include "screens/SuperManagers/SuperManagerScreensController.h"
 
 namespace game::scenes {
+
+namespace {
+
+// The gem offers reach the store, the wallets, the reward model and the super managers here.
+ContinentCurrencyOfferController::Services GemOfferServices(IContinentCurrencyOfferViews* views) {
+    using Utility::Datas::BigIntegerWrapper;
+    ContinentCurrencyOfferController::Services s;
+    s.frontierMine = []() -> std::optional<int> {
+        auto* tasks = ContinentTasksController::Instance();
+        const auto key = tasks ? tasks->GetLastNotCompletedLocation() : std::nullopt;
+        if (!key) return std::nullopt;
+        return tasks->GetMineIdByLocationKey(*key);
+    };
+    s.rewardSums = []() -> std::optional<std::vector<std::optional<BigIntegerWrapper>>> {
+        auto* tasks = ContinentTasksController::Instance();
+        return tasks ? tasks->GetAllRewardsLastActiveLocation() : std::nullopt;
+    };
+    s.isOnline = [] { return InternetChecker::IsHaveInternetConnection; };
+    s.showNoInternet = [] {
+        if (auto* popup = engine::Engine::Get().FindObjectOfType<Common::BundlesManagement::NoInternetPopup>(true)) popup->Show();
+    };
+    s.tryBuyHard = [](const BigIntegerWrapper& price, const std::string& type, const std::string& item) {
+        auto* hard = HardCurrencyController::Instance();
+        return hard && hard->TryBuy(price, type, item);
+    };
+    s.addHard = [](const BigIntegerWrapper& value) {
+        if (auto* hard = HardCurrencyController::Instance()) hard->AddValue(value);
+    };
+    s.addGems = [](const BigIntegerWrapper& value, ContinentCurrencyType type) {
+        if (auto* gems = ContinentCurrencyController::Instance()) gems->AddValue(value, type);
+    };
+    s.gemIcon = [](ContinentCurrencyType type) {
+        auto* gems = ContinentCurrencyController::Instance();
+        return gems ? gems->GetIcon(type) : std::string();
+    };
+    s.localize = [](const std::string& key) { return TextLocalizer::Localize(key); };
+    s.buy = [](IAppType product, std::function<void(bool)> done) {
+        auto* store = Hollin::Beans::Find<StorePurchasesController>();
+        if (!store) return;
+        store->Buy(product, [done = std::move(done)](services::PurchaseOutcome outcome) {
+            if (done) done(outcome == services::PurchaseOutcome::Granted);
+        });
+    };
+    s.priceText = [](IAppType product) {
+        auto* store = Hollin::Beans::Find<StorePurchasesController>();
+        return store ? store->GetPrice(product) : std::string();
+    };
+    s.registerDelivery = [](IAppType product, std::function<void()> delivery) {
+        if (auto* store = Hollin::Beans::Find<StorePurchasesController>()) store->RegisterDelivery(product, std::move(delivery));
+    };
+    s.collectReward = [](const RewardConfig& config) {
+        auto* configurators = RewardConfiguratorsController::Instance();
+        auto* collectors = Hollin::Beans::Find<IRewardCollectorsContainer>();
+        if (!configurators || !collectors) return engine::Debug::LogError("ContinentCurrencyOfferController >>> no reward model: nothing granted");
+        if (auto reward = configurators->ConfigureReward(config)) collectors->CollectReward(reward.get());
+    };
+    s.ownsManager = [](int id) {
+        auto* managers = SuperManagersController::Instance();
+        auto manager = managers ? managers->GetSuperManager(id) : nullptr;
+        return manager && manager->IsBuy();
+    };
+    s.removeManager = [](int id) {
+        if (auto* managers = SuperManagersController::Instance()) managers->RemoveManager(id);
+    };
+    s.refreshSuperManagerShop = [] {
+        if (auto* shop = SuperManagerShopController::Instance()) shop->UpdateShopWindowSettings();
+    };
+    s.analytics = Hollin::Beans::Find<services::IAnalyticEvents>();
+    s.views = views;
+    return s;
+}
+
+}  // namespace
 
 void ContinentsGameScene(engine::Scene&, GameSceneParts& parts) {
     engine::GameObject* windowsRoot = parts.windowsRoot;
@@ -46,6 +133,18 @@ void ContinentsGameScene(engine::Scene&, GameSceneParts& parts) {
     auto* shopView = GameObject::Create("SuperManagerShopViewController")->AddComponent<SuperManagerShopViewController>();
     engine::Ref<SuperManagerShopViewController> shopViewRef(shopView);
     shopView->m_SuperManagerShopWindow = SuperManagerShopPrefab::BuildShopWindow(windowsRoot);
+    {
+        auto* offers = tasks->AddComponent<ContinentCurrencyOfferController>();
+        ContinentCurrencyOfferViewManager* offerViews = shopView->m_SuperManagerShopWindow->m_GemOffers.Get();
+        offers->SetServices(GemOfferServices(offerViews));
+        if (offerViews) {
+            for (auto& card : offerViews->m_Gems->m_ShopCardGems)
+                if (card)
+                    card->m_Fly = [](engine::GameObject* from, const std::string& icon) {
+                        if (auto* fly = FlyCurrencyController::Instance()) fly->RunAnimationUI(icon, from, nullptr, nullptr, true);
+                    };
+        }
+    }
     // The rules are the super managers' own window.
     if (superManagerScreens) shopView->m_SuperManagerShopWindow->m_InfoWindow = superManagerScreens->m_InfoWindow;
     // Drawn under the super managers' windows and popups, which open over it.
@@ -87,6 +186,28 @@ void ContinentsGameScene(engine::Scene&, GameSceneParts& parts) {
                                         [shop] { return shop ? shop->PriceChange() : 0.0; }, &settings);
             shopViewRef->UpdateSettingsShopWindow();
         });
+    // The continent screen's super-manager buttons follow the super managers' state each time the map opens.
+    if (view && view->m_MinesWindow)
+        for (auto* tab : {view->m_MinesWindow->m_ManagerTab.Get(), view->m_MinesWindow->m_EquipmentTab.Get(), view->m_MinesWindow->m_BriefcaseTab.Get()})
+            if (tab) shopView->m_ContinentLocations.emplace_back(tab->GetGameObject());
+    shopView->m_ActiveSuperManagersStatus = [shopViewRef] {
+        auto* managers = SuperManagersController::Instance();
+        if (!managers || !managers->IsEnableModule()) return false;
+        if (managers->GetCountBaySuperManager() > 0) return true;
+        auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>();
+        const std::string block = shopViewRef ? shopViewRef->m_TargetTutorialBlock : std::string();
+        return block.empty() || (tutorial && (tutorial->IsTutorialBlockCompleted(block) || tutorial->IsTutorialBlockStarted(block)));
+    };
+    // The managers window's super-manager button, held back by the same tutorial block as the shop's panel.
+    {
+        auto validator = std::make_shared<const SuperManagersButtonValidator>(
+            [](const std::string& block) {
+                auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>();
+                return tutorial && (tutorial->IsTutorialBlockCompleted(block) || tutorial->IsTutorialBlockStarted(block));
+            },
+            shopView->m_TargetTutorialBlock);
+        for (auto* managers : engine::Engine::Get().FindObjectsOfType<Windows::Managers::ManagersWindow>(true)) managers->SetButtonValidator(validator);
+    }
     if (view) {
         view->m_OpenEquipment = openEquipment;
         view->m_OpenBriefcase = openBriefcase;
@@ -123,13 +244,38 @@ void ContinentsGameScene(engine::Scene&, GameSceneParts& parts) {
                 if (all[i].GetLocationKey() == current) keys.push_back(all[i + 1].GetLocationKey());
             return keys;
         };
-    // What a row of the progress slider paid.
-    engine::Ref<RewardWindow> rewardWindow(ContinentScreensPrefab::BuildRewardWindow(windowsRoot));
-    map->SetRewardWindow([rewardWindow](const RewardView& reward) {
-        if (!rewardWindow) return;
-        rewardWindow->SetRewards({reward});
+    // What a row of the progress slider or a gem offer paid, each reward with its amount.
+    // The game has one general reward window, which the passes show their levels in too.
+    auto showRewards = [](const std::vector<RewardView>& rewards) {
+        auto* windows = WindowController::Instance();
+        RewardWindow* rewardWindow = windows ? windows->GetWindow<RewardWindow>() : nullptr;
+        if (!rewardWindow) return engine::Debug::LogError("ContinentController >> no reward window to show what was paid");
+        if (rewards.empty()) return;
+        std::vector<RewardView> shown;
+        for (const RewardView& reward : rewards) {
+            if (shown.size() == 2) break;
+            shown.emplace_back(reward.RewardIcon(), reward.Value(), "x" + reward.Value().ToShortValue() + " " + reward.Description(), reward.RewardType(),
+                               reward.RewardSubType(), reward.Time());
+        }
+        rewardWindow->SetCloseCallback({});
+        rewardWindow->SetRewards(shown);
         rewardWindow->Show();
-    });
+    };
+    map->SetRewardWindow([showRewards](const RewardView& reward) { showRewards({reward}); });
+    if (ContinentCurrencyOfferViewManager* offerViews = shopView->m_SuperManagerShopWindow->m_GemOffers.Get())
+        offerViews->m_ShowReward = [showRewards](int index) {
+            auto* configurators = RewardConfiguratorsController::Instance();
+            auto* viewConfigurators = RewardViewConfiguratorsContainer::Instance();
+            if (!configurators || !viewConfigurators) return;
+            std::vector<RewardView> views;
+            const auto configs = ContinentCurrencyOfferController::GetConfig();
+            const auto it = configs.find(index);
+            if (it == configs.end()) return;
+            for (const RewardConfig& config : it->second)
+                if (auto reward = configurators->ConfigureReward(config))
+                    if (auto view = viewConfigurators->Configure(reward.get())) views.push_back(*view);
+            showRewards(views);
+        };
     engine::Ref<ContinentController> mapRef(map);
     map->SetMapButton(
         [mapRef] {

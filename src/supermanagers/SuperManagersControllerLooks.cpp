@@ -4,16 +4,14 @@
 #include "core/DebugExtension.h"
 #include "platform/engine/Resources.h"
 #include "supermanagers/SuperManagerConstant.h"
+#include "supermanagers/SuperManagerLoaders.h"
 #include "supermanagers/SuperManagersController.h"
 
 namespace {
-const std::string kBoostIcons = "Icons/SuperManagers/";
 // The folder the "ActiveEffectIcon" label's sprites are shipped in.
 const std::string kActiveEffectIconSet = "ActiveEffectIcon/";
 
-std::string ByIdPath(const std::string& folder, int id) {
-    return SuperManagerConstants::RootFolder + "/" + folder + "/" + std::to_string(id);
-}
+std::string ByIdPath(const std::string& folder, int id) { return SuperManagerDataLoader().Load(folder + "/" + std::to_string(id)); }
 }  // namespace
 
 bool SuperManagersController::HasSprite(const std::string& name) {
@@ -64,15 +62,11 @@ std::string SuperManagersController::GetEffectIcon(const IManagerData& data) {
         return {};
     }
     const ManagerInfo info = ConfigureInfo(data);
-    const std::string name = info.IconName.empty() ? ToString(info.EffectType) : info.IconName;
-    // A boost drawn for each group first, then the one drawing of the boost.
-    const std::string grouped = kBoostIcons + "ActiveBoosts_" + name + "_" + ToString(manager->ManagerConfig().m_ProductionGroup);
-    if (HasSprite(grouped)) return grouped;
-    return kBoostIcons + "ActiveBoosts_" + name;
+    return SuperManagerIconEffectLoader().LoadIconEffect(info.EffectType, manager->ManagerConfig().m_ProductionGroup, info.IconName);
 }
 
 std::string SuperManagersController::GetPassiveBoostIcon(PassiveBoostType typeBoost) const {
-    return kBoostIcons + "PassiveBoosts_" + SuperManagerBoostDescriptionGenerator::ToString(typeBoost);
+    return SuperManagerIconPassiveBoostLoader().LoadIconPassiveBoost(typeBoost);
 }
 
 std::vector<std::string> SuperManagersController::GetActiveEffectDescription(const SuperManager* superManager) {

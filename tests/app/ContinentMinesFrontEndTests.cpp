@@ -9,17 +9,20 @@
 #include "screens/Continents/ContinentMinesWindow.h"
 #include "screens/Continents/ContinentTasksViewController.h"
 #include "screens/Continents/SuperManagerShopWindow.h"
-#include "screens/Continents/RewardWindow.h"
+#include "screens/BattlePass/RewardWindow.h"
 #include "continents/SuperManagerShopController.h"
 #include "screens/Map/MapWindow.h"
 #include "ui/Hud/GUIController.h"
 #include "ui/Hud/BottonPanelModul.h"
 #include "world/Currency/ContinentCurrencyController.h"
+#include "world/Currency/HardCurrencyController.h"
+#include "continents/ContinentCurrencyOfferController.h"
+#include "supermanagers/SuperManagersController.h"
+#include "platform/ui/ScrollRect.h"
 #include "world/Locations/LocationsController.h"
 
 namespace continent_mines_front_end_tests_file {
 
-using ContinentViews::RewardWindow;
 
 using game_screen_test::FrontEndTest;
 using Utility::Datas::BigIntegerWrapper;
@@ -249,7 +252,6 @@ TEST_F(ContinentMinesFrontEndTest, TheShopTabDrawsASuperManagerForGemsAndItsCard
 
 namespace continent_slider_front_end_tests {
 
-using ContinentViews::RewardWindow;
 
 using continent_mines_front_end_tests_file::ContinentMinesFrontEndTest;
 using Utility::Datas::BigIntegerWrapper;
@@ -269,17 +271,19 @@ TEST_F(ContinentMinesFrontEndTest, TheSliderPaysItsRowAndTheRewardWindowShowsIt)
     ASSERT_EQ(mines.m_Slider->m_ValueText->GetText(), "100/100");
     Click(mines.m_Slider->m_GetRewardButton->GetGameObject());
     Run(1);
+    // The game's one general reward window.
     auto windows = engine::Engine::Get().FindObjectsOfType<RewardWindow>(true);
     ASSERT_EQ(windows.size(), 1u);
-    RewardWindow& reward = *windows[0];
+    RewardWindow* shown = windows[0];
+    RewardWindow& reward = *shown;
     ASSERT_TRUE(reward.GetGameObject()->ActiveInHierarchy());
-    EXPECT_TRUE(reward.m_Single.m_Root->ActiveSelf());
-    EXPECT_FALSE(reward.m_Left.m_Root->ActiveSelf());
-    EXPECT_FALSE(reward.m_Single.m_Icon->sprite.empty());
-    EXPECT_FALSE(reward.m_Single.m_Description->GetText().empty());
+    EXPECT_TRUE(reward.m_RewardIcon->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(reward.m_RewardIconOne->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(reward.m_RewardIcon->sprite.empty());
+    EXPECT_EQ(reward.m_DescriptionText->GetText().rfind("x", 0), 0u) << reward.m_DescriptionText->GetText();
     EXPECT_EQ(ContinentCurrencyController::Instance()->GetCurrencyValue(ContinentCurrencyType::BlueGems)->ToString(), "0");
     Shot("continent-slider-reward.png");
-    Click(reward.m_TakeButton->GetGameObject());
+    Click(reward.m_CloseButton->GetGameObject());
     Run(1);
     EXPECT_FALSE(reward.GetGameObject()->ActiveInHierarchy());
     // The ladder moved on to its next row.
@@ -287,3 +291,87 @@ TEST_F(ContinentMinesFrontEndTest, TheSliderPaysItsRowAndTheRewardWindowShowsIt)
 }
 
 }  // namespace continent_slider_front_end_tests
+
+namespace continent_gem_offers_front_end_tests {
+
+using continent_mines_front_end_tests_file::ContinentMinesFrontEndTest;
+using Utility::Datas::BigIntegerWrapper;
+
+BigIntegerWrapper Hard() { return BigIntegerWrapper::Parse(HardCurrencyController::Instance()->CurrencyValue()->ToString()); }
+
+// The shop's gem offers in the whole game: the first mine pays blue gems only, so the blue card
+// sells them for hard currency and the other two say why they can't; the daily delivery is
+// bought in the sandbox store, adds super manager 12, shows what it gave and pays a day's cash.
+TEST_F(ContinentMinesFrontEndTest, TheShopsGemCardSellsTheMinesGemsAndTheDeliveryIsBoughtAndCollected) {
+    ASSERT_TRUE(ReachGame());
+    auto* map = ContinentController::Instance();
+    auto* shopView = SuperManagerShopViewController::Instance();
+    ASSERT_TRUE(map && shopView && ContinentCurrencyOfferController::Instance());
+    Soft().AddValueAtIsland(BigIntegerWrapper(map->PriceToOpen()), map->PriceOpenType());
+    map->ClickMapContinentOpen();
+    shopView->OpenWindow();
+    Run(1);
+    SuperManagerShopWindow& window = *shopView->ShopWindow();
+    ASSERT_TRUE(window.GetGameObject()->ActiveInHierarchy());
+    ContinentCurrencyOfferViewManager& offers = *window.m_GemOffers.Get();
+    for (auto* scroll : engine::Engine::Get().FindObjectsOfType<ui::ScrollRect>(false))
+        if (scroll->content && scroll->content->GetGameObject() == window.m_ScrollContent.Get()) scroll->SetVerticalNormalizedPosition(0);
+    Run(0.5);
+    ShopCardGems& blue = *offers.m_Gems->m_ShopCardGems[0].Get();
+    ShopCardGems& yellow = *offers.m_Gems->m_ShopCardGems[2].Get();
+    ASSERT_TRUE(blue.IsEnabled());
+    EXPECT_FALSE(yellow.IsEnabled());
+    EXPECT_TRUE(yellow.m_Cause->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(blue.m_Price->GetText(), "1500");
+    DeliveryCard& delivery = *offers.m_EveryDayDelivery.Get();
+    ASSERT_TRUE(delivery.m_BuyButton->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(delivery.m_PriceText->GetText().empty()) << "the store's price";
+    Shot("continent-gem-offers.png");
+
+    auto& hard = *HardCurrencyController::Instance();
+    auto& gems = *ContinentCurrencyController::Instance();
+    hard.AddValue(BigIntegerWrapper(1500));
+    const BigIntegerWrapper hardBefore = Hard();
+    const std::string blueBefore = gems.GetCurrencyValue(ContinentCurrencyType::BlueGems)->ToString();
+    Click(blue.m_BuyButton->GetGameObject());
+    Run(1);
+    EXPECT_NE(gems.GetCurrencyValue(ContinentCurrencyType::BlueGems)->ToString(), blueBefore);
+    EXPECT_EQ((hardBefore - Hard()).ToString(), "1500");
+
+    auto* managers = SuperManagersController::Instance();
+    ASSERT_TRUE(managers);
+    auto twelve = managers->GetSuperManager(12);
+    ASSERT_TRUE(twelve);
+    const bool ownedBefore = twelve->IsBuy();
+    Click(delivery.m_BuyButton->GetGameObject());
+    Run(2);
+    EXPECT_TRUE(managers->GetSuperManager(12)->IsBuy());
+    EXPECT_EQ(ContinentCurrencyOfferController::Instance()->Record().m_ContinentOfferData[3].BuyCount(), 1);
+    EXPECT_EQ(ContinentCurrencyOfferController::Instance()->Record().m_ContinentOfferData[3].m_GrantedManagers.empty(), ownedBefore);
+    auto rewards = engine::Engine::Get().FindObjectsOfType<RewardWindow>(true);
+    ASSERT_EQ(rewards.size(), 1u);
+    RewardWindow* reward = rewards[0];
+    // The new manager's reveal comes first; the reward window follows it.
+    for (auto* w : engine::Engine::Get().FindObjectsOfType<Window>(false))
+        if (w != &window && w != reward && w->GetGameObject()->ActiveInHierarchy()) w->Close();
+    Run(1);
+    EXPECT_TRUE(reward->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(reward->m_DescriptionText->GetText().empty());
+    Shot("continent-delivery-reward.png");
+    Click(reward->m_CloseButton->GetGameObject());
+    Run(1);
+    for (auto* w : engine::Engine::Get().FindObjectsOfType<Window>(false))
+        if (w != &window && w->GetGameObject()->ActiveInHierarchy()) w->Close();
+    for (auto* scroll : engine::Engine::Get().FindObjectsOfType<ui::ScrollRect>(false))
+        if (scroll->content && scroll->content->GetGameObject() == window.m_ScrollContent.Get()) scroll->SetVerticalNormalizedPosition(0);
+    Run(1);
+    ASSERT_TRUE(delivery.m_CollectButton->GetGameObject()->ActiveInHierarchy());
+    const BigIntegerWrapper beforeCollect = Hard();
+    Click(delivery.m_CollectButton->GetGameObject());
+    Run(1);
+    EXPECT_EQ((Hard() - beforeCollect).ToString(), std::to_string(delivery.m_RewardAmount));
+    EXPECT_TRUE(delivery.m_WaitBlock->ActiveInHierarchy());
+    Shot("continent-delivery-collected.png");
+}
+
+}  // namespace continent_gem_offers_front_end_tests

@@ -176,7 +176,7 @@ TEST_F(DevToolsScreenTest, EachCheatChangesWhatItSays) {
              return std::string(LocationsController::Instance()->IsLocationOpen(LocationKey(Island::Island2, Location::Location1)) ? "open" : "closed") + " " +
                     std::to_string(ContinentController::Instance()->GetCountOpenLocation());
          },
-         is("open 15")},
+         is("open 30")},
         {"SpeedUpExpedition", [] { return std::to_string(static_cast<int>(ExpeditionController::DEBUG_DEVIDER)); }, is("3600")},
         {"m_ToggleIsTopBannerShow", [this] { return UiDriver::TextOf(Control("Status")); }, is("Top banner: on")},
         {"m_ToggleIsTopBannerShow", [this] { return UiDriver::TextOf(Control("Status")); }, is("Top banner: off")},

@@ -12,6 +12,8 @@
 #include "content/bundles/BundlesDataLoadRequester.h"
 #include "content/startup/CoreSceneLoadBundleViewer.h"
 #include "core/Hollin/Beans.h"
+#include "continents/ContinentCurrencyOfferController.h"
+#include "screens/Continents/ContinentCurrencyOfferViews.h"
 #include "core/Hollin/ClassInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
@@ -132,6 +134,9 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     EXPECT_TRUE(ControllerPreset::Instance()->Record());
     // The game's content comes through the bundle requester.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IDataLoadRequester)), std::type_index(typeid(Common::AssetBundles::BundlesDataLoadRequester)));
+    // The gem offers draw into the super-manager shop's cards.
+    EXPECT_TRUE(Hollin::Beans::Find<ContinentCurrencyOfferController>());
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IContinentCurrencyOfferViews)), std::type_index(typeid(ContinentCurrencyOfferViewManager)));
     // A tap on a line's upgrade button reaches the window of the game screens.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IUpgradeProductionWindow)), std::type_index(typeid(UpgradeProductionWindow)));
     // Production's card services come from the cards controller, which takes the player's

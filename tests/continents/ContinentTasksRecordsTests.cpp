@@ -248,11 +248,9 @@ TEST_F(ContinentRecordsTest, TheShippedTableGivesEveryContinentMineAPlayableChai
         EXPECT_EQ(mine.MineIndex(), ++number);
         // The coins pay a positive price only: a price of 0 could never be paid.
         EXPECT_GT(mine.Price(), 0);
-        // The first continent's mines can be entered: each has its location.
-        if (mine.GetLocationKey().island == Island::Continent1) {
-            EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(GAME_ASSETS_DIR) / "Data/Locations/Continent1" /
-                                                (ToString(mine.GetLocationKey().location) + ".json")));
-        }
+        // Every continent mine can be entered: each has its location.
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(GAME_ASSETS_DIR) / "Data/Locations" / ToString(mine.GetLocationKey().island) /
+                                            (ToString(mine.GetLocationKey().location) + ".json")));
         EXPECT_TRUE(IsContinent(mine.GetLocationKey().island));
         EXPECT_TRUE(keys.insert(mine.GetLocationKey()).second);
         ASSERT_FALSE(mine.Tasks().empty());

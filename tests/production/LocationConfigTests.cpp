@@ -195,7 +195,7 @@ TEST_F(BigLocationsConfigTest, BuiltInAssetsLoad) {
     auto config = BigLocationsConfig::Load();
     ASSERT_NE(config, nullptr) << testing::PrintToString(m_Log.Errors());
     EXPECT_EQ(config->PlayableIsland().size(), 6u);
-    EXPECT_EQ(config->GetAllLocations().size(), 47u);
+    EXPECT_EQ(config->GetAllLocations().size(), 62u);
     EXPECT_GT(config->MaxTimeEarn(), config->MinTimeEarn());
     for (const auto& key : config->GetAllLocations()) {
         auto location = config->GetLocation(key);

@@ -54,7 +54,7 @@ TEST_F(LocationsConfigControllerTest, LocationsReceiveTheirGeneratedLinesOnce) {
     EXPECT_EQ(lift->LocationKey(), LocationKey(Island::Island2, Location::Location3));
     provided.Reset();
 
-    EXPECT_EQ(m_Controller->GetAllLocations().size(), 47u);
+    EXPECT_EQ(m_Controller->GetAllLocations().size(), 62u);
     EXPECT_EQ(m_Controller->PlayableIsland().size(), 6u);
     EXPECT_EQ(m_Controller->MaxTimeEarn(), 7200);
     EXPECT_EQ(m_Controller->GetLocations(nullptr), nullptr);
@@ -72,7 +72,7 @@ TEST_F(LocationsConfigControllerTest, PrestigeTablesFallBackToTheSecondLocation)
     auto own = m_Controller->GetPrestigeConfig({Island::Island2, Location::Location1});
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->LocationKey(), LocationKey(Island::Island2, Location::Location1));
-    auto fallback = m_Controller->GetPrestigeConfig({Island::Continent2, Location::Location9});
+    auto fallback = m_Controller->GetPrestigeConfig({Island::Continent3, Location::Location9});
     ASSERT_NE(fallback, nullptr);
     EXPECT_EQ(fallback->LocationKey(), LocationKey(Island::Island1, Location::Location2));
     EXPECT_EQ(m_Controller->GetPrestigeConfigs(), m_Controller->GetPrestigeConfigs());

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "supermanagers/SuperManagerLoaders.h"
+
 #include <map>
 
 #include "SuperManagersTestSupport.h"
@@ -124,3 +128,20 @@ TEST(SuperManagerShippedTextsTest, EveryShippedEffectHasItsValuesAndItsText) {
 }
 
 }  // namespace
+
+namespace super_manager_loaders_tests_file {
+
+// The boost icon drawn for the manager's group comes first, the boost's one drawing else; an
+// icon name in the config stands for the boost's parameter.
+TEST(SuperManagerLoadersTest, TheEffectIconPrefersItsGroupsDrawingAndTheConfigsName) {
+    std::set<std::string> shipped{"Icons/SuperManagers/ActiveBoosts_CargoAmount", "Icons/SuperManagers/ActiveBoosts_Drill_Mine"};
+    const SuperManagerIconEffectLoader loader([&shipped](const std::string& name) { return shipped.count(name) > 0; });
+    EXPECT_EQ(loader.LoadIconEffect(ProdParamType::CargoAmount, ProductionGroup::Lift, ""), "Icons/SuperManagers/ActiveBoosts_CargoAmount");
+    shipped.insert("Icons/SuperManagers/ActiveBoosts_CargoAmount_Lift");
+    EXPECT_EQ(loader.LoadIconEffect(ProdParamType::CargoAmount, ProductionGroup::Lift, ""), "Icons/SuperManagers/ActiveBoosts_CargoAmount_Lift");
+    EXPECT_EQ(loader.LoadIconEffect(ProdParamType::CargoAmount, ProductionGroup::Mine, "Drill"), "Icons/SuperManagers/ActiveBoosts_Drill_Mine");
+    EXPECT_EQ(SuperManagerDataLoader().Load("Icons/12"), "SuperManagers/Icons/12");
+    EXPECT_EQ(SuperManagerIconPassiveBoostLoader().LoadIconPassiveBoost(static_cast<PassiveBoostType>(0)).rfind("Icons/SuperManagers/PassiveBoosts_", 0), 0u);
+}
+
+}  // namespace super_manager_loaders_tests_file

@@ -114,3 +114,30 @@ TEST(SuperManagerPricesParserTest, ABrokenAmountFailsTheTableNamingRowAndColumn)
 }
 
 }  // namespace
+
+namespace super_manager_price_records_tests_file {
+
+// A row record keeps each rarity's colour and amount and gives its four prices in rarity
+// order, whole gems; its level is the designers' and changes nothing.
+TEST(SuperManagerPriceRecordTest, ARowsPricesFollowTheRaritiesInOrderWithEachItsOwnColour) {
+    using Utility::Datas::BigIntegerWrapper;
+    const SuperManagerUpdatePrice row(7, {{{ContinentCurrencyType::BlueGems, 10.9},
+                                           {ContinentCurrencyType::PurpleGems, 20},
+                                           {ContinentCurrencyType::YellowGems, 30},
+                                           {ContinentCurrencyType::PurpleGems, 40}}});
+    EXPECT_EQ(row.Level(), 7);
+    EXPECT_EQ(row.RaryCurrencyType(), ContinentCurrencyType::PurpleGems);
+    EXPECT_EQ(row.ZedoPrice(), 30);
+    EXPECT_EQ(row.LegendaryCurrencyType(), ContinentCurrencyType::PurpleGems);
+    const SuperManagerPriceRow prices = row.Prices();
+    const std::pair<ContinentCurrencyType, int> expected[] = {
+        {ContinentCurrencyType::BlueGems, 10}, {ContinentCurrencyType::PurpleGems, 20}, {ContinentCurrencyType::YellowGems, 30}, {ContinentCurrencyType::PurpleGems, 40}};
+    for (int rarity = 0; rarity < kManagerRarityCount; ++rarity) {
+        EXPECT_EQ(prices[rarity]->Type, expected[rarity].first) << rarity;
+        EXPECT_EQ(prices[rarity]->Value, BigIntegerWrapper(expected[rarity].second)) << rarity;
+    }
+    const SuperManagerStarPrice star(0, {{{ContinentCurrencyType::BlueGems, 1}, {ContinentCurrencyType::BlueGems, 2}, {ContinentCurrencyType::BlueGems, 3}, {ContinentCurrencyType::BlueGems, 4}}});
+    EXPECT_EQ(star.Prices()[3]->Value, BigIntegerWrapper(4));
+}
+
+}  // namespace super_manager_price_records_tests_file

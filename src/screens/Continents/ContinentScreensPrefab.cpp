@@ -11,9 +11,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "screens/Continents/ContinentMinesWindow.h"
 #include "screens/Continents/ContinentTasksViewController.h"
-#include "screens/Continents/RewardWindow.h"
 
-using ContinentViews::RewardWindow;
 #include "screens/SuperManagers/SuperManagerScreensController.h"
 #include "screens/SuperManagers/SuperManagerPopups.h"
 #include "ui/Windows/Animators/ExecPopup.h"
@@ -223,28 +221,6 @@ ContinentMinesWindow* ContinentScreensPrefab::BuildMinesWindow(GameObject* windo
     tape->m_Text = Label("Text", tapePlate->GetGameObject(), {820, 80}, {}, 34, {}, TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true, true});
     tapePlate->GetGameObject()->SetActive(false);
     w->m_AlertTape = tape;
-    return w;
-}
-
-RewardWindow* ContinentScreensPrefab::BuildRewardWindow(GameObject* windowsRoot) {
-    auto* w = MakeWindow<RewardWindow>(windowsRoot, "RewardWindow", true);
-    GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {860, 720}, {}, true)->GetGameObject();
-    Label("Title", p, {700, 80}, {0, 280}, 50, TextLocalizer::Localize(RewardWindow::m_TitleKey), kDarkCentre);
-    w->m_CloseButton = CloseButton(p, {380, 310}, 100);
-    const auto slot = [p](const char* name, float x, float width) {
-        RewardWindow::Slot s;
-        GameObject* root = Node(name, p, {width, 400}, {x, 20});
-        s.m_Root = root;
-        Picture("Glow", root, "sm_glow", {260, 260}, {0, 60}, false);
-        s.m_Icon = Picture("Icon", root, "", {190, 190}, {0, 60}, false);
-        s.m_Amount = Label("Amount", root, {width, 60}, {0, -80}, 44, {}, TextStyle{ui::TextAlignment::Center, kDark, true, false});
-        s.m_Description = Label("Description", root, {width, 90}, {0, -150}, 30, {}, kDarkCentre);
-        return s;
-    };
-    w->m_Single = slot("Single", 0, 700);
-    w->m_Left = slot("Left", -190, 360);
-    w->m_Right = slot("Right", 190, 360);
-    w->m_TakeButton = TextButton("Take", p, "button_green", {360, 120}, {0, -270}, TextLocalizer::Localize("mainland/get_reward"), 40);
     return w;
 }
 

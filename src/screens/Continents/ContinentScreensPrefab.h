@@ -6,9 +6,6 @@
 class AddTaskRewardWindow;
 class CompleteMineWindow;
 class ContinentInfoWindow;
-namespace ContinentViews {
-class RewardWindow;
-}
 class ContinentMinesWindow;
 class ContinentTasksViewController;
 class ContinentTasksWindow;
@@ -21,7 +18,6 @@ public:
     static ContinentTasksWindow* BuildTasksWindow(engine::GameObject* windowsRoot);
     static ContinentMinesWindow* BuildMinesWindow(engine::GameObject* windowsRoot);
     static ContinentInfoWindow* BuildInfoWindow(engine::GameObject* windowsRoot);
-    static ContinentViews::RewardWindow* BuildRewardWindow(engine::GameObject* windowsRoot);
     static AddTaskRewardWindow* BuildRewardPopup(engine::GameObject* windowsRoot);
     static CompleteMineWindow* BuildCompleteMineWindow(engine::GameObject* windowsRoot);
 };

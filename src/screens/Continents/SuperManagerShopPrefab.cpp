@@ -133,6 +133,7 @@ SuperManagerShopWindow* SuperManagerShopPrefab::BuildShopWindow(GameObject* wind
     engine::Ref<GameObject> hiredGrid, purchasedGrid;
     w->m_PanelHired = CardGroup("NotHired", content, TextLocalizer::Localize("mainland/supermanager_shop_not_hired"), hiredGrid);
     w->m_PanelPurchased = CardGroup("Hired", content, TextLocalizer::Localize("mainland/supermanager_shop_hired"), purchasedGrid);
+    w->m_GemOffers = ContinentCurrencyOfferViewManager::Build(content);
     w->m_HiredPool.Init(hiredGrid.Get(), [](GameObject* parent) { return SuperManagerScreensPrefab::BuildCardWithPieces(parent); });
     w->m_PurchasedPool.Init(purchasedGrid.Get(), [](GameObject* parent) { return SuperManagerScreensPrefab::BuildCardWithPieces(parent); });
     return w;

@@ -1,5 +1,8 @@
 #include "screens/Continents/SuperManagerShopWindow.h"
 
+#include "platform/engine/Engine.h"
+#include "screens/Map/MapWindow.h"
+
 #include <algorithm>
 
 #include "core/TextLocalizer.h"
@@ -150,14 +153,31 @@ void SuperManagerShopViewController::Initialization(std::function<const SuperMan
     m_SuperManagersButtonValidator = std::make_unique<SuperManagersButtonValidator>(
         [](const std::string& block) {
             auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>();
-            return tutorial && tutorial->IsTutorialBlockCompleted(block);
+            return tutorial && (tutorial->IsTutorialBlockCompleted(block) || tutorial->IsTutorialBlockStarted(block));
         },
         m_TargetTutorialBlock);
+    m_MapBeginShow.reset();
+    // The world map is part of the same scene; it is looked up once when not set.
+    if (!m_MapWindow)
+        for (auto* map : engine::Engine::Get().FindObjectsOfType<MapWindow>(true)) m_MapWindow = map;
+    if (m_MapWindow) {
+        engine::Ref<SuperManagerShopViewController> self(this);
+        m_MapBeginShow = m_MapWindow->OnBeginShow.Subscribe([self](Window* window, bool flag) {
+            if (self) self->SetActiveSuperManagerButtons(window, flag);
+        });
+    }
+}
+
+void SuperManagerShopViewController::SetActiveSuperManagerButtons(Window*, bool) {
+    const bool show = m_ActiveSuperManagersStatus && m_ActiveSuperManagersStatus();
+    for (auto& button : m_ContinentLocations)
+        if (button) button->SetActive(show);
 }
 
 void SuperManagerShopViewController::OpenWindow() {
     // A manager won elsewhere meanwhile must show as owned: the shop's settings come first.
     if (auto* shop = SuperManagerShopController::Instance()) shop->UpdateShopWindowSettings();
+    if (auto* offers = ContinentCurrencyOfferController::Instance()) offers->UpdateSettings();
     UpdateSettingsShopWindow();
     if (m_SuperManagerShopWindow) m_SuperManagerShopWindow->Show();
 }

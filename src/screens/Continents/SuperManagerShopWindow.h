@@ -16,32 +16,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/Continents/ContinentCurrencyOfferViews.h"
 #include "screens/Continents/ContinentTasksWindow.h"
+#include "screens/Continents/SuperManagersButtonValidator.h"
 #include "screens/SuperManagers/SuperManagerCards.h"
 #include "screens/SuperManagers/SuperManagerPopups.h"
 #include "screens/Views/ContinentCurrencyIndicator.h"
 #include "ui/Windows/SelectWindowButtonPanel.h"
 #include "ui/Windows/Window.h"
-
-// Whether the shop's buy panel may be used yet (the tutorial keeps it back until its block).
-class ISuperMangersButtonValidator {
-public:
-    virtual ~ISuperMangersButtonValidator() = default;
-    virtual bool ValidateInteractiveButton() const = 0;
-};
-
-// The panel is usable once the target block of the tutorial is done; with no target block
-// the tutorial holds nothing back.
-class SuperManagersButtonValidator final : public ISuperMangersButtonValidator {
-public:
-    SuperManagersButtonValidator(std::function<bool(const std::string&)> blockCompleted, std::string targetBlock)
-        : m_BlockCompleted(std::move(blockCompleted)), m_TargetBlock(std::move(targetBlock)) {}
-    bool ValidateInteractiveButton() const override { return m_TargetBlock.empty() || (m_BlockCompleted && m_BlockCompleted(m_TargetBlock)); }
-
-private:
-    std::function<bool(const std::string&)> m_BlockCompleted;
-    std::string m_TargetBlock;
-};
 
 // The card that draws a manager: its button buys at the shown price.
 class SuperManagerPurchaseCard final : public engine::Component {
@@ -69,6 +51,8 @@ public:
     engine::Ref<SuperManagerInfoWindow> m_InfoWindow;
     engine::Ref<engine::GameObject> m_ButtonPanel, m_CurrencyRoot, m_ScrollContent;
     engine::Ref<SelectWindowButtonPanel> m_SelectWindowButtonPanel;
+    // The gem cards, the gem pack and the daily delivery.
+    engine::Ref<ContinentCurrencyOfferViewManager> m_GemOffers;
     // The card of one manager as the collection draws it (portrait, stars, fragments).
     std::function<std::optional<SuperManagerCardSettings>(int id)> m_CardBuilder;
     // The mine tab: redraws the continent mines window and shows it.
@@ -107,6 +91,11 @@ public:
     std::string m_TargetTutorialBlock;
     // Redraws the continent mines window (after the got-a-manager window).
     std::function<void()> m_UpdateMinesWindow;
+    // The continent screen's shop, equipment and fragments buttons, shown only while the
+    // super managers are on for the player; checked whenever the world map begins to show.
+    std::vector<engine::Ref<engine::GameObject>> m_ContinentLocations;
+    engine::Ref<Window> m_MapWindow;
+    std::function<bool()> m_ActiveSuperManagersStatus;
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override { return MasterFSM::kDone; }
@@ -121,6 +110,8 @@ public:
     void UpdateSettingsSuperManagerWindow();
     void SetSettings(const SuperManagerShopViewSettings& settings) { m_Settings = settings; }
     SuperManagerShopWindow* ShopWindow() const { return m_SuperManagerShopWindow.Get(); }
+    void SetActiveSuperManagerButtons(Window* window, bool flag);
+    const std::vector<engine::Ref<engine::GameObject>>& GetContinentLocations() const { return m_ContinentLocations; }
 
 private:
     SuperManagerShopViewSettings m_Settings;
@@ -128,6 +119,7 @@ private:
     std::function<const SuperManagerConfig*()> m_GetRandomElement;
     std::function<double()> m_PriceChange;
     std::unique_ptr<ISuperMangersButtonValidator> m_SuperManagersButtonValidator;
+    std::optional<engine::Subscription> m_MapBeginShow;
 };
 
 HOLLIN_CLASS(SuperManagerShopWindow, .MonoController());

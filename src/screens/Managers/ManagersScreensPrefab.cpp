@@ -186,6 +186,9 @@ GameObject* ManagersScreensPrefab::BuildWindow(GameObject* parent) {
     ui::Image* currency = nullptr;
     window->add_btn = BuildHireButton(panel, {0, -710}, currency);
     window->m_CurrencyIcon = currency;
+    window->m_ButtonSuperManager =
+        TextButton("SuperManagerButton", panel, "button_blue", {440, 130}, {0, -710}, TextLocalizer::Localize("ManagerPopup_Button_SuperManagerShop"), 38);
+    window->m_ButtonSuperManager->GetGameObject()->SetActive(false);
     auto* exec = root->AddComponent<ExecPopup>();
     exec->alpha_group = group;
     root->SetActive(false);

@@ -7,6 +7,7 @@
 #include "production/ILocationsViewSource.h"
 #include "production/Managers/ManagerController.h"
 #include "production/ProductionMaster.h"
+#include "screens/Continents/SuperManagerShopWindow.h"
 
 namespace Windows::Managers {
 
@@ -27,6 +28,12 @@ void ManagersWindow::AtInit() {
         button->onClick.AddListener([self] {
             if (self) self->MoveToLine(false);
         });
+    if (auto* button = m_ButtonSuperManager.Get()) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([self] {
+            if (self) self->ShowSuperManagerShopWindow();
+        });
+    }
     if (auto* button = rightArrow.Get())
         button->onClick.AddListener([self] {
             if (self) self->MoveToLine(true);
@@ -108,6 +115,21 @@ void ManagersWindow::MoveToLine(bool right) {
 
 void ManagersWindow::SelectTabManageer(ManagerType type) {
     if (auto* tabs = switcher.Get()) tabs->Activate(type);
+    SetActiveButtonSuperManager(type == ManagerType::Super);
+}
+
+void ManagersWindow::SetActiveButtonSuperManager(bool show) {
+    ui::Button* button = m_ButtonSuperManager.Get();
+    if (!button || button->GetGameObject()->ActiveSelf() == show) return;
+    button->GetGameObject()->SetActive(show);
+    button->interactable = !m_ButtonValidator || m_ButtonValidator->ValidateInteractiveButton();
+    if (auto* hire = add_btn.Get()) hire->GetGameObject()->SetActive(!show);
+}
+
+void ManagersWindow::ShowSuperManagerShopWindow() {
+    auto* shop = SuperManagerShopViewController::Instance();
+    if (!shop) return DebugExtension::LogError(*this, "ManagersWindow >> no super-manager shop");
+    shop->OpenWindow();
 }
 
 void ManagersWindow::SelectFirstTabManageer() {

@@ -20,6 +20,7 @@
 #include "ui/Windows/Window.h"
 
 class ManagerController;
+class ISuperMangersButtonValidator;
 
 namespace Windows::Managers {
 
@@ -37,6 +38,8 @@ public:
     engine::Ref<ManagerLinesBlock> lines_block;
     engine::Ref<BuyManagerButton> add_btn;
     engine::Ref<ui::Image> m_CurrencyIcon;
+    // On the super-manager tab, in place of the hire button: the way to the super-manager shop.
+    engine::Ref<ui::Button> m_ButtonSuperManager;
 
     // ---- IManagersWindows ----
     void Init(BuyCallback buyCallback, SwitchTypeCallback switchTypeCallback) override;
@@ -46,6 +49,12 @@ public:
     // Null settings are refused (logged) and change nothing.
     void SetViewSettings(const std::shared_ptr<ManagersWindowViewSettings>& settings, ManagerType type);
     void SelectTabManageer(ManagerType type);
+    // Shows the super-manager button (and hides the hire button) or the reverse; the button
+    // can be pressed only once the validator allows it.
+    void SetActiveButtonSuperManager(bool show);
+    void SetButtonValidator(std::shared_ptr<const ISuperMangersButtonValidator> validator) { m_ButtonValidator = std::move(validator); }
+    // Refreshes the shop's and the gem offers' settings and shows the super-manager shop.
+    void ShowSuperManagerShopWindow();
     void SelectFirstTabManageer();
     ManagerType GetSelectType() const;
     // The banner's manager; false (0, MoveSpeed) while the line has nobody.
@@ -68,6 +77,7 @@ private:
 
     LineKey m_SelectedKey = LineKey::Mine(0);
     BuyCallback m_BuyCallback;
+    std::shared_ptr<const ISuperMangersButtonValidator> m_ButtonValidator;
     engine::Subscription m_BuySubscription;
 };
 

@@ -9,14 +9,12 @@
 #include "core/TextLocalizer.h"
 #include "screens/Continents/ContinentMinesWindow.h"
 #include "screens/Continents/ContinentScreensPrefab.h"
-#include "screens/Continents/RewardWindow.h"
 #include "screens/Continents/SuperManagerShopPrefab.h"
 #include "ui/Windows/WindowController.h"
 #include "ui/Windows/WindowSystemBuilder.h"
 
 namespace continent_mines_window_tests_file {
 
-using ContinentViews::RewardWindow;
 
 using testing_support::UiDriver;
 using Utility::Datas::BigIntegerWrapper;
@@ -28,11 +26,11 @@ protected:
         TextLocalizer::Set([](const std::string& key) -> std::string {
             if (key == "mainland/mainland_rules/body_1") return "Rule one";
             if (key == "treasure_head_2") return "{0} of {1}";
+            if (key == "mainland/shop/delivery/left") return "{0} left";
             return "#" + key + "#";
         });
         m_Mines = ContinentScreensPrefab::BuildMinesWindow(m_Layer.root);
         m_Shop = SuperManagerShopPrefab::BuildShopWindow(m_Layer.root);
-        m_Reward = ContinentScreensPrefab::BuildRewardWindow(m_Layer.root);
         StartUp();
         m_Mines->Init(nullptr, nullptr, nullptr);
         Frames();
@@ -58,7 +56,6 @@ protected:
 
     ContinentMinesWindow* m_Mines = nullptr;
     SuperManagerShopWindow* m_Shop = nullptr;
-    RewardWindow* m_Reward = nullptr;
 };
 
 TEST_F(ContinentMinesWindowTest, OddMinesTakeTheMirroredLayout) {
@@ -147,26 +144,6 @@ TEST_F(ContinentMinesWindowTest, TheInfoButtonShowsTheRules) {
     EXPECT_FALSE(info.GetGameObject()->ActiveInHierarchy());
 }
 
-TEST_F(ContinentMinesWindowTest, TheRewardWindowShowsOneRewardInTheMiddleOrTwoSideBySide) {
-    const RewardView gems("Icons/Currency/Hard", 150, "Gems", "currency", "hard");
-    const RewardView cases("Icons/Briefcase", 3, "Briefcases", "FragmentsBriefcase", "Common");
-    struct Case {
-        std::vector<RewardView> rewards;
-        bool single, pair;
-    };
-    const Case cases_[] = {{{gems}, true, false}, {{gems, cases}, false, true}, {{gems, cases, gems}, false, true}};
-    for (const Case& c : cases_) {
-        m_Reward->SetRewards(c.rewards);
-        EXPECT_EQ(m_Reward->m_Single.m_Root->ActiveSelf(), c.single);
-        EXPECT_EQ(m_Reward->m_Left.m_Root->ActiveSelf(), c.pair);
-        EXPECT_EQ(m_Reward->m_Right.m_Root->ActiveSelf(), c.pair);
-    }
-    m_Reward->SetRewards({gems});
-    EXPECT_EQ(m_Reward->m_Single.m_Amount->GetText(), "x150");
-    EXPECT_EQ(m_Reward->m_Single.m_Description->GetText(), "Gems");
-    EXPECT_TRUE(m_Log.Contains("RewardWindow >> 3 rewards, the first 2 are shown"));
-}
-
 // ---------------------------------------------------------------- the shop window
 
 class AllowPanel final : public ISuperMangersButtonValidator {
@@ -233,6 +210,99 @@ TEST_F(ContinentMinesWindowTest, TheTutorialHoldsTheBuyPanelBackAndAMissingArgum
     // With no target block the tutorial holds nothing back.
     EXPECT_TRUE(SuperManagersButtonValidator(nullptr, "").ValidateInteractiveButton());
     EXPECT_FALSE(SuperManagersButtonValidator([](const std::string&) { return false; }, "Block").ValidateInteractiveButton());
+}
+
+// The continent screen's three super-manager buttons follow the super managers' state each
+// time the world map begins to show.
+TEST_F(ContinentMinesWindowTest, TheContinentsSuperManagerButtonsFollowTheStateWhenTheMapOpens) {
+    auto* controller = engine::GameObject::Create("ShopView")->AddComponent<SuperManagerShopViewController>();
+    auto* map = ContinentScreensPrefab::BuildInfoWindow(m_Layer.root);
+    controller->m_MapWindow = map;
+    for (auto* tab : {m_Mines->m_ManagerTab.Get(), m_Mines->m_EquipmentTab.Get(), m_Mines->m_BriefcaseTab.Get()})
+        controller->m_ContinentLocations.emplace_back(tab->GetGameObject());
+    bool active = false;
+    controller->m_ActiveSuperManagersStatus = [&active] { return active; };
+    SuperManagerShopViewSettings settings;
+    controller->Initialization(nullptr, nullptr, &settings);
+    map->OnBeginShow.Invoke(map, true);
+    for (const auto& button : controller->GetContinentLocations()) EXPECT_FALSE(button->ActiveSelf());
+    active = true;
+    EXPECT_FALSE(m_Mines->m_ManagerTab->GetGameObject()->ActiveSelf()) << "only when the map shows";
+    map->OnBeginShow.Invoke(map, true);
+    for (const auto& button : controller->GetContinentLocations()) EXPECT_TRUE(button->ActiveSelf());
+    // A second start-up binds the map once.
+    controller->Initialization(nullptr, nullptr, &settings);
+    active = false;
+    map->OnBeginShow.Invoke(map, true);
+    EXPECT_FALSE(m_Mines->m_EquipmentTab->GetGameObject()->ActiveSelf());
+}
+
+// The gem offers in the shop: a gem card sells its colour or says why it can't, the pack of the
+// tier is the only one shown, the delivery card shows its state and collects.
+TEST_F(ContinentMinesWindowTest, TheShopsGemOffersShowTheirSettingsAndRunTheirActions) {
+    ContinentCurrencyOfferViewManager* offers = m_Shop->m_GemOffers.Get();
+    ASSERT_TRUE(offers);
+    ContinentCurrencyGemsOfferSettings gems;
+    int bought = 0;
+    ShopCardGemSettings blue;
+    blue.m_ContinentCurrencyType = ContinentCurrencyType::BlueGems;
+    blue.m_Price = 1500;
+    blue.m_RewardCount = BigIntegerWrapper(600);
+    blue.m_NameOffer = "Blue gems";
+    blue.m_Buy = [&bought](std::function<void()> done) {
+        ++bought;
+        if (done) done();
+    };
+    ShopCardGemSettings yellow;
+    yellow.m_ContinentCurrencyType = ContinentCurrencyType::YellowGems;
+    yellow.m_Price = 1500;
+    yellow.m_RewardCount = BigIntegerWrapper(0);
+    yellow.m_CauseOffOffer = "From mine 26";
+    gems.AddSettings(blue);
+    gems.AddSettings(yellow);
+    offers->SetGemSettings(gems);
+    ShopCardGems& blueCard = *offers->m_Gems->m_ShopCardGems[0].Get();
+    ShopCardGems& yellowCard = *offers->m_Gems->m_ShopCardGems[2].Get();
+    EXPECT_TRUE(blueCard.IsEnabled());
+    EXPECT_EQ(blueCard.m_Price->GetText(), "1500");
+    EXPECT_EQ(blueCard.m_Reward->GetText(), "600");
+    EXPECT_FALSE(yellowCard.IsEnabled());
+    EXPECT_FALSE(yellowCard.m_BuyButton->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(yellowCard.m_DisabledPanel->ActiveSelf());
+    EXPECT_EQ(yellowCard.m_Cause->GetText(), "From mine 26");
+
+    ContinentCurrencyOfferSettings pack;
+    pack.m_LastAvailableIndex = pack.m_IappIndex = 1;
+    pack.m_TargetMine = 11;
+    pack.m_PriceText = "$9.99";
+    int packs = 0;
+    pack.m_Buy = [&packs](std::function<void()>) { ++packs; };
+    offers->SetOfferSettings(pack, false);
+    EXPECT_FALSE(offers->m_ShopPacks[0]->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(offers->m_ShopPacks[1]->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(offers->m_ShopPacks[2]->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(offers->m_ShopPacks[1]->m_PriceText->GetText(), "$9.99");
+    offers->SetOfferSettings(ContinentCurrencyOfferSettings{}, false);
+    for (auto& card : offers->m_ShopPacks) EXPECT_FALSE(card->GetGameObject()->ActiveSelf());
+
+    ContinentCurrencyOfferSettings delivery;
+    delivery.m_IappIndex = 3;
+    std::vector<int> collected;
+    delivery.m_Collect = [&collected](int amount, int index) { collected.push_back(amount * 10 + index); };
+    DeliveryState ready;
+    ready.m_Look = DeliveryState::Look::CollectReady;
+    ready.m_CountCollected = 2;
+    offers->SetDeliverySettings(delivery, ready, 30);
+    DeliveryCard& card = *offers->m_EveryDayDelivery.Get();
+    EXPECT_FALSE(card.m_BuyState->ActiveSelf());
+    EXPECT_TRUE(card.m_CollectButton->GetGameObject()->ActiveSelf());
+    EXPECT_NE(card.m_RemainingText->GetText().find("5600"), std::string::npos) << card.m_RemainingText->GetText();
+    card.m_CollectButton->onClick.Invoke();
+    EXPECT_EQ(collected, std::vector<int>{2003});
+    DeliveryState hidden;
+    hidden.m_Look = DeliveryState::Look::Hidden;
+    offers->SetDeliverySettings(delivery, hidden, 30);
+    EXPECT_FALSE(card.GetGameObject()->ActiveSelf());
 }
 
 }  // namespace continent_mines_window_tests_file

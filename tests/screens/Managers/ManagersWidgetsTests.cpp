@@ -2,6 +2,8 @@
 // ability block, built from the window's template and fed cards made here.
 #include <gtest/gtest.h>
 
+#include "screens/Continents/SuperManagersButtonValidator.h"
+
 #include "EngineFixture.h"
 #include "platform/engine/Clock.h"
 #include "core/Hollin/Beans.h"
@@ -226,6 +228,32 @@ TEST_F(ManagersWidgetsTest, APhaseAlreadyOverShowsTheNextLookAndNullCardsChangeN
     for (const char* message : {"ManagerBanner.SetView >>> viewSettings == null", "ManagersWindow >> ManagersWindowViewSettings is null",
                                 "ManagerLineBlock >> GroupManagersViewSettings is null"})
         EXPECT_TRUE(logs.Contains(message)) << message;
+}
+
+
+// The super-manager tab puts the way to the super-manager shop where the hire button stands,
+// usable only once the tutorial lets it; the other tabs bring the hire button back.
+class HeldBack final : public ISuperMangersButtonValidator {
+public:
+    bool allow = false;
+    bool ValidateInteractiveButton() const override { return allow; }
+};
+
+TEST_F(ManagersWidgetsTest, TheSuperTabSwapsTheHireButtonForTheShopButtonHeldBackByTheTutorial) {
+    auto validator = std::make_shared<HeldBack>();
+    m_Window->SetButtonValidator(validator);
+    ui::Button& shop = *m_Window->m_ButtonSuperManager;
+    EXPECT_FALSE(shop.GetGameObject()->ActiveSelf());
+    m_Window->SelectTabManageer(ManagerType::Super);
+    EXPECT_TRUE(shop.GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(shop.interactable);
+    EXPECT_FALSE(m_Window->add_btn->GetGameObject()->ActiveSelf());
+    m_Window->SelectTabManageer(ManagerType::MineSpeed);
+    EXPECT_FALSE(shop.GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(m_Window->add_btn->GetGameObject()->ActiveSelf());
+    validator->allow = true;
+    m_Window->SelectTabManageer(ManagerType::Super);
+    EXPECT_TRUE(shop.interactable);
 }
 
 }  // namespace

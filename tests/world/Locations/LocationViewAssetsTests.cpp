@@ -148,14 +148,14 @@ TEST_F(ViewBundlesTest, EveryShippedLocationNamesBundlesThatCarryItsViews) {
     LocationAssetPathBuilder paths;
     LocationViewAssetsBridge bridge(paths, configs, collector);
     const auto keys = configs->GetAllLocations();
-    ASSERT_EQ(keys.size(), 47u);
+    ASSERT_EQ(keys.size(), 62u);
     int answers = 0;
     for (const LocationKey& key : keys) {
         EXPECT_FALSE(bridge.HasAssetsForLocation(key));
         bridge.Load(key, [&answers] { ++answers; }, [] { ADD_FAILURE() << "a shipped bundle is missing"; });
     }
     Frames(1, 0.0);
-    EXPECT_EQ(answers, 46 * 6 + 3 * 6);  // the event island carries the bundles of its three themes
+    EXPECT_EQ(answers, 61 * 6 + 3 * 6);  // the event island carries the bundles of its three themes
     m_Log.Clear();
     for (const LocationKey& key : keys) {
         EXPECT_TRUE(bridge.HasAssetsForLocation(key));

@@ -23,7 +23,7 @@ std::unique_ptr<GlobalLocationData> WithSecondIsland(const std::vector<bool>& op
 TEST_F(LocationsTest, ANewGameStartsAtTheFirstLocationAndOffersTheNextOfEachIsland) {
     Start();
     const GlobalLocationData& data = *locations->Data();
-    ASSERT_EQ(data.datas.size(), 47u);
+    ASSERT_EQ(data.datas.size(), 62u);
     EXPECT_EQ(data.active_location, kFirst);
     EXPECT_EQ(data.last_opened_location, kFirst);
     EXPECT_EQ(locations->OpenedLocationKeys(), (std::vector<LocationKey>{kFirst}));
@@ -40,8 +40,8 @@ TEST_F(LocationsTest, ANewGameStartsAtTheFirstLocationAndOffersTheNextOfEachIsla
     // Islands with nothing opened say so and keep their flag down; islands without records complain.
     EXPECT_EQ(m_Log.Count("Все локации Куплены на Island2 острове"), 1);
     EXPECT_FALSE(locations->AllLocationsOpenOnIsland()[1].AllLocationOpen);
-    // The second and third continents.
-    EXPECT_EQ(m_Log.Count("LocationsController.GetBгyableLocation >>> locationDatas.Length == 0"), 2);
+    // Every island of the table has its records.
+    EXPECT_EQ(m_Log.Count("LocationsController.GetBгyableLocation >>> locationDatas.Length == 0"), 0);
     EXPECT_EQ(locations->GetCountBoughtMinesAtIsland(Island::Island1), 1);
 }
 
@@ -364,7 +364,7 @@ TEST_F(LocationsTest, TheRecordSurvivesASaveAndBrokenRecordsFallBack) {
     again->Load(std::move(older));
     EXPECT_EQ(again->CurrentKey(), kFirst);
     EXPECT_EQ(again->Data()->last_opened_location, kFirst);
-    EXPECT_EQ(again->Data()->datas.size(), 47u);
+    EXPECT_EQ(again->Data()->datas.size(), 62u);
     EXPECT_TRUE(m_Log.Contains("LocationsController >>> no record of the active location Island5 - Location10, back to Island1 - Location1"));
     EXPECT_EQ(again->GetLocationPassiveTime(kFirst), 0);
     EXPECT_EQ(again->GetLocationPassiveCollected(kFirst), BigIntegerWrapper(0));
