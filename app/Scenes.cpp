@@ -76,8 +76,9 @@ void RegisterScenes() {
     content.game.push_back(scenes::ShopGameScene);
     content.game.push_back(scenes::EventMineShopGameScene);
     content.game.push_back(scenes::LimitedOffersGameScene);
-    content.game.push_back(scenes::WeekendShopGameScene);
+    // The weekend's shop cards go into the battle-pass section, which the pass scene builds.
     content.game.push_back(scenes::BattlePassGameScene);
+    content.game.push_back(scenes::WeekendShopGameScene);
     content.game.push_back(scenes::DailyBonusGameScene);
     content.game.push_back(scenes::BuildTutorialGameScene);
     Scenes::RegisterGameScenes(std::move(content));

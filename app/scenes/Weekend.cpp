@@ -12,7 +12,7 @@
 #include "production/Mines/MinesController.h"
 #include "scenes/GameSceneParts.h"
 #include "screens/Map/MapWindow.h"
-#include "screens/Shop/ShopWindow.h"
+#include "screens/Shop/ShopBattlePassGroup.h"
 #include "screens/Weekend/WeekendScreens.h"
 #include "screens/Weekend/WeekendShopCards.h"
 
@@ -36,8 +36,8 @@ void WeekendGameScene(engine::Scene&, GameSceneParts& parts) {
 }
 
 void WeekendShopGameScene(engine::Scene&) {
-    // The weekend's cards go into a section of the shop page (the shop is built by then).
-    WeekendShopCardsPrefab::BuildShopGroup(engine::Engine::Get().FindObjectOfType<ShopWindow>(true));
+    // The weekend's cards join the passes' in the shop's battle-pass section (built by then).
+    WeekendShopCardsPrefab::BuildShopGroup(engine::Engine::Get().FindObjectOfType<ShopBattlePassGroup>(true));
 }
 
 }  // namespace game::scenes

@@ -29,20 +29,6 @@ const TextStyle kWhiteText{ui::TextAlignment::Center, {1, 1, 1, 1}, true};
 
 std::string L(const std::string& key) { return TextLocalizer::Localize(key); }
 
-template <typename T>
-T* MakeWindow(GameObject* parent, const char* name) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen(name, parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
-    auto* window = root->AddComponent<T>();
-    root->AddComponent<ExecPopup>()->alpha_group = group;
-    auto* back = Picture("Dim", root, "white", {0, 0}, {}, true);
-    back->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchors({0, 0}, {1, 1});
-    back->GetGameObject()->GetComponent<ui::RectTransform>()->SetSizeDelta({0, 0});
-    back->color = {0.05f, 0.04f, 0.08f, 0.7f};
-    root->SetActive(false);
-    return window;
-}
-
 // The plate of a pop-up with its coloured header ribbon and title.
 GameObject* Plate(GameObject* root, ui::Vector2 size, const std::string& titleKey, ui::Color ribbon, ui::Text** title = nullptr) {
     GameObject* plate = Picture("Panel", root, "popup_plate", size, {0, 0}, true)->GetGameObject();
@@ -72,7 +58,7 @@ GameObject* Look(GameObject* parent, const char* name) {
 }
 
 InterstitialWindow* BuildInterstitialWindow(GameObject* windowsRoot) {
-    auto* window = MakeWindow<InterstitialWindow>(windowsRoot, "InterstitialWindow");
+    auto* window = PopupWindow<InterstitialWindow>(windowsRoot, "InterstitialWindow", kPopupDim);
     GameObject* plate = Plate(window->GetGameObject(), {820, 860}, "InterPopUp_Title", {0.93f, 0.55f, 0.2f, 1});
     Picture("Glow", plate, "booster_flare", {360, 360}, {0, 130}, false);
     window->m_BoosterImage = Picture("Booster", plate, "booster_x2", {220, 220}, {0, 130}, false);
@@ -85,7 +71,7 @@ InterstitialWindow* BuildInterstitialWindow(GameObject* windowsRoot) {
 }
 
 AdsBonusWindow* BuildAdsBonusWindow(GameObject* windowsRoot) {
-    auto* window = MakeWindow<AdsBonusWindow>(windowsRoot, "AdsBonusWindow");
+    auto* window = PopupWindow<AdsBonusWindow>(windowsRoot, "AdsBonusWindow", kPopupDim);
     ui::Text* title = nullptr;
     GameObject* plate = Plate(window->GetGameObject(), {860, 900}, "AdsBonus_Title", {0.3f, 0.56f, 0.88f, 1}, &title);
     window->title = title;
@@ -110,7 +96,7 @@ AdsBonusWindow* BuildAdsBonusWindow(GameObject* windowsRoot) {
 }
 
 AdsFinalWindow* BuildAdsFinalWindow(GameObject* windowsRoot) {
-    auto* window = MakeWindow<AdsFinalWindow>(windowsRoot, "AdsFinalWindow");
+    auto* window = PopupWindow<AdsFinalWindow>(windowsRoot, "AdsFinalWindow", kPopupDim);
     GameObject* plate = Plate(window->GetGameObject(), {780, 620}, "AdsFinal_Title", {0.35f, 0.7f, 0.3f, 1});
     Picture("Icon", plate, "shop_pack_x2_active", {200, 200}, {0, 100}, false);
     window->m_Label = Label("Label", plate, {680, 110}, {0, -60}, 40, "", kDarkText);
@@ -165,7 +151,7 @@ BuyTicketPanel BuildTicketPanel(GameObject* plate, float x) {
 }
 
 BuyTicketWindow* BuildBuyTicketWindow(GameObject* windowsRoot) {
-    auto* window = MakeWindow<BuyTicketWindow>(windowsRoot, "BuyTicketWindow");
+    auto* window = PopupWindow<BuyTicketWindow>(windowsRoot, "BuyTicketWindow", kPopupDim);
     ui::Text* header = nullptr;
     GameObject* plate = Plate(window->GetGameObject(), {860, 1000}, "tickets_title", {0.55f, 0.36f, 0.85f, 1}, &header);
     window->m_CloseButton = CloseButton(plate, {380, 450}, 90);
@@ -177,7 +163,7 @@ BuyTicketWindow* BuildBuyTicketWindow(GameObject* windowsRoot) {
 }
 
 TicketInfoWindow* BuildTicketInfoWindow(GameObject* windowsRoot) {
-    auto* window = MakeWindow<TicketInfoWindow>(windowsRoot, "TicketInfoWindow");
+    auto* window = PopupWindow<TicketInfoWindow>(windowsRoot, "TicketInfoWindow", kPopupDim);
     GameObject* plate = Plate(window->GetGameObject(), {780, 640}, "tickets_title", {0.55f, 0.36f, 0.85f, 1});
     window->m_CloseButton = CloseButton(plate, {340, 270}, 90);
     Picture("Tickets", plate, "art_tickets3", {180, 180}, {0, 110}, false);

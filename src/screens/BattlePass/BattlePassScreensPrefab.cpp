@@ -33,19 +33,6 @@ void Stretch(GameObject* object) {
     rect->SetAnchoredPosition({0, 0});
 }
 
-template <typename T>
-T* MakeWindow(GameObject* parent, const char* name) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen(name, parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
-    auto* window = root->AddComponent<T>();
-    root->AddComponent<ExecPopup>()->alpha_group = group;
-    auto* dim = Picture("Dim", root, "white", {0, 0}, {}, true);
-    Stretch(dim->GetGameObject());
-    dim->color = {0.05f, 0.04f, 0.08f, 0.72f};
-    root->SetActive(false);
-    return window;
-}
-
 // ---- the pass window ----
 
 LotRewardView* BuildRewardItem(GameObject* parent) {
@@ -106,7 +93,7 @@ ProgressPoint* BuildPoint(GameObject* parent, int index, float rowHeight) {
 }
 
 BattlePassWindow* BuildPassWindow(GameObject* parent) {
-    auto* window = MakeWindow<BattlePassWindow>(parent, "BattlePassWindow");
+    auto* window = PopupWindow<BattlePassWindow>(parent, "BattlePassWindow", ui::Color{0.05f, 0.04f, 0.08f, 0.72f});
     GameObject* root = window->GetGameObject();
     auto* panel = Picture("Panel", root, "bp_popup_back", {1010, 1640}, {0, -50}, true);
     window->m_Back = panel;
@@ -257,7 +244,7 @@ GameObject* Plate(GameObject* root, ui::Vector2 size, engine::Ref<ui::Image>& ba
 }
 
 BattlePassStartWindow* BuildStartWindow(GameObject* parent) {
-    auto* w = MakeWindow<BattlePassStartWindow>(parent, "BattlePassStartWindow");
+    auto* w = PopupWindow<BattlePassStartWindow>(parent, "BattlePassStartWindow", ui::Color{0.05f, 0.04f, 0.08f, 0.72f});
     engine::Ref<ui::Image> back, header;
     GameObject* p = Plate(w->GetGameObject(), {900, 1120}, back, header, w->m_HeaderText, w->m_CloseButton);
     w->m_Back = back;
@@ -275,7 +262,7 @@ BattlePassStartWindow* BuildStartWindow(GameObject* parent) {
 }
 
 BattlePassInfoWindow* BuildInfoWindow(GameObject* parent) {
-    auto* w = MakeWindow<BattlePassInfoWindow>(parent, "BattlePassInfoWindow");
+    auto* w = PopupWindow<BattlePassInfoWindow>(parent, "BattlePassInfoWindow", ui::Color{0.05f, 0.04f, 0.08f, 0.72f});
     engine::Ref<ui::Image> back, header;
     GameObject* p = Plate(w->GetGameObject(), {920, 1400}, back, header, w->m_HeaderText, w->m_CloseButton);
     w->m_WindowImage = back;
@@ -293,7 +280,7 @@ BattlePassInfoWindow* BuildInfoWindow(GameObject* parent) {
 }
 
 BattlePassSoonOverWindow* BuildSoonOverWindow(GameObject* parent) {
-    auto* w = MakeWindow<BattlePassSoonOverWindow>(parent, "BattlePassSoonOverWindow");
+    auto* w = PopupWindow<BattlePassSoonOverWindow>(parent, "BattlePassSoonOverWindow", ui::Color{0.05f, 0.04f, 0.08f, 0.72f});
     engine::Ref<ui::Image> back, header;
     GameObject* p = Plate(w->GetGameObject(), {920, 1180}, back, header, w->m_HeaderText, w->m_CloseButton);
     w->m_WindowImage = back;
@@ -316,7 +303,7 @@ BattlePassSoonOverWindow* BuildSoonOverWindow(GameObject* parent) {
 }
 
 BattlePassEndWindow* BuildEndWindow(GameObject* parent) {
-    auto* w = MakeWindow<BattlePassEndWindow>(parent, "BattlePassEndWindow");
+    auto* w = PopupWindow<BattlePassEndWindow>(parent, "BattlePassEndWindow", ui::Color{0.05f, 0.04f, 0.08f, 0.72f});
     engine::Ref<ui::Image> back, header;
     GameObject* p = Plate(w->GetGameObject(), {900, 1080}, back, header, w->m_HeaderText, w->m_CloseButton);
     w->m_WindowImage = back;
@@ -334,7 +321,7 @@ BattlePassEndWindow* BuildEndWindow(GameObject* parent) {
 }
 
 RewardWindow* BuildRewardWindow(GameObject* parent) {
-    auto* w = MakeWindow<RewardWindow>(parent, "BattlePassRewardWindow");
+    auto* w = PopupWindow<RewardWindow>(parent, "BattlePassRewardWindow", ui::Color{0.05f, 0.04f, 0.08f, 0.72f});
     auto* panel = Picture("Panel", w->GetGameObject(), "popup_plate", {820, 760}, {}, true);
     GameObject* p = panel->GetGameObject();
     Picture("Header", p, "sm_banner", {640, 110}, {0, 310}, false)->color = {0.3f, 0.7f, 0.35f, 1};
@@ -349,7 +336,7 @@ RewardWindow* BuildRewardWindow(GameObject* parent) {
 }
 
 BattlePassGetRewardWindow* BuildGetRewardWindow(GameObject* parent) {
-    auto* w = MakeWindow<BattlePassGetRewardWindow>(parent, "BattlePassGetRewardWindow");
+    auto* w = PopupWindow<BattlePassGetRewardWindow>(parent, "BattlePassGetRewardWindow", ui::Color{0.05f, 0.04f, 0.08f, 0.72f});
     engine::Ref<ui::Image> back, header;
     GameObject* p = Plate(w->GetGameObject(), {920, 1240}, back, header, w->m_HeaderText, w->m_CloseButton);
     w->m_WindowImage = back;
@@ -376,7 +363,7 @@ BattlePassGetRewardWindow* BuildGetRewardWindow(GameObject* parent) {
 }
 
 BattlePassSkipLevelWindow* BuildSkipLevelWindow(GameObject* parent) {
-    auto* w = MakeWindow<BattlePassSkipLevelWindow>(parent, "BattlePassSkipLevelWindow");
+    auto* w = PopupWindow<BattlePassSkipLevelWindow>(parent, "BattlePassSkipLevelWindow", ui::Color{0.05f, 0.04f, 0.08f, 0.72f});
     auto* panel = Picture("Panel", w->GetGameObject(), "popup_plate", {800, 640}, {}, true);
     GameObject* p = panel->GetGameObject();
     Picture("Header", p, "sm_banner", {620, 110}, {0, 260}, false)->color = {0.93f, 0.6f, 0.16f, 1};
@@ -390,7 +377,7 @@ BattlePassSkipLevelWindow* BuildSkipLevelWindow(GameObject* parent) {
 }
 
 BattlePassDashBoardWindow* BuildDashBoard(GameObject* parent) {
-    auto* w = MakeWindow<BattlePassDashBoardWindow>(parent, "BattlePassDashBoardWindow");
+    auto* w = PopupWindow<BattlePassDashBoardWindow>(parent, "BattlePassDashBoardWindow", ui::Color{0.05f, 0.04f, 0.08f, 0.72f});
     // A banner at the top, not a full plate: the dim stays light.
     w->GetGameObject()->Find("Dim")->GetComponent<ui::Image>()->color = {0, 0, 0, 0.25f};
     GameObject* banner = Node("Banner", w->GetGameObject(), {980, 260}, {0, 640});
@@ -404,7 +391,7 @@ BattlePassDashBoardWindow* BuildDashBoard(GameObject* parent) {
 }
 
 BattlePassRewardOfferWindow* BuildRewardOfferWindow(GameObject* parent) {
-    auto* w = MakeWindow<BattlePassRewardOfferWindow>(parent, "BattlePassRewardOfferWindow");
+    auto* w = PopupWindow<BattlePassRewardOfferWindow>(parent, "BattlePassRewardOfferWindow", ui::Color{0.05f, 0.04f, 0.08f, 0.72f});
     auto* panel = Picture("Panel", w->GetGameObject(), "popup_plate", {840, 900}, {}, true);
     GameObject* p = panel->GetGameObject();
     Picture("Header", p, "sm_banner", {640, 110}, {0, 380}, false)->color = {0.93f, 0.6f, 0.16f, 1};

@@ -1,6 +1,7 @@
 #include "screens/Briefcases/BriefcaseScreensPrefab.h"
 
 #include "core/TextLocalizer.h"
+#include "screens/Common/ScreenBuilder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -55,17 +56,6 @@ ui::Button* TextButton(const char* name, GameObject* parent, const char* sprite,
     auto* image = Picture(name, parent, sprite, size, pos);
     Label("Text", image->GetGameObject(), {size.x - 16, size.y - 8}, {}, fontSize, text);
     return ButtonOn(image);
-}
-
-template <typename T>
-T* MakeWindow(GameObject* parent, const char* name) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen(name, parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
-    auto* window = root->AddComponent<T>();
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
-    return window;
 }
 
 const ui::Color kDark{0.25f, 0.19f, 0.17f, 1};
@@ -128,7 +118,7 @@ BriefcaseInfoView* InfoPanel(GameObject* root, const Kind& kind) {
 }  // namespace
 
 GameObject* BriefcaseScreensPrefab::BuildBriefcaseWindow(GameObject* parent) {
-    auto* window = MakeWindow<BriefcaseWindow>(parent, "BriefcaseWindow");
+    auto* window = ScreenBuilder::PopupWindow<BriefcaseWindow>(parent, "BriefcaseWindow");
     GameObject* root = window->GetGameObject();
     GameObject* p = Picture("Panel", root, "sm_window_panel", {1000, 1600}, {0, -60}, true)->GetGameObject();
     Picture("Header", p, "sm_banner", {760, 110}, {0, 720})->color = {0.68f, 0.38f, 0.88f, 1};
@@ -162,7 +152,7 @@ GameObject* BriefcaseScreensPrefab::BuildBriefcaseWindow(GameObject* parent) {
 }
 
 GameObject* BriefcaseScreensPrefab::BuildResultWindow(GameObject* parent) {
-    auto* window = MakeWindow<BriefcaseResultView>(parent, "ResultBriefcase");
+    auto* window = ScreenBuilder::PopupWindow<BriefcaseResultView>(parent, "ResultBriefcase");
     GameObject* root = window->GetGameObject();
     GameObject* p = Picture("Panel", root, "popup_plate", {1000, 900}, {0, 0}, true)->GetGameObject();
     Picture("Header", p, "sm_banner", {700, 100}, {0, 390})->color = {0.68f, 0.38f, 0.88f, 1};

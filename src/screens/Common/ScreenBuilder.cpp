@@ -1,6 +1,9 @@
 #include "screens/Common/ScreenBuilder.h"
 
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/Windows/Animators/ExecPopup.h"
+#include "ui/Windows/WindowSystemBuilder.h"
 
 namespace ScreenBuilder {
 
@@ -79,6 +82,24 @@ ui::Button* HudButton(const std::string& name, GameObject* hudCanvas, const std:
     auto* button = object->AddComponent<ui::Button>();
     button->targetGraphic = image;
     return button;
+}
+
+GameObject* PopupRoot(const char* name, GameObject* parent) {
+    GameObject* root = WindowSystemBuilder::MakeFullScreen(name, parent);
+    root->AddComponent<ui::CanvasGroup>();
+    return root;
+}
+
+void FinishPopup(GameObject* root, std::optional<ui::Color> dim) {
+    root->AddComponent<ExecPopup>()->alpha_group = root->GetComponent<ui::CanvasGroup>();
+    if (dim) {
+        ui::Image* shade = Picture("Dim", root, "white", {0, 0}, {}, true);
+        auto* rect = shade->GetGameObject()->GetComponent<ui::RectTransform>();
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetSizeDelta({0, 0});
+        shade->color = *dim;
+    }
+    root->SetActive(false);
 }
 
 }  // namespace ScreenBuilder

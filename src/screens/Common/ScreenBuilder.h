@@ -2,6 +2,7 @@
 // The pieces every window builder makes its object trees from: sized rectangles, pictures,
 // labels and buttons. Sizes and positions are canvas units; a position is the offset of the
 // object's centre from its parent's centre unless said otherwise.
+#include <optional>
 #include <string>
 
 #include "platform/engine/GameObject.h"
@@ -52,5 +53,20 @@ ui::Button* CloseButton(engine::GameObject* parent, ui::Vector2 pos, float size)
 inline constexpr float kHudColumnX = 46;
 inline constexpr float kHudColumnSize = 76;
 ui::Button* HudButton(const std::string& name, engine::GameObject* hudCanvas, const std::string& sprite, ui::Vector2 pos, float size = 96);
+
+// A popup window: the window `T` on a full-screen root under `parent` that fades with its
+// canvas group, over a full-screen shade of `dim` when one is given. Built inactive, as
+// windows wait to be shown.
+engine::GameObject* PopupRoot(const char* name, engine::GameObject* parent);
+void FinishPopup(engine::GameObject* root, std::optional<ui::Color> dim);
+template <typename T>
+T* PopupWindow(engine::GameObject* parent, const char* name, std::optional<ui::Color> dim = std::nullopt) {
+    engine::GameObject* root = PopupRoot(name, parent);
+    T* window = root->AddComponent<T>();
+    FinishPopup(root, dim);
+    return window;
+}
+// The shade most popups dim the game with.
+inline constexpr ui::Color kPopupDim{0.05f, 0.04f, 0.08f, 0.7f};
 
 }  // namespace ScreenBuilder

@@ -26,20 +26,6 @@ const ui::Color kPartyPurple{0.55f, 0.27f, 0.78f, 1};
 
 std::string L(const std::string& key) { return TextLocalizer::Localize(key); }
 
-template <typename T>
-T* MakeWindow(GameObject* parent, const char* name) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen(name, parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
-    auto* window = root->AddComponent<T>();
-    root->AddComponent<ExecPopup>()->alpha_group = group;
-    auto* back = Picture("Dim", root, "white", {0, 0}, {}, true);
-    back->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchors({0, 0}, {1, 1});
-    back->GetGameObject()->GetComponent<ui::RectTransform>()->SetSizeDelta({0, 0});
-    back->color = {0.05f, 0.04f, 0.08f, 0.7f};
-    root->SetActive(false);
-    return window;
-}
-
 // A panel with a coloured title banner and the cross in its corner.
 GameObject* Panel(GameObject* root, const std::string& title, ui::Color banner, ui::Vector2 size, ui::Button** close) {
     GameObject* panel = Picture("Panel", root, "popup_plate", size, {0, 0}, true)->GetGameObject();
@@ -85,7 +71,7 @@ JackpotButton* JackpotScreensPrefab::BuildButton(GameObject* hudCanvas) {
 }
 
 GameObject* JackpotScreensPrefab::BuildJackpotWindow(GameObject* parent) {
-    auto* window = MakeWindow<JackpotWindow>(parent, "JackpotWindow");
+    auto* window = PopupWindow<JackpotWindow>(parent, "JackpotWindow", kPopupDim);
     GameObject* root = window->GetGameObject();
     ui::Button* close = nullptr;
     GameObject* p = Panel(root, L("Jackpot_Title"), {0.93f, 0.6f, 0.16f, 1}, {860, 900}, &close);
@@ -111,7 +97,7 @@ GameObject* JackpotScreensPrefab::BuildJackpotWindow(GameObject* parent) {
 }
 
 GameObject* JackpotScreensPrefab::BuildRobPartyWindow(GameObject* parent) {
-    auto* window = MakeWindow<JackpotRobPartyWindow>(parent, "JackpotRobPartyWindow");
+    auto* window = PopupWindow<JackpotRobPartyWindow>(parent, "JackpotRobPartyWindow", kPopupDim);
     GameObject* root = window->GetGameObject();
     ui::Button* close = nullptr;
     GameObject* p = Panel(root, L("robert_party/title"), kPartyPurple, {860, 900}, &close);
@@ -130,7 +116,7 @@ GameObject* JackpotScreensPrefab::BuildRobPartyWindow(GameObject* parent) {
 }
 
 GameObject* JackpotScreensPrefab::BuildRewardWindow(GameObject* parent) {
-    auto* window = MakeWindow<JackpotRewardWindow>(parent, "JackpotRewardWindow");
+    auto* window = PopupWindow<JackpotRewardWindow>(parent, "JackpotRewardWindow", kPopupDim);
     GameObject* root = window->GetGameObject();
     GameObject* p = Panel(root, L("Jackpot_RewardTitle"), {0.3f, 0.7f, 0.35f, 1}, {820, 760}, nullptr);
     window->m_MainCurrencyIcon = Picture("Reward", p, "soft_currency", {200, 200}, {0, 120}, false);
@@ -142,7 +128,7 @@ GameObject* JackpotScreensPrefab::BuildRewardWindow(GameObject* parent) {
 }
 
 GameObject* JackpotScreensPrefab::BuildRobPartyStartWindow(GameObject* parent) {
-    auto* window = MakeWindow<JackpotRobPartyStartWindow>(parent, "JackpotRobPartyStartWindow");
+    auto* window = PopupWindow<JackpotRobPartyStartWindow>(parent, "JackpotRobPartyStartWindow", kPopupDim);
     GameObject* root = window->GetGameObject();
     ui::Button* close = nullptr;
     GameObject* p = Panel(root, L("robert_party/start_title"), kPartyPurple, {880, 940}, &close);

@@ -27,20 +27,6 @@ constexpr float kPageWidth = 940;
 
 std::string L(const std::string& key) { return TextLocalizer::Localize(key); }
 
-template <typename T>
-T* MakeWindow(GameObject* parent, const char* name) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen(name, parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
-    auto* window = root->AddComponent<T>();
-    root->AddComponent<ExecPopup>()->alpha_group = group;
-    auto* back = Picture("Dim", root, "white", {0, 0}, {}, true);
-    back->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchors({0, 0}, {1, 1});
-    back->GetGameObject()->GetComponent<ui::RectTransform>()->SetSizeDelta({0, 0});
-    back->color = {0.05f, 0.04f, 0.08f, 0.7f};
-    root->SetActive(false);
-    return window;
-}
-
 // A reward cell: a card with the reward's picture and its amount under it.
 OfferRewardView* RewardCell(GameObject* parent, const std::string& name, float size, ui::Vector2 pos, const char* back = "shop_chest_card") {
     GameObject* cell = Node(name, parent, {size, size}, pos);
@@ -99,7 +85,7 @@ GameObject* PackCard(GameObject* parent, const char* name, const char* icon, con
 }  // namespace
 
 GameObject* LimitedOffersScreensPrefab::BuildDragonWindow(GameObject* parent) {
-    auto* window = MakeWindow<DragonSuperManagerOfferWindow>(parent, "DragonSuperManagerOfferWindow");
+    auto* window = PopupWindow<DragonSuperManagerOfferWindow>(parent, "DragonSuperManagerOfferWindow", kPopupDim);
     GameObject* panel = Picture("Panel", window->GetGameObject(), "popup_plate", {860, 1240}, {}, true)->GetGameObject();
     Picture("Header", panel, "sm_banner", {660, 120}, {0, 560}, false)->color = {0.78f, 0.22f, 0.16f, 1};
     Label("Title", panel, {600, 96}, {0, 563}, 50, L("DragonOffer_Title"), kTitle);
@@ -126,7 +112,7 @@ GameObject* LimitedOffersScreensPrefab::BuildBigPackCard(GameObject* parent) {
 }
 
 GameObject* LimitedOffersScreensPrefab::BuildElementalWindow(GameObject* parent) {
-    auto* window = MakeWindow<ElementalOfferWindow>(parent, "ElementalOfferWindow");
+    auto* window = PopupWindow<ElementalOfferWindow>(parent, "ElementalOfferWindow", kPopupDim);
     GameObject* panel = Picture("Panel", window->GetGameObject(), "popup_plate", {960, 1300}, {}, true)->GetGameObject();
     Picture("Header", panel, "sm_banner", {660, 120}, {0, 590}, false)->color = {0.25f, 0.45f, 0.8f, 1};
     Label("Title", panel, {600, 96}, {0, 593}, 50, L("ElementalsOffer_Title"), kTitle);
@@ -191,7 +177,7 @@ GameObject* LimitedOffersScreensPrefab::BuildElementalShopPanel(GameObject* pare
 }
 
 GameObject* LimitedOffersScreensPrefab::BuildSkinOfferWindow(GameObject* parent) {
-    auto* window = MakeWindow<SkinOffer>(parent, "SkinOffer");
+    auto* window = PopupWindow<SkinOffer>(parent, "SkinOffer", kPopupDim);
     GameObject* panel = Picture("Panel", window->GetGameObject(), "popup_plate", {820, 1080}, {}, true)->GetGameObject();
     Picture("Header", panel, "sm_banner", {640, 120}, {0, 480}, false)->color = {0.2f, 0.6f, 0.55f, 1};
     Label("Title", panel, {580, 96}, {0, 483}, 48, L("SkinOffer_Title"), kTitle);

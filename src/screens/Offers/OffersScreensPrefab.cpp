@@ -30,16 +30,6 @@ const TextStyle kInkCentre{ui::TextAlignment::Center, kInk, true};
 
 std::string L(const std::string& key) { return TextLocalizer::Localize(key); }
 
-template <typename T>
-T* MakeWindow(GameObject* parent, const char* name) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen(name, parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
-    auto* window = root->AddComponent<T>();
-    root->AddComponent<ExecPopup>()->alpha_group = group;
-    root->SetActive(false);
-    return window;
-}
-
 // The offer's background, head and icon inside `panel` (size `size`); the title ribbon at
 // `headY`, the icon at `iconY`.
 void BuildBackPart(BackPartWindow& back, GameObject* panel, ui::Vector2 size, float headY, float iconY, float iconSize) {
@@ -98,7 +88,7 @@ void BuildBuyPanel(GameObject* panel, float y, float width, Ref<ui::Button>& buy
 }  // namespace
 
 GameObject* OffersScreensPrefab::BuildOverviewWindow(GameObject* parent) {
-    auto* window = MakeWindow<OverviewInappWindow>(parent, "OverviewInappWindow");
+    auto* window = PopupWindow<OverviewInappWindow>(parent, "OverviewInappWindow");
     const ui::Vector2 size{940, 1560};
     GameObject* panel = Node("Panel", window->GetGameObject(), size, {0, 0});
     BuildBackPart(window->m_BackWindow, panel, size, 700, 470, 280);
@@ -160,7 +150,7 @@ GameObject* OffersScreensPrefab::BuildOverviewWindow(GameObject* parent) {
 }
 
 GameObject* OffersScreensPrefab::BuildSmartOfferWindow(GameObject* parent) {
-    auto* window = MakeWindow<SmartOfferWindow>(parent, "SmartOfferWindow");
+    auto* window = PopupWindow<SmartOfferWindow>(parent, "SmartOfferWindow");
     const ui::Vector2 size{900, 1080};
     GameObject* panel = Node("Panel", window->GetGameObject(), size, {0, 0});
     BuildBackPart(window->m_BackWindow, panel, size, 470, 210, 300);
@@ -179,7 +169,7 @@ GameObject* OffersScreensPrefab::BuildSmartOfferWindow(GameObject* parent) {
 }
 
 GameObject* OffersScreensPrefab::BuildRewardOfferWindow(GameObject* parent) {
-    auto* window = MakeWindow<RewardOfferWindow>(parent, "RewardOfferWindow");
+    auto* window = PopupWindow<RewardOfferWindow>(parent, "RewardOfferWindow");
     GameObject* panel = Picture("Panel", window->GetGameObject(), "popup_plate", {820, 860}, {}, true)->GetGameObject();
     Picture("Header", panel, "sm_banner", {620, 110}, {0, 370}, false)->color = {0.35f, 0.75f, 0.35f, 1};
     Label("Title", panel, {580, 90}, {0, 372}, 48, L("RewardOffer_Title"), kTitle);
@@ -191,7 +181,7 @@ GameObject* OffersScreensPrefab::BuildRewardOfferWindow(GameObject* parent) {
 }
 
 GameObject* OffersScreensPrefab::BuildRewardMineWindow(GameObject* parent) {
-    auto* window = MakeWindow<RewardMineWindow>(parent, "RewardMineWindow");
+    auto* window = PopupWindow<RewardMineWindow>(parent, "RewardMineWindow");
     GameObject* panel = Picture("Panel", window->GetGameObject(), "popup_plate", {820, 800}, {}, true)->GetGameObject();
     window->m_Art = Picture("Art", panel, "", {360, 300}, {0, 110}, false);
     window->m_Title = Label("Title", panel, {740, 110}, {0, -140}, 44, "", kInkCentre);

@@ -29,20 +29,6 @@ const TextStyle kWhiteBold{ui::TextAlignment::Center, {1, 1, 1, 1}, true};
 
 std::string L(const std::string& key) { return TextLocalizer::Localize(key); }
 
-template <typename T>
-T* MakeWindow(GameObject* parent, const char* name) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen(name, parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
-    auto* window = root->AddComponent<T>();
-    root->AddComponent<ExecPopup>()->alpha_group = group;
-    auto* back = Picture("Dim", root, "white", {0, 0}, {}, true);
-    back->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchors({0, 0}, {1, 1});
-    back->GetGameObject()->GetComponent<ui::RectTransform>()->SetSizeDelta({0, 0});
-    back->color = {0.05f, 0.04f, 0.08f, 0.7f};
-    root->SetActive(false);
-    return window;
-}
-
 GameObject* Panel(GameObject* root, const std::string& title, ui::Vector2 size, ui::Color header, ui::Button** close) {
     GameObject* panel = Picture("Panel", root, "popup_plate", size, {0, 0}, true)->GetGameObject();
     const float top = size.y / 2 - 60;
@@ -115,7 +101,7 @@ GameObject* ShopBoostersPrefab::BuildSuperBoosters(ShopWindow* window, GameObjec
 }
 
 GameObject* ShopBoostersPrefab::BuildSuperBoosterInfoWindow(GameObject* parent) {
-    auto* window = MakeWindow<SuperBoosterInfoWindow>(parent, "SuperBoosterInfoWindow");
+    auto* window = PopupWindow<SuperBoosterInfoWindow>(parent, "SuperBoosterInfoWindow", kPopupDim);
     ui::Button* close = nullptr;
     GameObject* panel = Panel(window->GetGameObject(), L("Shop_Chances_Title"), {860, 1500}, {0.55f, 0.35f, 0.85f, 1}, &close);
     window->m_CloseButton = close;
@@ -143,7 +129,7 @@ GameObject* ShopBoostersPrefab::BuildSuperBoosterInfoWindow(GameObject* parent) 
 }
 
 GameObject* ShopBoostersPrefab::BuildGetShopBoostPopap(GameObject* parent) {
-    auto* window = MakeWindow<GetShopBoostPopap>(parent, "GetShopBoostPopap");
+    auto* window = PopupWindow<GetShopBoostPopap>(parent, "GetShopBoostPopap", kPopupDim);
     GameObject* panel = Picture("Panel", window->GetGameObject(), "popup_plate", {820, 820}, {0, 0}, true)->GetGameObject();
     Picture("Header", panel, "sm_banner", {620, 100}, {0, 350}, false)->color = {0.95f, 0.55f, 0.2f, 1};
     Label("Title", panel, {580, 80}, {0, 352}, 44, L("Shop_BoostPopap_Title"), kWhiteBold);
@@ -156,7 +142,7 @@ GameObject* ShopBoostersPrefab::BuildGetShopBoostPopap(GameObject* parent) {
 }
 
 GameObject* ShopBoostersPrefab::BuildCheastInfoWindow(GameObject* parent) {
-    auto* window = MakeWindow<CheastInfoWindow>(parent, "CheastInfoWindow");
+    auto* window = PopupWindow<CheastInfoWindow>(parent, "CheastInfoWindow", kPopupDim);
     ui::Button* close = nullptr;
     GameObject* panel = Panel(window->GetGameObject(), L("Chest_Info_Title"), {860, 1200}, {0.95f, 0.55f, 0.2f, 1}, &close);
     window->m_CloseButton = close;

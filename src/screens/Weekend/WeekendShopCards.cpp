@@ -8,8 +8,7 @@
 #include "core/TextLocalizer.h"
 #include "platform/engine/Log.h"
 #include "screens/Common/ScreenBuilder.h"
-#include "screens/Shop/ShopWindow.h"
-#include "shop/ShopTabs.h"
+#include "screens/Shop/ShopBattlePassGroup.h"
 #include "ui/Windows/IWindowsBundlesLoader.h"
 
 using engine::GameObject;
@@ -18,7 +17,6 @@ using namespace ScreenBuilder;
 namespace {
 const ui::Color kWhite{1, 1, 1, 1};
 const ui::Color kInk{0.22f, 0.16f, 0.14f, 1};
-constexpr float kPageWidth = 940;
 
 std::string L(const std::string& key) { return TextLocalizer::Localize(key); }
 
@@ -81,10 +79,11 @@ void WeekendMineShopPack::SetShown(bool shown) {
     if (WeekendShopGroup* group = m_Group.Get()) group->UpdateLayout();
 }
 
-// ---------------------------------------------------------------- the section
+// ---------------------------------------------------------------- the cards in the section
 
 GameObject* WeekendShopGroup::Spawn(const char* asset) {
-    GameObject* content = m_Content.Get();
+    ShopBattlePassGroup* passes = m_Passes.Get();
+    GameObject* content = passes ? passes->BattlePassGroup() : nullptr;
     if (!content) return nullptr;
     std::shared_ptr<const WindowPrefab> prefab;
     if (auto* bundle = Hollin::Beans::Find<IWindowsBundlesLoader>())
@@ -111,23 +110,7 @@ IWeekendMineShopCard* WeekendShopGroup::CreateCompositeOfferCard() {
 }
 
 void WeekendShopGroup::UpdateLayout() {
-    GameObject* content = m_Content.Get();
-    ui::RectTransform* section = m_Section.Get();
-    if (!content || !section) return;
-    float y = -kHeading;
-    int shown = 0;
-    for (std::size_t i = 0; i < content->GetChildCount(); ++i) {
-        GameObject* child = content->GetChild(i);
-        if (!child->ActiveSelf()) continue;
-        auto* rect = child->GetComponent<ui::RectTransform>();
-        if (!rect) continue;
-        rect->SetAnchoredPosition({0, y});
-        y -= rect->GetSizeDelta().y + kSpacing;
-        ++shown;
-    }
-    section->SetSizeDelta({section->GetSizeDelta().x, shown ? -y - kSpacing + 10 : kHeading});
-    section->GetGameObject()->SetActive(shown > 0);
-    if (ShopWindow* shop = m_ShopWindow.Get()) shop->Layout();
+    if (ShopBattlePassGroup* passes = m_Passes.Get()) passes->UpdateLayout();
 }
 
 // ---------------------------------------------------------------- object trees
@@ -164,23 +147,9 @@ GameObject* WeekendShopCardsPrefab::BuildCompositeOfferCard(GameObject* parent) 
     return card;
 }
 
-WeekendShopGroup* WeekendShopCardsPrefab::BuildShopGroup(ShopWindow* shop) {
-    if (!shop || shop->m_Sections.empty()) return nullptr;
-    ui::RectTransform* offers = shop->m_Sections.front().second.Get();
-    GameObject* content = offers ? offers->GetGameObject()->GetParent() : nullptr;
-    if (!content) return nullptr;
-    GameObject* section = TopNode("WeekendOffers", content, {kPageWidth, WeekendShopGroup::kHeading});
-    GameObject* banner = Picture("Heading", section, "shop_section_banner", {620, 70}, {}, false)->GetGameObject();
-    banner->GetComponent<ui::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
-    banner->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -45});
-    Label("Title", banner, {600, 60}, {}, 40, L("Shop_Section_Weekend"), TextStyle{ui::TextAlignment::Center, kWhite, true});
-    GameObject* cards = TopNode("Cards", section, {kPageWidth, WeekendShopGroup::kHeading});
-    section->SetActive(false);
-    shop->m_Sections.insert(shop->m_Sections.begin() + 1,
-                            {ShopTabs::BattlePassOffer, engine::Ref<ui::RectTransform>(section->GetComponent<ui::RectTransform>())});
+WeekendShopGroup* WeekendShopCardsPrefab::BuildShopGroup(ShopBattlePassGroup* passes) {
+    if (!passes || !passes->BattlePassGroup()) return nullptr;
     auto* group = GameObject::Create("WeekendShopGroup")->AddComponent<WeekendShopGroup>();
-    group->m_ShopWindow = shop;
-    group->m_Content = cards;
-    group->m_Section = section->GetComponent<ui::RectTransform>();
+    group->m_Passes = passes;
     return group;
 }

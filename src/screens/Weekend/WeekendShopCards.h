@@ -18,6 +18,7 @@
 
 class ShopWindow;
 class WeekendShopGroup;
+class ShopBattlePassGroup;
 
 class FoundOfferShopPack final : public engine::Component, public IFoundOfferCard {
 public:
@@ -57,16 +58,13 @@ class WeekendShopGroup final : public engine::Component, public IWeekendShopCard
 public:
     static constexpr const char* kFoundOfferCard = "FoundOfferPack";
     static constexpr const char* kCompositeOfferCard = "WeekendMineOffer";
-    static constexpr float kHeading = 100;
-    static constexpr float kSpacing = 16;
 
-    engine::Ref<ShopWindow> m_ShopWindow;
-    engine::Ref<engine::GameObject> m_Content;
-    engine::Ref<ui::RectTransform> m_Section;
+    // The shop's battle-pass section, whose group holds the weekend's cards beside the passes'.
+    engine::Ref<ShopBattlePassGroup> m_Passes;
 
     IFoundOfferCard* CreateFoundOfferCard() override;
     IWeekendMineShopCard* CreateCompositeOfferCard() override;
-    // Stacks the shown cards, shows the section while one is, and lays the shop page out.
+    // The section stacks the shown cards again and lays the shop page out.
     void UpdateLayout();
 
 private:
@@ -79,8 +77,8 @@ class WeekendShopCardsPrefab {
 public:
     static engine::GameObject* BuildFoundOfferCard(engine::GameObject* parent);
     static engine::GameObject* BuildCompositeOfferCard(engine::GameObject* parent);
-    // The weekend's section of the shop page, right after the store's offers.
-    static WeekendShopGroup* BuildShopGroup(ShopWindow* shop);
+    // The weekend's cards go into the shop's battle-pass section; none without one.
+    static WeekendShopGroup* BuildShopGroup(ShopBattlePassGroup* passes);
 };
 
 WINDOW_PREFAB(FoundOfferPack, "FoundOfferPack", WeekendShopCardsPrefab::BuildFoundOfferCard);
