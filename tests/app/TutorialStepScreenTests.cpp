@@ -11,7 +11,10 @@
 #include "production/Mines/MinesController.h"
 #include "production/Views/LiftView.h"
 #include "screens/Cards/CardsWindow.h"
+#include "screens/Managers/ManagerLinesBlock.h"
 #include "screens/Managers/ManagersWindow.h"
+#include "screens/Map/MapWindow.h"
+#include "screens/Prestige/PrestigeWindow.h"
 #include "screens/Shop/CheastStorageWindow.h"
 #include "screens/Shop/OpenCheastWindow.h"
 #include "screens/Shop/ShopScrollModule.h"
@@ -29,7 +32,9 @@
 #include "screens/Continents/ContinentMinesWindow.h"
 #include "screens/Continents/SuperManagerShopWindow.h"
 #include "screens/Expeditions/ExpeditionWindow.h"
+#include "tutorial/Action/ScrollRectMoveTo.h"
 #include "tutorial/Listeners/ProgressionListeners.h"
+#include "world/Prestige/PrestigeController.h"
 #include "world/Currency/SoftCurrencyController.h"
 #include "ui/Hud/GUIController.h"
 #include "ui/Hud/SideNotifyManager.h"
@@ -366,6 +371,197 @@ TEST_F(TutorialStepScreenTest, TheFragmentsStepHandsOutItsFragments) {
     step->Init();
     step->End();
     EXPECT_EQ(fragments.GetFragmentsCount(1), before + 7);
+}
+
+// The managers step scrolls the list so that the asked manager's line shows at the top of
+// the view, or as far as the list reaches for the last lines; an unknown manager moves nothing.
+TEST_F(TutorialStepScreenTest, TheManagersScrollStepBringsTheAskedManagersLineIntoView) {
+    ASSERT_TRUE(ReachGame());
+    OpenFirstShaft();
+    Soft().AddValueAtIsland(BigIntegerWrapper(1e15), Island::Island1);
+    ASSERT_TRUE(UiDriver::Click(Seat(LineKey::Mine(0)).GetGameObject()));
+    Seconds(0.5);
+    ManagersWindow& window = Window();
+    ASSERT_TRUE(window.IsOpen());
+    for (int hire = 0; hire < 14; ++hire) {
+        ASSERT_TRUE(UiDriver::Click(window.add_btn.Get()));
+        Seconds(0.5);
+    }
+    Windows::Managers::ManagerLinesBlock& block = *window.lines_block.Get();
+    auto* content = block.m_Content->GetComponent<ui::RectTransform>();
+    auto* view = block.m_ScrollRect->GetGameObject()->GetComponent<ui::RectTransform>();
+    ASSERT_TRUE(content && view);
+    const float viewHeight = view->GetSizeDelta().y;
+    const float reach = content->GetSizeDelta().y - viewHeight;
+    ASSERT_GT(reach, block.m_LineStep) << "the list is longer than its view";
+
+    auto* step = Element<Action::ManagersWindowScrollToManager>();
+    int atTop = 0;
+    int atEnd = 0;
+    for (const auto& line : block.Lines()) {
+        SCOPED_TRACE(line->GetGameObject()->GetName());
+        auto* rect = line->GetGameObject()->GetComponent<ui::RectTransform>();
+        const float top = -rect->GetAnchoredPosition().y - block.m_LineStep / 2;
+        int index = -1;
+        ManagerType type = ManagerType::MoveSpeed;
+        for (const auto& data : ManagerController::Instance()->LocalData()->AllGroupManagers(ProductionGroup::Mine))
+            if (line->CheckManagerSettings(data->manager_type, data->name_id)) {
+                index = data->name_id;
+                type = data->manager_type;
+            }
+        ASSERT_GE(index, 0);
+        // Two managers of one kind and name share their lines' settings: the first line is theirs.
+        bool repeated = false;
+        for (const auto& earlier : block.Lines()) {
+            if (earlier == line) break;
+            repeated = repeated || earlier->CheckManagerSettings(type, index);
+        }
+        if (repeated) continue;
+        // Start from the far end of the list from the line.
+        content->SetAnchoredPosition({content->GetAnchoredPosition().x, top <= reach / 2 ? reach : 0});
+        step->m_Index = index;
+        step->m_ManagerType = type;
+        step->Init();
+        step->End();
+        const float y = content->GetAnchoredPosition().y;
+        EXPECT_GE(top, y - 0.5f) << "the line's top shows";
+        EXPECT_LE(top + block.m_LineStep, y + viewHeight + 0.5f) << "the line's bottom shows";
+        if (top <= reach) {
+            EXPECT_NEAR(y, top, 0.5f) << "the line leads the view";
+            ++atTop;
+        } else {
+            EXPECT_NEAR(y, reach, 0.5f) << "the list's end";
+            ++atEnd;
+        }
+    }
+    EXPECT_GT(atTop, 1);
+    EXPECT_GT(atEnd, 0);
+
+    content->SetAnchoredPosition({content->GetAnchoredPosition().x, 0});
+    m_Log.Clear();
+    step->m_Index = 999;
+    step->Init();
+    EXPECT_TRUE(m_Log.Contains("managerLine == null"));
+    EXPECT_EQ(content->GetAnchoredPosition().y, 0);
+}
+
+// The scroll step sets its scroll view to its place: 1 the top, 0 the bottom.
+TEST_F(TutorialStepScreenTest, TheScrollStepSetsItsScrollViewToItsPlace) {
+    ASSERT_TRUE(ReachGame());
+    auto* shopWindow = WindowController::Instance()->GetWindow<ShopWindow>();
+    ASSERT_NE(shopWindow, nullptr);
+    shopWindow->Show();
+    Seconds(1);
+    ShopScrollModule& module = *shopWindow->scroll_module.Get();
+    ui::ScrollRect* scroll = module.m_ScrollRect.Get();
+    ASSERT_NE(scroll, nullptr);
+    auto* view = scroll->viewport ? scroll->viewport.Get() : scroll->GetGameObject()->GetComponent<ui::RectTransform>();
+    const float reach = module.Content()->GetSizeDelta().y - view->GetSizeDelta().y;
+    ASSERT_GT(reach, 100) << "the shop's page is longer than its view";
+    auto* step = Element<Action::ScrollRectMoveTo>();
+    step->m_ScrollRect = scroll;
+    const struct {
+        float value;
+        float contentY;
+    } cases[] = {{0, reach}, {1, 0}, {0.25f, reach * 0.75f}, {0.5f, reach * 0.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        step->m_Value = c.value;
+        step->Init();
+        step->End();
+        EXPECT_NEAR(scroll->GetVerticalNormalizedPosition(), c.value, 1e-3);
+        EXPECT_NEAR(module.Content()->GetAnchoredPosition().y, c.contentY, 1);
+    }
+    Element<Action::ScrollRectMoveTo>()->Init();  // without a scroll view: nothing to move
+}
+
+// The map step centres the board on its marker a frame after it starts, only while the map
+// is open; the map's own edges may hold it back afterwards.
+TEST_F(TutorialStepScreenTest, TheMapStepCentresTheBoardOnItsMarkerWhileTheMapIsOpen) {
+    ASSERT_TRUE(ReachGame());
+    auto* map = WindowController::Instance()->GetWindow<MapWindow>();
+    ASSERT_TRUE(map && map->m_MainMap);
+    engine::GameObject* board = map->m_MainMap.Get();
+    engine::GameObject* frame = board->GetParent();
+    ASSERT_NE(frame, nullptr);
+    auto* step = Element<Action::SetMapStartPosition>();
+    auto* far = map->GetMapIsland({Island::Island2, Location::Location1});
+    ASSERT_NE(far, nullptr);
+    step->m_TargetRectTransform = engine::Ref<engine::GameObject>(far->GetGameObject());
+    ASSERT_FALSE(map->GetGameObject()->ActiveSelf());
+    const engine::Vector3 shut = board->localPosition;
+    step->Init();
+    Frames(3);
+    EXPECT_EQ(board->localPosition.x, shut.x) << "the closed map stays put";
+    EXPECT_EQ(board->localPosition.y, shut.y);
+
+    map->Show();
+    Seconds(1);
+    ASSERT_TRUE(map->GetGameObject()->ActiveSelf());
+    // The player's dragging keeps the board inside its edges; it is held still here so the
+    // centring itself shows.
+    ASSERT_TRUE(map->m_MapMovement);
+    map->m_MapMovement->SetEnabled(false);
+    const struct {
+        const char* name;
+        LocationKey key;
+    } cases[] = {{"another island", {Island::Island2, Location::Location1}},
+                 {"the current mine", {Island::Island1, Location::Location1}},
+                 {"the first island's next mine", {Island::Island1, Location::Location2}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* location = map->GetMapIsland(c.key);
+        ASSERT_NE(location, nullptr);
+        engine::GameObject* marker = location->GetGameObject();
+        step->m_TargetRectTransform = engine::Ref<engine::GameObject>(marker);
+        const engine::Vector3 before = board->localPosition;
+        step->Init();
+        step->End();
+        EXPECT_EQ(board->localPosition.x, before.x) << "not before the next frame";
+        Frames(2);
+        const engine::Vector3 centre = frame->GetPosition();
+        const engine::Vector3 at = marker->GetPosition();
+        EXPECT_NEAR(at.x, centre.x, 1e-3) << "the marker sits in the middle of the map's frame";
+        EXPECT_NEAR(at.y, centre.y, 1e-3);
+        EXPECT_EQ(board->localPosition.z, before.z);
+    }
+    map->m_MapMovement->SetEnabled(true);
+}
+
+// The prestige step finds the prestige button of the line of the cheapest prestige; with the
+// overview's lines gone it names the location it looked for.
+TEST_F(TutorialStepScreenTest, ThePrestigeSearcherFindsTheCheapestPrestigesButton) {
+    ASSERT_TRUE(ReachGame());
+    OpenFirstShaft();
+    PrestigeController& prestige = *PrestigeController::Instance();
+    const PrestigeDescription* cheapest = prestige.CheapestDescription();
+    ASSERT_NE(cheapest, nullptr);
+    prestige.ShowWindow();
+    Seconds(1);
+    auto* window = WindowController::Instance()->GetWindow<PrestigeWindow>();
+    ASSERT_TRUE(window && window->GetGameObject()->ActiveInHierarchy());
+    ASSERT_GE(window->ActiveLines().size(), 2u) << "a prestige line and a line of a mine to buy";
+    PrestigeWindow::PrestigeLine* expected = nullptr;
+    for (const auto& line : window->ActiveLines())
+        if (!expected && line->Key() == cheapest->Key) expected = line.Get();
+    ASSERT_NE(expected, nullptr);
+
+    auto* searcher = Element<Searcher::SearcherIslandPrestigeButton>();
+    searcher->m_PrestigeWindow = engine::Ref<PrestigeWindow>(window);
+    m_Log.Clear();
+    ui::Button* button = searcher->GetButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button, expected->PrestigeButton());
+    EXPECT_TRUE(m_Log.Errors().empty());
+    for (const auto& line : window->ActiveLines()) {
+        if (line.Get() != expected) {
+            EXPECT_NE(button, line->PrestigeButton());
+        }
+    }
+
+    window->Clear();
+    EXPECT_EQ(searcher->GetButton(), nullptr);
+    EXPECT_TRUE(m_Log.Contains("SearcherIslandPrestigeButton >>> doesn't find Prestige line with location key " + cheapest->Key.ToString()));
 }
 
 }  // namespace tutorial_step_screen_tests_file
