@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-// The portrait settings of the super managers' descriptions; carried here, never read.
+// The portrait settings of the wearer's description; the upgrade window's slot fills them.
 class ManagerMainDescriptionSettings;
 
 class ButtonState {

@@ -6,6 +6,7 @@
 
 #include "core/CompositeFormat.h"
 #include "core/TextLocalizer.h"
+#include "screens/Offers/ManagerMainDescriptionSettingsGenerator.h"
 #include "supermanagers/SuperManagerConstant.h"
 
 namespace {
@@ -216,4 +217,11 @@ void UpGradeManagerWindow::OpenPiecesShop() {
     if (m_OpenShopWindow) m_OpenShopWindow();
 }
 
-std::optional<ButtonState> UpGradeManagerWindow::GetButtonState(int id) const { return SuperManagersController::EquipmentSlot(id); }
+std::optional<ButtonState> UpGradeManagerWindow::GetButtonState(int id) const {
+    std::optional<ButtonState> slot = SuperManagersController::EquipmentSlot(id);
+    if (!slot) return slot;
+    // The slot carries its wearer's description (portrait, level, name, zone, boost).
+    std::optional<ManagerMainDescriptionSettings> wearer = ManagerMainDescriptionSettingsGenerator().GetSettings(id);
+    return ButtonState(slot->ButtonCallback(), slot->InfoCallback(), slot->ButtonBack(), slot->ButtonIcon(),
+                       wearer ? std::make_shared<const ManagerMainDescriptionSettings>(std::move(*wearer)) : nullptr, slot->IsShowPlus());
+}

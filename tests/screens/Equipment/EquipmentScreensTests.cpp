@@ -13,6 +13,7 @@
 #include "production/Services/IEquipmentEffectController.h"
 #include "screens/Equipment/EquipmentScreensPrefab.h"
 #include "screens/Equipment/EquipmentSuperManagersView.h"
+#include "shop/Offers/OverviewWindowSettings.h"
 
 namespace equipment_screens_tests_file {
 
@@ -143,6 +144,26 @@ TEST_F(EquipmentScreensTest, AnItemCraftedInTheWindowIsWornFromTheUpgradeWindowA
     auto* production = Hollin::Beans::Find<IEquipmentEffectController>();
     ASSERT_TRUE(production);
     EXPECT_FLOAT_EQ(production->GetBonus("RssPerSec", LineKey::Mine(0)), 1.1f);
+}
+
+TEST_F(EquipmentScreensTest, TheUpgradeWindowsSlotCarriesItsWearersDescription) {
+    struct Case {
+        int level, stars;
+        std::string levelText;
+    };
+    for (const Case& c : {Case{7, 0, "7"}, Case{12, 4, "12"}, Case{3, 5, "Max level"}}) {
+        SCOPED_TRACE(c.levelText);
+        if (m_Supers->GetSuperManager(1)->IsBuy()) m_Supers->RemoveManager(1);
+        Own(1, c.level, c.stars);
+        const std::optional<ButtonState> slot = Upgrade().GetButtonState(1);
+        ASSERT_TRUE(slot);
+        ASSERT_TRUE(slot->Settings());
+        const ManagerMainDescriptionSettings& wearer = *slot->Settings();
+        EXPECT_EQ(wearer.NameManager, "Greta Flint");
+        EXPECT_EQ(wearer.LevelText, c.levelText);
+        EXPECT_EQ(wearer.PortraitImage, m_Supers->GetIcon(1));
+        EXPECT_FALSE(wearer.DescriptionManager.empty());
+    }
 }
 
 }  // namespace
