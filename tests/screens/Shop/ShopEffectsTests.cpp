@@ -251,7 +251,7 @@ protected:
 };
 
 TEST_F(ShopFluyerTest, TheShopsFlyerLandsBoostersOnTheBoostersButtonAndGemsOnTheGemCounter) {
-    EXPECT_EQ(flyer->_keys, (std::vector<std::string>{"hard", "soft", "chest", "booster"}));
+    ASSERT_EQ(flyer->_keys, (std::vector<std::string>{"hard", "soft", "chest", "booster"}));
     EXPECT_EQ(flyer->GetTransformByReward("hard")->GetParent(), hard->GetGameObject());
     EXPECT_FALSE(flyer->GetGameObject()->ActiveSelf()) << "hidden until a play";
     flyer->PlayBoosterReward("shop_booster", {0, 0, 0}, false);
