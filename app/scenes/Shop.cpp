@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "screens/Offers/OffersScreensPrefab.h"
 #include "screens/Shop/ShopScreensPrefab.h"
+#include "screens/Shop/TweenFluyerShop.h"
 #include "shop/Offers/ShopOfferController.h"
 #include "shop/Offers/ShopOfferModules.h"
 #include "shop/ChestDataController.h"
@@ -22,6 +23,8 @@
 #include "shop/ChestRewardCollector.h"
 #include "shop/ChestRewardViewConfigurator.h"
 #include "shop/StorePurchasesController.h"
+#include "ui/Hud/GUIController.h"
+#include "ui/Hud/GameUI.h"
 #include "ui/Windows/WindowController.h"
 
 namespace game::scenes {
@@ -81,6 +84,9 @@ void ShopGameScene(engine::Scene&) {
     if (windows && windows->GetParent()) {
         ShopScreensPrefab::Build(windows->GetParent(), chests);
         OffersScreensPrefab::Build(windows->GetParent());
+        // The shop's reward fly-in, landing on this HUD.
+        auto* gui = engine::Engine::Get().FindObjectOfType<GUIController>();
+        TweenFluyerShop::Build(windows->GetParent(), gui && gui->GetGameUI() ? gui->GetGameUI()->GetGameObject() : nullptr);
     }
     for (ui::Canvas* canvas : engine::Engine::Get().FindObjectsOfType<ui::Canvas>(true))
         if (canvas->GetGameObject()->GetName() == "GameUICanvas") OffersScreensPrefab::BuildHudSlider(canvas->GetGameObject());

@@ -1,5 +1,10 @@
 #include "core/Tweens/TweenHelper.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
@@ -98,6 +103,23 @@ TweenHelper::TweenerPtr<float> TweenHelper::TweenDOLocalMoveY(GameObject* target
                target, endValue, endValue, duration, kTransform, [](GameObject& g) { return g.localPosition.y; },
                [](GameObject& g, float y) { g.localPosition.y = y; })
         ->SetSnapping(snapping);
+}
+
+TweenHelper::TweenerPtr<float> TweenHelper::TweenDOJump(GameObject* target, Vector3 endValue, float jumpPower, int numJumps, float duration) {
+    Ref<GameObject> ref(target);
+    auto from = std::make_shared<std::optional<Vector3>>();
+    const float hops = static_cast<float>(std::max(1, numJumps));
+    return Tween::To<float>([] { return 0.0f; },
+                            [ref, from, endValue, jumpPower, hops](float t) {
+                                if (!ref) return;
+                                if (!*from) *from = ref->GetPosition();
+                                Vector3 p = **from + (endValue - **from) * t;
+                                const float hop = t >= 1 ? 0 : t * hops - std::floor(t * hops);
+                                p.y += jumpPower * 4 * hop * (1 - hop);
+                                ref->SetPosition(p);
+                            },
+                            1.0f, duration)
+        ->SetEase(tween::Ease::Linear);
 }
 
 TweenHelper::TweenerPtr<Vector3> TweenHelper::TweenDoScale(GameObject* tweenTransform, Vector3 endValue, float duration) {

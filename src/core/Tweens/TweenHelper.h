@@ -58,6 +58,9 @@ public:
     static TweenerPtr<Vector3> TweenDOLocalMove(GameObject* target, float endValue, float duration, bool snapping = false);
     static TweenerPtr<float> TweenDOLocalMoveX(GameObject* target, float endValue, float duration, bool snapping = false);
     static TweenerPtr<float> TweenDOLocalMoveY(GameObject* target, float endValue, float duration, bool snapping = false);
+    // `numJumps` hops of `jumpPower` world units from where the object is when it starts to
+    // `endValue` (world position), linear.
+    static TweenerPtr<float> TweenDOJump(GameObject* target, Vector3 endValue, float jumpPower, int numJumps, float duration);
     static TweenerPtr<Vector3> TweenDoScale(GameObject* tweenTransform, Vector3 endValue, float duration);
     // To (e, e, e).
     static TweenerPtr<Vector3> TweenDoScale(GameObject* tweenTransform, float endValue, float duration);

@@ -6,6 +6,8 @@
 class CardsActiveCard final : public CardsCard {
 public:
     engine::Event<> OnConfirm;
+    // The popup card is one of a kind: never cloned.
+    std::shared_ptr<engine::Component> Clone() const override { return nullptr; }
 
     // ---- set in the scene ----
     engine::Ref<ui::Button> button;

@@ -75,3 +75,36 @@ void CardsCard::SetSelected(bool selected) {
 void CardsCard::SetHideCard(bool hide) {
     if (openCard) openCard->SetActive(!hide);
 }
+
+CardsCard::CardsCard(const CardsCard& other)
+    : engine::Component(other),
+      background(other.background),
+      check(other.check),
+      active_part(other.active_part),
+      passive_image(other.passive_image),
+      character_preview(other.character_preview),
+      level_progress(other.level_progress),
+      value_lbl(other.value_lbl),
+      colors_config(other.colors_config),
+      openCard(other.openCard),
+      newTextCard(other.newTextCard),
+      plusAmountCard(other.plusAmountCard),
+      lblLvlArrow(other.lblLvlArrow),
+      arrowLvlUp(other.arrowLvlUp),
+      click_catcher(other.click_catcher) {}
+
+void CardsCard::OnCloned(const engine::CloneMap& map) {
+    map.Remap(background);
+    map.Remap(check);
+    map.Remap(active_part);
+    map.Remap(passive_image);
+    map.Remap(character_preview);
+    map.Remap(level_progress);
+    map.Remap(value_lbl);
+    map.Remap(openCard);
+    map.Remap(newTextCard);
+    map.Remap(plusAmountCard);
+    map.Remap(lblLvlArrow);
+    map.Remap(arrowLvlUp);
+    map.Remap(click_catcher);
+}

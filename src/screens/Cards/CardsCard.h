@@ -17,6 +17,11 @@
 
 class CardsCard : public engine::Component {
 public:
+    CardsCard() = default;
+    // A copy of the scene's parts (what a pool clones); listeners and state are not copied.
+    CardsCard(const CardsCard& other);
+    std::shared_ptr<engine::Component> Clone() const override { return std::make_shared<CardsCard>(*this); }
+
     engine::Event<CardsCard*> OnClick;
     std::function<void(CardsCard*)> ReturnInPool;
 
@@ -56,6 +61,7 @@ public:
     static std::string ValueText(float value);
 
 protected:
+    void OnCloned(const engine::CloneMap& map) override;
     ui::Color RarityColor(const CardDescription& desc) const;
 
 private:

@@ -10,6 +10,7 @@
 #include "screens/DailyBonus/DailyBonusWindow.h"
 #include "screens/DailyBonus/GetDailyRewardPopap.h"
 #include "screens/Fluyer/TweenFluyer.h"
+#include "screens/Fluyer/TweenFluyerParts.h"
 #include "ui/Hud/BottonPanelModul.h"
 #include "ui/Hud/CurrencyIndicator.h"
 #include "ui/Hud/CurrencyIndicators.h"
@@ -136,43 +137,10 @@ GetDailyRewardPopap* DailyBonusScreensPrefab::BuildPopUp(GameObject* windowsRoot
     // The fly-in: the flyer carries the picture, its shine, rings and sparks, and the title.
     GameObject* flyerObject = Node("Flyer", root, {220, 220});
     auto* flyer = flyerObject->AddComponent<TweenFluyer>();
-    flyer->backGround = dim;
-    ui::Image* shine = Picture("Shine", flyerObject, "research_shine", {420, 420}, {}, false);
-    flyer->shine = shine;
-    for (int i = 0; i < 2; ++i) {
-        ui::Image* ring = Picture(i == 0 ? "CircleFirst" : "CircleSecond", flyerObject, "tutorial_ring", {0, 0}, {}, false);
-        if (auto* rect = ring->GetGameObject()->GetComponent<ui::RectTransform>()) {
-            rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-            rect->SetSizeDelta({0, 0});
-        }
-        (i == 0 ? flyer->circleFirst : flyer->circleSecond) = ring;
-    }
-    ui::Image* sparks = Picture("Particles", flyerObject, "booster_flare", {300, 300}, {}, false);
-    flyer->particleSystem = sparks->GetGameObject()->AddComponent<ui::ParticleSystem>();
-    flyer->icon = Picture("Icon", flyerObject, "", {200, 200}, {}, false);
-    flyer->title = Label("Title", flyerObject, {700, 90}, {0, 200}, 60, TextLocalizer::Localize(TweenFluyer::m_DailyBonus), kWhiteBold);
-    flyer->m_Description = Label("Description", flyerObject, {700, 60}, {0, -170}, 36, {}, kWhiteBold);
-    flyer->targetPosition = Node("TargetPosition", root, {10, 10}, {0, 120});
+    TweenFluyerParts::Build(*flyer, root, dim, TextLocalizer::Localize(TweenFluyer::m_DailyBonus));
     popUp->fluyer = flyer;
-
     // Where each kind of reward is counted on the HUD.
-    GameUI* hud = hudCanvas ? hudCanvas->GetComponent<GameUI>() : nullptr;
-    CurrencyIndicators* indicators = hud ? hud->Indicators() : nullptr;
-    auto target = [&](const std::string& key, GameObject* object) {
-        if (!object) return;
-        flyer->_keys.push_back(key);
-        flyer->_values.emplace_back(object);
-    };
-    if (indicators) {
-        if (CurrencyIndicator* hard = indicators->GetIndicator(IndicatorType::Hard)) {
-            GameObject* end = Node("DailyFlyerEnd", hard->GetGameObject(), {10, 10});
-            flyer->endPositionFlyer = end;
-            target(RewardsConstants::HardCurrency, end);
-        }
-        if (CurrencyIndicator* soft = indicators->GetIndicator(IndicatorType::Soft)) target(RewardsConstants::SoftCurrency, soft->GetGameObject());
-    }
-    if (BottonPanelModul* bottom = hud ? hud->BottomPanelModule() : nullptr)
-        if (ui::Button* shop = bottom->shopButton.Get()) target(RewardsConstants::ChestRewardType, shop->GetGameObject());
+    TweenFluyerParts::AddHudTargets(*flyer, hudCanvas, "DailyFlyerEnd", false);
 
     auto* exec = root->AddComponent<ExecGetReward>();
     exec->tweenFluyer = flyer;

@@ -44,20 +44,8 @@ tween::TweenPtr OpenRing(ui::Image* ring, float duration) {
     return s;
 }
 
-// A jump of `height` from where the object is to `to`, in world units.
 tween::TweenPtr Jump(engine::GameObject* object, engine::Vector3 to, float height, float duration) {
-    engine::Ref<engine::GameObject> ref(object);
-    auto from = std::make_shared<std::optional<engine::Vector3>>();
-    return tween::Tween::To<float>([] { return 0.0f; },
-                                   [ref, from, to, height](float t) {
-                                       if (!ref) return;
-                                       if (!*from) *from = ref->GetPosition();
-                                       engine::Vector3 p = **from + (to - **from) * t;
-                                       p.y += height * 4 * t * (1 - t);
-                                       ref->SetPosition(p);
-                                   },
-                                   1.0f, duration)
-        ->SetEase(Ease::Linear);
+    return TweenHelper::TweenDOJump(object, to, height, 1, duration);
 }
 }  // namespace
 

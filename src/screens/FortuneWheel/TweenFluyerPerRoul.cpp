@@ -23,20 +23,8 @@ void SetShown(const engine::Ref<T>& component, bool shown) {
     if (component) component->GetGameObject()->SetActive(shown);
 }
 
-// One jump of `height` world units from where the object is when it starts to `to`.
 tween::TweenPtr Jump(engine::GameObject* object, engine::Vector3 to, float height, float duration) {
-    engine::Ref<engine::GameObject> ref(object);
-    auto from = std::make_shared<std::optional<engine::Vector3>>();
-    return tween::Tween::To<float>([] { return 0.0f; },
-                                   [ref, from, to, height](float t) {
-                                       if (!ref) return;
-                                       if (!*from) *from = ref->GetPosition();
-                                       engine::Vector3 p = **from + (to - **from) * t;
-                                       p.y += height * 4 * t * (1 - t);
-                                       ref->SetPosition(p);
-                                   },
-                                   1.0f, duration)
-        ->SetEase(Ease::Linear);
+    return TweenHelper::TweenDOJump(object, to, height, 1, duration);
 }
 
 // A shake of the local position around where it starts, `vibrato` swings a second that fade

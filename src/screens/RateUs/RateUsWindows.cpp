@@ -90,31 +90,9 @@ StartRateUsWindow* StartRateUsWindow::Initialized(std::function<void()> onGrade,
 }
 
 tween::TweenPtr StartRateUsWindow::DoFly() {
-    if (!m_DollarFrom || !m_DollarTo) return tween::Tween::DelayedCall(0.6f, [] {});
-    auto* dollar = engine::GameObject::Create("FlyingDollar", m_DollarFrom->GetGameObject()->GetParent());
-    auto* rect = dollar->AddComponent<ui::RectTransform>();
-    rect->SetSizeDelta({70, 70});
-    rect->SetAnchoredPosition(m_DollarFrom->GetAnchoredPosition());
-    auto* image = dollar->AddComponent<ui::Image>();
-    image->sprite = "hard_currency";
-    image->raycastTarget = false;
-    ++m_Flying;
-    engine::Ref<ui::RectTransform> flying(rect);
-    engine::Ref<engine::GameObject> object(dollar);
-    const ui::Vector2 from = m_DollarFrom->GetAnchoredPosition();
-    const ui::Vector2 to = m_DollarTo->GetAnchoredPosition();
-    // Each dollar takes its own arc, so the flock spreads out on its way up.
-    const float bend = static_cast<float>((m_Flying * 37) % 240) - 120;
-    auto fly = tween::Tween::Float(0, 1, 0.6f + 0.02f * static_cast<float>(m_Flying % 10), [flying, from, to, bend](float t) {
-        if (!flying) return;
-        const float arc = bend * 4 * t * (1 - t);
-        flying->SetAnchoredPosition({from.x + (to.x - from.x) * t + arc, from.y + (to.y - from.y) * t});
-    });
-    fly->SetTarget(dollar);
-    fly->OnComplete([this, object] {
-        --m_Flying;
-        if (object) engine::Object::Destroy(object.Get());
-    });
+    std::shared_ptr<tween::Sequence> fly = m_TweenAnimDollarFly ? m_TweenAnimDollarFly->DoFly() : nullptr;
+    // Without its picture the gift still waits for a flight's time before it is paid.
+    if (!fly) return tween::Tween::DelayedCall(0.6f, [] {});
     return fly;
 }
 
@@ -215,12 +193,14 @@ engine::GameObject* BuildStartRateUsWindow(engine::GameObject* parent) {
     auto* window = Frame<StartRateUsWindow>(root, panel, {860, 760}, "rate_us/title");
     Label("Text", panel, {760, 160}, {0, 160}, 40, TextLocalizer::Localize("rate_us/start_text"));
     GameObject* cash = Picture("PanelCash", panel, "popup_plate", {520, 130}, {0, -20})->GetGameObject();
-    Picture("Icon", cash, "hard_currency", {90, 90}, {-180, 0});
+    ui::Image* dollars = Picture("Icon", cash, "hard_currency", {90, 90}, {-180, 0});
     window->m_CountText = Label("Count", cash, {360, 110}, {50, 0}, 46, "");
     window->m_CountText->color = {0.22f, 0.16f, 0.1f, 1};
     window->m_PanelCash = cash;
-    window->m_DollarFrom = cash->GetComponent<ui::RectTransform>();
-    window->m_DollarTo = Node("DollarTarget", panel, {10, 10}, {0, 420})->GetComponent<ui::RectTransform>();
+    auto* fly = cash->AddComponent<TweenAnimDollarFly>();
+    fly->dollars_icon = dollars;
+    fly->start_radius = 120;
+    window->m_TweenAnimDollarFly = fly;
     window->m_YesButton = TextButton("YesButton", panel, "button_green", {340, 120}, {180, -250}, TextLocalizer::Localize("rate_us/yes"));
     window->m_NoButton = TextButton("NoButton", panel, "button_grey", {340, 120}, {-180, -250}, TextLocalizer::Localize("rate_us/no"));
     root->SetActive(false);

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/Shop/TweenAnimDollarFly.h"
 #include "ui/Windows/Window.h"
 #include "ui/Windows/WindowPrefab.h"
 
@@ -65,9 +66,8 @@ public:
     engine::Ref<ui::Button> m_NoButton;
     engine::Ref<ui::Text> m_CountText;
     engine::Ref<engine::GameObject> m_PanelCash;
-    // Where the flying dollars start and land.
-    engine::Ref<ui::RectTransform> m_DollarFrom;
-    engine::Ref<ui::RectTransform> m_DollarTo;
+    // The gift's dollars, flying from the gift panel to the HUD's hard-currency counter.
+    engine::Ref<TweenAnimDollarFly> m_TweenAnimDollarFly;
 
     StartRateUsWindow* Initialized(std::function<void()> onGrade, LaterCallback onLater, const std::string& reason,
                                    std::optional<RateUsRewardConfig> config);
@@ -75,7 +75,7 @@ public:
     // gift, the step at least 1 so a gift smaller than the number of dollars still ends.
     static int DollarCount(int rewardCount, int maxDollarCount);
     // Dollars in the air now.
-    int FlyingDollars() const { return m_Flying; }
+    int FlyingDollars() const { return m_TweenAnimDollarFly ? m_TweenAnimDollarFly->FlyingCount() : 0; }
 
 protected:
     void AtInit() override {}
@@ -88,7 +88,6 @@ private:
     std::optional<RateUsRewardConfig> m_RateUsRewardConfig;
     tween::TweenPtr m_Tween;
     tween::TweenPtr m_Delay;
-    int m_Flying = 0;
 };
 
 class LowGradeRateUsWindow final : public Window {
