@@ -1,0 +1,238 @@
+// The whole game as `mine` runs it headless, on the manual clock: the start scene runs its
+// stages and hands over to the game scene with every subsystem the game wires (passes, events,
+// wheel, jackpot, offers, ads, super managers, equipment...). The tutorial is finished, the
+// content gates opened and the first location bought up to its last shaft; then one frame of
+// the game scene, timed, and the save passes of that game.
+#include <benchmark/benchmark.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "RatioReporter.h"
+#include "Scenes.h"
+#include "core/Hollin/Beans.h"
+#include "data/Controllers/DataLoading/DataController.h"
+#include "data/Controllers/DataLoading/SavePassWriter.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Scene.h"
+#include "production/Mines/MinesController.h"
+#include "tutorial/Content/ContentBlocker.h"
+#include "tutorial/Content/ContentBlockerController.h"
+#include "tutorial/Tutorial/HardTutorialController.h"
+#include "ui/Camera/CameraController.h"
+#include "ui/Hud/GUIController.h"
+#include "world/Currency/SoftCurrencyController.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Controllers::DataLoading::DataController;
+using Controllers::DataLoading::SavePassWriter;
+constexpr double kFrame = 1.0 / 60.0;
+
+// Bytes this process has handed to write() so far.
+long long WrittenBytes() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "wchar:") return value;
+    return -1;
+}
+
+// The inode of every file of a folder, by name.
+std::map<std::string, ino_t> Inodes(const fs::path& folder) {
+    std::map<std::string, ino_t> inodes;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        struct stat info {};
+        if (::stat(entry.path().c_str(), &info) == 0) inodes[entry.path().filename().string()] = info.st_ino;
+    }
+    return inodes;
+}
+
+// One game, started once for the whole program (a start takes a few hundred frames).
+class Game {
+public:
+    static Game& Get() {
+        static Game game;
+        return game;
+    }
+    bool Started() const { return m_Started; }
+    int Shafts() const {
+        auto* mines = Hollin::Beans::Find<MinesController>();
+        return mines ? mines->GetActiveMinesAtLocation(mines->LocalData() ? mines->LocalData()->location : LocationKey{}) : 0;
+    }
+
+private:
+    Game() {
+        engine::Debug::SetConsole(false, false);
+        std::mt19937_64 random{std::random_device{}()};
+        m_DataDir = fs::temp_directory_path() / ("mine-bench-" + std::to_string(random()));
+        fs::create_directories(m_DataDir);
+        engine::Application::SetPersistentDataPath(m_DataDir);
+        engine::Application::ResetState();
+        engine::PlayerPrefs::Reload();
+        engine::Engine::Get().Reset(m_Clock);
+        game::RegisterScenes();
+        engine::SceneManager::LoadScene(game::kStartScene);
+        for (int i = 0; i < 3600 && !m_Started; ++i) {
+            engine::Engine::Get().RunFrames(1, kFrame);
+            GUIController* gui = GUIController::Instance();
+            m_Started = engine::SceneManager::GetActiveScene().GetName() == game::kGameScene && gui && gui->GetGameUI() &&
+                        CameraController::Instance() && CameraController::Instance()->IsInited();
+        }
+        if (!m_Started) return;
+        engine::Engine::Get().RunFrames(120, kFrame);
+        if (auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>()) tutorial->SkipTutorial();
+        if (auto* gates = Content::ContentBlockerController::Instance())
+            for (const auto& gate : gates->Blockers())
+                if (gate->Condition() && !gate->Condition()->IsCompleted()) gate->Condition()->ForceComplete();
+        if (auto* mines = Hollin::Beans::Find<MinesController>())
+            for (int i = 0; i < mines->MaxMinesCount(); ++i) mines->AddMine();
+        // Every new shaft's miners on their way, the passes' and events' first checks done.
+        engine::Engine::Get().RunFrames(600, kFrame);
+    }
+    ~Game() {
+        engine::Engine::Get().Reset(std::make_shared<engine::ManualClock>());
+        std::error_code ec;
+        fs::remove_all(m_DataDir, ec);
+    }
+
+    std::shared_ptr<engine::ManualClock> m_Clock = std::make_shared<engine::ManualClock>();
+    fs::path m_DataDir;
+    bool m_Started = false;
+};
+
+void BM_GameFrame(benchmark::State& state) {
+    Game& game = Game::Get();
+    if (!game.Started()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        engine::Engine::Get().RunFrames(1, kFrame);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double frameMs = seconds * 1000.0 / static_cast<double>(state.iterations());
+    state.counters["shafts"] = game.Shafts();
+    state.counters["frame_ms"] = frameMs;
+    state.counters["share_of_60fps_budget_%"] = frameMs / (kFrame * 1000.0) * 100.0;
+}
+BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// Every record of the game written and flushed as a pass into an empty folder: what the
+// first pass of a game costs, or one after every record changed.
+void BM_SavePassEveryRecord(benchmark::State& state) {
+    if (!Game::Get().Started()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    auto* data = Hollin::Beans::Find<DataController>();
+    if (!data || !data->SaveAll()) {
+        state.SkipWithError("the game's save pass failed");
+        return;
+    }
+    std::vector<SavePassWriter::Record> records;
+    std::size_t bytes = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(DataController::SavePath(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name == SavePassWriter::kMarker) continue;
+        auto text = engine::ReadWholeFile(entry.path());
+        if (!text || text->empty()) continue;
+        bytes += text->size();
+        records.push_back({name, std::move(*text)});
+    }
+    const fs::path folder = fs::path(DataController::SavePath()).parent_path() / "bench-pass";
+    long long written = 0;
+    std::uint64_t serial = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(folder, ec);
+        fs::create_directories(folder, ec);
+        SavePassWriter writer(folder);
+        const long long before = WrittenBytes();
+        state.ResumeTiming();
+        std::string error;
+        if (!writer.Write(++serial, records, &error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        state.PauseTiming();
+        written += WrittenBytes() - before;
+        state.ResumeTiming();
+    }
+    fs::remove_all(folder, ec);
+    state.counters["records"] = static_cast<double>(records.size());
+    state.counters["record_bytes"] = static_cast<double>(bytes);
+    state.counters["bytes_written"] = static_cast<double>(written) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SavePassEveryRecord)->Unit(benchmark::kMicrosecond);
+
+// The game's own save pass (records taken, encoded, written) after one record changed: the
+// island's soft balance. Only that record's file is written and flushed again.
+void BM_SavePassOneRecordChanged(benchmark::State& state) {
+    if (!Game::Get().Started()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    auto* data = Hollin::Beans::Find<DataController>();
+    auto* soft = SoftCurrencyController::Instance();
+    if (!data || !soft || !data->SaveAll()) {
+        state.SkipWithError("the game's save pass failed");
+        return;
+    }
+    data->StopAutoSave();
+    double filesWritten = 0, bytesWritten = 0, records = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        soft->AddValueAtIsland(Utility::Datas::BigIntegerWrapper(1), Island::Island1);
+        const auto before = Inodes(DataController::SavePath());
+        const long long bytes = WrittenBytes();
+        state.ResumeTiming();
+        if (!data->SaveAll()) {
+            state.SkipWithError("the game's save pass failed");
+            return;
+        }
+        state.PauseTiming();
+        bytesWritten += static_cast<double>(WrittenBytes() - bytes);
+        const auto after = Inodes(DataController::SavePath());
+        records = static_cast<double>(after.size()) - 1;  // less the pass's marker
+        for (const auto& [name, inode] : after)
+            if (name != SavePassWriter::kMarker && (!before.count(name) || before.at(name) != inode)) ++filesWritten;
+        state.ResumeTiming();
+    }
+    const double passes = static_cast<double>(state.iterations());
+    state.counters["records"] = records;
+    state.counters["files_written"] = filesWritten / passes;
+    state.counters["bytes_written"] = bytesWritten / passes;
+}
+BENCHMARK(BM_SavePassOneRecordChanged)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double frame = reporter.Seconds("BM_GameFrame/min_time:2.000");
+    if (frame > 0) std::printf("BM_GameFrame / 16.7 ms frame = %.2f%% (goal: at most 1%%)\n", frame / kFrame * 100.0);
+    reporter.PrintRatio("BM_SavePassOneRecordChanged", "BM_SavePassEveryRecord", 1.0);
+    benchmark::Shutdown();
+    return 0;
+}
