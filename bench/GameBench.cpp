@@ -27,7 +27,18 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Scene.h"
+#include "ads/AdsBonus/AdsBonusController.h"
+#include "ads/AdsController.h"
+#include "battlepass/Orchestration/AllBattlePassController.h"
+#include "events/EventMine/EventMineController.h"
+#include "events/FortuneWheel/FortuneWheelDataController.h"
+#include "events/Jackpot/JackpotController.h"
+#include "events/Weekend/WeekendMineController.h"
+#include "production/Lift/LiftController.h"
 #include "production/Mines/MinesController.h"
+#include "production/Trade/TradeController.h"
+#include "shop/Offers/ShopOfferController.h"
+#include "supermanagers/SuperManagersController.h"
 #include "tutorial/Content/ContentBlocker.h"
 #include "tutorial/Content/ContentBlockerController.h"
 #include "tutorial/Tutorial/HardTutorialController.h"
@@ -111,7 +122,9 @@ private:
         fs::remove_all(m_DataDir, ec);
     }
 
-    std::shared_ptr<engine::ManualClock> m_Clock = std::make_shared<engine::ManualClock>();
+    // A Friday noon: the weekend mine is open, and so is the event mine.
+    std::shared_ptr<engine::ManualClock> m_Clock =
+        std::make_shared<engine::ManualClock>(engine::WallTime(std::chrono::sys_days{std::chrono::year{2026} / std::chrono::January / 2}) + std::chrono::hours(12));
     fs::path m_DataDir;
     bool m_Started = false;
 };
@@ -130,10 +143,85 @@ void BM_GameFrame(benchmark::State& state) {
     }
     const double frameMs = seconds * 1000.0 / static_cast<double>(state.iterations());
     state.counters["shafts"] = game.Shafts();
+    auto& engine = engine::Engine::Get();
+    auto* weekend = engine.FindObjectOfType<WeekendMineController>(true);
+    auto* eventMine = engine.FindObjectOfType<EventMineController>(true);
+    auto* jackpot = engine.FindObjectOfType<Jackpot::JackpotController>(true);
+    state.counters["weekend_open"] = weekend && weekend->IsEventEnable() ? 1 : 0;
+    state.counters["event_mine_open"] = eventMine && eventMine->IsEventCurrentlyActive() ? 1 : 0;
+    state.counters["jackpot_on"] = jackpot && jackpot->IsOn() ? 1 : 0;
     state.counters["frame_ms"] = frameMs;
     state.counters["share_of_60fps_budget_%"] = frameMs / (kFrame * 1000.0) * 100.0;
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// Mean seconds of `frames` frames.
+double MeanFrame(int frames) {
+    const auto start = std::chrono::steady_clock::now();
+    engine::Engine::Get().RunFrames(frames, kFrame);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
+}
+
+// What one subsystem adds to the frame: the frame with its controllers' objects switched off,
+// against the frame with everything on, the two measured in turns.
+struct Subsystem {
+    const char* name;
+    std::vector<engine::GameObject*> (*objects)();
+};
+template <typename... T>
+std::vector<engine::GameObject*> ObjectsOf() {
+    std::vector<engine::GameObject*> objects;
+    (
+        [&] {
+            if (auto* found = engine::Engine::Get().FindObjectOfType<T>(true)) objects.push_back(found->GetGameObject());
+        }(),
+        ...);
+    return objects;
+}
+const Subsystem kSubsystems[] = {
+    {"shafts_lift_warehouse", ObjectsOf<MinesController, LiftController, TradeController>},
+    {"battle_passes", ObjectsOf<AllBattlePassController>},
+    {"weekend_mine", ObjectsOf<WeekendMineController>},
+    {"event_mine", ObjectsOf<EventMineController>},
+    {"fortune_wheel", ObjectsOf<MetaGame::FortuneWheel::FortuneWheelDataController>},
+    {"jackpot", ObjectsOf<Jackpot::JackpotController>},
+    {"offers", ObjectsOf<ShopOfferController>},
+    {"ads_and_ads_bonus", ObjectsOf<AdsController, AdsBonusController>},
+    {"super_managers", ObjectsOf<SuperManagersController>},
+};
+
+void BM_GameFrameShares(benchmark::State& state) {
+    if (!Game::Get().Started()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    constexpr int kFrames = 600;
+    std::map<std::string, double> with, without;
+    double all = 0;
+    int rounds = 0;
+    for (auto _ : state) {
+        ++rounds;
+        for (const Subsystem& subsystem : kSubsystems) {
+            const auto objects = subsystem.objects();
+            std::vector<engine::GameObject*> switched;
+            with[subsystem.name] += MeanFrame(kFrames);
+            for (engine::GameObject* object : objects)
+                if (object->ActiveSelf()) {
+                    object->SetActive(false);
+                    switched.push_back(object);
+                }
+            without[subsystem.name] += MeanFrame(kFrames);
+            for (engine::GameObject* object : switched) object->SetActive(true);
+        }
+        all += MeanFrame(kFrames);
+    }
+    for (const Subsystem& subsystem : kSubsystems) {
+        const double added = (with[subsystem.name] - without[subsystem.name]) / rounds;
+        state.counters[std::string(subsystem.name) + "_%"] = added / kFrame * 100.0;
+    }
+    state.counters["whole_frame_%"] = all / rounds / kFrame * 100.0;
+}
+BENCHMARK(BM_GameFrameShares)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Every record of the game written and flushed as a pass into an empty folder: what the
 // first pass of a game costs, or one after every record changed.
