@@ -35,7 +35,12 @@
 #include "events/Jackpot/JackpotController.h"
 #include "events/Weekend/WeekendMineController.h"
 #include "production/Lift/LiftController.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "production/Managers/ManagerController.h"
 #include "production/Mines/MinesController.h"
+#include "supermanagers/PassiveBoostConfig.h"
+#include "supermanagers/SuperManagerConfig.h"
+#include "ui/Windows/WindowController.h"
 #include "production/Trade/TradeController.h"
 #include "shop/Offers/ShopOfferController.h"
 #include "supermanagers/SuperManagersController.h"
@@ -111,11 +116,54 @@ private:
         if (auto* gates = Content::ContentBlockerController::Instance())
             for (const auto& gate : gates->Blockers())
                 if (gate->Condition() && !gate->Condition()->IsCompleted()) gate->Condition()->ForceComplete();
-        if (auto* mines = Hollin::Beans::Find<MinesController>())
+        auto* mines = Hollin::Beans::Find<MinesController>();
+        if (mines)
             for (int i = 0; i < mines->MaxMinesCount(); ++i) mines->AddMine();
+        engine::Engine::Get().RunFrames(60, kFrame);
+        PlaceManagers(mines);
         // Every new shaft's miners on their way, the passes' and events' first checks done.
         engine::Engine::Get().RunFrames(600, kFrame);
     }
+    // Every super manager the table holds on a line of its own, its ability running; a bought
+    // manager on every other line.
+    void PlaceManagers(MinesController* mines) {
+        auto* managers = Hollin::Beans::Find<ManagerController>();
+        auto* supers = SuperManagersController::Instance();
+        auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
+        auto* soft = SoftCurrencyController::Instance();
+        if (!mines || !managers || !supers || !provider || !soft) return;
+        std::vector<LineKey> lines;
+        for (int i = 0; i < mines->MaxMinesCount(); ++i)
+            if (MineLine* shaft = mines->GetMine(i)) lines.push_back(shaft->LineKey());
+        lines.push_back(LineKey::Lift());
+        lines.push_back(LineKey::Trade());
+        auto table = provider->TryGetConfig<SuperManagersConfig>();
+        auto passive = provider->TryGetConfig<PassiveBoostsConfig>();
+        if (table.Success && passive.Success && !supers->IsEnableModule()) supers->Init(true, table.Value, passive.Value);
+        std::size_t next = 0;
+        if (table.Success)
+            for (const auto& config : table.Value->Configs()) {
+                if (next >= lines.size() || !supers->AddManager(config.m_Id)) continue;
+                engine::Engine::Get().RunFrames(30, kFrame);
+                auto manager = supers->GetSuperManager(config.m_Id);
+                auto record = manager ? manager->Data() : nullptr;
+                if (!record) continue;
+                managers->HireManager(record, lines[next]);
+                managers->ActivateManager(record, lines[next]);
+                ++m_SuperManagers;
+                ++next;
+            }
+        soft->AddValueAtIsland(Utility::Datas::BigIntegerWrapper::Parse("1" + std::string(60, '0')), Island::Island1);
+        for (; next < lines.size(); ++next) managers->ListenBuyManager(lines[next]);
+        for (const LineKey& line : lines) m_ManagedLines += managers->HasPlacedManager(line) ? 1 : 0;
+        if (auto* windows = WindowController::Instance()) windows->CloseAll();
+    }
+
+public:
+    int m_SuperManagers = 0;
+    int m_ManagedLines = 0;
+
+private:
     ~Game() {
         engine::Engine::Get().Reset(std::make_shared<engine::ManualClock>());
         std::error_code ec;
@@ -143,6 +191,8 @@ void BM_GameFrame(benchmark::State& state) {
     }
     const double frameMs = seconds * 1000.0 / static_cast<double>(state.iterations());
     state.counters["shafts"] = game.Shafts();
+    state.counters["managed_lines"] = game.m_ManagedLines;
+    state.counters["super_managers"] = game.m_SuperManagers;
     auto& engine = engine::Engine::Get();
     auto* weekend = engine.FindObjectOfType<WeekendMineController>(true);
     auto* eventMine = engine.FindObjectOfType<EventMineController>(true);
@@ -221,7 +271,7 @@ void BM_GameFrameShares(benchmark::State& state) {
     }
     state.counters["whole_frame_%"] = all / rounds / kFrame * 100.0;
 }
-BENCHMARK(BM_GameFrameShares)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameFrameShares)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // Every record of the game written and flushed as a pass into an empty folder: what the
 // first pass of a game costs, or one after every record changed.
