@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -346,4 +348,32 @@ TEST_F(DataControllerTest, ARecordOfAnotherClassIsKeptAsideAndDefaultsBuilt) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("SaveTests.SampleDataV2"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("[path: " + File("B") + "]"), std::string::npos) << errors[0];
+}
+
+// A pass writes the files of the records that changed since the last one, and only those:
+// the others stay the very files written before.
+TEST_F(DataControllerTest, APassWritesOnlyTheRecordsThatChanged) {
+    auto inode = [](const std::string& path) {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 ? info.st_ino : ino_t{0};
+    };
+    auto* controller = Start();
+    ASSERT_TRUE(controller->SaveAll());
+    struct Case {
+        const char* what;
+        std::vector<FakeController*> changed;
+    };
+    const Case cases[] = {{"nothing", {}}, {"B", {b.get()}}, {"Game.A and Game.C", {a.get(), c.get()}}, {"B again", {b.get()}}};
+    for (const Case& step : cases) {
+        std::map<std::string, ino_t> before;
+        for (const char* type : {"Game.A", "B", "Game.C"}) before[type] = inode(File(type));
+        for (FakeController* controller : step.changed) ++controller->data.level;
+        ASSERT_TRUE(controller->SaveAll()) << step.what;
+        for (FakeController* record : {a.get(), b.get(), c.get()}) {
+            const std::string type(record->DataTypeName());
+            const bool changed = std::find(step.changed.begin(), step.changed.end(), record) != step.changed.end();
+            EXPECT_EQ(inode(File(type)) != before[type], changed) << step.what << ": " << type;
+            EXPECT_EQ(Level(type), record->data.level) << step.what << ": " << type;
+        }
+    }
 }
