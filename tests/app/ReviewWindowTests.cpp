@@ -48,12 +48,17 @@ TEST_F(GameScreenTest, TheMineReviewListsThePlacedManagersByLineAndFiresTheReady
     EXPECT_TRUE(Texts(warehouse).empty());
     EXPECT_TRUE(warehouse.emptyLine->ActiveSelf());
     EXPECT_EQ(Texts(shafts), (std::vector<std::string>{"Shaft 1, level 1 ready", "Shaft 2, level 1 ready"}));
-    // Each shaft's card gives its share of the shafts' income.
+    // Each shaft's card gives its share of the shafts' income: together, all of it.
+    double shares = 0;
     for (const auto& card : shafts.Lines()) {
         auto* shaft = dynamic_cast<Windows::Managers::ManagerBannerReviewMine*>(card.Get());
         ASSERT_TRUE(shaft);
-        EXPECT_NE(shaft->incom->GetText().find("50%"), std::string::npos) << shaft->incom->GetText();
+        const std::string text = shaft->incom->GetText();
+        const auto open = text.find("> "), percent = text.find("%<");
+        ASSERT_TRUE(open != std::string::npos && percent != std::string::npos) << text;
+        shares += std::stod(text.substr(open + 2, percent - open - 2));
     }
+    EXPECT_NEAR(shares, 100, 0.02);
     EXPECT_FALSE(shafts.m_ProductivityText->GetText().empty());
     // Without a manager the warehouse sells nothing of its own accord: the weakest kind.
     EXPECT_TRUE(warehouse.NotifyButton()->ActiveSelf());

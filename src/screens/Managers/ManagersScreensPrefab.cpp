@@ -169,30 +169,30 @@ ManagerBannerReview* ManagersScreensPrefab::BuildReviewBanner(GameObject* parent
     BuildCardBase(*banner, root, kSize, 150, -335, -30);
     banner->lbl_name->GetComponent<ui::RectTransform>()->SetSizeDelta({400, 54});
     banner->lbl_rare->GetComponent<ui::RectTransform>()->SetSizeDelta({400, 44});
-    banner->lvlText = Label("Level", root, {400, 40}, {-30, -34}, 28, {}, ui::TextAlignment::Left);
-    banner->incomeText = Label("Income", root, {400, 40}, {-30, -76}, 28, {}, ui::TextAlignment::Left);
+    banner->lvlText = Label("Level", root, {400, 40}, {-30, -30}, 28, {}, ui::TextAlignment::Left);
+    banner->incomeText = Label("Income", root, {400, 40}, {-30, -68}, 28, {}, ui::TextAlignment::Left);
     if (mine) {
         // The shaft's own income and share take the place of the line's total.
-        mine->incom = Label("ShaftIncome", root, {400, 40}, {-30, -76}, 28, {}, ui::TextAlignment::Left);
+        mine->incom = Label("ShaftIncome", root, {400, 40}, {-30, -68}, 28, {}, ui::TextAlignment::Left);
         auto* shade = Picture("Shadow", root, "white", kSize);
         shade->color = {0, 0, 0, 0.35f};
         shade->raycastTarget = false;
         mine->shadow = shade->GetGameObject();
         mine->shadow->SetActive(false);
     }
-    GameObject* blockRoot = Node("InfoBlock", root, {240, 180}, {310, 0});
+    GameObject* blockRoot = Node("InfoBlock", root, {220, 180}, {295, 0});
     auto* block = blockRoot->AddComponent<ManagerInfoBlock>();
     block->button_activate =
-        TextButton("Activate", blockRoot, "button_blue", {220, 80}, {0, 42}, TextLocalizer::Localize("ManagerPopup_Button_Activate"), 30, kCaption);
-    GameObject* slider = Picture("TimerSlider", blockRoot, "manager_timer_back", {230, 44}, {0, -46})->GetGameObject();
-    auto* fill = Picture("Fill", slider, "white", {218, 32});
+        TextButton("Activate", blockRoot, "button_blue", {210, 80}, {0, 42}, TextLocalizer::Localize("ManagerPopup_Button_Activate"), 30, kCaption);
+    GameObject* slider = Picture("TimerSlider", blockRoot, "manager_timer_back", {210, 44}, {0, -46})->GetGameObject();
+    auto* fill = Picture("Fill", slider, "white", {198, 32});
     fill->type = ui::ImageType::Filled;
     fill->fillMethod = ui::FillMethod::Horizontal;
     fill->raycastTarget = false;
     block->timer_slider = slider;
     block->timer_fill = fill;
     slider->SetActive(false);
-    block->lbl_duration = Label("Duration", blockRoot, {236, 44}, {0, -46}, 24);
+    block->lbl_duration = Label("Duration", blockRoot, {216, 44}, {0, -46}, 24);
     banner->info_block = block;
     return banner;
 }
