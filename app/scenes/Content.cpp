@@ -93,6 +93,8 @@ void ContentGameScene(engine::Scene&, GameSceneParts&) {
     auto* bundleViewer = Common::AssetBundles::CoreSceneLoadBundleViewer::Create();
     bundleViewer->m_NoInternetPopup = engine::Engine::Get().FindObjectOfType<Common::BundlesManagement::NoInternetPopup>(true);
     bundleViewer->Init();
+    // With the game running, the start bundles the cache still lacks come down in the background.
+    if (auto* bundles = engine::Engine::Get().FindObjectOfType<Common::AssetBundles::AssetBundleController>(true)) bundles->DownloadRestBundles();
     // The loading picture covers the scene until its start-up has finished.
     auto* loadScreen = GameObject::Create("CoreSceneLoadScreenController")->AddComponent<Common::AssetBundles::CoreSceneLoadScreenController>();
     loadScreen->m_LoadScreen = Common::AssetBundles::LoadScreen::Create(loadScreen->GetGameObject());

@@ -7,6 +7,7 @@
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/ConstantsBalance/ConstantsConfig.h"
 #include "production/Locations.h"
+#include "production/ProductionMaster.h"
 #include "production/Managers/GroupManagersViewSettings.h"
 #include "production/Managers/ManagerController.h"
 #include "production/Managers/ManagerData.h"
@@ -481,79 +482,53 @@ Character* SuperManagersController::CreateCharacter(const IManagerData& data, en
     return character;
 }
 
-std::shared_ptr<ManagerViewSettings> SuperManagersController::BuildCard(const ManagerPtr& manager, bool showsAnimation) {
-    const std::shared_ptr<SuperManagerData>& data = manager->Data();
-    std::weak_ptr<SuperManagerData> weak = data;
-    // The card itself, for the popup that asks before a manager leaves another line.
-    auto card = std::make_shared<std::weak_ptr<ManagerViewSettings>>();
-    engine::Ref<SuperManagersController> self(this);
-    auto hire = [weak, card, self](const LineKey& line) {
-        auto record = weak.lock();
-        if (!record) return;
-        auto place = [weak, line] {
-            if (auto placed = weak.lock())
-                if (auto* controller = Hollin::Beans::Find<ManagerController>()) controller->HireManager(placed, line);
-        };
-        const bool elsewhere = record->IsUse() && !(record->Line() == line && record->GetLocationKey() == Locations::Current());
-        auto shown = card->lock();
-        if (elsewhere && shown && shown->AlreadyAssignedCallback()) {
-            const int island = static_cast<int>(Locations::Current().island) + 1;
-            shown->AlreadyAssignedCallback()(*shown, place, "icon_soft_island" + std::to_string(std::clamp(island, 1, 6)));
-            return;
-        }
-        place();
-    };
-    auto alreadyAssigned = [self](const ManagerViewSettings& settings, ManagerViewSettings::Action confirm, const std::string& icon) {
-        if (self && self->m_AlreadyAssignedPopup) self->m_AlreadyAssignedPopup(settings, std::move(confirm), icon);
-        else if (confirm) confirm();
-    };
-    auto activate = [weak]() {
-        if (auto record = weak.lock())
-            if (auto* controller = Hollin::Beans::Find<ManagerController>()) controller->ActivateManager(record, record->Line());
-    };
-    auto discard = [weak]() {
-        if (auto record = weak.lock())
-            if (auto* controller = Hollin::Beans::Find<ManagerController>()) controller->DiscardManager(record, record->Line());
-    };
-    auto hireTarget = [](const std::shared_ptr<IManagerData>& record, const LineKey& line) {
-        if (auto* controller = Hollin::Beans::Find<ManagerController>()) controller->HireManager(record, line);
-    };
-    // The timer view lives as long as the card does, on a record the card keeps alive.
-    std::shared_ptr<IManagerTimer> timer(data, &data->GetManagerTimer());
-    const std::optional<LocationKey> elsewhere =
-        data->GetLocationKey() && !(*data->GetLocationKey() == Locations::Current()) ? data->GetLocationKey() : std::nullopt;
-    // The arrival animation plays on the first card shown after a move only, or every refill
-    // of the list would play it again.
-    const bool animate = data->IsAnimationNeeded();
-    if (showsAnimation) data->ResetAnimationNeeded();
-    auto result = std::make_shared<ManagerViewSettings>(
-        data->Rarity(), GetIcon(*data), manager->ManagerConfig().m_ManagerName, std::move(timer), data->Id(), data->Line().id, elsewhere,
-        data->Line(), ConfigureInfo(*data), ::ManagerType::Super, EffectViewConfig(GetSmallActiveBoostsDescription(manager.get()).m_SmallDescription, GetEffectIcon(*data), m_EffectButtonSprite), hire, [] {},
-        activate, discard, alreadyAssigned, EquipmentSlot(data->Id()), hireTarget, animate);
-    *card = result;
-    return result;
-}
-
 std::optional<ButtonState> SuperManagersController::EquipmentSlot(int id) {
     auto* equipment = Hollin::Beans::Find<ISuperManagerEquipment>();
     return equipment ? equipment->GetIEquipmentButtonStateConfig(id) : std::nullopt;
 }
 
 std::shared_ptr<ManagerViewSettings> SuperManagersController::ConfigureManagerViewSettings(const IManagerData& data) {
-    ManagerPtr manager = FindManagerByData(&data);
-    return manager ? BuildCard(manager, true) : nullptr;
+    return m_SuperManagerViewConfigurator ? m_SuperManagerViewConfigurator->Configure(data) : nullptr;
+}
+
+std::shared_ptr<ManagersWindowViewSettings> SuperManagersController::GetWindowView() {
+    return m_SuperManagerViewConfigurator ? m_SuperManagerViewConfigurator->Configure(std::nullopt) : nullptr;
 }
 
 std::shared_ptr<ManagersWindowViewSettings> SuperManagersController::ConfigureWindowSettings(::ManagerType, const LineKey& line) {
-    std::vector<std::shared_ptr<ManagerViewSettings>> cards;
-    for (const auto& manager : m_Managers) {
-        if (!manager->IsBuy() || manager->ManagerConfig().m_ProductionGroup != line.group) continue;
-        const auto& data = manager->Data();
-        // The one already on this line is the line's own card, not a choice.
-        if (data->IsUse() && data->Line() == line && data->GetLocationKey() == Locations::Current()) continue;
-        // A line id below 0 asks only which managers the group has: nothing is shown.
-        cards.push_back(BuildCard(manager, line.id >= 0));
-    }
-    m_WindowView = std::make_shared<ManagersWindowViewSettings>(line, GroupManagersViewSettings(std::move(cards), {}));
-    return m_WindowView;
+    return m_SuperManagerViewConfigurator ? m_SuperManagerViewConfigurator->Configure(std::optional<LineKey>(line)) : nullptr;
+}
+
+void SuperManagersController::Preload() {
+    SetInstance(this);
+    if (m_SuperManagerViewConfigurator) return;
+    auto operation = [](void (ManagerController::*call)(const std::shared_ptr<IManagerData>&, const LineKey&)) {
+        return [call](const std::shared_ptr<IManagerData>& record, const LineKey& line) {
+            if (auto* controller = Hollin::Beans::Find<ManagerController>()) (controller->*call)(record, line);
+        };
+    };
+    auto productivity = [](ProductionGroup group) {
+        return [group]() -> std::string {
+            auto* production = Hollin::Beans::Find<ProductionMaster>();
+            return (production ? production->GetProductionLineProductivity(group) : Utility::Datas::BigIntegerWrapper()).ToShortValue();
+        };
+    };
+    engine::Ref<SuperManagersController> self(this);
+    SuperManagerViewConfigurator::Getters getters;
+    getters.managerByLineKey = [self](const LineKey& line) { return self ? self->FindSuperManagerByLineKey(line) : nullptr; };
+    getters.managerInfo = [self](const IManagerData& data) { return self ? self->ConfigureInfo(data) : ManagerInfo(); };
+    getters.allManagers = [self]() -> const std::vector<ManagerPtr>* { return self ? &self->m_Managers : nullptr; };
+    getters.icon = [self](const IManagerData& data) { return self ? self->GetIcon(data) : std::string(); };
+    getters.effectIcon = [self](const IManagerData& data) { return self ? self->GetEffectIcon(data) : std::string(); };
+    getters.buttonState = [](int id) { return EquipmentSlot(id); };
+    getters.activeBoostDescription = [self](const SuperManager& manager) {
+        return self ? self->GetSmallActiveBoostsDescription(&manager).m_SmallDescription : std::string();
+    };
+    getters.liftProductivity = productivity(ProductionGroup::Lift);
+    getters.tradeProductivity = productivity(ProductionGroup::Trade);
+    getters.minesProductivity = productivity(ProductionGroup::Mine);
+    getters.alreadyAssignedPopup = [self] { return self ? self->m_AlreadyAssignedPopup : ManagerViewSettings::AlreadyAssignedAction(); };
+    SuperManagerViewConfigurator::Callbacks callbacks{operation(&ManagerController::ActivateManager), operation(&ManagerController::HireManager),
+                                                      operation(&ManagerController::DiscardManager), operation(&ManagerController::SellManager)};
+    m_SuperManagerViewConfigurator = std::make_unique<SuperManagerViewConfigurator>(m_EffectButtonSprite, std::move(getters), std::move(callbacks));
 }

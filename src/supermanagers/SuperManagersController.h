@@ -24,6 +24,7 @@
 #include "supermanagers/SuperManagerConfig.h"
 #include "supermanagers/SuperManagerDescriptionSetting.h"
 #include "supermanagers/SuperManagerPrices.h"
+#include "supermanagers/SuperManagerViewConfigurator.h"
 #include "supermanagers/SuperManagersData.h"
 #include "world/Rewards/IRewardController.h"
 
@@ -125,7 +126,8 @@ public:
     // ---- IManagersModule ----
     ::ManagerType ManagerType() const override { return ::ManagerType::Super; }
     std::shared_ptr<EffectConfig> GetEffectConfig(const IManagerData& data) override;
-    std::shared_ptr<ManagersWindowViewSettings> GetWindowView() override { return m_WindowView; }
+    // Every manager object there is, owned or not.
+    std::shared_ptr<ManagersWindowViewSettings> GetWindowView() override;
     ManagerInfo GetInfo(const IManagerData& data) override { return ConfigureInfo(data); }
     Character* CreateCharacter(const IManagerData& data, engine::GameObject* parent) override;
     std::string GetIcon(const IManagerData& data) override;
@@ -152,25 +154,26 @@ public:
     SuperManagerDescriptionSetting GetActiveBoostsDescription(const SuperManager* superManager);
     SuperManagerDescriptionSetting GetSmallActiveBoostsDescription(const SuperManager* superManager);
     std::vector<SuperManagerDescriptionSetting> GetPassiveBoostsDescription(const SuperManager* superManager);
+    SuperManagerViewConfigurator* ViewConfigurator() const { return m_SuperManagerViewConfigurator.get(); }
     SuperManagerBoostDescriptionGenerator& GetSuperManagerBoostKeylocalization() { return m_SuperManagerBoostKeylocalization; }
     // Whether the built-in sprites hold one of that name.
     static bool HasSprite(const std::string& name);
 
 private:
-    void Preload() { SetInstance(this); }
+    void Preload();
     void SetEnableModule(bool isEnable);
     void UpdateSuperManagers();
     ManagerPtr BuildObject(std::shared_ptr<SuperManagerData> data, const SuperManagerConfig& config, bool isBuy) const;
     std::shared_ptr<SuperManagersData::Group> FindGroup(ProductionGroup group) const;
     ManagerController* Managers() const;
-    std::shared_ptr<ManagerViewSettings> BuildCard(const ManagerPtr& manager, bool showsAnimation);
 
     bool m_IsEnableModule = false;
     std::unique_ptr<SuperManagersData> m_ManagersData = std::make_unique<SuperManagersData>();
     std::shared_ptr<const SuperManagersConfig> m_ManagersConfig;
     std::shared_ptr<const PassiveBoostsConfig> m_PassiveBoostConfig;
     std::vector<ManagerPtr> m_Managers;
-    std::shared_ptr<ManagersWindowViewSettings> m_WindowView;
+    // Made once by Preload.
+    std::unique_ptr<SuperManagerViewConfigurator> m_SuperManagerViewConfigurator;
     SuperManagerAnalytic m_Analytic;
     SuperManagerBoostDescriptionGenerator m_SuperManagerBoostKeylocalization;
 };

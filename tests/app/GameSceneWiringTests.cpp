@@ -9,7 +9,10 @@
 #include "EngineFixture.h"
 #include "Scenes.h"
 #include "LocationsInternetChecker.h"
+#include "content/bundles/AssetBundleController.h"
 #include "content/bundles/BundlesDataLoadRequester.h"
+#include "production/Managers/IManagersReviewWindow.h"
+#include "screens/Review/ReviewWindow.h"
 #include "content/startup/CoreSceneLoadBundleViewer.h"
 #include "core/Hollin/Beans.h"
 #include "continents/ContinentCurrencyOfferController.h"
@@ -132,6 +135,14 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     // The template controller stands in the game scene like any saved controller, its record loaded.
     ASSERT_TRUE(ControllerPreset::Instance());
     EXPECT_TRUE(ControllerPreset::Instance()->Record());
+    // The bundle loader feeds its one-at-a-time downloads from the plain load queue.
+    auto* bundles = engine::Engine::Get().FindObjectOfType<Common::AssetBundles::AssetBundleController>(true);
+    ASSERT_TRUE(bundles && bundles->GetAssetBundleLoader());
+    EXPECT_TRUE(dynamic_cast<Common::AssetBundles::QueueHolder*>(bundles->GetAssetBundleLoader()->GetQueue()));
+    // The managers window's super-manager rows come from their configurator; the mine review
+    // takes the manager controller's refills.
+    EXPECT_TRUE(superManagers->ViewConfigurator());
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IManagersReviewWindow)), std::type_index(typeid(ReviewWindow)));
     // The game's content comes through the bundle requester.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IDataLoadRequester)), std::type_index(typeid(Common::AssetBundles::BundlesDataLoadRequester)));
     // The gem offers draw into the super-manager shop's cards.

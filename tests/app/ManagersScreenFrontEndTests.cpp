@@ -9,6 +9,8 @@
 #include "production/Managers/ManagerSeat.h"
 #include "production/Mines/MinesController.h"
 #include "screens/Managers/ManagersWindow.h"
+#include "screens/Review/ReviewWindow.h"
+#include "ui/Hud/BottonPanelModul.h"
 
 namespace managers_screen_front_end_tests_file {
 
@@ -47,6 +49,40 @@ TEST_F(ManagersScreenFrontEndTest, ATapOnTheSeatOpensTheWindowAndItsHireButtonHi
     const auto shot = m_DataDir / "managers-window.png";
     ASSERT_TRUE(m_FrontEnd.SaveScreenshot(shot.string()));
     if (const char* keep = std::getenv("MANAGERS_WINDOW_SHOT")) std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
+}
+
+// The mine review from the HUD: a card per placed manager, whose boost button starts the
+// manager's ability and turns the card to its countdown.
+TEST_F(ManagersScreenFrontEndTest, TheReviewsCardsStartTheirManagersAbility) {
+    ASSERT_TRUE(ReachGame());
+    Soft().AddValueAtIsland(Utility::Datas::BigIntegerWrapper(1e9), Island::Island1);
+    MinesController& mines = *MinesController::Instance();
+    mines.ListenSoftBuy();
+    mines.ListenSoftBuy();
+    ManagerController& managers = *ManagerController::Instance();
+    for (LineKey line : {LineKey::Mine(0), LineKey::Mine(1), LineKey::Lift()}) managers.ListenBuyManager(line);
+    Run(3);
+    auto* panel = engine::Engine::Get().FindObjectOfType<BottonPanelModul>();
+    ASSERT_TRUE(panel && panel->reviewMineButton);
+    Click(panel->reviewMineButton->GetGameObject());
+    Run(0.5);
+    auto windows = engine::Engine::Get().FindObjectsOfType<ReviewWindow>(true);
+    ASSERT_EQ(windows.size(), 1u);
+    ReviewWindow& review = *windows.front();
+    ASSERT_TRUE(review.GetGameObject()->ActiveInHierarchy());
+    MainPartReviewWindow& shafts = *review.contentsPlacedManagers[2].Get();
+    ASSERT_EQ(shafts.Lines().size(), 2u);
+    Shot("review-window.png", "REVIEW_WINDOW_SHOTS");
+    auto* card = shafts.Lines()[0].Get();
+    ASSERT_TRUE(card->info_block->button_activate->GetGameObject()->ActiveInHierarchy());
+    Click(card->info_block->button_activate->GetGameObject());
+    Run(1);
+    EXPECT_TRUE(managers.GetManagerData(LineKey::Mine(0))->Timer().Active());
+    EXPECT_FALSE(managers.GetManagerData(LineKey::Mine(1))->Timer().Active());
+    card = shafts.Lines()[0].Get();
+    EXPECT_FALSE(card->info_block->button_activate->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(card->info_block->timer_slider->ActiveSelf());
+    Shot("review-window-running.png", "REVIEW_WINDOW_SHOTS");
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
 
 std::vector<std::string> Texts(const MainPartReviewWindow& group) {
     std::vector<std::string> texts;
-    for (const auto& line : group.Lines()) texts.push_back(line.line->GetText() + " " + line.ability->GetText());
+    for (const auto& card : group.Lines())
+        texts.push_back(card->lvlText->GetText() + (card->info_block->button_activate->GetGameObject()->ActiveSelf() ? " ready" : " running"));
     return texts;
 }
 
@@ -43,10 +44,21 @@ TEST_F(GameScreenTest, TheMineReviewListsThePlacedManagersByLineAndFiresTheReady
     MainPartReviewWindow& lift = *review->contentsPlacedManagers[0].Get();
     MainPartReviewWindow& warehouse = *review->contentsPlacedManagers[1].Get();
     MainPartReviewWindow& shafts = *review->contentsPlacedManagers[2].Get();
-    EXPECT_EQ(Texts(lift), std::vector<std::string>{"Lift Ready!"});
+    EXPECT_EQ(Texts(lift), std::vector<std::string>{"Lift, level 1 ready"});
     EXPECT_TRUE(Texts(warehouse).empty());
     EXPECT_TRUE(warehouse.emptyLine->ActiveSelf());
-    EXPECT_EQ(Texts(shafts), (std::vector<std::string>{"Shaft 1 Ready!", "Shaft 2 Ready!"}));
+    EXPECT_EQ(Texts(shafts), (std::vector<std::string>{"Shaft 1, level 1 ready", "Shaft 2, level 1 ready"}));
+    // Each shaft's card gives its share of the shafts' income: together, all of it.
+    double shares = 0;
+    for (const auto& card : shafts.Lines()) {
+        auto* shaft = dynamic_cast<Windows::Managers::ManagerBannerReviewMine*>(card.Get());
+        ASSERT_TRUE(shaft);
+        const std::string text = shaft->incom->GetText();
+        const auto open = text.find("> "), percent = text.find("%<");
+        ASSERT_TRUE(open != std::string::npos && percent != std::string::npos) << text;
+        shares += std::stod(text.substr(open + 2, percent - open - 2));
+    }
+    EXPECT_NEAR(shares, 100, 0.02);
     EXPECT_FALSE(shafts.m_ProductivityText->GetText().empty());
     // Without a manager the warehouse sells nothing of its own accord: the weakest kind.
     EXPECT_TRUE(warehouse.NotifyButton()->ActiveSelf());
@@ -54,8 +66,8 @@ TEST_F(GameScreenTest, TheMineReviewListsThePlacedManagersByLineAndFiresTheReady
     EXPECT_FALSE(shafts.NotifyButton()->ActiveSelf());
 
     ASSERT_TRUE(UiDriver::Click(review->activateBtn.Get()));
-    for (const auto& line : shafts.Lines()) EXPECT_NE(line.ability->GetText(), "Ready!");
-    EXPECT_NE(lift.Lines().front().ability->GetText(), "Ready!");
+    EXPECT_EQ(Texts(shafts), (std::vector<std::string>{"Shaft 1, level 1 running", "Shaft 2, level 1 running"}));
+    EXPECT_EQ(Texts(lift), std::vector<std::string>{"Lift, level 1 running"});
     // Nothing is ready any more: a second press fires nothing.
     EXPECT_FALSE(review->ActivateIdlingManagers());
 

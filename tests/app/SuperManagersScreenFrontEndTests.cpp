@@ -8,7 +8,11 @@
 #include "core/Hollin/Beans.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
+#include "production/Managers/ManagerController.h"
+#include "production/Mines/MinesController.h"
+#include "screens/Managers/ManagersWindow.h"
 #include "supermanagers/SuperManagersController.h"
+#include "ui/Windows/Window.h"
 #include "world/Currency/ContinentCurrencyController.h"
 
 namespace super_managers_screen_front_end_tests_file {
@@ -66,6 +70,43 @@ TEST_F(SuperManagersScreenFrontEndTest, TheHudButtonLeadsToACardWhoseManagerLeve
     ASSERT_TRUE(ui.m_GemsShortagePopup->GetGameObject()->ActiveInHierarchy());
     EXPECT_EQ(supers->GetSuperManager(1)->Data()->Level(), 2);
     Shot("super-manager-gems-shortage.png");
+}
+
+// The managers window's super tab on a shaft: the owned shaft super manager's row, whose
+// button places it on the shaft.
+TEST_F(SuperManagersScreenFrontEndTest, TheSuperTabOfAShaftListsItsSuperManagerAndPlacesIt) {
+    ASSERT_TRUE(ReachGame());
+    OpenContentGates();
+    auto* supers = SuperManagersController::Instance();
+    auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
+    ASSERT_TRUE(supers && provider);
+    auto managers = provider->TryGetConfig<SuperManagersConfig>();
+    auto passive = provider->TryGetConfig<PassiveBoostsConfig>();
+    ASSERT_TRUE(managers.Success && passive.Success);
+    if (!supers->IsEnableModule()) supers->Init(true, managers.Value, passive.Value);
+    MinesController::Instance()->ListenSoftBuy();
+    ASSERT_TRUE(supers->AddManager(1));
+    Run(5);
+    for (auto* window : engine::Engine::Get().FindObjectsOfType<Window>(false))
+        if (window->IsOpen()) window->Close();
+    Run(1);
+    ManagerController::Instance()->OpenManagersWindow(LineKey::Mine(0), ManagerType::Super);
+    Run(1);
+    auto windows = engine::Engine::Get().FindObjectsOfType<Windows::Managers::ManagersWindow>(true);
+    ASSERT_EQ(windows.size(), 1u);
+    auto& window = *windows.front();
+    ASSERT_TRUE(window.GetGameObject()->ActiveInHierarchy());
+    const auto& lines = window.lines_block->Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->ViewSettings()->Index(), 1);
+    Shot("managers-super-tab.png");
+    Click(lines[0]->ButtonHire()->GetGameObject());
+    Run(1);
+    auto placed = ManagerController::Instance()->GetManagerData(LineKey::Mine(0));
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->ManagerType(), ManagerType::Super);
+    EXPECT_EQ(placed->Id(), 1);
+    Shot("managers-super-placed.png");
 }
 
 }  // namespace

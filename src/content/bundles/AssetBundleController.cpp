@@ -2,6 +2,7 @@
 
 #include "content/startup/StartSceneBundleLoadViewer.h"
 #include "core/Hollin/Beans.h"
+#include "core/Timer/StopwatchMaster.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
@@ -18,7 +19,9 @@ MasterFSM::OperationStatus AssetBundleController::Initing() {
     if (!m_VersionValidator) PreInit();
     if (!m_InternetChecker) m_InternetChecker = Hollin::Beans::Find<IInternetChecker>();
     m_IsInitialized = false;
-    m_AssetBundleLoader = std::make_unique<AssetBundleLoader>(m_InternetChecker, this);
+    m_AssetBundleLoader.reset();
+    m_QueueHolder = std::make_unique<QueueHolder>();
+    m_AssetBundleLoader = std::make_unique<AssetBundleLoader>(m_QueueHolder.get(), m_InternetChecker, this);
     // A download in play that fails for want of the network tells the player while it tries
     // again. The start scene's requester has its own popup, shown once it stops waiting for
     // the bundle and nothing on the device can serve it.
@@ -110,6 +113,48 @@ void AssetBundleController::InitModule() {
             if (m_StartSceneManager) m_StartSceneManager->RestartPreviousStage();
             else StartCoroutine(Init());  // no start machine to step back: try again offline
         }));
+}
+
+void AssetBundleController::DownloadRestBundles() {
+    if (!m_AssetBundleLoader || !m_VersionValidator) return;
+    bool mustHaveInternet = false;
+    if (m_VersionValidator->CheckVersionChange(mustHaveInternet)) {
+        engine::Debug::Log("AssetBundles >>> Clearing cache");
+        StopwatchMaster::Start("ClearStreamingAssets");
+        const bool cleared = m_AssetBundleCache && m_AssetBundleCache->TryClearCachedStreamingAssetsBundles(*m_AssetBundleLoader);
+        StopwatchMaster::Stop("ClearStreamingAssets", "Time to clearing StreamingAssets Bundles in Cache: {0}", [cleared](const std::string& text) {
+            if (cleared) engine::Debug::Log(text);
+        });
+    }
+    if (mustHaveInternet) {
+        engine::Debug::Log("AssetBundles >>> Need internet");
+        if (!CheckInternetReachability()) {
+            engine::Debug::Log("AssetBundles >>> Simple load bundles at start");
+            return;
+        }
+        engine::Debug::Log("AssetBundles >>> Load bundles at internet reached");
+    } else {
+        engine::Debug::Log("AssetBundles >>> mustHaveInternet false, Load bundles at internet reached");
+    }
+    std::weak_ptr<bool> alive = m_Alive;
+    StartCoroutine(m_AssetBundleLoader->LoadingAssetBundles(
+        this, mustHaveInternet,
+        [this, alive](float progress, const std::string& fileName, float fileLength, const std::string& unit) {
+            if (alive.expired()) return;
+            if (ILoadBundleViewer* viewer = Viewer()) viewer->LoadingBundleProgress(progress, fileName, fileLength, unit);
+        },
+        {},
+        [this, alive] {
+            if (alive.expired()) return;
+            if (ILoadBundleViewer* viewer = Viewer()) viewer->NoInternetAtLoadingBundle({}, true);
+        },
+        [this, alive](bool result) {
+            if (alive.expired()) return;
+            // The progress opened the loading strip; only a finished load closes it.
+            if (ILoadBundleViewer* viewer = Viewer()) viewer->CompleteLoading(false);
+            if (OnComplete) OnComplete(result);
+        }));
+    engine::Debug::Log("AssetBundles >>> Simple load bundles at start");
 }
 
 }  // namespace Common::AssetBundles

@@ -26,6 +26,11 @@ public:
     bool CheckInternetReachability();
     bool CheckBundleInCache(const std::string& bundlePath) const;
     AssetBundleLoader* GetAssetBundleLoader() { return m_AssetBundleLoader.get(); }
+    // The full preload in the background: every start bundle of the manifest the cache lacks.
+    void DownloadRestBundles();
+
+    // Told the outcome of the full preload.
+    std::function<void(bool)> OnComplete;
 
     // Set by the scene; found in the container when left empty.
     IInternetChecker* m_InternetChecker = nullptr;
@@ -41,6 +46,8 @@ private:
 
     std::unique_ptr<IVersionValidator> m_VersionValidator;
     std::unique_ptr<AssetBundleCache> m_AssetBundleCache;
+    // The loader's load queue; made with it, before it.
+    std::unique_ptr<IQueueLoader> m_QueueHolder;
     std::unique_ptr<AssetBundleLoader> m_AssetBundleLoader;
     bool m_IsInitialized = false;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/bundles/BundleLoaderFromQueue.h"
 #include "content/bundles/ServerBase.h"
+#include "core/Timer/StopwatchMaster.h"
 #include "content/web/bundle/WebManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
@@ -39,9 +41,10 @@ ProjectSettings ProjectSettings::Fallback() {
 
 // ---- loader ----
 
-AssetBundleLoader::AssetBundleLoader(IInternetChecker* internetChecker, engine::Component* host)
-    : m_BundlesController(host), m_InternetChecker(internetChecker) {
+AssetBundleLoader::AssetBundleLoader(IQueueLoader* queueHolder, IInternetChecker* internetChecker, engine::Component* host)
+    : m_QueueHolder(queueHolder), m_BundlesController(host), m_InternetChecker(internetChecker) {
     if (auto config = AssetBundlesConfig::Load()) m_BundlesInStreaming = config->streamingAssetBundles;
+    if (m_QueueHolder) m_QueueHolder->Init(&m_ManifestLoader, &m_AssetBundleCollectionBeta);
 }
 
 AssetBundleLoader::~AssetBundleLoader() { *m_Alive = false; }
@@ -151,17 +154,8 @@ engine::Routine AssetBundleLoader::DownloadFromServer(std::string fullUrl, std::
             error = transfer->Response().error.empty() ? "status " + std::to_string(transfer->Response().status) : transfer->Response().error;
             contentError = transfer->Response().result == net::TransferResult::DataProcessingError;
         } else {
-            contentError = true;
-            // The bytes must be the build the manifest names before anything is kept or opened.
-            const std::string& bytes = transfer->Response().text;
-            const Hash128 got = Hash128::Md5Of(bytes);
-            if (hash.IsZero()) error = "the manifest gives no hash for it";
-            else if (!(got == hash)) error = "its bytes hash to " + got.ToString() + ", the manifest says " + hash.ToString();
-            else if (!(bundle = LoadedBundle::Open(bytes, bundlePath, &error))) error = "refused: " + error;
-            else {
-                contentError = false;
-                DownloadCache::Store(bundlePath, hash, bytes);
-            }
+            bundle = AcceptDownload(transfer->Response().text, bundlePath, hash, &error);
+            contentError = !bundle;
         }
         if (contentError) m_ContentErrors[bundlePath] = error;
         else m_ContentErrors.erase(bundlePath);
@@ -188,6 +182,19 @@ engine::Routine AssetBundleLoader::DownloadFromServer(std::string fullUrl, std::
     engine::Debug::LogError("Total error [" + lastError + "] while downloading [" + bundlePath + "]");
     if (completion) completion(nullptr, false);
     if (noInternet && networkFailure) noInternet();
+}
+
+std::shared_ptr<LoadedBundle> AssetBundleLoader::AcceptDownload(const std::string& bytes, const std::string& bundlePath, const Hash128& hash, std::string* error) {
+    // The bytes must be the build the manifest names before anything is kept or opened.
+    const Hash128 got = Hash128::Md5Of(bytes);
+    std::string why;
+    std::shared_ptr<LoadedBundle> bundle;
+    if (hash.IsZero()) why = "the manifest gives no hash for it";
+    else if (!(got == hash)) why = "its bytes hash to " + got.ToString() + ", the manifest says " + hash.ToString();
+    else if (!(bundle = LoadedBundle::Open(bytes, bundlePath, &why))) why = "refused: " + why;
+    else DownloadCache::Store(bundlePath, hash, bytes);
+    if (error) *error = why;
+    return bundle;
 }
 
 void AssetBundleLoader::SetDownloadAhead(const std::string& bundlePath, bool ahead) {
@@ -227,6 +234,19 @@ engine::Routine AssetBundleLoader::DownloadBundleByUrl(std::string bundlePath, N
         if (completionCallback) completionCallback(nullptr, false);
         co_await engine::NextFrame{};
         co_await engine::NextFrame{};
+        engine::Debug::Log("end download by url");
+        co_return;
+    }
+    if (auto* component = dynamic_cast<BundleLoaderFromQueue*>(m_QueueHolder)) {
+        // The component queue downloads it in its turn; this routine ends when it has.
+        auto answered = std::make_shared<bool>(false);
+        component->Enqueue(BundleLoadingInfo(manifest->GetBundleUrl(bundlePath), bundlePath, 0, true, BundleLoadingType::Server), std::move(noInternetCallback),
+                           std::move(progressCallback), Combine(std::move(completionCallback), [answered](const std::shared_ptr<LoadedBundle>&, bool) { *answered = true; }));
+        {
+            engine::WaitUntil done{[answered, alive] { return *answered || alive.expired(); }};
+            co_await std::move(done);
+        }
+        if (alive.expired()) co_return;
         engine::Debug::Log("end download by url");
         co_return;
     }
@@ -430,6 +450,203 @@ void AssetBundleLoader::ClearStuckLoadingBundles() {
     for (const auto& [path, callback] : m_BundleInLoading) paths += (paths.empty() ? "" : ", ") + path;
     engine::Debug::LogWarning("Очистка " + std::to_string(m_BundleInLoading.size()) + " застрявших записей из m_BundleInLoading: " + paths);
     m_BundleInLoading.clear();
+}
+
+// ---- the queue-driven downloads ----
+
+bool AssetBundleLoader::isCached(const std::string& bundlePath, const Hash128& hash) { return !hash.IsZero() && DownloadCache::Has(bundlePath, hash); }
+
+engine::Routine AssetBundleLoader::DownloadBundle(BundleLoadingInfo info, BundleProgress progressCallback, BundleComplete completionCallback, bool reload,
+                                                  NoInternet noInternetCallback) {
+    const AssetBundleManifest* manifest = Manifest();
+    const Hash128 hash = manifest ? manifest->GetAssetBundleHash(info.Name) : Hash128{};
+    engine::Routine step = DownloadFromServer(info.Url, info.Name, hash, std::move(noInternetCallback), std::move(progressCallback), std::move(completionCallback), reload);
+    co_await std::move(step);
+}
+
+void AssetBundleLoader::EnqueueAsyncBundleLoading(NoInternet noInternetCallback, BundleProgress progressCallback, BundleComplete completionCallback,
+                                                  const std::vector<BundleLoadingInfo>& infos) {
+    if (!m_QueueHolder) return;
+    for (const BundleLoadingInfo& info : infos) m_QueueHolder->Enqueue(info, noInternetCallback, progressCallback, completionCallback);
+}
+
+engine::Routine AssetBundleLoader::StartAsyncBundleDownloading(engine::Component*, NoInternet noInternetCallback, BundleProgress progressCallback,
+                                                               BundleComplete completionCallback, std::vector<BundleLoadingInfo> infos) {
+    std::weak_ptr<bool> alive = m_Alive;
+    if (!m_QueueHolder) co_return;
+    EnqueueAsyncBundleLoading(noInternetCallback, progressCallback, completionCallback, infos);
+    // The plain queue has no pump of its own; the component queue has started its one.
+    if (dynamic_cast<QueueHolder*>(m_QueueHolder)) {
+        engine::Routine step = AsyncBundleOperationRoutine(progressCallback, completionCallback, noInternetCallback);
+        co_await std::move(step);
+        if (alive.expired()) co_return;
+    }
+    {
+        IQueueLoader* queue = m_QueueHolder;
+        engine::WaitUntil empty{[queue, alive] { return alive.expired() || queue->Count() == 0; }};
+        co_await std::move(empty);
+    }
+}
+
+engine::Routine AssetBundleLoader::AsyncBundleOperationRoutine(BundleProgress progressCallback, BundleComplete completionCallback, NoInternet noInternetCallback) {
+    std::weak_ptr<bool> alive = m_Alive;
+    while (m_QueueHolder && m_QueueHolder->Count() > 0) {
+        auto next = m_QueueHolder->Dequeue();
+        if (!next) break;
+        if (!*next) {
+            engine::Debug::LogError("Bundle Loading Info is null!");
+            continue;
+        }
+        BundleLoadingInfo info = std::move(**next);
+        if (info.Name.empty()) {
+            engine::Debug::LogError("Bundle Loading Info Name is null!");
+            continue;
+        }
+        engine::Debug::Log("url [" + info.Url + "] bundle [" + info.Name + "] start load; bundle count: [" + std::to_string(m_QueueHolder->Count() + 1) + "]");
+        engine::Routine step = DownloadBundle(std::move(info), progressCallback, completionCallback, true, noInternetCallback);
+        co_await std::move(step);
+        if (alive.expired()) co_return;
+    }
+    engine::Debug::Log("All bundles download");
+    // Bundles are held by whoever took them: nothing is left to unload here.
+    co_await engine::NextFrame{};
+}
+
+engine::Routine AssetBundleLoader::AsyncLoadingAllBundles(engine::Component* owner, std::optional<ProjectSettings> projectSettings,
+                                                          std::shared_ptr<AssetBundleManifest> manifest, NoInternet noInternetCallback, LoadingComplete,
+                                                          BundleProgress progressCallback, BundleComplete completionCallback) {
+    if (!manifest) {
+        engine::Debug::LogError("Null Manifest!");
+        if (completionCallback) completionCallback(nullptr, false);
+        co_return;
+    }
+    // The start bundles, in this order: all of "content", the "common" room, all of "events".
+    std::vector<std::pair<std::string, AssetBundleObject>> candidates;
+    const auto& categories = manifest->Received();
+    auto take = [&](const std::string& category, const std::function<bool(const AssetBundleObject&)>& keep) {
+        auto found = categories.find(category);
+        if (found == categories.end()) return;
+        for (const AssetBundleObject& entry : found->second)
+            if (!entry.name.empty() && keep(entry)) candidates.emplace_back(category, entry);
+    };
+    take("content", [](const AssetBundleObject&) { return true; });
+    take("rooms", [](const AssetBundleObject& entry) { return entry.name == "common"; });
+    take("events", [](const AssetBundleObject&) { return true; });
+
+    std::vector<BundleLoadingInfo> infos;
+    for (const auto& [category, entry] : candidates) {
+        if (entry.file.empty()) continue;
+        const std::string path = category + "/" + entry.name;
+        const Hash128 hash = manifest->GetAssetBundleHash(path);
+        if (isCached(path, hash)) {
+            engine::Debug::Log("Бандл [кэширован] " + entry.file + "/" + entry.name + " | " + hash.ToString() + "]");
+            continue;
+        }
+        const VersionBundle* version = nullptr;
+        if (projectSettings)
+            for (const VersionBundle& candidate : projectSettings->versionBundles)
+                if (candidate.bundleName == entry.name) {
+                    version = &candidate;
+                    break;
+                }
+        if (version) {
+            const auto settingsHash = Hash128::Parse(version->hash);
+            if (!version->hash.empty() && settingsHash && isCached(path, *settingsHash)) {
+                engine::Debug::Log("bundle: " + entry.name + " cached already from project settings");
+                continue;
+            }
+            if (!version->downloadOnStart) {
+                engine::Debug::Log("bundle: " + entry.name + " skipped by project settings. downloadOnStart: false");
+                continue;
+            }
+        }
+        engine::Debug::Log("Бандл [отсутствует в кеше] " + entry.file + "/" + entry.name + " | " + hash.ToString() + "]");
+        infos.emplace_back(entry.file, path, 0, true, BundleLoadingType::Server);
+    }
+    if (infos.empty()) {
+        if (progressCallback) progressCallback(1, "final", 0, "");
+        if (completionCallback) completionCallback(nullptr, false);
+        co_return;
+    }
+    engine::Routine step = StartAsyncBundleDownloading(owner, std::move(noInternetCallback), std::move(progressCallback), std::move(completionCallback), std::move(infos));
+    co_await std::move(step);
+}
+
+void AssetBundleLoader::OnSuccessfulLoadingBundles() {
+    StopwatchMaster::Stop("LoadingBundles", "Time to loading Bundles: {0}", [](const std::string& text) { engine::Debug::Log(text); }, true);
+}
+
+engine::Routine AssetBundleLoader::SuccessfulLoadingBundles() { co_await engine::NextFrame{}; }
+
+engine::Routine AssetBundleLoader::LoadingAssetBundles(engine::Component* owner, bool mustHaveInternet, BundleProgress onBundleProgress, DownloadManifestCallback,
+                                                       NoInternet noInternetCallback, LoadingComplete onComplete) {
+    std::weak_ptr<bool> alive = m_Alive;
+    const bool online = m_InternetChecker && m_InternetChecker->IsInternetReachable();
+    // Shared with the callbacks, which the awaited steps call.
+    auto result = std::make_shared<bool>(online);
+    auto setResult = [result](const std::shared_ptr<AssetBundleManifest>&, bool ok) { *result = ok; };
+    auto logText = [](const std::string& text) { engine::Debug::Log(text); };
+    if (online) {
+        StopwatchMaster::Start("DownloadManifest");
+        engine::Debug::Log("RemoteSettingsRequest");
+        {
+            engine::Routine step = RemoteSettingsRequest(onBundleProgress);
+            co_await std::move(step);
+        }
+        if (alive.expired()) co_return;
+        engine::Debug::Log("Manifest start loading");
+        if (!m_ManifestLoader.GetManifest()) {
+            engine::Routine step = m_ManifestLoader.DownloadManifest(noInternetCallback, onBundleProgress, setResult);
+            co_await std::move(step);
+            if (alive.expired()) co_return;
+        }
+        auto manifest = m_ManifestLoader.GetManifest();
+        engine::Debug::Log(std::string("MUST ") + (mustHaveInternet ? "True" : "False") + " " + (manifest ? manifest->ToJsonText() : std::string("null")));
+        if (mustHaveInternet && !manifest) {
+            engine::Debug::Log("Sorry, but you must load manifest");
+            if (noInternetCallback) noInternetCallback();
+            co_return;
+        }
+        engine::Debug::Log("Manifest loaded!");
+        if (*result) {
+            engine::Debug::Log("RequestAllBundlesDownload [MANIFEST]");
+            engine::Routine step = AsyncLoadingAllBundles(owner, m_ProjectSettings, manifest, noInternetCallback, {}, onBundleProgress,
+                                                          [result](const std::shared_ptr<LoadedBundle>&, bool ok) { *result = ok; });
+            co_await std::move(step);
+        } else {
+            engine::Debug::Log("ReadManifest [MANIFEST]");
+            engine::Routine step = m_ManifestLoader.ReadManifest({}, setResult);
+            co_await std::move(step);
+        }
+        if (alive.expired()) co_return;
+        StopwatchMaster::Stop("DownloadManifest", "Total bundle downloaded lasted for {0}", logText, true);
+        // The outcome is that of the saved manifest, read once more.
+        {
+            engine::Routine step = m_ManifestLoader.ReadManifest({}, setResult);
+            co_await std::move(step);
+        }
+        if (alive.expired()) co_return;
+    } else {
+        engine::Routine step = m_ManifestLoader.ReadManifest(onBundleProgress, setResult);
+        co_await std::move(step);
+        if (alive.expired()) co_return;
+    }
+    OnSuccessfulLoadingBundles();
+    {
+        engine::Routine step = SuccessfulLoadingBundles();
+        co_await std::move(step);
+    }
+    if (alive.expired()) co_return;
+    if (*result) {
+        engine::Debug::Log("LOADING >>> Success");
+        m_VersionValidator.SetSavedVersion(engine::Application::Version());
+    } else {
+        engine::Debug::Log("LOADING >>> FAIL");
+        if (noInternetCallback) noInternetCallback();
+    }
+    co_await engine::NextFrame{};
+    if (alive.expired()) co_return;
+    if (onComplete) onComplete(*result);
 }
 
 }  // namespace Common::AssetBundles

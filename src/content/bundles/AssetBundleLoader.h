@@ -14,6 +14,7 @@
 #include "content/bundles/BundleTypes.h"
 #include "content/bundles/IInternetChecker.h"
 #include "content/bundles/ManifestLoader.h"
+#include "content/bundles/QueueHolder.h"
 #include "content/bundles/VersionValidator.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
@@ -38,10 +39,15 @@ struct ProjectSettings {
 
 class IAssetBundleLoader {
 public:
+    using LoadingComplete = std::function<void(bool result)>;
     virtual ~IAssetBundleLoader() = default;
     virtual void UnloadFromMemory(const std::string& bundlePath, bool unloadAllLoadedObjects = true) = 0;
     virtual void Clear(const std::string& bundlePath, bool unloadAllLoadedObjects = true) = 0;
     virtual void ClearAll() = 0;
+    // The full preload: the project settings, the manifest, then every bundle the manifest
+    // lists for the start that the cache does not hold yet, one after another.
+    virtual engine::Routine LoadingAssetBundles(engine::Component* owner, bool mustHaveInternet, BundleProgress onBundleProgress,
+                                                DownloadManifestCallback onDownloadManifest, NoInternet noInternetCallback, LoadingComplete onComplete) = 0;
     virtual AssetBundleCollectionBeta& GetBundleCollection() = 0;
     virtual engine::Routine DownloadBundle(std::string bundlePath, BundleComplete completionCallback, NoInternet noInternetCallback,
                                            bool isStreamingCheckFirst = true, BundleProgress bundleProgress = {}, bool isLoadManifestWhenItsNull = false) = 0;
@@ -52,8 +58,9 @@ public:
 
 class AssetBundleLoader final : public IAssetBundleLoader {
 public:
-    // `host` runs the background downloads; `internetChecker` decides online or offline.
-    AssetBundleLoader(IInternetChecker* internetChecker, engine::Component* host);
+    // `queueHolder` feeds the one-at-a-time downloads (kept by the caller, it outlives the
+    // loader); `host` runs the background downloads; `internetChecker` decides online or offline.
+    AssetBundleLoader(IQueueLoader* queueHolder, IInternetChecker* internetChecker, engine::Component* host);
     ~AssetBundleLoader() override;
 
     void UnloadFromMemory(const std::string& bundlePath, bool unloadAllLoadedObjects = true) override;
@@ -65,6 +72,29 @@ public:
     std::shared_ptr<LoadedBundle> FastLoadLocalBundle(const std::string& bundlePath, NoInternet noInternetCallback, BundleComplete shadowCompletionCallback = {}) override;
     std::shared_ptr<LoadedBundle> LoadUpdatableBundle(const std::string& bundlePath, BundleComplete shadowCompletionCallback = {}) override;
     engine::Routine DownloadManifest(NoInternet noInternet, BundleProgress progress, DownloadManifestCallback onDownloadedManifest) override;
+    engine::Routine LoadingAssetBundles(engine::Component* owner, bool mustHaveInternet, BundleProgress onBundleProgress, DownloadManifestCallback onDownloadManifest,
+                                        NoInternet noInternetCallback, LoadingComplete onComplete) override;
+
+    // ---- the queue-driven downloads ----
+    // The start bundles of `manifest` ("content", the "common" room, "events") that are neither
+    // cached nor left out by the project settings; `completion` hears of each one.
+    engine::Routine AsyncLoadingAllBundles(engine::Component* owner, std::optional<ProjectSettings> projectSettings, std::shared_ptr<AssetBundleManifest> manifest,
+                                           NoInternet noInternetCallback, LoadingComplete isAlreadyCached = {}, BundleProgress progressCallback = {},
+                                           BundleComplete completionCallback = {});
+    engine::Routine StartAsyncBundleDownloading(engine::Component* owner, NoInternet noInternetCallback, BundleProgress progressCallback, BundleComplete completionCallback,
+                                                std::vector<BundleLoadingInfo> infos);
+    // Empties the queue, one download at a time.
+    engine::Routine AsyncBundleOperationRoutine(BundleProgress progressCallback, BundleComplete completionCallback, NoInternet noInternetCallback);
+    void EnqueueAsyncBundleLoading(NoInternet noInternetCallback, BundleProgress progressCallback, BundleComplete completionCallback,
+                                   const std::vector<BundleLoadingInfo>& infos);
+    // Whether the download cache holds version `hash` of that bundle.
+    static bool isCached(const std::string& bundlePath, const Hash128& hash);
+    void OnSuccessfulLoadingBundles();
+    engine::Routine SuccessfulLoadingBundles();
+    IQueueLoader* GetQueue() const { return m_QueueHolder; }
+    // Checks downloaded bytes against the manifest's hash, opens them and keeps them in the
+    // download cache; null, with `error` saying why, when they are not that build.
+    static std::shared_ptr<LoadedBundle> AcceptDownload(const std::string& bytes, const std::string& bundlePath, const Hash128& hash, std::string* error);
 
     // One server download of `bundlePath`, merged with any that is already running for it.
     engine::Routine DownloadBundleByUrl(std::string bundlePath, NoInternet noInternetCallback, BundleComplete completionCallback, BundleProgress progressCallback = {});
@@ -92,6 +122,9 @@ public:
     int m_MaxTries = AssetBundlesConstants::DefaultTries;
 
 private:
+    // The download of one queued bundle: the manifest's hash as its version.
+    engine::Routine DownloadBundle(BundleLoadingInfo info, BundleProgress progressCallback, BundleComplete completionCallback, bool reload,
+                                   NoInternet noInternetCallback);
     engine::Routine DownloadFromServer(std::string fullUrl, std::string bundlePath, Hash128 hash, NoInternet noInternet, BundleProgress progress,
                                        BundleComplete completion, bool reload);
     // Online and without a manifest yet: the project settings and the manifest, as a fast try.
@@ -104,6 +137,7 @@ private:
     const std::string& ServerBase();
 
     ManifestLoader m_ManifestLoader;
+    IQueueLoader* m_QueueHolder = nullptr;
     std::set<std::string> m_DownloadsAhead;
     AssetBundleCollectionBeta m_AssetBundleCollectionBeta;
     VersionValidator m_VersionValidator;

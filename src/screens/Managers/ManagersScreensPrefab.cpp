@@ -159,6 +159,44 @@ BuyManagerButton* BuildHireButton(GameObject* parent, ui::Vector2 pos, ui::Image
 
 }  // namespace
 
+ManagerBannerReview* ManagersScreensPrefab::BuildReviewBanner(GameObject* parent, bool shaft) {
+    constexpr ui::Vector2 kSize{860, 200};
+    GameObject* root = TopNode(shaft ? "ShaftBanner" : "ManagerBanner", parent, kSize);
+    ManagerBannerReview* banner = nullptr;
+    ManagerBannerReviewMine* mine = nullptr;
+    if (shaft) banner = mine = root->AddComponent<ManagerBannerReviewMine>();
+    else banner = root->AddComponent<ManagerBannerReview>();
+    BuildCardBase(*banner, root, kSize, 150, -335, -30);
+    banner->lbl_name->GetComponent<ui::RectTransform>()->SetSizeDelta({400, 54});
+    banner->lbl_rare->GetComponent<ui::RectTransform>()->SetSizeDelta({400, 44});
+    banner->lvlText = Label("Level", root, {400, 40}, {-30, -30}, 28, {}, ui::TextAlignment::Left);
+    banner->incomeText = Label("Income", root, {400, 40}, {-30, -68}, 28, {}, ui::TextAlignment::Left);
+    if (mine) {
+        // The shaft's own income and share take the place of the line's total.
+        mine->incom = Label("ShaftIncome", root, {400, 40}, {-30, -68}, 28, {}, ui::TextAlignment::Left);
+        auto* shade = Picture("Shadow", root, "white", kSize);
+        shade->color = {0, 0, 0, 0.35f};
+        shade->raycastTarget = false;
+        mine->shadow = shade->GetGameObject();
+        mine->shadow->SetActive(false);
+    }
+    GameObject* blockRoot = Node("InfoBlock", root, {220, 180}, {295, 0});
+    auto* block = blockRoot->AddComponent<ManagerInfoBlock>();
+    block->button_activate =
+        TextButton("Activate", blockRoot, "button_blue", {210, 80}, {0, 42}, TextLocalizer::Localize("ManagerPopup_Button_Activate"), 30, kCaption);
+    GameObject* slider = Picture("TimerSlider", blockRoot, "manager_timer_back", {210, 44}, {0, -46})->GetGameObject();
+    auto* fill = Picture("Fill", slider, "white", {198, 32});
+    fill->type = ui::ImageType::Filled;
+    fill->fillMethod = ui::FillMethod::Horizontal;
+    fill->raycastTarget = false;
+    block->timer_slider = slider;
+    block->timer_fill = fill;
+    slider->SetActive(false);
+    block->lbl_duration = Label("Duration", blockRoot, {216, 44}, {0, -46}, 24);
+    banner->info_block = block;
+    return banner;
+}
+
 ManagerLine* ManagersScreensPrefab::BuildLine(GameObject* parent) {
     GameObject* root = Node("ManagerLine", parent, {900, 230});
     auto* rect = root->GetComponent<ui::RectTransform>();
@@ -179,6 +217,9 @@ GameObject* ManagersScreensPrefab::BuildWindow(GameObject* parent) {
     window->close_btn = ImageButton("CloseButton", panel, "manager_close", {110, 110}, {430, 720});
     window->leftArrow = ImageButton("LeftArrow", panel, "arrow_left", {90, 90}, {-440, 610});
     window->rightArrow = ImageButton("RightArrow", panel, "arrow_right", {90, 90}, {440, 610});
+    window->m_Arrows = panel->AddComponent<ArrowsManagerWindow>();
+    window->m_Arrows->leftArrow = window->leftArrow;
+    window->m_Arrows->rightArrow = window->rightArrow;
     window->m_EmptyBanner = BuildEmptyBanner(panel, {0, 450});
     window->banner = BuildBanner(panel, {0, 450});
     window->switcher = BuildTabs(panel, {0, 250});

@@ -24,20 +24,20 @@ void ManagersWindow::AtInit() {
         button->onClick.AddListener([self] {
             if (self) self->Close();
         });
-    if (auto* button = leftArrow.Get())
-        button->onClick.AddListener([self] {
-            if (self) self->MoveToLine(false);
-        });
     if (auto* button = m_ButtonSuperManager.Get()) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([self] {
             if (self) self->ShowSuperManagerShopWindow();
         });
     }
-    if (auto* button = rightArrow.Get())
-        button->onClick.AddListener([self] {
-            if (self) self->MoveToLine(true);
-        });
+    if (auto* arrows = m_Arrows.Get())
+        arrows->Init(
+            [self] {
+                if (self) self->MoveToLine(false);
+            },
+            [self] {
+                if (self) self->MoveToLine(true);
+            });
 }
 
 void ManagersWindow::Init(BuyCallback buyCallback, SwitchTypeCallback switchTypeCallback) {

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "production/Managers/IManagersWindows.h"
+#include "screens/Managers/ArrowsManagerWindow.h"
 #include "screens/Managers/BuyManagerButton.h"
 #include "screens/Managers/ButtonsSwitcher.h"
 #include "screens/Managers/ManagerBanner.h"
@@ -29,6 +30,8 @@ public:
     // ---- set in the scene ----
     engine::Ref<ui::Button> leftArrow;
     engine::Ref<ui::Button> rightArrow;
+    // The two arrows above, wired to the neighbouring lines.
+    engine::Ref<ArrowsManagerWindow> m_Arrows;
     engine::Ref<ui::Text> m_TitleText;
     engine::Ref<ui::Button> close_btn;
     engine::Ref<ManagerBanner> banner;

@@ -3,56 +3,56 @@
 #include <algorithm>
 
 #include "core/Hollin/Beans.h"
-#include "core/TextLib.h"
-#include "core/TextLocalizer.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/RectTransform.h"
+#include "production/IProductionController.h"
+#include "production/Locations.h"
+#include "production/Lift/LiftController.h"
+#include "production/Mines/MinesController.h"
+#include "production/Trade/TradeController.h"
 #include "production/ProductionMaster.h"
 
 void MainPartReviewWindow::Init() {
-    for (Line& line : m_Shown)
-        if (line.root) line.root->SetActive(false);
+    for (auto& banner : m_Shown)
+        if (banner && banner->ReturnInPool) banner->ReturnInPool();
     m_Shown.clear();
-}
-
-std::string MainPartReviewWindow::LineName(const LineKey& key) {
-    switch (key.group) {
-        case ProductionGroup::Lift: return TextLocalizer::Localize("Review_Lift");
-        case ProductionGroup::Trade: return TextLocalizer::Localize("Review_Warehouse");
-        default: return TextLocalizer::Localize("Review_Shaft") + " " + std::to_string(key.id + 1);
-    }
-}
-
-std::string MainPartReviewWindow::AbilityText(const ManagerViewSettings& view) {
-    IManagerTimer* timer = view.Timer();
-    if (!timer || timer->Ready()) return TextLocalizer::Localize("Review_AbilityReady");
-    return TextLib::ToDaysTime(timer->GetTimeLeft(), true);
 }
 
 void MainPartReviewWindow::SetLines(const std::vector<std::shared_ptr<ManagerViewSettings>>& views, int, const std::string& productivity) {
     Init();
+    auto* mines = Hollin::Beans::Find<MinesController>();
+    IProductionController* lift = Hollin::Beans::Find<LiftController>();
+    IProductionController* trade = Hollin::Beans::Find<TradeController>();
+    // Each shaft's card shows its share of what the location's shafts bring.
+    const Utility::Datas::BigIntegerWrapper shaftsTotal = mines ? mines->GetProductivity(Locations::Current()) : Utility::Datas::BigIntegerWrapper();
     for (const auto& view : views) {
         if (!view) continue;
         if (m_Shown.size() == m_Pool.size()) {
-            if (!lineTemplate || !linesParent) break;
-            m_Pool.push_back(lineTemplate(linesParent.Get()));
+            if (!bannerTemplate || !linesParent) break;
+            Banner* made = bannerTemplate(linesParent.Get());
+            if (!made) break;
+            engine::Ref<engine::GameObject> object(made->GetGameObject());
+            made->ReturnInPool = [object] {
+                if (object) object->SetActive(false);
+            };
+            m_Pool.emplace_back(made);
         }
-        Line line = m_Pool[m_Shown.size()];
-        if (!line.root) continue;
-        line.root->SetActive(true);
-        if (auto* rect = line.root->GetComponent<ui::RectTransform>())
+        Banner* banner = m_Pool[m_Shown.size()].Get();
+        if (!banner) continue;
+        banner->Init(view->ActivateCallback(), mines, lift, trade);
+        if (auto* rect = banner->GetGameObject()->GetComponent<ui::RectTransform>())
             rect->SetAnchoredPosition({0, -static_cast<float>(m_Shown.size()) * lineStep});
-        if (line.icon) {
-            // A portrait the game has no picture of shows the plain manager.
-            const std::string& icon = view->Icon();
-            const bool known = !icon.empty() && engine::IsSafeRelativePath(icon) && engine::Resources::Resolve("Sprites/" + icon + ".png");
-            line.icon->sprite = known ? icon : "manager";
+        const LineKey line(view->Info().Group, view->LineIndex());
+        banner->SetView(view, line);
+        // A portrait the game has no picture of shows the plain manager.
+        if (auto* icon = banner->manager_icon.Get()) {
+            const std::string& sprite = view->Icon();
+            if (sprite.empty() || !engine::IsSafeRelativePath(sprite) || !engine::Resources::Resolve("Sprites/" + sprite + ".png")) icon->sprite = "manager";
         }
-        if (line.name) line.name->SetText(view->Name());
-        if (line.line) line.line->SetText(LineName(LineKey(view->Info().Group, view->LineIndex())));
-        if (line.ability) line.ability->SetText(AbilityText(*view));
-        m_Shown.push_back(line);
+        if (auto* shaft = dynamic_cast<Windows::Managers::ManagerBannerReviewMine*>(banner); shaft && mines && line.group == ProductionGroup::Mine)
+            shaft->SetAdditionallyInfo(mines->GetCurrentMineProductivity(line.id), shaftsTotal);
+        m_Shown.emplace_back(banner);
     }
     if (emptyLine) emptyLine->SetActive(m_Shown.empty());
     // The group is as tall as its cards, so the window's column stacks the kinds without gaps.

@@ -13,20 +13,17 @@
 #include "platform/ui/Text.h"
 #include "production/LocationKeys.h"
 #include "production/Managers/ManagerViewSettings.h"
+#include "screens/Managers/ManagerBannerReview.h"
 
 class MainPartReviewWindow final : public engine::Component {
 public:
-    // The card of one placed manager, as the template makes it.
-    struct Line {
-        engine::Ref<engine::GameObject> root;
-        engine::Ref<ui::Image> icon;
-        engine::Ref<ui::Text> name, line, ability;
-    };
-    using LineTemplate = std::function<Line(engine::GameObject* parent)>;
+    using Banner = Windows::Managers::ManagerBannerReview;
+    // Makes one card under the parent: a shaft card for the shafts' kind.
+    using BannerTemplate = std::function<Banner*(engine::GameObject* parent)>;
 
     // ---- set in the scene ----
     ProductionGroup productionGroup = ProductionGroup::Mine;
-    LineTemplate lineTemplate;
+    BannerTemplate bannerTemplate;
     engine::Ref<engine::GameObject> linesParent;
     engine::Ref<ui::Text> m_ProductivityText;
     engine::Ref<engine::GameObject> notifyButton;
@@ -40,14 +37,11 @@ public:
     void SetLines(const std::vector<std::shared_ptr<ManagerViewSettings>>& views, int minesCount, const std::string& productivity);
     // What the group's lines produce a second.
     Utility::Datas::BigIntegerWrapper Income() const;
-    const std::vector<Line>& Lines() const { return m_Shown; }
+    const std::vector<engine::Ref<Banner>>& Lines() const { return m_Shown; }
     engine::GameObject* NotifyButton() const { return notifyButton.Get(); }
 
 private:
-    static std::string LineName(const LineKey& key);
-    static std::string AbilityText(const ManagerViewSettings& view);
-
-    std::vector<Line> m_Shown;
+    std::vector<engine::Ref<Banner>> m_Shown;
     // Cards made once and reused on every refill.
-    std::vector<Line> m_Pool;
+    std::vector<engine::Ref<Banner>> m_Pool;
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Managers/ManagersScreensPrefab.h"
 #include "screens/Review/ReviewWindow.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -20,19 +21,6 @@ using engine::GameObject;
 using namespace ScreenBuilder;
 
 constexpr ui::TextAlignment kLeft = ui::TextAlignment::Left;
-
-MainPartReviewWindow::Line BuildLine(GameObject* parent) {
-    MainPartReviewWindow::Line line;
-    GameObject* root = TopNode("ManagerLine", parent, {860, 88});
-    Picture("Back", root, "achievement_info_panel", {860, 88})->raycastTarget = false;
-    line.root = root;
-    line.icon = Picture("Icon", root, "manager", {72, 72}, {-380, 0});
-    line.icon->raycastTarget = false;
-    line.name = Label("Name", root, {340, 44}, {-150, 0}, 32, {}, kLeft);
-    line.line = Label("Line", root, {200, 44}, {140, 0}, 30, {}, kLeft);
-    line.ability = Label("Ability", root, {180, 44}, {330, 0}, 28);
-    return line;
-}
 
 MainPartReviewWindow* BuildGroup(GameObject* parent, const char* name, ProductionGroup group, const char* titleKey) {
     GameObject* root = TopNode(name, parent, {880, 176});
@@ -45,7 +33,11 @@ MainPartReviewWindow* BuildGroup(GameObject* parent, const char* name, Productio
     content->notifyButton = Picture("Weakest", header, "notify_badge", {44, 44}, {400, 0})->GetGameObject();
     GameObject* lines = TopNode("Lines", root, {880, 100}, {0, -content->headerHeight});
     content->linesParent = lines;
-    content->lineTemplate = [](GameObject* linesParent) { return BuildLine(linesParent); };
+    const bool shafts = group == ProductionGroup::Mine;
+    content->bannerTemplate = [shafts](GameObject* linesParent) -> MainPartReviewWindow::Banner* {
+        return Windows::Managers::ManagersScreensPrefab::BuildReviewBanner(linesParent, shafts);
+    };
+    content->lineStep = 210;
     content->emptyLine = Label("Empty", lines, {860, 80}, {0, -40}, 30, TextLocalizer::Localize("Review_NoManager"))->GetGameObject();
     return content;
 }

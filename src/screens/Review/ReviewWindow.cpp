@@ -28,6 +28,11 @@ void ReviewWindow::Refill() {
     Set(data ? std::make_shared<GroupManagersViewSettings>(data->GroupViewManagersSettings()) : nullptr, mines ? mines->MinesCount() : 0);
 }
 
+void ReviewWindow::SetReviewWindow(std::shared_ptr<ManagersWindowViewSettings> data, int shaftCount, bool open) {
+    if (open && !IsOpen()) return Show();  // showing fetches it anew
+    if (data) Set(std::make_shared<GroupManagersViewSettings>(data->GroupViewManagersSettings()), shaftCount);
+}
+
 void ReviewWindow::Set(std::shared_ptr<GroupManagersViewSettings> viewSettings, int mineCount) {
     if (!viewSettings) {
         engine::Debug::LogError("ReviewWindow >> GroupManagersViewSettings is null");

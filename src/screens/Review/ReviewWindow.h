@@ -9,10 +9,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "production/Managers/GroupManagersViewSettings.h"
+#include "production/Managers/IManagersReviewWindow.h"
 #include "screens/Review/MainPartReviewWindow.h"
 #include "ui/Windows/Window.h"
 
-class ReviewWindow final : public Window {
+class ReviewWindow final : public Window, public IManagersReviewWindow {
 public:
     // ---- set in the scene ----
     engine::Ref<ui::Button> activateBtn;
@@ -22,6 +23,8 @@ public:
     engine::Ref<ui::RectTransform> m_Content;
 
     void Set(std::shared_ptr<GroupManagersViewSettings> viewSettings, int mineCount);
+    // From the manager controller: what to show, and whether to open the window too.
+    void SetReviewWindow(std::shared_ptr<ManagersWindowViewSettings> data, int shaftCount, bool open) override;
     void CheckImbalance();
     void OnClickActivateBtn();
     bool ActivateIdlingManagers();
@@ -40,4 +43,4 @@ private:
     engine::Subscription m_Activate, m_Close;
 };
 
-HOLLIN_CLASS(ReviewWindow, .MonoController());
+HOLLIN_CLASS(ReviewWindow, .MonoController().Implements<IManagersReviewWindow>());

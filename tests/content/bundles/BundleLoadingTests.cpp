@@ -308,7 +308,8 @@ TEST(BundleArchive, AHeaderThatMisstatesTheSizeGetsWhatTheEntryHolds) {
 }
 
 TEST_F(BundleStartTest, AServerThatNeverAnswersGetsFourTriesWithGrowingTimeOuts) {
-    AssetBundleLoader loader(&m_Checker, nullptr);
+    QueueHolder queue;
+    AssetBundleLoader loader(&queue, &m_Checker, nullptr);
     {
         auto manifest = loader.DownloadManifest({}, {}, {});
         ASSERT_TRUE(RunUntil([&] { return manifest.Advance(); }, 3000));
@@ -396,7 +397,8 @@ TEST_F(BundleStartTest, ContentErrorsEndTheDownloadAtOnceAndOnlyNetworkFailuresS
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
-        AssetBundleLoader loader(&m_Checker, nullptr);
+        QueueHolder queue;
+        AssetBundleLoader loader(&queue, &m_Checker, nullptr);
         {
             auto manifest = loader.DownloadManifest({}, {}, {});
             ASSERT_TRUE(RunUntil([&] { return manifest.Advance(); }, 3000));

@@ -256,4 +256,78 @@ TEST_F(ManagersWidgetsTest, TheSuperTabSwapsTheHireButtonForTheShopButtonHeldBac
     EXPECT_TRUE(shop.interactable);
 }
 
+// The arrows move the window to the line on either side; nothing else listens to them.
+TEST_F(ManagersWidgetsTest, TheArrowsRunTheirOwnHandlersOnly) {
+    ASSERT_TRUE(m_Window->m_Arrows);
+    EXPECT_EQ(m_Window->m_Arrows->leftArrow.Get(), m_Window->leftArrow.Get());
+    EXPECT_EQ(m_Window->m_Arrows->rightArrow.Get(), m_Window->rightArrow.Get());
+    std::vector<std::string> moves;
+    m_Window->m_Arrows->Init([&] { moves.push_back("left"); }, [&] { moves.push_back("right"); });
+    m_Window->rightArrow->onClick.Invoke();
+    m_Window->leftArrow->onClick.Invoke();
+    m_Window->rightArrow->onClick.Invoke();
+    EXPECT_EQ(moves, (std::vector<std::string>{"right", "left", "right"}));
+    m_Window->m_Arrows->Init({}, {});
+    m_Window->rightArrow->onClick.Invoke();
+    EXPECT_EQ(moves.size(), 3u);
+}
+
+TEST_F(ManagersWidgetsTest, AReviewCardNamesItsLineWithTheLinesLevel) {
+    auto* card = ManagersScreensPrefab::BuildReviewBanner(nullptr, false);
+    const struct {
+        int level;
+        ProductionGroup group;
+        int id;
+        const char* text;
+    } cases[] = {
+        {4, ProductionGroup::Mine, 1, "Shaft 2, level 5"},
+        {0, ProductionGroup::Mine, 0, "Shaft 1, level 1"},
+        {2, ProductionGroup::Lift, 0, "Lift, level 3"},
+        {0, ProductionGroup::Trade, 0, "Warehouse, level 1"},
+    };
+    for (const auto& c : cases) {
+        card->SetInfoEmptyLine(c.level, c.group, c.id);
+        EXPECT_EQ(card->lvlText->GetText(), c.text);
+        EXPECT_FALSE(card->info_block->GetGameObject()->ActiveSelf());
+    }
+    card->SetView(nullptr, LineKey::Lift());
+    EXPECT_TRUE(m_Log.Contains("ManagerBannerReview.SetView >>> viewSettings == null"));
+}
+
+// A shaft's share of the shafts' income, to two places with halves to the even digit.
+TEST_F(ManagersWidgetsTest, AShaftCardShowsItsIncomeAndItsShareOfTheShafts) {
+    const struct {
+        long long income, total;
+        const char* share;
+    } cases[] = {{1, 3, "33.33"}, {2, 3, "66.67"}, {1, 2, "50"}, {1, 800, "0.12"}, {3, 1600, "0.19"}, {0, 5, "0"}, {5, 0, "0"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ManagerBannerReviewMine::ShareText(BigIntegerWrapper(c.income), BigIntegerWrapper(c.total)), c.share) << c.income << "/" << c.total;
+    auto* card = dynamic_cast<ManagerBannerReviewMine*>(ManagersScreensPrefab::BuildReviewBanner(nullptr, true));
+    ASSERT_TRUE(card);
+    card->SetAdditionallyInfo(BigIntegerWrapper(250), BigIntegerWrapper(1000));
+    EXPECT_EQ(card->incom->GetText(), "250/s <color=#00941C> 25%</color>");
+    card->SetActiveShadow(true);
+    EXPECT_TRUE(card->shadow->ActiveSelf());
+}
+
+// The card's button fires a ready ability only, and looks again when a running one is over.
+TEST_F(ManagersWidgetsTest, AReviewCardFiresTheAbilityOnlyWhenItIsReady) {
+    auto* card = ManagersScreensPrefab::BuildReviewBanner(nullptr, false);
+    auto timer = std::make_shared<FakeTimer>();
+    int fired = 0;
+    card->Init([&] { ++fired; }, nullptr, nullptr, nullptr);
+    card->SetView(Card(ManagerRarity::Common, 3, timer), LineKey::Mine(0));
+    EXPECT_EQ(card->lvlText->GetText(), "Shaft 1, level 1");
+    EXPECT_EQ(card->lbl_name->GetText(), "Manager 3");
+    ASSERT_TRUE(card->info_block->button_activate->GetGameObject()->ActiveSelf());
+    card->info_block->button_activate->onClick.Invoke();
+    EXPECT_EQ(fired, 1);
+    timer->SetTimer(::TimerState::Active, 10);
+    card->ListenActivate();
+    EXPECT_EQ(fired, 1) << "a running ability is not fired again";
+    card->SetEmpty();
+    EXPECT_FALSE(card->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(card->ViewSettings());
+}
+
 }  // namespace
