@@ -66,7 +66,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
     app.add_option("--assets", options.assets, "Folder of the built-in resources")->check(CLI::ExistingDirectory);
     app.add_flag("--verbose", options.verbose, "Echo the engine log to standard error");
     app.add_flag("--has-window", options.hasWindow, "Exit 0 when this build can open a window");
-    app.add_option("--screenshot", options.screenshot, "In a window: save a PNG after --seconds and exit");
+    app.add_option("--screenshot", options.screenshot, "In a window: save a PNG after --seconds, once the game has started, and exit");
     app.add_option("--language", options.language, "Preferred language (en, de, pt_BR...); else the locale's")
         ->check([](const std::string& code) { return services::LanguageInfo::Normalize(code).empty() ? "not a language code: " + code : ""; });
     app.add_option("--server", options.server, "Backend for every server (geo-IP, bundles, live-ops, game); else servers.json or offline")

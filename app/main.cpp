@@ -260,7 +260,10 @@ int RunWindow(const Options& options, render::FrontEnd& frontEnd) {
         if (StartCannotFinish()) return kStartFailed;
         frontEnd.Draw();
         double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!options.screenshot.empty() && elapsed >= options.seconds) {
+        // The picture waits for the game to have started too (a loaded machine starts slower),
+        // but not for ever: a start that never ends is pictured as it stands.
+        constexpr double kLongestStartWait = 60.0;
+        if (!options.screenshot.empty() && elapsed >= options.seconds && (GameStarted() || elapsed >= options.seconds + kLongestStartWait)) {
             if (!frontEnd.SaveScreenshot(options.screenshot)) {
                 std::fprintf(stderr, "mine: could not write the screenshot %s\n", options.screenshot.c_str());
                 return 1;
