@@ -199,6 +199,23 @@ TEST_F(BoosterControllerTest, RunningBoostersCombineByAddingTheirValues) {
     EXPECT_EQ(effects, (std::vector<float>{2, 6, 16, 6, 4, 6, 2, 1}));
 }
 
+TEST_F(BoosterControllerTest, TheHudRowKeepsAValuesIconWhileAnotherBoosterOfThatValueRuns) {
+    BoosterController* boosters = Start();
+    for (int id : {1, 2, 4}) boosters->AddBoost(id, 1, false);
+    boosters->ActivateBooster(1);  // x2, 1800 s
+    boosters->ActivateBooster(4);  // x2, 7200 s
+    boosters->ActivateBooster(2);  // x4, 3600 s
+    m_Root.calls.clear();
+    Seconds(1801, 1.0);
+    // The first doubler's icon goes back to the pool and the second one's takes its place; the
+    // x4 of another value is left as it is.
+    EXPECT_EQ(m_Root.calls, (std::vector<std::string>{"Return 1", "Spawn 4"}));
+    m_Root.calls.clear();
+    Seconds(1800, 1.0);
+    EXPECT_EQ(m_Root.calls, (std::vector<std::string>{"Return 2"}));
+    EXPECT_FLOAT_EQ(boosters->Effect(), 2);
+}
+
 TEST_F(BoosterControllerTest, UsingARunningBoosterAgainExtendsItByItsWholeDuration) {
     BoosterController* boosters = Start();
     boosters->AddBoost(2, 2, false);
@@ -220,12 +237,13 @@ TEST_F(BoosterControllerTest, UsingARunningBoosterAgainExtendsItByItsWholeDurati
 TEST_F(BoosterControllerTest, InstantCashPaysTheIncomeOfItsTimeIntoTheCurrentIslandOnly) {
     using Utility::Datas::BigIntegerWrapper;
     const LocationKey here{Island::Island1, Location::Location1}, next{Island::Island1, Location::Location2},
-        away{Island::Island2, Location::Location1}, event{Island::EventLocation, Location::Location1};
+        away{Island::Island2, Location::Location1}, event{Island::EventLocation, Location::Location1},
+        eventNext{Island::EventLocation, Location::Location2};
     FlatLines lines;
     // Income per second is a tenth of the slowest line.
-    lines.productivity = {{here, 100}, {next, 50}, {away, 1000}, {event, 70}};
+    lines.productivity = {{here, 100}, {next, 50}, {away, 1000}, {event, 70}, {eventNext, 30}};
     FakeLocations locations;
-    locations.opened = {here, next, away, event};
+    locations.opened = {here, next, away, event, eventNext};
     shaft_tests::FakeWallet wallet;
     std::vector<engine::Subscription> provided;
     provided.push_back(Hollin::Beans::Provide<IProductionControllersContainer>(&lines));
