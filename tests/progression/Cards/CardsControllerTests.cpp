@@ -299,8 +299,19 @@ TEST_F(CardsControllerTest, AChestDrawsFurtherDifferentCardsUntilItHasAsManyAsIt
             EXPECT_EQ(copies, c.chest.cards_per_chest);
         }
     }
-    // More different cards than the weighted rarities hold: refused before any card changes.
+    // The extra copies of a rarity are shared among its drawn cards, not all given to one.
     CardsController& cards = Make();
+    int openingsSharingCopies = 0;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        RandomSource::Shared().Seed(seed);
+        const auto drawn = cards.DecryptChest(CheastConfig{12, 3, 0, {{R::Common, 0, 1}}});
+        ASSERT_EQ(drawn.size(), 3u);
+        const auto withExtras = std::count_if(drawn.begin(), drawn.end(), [](const auto& entry) { return entry.second > 1; });
+        openingsSharingCopies += withExtras >= 2 ? 1 : 0;
+    }
+    EXPECT_GE(openingsSharingCopies, 15);
+
+    // More different cards than the weighted rarities hold: refused before any card changes.
     const std::vector<int> before = Levels(cards);
     CheastConfig tooMany{6, 4, 0, {{R::Common, 0, 1}, {R::Legendary, 0, 0}}};
     EXPECT_THROW(cards.DecriptAndAppendCheast(tooMany), std::runtime_error);
