@@ -333,6 +333,27 @@ TEST_F(LocationsTest, OtherLocationsEarnWhilePassiveAndPayOnEntryUncapped) {
     EXPECT_TRUE(Record(kSecond).Active());
 }
 
+TEST_F(LocationsTest, CollectingFromTheMapPaysEachPassiveLocationOnceTimesTheMultiplier) {
+    WithWindows();
+    Start();
+    HoldViews(kSecond);
+    locations->OpenLocation(kSecond);
+    Wait(1000);
+    int saves = 0;
+    auto saved = locations->OnForceSave().Subscribe([&] { ++saves; });
+    // The first location earned 3000 while passive; the active one and a closed one pay nothing,
+    // and a key listed twice is paid once.
+    const BigIntegerWrapper paid = locations->CollectPassive({kFirst, kFirst, kSecond, kOtherIsland}, 2.0);
+    EXPECT_EQ(paid, BigIntegerWrapper(6000));
+    EXPECT_EQ(Balance(), std::to_string(10 + 6000));
+    EXPECT_EQ(locations->GetLocationPassiveTime(kFirst), 0);
+    EXPECT_TRUE(Record(kSecond).Active());
+    EXPECT_EQ(saves, 1);
+    // Collected: nothing is left to pay again.
+    EXPECT_EQ(locations->CollectPassive({kFirst}, 2.0), BigIntegerWrapper(0));
+    EXPECT_EQ(Balance(), std::to_string(10 + 6000));
+}
+
 TEST_F(LocationsTest, TheRecordSurvivesASaveAndBrokenRecordsFallBack) {
     EXPECT_EQ(locations->GetSave(), nullptr);  // nothing to write before the load
     Start();
