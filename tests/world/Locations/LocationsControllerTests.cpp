@@ -227,6 +227,15 @@ TEST_F(LocationsTest, ShortAbsencesAreCreditedOnceAndLongOnesOfferedCapped) {
     Away(3 * 86400.0);
     EXPECT_FLOAT_EQ(collectWindow.seconds, 7200);
     EXPECT_EQ(collectWindow.amount, "14400");
+
+    // Exactly the minute is no longer short: it is offered, not credited.
+    collectWindow.Collect();
+    const std::string collected = Balance();
+    const int shown = collectWindow.shown;
+    Away(60);
+    EXPECT_EQ(collectWindow.shown, shown + 1);
+    EXPECT_EQ(collectWindow.amount, "120");
+    EXPECT_EQ(Balance(), collected);
 }
 
 TEST_F(LocationsTest, TheDeviceClockSetBackEarnsNothingAndSetForwardIsCapped) {
