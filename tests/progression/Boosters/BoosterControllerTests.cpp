@@ -7,10 +7,14 @@
 #include <set>
 
 #include "../ProgressionTestSupport.h"
+#include "ShaftTestSupport.h"
 #include "core/RandomSource.h"
 #include "core/TextLocalizer.h"
 #include "data/Localization/LocalizeMain.h"
 #include "platform/engine/Object.h"
+#include "production/ILocationsState.h"
+#include "production/IProductionController.h"
+#include "production/IProductionControllersContainer.h"
 #include "production/ProductionMaster.h"
 #include "production/Views/ViewAssets.h"
 #include "progression/Boosters/BoosterController.h"
@@ -39,6 +43,35 @@ BoosterConfigPtr Booster(int id, BoosterValue value, float time, float price = 1
     config->awesome = rank;
     return config;
 }
+
+// Every line group of a location produces the same, so a location's slowest line is its value.
+class FlatLines final : public IProductionController, public IProductionControllersContainer {
+public:
+    std::map<LocationKey, long> productivity;
+    engine::Event<int, int> upgraded;
+    IProductionController* GetProductionController(ProductionGroup) override { return this; }
+    engine::Event<int, int>& OnUpgraded() override { return upgraded; }
+    ProductionGroup Group() const override { return ProductionGroup::Mine; }
+    Worker* GetWorker(int) override { return nullptr; }
+    Utility::Datas::BigIntegerWrapper GetProductivity(const LocationKey& location) override {
+        auto it = productivity.find(location);
+        return Utility::Datas::BigIntegerWrapper(it == productivity.end() ? 0L : it->second);
+    }
+    LineUpgradeButton* GetUpgradeButton(int) override { return nullptr; }
+    Utility::UIElements::CustomEventTrigger* GetProductionTrigger(int) override { return nullptr; }
+    int GetLevelAtLine(int) override { return 0; }
+    int GetMaxLevel(int) override { return 0; }
+    Utility::Datas::BigIntegerWrapper GetValueAtLine(int) override { return {}; }
+    std::vector<EffectAtLine> GetAllEffects() override { return {}; }
+};
+
+class FakeLocations final : public ILocationsState {
+public:
+    LocationKey current;
+    std::vector<LocationKey> opened;
+    LocationKey CurrentKey() const override { return current; }
+    std::optional<std::vector<LocationKey>> OpenedLocationKeys() const override { return opened; }
+};
 
 class FakeRoot final : public IBoostRoot {
 public:
@@ -166,6 +199,23 @@ TEST_F(BoosterControllerTest, RunningBoostersCombineByAddingTheirValues) {
     EXPECT_EQ(effects, (std::vector<float>{2, 6, 16, 6, 4, 6, 2, 1}));
 }
 
+TEST_F(BoosterControllerTest, TheHudRowKeepsAValuesIconWhileAnotherBoosterOfThatValueRuns) {
+    BoosterController* boosters = Start();
+    for (int id : {1, 2, 4}) boosters->AddBoost(id, 1, false);
+    boosters->ActivateBooster(1);  // x2, 1800 s
+    boosters->ActivateBooster(4);  // x2, 7200 s
+    boosters->ActivateBooster(2);  // x4, 3600 s
+    m_Root.calls.clear();
+    Seconds(1801, 1.0);
+    // The first doubler's icon goes back to the pool and the second one's takes its place; the
+    // x4 of another value is left as it is.
+    EXPECT_EQ(m_Root.calls, (std::vector<std::string>{"Return 1", "Spawn 4"}));
+    m_Root.calls.clear();
+    Seconds(1800, 1.0);
+    EXPECT_EQ(m_Root.calls, (std::vector<std::string>{"Return 2"}));
+    EXPECT_FLOAT_EQ(boosters->Effect(), 2);
+}
+
 TEST_F(BoosterControllerTest, UsingARunningBoosterAgainExtendsItByItsWholeDuration) {
     BoosterController* boosters = Start();
     boosters->AddBoost(2, 2, false);
@@ -182,6 +232,64 @@ TEST_F(BoosterControllerTest, UsingARunningBoosterAgainExtendsItByItsWholeDurati
     EXPECT_FLOAT_EQ(boosters->Effect(), 4);
     Seconds(2, 1.0);
     EXPECT_FLOAT_EQ(boosters->Effect(), 1);
+}
+
+TEST_F(BoosterControllerTest, InstantCashPaysTheIncomeOfItsTimeIntoTheCurrentIslandOnly) {
+    using Utility::Datas::BigIntegerWrapper;
+    const LocationKey here{Island::Island1, Location::Location1}, next{Island::Island1, Location::Location2},
+        away{Island::Island2, Location::Location1}, event{Island::EventLocation, Location::Location1},
+        eventNext{Island::EventLocation, Location::Location2};
+    FlatLines lines;
+    // Income per second is a tenth of the slowest line.
+    lines.productivity = {{here, 100}, {next, 50}, {away, 1000}, {event, 70}, {eventNext, 30}};
+    FakeLocations locations;
+    locations.opened = {here, next, away, event, eventNext};
+    shaft_tests::FakeWallet wallet;
+    std::vector<engine::Subscription> provided;
+    provided.push_back(Hollin::Beans::Provide<IProductionControllersContainer>(&lines));
+    provided.push_back(Hollin::Beans::Provide<ILocationsState>(&locations));
+    provided.push_back(Hollin::Beans::Provide<ISoftCurrencyController>(&wallet));
+    BoosterController* boosters = Start();
+    auto* production = Make<ProductionMaster>("ProductionMaster");
+    production->PreInit();
+    production->Init();
+    std::vector<float> prices;
+    auto used = boosters->OnBoosterActivate.Subscribe([&](float price) { prices.push_back(price); });
+
+    struct Case {
+        LocationKey current;
+        long paid;  // 600 s of booster 5
+    };
+    // On an island every opened location of it pays; on the event island only the mine there.
+    const Case cases[] = {{here, (100 + 50) * 60}, {next, (100 + 50) * 60}, {away, 1000 * 60}, {event, 70 * 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToString(c.current.island) + "/" + ToString(c.current.location));
+        locations.current = c.current;
+        wallet.credited.clear();
+        boosters->AddBoost(5, 1, false);
+        ASSERT_TRUE(boosters->ActivateBooster(5));
+        ASSERT_EQ(wallet.credited.size(), 1u);
+        EXPECT_EQ(wallet.credited[0].first, BigIntegerWrapper(c.paid));
+        EXPECT_EQ(wallet.credited[0].second, c.current.island);
+        EXPECT_EQ(Count(boosters, 5), 0);
+        // Paid at once: no timer runs and the multiplier stays as it was.
+        EXPECT_FLOAT_EQ(boosters->Effect(), 1);
+        EXPECT_FALSE(boosters->GetDescription(5)->data->IsActive());
+    }
+    EXPECT_EQ(prices, (std::vector<float>(4, 10)));
+    EXPECT_EQ(m_Root.calls, (std::vector<std::string>{"Init"}));
+    EXPECT_EQ(Events().back(), "BoostersActivateInstantCoins InstantCash_Duration:10m_Price:10");
+
+    // A running doubler doubles what instant cash pays.
+    locations.current = here;
+    wallet.credited.clear();
+    boosters->AddBoost(1, 1, false);
+    boosters->AddBoost(5, 1, false);
+    ASSERT_TRUE(boosters->ActivateBooster(1));
+    ASSERT_TRUE(boosters->ActivateBooster(5));
+    ASSERT_EQ(wallet.credited.size(), 1u);
+    EXPECT_EQ(wallet.credited[0].first, BigIntegerWrapper(2 * (100 + 50) * 60));
+    EXPECT_FLOAT_EQ(boosters->Effect(), 2);
 }
 
 TEST_F(BoosterControllerTest, ABoosterThatCannotStartStaysInTheStock) {

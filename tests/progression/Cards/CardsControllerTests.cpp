@@ -10,6 +10,7 @@
 #include "SaveRoundTrip.h"
 #include "ShaftTestSupport.h"
 #include "core/Hollin/Beans.h"
+#include "core/RandomSource.h"
 #include "production/Characters/CharacterController.h"
 #include "production/Characters/FigureTemplate.h"
 #include "production/ProductionMaster.h"
@@ -262,6 +263,58 @@ TEST_F(CardsControllerTest, ChestsDrawTheirRaritiesAndTheirCopies) {
     EXPECT_THROW(cards.DecriptAndAppendCheast(broken), std::runtime_error);
     CheastConfig twice{3, 1, 0, {{RarityObject::Common, 1, 1}, {RarityObject::Common, 0, 1}}};
     EXPECT_THROW(cards.DecriptAndAppendCheast(twice), std::runtime_error);
+    EXPECT_EQ(Levels(cards), before);
+}
+
+TEST_F(CardsControllerTest, AChestDrawsFurtherDifferentCardsUntilItHasAsManyAsItPromises) {
+    using R = RarityObject;
+    struct Case {
+        const char* name;
+        CheastConfig chest;
+        std::set<int> allowed;  // the cards the chest may give
+        std::size_t different;
+    };
+    // Commons are cards 0, 2 and 4, the rare card 3, the legendary card 1.
+    const std::vector<Case> cases{
+        {"two commons more after the first picks", {8, 4, 0, {{R::Common, 0, 1}, {R::Rare, 0, 5}, {R::Legendary, 0, 0}}}, {0, 2, 3, 4}, 4},
+        {"a sure legendary, then the rest", {7, 5, 100, {{R::Common, 0, 1}, {R::Rare, 0, 1}}}, {0, 1, 2, 3, 4}, 5},
+        {"a rarity without weight stays out", {5, 2, 0, {{R::Common, 0, 1}, {R::Rare, 0, 0}}}, {0, 2, 4}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CardsController& cards = Make();
+        for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+            RandomSource::Shared().Seed(seed);
+            const auto drawn = cards.DecryptChest(c.chest);
+            std::set<int> ids;
+            int copies = 0;
+            for (const auto& [card, count] : drawn) {
+                ids.insert(card->ID());
+                EXPECT_GE(count, 1);
+                copies += count;
+            }
+            EXPECT_EQ(drawn.size(), ids.size()) << "a card drawn twice";
+            EXPECT_EQ(ids.size(), c.different);
+            EXPECT_TRUE(std::includes(c.allowed.begin(), c.allowed.end(), ids.begin(), ids.end()));
+            EXPECT_EQ(copies, c.chest.cards_per_chest);
+        }
+    }
+    // The extra copies of a rarity are shared among its drawn cards, not all given to one.
+    CardsController& cards = Make();
+    int openingsSharingCopies = 0;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        RandomSource::Shared().Seed(seed);
+        const auto drawn = cards.DecryptChest(CheastConfig{12, 3, 0, {{R::Common, 0, 1}}});
+        ASSERT_EQ(drawn.size(), 3u);
+        const auto withExtras = std::count_if(drawn.begin(), drawn.end(), [](const auto& entry) { return entry.second > 1; });
+        openingsSharingCopies += withExtras >= 2 ? 1 : 0;
+    }
+    EXPECT_GE(openingsSharingCopies, 15);
+
+    // More different cards than the weighted rarities hold: refused before any card changes.
+    const std::vector<int> before = Levels(cards);
+    CheastConfig tooMany{6, 4, 0, {{R::Common, 0, 1}, {R::Legendary, 0, 0}}};
+    EXPECT_THROW(cards.DecriptAndAppendCheast(tooMany), std::runtime_error);
     EXPECT_EQ(Levels(cards), before);
 }
 

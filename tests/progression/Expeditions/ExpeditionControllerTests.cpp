@@ -59,11 +59,12 @@ public:
     FakeHardGrants() : FakeGrants(::RewardType::MoneyHard) {}
 };
 
-// Two reward types: boosters worth 100 to 900 seconds, and hard currency.
+// Two reward types: boosters worth 100 to 900 seconds, and hard currency. The tutorial's entry
+// (rarity None) weighs most, and a random draw must never pick it.
 const char* kSmallTable = R"({
   "weight_hardmoney": 60,
   "expedition_rewards": [
-    {"rarity": "None", "text": "T_None", "amount_rewards": 2, "time": 999},
+    {"rarity": "None", "text": "T_None", "amount_rewards": 2, "time": 999, "weight": 500},
     {"rarity": "Common", "text": "T_Common", "amount_rewards": 3, "time": 100, "weight": 45,
      "limits": [{"reward_type": "Boost", "from": 0, "to": 500}, {"reward_type": "MoneyHard", "from": 5, "to": 15}]},
     {"rarity": "Rare", "text": "T_Rare", "amount_rewards": 1, "time": 200, "weight": 25,

@@ -6,6 +6,7 @@
 #include "data/Controllers/DataLoading/DataLoaderFromFile.h"
 #include "platform/engine/Object.h"
 #include "production/Views/AssetJson.h"
+#include "production/WorkerDataCalculator.h"
 #include "production/Views/ViewAssets.h"
 #include "progression/Research/IResearchScreens.h"
 #include "progression/Research/ResearchController.h"
@@ -289,6 +290,120 @@ TEST_F(ResearchControllerTest, BonusGettersSumTheOpenedResearches) {
     // The container hands production the lab itself.
     EXPECT_EQ(Hollin::Beans::Find<IResearchLocationBonus>(), lab);
     EXPECT_EQ(Hollin::Beans::Find<IManagerHirePriceBonus>(), lab);
+}
+
+// A research of a worker kind, for the listed line groups.
+std::shared_ptr<ResearchIslandConfig> GroupResearch(int id, TypeBoostInteract kind, std::vector<ProductionGroup> groups, std::vector<float> values) {
+    // A price more than values: a research whose first price is its last is maxed before it opens.
+    std::vector<int> prices(values.size() + 1, 1);
+    auto config = Research(id, Island::Island1, ResearchType::None, std::move(prices), std::move(values));
+    config->m_TypesBoostInteract = kind;
+    config->m_WorkerTypes = std::move(groups);
+    return config;
+}
+
+TEST_F(ResearchControllerTest, AWorkerResearchActsOnTheLinesOfItsGroupsAndLeavesTheOthersAlone) {
+    using G = ProductionGroup;
+    using K = TypeBoostInteract;
+    m_Config->researchConfigIsland = {{Island::Island1,
+                                       "points_1",
+                                       {GroupResearch(401, K::WorkSpeed, {G::Mine}, {10, 20}), GroupResearch(402, K::MoveSpeed, {G::Lift, G::Trade}, {25}),
+                                        GroupResearch(403, K::WorkSpeed, {G::Mine}, {5}), GroupResearch(404, K::CheapeningUpgrade, {G::Trade}, {50}),
+                                        GroupResearch(405, K::LoadCapacity, {G::Lift}, {40})}}};
+    ResearchController* lab = Start();
+    lab->AddPoints(10, Island::Island1);
+    for (int id : {401, 402, 404, 405}) ASSERT_TRUE(lab->BuyUpgrade(id, kIcon)) << id;
+    struct Case {
+        K kind;
+        G group;
+        float value;
+    };
+    const Case cases[] = {
+        {K::WorkSpeed, G::Mine, 0.10f},  {K::WorkSpeed, G::Lift, 0},     {K::WorkSpeed, G::Trade, 0},
+        {K::MoveSpeed, G::Mine, 0},      {K::MoveSpeed, G::Lift, 0.25f}, {K::MoveSpeed, G::Trade, 0.25f},
+        {K::LoadCapacity, G::Mine, 0},   {K::LoadCapacity, G::Lift, 0.40f}, {K::LoadCapacity, G::Trade, 0},
+        {K::CheapeningUpgrade, G::Mine, 0}, {K::CheapeningUpgrade, G::Lift, 0}, {K::CheapeningUpgrade, G::Trade, 0.5f},
+        {K::CheapeningManagers, G::Mine, 0}, {K::SlowdownEffectTime, G::Lift, 0}, {K::AccelerationCooldownManagers, G::Trade, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(lab->GetBoostInteract(c.kind, c.group), c.value) << static_cast<int>(c.kind) << " on " << ToString(c.group);
+
+    // The lines read the lab through their worker multipliers.
+    const WorkerDataCalculator workers(lab);
+    EXPECT_FLOAT_EQ(workers.GetBoost(G::Mine, ProdParamType::RssPerSec), 1.10f);
+    EXPECT_FLOAT_EQ(workers.GetBoost(G::Lift, ProdParamType::RssPerSec), 1);
+    EXPECT_FLOAT_EQ(workers.GetBoost(G::Trade, ProdParamType::RssPerSec), 1);
+    EXPECT_FLOAT_EQ(workers.GetBoost(G::Mine, ProdParamType::MoveTime), 1);
+    EXPECT_FLOAT_EQ(workers.GetBoost(G::Trade, ProdParamType::MoveTime), 1.25f);
+    EXPECT_FLOAT_EQ(workers.GetBoost(G::Lift, ProdParamType::CargoAmount), 1.40f);
+    EXPECT_FLOAT_EQ(workers.GetBoost(G::Mine, ProdParamType::CargoAmount), 1);
+
+    // Two researches of a kind on a group add up; a level-up reads the next value.
+    ASSERT_TRUE(lab->BuyUpgrade(403, kIcon));
+    EXPECT_FLOAT_EQ(lab->GetBoostInteract(K::WorkSpeed, G::Mine), 0.15f);
+    ASSERT_TRUE(lab->BuyUpgrade(401, kIcon));
+    EXPECT_FLOAT_EQ(lab->GetBoostInteract(K::WorkSpeed, G::Mine), 0.25f);
+    EXPECT_FLOAT_EQ(lab->GetBoostInteract(K::WorkSpeed, G::Lift), 0);
+}
+
+TEST_F(ResearchControllerTest, EachResearchKindMovesItsOwnReaderAndNoOther) {
+    const auto read = [](const ResearchController& lab) {
+        std::vector<float> r;
+        for (int location = 0; location < 6; ++location)
+            r.push_back(lab.GetLocationProductionBonus({Island::Island1, static_cast<Location>(location)}));
+        r.push_back(lab.GetLocationProductionBonus({Island::Island2, Location::Location1}));
+        for (ProductionGroup group : {ProductionGroup::Mine, ProductionGroup::Lift, ProductionGroup::Trade}) r.push_back(lab.GetManagerHirePriceBonus(group));
+        r.push_back(lab.GetBarrierPriceBonus());
+        r.push_back(lab.GetBarrierTimeBonus());
+        r.push_back(lab.GetPrestiguePriceIsland(Island::Island1));
+        r.push_back(lab.GetAdBoostIncomeBonus());
+        r.push_back(lab.GetAdBoostTimeBonus());
+        r.push_back(lab.GetPassiveIncomeBonus());
+        r.push_back(lab.GetMaxTimeAdBoostBonus());
+        return r;
+    };
+    // The readings with nothing researched, in the order `read` takes them.
+    const std::vector<float> neutral{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    struct Case {
+        ResearchType type;
+        std::size_t reading;  // the one reading a 10 % research of the kind moves
+        float value;
+    };
+    using T = ResearchType;
+    const Case cases[] = {
+        {T::FirstMineIncomeIncrease, 0, 1.1f},       {T::SecondMineIncomeIncrease, 1, 1.1f},     {T::ThirdMineIncomeIncrease, 2, 1.1f},
+        {T::FourthMineIncomeIncrease, 3, 1.1f},      {T::FifthMineIncomeIncrease, 4, 1.1f},      {T::NewManagerShaftCostDecrease, 7, 0.9f},
+        {T::NewManagerElevatorCostDecrease, 8, 0.9f}, {T::NewManagerWarehouseCostDecrease, 9, 0.9f}, {T::RockBarrierCostDecrease, 10, 0.9f},
+        {T::RockBarrierTimeDecrease, 11, 0.9f},      {T::GetPrestigueCostDecrease, 12, 0.8f},     {T::AdBoostIncomeIncrease, 13, 1.1f},
+        {T::AdBoostTimeIncrease, 14, 1.1f},          {T::PassiveIncomeIncrease, 15, 1.1f},       {T::MaxTimeAdBoost, 16, 1.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        // Listed for the first island: a mine or prestige research counts there, and a prestige
+        // research once more for every island.
+        m_Config->researchConfigIsland = {{Island::Island1, "points_1", {Research(501, Island::Island1, c.type, {1, 1}, {10, 10}, {Island::Island1})}}};
+        ResearchController* lab = Start();
+        ASSERT_EQ(read(*lab), neutral);
+        lab->AddPoints(1, Island::Island1);
+        ASSERT_TRUE(lab->BuyUpgrade(501, kIcon));
+        std::vector<float> expected = neutral;
+        expected[c.reading] = c.value;
+        const std::vector<float> got = read(*lab);
+        ASSERT_EQ(got.size(), expected.size());
+        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_FLOAT_EQ(got[i], expected[i]) << "reading " << i;
+        engine::Object::Destroy(m_Controller->GetGameObject());
+        Frames();
+    }
+    // Every mine of every island, from one research.
+    m_Config->researchConfigIsland = {{Island::Island1, "points_1", {Research(501, Island::Island1, T::AllMinesIncomeIncrease, {1, 1}, {10, 10})}}};
+    ResearchController* lab = Start();
+    lab->AddPoints(1, Island::Island1);
+    ASSERT_TRUE(lab->BuyUpgrade(501, kIcon));
+    std::vector<float> expected = neutral;
+    for (std::size_t i = 0; i < 5; ++i) expected[i] = 1.1f;
+    expected[6] = 1.1f;
+    const std::vector<float> got = read(*lab);
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_FLOAT_EQ(got[i], expected[i]) << "reading " << i;
 }
 
 TEST_F(ResearchControllerTest, APaidResetRefundsTheIslandAndClosesItsResearches) {

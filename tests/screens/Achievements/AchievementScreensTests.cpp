@@ -176,6 +176,9 @@ TEST_F(AchievementScreensTest, StepsReachedWhileClosedAreAnnouncedAtTheTopThenPr
     EXPECT_EQ(m_Window->m_RewardText->GetText(), "Income bonus: +4%");
     EXPECT_EQ(Tile("LevelUpTrunk").m_BackImage->sprite, "substrate1");
     EXPECT_EQ(Tile("LevelUpTrunk").m_Icon->color, Tile("LevelUpTrunk").m_OpenedColor);
+    // The first step alone opens the icon too.
+    EXPECT_EQ(m_Controller->GetAchievement("Mine")->Level(), 0);
+    EXPECT_EQ(Tile("Mine").m_Icon->color, Tile("Mine").m_OpenedColor);
 }
 
 TEST_F(AchievementScreensTest, AStepWhileOpenRefreshesItsTileAndWaitsForTheNextRequest) {

@@ -54,7 +54,7 @@ protected:
         // Priced only where a test wants a booster in today's pool.
         config->configs = {Booster(1, BoosterValue::x2, 30, 0),   Booster(2, BoosterValue::x4, 3000, 0), Booster(3, BoosterValue::x10, 600, 0),
                            Booster(4, BoosterValue::x2, 900, 5),  Booster(5, BoosterValue::InstantCash, 60, 5), Booster(6, BoosterValue::x5, 60, 0),
-                           Booster(7, BoosterValue::x50, 60, 0)};
+                           Booster(7, BoosterValue::x50, 60, 0),  Booster(8, BoosterValue::AdsBonus, 60, 0)};
         m_Controller = engine::GameObject::Create("BoosterController")->AddComponent<BoosterController>();
         m_Controller->big_config = config;
         m_Controller->PreInit();
@@ -104,6 +104,18 @@ TEST_F(BoosterScreensTest, RunningCardsComeFirstByTimeLeftThenOwnedThenBuyableBy
     EXPECT_EQ(m_Window->activeBosstersText->GetText(), "x4");
     Seconds(3000, 1.0);
     EXPECT_FALSE(m_Window->activeBossters->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(BoosterScreensTest, AnOwnedCardComesBeforeABuyableOneWhateverItsIdAndAKindThatCannotRunHasNoCard) {
+    m_Controller->AddBoost(7, 1, false);  // owned, after the buyable 4 by id
+    m_Controller->AddBoost(8, 1, false);  // owned, but neither timed nor instant cash
+    m_Controller->AddBoost(5, 2, false);
+    Open();
+    EXPECT_EQ(TimedOrder(), (std::vector<int>{7, 4}));
+    ASSERT_EQ(m_Window->Instants().size(), 1u);
+    EXPECT_EQ(m_Window->Instants().front()->description->ID(), 5);
+    for (const auto& list : {m_Window->ActivatedBoosts(), m_Window->NotActivatedBoosts(), m_Window->Instants()})
+        for (const auto& card : list) EXPECT_NE(card->description->ID(), 8);
 }
 
 TEST_F(BoosterScreensTest, ATapOnACardNotOwnedOpensTheShopAtItsTab) {

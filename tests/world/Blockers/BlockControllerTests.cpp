@@ -332,6 +332,9 @@ TEST_F(BlockersTest, PricesAndTimesComeFromTheKindOfIsland) {
     config->m_TimeEvent = {70};
     config->m_SecondsInOneHardContinent = 10;
     config->m_BlockerConfigsContinent = {{{Island::Continent1, Location::Location1}, {{5, 50}, {6, 60}}}};
+    config->m_SecondsInOneHardWeekend = 45;
+    config->m_PricesWeekend = {9, 19};
+    config->m_TimeWeekend = {90, 180};
     barrier->config = config;
     passive.boosts[PassiveBoostType::BarrierCoast] = 0.2f;
     superManagers.bonuses[BlockController::m_ActiveAbilityBarrierCoast] = 0.5f;
@@ -344,22 +347,29 @@ TEST_F(BlockersTest, PricesAndTimesComeFromTheKindOfIsland) {
         int opened;
         double price;  // before the boosts
         float time;
+        double hardFor900s;  // the hard price of a wait of 900 s: each kind has its own rate
     };
     const Case cases[] = {
-        {{Island::EventLocation, Location::Location1}, 0, 7, 70},
-        {{Island::EventLocation, Location::Location1}, 1, 0, 0},  // past the lists: free of price and time, and cannot be bought
-        {{Island::Continent1, Location::Location1}, 1, 6, 60},
-        {{Island::Continent2, Location::Location1}, 0, 6, 60},  // no entry of its own: the last one's
-        {{Island::Island2, Location::Location1}, 4, 1000000, 36000},
-        {{Island::Island2, Location::Location1}, 5, 0, 0},
+        {{Island::EventLocation, Location::Location1}, 0, 7, 70, 30},
+        {{Island::EventLocation, Location::Location1}, 1, 0, 0, 30},  // past the lists: free of price and time, and cannot be bought
+        {{Island::Continent1, Location::Location1}, 1, 6, 60, 90},
+        {{Island::Continent2, Location::Location1}, 0, 6, 60, 90},  // no entry of its own: the last one's
+        {{Island::WeekendIsland, Location::Location1}, 1, 19, 180, 20},
+        {{Island::Island2, Location::Location1}, 4, 1000000, 36000, 15},
+        {{Island::Island2, Location::Location1}, 5, 0, 0, 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key.ToString() + " barrier " + std::to_string(c.opened));
         m_Locations.current = c.key;
         barrier->LocationChanged(c.key);
-        barrier->GetGlobalData()->GetLocationData(c.key)->blockers_open = c.opened;
+        BlockerData& record = *barrier->GetGlobalData()->GetLocationData(c.key);
+        record.blockers_open = c.opened;
         EXPECT_NEAR(barrier->CurrentBlockerSoftPrice(), c.price * 0.4, c.price * 1e-6);
         EXPECT_FLOAT_EQ(barrier->CurrentBlockerOpenTime(), c.time);
+        const auto timer = record.timer;
+        record.timer = RefTimer(900);
+        EXPECT_DOUBLE_EQ(barrier->GetBlockPriceHard(), c.hardFor900s);
+        record.timer = timer;
     }
     EXPECT_TRUE(m_Log.Contains("error index = 1"));
     EXPECT_TRUE(m_Log.Contains("error index = 5"));

@@ -266,6 +266,10 @@ TEST_F(SoftCurrencyTest, TheLinesPayThroughTheContainer) {
     EXPECT_EQ(Balance(Island::Island1), "10");
     wallet->Buy(BigIntegerWrapper(4));
     EXPECT_EQ(wallet->CurrentValue(), BigIntegerWrapper(6));
+    // Exactly the balance is enough and leaves nothing.
+    wallet->Buy(BigIntegerWrapper(6));
+    EXPECT_EQ(wallet->CurrentValue(), BigIntegerWrapper(0));
+    EXPECT_EQ(shortages.size(), 1u);
 }
 
 }  // namespace

@@ -227,6 +227,15 @@ TEST_F(LocationsTest, ShortAbsencesAreCreditedOnceAndLongOnesOfferedCapped) {
     Away(3 * 86400.0);
     EXPECT_FLOAT_EQ(collectWindow.seconds, 7200);
     EXPECT_EQ(collectWindow.amount, "14400");
+
+    // Exactly the minute is no longer short: it is offered, not credited.
+    collectWindow.Collect();
+    const std::string collected = Balance();
+    const int shown = collectWindow.shown;
+    Away(60);
+    EXPECT_EQ(collectWindow.shown, shown + 1);
+    EXPECT_EQ(collectWindow.amount, "120");
+    EXPECT_EQ(Balance(), collected);
 }
 
 TEST_F(LocationsTest, TheDeviceClockSetBackEarnsNothingAndSetForwardIsCapped) {
@@ -331,6 +340,27 @@ TEST_F(LocationsTest, OtherLocationsEarnWhilePassiveAndPayOnEntryUncapped) {
     collectWindow.Collect();
     EXPECT_EQ(Balance(), std::to_string(10 + 3LL * 3 * 86400));
     EXPECT_TRUE(Record(kSecond).Active());
+}
+
+TEST_F(LocationsTest, CollectingFromTheMapPaysEachPassiveLocationOnceTimesTheMultiplier) {
+    WithWindows();
+    Start();
+    HoldViews(kSecond);
+    locations->OpenLocation(kSecond);
+    Wait(1000);
+    int saves = 0;
+    auto saved = locations->OnForceSave().Subscribe([&] { ++saves; });
+    // The first location earned 3000 while passive; the active one and a closed one pay nothing,
+    // and a key listed twice is paid once.
+    const BigIntegerWrapper paid = locations->CollectPassive({kFirst, kFirst, kSecond, kOtherIsland}, 2.0);
+    EXPECT_EQ(paid, BigIntegerWrapper(6000));
+    EXPECT_EQ(Balance(), std::to_string(10 + 6000));
+    EXPECT_EQ(locations->GetLocationPassiveTime(kFirst), 0);
+    EXPECT_TRUE(Record(kSecond).Active());
+    EXPECT_EQ(saves, 1);
+    // Collected: nothing is left to pay again.
+    EXPECT_EQ(locations->CollectPassive({kFirst}, 2.0), BigIntegerWrapper(0));
+    EXPECT_EQ(Balance(), std::to_string(10 + 6000));
 }
 
 TEST_F(LocationsTest, TheRecordSurvivesASaveAndBrokenRecordsFallBack) {
