@@ -84,6 +84,20 @@ TEST(PoolTest, GetActivatesAndGetAsyncHandsOverWithoutActivating) {
     EXPECT_FALSE(called);
 }
 
+TEST(PoolTest, AMissingItemIsRefusedOnReturnAndNeverHandedOut) {
+    testing_support::LogCapture log;
+    int deactivations = 0, next = 0;
+    Pools::Pool<ItemPtr> pool([&] { return std::make_shared<Item>(Item{++next}); },
+                              [&](ItemPtr&, bool active) { deactivations += active ? 0 : 1; });
+    pool.Return(nullptr);
+    EXPECT_EQ(pool.Count(), 0u);
+    EXPECT_EQ(deactivations, 0);
+    EXPECT_TRUE(log.Contains("Item isn't valid: item"));
+    ItemPtr got = pool.Get();
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->id, 1);  // a new one, not the missing one
+}
+
 TEST(PoolTest, AsynchronousGeneratorMakesNewItems) {
     testing_support::LogCapture log;
     Pools::Pool<ItemPtr>::Callback pending;

@@ -21,7 +21,7 @@ TEST_F(StringFormaterTest, MoneyWithDecimalsIsCutNotRounded) {
     const MoneyCase cases[] = {
         {0.5, "0"},        {1, "1"},           {999.4, "999"},     {999.5, "1000"},      {1000, "1.000k"},
         {1001, "1.001k"},  {1234.5678, "1.234k"}, {1999.9999, "1.999k"}, {5000000, "5.000m"}, {999999.9999, "999.999k"},
-        {1e9, "1.000b"},   {1e15, "1.000aa"},  {1e18, "1.000ab"},  {1e93, "1.000ba"},    {-5, "0"},
+        {1e9, "1.000b"},   {2.5e12, "2.500t"}, {1e15, "1.000aa"},  {1e18, "1.000ab"},  {1e93, "1.000ba"},    {-5, "0"},
         {std::nan(""), "0"}, {std::numeric_limits<double>::infinity(), "0"},
     };
     for (const auto& c : cases) EXPECT_EQ(StringFormater::GetInMoneyFormat(c.value), c.expected) << c.value;

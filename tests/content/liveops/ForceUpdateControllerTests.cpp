@@ -56,6 +56,8 @@ TEST(ForceUpdateVersionTest, AnUpdateIsDemandedOnlyForAHigherVersionOrBuildThanT
         {std::nullopt, 6, "1.4.2", 5, true},  // only a build asked for
         {std::nullopt, 0, "1.4.2", 5, false},
         {"latest", 0, "1.4.2", 5, false},     // the server's version cannot be read: ignored
+        {"2", 0, "1.4.2", 5, false},          // one number alone is no version
+        {"1.4.99999999999", 0, "1.4.2", 5, false},  // nor a part of more than nine digits
         {"1.4.3", 0, "dev-build", 5, false},  // nor this build's: never a lock-out
         {"1.4.3", 9, "dev-build", 5, true},   // ... though the build number still counts
         {"1.4.2", 9, "1.4.2", std::nullopt, false},

@@ -145,11 +145,17 @@ TEST_F(RequestQueueTest, ARequestCancelledInTheQueueIsNeverSent) {
     Outcome outcome;
     auto token = std::make_shared<RodovCancellationToken>();
     auto future = Get(Params("/geoip"), outcome, token);
+    Outcome behindOutcome;
+    auto behind = Get(Params("/regional/geoip"), behindOutcome);
     token->Cancel();
     ASSERT_TRUE(RunUntil([&] { return future->IsCompleted(); }));
     EXPECT_TRUE(future->IsCanceled());
     EXPECT_EQ(outcome.calls, 0);
     EXPECT_FALSE(future->GetResult().Success());
+    // By the time the request behind it is answered, a cancelled one sent anyway would have
+    // reached the server.
+    ASSERT_TRUE(RunUntil([&] { return behind->IsCompleted(); }));
+    EXPECT_TRUE(behindOutcome.ok);
     EXPECT_EQ(m_Backend.Hits(Backend::GeoIp), 0);
 }
 
@@ -206,6 +212,64 @@ TEST_F(RequestQueueTest, APostSendsAStringBodyUnchangedAndAnythingElseAsJson) {
         EXPECT_TRUE(*ok);
         EXPECT_EQ(m_Backend.LastBody(Backend::Probe), c.sent);
     }
+}
+
+// Ticked by hand: each tick sends one request, and that request's answer comes before the
+// next tick, so the order of the answers is the order the queue gives them out.
+TEST_F(RequestQueueTest, TheQueueSendsFirstInFirstOutEachWithItsOwnMethod) {
+    const std::string probe = "/api/bundles/com.roz.orvalis/android/1.0";
+    std::vector<std::string> answered;
+    std::vector<std::shared_ptr<ICompletable>> futures;
+    auto note = [&](const std::string& name) {
+        return [&answered, name](bool ok, const auto&) { answered.push_back(name + (ok ? "" : " failed")); };
+    };
+    futures.push_back(controller.Get<UserCountryDto>(Params("/geoip"), nullptr, note("geoip")));
+    futures.push_back(controller.Post<Response<nlohmann::json>>(RequestParams(Url(probe), "x", 5, 0), nullptr, note("probe")));
+    futures.push_back(controller.Get<UserCountryDto>(Params("/regional/geoip"), nullptr, note("regional")));
+    for (std::size_t i = 0; i < futures.size(); ++i) {
+        controller.Tick();
+        ASSERT_TRUE(RunUntil([&] { return answered.size() == i + 1; })) << i;
+        EXPECT_TRUE(futures[i]->IsCompleted()) << i;
+    }
+    EXPECT_EQ(answered, (std::vector<std::string>{"geoip", "probe", "regional"}));
+    for (const char* endpoint : {Backend::GeoIp, Backend::Probe, Backend::GeoIpRegional}) EXPECT_EQ(m_Backend.Hits(endpoint), 1) << endpoint;
+    EXPECT_EQ(m_Backend.Hits(Backend::Manifest), 0);
+    EXPECT_EQ(controller.QueuedCount(), 0u);
+}
+
+// The bundle server answers a GET on the same path with the bundle list, so an attempt
+// repeated with the wrong method would show up there.
+TEST_F(RequestQueueTest, AFailedPostIsRepeatedAsAPostWithTheSameBody) {
+    m_Backend.SetFault(Backend::Probe, {FaultMode::ServerError, 0});
+    StartPump();
+    const std::string probe = "/api/bundles/com.roz.orvalis/android/1.0";
+    for (int retries : {2, 0}) {
+        const int probesBefore = m_Backend.Hits(Backend::Probe);
+        const nlohmann::json body{{"attempt", retries}};
+        std::optional<bool> ok;
+        int tries = -1;
+        auto future = controller.Post<Response<nlohmann::json>>(RequestParams(Url(probe), body, 5, retries),
+                                                                [&](bool success, const RodovResponse<Response<nlohmann::json>>& r) {
+                                                                    ok = success;
+                                                                    tries = r.Tries();
+                                                                });
+        ASSERT_TRUE(RunUntil([&] { return future->IsCompleted(); })) << retries;
+        EXPECT_EQ(ok, false) << retries;
+        EXPECT_EQ(tries, retries);
+        EXPECT_EQ(m_Backend.Hits(Backend::Probe) - probesBefore, retries + 1) << retries;
+        EXPECT_EQ(m_Backend.Hits(Backend::Manifest), 0) << retries;
+        EXPECT_EQ(m_Backend.LastBody(Backend::Probe), "{\n  \"attempt\": " + std::to_string(retries) + "\n}");
+    }
+    // A POST that succeeds is sent once though retries remain.
+    m_Backend.SetFault(Backend::Probe, {FaultMode::None, 0});
+    const int probesBefore = m_Backend.Hits(Backend::Probe);
+    std::optional<bool> ok;
+    auto future = controller.Post<Response<nlohmann::json>>(RequestParams(Url(probe), "x", 5, 2),
+                                                            [&](bool success, const RodovResponse<Response<nlohmann::json>>&) { ok = success; });
+    ASSERT_TRUE(RunUntil([&] { return future->IsCompleted(); }));
+    EXPECT_EQ(ok, true);
+    EXPECT_EQ(future->GetResult().Tries(), 0);
+    EXPECT_EQ(m_Backend.Hits(Backend::Probe) - probesBefore, 1);
 }
 
 TEST(Future, CompletingTwiceIsLoggedAndChangesNothing) {

@@ -206,6 +206,41 @@ TEST_F(WebManagerTest, BundleAndCommonPostsTryOnce) {
     EXPECT_TRUE(m_Log.Contains("SERVER MANAGER ERROR: Request is failed by url [" + ProbeUrl() + "]! Error: [HTTP/1.1 500]"));
 }
 
+TEST_F(WebManagerTest, AGetWhoseReplyIsOverTheLimitIsNotAskedForAgain) {
+    m_Backend.SetFault(Backend::GeoIp, {FaultMode::Huge, 0});
+    Result result;
+    Bundle::WebManager::Request<UserCountryDto>(Url("/geoip"), Into<UserCountryDto>(result));
+    ASSERT_TRUE(RunUntil([&] { return result.calls > 0; }));
+    Frames(3);
+    EXPECT_EQ(result.calls, 1);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(m_Backend.Hits(Backend::GeoIp), 1);  // of four tries
+    EXPECT_TRUE(Bundle::WebManager::ActiveRequests().empty());
+}
+
+// A reply that arrives but is no envelope is a failure of the request, for both managers.
+TEST_F(WebManagerTest, APostRequestWhoseReplyDoesNotParseFails) {
+    struct Case {
+        const char* manager;
+        FaultMode fault;
+    };
+    const Case cases[] = {{"bundle", FaultMode::Malformed}, {"bundle", FaultMode::Truncated}, {"common", FaultMode::Malformed}};
+    for (const Case& c : cases) {
+        m_Backend.SetFault(Backend::Probe, {c.fault, 0});
+        const int hitsBefore = m_Backend.Hits(Backend::Probe);
+        Result result;
+        auto into = Into<Envelope>(result);
+        if (std::string(c.manager) == "bundle") Bundle::WebManager::PostRequest<nlohmann::json, Envelope>(nlohmann::json{{"x", 3}}, ProbeUrl(), into);
+        else CommonWeb::WebManager::PostRequest<nlohmann::json, Envelope>(nlohmann::json{{"x", 3}}, ProbeUrl(), into);
+        ASSERT_TRUE(RunUntil([&] { return result.calls > 0; })) << c.manager;
+        Frames(3);
+        EXPECT_EQ(result.calls, 1) << c.manager;
+        EXPECT_FALSE(result.ok) << c.manager;
+        EXPECT_NE(result.error, "") << c.manager;
+        EXPECT_EQ(m_Backend.Hits(Backend::Probe) - hitsBefore, 1) << c.manager;
+    }
+}
+
 TEST_F(WebManagerTest, ReachabilityEmulationAndTheWatch) {
     net::Http::SetReachabilityOverride(net::NetworkReachability::ReachableViaLocalAreaNetwork);
     engine::PlayerPrefs::SetInt(Common::Web::NetworkReachabilityEmulationKey, 2);  // only 1 switches it on

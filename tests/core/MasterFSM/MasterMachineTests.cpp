@@ -178,15 +178,18 @@ TEST_F(MasterMachineTest, MustBeRestartedStopsUntilRestartAndAsyncWins) {
     Add<P0, P1, P5, P7>();
     g_Initing[0] = [] { return OperationStatus(Operation::Success, Operation::Async, true); };  // only marks async
     g_Initing[5] = [] { return OperationStatus(Operation::Failed, Operation::NotAsync, true); };
+    int completedB = 0, completedC = 0;
     auto& a = AddStage("A", "PhaseA");
-    AddStage("B", "PhaseB");
-    AddStage("C", "PhaseC");
+    AddStage("B", "PhaseB", {}, [&] { ++completedB; });
+    AddStage("C", "PhaseC", {}, [&] { ++completedC; });
     starter->Run();
     Frames(15);
     EXPECT_TRUE(a.IsAsync());
     EXPECT_EQ(CallsOf("init 5").size(), 1u);
     EXPECT_TRUE(CallsOf("init 7").empty());
     EXPECT_TRUE(starter->machine.IsStopped());
+    EXPECT_FALSE(starter->machine.IsComplete());
+    EXPECT_EQ(completedB, 0);  // a stage that asked to be restarted has not completed
     g_Initing.erase(5);
     starter->machine.RestartPreviousStage();
     EXPECT_TRUE(m_Log.Contains("restarted"));
@@ -195,6 +198,9 @@ TEST_F(MasterMachineTest, MustBeRestartedStopsUntilRestartAndAsyncWins) {
     EXPECT_EQ(CallsOf("init 5").size(), 1u);
     EXPECT_EQ(CallsOf("init 7").size(), 2u);
     EXPECT_EQ(CallsOf("post").size(), 4u);
+    EXPECT_EQ(completedB, 0);
+    EXPECT_EQ(completedC, 2);
+    EXPECT_TRUE(starter->machine.IsComplete());
 }
 
 TEST_F(MasterMachineTest, RestartWhileNextStageWaitsRunsThePreviousStageAgain) {
@@ -236,6 +242,7 @@ TEST_F(MasterMachineTest, StopAtLastStageStillRunsPostPass) {
     starter->Run();
     Frames(6);
     EXPECT_EQ(CallsOf("post").size(), 1u);
+    EXPECT_FALSE(starter->machine.IsComplete());  // the game scene must not count as started
 }
 
 TEST_F(MasterMachineTest, FailureInsideAParticipantEndsTheRoutine) {

@@ -322,6 +322,45 @@ TEST_F(MineLineTest, ManagerEffectsAddAndTakeAwayMiners) {
     EXPECT_TRUE(m_Log.Contains("effect == null"));
 }
 
+// A shaft at level 6 has 4 miners (6 at most in its table). Only an effect that fills the
+// shaft, or a super manager's bonus to the workers, adds miners; only a price effect tells the
+// upgrade button that the prices changed.
+TEST_F(MineLineTest, EachKindOfManagerEffectChangesWhatItIsForAndLeavesTheRestAlone) {
+    struct Case {
+        const char* name;
+        ProdParamType type;
+        float workersBonus;  // the super managers' "WorkersCount"
+        std::size_t miners;
+        int priceChanges;
+    };
+    const Case cases[] = {
+        {"mining speed", ProdParamType::RssPerSec, 1, 4, 0},
+        {"walking", ProdParamType::MoveTime, 1, 4, 0},
+        {"cargo", ProdParamType::CargoAmount, 1, 4, 0},
+        {"price", ProdParamType::UpgradeCost, 1, 4, 1},
+        {"full shaft", ProdParamType::MaxWorkersAndSpeedWork, 1, 6, 0},
+        // 6 / 4 - 1 + 4 = 4.5 miners: one more.
+        {"mining speed with a workers bonus", ProdParamType::RssPerSec, 6, 5, 0},
+    };
+    for (const Case& c : cases) {
+        m_Data = std::make_shared<ProductionLineData>();
+        m_Data->level = 6;
+        m_SuperManagers.bonuses = {{"WorkersCount", c.workersBonus}};
+        Bind();
+        ASSERT_EQ(Line().Workers().size(), 4u) << c.name;
+        int priceChanges = 0;
+        auto listen = Line().OnUpgradePriceChanged().Subscribe([&] { ++priceChanges; });
+        const ProductionEffect effect(EffectSource::Manager, c.type, EffectInfluence::Small, 20);
+        Line().SetManagerEffect(&effect, Line().LineKey());
+        EXPECT_EQ(Line().Workers().size(), c.miners) << c.name;
+        EXPECT_EQ(priceChanges, c.priceChanges) << c.name;
+        m_SuperManagers.bonuses.clear();  // the bonus ends with the effect
+        Line().RemoveManagerEffect(&effect, Line().LineKey());
+        EXPECT_EQ(Line().Workers().size(), 4u) << c.name;
+        EXPECT_EQ(priceChanges, 2 * c.priceChanges) << c.name;
+    }
+}
+
 TEST_F(MineLineTest, AShaftWithoutMinersNeverAddsMinersWithoutEnd) {
     // A broken row without workers, and a super manager asking for more workers.
     Bind(MakeTable({{0, 2, 5, 10, 0}, {10, 2, 5, 10, 3}}));

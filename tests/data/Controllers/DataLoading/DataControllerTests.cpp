@@ -103,6 +103,7 @@ TEST_F(DataControllerTest, AutosaveEverySixtySecondsFromTheEndOfThePreviousPass)
     Seconds(59);
     controller->WaitForWorker();
     EXPECT_EQ(Level("Game.A"), 5);
+    EXPECT_EQ(m_Log.Count("Auto save"), 1);
     Seconds(1.1);
     Settle(controller);
     EXPECT_EQ(Level("Game.A"), 6);
@@ -201,6 +202,8 @@ TEST_F(DataControllerTest, FocusLossAndQuitSaveOnlyAfterPostInit) {
     engine::Application::SetFocus(false);
     EXPECT_EQ(Level("Game.A"), 11);
     a->data.level = 12;
+    engine::Application::SetFocus(true);  // coming back saves nothing
+    EXPECT_EQ(Level("Game.A"), 11);
     engine::Application::Quit();
     EXPECT_EQ(exit.calls, 1);
     EXPECT_EQ(Level("Game.A"), 12);
@@ -211,7 +214,11 @@ TEST_F(DataControllerTest, DeleteAllDataIsNotUndoneByTheQuitSave) {
     auto* focus = controller->GetGameObject()->AddComponent<FocusController>();
     focus->SetDataController(controller);
     controller->SaveAll();
+    int cacheClears = 0;
+    DataController::s_ClearBundleCache = [&cacheClears] { ++cacheClears; };
     controller->DeleteAllData();
+    DataController::s_ClearBundleCache = nullptr;
+    EXPECT_EQ(cacheClears, 1);
     EXPECT_TRUE(engine::Application::IsQuitRequested());
     EXPECT_FALSE(std::filesystem::exists(m_DataDir / "Data"));
     EXPECT_TRUE(m_Log.Contains("Data deleted"));
