@@ -92,6 +92,14 @@ TEST_F(BattlePassScreenTest, TheBannerOpensTheWindowAtTheLevelReachedAndALevelPa
     BattlePassWindow* window = PassWindow();
     ASSERT_TRUE(window->IsOpen());
     EXPECT_EQ(window->IndexActiveBattlePass(), kPass);
+    // Its look came by the skin's label out of the windows bundle: a sprite of the label, one
+    // of the label's atlas, the texts translated.
+    BattlePassSkin* skin = View()->GetBattlePassSkin(kPass);
+    ASSERT_TRUE(skin && skin->IsLoaded());
+    EXPECT_EQ(window->m_TopImage->sprite, "bp_training_top");
+    EXPECT_EQ(window->m_TitleImage->sprite, "bp_title_back_shadow");
+    EXPECT_EQ(skin->Subtitle(), "bp_subtitle");
+    EXPECT_EQ(skin->BattlePassWindowHeaderText().find('#'), std::string::npos);
     // The first opening explains the pass over it; closed, the list is there.
     auto* info = View()->m_InfoWindow.Get();
     EXPECT_TRUE(info->IsOpen());

@@ -139,6 +139,8 @@ void Icons(std::vector<Sprite>& s, const Theme& t, int kind) {
 }
 
 void BattlePassSprites(std::vector<Sprite>& s) {
+    // The training pass's emblem among the built-in currency icons.
+    s.push_back({"Icons/Currency/Hard/icon_main_passtrain", 128, 128, [](Canvas& c) { Emblem(c, kThemes[1], 1); }});
     for (int i = 0; i < 3; ++i) Icons(s, kThemes[i], i);
     s.push_back({"bp_flag_premium", 400, 84, [](Canvas& c) { Flag(c, kPremium); }});
     s.push_back({"bp_cell_free", 380, 200, [](Canvas& c) { Cell(c, kSteel); }});
