@@ -100,10 +100,9 @@ BattlePassOffer* BattlePassOfferController::MakeCard(const std::string& index, c
     }
     if (!card->m_OfferType || card->m_OfferType->IndexBattlePass() != index || card->m_OfferType->InAppType() != offer.m_IAppType)
         engine::Debug::LogWarning("BattlePass >> the card " + offer.m_PrefabName + " sells another offer than " + index + " " + ToString(offer.m_IAppType));
-    if (auto* view = View()) {
-        if (!view->GetBattlePassSkin(index)) (void)view->AddBattlePassSkin(index);
+    // A running pass has its skin; a test card gets it once it has loaded.
+    if (auto* view = View())
         if (BattlePassSkin* skin = view->GetBattlePassSkin(index)) card->SetSkin(*skin);
-    }
     return card;
 }
 
@@ -238,7 +237,7 @@ const OverviewWindowSettings* BattlePassOfferController::Settings(IAppType type)
 }
 
 tasks::Task<> BattlePassOfferController::OpenOfferPanelInShop() {
-    if (!m_Settings.m_Indexes) co_return;
+    if (!m_Settings.m_Indexes) return tasks::CompletedTask();
     for (const std::string& index : m_Settings.m_Indexes()) {
         auto [data, config] = m_Settings.m_Find ? m_Settings.m_Find(index) : std::pair<const BattlePassData*, const BattlePassConfig*>{};
         if (!config) continue;
@@ -257,11 +256,22 @@ tasks::Task<> BattlePassOfferController::OpenOfferPanelInShop() {
                 window->Show();
             });
             m_MapBattlePassOffers[type] = card;
-            if (auto* view = View()) {
-                auto settings = co_await view->ConfigureTestSettings(index, type, [] { engine::Debug::Log("Offer pass was buy"); });
-                if (settings) m_MapSettings[type] = std::move(settings);
-            }
+            (void)GenerateTestSettings(index, type);
         }
     }
     if (auto* group = Group()) group->UpdateLayout();
+    // The cards are there; their windows' settings follow once the passes' skins have loaded,
+    // so the panel's other offers do not wait on a skin.
+    return tasks::CompletedTask();
+}
+
+tasks::Task<> BattlePassOfferController::GenerateTestSettings(std::string index, IAppType type) {
+    auto* view = View();
+    if (!view) co_return;
+    std::weak_ptr<bool> alive = m_Alive;
+    auto settings = co_await view->ConfigureTestSettings(index, type, [] { engine::Debug::Log("Offer pass was buy"); });
+    if (alive.expired() || !settings) co_return;
+    m_MapSettings[type] = std::move(settings);
+    if (BattlePassOffer* card = Card(type))
+        if (BattlePassSkin* skin = view->GetBattlePassSkin(index)) card->SetSkin(*skin);
 }

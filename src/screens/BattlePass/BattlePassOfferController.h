@@ -35,9 +35,9 @@ public:
     // Asks the store for the offer's product; its grant reaches the orchestration once.
     // Offline, the no-connection popup instead.
     void BuyButtonCallback(const ::BattlePassReward& reward);
-    // The developer panel's test mode: a card for every offer of every pass, whatever the
-    // pass's state and the offer's buy count, whose buy button does nothing and whose info
-    // button opens its overview window with test settings.
+    // The developer panel's test mode: a card for every offer of every pass that has none,
+    // whatever the pass's state and the offer's buy count, whose buy button does nothing and
+    // whose info button opens its overview window with test settings, without a countdown.
     tasks::Task<> OpenOfferPanelInShop() override;
     // Opens the offer's overview window with the pass's time left.
     void ShowOverviewInappWindow(const ::BattlePassReward& reward) { ShowOfferBattlePass(reward); }
@@ -64,6 +64,7 @@ private:
     // The card of the offer under the shop's battle-pass section; null (logged) when it cannot be made.
     BattlePassOffer* MakeCard(const std::string& index, const OfferRewardConfig& offer);
     void RemoveOffer(IAppType type);
+    tasks::Task<> GenerateTestSettings(std::string index, IAppType type);
     void SpawnCard(const std::string& index, const OfferRewardConfig& offer);
 
     Hollin::Inject<IBattlePassNotificationController> m_Notifications{this};
@@ -76,6 +77,7 @@ private:
     BattlePassOfferSettings m_Settings;
     std::map<IAppType, std::shared_ptr<OverviewWindowSettings>> m_MapSettings;
     std::map<IAppType, engine::Ref<BattlePassOffer>> m_MapBattlePassOffers;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     // The passes whose countdown already writes into their cards.
     std::map<std::string, bool> m_TickAdded;
 };
