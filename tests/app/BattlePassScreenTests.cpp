@@ -173,12 +173,12 @@ TEST_F(BattlePassScreenTest, BuyingThePremiumInTheStoreUnlocksItsTrackPlaysItsOp
     auto* overview = Window<OverviewInappWindow>();
     ASSERT_TRUE(overview && overview->IsOpen());
     // The window is the pass's skin plus what the premium offer's window config adds: the
-    // amount, a sub-block and the reward block's texts, translated; the time left is set.
+    // amount, its sub-blocks (none) and the reward block's texts, translated; the time left
+    // is set.
     const OverviewSettingsPtr& settings = overview->Settings();
     ASSERT_TRUE(settings && settings->MainDescription() && settings->SubMainDescriptions() && settings->RewardDescription());
     EXPECT_EQ(settings->MainDescription()->m_AmountText, "x2");
-    ASSERT_EQ(settings->SubMainDescriptions()->size(), 1u);
-    EXPECT_EQ(settings->SubMainDescriptions()->front().m_DescriptionText, "Premium rewards of the levels you already reached open at once");
+    EXPECT_TRUE(settings->SubMainDescriptions()->empty());
     EXPECT_EQ(settings->RewardDescription()->m_TitleText, "Premium rewards");
     EXPECT_FALSE(settings->RewardDescription()->m_RewardViews.empty());
     EXPECT_EQ(settings->TitleText(), View()->GetBattlePassSkin(kPass)->BattlePassOfferWindowHeaderText());
