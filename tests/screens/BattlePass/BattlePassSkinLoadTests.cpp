@@ -13,6 +13,7 @@
 #include "content/assets/BundleAssetFacility.h"
 #include "screens/BattlePass/BattlePassIconLoader.h"
 #include "screens/BattlePass/BattlePassSkin.h"
+#include "screens/BattlePass/BattlePassViewManager.h"
 
 namespace battle_pass_skin_load_tests_file {
 
@@ -146,6 +147,42 @@ TEST_F(BattlePassSkinLoadTest, ANameTheLabelLacksEndsTheLoadWithItsErrorAndLeave
         if (!c.missing.empty()) {
             EXPECT_EQ(skin.BackStepUncollected(), "s_BackStepUncollected");
         }
+        m_Controller.reset();
+    }
+}
+
+TEST_F(BattlePassSkinLoadTest, TheManagerLoadsASkinOnceAndASkinThatCannotLoadLeavesThePassRunning) {
+    struct Case {
+        std::string missing;
+        bool loads;
+    };
+    for (const Case& c : {Case{"", true}, Case{"s_OfferArt", false}}) {
+        SCOPED_TRACE(c.missing);
+        Bundle(c.missing);
+        const BattlePassSkinConfig entry = Entry();
+        auto* view = engine::GameObject::Create("Passes")->AddComponent<BattlePassViewManager>();
+        view->Init(
+            [&entry](const std::string&) {
+                BattlePassViewManager::PassParts parts;
+                parts.m_SkinConfig = &entry;
+                return parts;
+            },
+            {}, m_Controller.get());
+        auto first = view->AddBattlePassSkin("traning_pass");
+        // Asked again while it loads: the same skin, at once, without a second load.
+        BattlePassSkin* skin = view->GetBattlePassSkin("traning_pass");
+        ASSERT_TRUE(skin);
+        EXPECT_TRUE(view->AddBattlePassSkin("traning_pass").IsCompletedSuccessfully());
+        for (int i = 0; i < 10 && !first.IsCompleted(); ++i) Frames();
+        // A broken skin is logged; whoever waits for it (the pass's start) goes on.
+        ASSERT_TRUE(first.IsCompletedSuccessfully());
+        EXPECT_EQ(view->GetBattlePassSkin("traning_pass"), skin);
+        EXPECT_EQ(skin->IsLoaded(), c.loads);
+        EXPECT_EQ(m_Log.Contains("the skin of traning_pass did not load"), !c.loads);
+        EXPECT_EQ(m_Log.Contains("Load skin BattlePass index:traning_pass completed"), c.loads);
+        engine::Object::Destroy(view->GetGameObject());
+        Frames();
+        m_Log.Clear();
         m_Controller.reset();
     }
 }
