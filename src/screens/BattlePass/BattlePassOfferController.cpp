@@ -142,7 +142,7 @@ void BattlePassOfferController::GenerateMapSettings(const std::string& index, IA
     if (auto settings = view->ConfigureSettings(index, type, [this, reward] { BuyButtonCallback(reward); })) m_MapSettings[type] = std::move(settings);
 }
 
-tasks::Task<> BattlePassOfferController::ShowOfferNotification(const std::string& index, OfferRewardConfig offer) {
+tasks::Task<> BattlePassOfferController::ShowOfferNotification(std::string index, OfferRewardConfig offer) {
     if (!offer.m_IsNotificationTime) co_return;
     const std::string label = m_Settings.m_SkinLabel ? m_Settings.m_SkinLabel(index) : std::string();
     Common::Assets::AssetController* assets = Assets();

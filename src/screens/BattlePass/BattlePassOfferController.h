@@ -59,7 +59,7 @@ private:
     IBattlePassTimeController* Timer() const { return m_TimerGiven ? m_TimerGiven : m_TimeController.Get(); }
     void GenerateMapSettings(const std::string& index, IAppType type);
     // Not awaited by the caller: the icon is taken from the sprites of the pass's skin label.
-    tasks::Task<> ShowOfferNotification(const std::string& index, OfferRewardConfig offer);
+    tasks::Task<> ShowOfferNotification(std::string index, OfferRewardConfig offer);
     Common::Assets::AssetController* Assets() const;
     // The card of the offer under the shop's battle-pass section; null (logged) when it cannot be made.
     BattlePassOffer* MakeCard(const std::string& index, const OfferRewardConfig& offer);

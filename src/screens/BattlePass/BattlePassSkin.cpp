@@ -30,6 +30,25 @@ std::set<std::string> AtlasSprites(const TextAsset& atlas) {
     return names;
 }
 
+// The entry as it is now: the load goes on over frames, while the table may be read anew.
+BattlePassSkinConfig Snapshot(const IBattlePassSkinConfig& c) {
+    BattlePassSkinConfig copy;
+    copy.m_Id = c.Id();
+    copy.m_IsUserPattern = c.IsUserPattern();
+    copy.m_IsShowShineLevel = c.IsShowShineLevel();
+    copy.m_Label = c.Label();
+#define BP_SKIN_COPY_COLOR(json, name) copy.m_##name = c.name();
+    BATTLE_PASS_SKIN_COLORS(BP_SKIN_COPY_COLOR)
+#undef BP_SKIN_COPY_COLOR
+#define BP_SKIN_COPY_NAME(json, field, ...) copy.m_##field = c.field();
+    BATTLE_PASS_SKIN_LABEL_SPRITES(BP_SKIN_COPY_NAME)
+    BATTLE_PASS_SKIN_ATLAS_SPRITES(BP_SKIN_COPY_NAME)
+    BATTLE_PASS_SKIN_OTHER_NAMES(BP_SKIN_COPY_NAME)
+    BATTLE_PASS_SKIN_TEXTS(BP_SKIN_COPY_NAME)
+#undef BP_SKIN_COPY_NAME
+    return copy;
+}
+
 }  // namespace
 
 std::vector<std::string> BattlePassSkin::SpriteNames(const IBattlePassSkinConfig& c) {
@@ -42,8 +61,9 @@ std::vector<std::string> BattlePassSkin::SpriteNames(const IBattlePassSkinConfig
             c.StartRewardName()};
 }
 
-tasks::Task<> BattlePassSkin::SetSetting(const IBattlePassSkinConfig& config, AssetController* assetController,
+tasks::Task<> BattlePassSkin::SetSetting(const IBattlePassSkinConfig& entry, AssetController* assetController,
                                          std::shared_ptr<Utility::IDataLoader> dataLoader) {
+    const BattlePassSkinConfig config = Snapshot(entry);
     m_Loaded = false;
     m_Id = config.Id();
     m_IsUserPattern = config.IsUserPattern();
@@ -77,6 +97,7 @@ std::string BattlePassSkin::FromAtlas(const std::set<std::string>& atlas, const 
 }
 
 tasks::Task<> BattlePassSkin::GenerateSprites(const IBattlePassSkinConfig& config, AssetController* assetController) {
+    // Called with the set-up's own copy of the entry, which outlives this routine.
     if (!assetController) throw std::runtime_error("BattlePassSkin >> no asset controller: the sprites of " + config.Label() + " cannot load");
     const std::string label = config.Label();
 

@@ -296,6 +296,19 @@ void BattlePassViewManager::OpenEndBattlePassWindow() {
 // ---- skins ----
 
 tasks::Task<> BattlePassViewManager::AddBattlePassSkin(const std::string& index) {
+    if (m_MapBattlePassSkin.contains(index)) return tasks::CompletedTask();
+    auto task = LoadSkin(index);
+    if (!task.IsCompleted()) m_SkinLoads[index] = task;
+    return task;
+}
+
+tasks::Task<> BattlePassViewManager::SkinReady(const std::string& index) {
+    auto it = m_SkinLoads.find(index);
+    if (it == m_SkinLoads.end() || it->second.IsCompleted()) return tasks::CompletedTask();
+    return it->second;
+}
+
+tasks::Task<> BattlePassViewManager::LoadSkin(std::string index) {
     if (m_MapBattlePassSkin.contains(index)) co_return;
     // In the map at once: a second request while this one loads completes at once.
     std::shared_ptr<BattlePassSkin> skin = std::make_shared<BattlePassSkin>();
@@ -387,7 +400,7 @@ void BattlePassViewManager::ShowBattlePassWindow(const std::string& index) {
     m_BattlePassWindowAnimation = sequence;
 }
 
-tasks::Task<> BattlePassViewManager::ShowInfoWindow(const std::string& key) {
+tasks::Task<> BattlePassViewManager::ShowInfoWindow(std::string key) {
     engine::Ref<BattlePassViewManager> self(this);
     if (!GetBattlePassSkin(key)) co_await AddBattlePassSkin(key);
     if (!self) co_return;
@@ -529,10 +542,14 @@ std::shared_ptr<OverviewWindowSettings> BattlePassViewManager::ConfigureSettings
     return GetConfigureSettings(index, type, std::move(buyCallback), std::move(rewards));
 }
 
-tasks::Task<std::shared_ptr<OverviewWindowSettings>> BattlePassViewManager::ConfigureTestSettings(const std::string& index, IAppType type,
+tasks::Task<std::shared_ptr<OverviewWindowSettings>> BattlePassViewManager::ConfigureTestSettings(std::string index, IAppType type,
                                                                                                   std::function<void()> buyCallback) {
     engine::Ref<BattlePassViewManager> self(this);
     co_await AddBattlePassSkin(index);
+    if (!self) co_return nullptr;
+    // A load another caller started is waited for too: settings of a half-filled skin would
+    // show an empty window.
+    co_await SkinReady(index);
     if (!self) co_return nullptr;
     co_return GetConfigureSettings(index, type, std::move(buyCallback), std::nullopt);
 }

@@ -111,7 +111,7 @@ public:
     BattlePassSkin* GetBattlePassSkin(const std::string& index);
     const IBattlePassViewParameters* GetViewParameters(const std::string& index) const;
     // Loads the pass's skin first when it has none.
-    tasks::Task<> ShowInfoWindow(const std::string& key);
+    tasks::Task<> ShowInfoWindow(std::string key);
     void ShowInfoWindow();
     void ShowBattlePassSkipLevelWindow();
     void ShowBuyLevelWindow() { ShowBattlePassSkipLevelWindow(); }
@@ -120,7 +120,7 @@ public:
     // The overview window of a pass's premium offer, from the pass's skin and premium rewards;
     // none while the pass has no skin. The test variant loads the skin and shows no rewards.
     std::shared_ptr<OverviewWindowSettings> ConfigureSettings(const std::string& index, IAppType type, std::function<void()> buyCallback);
-    tasks::Task<std::shared_ptr<OverviewWindowSettings>> ConfigureTestSettings(const std::string& index, IAppType type,
+    tasks::Task<std::shared_ptr<OverviewWindowSettings>> ConfigureTestSettings(std::string index, IAppType type,
                                                                                std::function<void()> buyCallback);
     BattlePassWindowOpenPremiumAnimator* OpenPremiumAnimator() const { return m_OpenPremiumAnimator.get(); }
     BattlePassWindowScrollAnimator* ScrollAnimator() const { return m_ScrollAnimator.get(); }
@@ -143,6 +143,10 @@ private:
     };
 
     PassParts Parts(const std::string& index) const;
+    // A coroutine keeps its own copy of the pass id: the caller's may be gone when it resumes.
+    tasks::Task<> LoadSkin(std::string index);
+    // Completes once the pass's skin load under way, if any, has ended.
+    tasks::Task<> SkinReady(const std::string& index);
     IBattlePassNotificationController* Notifications() const;
     IBattlePassTimeController* Timer() const;
     Common::Assets::AssetController* Assets() const;
@@ -174,6 +178,7 @@ private:
     std::map<std::string, PassView> m_MapBattlePassViewParameters;
     // Shared with a load under way, which may outlive the skin's place in the map.
     std::map<std::string, std::shared_ptr<BattlePassSkin>> m_MapBattlePassSkin;
+    std::map<std::string, tasks::Task<>> m_SkinLoads;
     Common::Assets::AssetController* m_AssetController = nullptr;
     std::shared_ptr<Utility::IDataLoader> m_DataLoader;
     std::map<std::string, std::vector<std::vector<RewardView>>> m_MapRewardView;
