@@ -52,6 +52,7 @@ void BattlePassGameScene(engine::Scene&) {
     // The passes' store offers, and the equipment's, go into a section of the shop page.
     ShopBattlePassGroup::Build(engine::Engine::Get().FindObjectOfType<ShopWindow>(true));
     BattlePassScreensPrefab::Build(windows ? windows->GetParent() : nullptr, *view);
+    view->m_OfferInfoWindowConfig = BattlePassViewManager::LoadOfferInfoWindowConfig();
     view->Init([](const std::string& index) {
         BattlePassViewManager::PassParts parts;
         if (auto* all = AllBattlePassController::Instance())

@@ -15,6 +15,7 @@
 #include "screens/Shop/ShopBattlePassGroup.h"
 #include "shop/ShopController.h"
 #include "screens/Offers/ButtonSlider.h"
+#include "screens/Offers/OverviewInappWindow.h"
 #include "ui/Windows/WindowController.h"
 
 namespace battle_pass_screen_front_end_tests_file {
@@ -84,6 +85,15 @@ TEST_F(BattlePassFrontEndTest, TheBannerOpensThePassWindowWithItsRows) {
     Run(1);
     EXPECT_TRUE(window->LevelLots().at(2)->Status().IsCollected());
     Shot("battle-pass-get-reward.png", "BATTLEPASS_SHOTS");
+    // The premium button opens the offer's overview window, skinned by the pass.
+    WindowController::Instance()->ActiveWindow()->Close();
+    Run(1);
+    Click(window->m_OfferButton->m_OfferButtons.front()->GetGameObject());
+    Run(1);
+    auto* overview = WindowController::Instance()->GetWindow<OverviewInappWindow>();
+    ASSERT_TRUE(overview && overview->IsOpen());
+    Shot("battle-pass-offer.png", "BATTLEPASS_SHOTS");
+    EXPECT_GT(Colours("battle-pass-offer.png"), 40);
 }
 
 TEST_F(BattlePassFrontEndTest, TheShopsPassSectionShowsThePassAndCraftsmanOffers) {

@@ -23,6 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/Offers/ButtonSlider.h"
 #include "screens/Offers/OverviewInappWindow.h"
+#include "ui/Hud/GUIController.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Currency/SoftCurrencyController.h"
 
@@ -92,6 +93,14 @@ TEST_F(BattlePassScreenTest, TheBannerOpensTheWindowAtTheLevelReachedAndALevelPa
     BattlePassWindow* window = PassWindow();
     ASSERT_TRUE(window->IsOpen());
     EXPECT_EQ(window->IndexActiveBattlePass(), kPass);
+    // Its look came by the skin's label out of the windows bundle: a sprite of the label, one
+    // of the label's atlas, the texts translated.
+    BattlePassSkin* skin = View()->GetBattlePassSkin(kPass);
+    ASSERT_TRUE(skin && skin->IsLoaded());
+    EXPECT_EQ(window->m_TopImage->sprite, "bp_training_top");
+    EXPECT_EQ(window->m_TitleImage->sprite, "bp_title_back_shadow");
+    EXPECT_EQ(skin->Subtitle(), "bp_subtitle");
+    EXPECT_EQ(skin->BattlePassWindowHeaderText().find('#'), std::string::npos);
     // The first opening explains the pass over it; closed, the list is there.
     auto* info = View()->m_InfoWindow.Get();
     EXPECT_TRUE(info->IsOpen());
@@ -163,6 +172,18 @@ TEST_F(BattlePassScreenTest, BuyingThePremiumInTheStoreUnlocksItsTrackPlaysItsOp
     Seconds(1);
     auto* overview = Window<OverviewInappWindow>();
     ASSERT_TRUE(overview && overview->IsOpen());
+    // The window is the pass's skin plus what the premium offer's window config adds: the
+    // amount, its sub-blocks (none) and the reward block's texts, translated; the time left
+    // is set.
+    const OverviewSettingsPtr& settings = overview->Settings();
+    ASSERT_TRUE(settings && settings->MainDescription() && settings->SubMainDescriptions() && settings->RewardDescription());
+    EXPECT_EQ(settings->MainDescription()->m_AmountText, "x2");
+    EXPECT_TRUE(settings->SubMainDescriptions()->empty());
+    EXPECT_EQ(settings->RewardDescription()->m_TitleText, "Premium rewards");
+    EXPECT_FALSE(settings->RewardDescription()->m_RewardViews.empty());
+    EXPECT_EQ(settings->TitleText(), View()->GetBattlePassSkin(kPass)->BattlePassOfferWindowHeaderText());
+    ASSERT_TRUE(settings->Timer());
+    EXPECT_GT(*settings->Timer(), 0);
     ASSERT_TRUE(UiDriver::Click(overview->m_BuyButton.Get()));
     Seconds(1);
     EXPECT_TRUE(Passes()->CheckBuyPass(kPass));
@@ -211,6 +232,13 @@ TEST_F(BattlePassScreenTest, TheShopsPassSectionSellsThePremiumOnlineAndAsksForA
     EXPECT_EQ(card->GetGameObject()->GetParent(), group->BattlePassGroup());
     ASSERT_TRUE(card->m_OfferType);
     EXPECT_EQ(card->m_OfferType->IndexBattlePass(), kPass);
+    // Its HUD side button, with the icon its config names among the sprites of the pass's
+    // skin label.
+    auto* side = GUIController::Instance() ? GUIController::Instance()->SpecialNotifys() : nullptr;
+    ASSERT_TRUE(side);
+    SpecialEventButton* notification = side->GetSpecialEventButton("Pass");
+    ASSERT_TRUE(notification);
+    EXPECT_EQ(notification->Icon(), "training_pass_icon");
 
     // The shop opens at the section; its tab is on the bar, the card's countdown runs.
     ShopController::Instance()->ShowWindowAt(ShopTabs::BattlePassOffer);
@@ -245,6 +273,54 @@ TEST_F(BattlePassScreenTest, TheShopsPassSectionSellsThePremiumOnlineAndAsksForA
     EXPECT_TRUE(Passes()->CheckBuyPass(kPass));
     EXPECT_EQ(Passes()->GetParameters(kPass)->m_BattlePassData->GetBuyCount(IAppType::Pass), 1);
     EXPECT_EQ(offers->Card(IAppType::Pass), nullptr);
+}
+
+TEST_F(BattlePassScreenTest, TheDeveloperPanelPutsACardOfEveryPassOfferInTheShopWhoseBuyButtonBuysNothing) {
+    ASSERT_TRUE(ReachGame());
+    ASSERT_TRUE(StartPasses());
+    CloseAnnouncements();
+    auto* offers = dynamic_cast<BattlePassOfferController*>(Hollin::Beans::Find<IBattlePassOfferController>());
+    ASSERT_TRUE(offers);
+    // The weekend pass waits for its weekend: no card yet.
+    EXPECT_NE(Passes()->GetParameters("weekend_pass")->m_BattlePassData->State(), "InProgressState");
+    EXPECT_EQ(offers->Card(IAppType::WeekendPass), nullptr);
+    BattlePassOffer* running = offers->Card(IAppType::Pass);
+    ASSERT_TRUE(running);
+
+    tasks::Task<> task = offers->OpenOfferPanelInShop();
+    EXPECT_TRUE(task.IsCompletedSuccessfully());
+    Seconds(1);
+    // A card for each offer of each pass; the running pass's own card stays as it was.
+    for (IAppType type : {IAppType::Pass, IAppType::WeekendPass, IAppType::BoosterPass, IAppType::BoosterPassPack}) {
+        SCOPED_TRACE(ToString(type));
+        ASSERT_TRUE(offers->Card(type));
+        EXPECT_TRUE(offers->Card(type)->GetGameObject()->ActiveSelf());
+        EXPECT_TRUE(offers->Settings(type));
+    }
+    EXPECT_EQ(offers->Card(IAppType::Pass), running);
+    EXPECT_EQ(offers->Card(IAppType::WeekendPass)->m_Title->GetText(),
+              View()->GetBattlePassSkin("weekend_pass")->BattlePassOfferWindowHeaderText());
+    // The weekend card's info opens its window, from the weekend skin, without a countdown;
+    // its buy button buys nothing.
+    BattlePassOffer* weekend = offers->Card(IAppType::WeekendPass);
+    weekend->m_InfoButton->onClick.Invoke();
+    Seconds(0.5);
+    auto* overview = Window<OverviewInappWindow>();
+    ASSERT_TRUE(overview && overview->IsOpen());
+    EXPECT_FALSE(overview->Settings()->Timer());
+    EXPECT_EQ(overview->Settings()->TitleText(), View()->GetBattlePassSkin("weekend_pass")->BattlePassOfferWindowHeaderText());
+    EXPECT_FALSE(overview->Settings()->RewardDescription());
+    overview->Close();
+    Seconds(0.5);
+    weekend->m_ButtonBuy->onClick.Invoke();
+    Seconds(1);
+    EXPECT_EQ(Passes()->GetParameters("weekend_pass")->m_BattlePassData->GetBuyCount(IAppType::WeekendPass), 0);
+    EXPECT_FALSE(WindowController::Instance()->HasActiveWindow());
+    // A second press adds no second card.
+    const std::size_t children = weekend->GetGameObject()->GetParent()->GetChildCount();
+    (void)offers->OpenOfferPanelInShop();
+    Seconds(0.5);
+    EXPECT_EQ(weekend->GetGameObject()->GetParent()->GetChildCount(), children);
 }
 
 }  // namespace battle_pass_screen_tests_file

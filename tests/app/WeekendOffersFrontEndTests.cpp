@@ -95,6 +95,12 @@ TEST_F(WeekendOffersFrontEndTest, TheShopsWeekendSectionHoldsACardPerFoundOfferA
     foundWindow->Close();
     Run(1);
     ASSERT_TRUE(shop->IsOpen());
+    // The section holds the passes' test cards too: the composite card is brought to its top.
+    float top = 0;
+    for (engine::GameObject* at = composite->GetGameObject(); at && at != section->GetParent(); at = at->GetParent())
+        if (auto* rect = at->GetComponent<ui::RectTransform>()) top += rect->GetAnchoredPosition().y;
+    shop->scroll_module->Content()->SetAnchoredPosition({0, -top - 20});
+    Run(1);
     Click(composite->m_InfoButton->GetGameObject());
     Run(1);
     auto* compositeWindow = WindowController::Instance()->GetWindow<CompositeOfferWindow>();

@@ -139,6 +139,15 @@ void Icons(std::vector<Sprite>& s, const Theme& t, int kind) {
 }
 
 void BattlePassSprites(std::vector<Sprite>& s) {
+    // The training pass's emblem among the built-in currency icons.
+    s.push_back({"Icons/Currency/Hard/icon_main_passtrain", 128, 128, [](Canvas& c) { Emblem(c, kThemes[1], 1); }});
+    // The premium offer's logo in its overview window: a gold star on a gold medal.
+    s.push_back({"BattlePassOfferLogo", 160, 160, [](Canvas& c) {
+                     OutlinedEllipse(c, 80, 80, 76, 76, kPremium, 8);
+                     c.Fill(Ellipse(80, 80, 58, 58), kPremiumDark);
+                     c.Fill(Star(80, 84, 48), kPremium);
+                     c.Fill(Star(80, 84, 30), Shade(kPremium, 1.15f));
+                 }});
     for (int i = 0; i < 3; ++i) Icons(s, kThemes[i], i);
     s.push_back({"bp_flag_premium", 400, 84, [](Canvas& c) { Flag(c, kPremium); }});
     s.push_back({"bp_cell_free", 380, 200, [](Canvas& c) { Cell(c, kSteel); }});

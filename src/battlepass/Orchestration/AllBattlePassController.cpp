@@ -1,5 +1,7 @@
 #include "battlepass/Orchestration/AllBattlePassController.h"
 
+#include "battlepass/Skins/BattlePassSkinConfigController.h"
+
 #include "battlepass/Config/BattlePassConstants.h"
 #include "battlepass/Config/DefaultConfigConfigurator.h"
 #include "battlepass/Data/BattlePassDataContainer.h"
@@ -111,6 +113,12 @@ void AllBattlePassController::Init(BattlePassServices services) {
             return {parameters->m_BattlePassData, &parameters->m_BattlePassConfig};
         };
         settings.m_OnBuy = [this](const ::BattlePassReward& reward) { BuyBattlePassOffer(reward); };
+        settings.m_Indexes = [this] { return m_Order; };
+        settings.m_SkinLabel = [](const std::string& id) {
+            auto* skins = Hollin::Beans::Find<BattlePassSkinConfigController>();
+            const IBattlePassSkinConfig* skin = skins ? skins->GetConfig(id) : nullptr;
+            return skin ? skin->Label() : std::string();
+        };
         m_Services.m_OfferController->SetSetting(std::move(settings));
     }
     m_CounterController->SetSetting([this](const std::string& id, int points) { AddPoints(id, points); });

@@ -2,6 +2,7 @@
 // The offers sold around the passes (the premium pass among them).
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "battlepass/Config/BattlePassConfig.h"
 #include "battlepass/Data/BattlePassData.h"
@@ -13,6 +14,10 @@ struct BattlePassOfferSettings {
     std::function<std::pair<const BattlePassData*, const BattlePassConfig*>(const std::string&)> m_Find;
     // A pass offer was bought.
     std::function<void(const ::BattlePassReward&)> m_OnBuy;
+    // Every pass id, whatever its state.
+    std::function<std::vector<std::string>()> m_Indexes;
+    // The asset label of a pass's skin (its offers' icons carry it); empty when it has none.
+    std::function<std::string(const std::string&)> m_SkinLabel;
 };
 
 class IBattlePassOfferController {

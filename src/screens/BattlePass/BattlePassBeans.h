@@ -7,4 +7,4 @@
 #include "screens/BattlePass/BattlePassOfferController.h"
 
 HOLLIN_CLASS(BattlePassIconController, .Controller().Implements<IBattlePassIconController>());
-HOLLIN_CLASS(BattlePassOfferController, .Controller().Implements<IBattlePassOfferController>());
+HOLLIN_CLASS(BattlePassOfferController, .Controller().Implements<IBattlePassOfferController, ITestPanelShowOffer>());

@@ -6,11 +6,11 @@ using namespace PassPaint;
 
 void BattlePassDashBoardWindow::InitWindow() { Bind(m_CloseButton, [this] { Close(); }); }
 
-void BattlePassDashBoardWindow::SetSkinConfig(const BattlePassSkin& skin) {
-    Sprite(m_WindowImage, skin.BannerMain1);
-    Sprite(m_Icon, skin.BigIconEvent);
-    Gradient(m_BackGradient, skin.DashBoardGradientTopColor, skin.DashBoardGradientBottomColor);
-    Text(m_Text, skin.BattlePassNotificationText);
+void BattlePassDashBoardWindow::SetSkinConfig(const IBattlePassSkin& skin) {
+    Sprite(m_WindowImage, skin.BannerMain1());
+    Sprite(m_Icon, skin.BigIconEvent());
+    Gradient(m_BackGradient, skin.DashBoardGradientTopColor(), skin.DashBoardGradientBottomColor());
+    Text(m_Text, skin.BattlePassNotificationText());
 }
 
 void BattlePassDashBoardWindow::OnEnable() {

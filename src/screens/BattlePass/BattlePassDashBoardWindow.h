@@ -6,7 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screens/BattlePass/BattlePassSkin.h"
+#include "screens/BattlePass/IBattlePassSkin.h"
 #include "ui/Windows/Window.h"
 
 class BattlePassDashBoardWindow final : public Window {
@@ -20,7 +20,7 @@ public:
     engine::Ref<ui::Text> m_Text;
 
     void InitWindow();
-    void SetSkinConfig(const BattlePassSkin& skin);
+    void SetSkinConfig(const IBattlePassSkin& skin);
     bool HasCloseTimer() const { return m_CloseTimer && m_CloseTimer->IsActive(); }
 
 protected:

@@ -5,7 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screens/BattlePass/BattlePassSkin.h"
+#include "screens/BattlePass/IBattlePassSkin.h"
 #include "ui/Windows/Window.h"
 
 class BattlePassEndWindow final : public Window {
@@ -24,7 +24,7 @@ public:
     engine::Ref<ui::Text> m_ButtonText;
 
     void InitWindow();
-    void SetSkinConfig(const BattlePassSkin& skin);
+    void SetSkinConfig(const IBattlePassSkin& skin);
     void SetCloseCallback(std::function<void()> action) { m_CloseCallback = std::move(action); }
 
 protected:

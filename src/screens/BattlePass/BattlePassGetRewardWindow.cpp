@@ -18,24 +18,24 @@ void BattlePassGetRewardWindow::InitWindow(std::function<void()> collectReward, 
     m_Awards.Create(m_PremiumAwardsPrefab, m_Content.Get());
 }
 
-void BattlePassGetRewardWindow::SetSkinConfig(const BattlePassSkin& skin) {
-    m_OfferGeneralColor = skin.OfferGeneralColor;
-    Sprite(m_WindowImage, skin.PopupBack);
-    Sprite(m_HeaderImage, skin.TitleBackSprite);
-    CloseColor(m_CloseButton, skin.TitleColor);
-    Pattern(m_Pattern, skin.BackScrollPatternSprite, skin.IsUserPattern);
-    Sprite(m_BottomImage, skin.PopupBackBottom);
-    Text(m_HeaderText, skin.BattlePassGetRewardWindowHeaderText);
-    TextColor(m_RewardDescription, skin.TitleDescriptionColor);
-    Text(m_BoostDescription, skin.BattlePassGetPremiumText);
-    TextColor(m_BoostDescription, skin.TitleDescriptionColor);
-    Text(m_UpgradeText, skin.BattlePassWindowUpgradeText);
-    Text(m_GetText, skin.BattlePassGetRewardWindowCollectText);
-    Color(m_Shine, skin.GetRewardShineColor);
-    Color(m_ShineCircle, skin.GetRewardShineCircleColor);
-    Gradient(m_MainGradient, skin.SoonOverGradientTopColor, skin.SoonOverGradientBottomColor);
-    Gradient(m_TopShadowGradient, skin.SoonOverShadowGradientTopColor, skin.SoonOverShadowGradientBottomColor);
-    Gradient(m_BottomShadowGradient, skin.BottomGradientTopColor, skin.BottomGradientBottomColor);
+void BattlePassGetRewardWindow::SetSkinConfig(const IBattlePassSkin& skin) {
+    m_OfferGeneralColor = skin.OfferGeneralColor();
+    Sprite(m_WindowImage, skin.PopupBack());
+    Sprite(m_HeaderImage, skin.TitleBackSprite());
+    CloseColor(m_CloseButton, skin.TitleColor());
+    Pattern(m_Pattern, skin.BackScrollPatternSprite(), skin.IsUserPattern());
+    Sprite(m_BottomImage, skin.PopupBackBottom());
+    Text(m_HeaderText, skin.BattlePassGetRewardWindowHeaderText());
+    TextColor(m_RewardDescription, skin.TitleDescriptionColor());
+    Text(m_BoostDescription, skin.BattlePassGetPremiumText());
+    TextColor(m_BoostDescription, skin.TitleDescriptionColor());
+    Text(m_UpgradeText, skin.BattlePassWindowUpgradeText());
+    Text(m_GetText, skin.BattlePassGetRewardWindowCollectText());
+    Color(m_Shine, skin.GetRewardShineColor());
+    Color(m_ShineCircle, skin.GetRewardShineCircleColor());
+    Gradient(m_MainGradient, skin.SoonOverGradientTopColor(), skin.SoonOverGradientBottomColor());
+    Gradient(m_TopShadowGradient, skin.SoonOverShadowGradientTopColor(), skin.SoonOverShadowGradientBottomColor());
+    Gradient(m_BottomShadowGradient, skin.BottomGradientTopColor(), skin.BottomGradientBottomColor());
     // Tiles filled before this skin take its colour too.
     CreatePremiumAwards();
 }

@@ -52,13 +52,13 @@ void BattlePassIconController::StartBattlePass(const std::string& index, std::fu
     }
     if (auto* slider = Slider()) {
         const float left = Timer() ? Timer()->GetTime(index) : 0;
-        slider->Add(BilletInfo(index, skin->MainIcon, onClick, left > 0 ? std::optional<RefTimer>(RefTimer(left)) : std::nullopt));
+        slider->Add(BilletInfo(index, skin->MainIcon(), onClick, left > 0 ? std::optional<RefTimer>(RefTimer(left)) : std::nullopt));
     }
-    if (m_Spawners.contains(index) || skin->IconPrefab.empty()) return;
+    if (m_Spawners.contains(index) || skin->IconPrefab().empty()) return;
     for (auto& creator : m_Creators)
         if (creator->ID() == index) {
             IBattlePassIconSpawner* spawner = creator->GetSpawner();
-            spawner->StartBattlePass(skin->IconPrefab, Hud());
+            spawner->StartBattlePass(skin->IconPrefab(), Hud());
             m_Spawners[index] = spawner;
             return;
         }

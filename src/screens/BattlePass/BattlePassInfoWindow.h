@@ -6,7 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screens/BattlePass/BattlePassSkin.h"
+#include "screens/BattlePass/IBattlePassSkin.h"
 #include "ui/Windows/Window.h"
 
 class BattlePassInfoWindow final : public Window {
@@ -23,7 +23,7 @@ public:
     engine::Color m_ColorSelectedText{1, 0.85f, 0.2f, 1};
 
     void InitWindow();
-    void SetSkinConfig(const BattlePassSkin& skin);
+    void SetSkinConfig(const IBattlePassSkin& skin);
 
 protected:
     void AtInit() override {}

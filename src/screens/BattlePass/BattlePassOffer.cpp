@@ -39,11 +39,11 @@ void BattlePassOffer::InitOffer(OfferAction onBuy, const std::string& price, Off
 }
 
 void BattlePassOffer::SetSkin(const BattlePassSkin& skin) {
-    if (ui::Image* back = m_Back.Get()) back->color = skin.OfferGeneralColor;
+    if (ui::Image* back = m_Back.Get()) back->color = skin.OfferGeneralColor();
     if (ui::Image* art = m_Art.Get())
-        if (!skin.OfferArt.empty()) art->sprite = skin.OfferArt;
-    if (ui::Text* title = m_Title.Get()) title->SetText(m_IsPack ? skin.BattlePassOfferPackWindowHeaderText : skin.BattlePassOfferWindowHeaderText);
-    if (ui::Text* text = m_Description.Get()) text->SetText(skin.BattlePassGetPremiumText);
+        if (!skin.OfferArt().empty()) art->sprite = skin.OfferArt();
+    if (ui::Text* title = m_Title.Get()) title->SetText(m_IsPack ? skin.BattlePassOfferPackWindowHeaderText() : skin.BattlePassOfferWindowHeaderText());
+    if (ui::Text* text = m_Description.Get()) text->SetText(skin.BattlePassGetPremiumText());
 }
 
 void BattlePassOffer::Click() {

@@ -1,6 +1,9 @@
 #include "screens/BattlePass/BattlePassOfferController.h"
 
 #include "content/InternetChecker.h"
+#include "content/assets/AssetController.h"
+#include "platform/tasks/TaskCompletionSource.h"
+#include "screens/BattlePass/BattlePassSkin.h"
 #include "content/bundles/NoInternetPopup.h"
 #include "core/Hollin/Beans.h"
 #include "platform/engine/Engine.h"
@@ -33,6 +36,10 @@ std::shared_ptr<const WindowPrefab> CardTemplate(const std::string& name) {
 BattlePassViewManager* BattlePassOfferController::View() const {
     if (m_ViewGiven) return m_ViewGiven;
     return dynamic_cast<BattlePassViewManager*>(Hollin::Beans::Find<IBattlePassViewManager>());
+}
+
+Common::Assets::AssetController* BattlePassOfferController::Assets() const {
+    return m_AssetsGiven ? m_AssetsGiven : Hollin::Beans::Find<Common::Assets::AssetController>();
 }
 
 StorePurchasesController* BattlePassOfferController::Store() const {
@@ -71,28 +78,37 @@ void BattlePassOfferController::StartBattlePass(const std::string& index) {
         if (m_MapBattlePassOffers.contains(offer.m_IAppType)) OffBattlePass(index);
         SpawnCard(index, offer);
         GenerateMapSettings(index, offer.m_IAppType);
-        if (offer.m_IsNotification) ShowOfferNotification(index, offer);
+        if (offer.m_IsNotification) (void)ShowOfferNotification(index, offer);
     }
     if (auto* group = Group()) group->UpdateLayout();
 }
 
-void BattlePassOfferController::SpawnCard(const std::string& index, const OfferRewardConfig& offer) {
+BattlePassOffer* BattlePassOfferController::MakeCard(const std::string& index, const OfferRewardConfig& offer) {
     IShopBattlePassGroup* group = Group();
     engine::GameObject* parent = group ? group->BattlePassGroup() : nullptr;
-    if (!parent) return engine::Debug::LogError("BattlePass >> the shop has no battle-pass group: no card for " + ToString(offer.m_IAppType));
+    if (!parent) {
+        engine::Debug::LogError("BattlePass >> the shop has no battle-pass group: no card for " + ToString(offer.m_IAppType));
+        return nullptr;
+    }
     std::shared_ptr<const WindowPrefab> prefab = CardTemplate(offer.m_PrefabName);
     engine::GameObject* object = prefab ? prefab->Instantiate(parent) : nullptr;
     BattlePassOffer* card = object ? object->GetComponent<BattlePassOffer>() : nullptr;
     if (!card) {
         if (object) engine::Object::Destroy(object);
-        return engine::Debug::LogError("BattlePass >> no card template " + offer.m_PrefabName + " for " + ToString(offer.m_IAppType));
+        engine::Debug::LogError("BattlePass >> no card template " + offer.m_PrefabName + " for " + ToString(offer.m_IAppType));
+        return nullptr;
     }
     if (!card->m_OfferType || card->m_OfferType->IndexBattlePass() != index || card->m_OfferType->InAppType() != offer.m_IAppType)
         engine::Debug::LogWarning("BattlePass >> the card " + offer.m_PrefabName + " sells another offer than " + index + " " + ToString(offer.m_IAppType));
-    if (auto* view = View()) {
-        if (!view->GetBattlePassSkin(index)) view->AddBattlePassSkin(index);
+    // A running pass has its skin; a test card gets it once it has loaded.
+    if (auto* view = View())
         if (BattlePassSkin* skin = view->GetBattlePassSkin(index)) card->SetSkin(*skin);
-    }
+    return card;
+}
+
+void BattlePassOfferController::SpawnCard(const std::string& index, const OfferRewardConfig& offer) {
+    BattlePassOffer* card = MakeCard(index, offer);
+    if (!card) return;
     auto* store = Store();
     card->InitOffer([this](const ::BattlePassReward& reward) { BuyButtonCallback(reward); }, store ? store->GetPrice(offer.m_IAppType) : std::string(),
                     [this](const ::BattlePassReward& reward) { ShowOverviewInappWindow(reward); });
@@ -126,11 +142,26 @@ void BattlePassOfferController::GenerateMapSettings(const std::string& index, IA
     if (auto settings = view->ConfigureSettings(index, type, [this, reward] { BuyButtonCallback(reward); })) m_MapSettings[type] = std::move(settings);
 }
 
-void BattlePassOfferController::ShowOfferNotification(const std::string& index, const OfferRewardConfig& offer) {
-    if (!offer.m_IsNotificationTime) return;
+tasks::Task<> BattlePassOfferController::ShowOfferNotification(std::string index, OfferRewardConfig offer) {
+    if (!offer.m_IsNotificationTime) co_return;
+    const std::string label = m_Settings.m_SkinLabel ? m_Settings.m_SkinLabel(index) : std::string();
+    Common::Assets::AssetController* assets = Assets();
+    std::string icon;
+    if (assets) {
+        tasks::TaskCompletionSource<> loaded;
+        assets->LoadAssetByLabelAsync<Common::Assets::SpriteAsset>(label)->OnCompleted([loaded](Common::Assets::LabelHandle&) mutable { loaded.TrySetResult(); });
+        co_await loaded.GetTask();
+        // Taken as it is now: a sprite outside the label has not loaded and gives no icon.
+        std::shared_ptr<Common::Assets::AssetHandle> handle;
+        assets->TryGetOrLoadObjectAsync(offer.m_ArtName, handle);
+        if (handle && handle->IsDone())
+            if (auto sprite = handle->As<Common::Assets::SpriteAsset>()) icon = sprite->Sprite();
+    } else {
+        engine::Debug::LogError("BattlePass >> no asset controller: the notification of " + ToString(offer.m_IAppType) + " has no icon");
+    }
     auto* notifications = Notifications();
-    if (!notifications) return;
-    notifications->ShowNotification(BattlePassNotificationConfig(ToString(offer.m_IAppType), index, offer.m_ArtName,
+    if (!notifications) co_return;
+    notifications->ShowNotification(BattlePassNotificationConfig(ToString(offer.m_IAppType), index, icon,
                                                                  [] {
                                                                      if (auto* shop = ShopController::Instance()) shop->ShowWindowAt(ShopTabs::BattlePassOffer);
                                                                  },
@@ -203,4 +234,44 @@ BattlePassOffer* BattlePassOfferController::Card(IAppType type) const {
 const OverviewWindowSettings* BattlePassOfferController::Settings(IAppType type) const {
     auto it = m_MapSettings.find(type);
     return it == m_MapSettings.end() ? nullptr : it->second.get();
+}
+
+tasks::Task<> BattlePassOfferController::OpenOfferPanelInShop() {
+    if (!m_Settings.m_Indexes) return tasks::CompletedTask();
+    for (const std::string& index : m_Settings.m_Indexes()) {
+        auto [data, config] = m_Settings.m_Find ? m_Settings.m_Find(index) : std::pair<const BattlePassData*, const BattlePassConfig*>{};
+        if (!config) continue;
+        for (const OfferRewardConfig& offer : config->m_Offers) {
+            if (m_MapBattlePassOffers.contains(offer.m_IAppType)) continue;
+            BattlePassOffer* card = MakeCard(index, offer);
+            if (!card) break;
+            const IAppType type = offer.m_IAppType;
+            auto* store = Store();
+            card->InitOffer({}, store ? store->GetPrice(type) : std::string(), [this](const ::BattlePassReward& reward) {
+                auto it = m_MapSettings.find(reward.InAppType());
+                auto* windows = WindowController::Instance();
+                auto* window = windows ? windows->GetWindow<OverviewInappWindow>() : nullptr;
+                if (it == m_MapSettings.end() || !window) return;
+                window->SetSettings(it->second);
+                window->Show();
+            });
+            m_MapBattlePassOffers[type] = card;
+            (void)GenerateTestSettings(index, type);
+        }
+    }
+    if (auto* group = Group()) group->UpdateLayout();
+    // The cards are there; their windows' settings follow once the passes' skins have loaded,
+    // so the panel's other offers do not wait on a skin.
+    return tasks::CompletedTask();
+}
+
+tasks::Task<> BattlePassOfferController::GenerateTestSettings(std::string index, IAppType type) {
+    auto* view = View();
+    if (!view) co_return;
+    std::weak_ptr<bool> alive = m_Alive;
+    auto settings = co_await view->ConfigureTestSettings(index, type, [] { engine::Debug::Log("Offer pass was buy"); });
+    if (alive.expired() || !settings) co_return;
+    m_MapSettings[type] = std::move(settings);
+    if (BattlePassOffer* card = Card(type))
+        if (BattlePassSkin* skin = view->GetBattlePassSkin(index)) card->SetSkin(*skin);
 }

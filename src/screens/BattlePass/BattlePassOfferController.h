@@ -12,15 +12,19 @@
 #include "battlepass/Timing/IBattlePassTimeController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Testing/ITestPanelShowOffer.h"
 #include "platform/engine/GameObject.h"
 #include "shop/Offers/OverviewWindowSettings.h"
 
 class BattlePassOffer;
+namespace Common::Assets {
+class AssetController;
+}
 class BattlePassViewManager;
 class IShopBattlePassGroup;
 class StorePurchasesController;
 
-class BattlePassOfferController final : public IBattlePassOfferController, public Hollin::Injectable {
+class BattlePassOfferController final : public IBattlePassOfferController, public ITestPanelShowOffer, public Hollin::Injectable {
 public:
     void SetSetting(BattlePassOfferSettings settings) override;
     bool CheckShowOffer(const ::BattlePassReward& reward) override;
@@ -31,6 +35,10 @@ public:
     // Asks the store for the offer's product; its grant reaches the orchestration once.
     // Offline, the no-connection popup instead.
     void BuyButtonCallback(const ::BattlePassReward& reward);
+    // The developer panel's test mode: a card for every offer of every pass that has none,
+    // whatever the pass's state and the offer's buy count, whose buy button does nothing and
+    // whose info button opens its overview window with test settings, without a countdown.
+    tasks::Task<> OpenOfferPanelInShop() override;
     // Opens the offer's overview window with the pass's time left.
     void ShowOverviewInappWindow(const ::BattlePassReward& reward) { ShowOfferBattlePass(reward); }
 
@@ -39,6 +47,7 @@ public:
                      IBattlePassTimeController* timer) {
         m_ViewGiven = view, m_StoreGiven = store, m_NotificationsGiven = notifications, m_TimerGiven = timer;
     }
+    void SetAssets(Common::Assets::AssetController* assets) { m_AssetsGiven = assets; }
     const OverviewWindowSettings* Settings(IAppType type) const;
     // The offer's card in the shop; null when it has none.
     BattlePassOffer* Card(IAppType type) const;
@@ -49,19 +58,26 @@ private:
     IBattlePassNotificationController* Notifications() const { return m_NotificationsGiven ? m_NotificationsGiven : m_Notifications.Get(); }
     IBattlePassTimeController* Timer() const { return m_TimerGiven ? m_TimerGiven : m_TimeController.Get(); }
     void GenerateMapSettings(const std::string& index, IAppType type);
-    void ShowOfferNotification(const std::string& index, const OfferRewardConfig& offer);
+    // Not awaited by the caller: the icon is taken from the sprites of the pass's skin label.
+    tasks::Task<> ShowOfferNotification(std::string index, OfferRewardConfig offer);
+    Common::Assets::AssetController* Assets() const;
+    // The card of the offer under the shop's battle-pass section; null (logged) when it cannot be made.
+    BattlePassOffer* MakeCard(const std::string& index, const OfferRewardConfig& offer);
     void RemoveOffer(IAppType type);
+    tasks::Task<> GenerateTestSettings(std::string index, IAppType type);
     void SpawnCard(const std::string& index, const OfferRewardConfig& offer);
 
     Hollin::Inject<IBattlePassNotificationController> m_Notifications{this};
     Hollin::Inject<IBattlePassTimeController> m_TimeController{this};
     BattlePassViewManager* m_ViewGiven = nullptr;
+    Common::Assets::AssetController* m_AssetsGiven = nullptr;
     StorePurchasesController* m_StoreGiven = nullptr;
     IBattlePassNotificationController* m_NotificationsGiven = nullptr;
     IBattlePassTimeController* m_TimerGiven = nullptr;
     BattlePassOfferSettings m_Settings;
     std::map<IAppType, std::shared_ptr<OverviewWindowSettings>> m_MapSettings;
     std::map<IAppType, engine::Ref<BattlePassOffer>> m_MapBattlePassOffers;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     // The passes whose countdown already writes into their cards.
     std::map<std::string, bool> m_TickAdded;
 };

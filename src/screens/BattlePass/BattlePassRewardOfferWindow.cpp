@@ -6,7 +6,7 @@ using namespace PassPaint;
 
 void BattlePassRewardOfferWindow::InitWindow() { Bind(m_CloseButton, [this] { Close(); }); }
 
-void BattlePassRewardOfferWindow::SetSkinConfig(const BattlePassSkin& skin) {
-    Sprite(m_Art, skin.OfferArt);
-    Text(m_Description, skin.BattlePassWindowHeaderText);
+void BattlePassRewardOfferWindow::SetSkinConfig(const IBattlePassSkin& skin) {
+    Sprite(m_Art, skin.OfferArt());
+    Text(m_Description, skin.BattlePassWindowHeaderText());
 }

@@ -3,7 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screens/BattlePass/BattlePassSkin.h"
+#include "screens/BattlePass/IBattlePassSkin.h"
 #include "ui/Windows/Window.h"
 
 class BattlePassRewardOfferWindow final : public Window {
@@ -13,7 +13,7 @@ public:
     engine::Ref<ui::Text> m_Description;
 
     void InitWindow();
-    void SetSkinConfig(const BattlePassSkin& skin);
+    void SetSkinConfig(const IBattlePassSkin& skin);
 
 protected:
     void AtInit() override {}

@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screens/BattlePass/BattlePassSkin.h"
+#include "screens/BattlePass/IBattlePassSkin.h"
 #include "screens/BattlePass/PremiumAwardsList.h"
 #include "ui/Windows/Window.h"
 
@@ -33,7 +33,7 @@ public:
     engine::Ref<engine::GameObject> m_Content;
 
     void InitWindow(std::function<void()> openShop);
-    BattlePassSoonOverWindow* SetSkinConfig(const BattlePassSkin& skin);
+    BattlePassSoonOverWindow* SetSkinConfig(const IBattlePassSkin& skin);
     void CreatePremiumAwards() { m_Awards.Fill(m_ViewSettings, m_OfferGeneralColor); }
     void SetBattlePassViewSettings(const BattlePassViewSettings& viewSettings) {
         m_ViewSettings = viewSettings;

@@ -10,17 +10,17 @@ void BattlePassStartWindow::InitWindow(std::function<void(const std::string&)> o
     Bind(m_GoButton, [this] { OpenPassStartWindow(); });
 }
 
-tasks::Task<> BattlePassStartWindow::SetSkinConfig(const BattlePassSkin& skin) {
-    m_IndexBattlePass = skin.Id;
-    Sprite(m_Back, skin.PopupBack);
-    Sprite(m_Header, skin.StartHeader);
-    Sprite(m_Art, skin.StartArt);
-    Sprite(m_Reward, skin.StartReward);
-    Gradient(m_PatternMask, skin.SoonOverGradientTopColor, skin.SoonOverGradientBottomColor);
-    Pattern(m_Pattern, skin.BackScrollPatternSprite, skin.IsUserPattern);
-    Text(m_HeaderText, skin.BattlePassWindowHeaderText);
-    Text(m_Description, skin.BattlePassStartWindowDescriptionText);
-    Text(m_ButtonText, skin.BattlePassStartWindowRewardStartText);
+tasks::Task<> BattlePassStartWindow::SetSkinConfig(const IBattlePassSkin& skin) {
+    m_IndexBattlePass = skin.Id();
+    Sprite(m_Back, skin.PopupBack());
+    Sprite(m_Header, skin.StartHeader());
+    Sprite(m_Art, skin.StartArt());
+    Sprite(m_Reward, skin.StartReward());
+    Gradient(m_PatternMask, skin.SoonOverGradientTopColor(), skin.SoonOverGradientBottomColor());
+    Pattern(m_Pattern, skin.BackScrollPatternSprite(), skin.IsUserPattern());
+    Text(m_HeaderText, skin.BattlePassWindowHeaderText());
+    Text(m_Description, skin.BattlePassStartWindowDescriptionText());
+    Text(m_ButtonText, skin.BattlePassStartWindowRewardStartText());
     return tasks::CompletedTask();
 }
 

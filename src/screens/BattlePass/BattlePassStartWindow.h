@@ -7,7 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screens/BattlePass/BattlePassSkin.h"
+#include "screens/BattlePass/IBattlePassSkin.h"
 #include "ui/Windows/Window.h"
 
 class BattlePassStartWindow final : public Window {
@@ -26,7 +26,7 @@ public:
     engine::Ref<ui::Text> m_LastTime;
 
     void InitWindow(std::function<void(const std::string&)> openPassStartWindow);
-    tasks::Task<> SetSkinConfig(const BattlePassSkin& skin);
+    tasks::Task<> SetSkinConfig(const IBattlePassSkin& skin);
     void SetTimeText(const std::string& text) {
         if (m_LastTime) m_LastTime->SetText(text);
     }

@@ -4,20 +4,26 @@
 #include "battlepass/StateMachine/BattlePassStateMachineConfigurator.h"
 #include "battlepass/View/BattlePassViewLevelsStatusesConfigurator.h"
 #include "battlepass/View/BattlePassViewSettingsConfigurator.h"
+#include "content/assets/AssetController.h"
 #include "core/Hollin/Beans.h"
 #include "data/Localization/Localization.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "shop/ShopController.h"
 #include "shop/StorePurchasesController.h"
+#include "ui/Windows/IWindowsBundlesLoader.h"
 #include "ui/Windows/WindowController.h"
 
 namespace {
 const char* Bool(bool value) { return value ? "True" : "False"; }
 }  // namespace
 
-void BattlePassViewManager::Init(FindParts find, std::function<void()> openShop) {
+void BattlePassViewManager::Init(FindParts find, std::function<void()> openShop, Common::Assets::AssetController* assetController,
+                                 std::shared_ptr<Utility::IDataLoader> dataLoader) {
     m_FindParts = std::move(find);
     m_OpenShop = std::move(openShop);
+    m_AssetController = assetController;
+    m_DataLoader = std::move(dataLoader);
     BattlePassWindow* window = m_BattlePassWindow.Get();
     m_ScrollAnimator = std::make_unique<BattlePassWindowScrollAnimator>(window);
     m_OpenPremiumAnimator = std::make_unique<BattlePassWindowOpenPremiumAnimator>(window);
@@ -66,6 +72,14 @@ BattlePassViewManager::PassParts BattlePassViewManager::Parts(const std::string&
 
 IBattlePassNotificationController* BattlePassViewManager::Notifications() const {
     return m_NotificationsGiven ? m_NotificationsGiven : m_Notifications.Get();
+}
+Common::Assets::AssetController* BattlePassViewManager::Assets() const {
+    return m_AssetController ? m_AssetController : Hollin::Beans::Find<Common::Assets::AssetController>();
+}
+std::shared_ptr<Utility::IDataLoader> BattlePassViewManager::DataLoader() const {
+    if (m_DataLoader) return m_DataLoader;
+    auto* bundles = Hollin::Beans::Find<IWindowsBundlesLoader>();
+    return bundles ? bundles->GetLoader() : nullptr;
 }
 IBattlePassTimeController* BattlePassViewManager::Timer() const { return m_TimerGiven ? m_TimerGiven : m_TimeController.Get(); }
 WindowController* BattlePassViewManager::Windows() const { return m_WindowsGiven ? m_WindowsGiven : WindowController::Instance(); }
@@ -148,7 +162,7 @@ void BattlePassViewManager::NewLevel(const std::string& index) {
     if (auto* notifications = Notifications()) {
         const std::string id = index;
         notifications->ShowNotification(BattlePassNotificationConfig(
-            id, id, skin->IconEvent,
+            id, id, skin->IconEvent(),
             [this, id] {
                 if (auto* n = Notifications()) n->HideNotify(id);
                 ShowBattlePassWindow(id);
@@ -283,16 +297,37 @@ void BattlePassViewManager::OpenEndBattlePassWindow() {
 
 tasks::Task<> BattlePassViewManager::AddBattlePassSkin(const std::string& index) {
     if (m_MapBattlePassSkin.contains(index)) return tasks::CompletedTask();
-    auto& skin = m_MapBattlePassSkin[index];
-    skin = std::make_unique<BattlePassSkin>();
+    auto task = LoadSkin(index);
+    if (!task.IsCompleted()) m_SkinLoads[index] = task;
+    return task;
+}
+
+tasks::Task<> BattlePassViewManager::SkinReady(const std::string& index) {
+    auto it = m_SkinLoads.find(index);
+    if (it == m_SkinLoads.end() || it->second.IsCompleted()) return tasks::CompletedTask();
+    return it->second;
+}
+
+tasks::Task<> BattlePassViewManager::LoadSkin(std::string index) {
+    if (m_MapBattlePassSkin.contains(index)) co_return;
+    // In the map at once: a second request while this one loads completes at once.
+    std::shared_ptr<BattlePassSkin> skin = std::make_shared<BattlePassSkin>();
+    m_MapBattlePassSkin[index] = skin;
     const PassParts parts = Parts(index);
     if (!parts.m_SkinConfig) {
         engine::Debug::LogError("BattlePass >> no skin config for " + index);
-        return tasks::CompletedTask();
+        co_return;
     }
-    auto task = skin->SetSetting(*parts.m_SkinConfig);
+    engine::Ref<BattlePassViewManager> self(this);
+    // A skin that cannot load leaves its windows plain; the pass itself runs on.
+    try {
+        co_await skin->SetSetting(*parts.m_SkinConfig, Assets(), DataLoader());
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("BattlePass >> the skin of ") + index + " did not load: " + e.what());
+        co_return;
+    }
+    if (!self) co_return;
     engine::Debug::Log("Load skin BattlePass index:" + index + " completed");
-    return task;
 }
 
 BattlePassSkin* BattlePassViewManager::GetBattlePassSkin(const std::string& index) {
@@ -314,7 +349,7 @@ void BattlePassViewManager::ClearBattlePassSkin(const std::string& index) {
     if (auto* notifications = Notifications()) notifications->HideNotify(index);
     auto it = m_MapBattlePassSkin.find(index);
     if (it == m_MapBattlePassSkin.end()) return;
-    it->second->Unload();
+    if (parts.m_SkinConfig) BattlePassSkin::Unload(*parts.m_SkinConfig, Assets());
     m_MapBattlePassSkin.erase(it);
     engine::Debug::Log("Clear skin index " + index);
 }
@@ -365,10 +400,12 @@ void BattlePassViewManager::ShowBattlePassWindow(const std::string& index) {
     m_BattlePassWindowAnimation = sequence;
 }
 
-void BattlePassViewManager::ShowInfoWindow(const std::string& key) {
-    if (!GetBattlePassSkin(key)) AddBattlePassSkin(key);
+tasks::Task<> BattlePassViewManager::ShowInfoWindow(std::string key) {
+    engine::Ref<BattlePassViewManager> self(this);
+    if (!GetBattlePassSkin(key)) co_await AddBattlePassSkin(key);
+    if (!self) co_return;
     BattlePassSkin* skin = GetBattlePassSkin(key);
-    if (!m_InfoWindow || !skin) return;
+    if (!m_InfoWindow || !skin) co_return;
     m_InfoWindow->SetSkinConfig(*skin);
     m_InfoWindow->Show();
 }
@@ -383,7 +420,7 @@ void BattlePassViewManager::ShowInfoWindow() {
 void BattlePassViewManager::ShowFirstInfoWindow(const std::string& index) {
     const PassParts parts = Parts(index);
     if (!parts.m_Data || parts.m_Data->IsFirstInfoShowed()) return;
-    ShowInfoWindow(index);
+    (void)ShowInfoWindow(index);
     parts.m_Data->SetFirstInfoShowed();
 }
 
@@ -470,6 +507,22 @@ void BattlePassViewManager::ShowBattlePassGetRewardWindow() {
 
 // ---- the premium offer's overview window ----
 
+std::shared_ptr<const OfferInfoWindowConfig> BattlePassViewManager::LoadOfferInfoWindowConfig() {
+    auto text = engine::Resources::LoadText(m_OfferInfoWindowConfigAsset);
+    if (!text) {
+        engine::Debug::LogError(std::string("BattlePass >> ") + m_OfferInfoWindowConfigAsset + " is missing: the premium offer shows only its skin");
+        return nullptr;
+    }
+    try {
+        auto configs = OfferInfoWindowConfigs::Read(*text, m_OfferInfoWindowConfigAsset);
+        if (const OfferInfoWindowConfig* config = configs->Find(m_OfferInfoWindowConfigEntry)) return std::make_shared<OfferInfoWindowConfig>(*config);
+        engine::Debug::LogError(std::string("BattlePass >> ") + m_OfferInfoWindowConfigAsset + " has no entry " + m_OfferInfoWindowConfigEntry);
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("BattlePass >> ") + e.what() + ": the premium offer shows only its skin");
+    }
+    return nullptr;
+}
+
 std::shared_ptr<OverviewWindowSettings> BattlePassViewManager::ConfigureSettings(const std::string& index, IAppType type,
                                                                                  std::function<void()> buyCallback) {
     BattlePassSkin* skin = GetBattlePassSkin(index);
@@ -479,15 +532,26 @@ std::shared_ptr<OverviewWindowSettings> BattlePassViewManager::ConfigureSettings
     if (parameters)
         for (const auto& level : parameters->ViewSettings().PremiumLevelSettings())
             if (!level.RewardViews().empty()) views.push_back(level.RewardViews().front());
-    RewardsDescriptionSettings rewards(std::move(views), skin->OfferGeneralColor, Utility::Localization::Localize(m_RewardTitleKey),
-                                       skin->OfferOutlineTitleTextColor, skin->OfferMainRewardColor, Utility::Localization::Localize(m_RewardDescriptionKey));
+    std::string title, description;
+    if (m_OfferInfoWindowConfig && m_OfferInfoWindowConfig->m_RewardDescription) {
+        title = Utility::Localization::Localize(m_OfferInfoWindowConfig->m_RewardDescription->m_TitleText);
+        description = Utility::Localization::Localize(m_OfferInfoWindowConfig->m_RewardDescription->m_DescriptionText);
+    }
+    RewardsDescriptionSettings rewards(std::move(views), skin->OfferGeneralColor(), std::move(title), skin->OfferOutlineTitleTextColor(),
+                                       skin->OfferMainRewardColor(), std::move(description));
     return GetConfigureSettings(index, type, std::move(buyCallback), std::move(rewards));
 }
 
-std::shared_ptr<OverviewWindowSettings> BattlePassViewManager::ConfigureTestSettings(const std::string& index, IAppType type,
-                                                                                     std::function<void()> buyCallback) {
-    AddBattlePassSkin(index);
-    return GetConfigureSettings(index, type, std::move(buyCallback), std::nullopt);
+tasks::Task<std::shared_ptr<OverviewWindowSettings>> BattlePassViewManager::ConfigureTestSettings(std::string index, IAppType type,
+                                                                                                  std::function<void()> buyCallback) {
+    engine::Ref<BattlePassViewManager> self(this);
+    co_await AddBattlePassSkin(index);
+    if (!self) co_return nullptr;
+    // A load another caller started is waited for too: settings of a half-filled skin would
+    // show an empty window.
+    co_await SkinReady(index);
+    if (!self) co_return nullptr;
+    co_return GetConfigureSettings(index, type, std::move(buyCallback), std::nullopt);
 }
 
 std::shared_ptr<OverviewWindowSettings> BattlePassViewManager::GetConfigureSettings(const std::string& index, IAppType type,
@@ -497,11 +561,19 @@ std::shared_ptr<OverviewWindowSettings> BattlePassViewManager::GetConfigureSetti
     if (!skin) return nullptr;
     std::string price;
     if (auto* store = Hollin::Beans::Find<StorePurchasesController>()) price = store->GetPrice(type);
-    MainDescriptionSettings main(skin->OfferLogoPrefabArt, skin->OfferFonDescriptionColor, skin->OfferGeneralColor, skin->BattlePassOfferBody,
-                                 std::nullopt, std::nullopt, nullptr);
+    const OfferInfoWindowConfig* config = m_OfferInfoWindowConfig.get();
+    MainDescriptionSettings main(skin->OfferLogoPrefabArt(), skin->OfferFonDescriptionColor(), skin->OfferGeneralColor(), skin->BattlePassOfferBody(),
+                                 config ? config->m_MainDescription.m_AmountText : std::nullopt, std::nullopt, nullptr);
+    std::optional<std::vector<MainDescriptionSettings>> subs;
+    if (config) {
+        subs.emplace();
+        for (const MainDescriptionSettings& entry : config->m_SubMainDescriptions)
+            subs->emplace_back(entry.m_LogoPrefab, entry.m_FonColor, entry.m_OutlineColor, Utility::Localization::Localize(entry.m_DescriptionText),
+                               entry.m_AmountText, entry.m_ShieldText, entry.m_LogoProcessor);
+    }
     return std::make_shared<OverviewWindowSettings>(
-        std::nullopt, skin->BattlePassOfferWindowHeaderText, skin->OfferArt, skin->OfferCloseButtonColor, skin->OfferGeneralColor,
-        skin->OfferOutlineTitleTextColor, std::move(main), std::nullopt, std::move(rewardsDescription), std::nullopt, std::nullopt, std::nullopt,
-        skin->OfferBottomPanelColor, ColorRange(skin->OfferGradientTopColor, skin->OfferBottomPanelColor), skin->OfferPatternArt,
-        ColorRange(skin->OfferBackGradientTopColor, skin->OfferBackGradientBottomColor), std::move(buyCallback), price);
+        std::nullopt, skin->BattlePassOfferWindowHeaderText(), skin->OfferArt(), skin->OfferCloseButtonColor(), skin->OfferGeneralColor(),
+        skin->OfferOutlineTitleTextColor(), std::move(main), std::move(subs), std::move(rewardsDescription), std::nullopt, std::nullopt, std::nullopt,
+        skin->OfferBottomPanelColor(), ColorRange(skin->OfferGradientTopColor(), skin->OfferBottomPanelColor()), skin->OfferPatternArt(),
+        ColorRange(skin->OfferBackGradientTopColor(), skin->OfferBackGradientBottomColor()), std::move(buyCallback), price);
 }

@@ -37,16 +37,23 @@
 #include "screens/BattlePass/BattlePassWindowOpenPremiumAnimator.h"
 #include "screens/BattlePass/BattlePassWindowScrollAnimator.h"
 #include "screens/BattlePass/RewardWindow.h"
+#include "shop/Offers/OfferInfoWindowConfig.h"
 #include "shop/Offers/OverviewWindowSettings.h"
 
 class WindowController;
+namespace Common::Assets {
+class AssetController;
+}
+namespace Utility {
+class IDataLoader;
+}
 
 class BattlePassViewManager final : public engine::Component, public IBattlePassViewManager, public Hollin::Injectable {
 public:
     static constexpr const char* m_LocalizeKey = "training_pass/until_end";
-    // The texts of the premium offer's reward block.
-    static constexpr const char* m_RewardTitleKey = "training_pass/offer_rewards_title";
-    static constexpr const char* m_RewardDescriptionKey = "training_pass/offer_rewards_description";
+    // The premium offer's overview window: its amount, sub-blocks and reward block texts.
+    static constexpr const char* m_OfferInfoWindowConfigAsset = "Data/Offers/BattlePassOfferInfoWindowConfig";
+    static constexpr const char* m_OfferInfoWindowConfigEntry = "BattlePass";
 
     // What a pass is made of, for the manager: its record, config, skin entry and engine.
     struct PassParts {
@@ -70,10 +77,17 @@ public:
     engine::Ref<BattlePassDashBoardWindow> m_BattlePassDashBoardWindow;
     engine::Ref<ui::Button> m_InfoWindowButton;
     std::vector<engine::Ref<Window>> m_WindowsToCloseAtEnd;
+    // None: the premium offer's window shows only what the pass's skin gives.
+    std::shared_ptr<const OfferInfoWindowConfig> m_OfferInfoWindowConfig;
+    // The shipped config's entry of the passes' premium offer; none, logged, when it cannot be read.
+    static std::shared_ptr<const OfferInfoWindowConfig> LoadOfferInfoWindowConfig();
 
     // Sets the windows up; `find` gives a pass's parts (empty: the scene's pass orchestration,
     // without skins). Opening the shop at its pass offers is `openShop` (empty: the shop).
-    void Init(FindParts find = {}, std::function<void()> openShop = {});
+    // The skins load their sprites through `assetController` and their templates from
+    // `dataLoader` (none: the scene's asset controller and the windows bundle's loader).
+    void Init(FindParts find = {}, std::function<void()> openShop = {}, Common::Assets::AssetController* assetController = nullptr,
+              std::shared_ptr<Utility::IDataLoader> dataLoader = nullptr);
 
     // IBattlePassViewManager
     void InitBattlePass(const ::BattlePassReward& premium, const BattlePassSettings& settings, const BattlePassSettings& premiumSettings,
@@ -96,7 +110,8 @@ public:
     void FirstStartBattlePass() { FirstStartBattlePass(m_IndexStartBattlePass); }
     BattlePassSkin* GetBattlePassSkin(const std::string& index);
     const IBattlePassViewParameters* GetViewParameters(const std::string& index) const;
-    void ShowInfoWindow(const std::string& key);
+    // Loads the pass's skin first when it has none.
+    tasks::Task<> ShowInfoWindow(std::string key);
     void ShowInfoWindow();
     void ShowBattlePassSkipLevelWindow();
     void ShowBuyLevelWindow() { ShowBattlePassSkipLevelWindow(); }
@@ -105,7 +120,8 @@ public:
     // The overview window of a pass's premium offer, from the pass's skin and premium rewards;
     // none while the pass has no skin. The test variant loads the skin and shows no rewards.
     std::shared_ptr<OverviewWindowSettings> ConfigureSettings(const std::string& index, IAppType type, std::function<void()> buyCallback);
-    std::shared_ptr<OverviewWindowSettings> ConfigureTestSettings(const std::string& index, IAppType type, std::function<void()> buyCallback);
+    tasks::Task<std::shared_ptr<OverviewWindowSettings>> ConfigureTestSettings(std::string index, IAppType type,
+                                                                               std::function<void()> buyCallback);
     BattlePassWindowOpenPremiumAnimator* OpenPremiumAnimator() const { return m_OpenPremiumAnimator.get(); }
     BattlePassWindowScrollAnimator* ScrollAnimator() const { return m_ScrollAnimator.get(); }
     BattlePassNewLevelAnimator* NewLevelAnimator() const { return m_NewLevelAnimator.get(); }
@@ -127,8 +143,14 @@ private:
     };
 
     PassParts Parts(const std::string& index) const;
+    // A coroutine keeps its own copy of the pass id: the caller's may be gone when it resumes.
+    tasks::Task<> LoadSkin(std::string index);
+    // Completes once the pass's skin load under way, if any, has ended.
+    tasks::Task<> SkinReady(const std::string& index);
     IBattlePassNotificationController* Notifications() const;
     IBattlePassTimeController* Timer() const;
+    Common::Assets::AssetController* Assets() const;
+    std::shared_ptr<Utility::IDataLoader> DataLoader() const;
     WindowController* Windows() const;
     bool HasActiveWindow() const;
     engine::Event<>* AllWindowsClosed() const;
@@ -154,7 +176,11 @@ private:
     std::function<void()> m_OpenShop;
 
     std::map<std::string, PassView> m_MapBattlePassViewParameters;
-    std::map<std::string, std::unique_ptr<BattlePassSkin>> m_MapBattlePassSkin;
+    // Shared with a load under way, which may outlive the skin's place in the map.
+    std::map<std::string, std::shared_ptr<BattlePassSkin>> m_MapBattlePassSkin;
+    std::map<std::string, tasks::Task<>> m_SkinLoads;
+    Common::Assets::AssetController* m_AssetController = nullptr;
+    std::shared_ptr<Utility::IDataLoader> m_DataLoader;
     std::map<std::string, std::vector<std::vector<RewardView>>> m_MapRewardView;
     // Passes waiting for the soon-over window, oldest first.
     std::vector<std::string> m_SoonOverStackWindow;

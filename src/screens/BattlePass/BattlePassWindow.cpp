@@ -70,51 +70,51 @@ void Write(const engine::Ref<ui::Text>& text, const std::string& value) {
 tasks::Task<> BattlePassWindow::SetSkinConfig(const BattlePassSkin& skin) {
     // Marked open before it shows, so that the status update that follows is applied.
     SetIsOpen(true);
-    Paint(m_Back, skin.BackColor);
+    Paint(m_Back, skin.BackColor());
     if (m_CloseButton)
-        if (auto* image = m_CloseButton->GetGameObject()->GetComponent<ui::Image>()) image->color = skin.TitleColor;
+        if (auto* image = m_CloseButton->GetGameObject()->GetComponent<ui::Image>()) image->color = skin.TitleColor();
     if (m_InfoButton)
-        if (auto* image = m_InfoButton->GetGameObject()->GetComponent<ui::Image>()) image->color = skin.TitleColor;
-    Gradient(m_TitleImage, skin.TitleGradientTopColor, skin.TitleGradientBottomColor);
-    Gradient(m_TopImage, skin.TopGradientTopColor, skin.TopGradientBottomColor);
-    Gradient(m_DarkImage, skin.BottomGradientTopColor, skin.BottomGradientBottomColor);
-    Gradient(m_LeftGradient, skin.LeftGradientTopColor, skin.LeftGradientBottomColor);
-    Gradient(m_RightGradient, skin.RightGradientTopColor, skin.RightGradientBottomColor);
-    Gradient(m_CenterLeftGradient, skin.CenterLeftGradientTopColor, skin.CenterLeftGradientBottomColor);
-    Gradient(m_CenterRightGradient, skin.CenterRightGradientTopColor, skin.CenterRightGradientBottomColor);
-    if (m_TitleDescription) m_TitleDescription->color = skin.TitleDescriptionColor;
-    Paint(m_ScrollBack, skin.BackColorScroll);
-    if (m_TimerText) m_TimerText->color = skin.TimerOutlineColor;
-    Paint(m_Border, skin.BorderColor);
-    Paint(m_BorderLine, skin.BorderLineColor);
-    Paint(m_Icon, skin.IconColor);
-    Sprite(m_TopImage, skin.GeneralTopSprite);
-    Sprite(m_FreeFlag, skin.FreeFlagSprite);
-    Sprite(m_PremiumFlag, skin.PremiumFlagSprite);
-    Sprite(m_TitleImage, skin.TitleBackShadowSprite);
-    Sprite(m_ScrollPattern, skin.BackScrollPatternSprite);
-    if (m_ScrollPattern) m_ScrollPattern->GetGameObject()->SetActive(skin.IsUserPattern);
+        if (auto* image = m_InfoButton->GetGameObject()->GetComponent<ui::Image>()) image->color = skin.TitleColor();
+    Gradient(m_TitleImage, skin.TitleGradientTopColor(), skin.TitleGradientBottomColor());
+    Gradient(m_TopImage, skin.TopGradientTopColor(), skin.TopGradientBottomColor());
+    Gradient(m_DarkImage, skin.BottomGradientTopColor(), skin.BottomGradientBottomColor());
+    Gradient(m_LeftGradient, skin.LeftGradientTopColor(), skin.LeftGradientBottomColor());
+    Gradient(m_RightGradient, skin.RightGradientTopColor(), skin.RightGradientBottomColor());
+    Gradient(m_CenterLeftGradient, skin.CenterLeftGradientTopColor(), skin.CenterLeftGradientBottomColor());
+    Gradient(m_CenterRightGradient, skin.CenterRightGradientTopColor(), skin.CenterRightGradientBottomColor());
+    if (m_TitleDescription) m_TitleDescription->color = skin.TitleDescriptionColor();
+    Paint(m_ScrollBack, skin.BackColorScroll());
+    if (m_TimerText) m_TimerText->color = skin.TimerOutlineColor();
+    Paint(m_Border, skin.BorderColor());
+    Paint(m_BorderLine, skin.BorderLineColor());
+    Paint(m_Icon, skin.IconColor());
+    Sprite(m_TopImage, skin.GeneralTopSprite());
+    Sprite(m_FreeFlag, skin.FreeFlagSprite());
+    Sprite(m_PremiumFlag, skin.PremiumFlagSprite());
+    Sprite(m_TitleImage, skin.TitleBackShadowSprite());
+    Sprite(m_ScrollPattern, skin.BackScrollPatternSprite());
+    if (m_ScrollPattern) m_ScrollPattern->GetGameObject()->SetActive(skin.IsUserPattern());
     if (m_ProgressLine) {
-        Sprite(m_ProgressLine->m_Back, skin.ProgressLineBackSprite);
-        Sprite(m_ProgressLine->m_Progress, skin.ProgressLineFillSprite);
+        Sprite(m_ProgressLine->m_Back, skin.ProgressLineBackSprite());
+        Sprite(m_ProgressLine->m_Progress, skin.ProgressLineFillSprite());
     }
-    Sprite(m_Icon, skin.Icon);
-    Write(m_TitleText, skin.BattlePassWindowHeaderText);
-    Write(m_TitleDescription, skin.BattlePassWindowDescriptionText);
-    Write(m_FreeFlagText, skin.BattlePassWindowHeader2Text);
-    Write(m_PremiumFlagText, skin.BattlePassWindowPremiumText);
-    Write(m_OfferButtonText, skin.BattlePassWindowUpgradeText);
+    Sprite(m_Icon, skin.Icon());
+    Write(m_TitleText, skin.BattlePassWindowHeaderText());
+    Write(m_TitleDescription, skin.BattlePassWindowDescriptionText());
+    Write(m_FreeFlagText, skin.BattlePassWindowHeader2Text());
+    Write(m_PremiumFlagText, skin.BattlePassWindowPremiumText());
+    Write(m_OfferButtonText, skin.BattlePassWindowUpgradeText());
 
     if (!m_ViewSettings || !m_BattlePassViewParameters || !m_LevelsPool) return tasks::CompletedTask();
-    const ProgressPointConfig config(skin.BackStepCollected, skin.BackStepUncollected, skin.StepAchievedOutlineColor, skin.StepUnachievedOutlineColor,
-                                     skin.StepAchievedColor, skin.StepUnachievedColor);
+    const ProgressPointConfig config(skin.BackStepCollected(), skin.BackStepUncollected(), skin.StepAchievedOutlineColor(), skin.StepUnachievedOutlineColor(),
+                                     skin.StepAchievedColor(), skin.StepUnachievedColor());
     RefreshVerticalLayoutGroups();
     if (m_ProgressLine) m_ProgressLine->CreatePoints(config);
-    GeneratePass(m_ViewSettings->LevelSettings(), RewardViewSettings(skin.RewardOutlineColor, skin.RewardShineColor), skin.IsShowShineLevel, *m_LevelsPool,
+    GeneratePass(m_ViewSettings->LevelSettings(), RewardViewSettings(skin.RewardOutlineColor(), skin.RewardShineColor()), skin.IsShowShineLevel(), *m_LevelsPool,
                  m_BattlePassViewParameters->Collect());
-    GeneratePass(m_ViewSettings->PremiumLevelSettings(), RewardViewSettings(skin.RewardPremiumOutlineColor, skin.RewardPremiumShineColor), true,
+    GeneratePass(m_ViewSettings->PremiumLevelSettings(), RewardViewSettings(skin.RewardPremiumOutlineColor(), skin.RewardPremiumShineColor()), true,
                  *m_PremiumLotsPool, m_BattlePassViewParameters->CollectPremium());
-    SetBackSprite(skin.CellFree, skin.CellFreeShine, *m_LevelsPool);
+    SetBackSprite(skin.CellFree(), skin.CellFreeShine(), *m_LevelsPool);
     return tasks::CompletedTask();
 }
 

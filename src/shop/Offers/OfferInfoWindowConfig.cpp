@@ -65,6 +65,12 @@ std::shared_ptr<OfferInfoWindowConfigs> OfferInfoWindowConfigs::Read(const std::
         c.m_MainDescription = ReadBlock(entry["main_description"], Member(at, "main_description"));
         const auto& subs = Array(entry, "sub_descriptions", at);
         for (std::size_t s = 0; s < subs.size(); ++s) c.m_SubMainDescriptions.push_back(ReadBlock(subs[s], Item(Member(at, "sub_descriptions"), s)));
+        if (Has(entry, "reward_description")) {
+            const std::string rewardAt = Member(at, "reward_description");
+            const auto& reward = Object(entry["reward_description"], rewardAt);
+            c.m_RewardDescription = RewardsDescriptionSettings({}, {1, 1, 1, 1}, String(reward, "title", rewardAt), {0, 0, 0, 1}, {1, 1, 1, 1},
+                                                               String(reward, "description", rewardAt, std::string()));
+        }
         if (auto bottom = OptionalString(entry, "bottom_description", at)) c.m_BottomDescription = BottomDescriptionSettings{{0, 0, 0, 1}, *bottom};
         c.m_BottomShieldText = OptionalString(entry, "bottom_shield", at);
         c.m_BottomPanelColor = ColorOf(entry, "bottom_panel_color", at);

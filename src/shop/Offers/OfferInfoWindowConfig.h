@@ -19,6 +19,9 @@ public:
     engine::Color m_OutlineTitleTextColor;
     MainDescriptionSettings m_MainDescription;
     std::vector<MainDescriptionSettings> m_SubMainDescriptions;
+    // The rewards block's title and description keys; its rewards and colours come from the
+    // offer that shows it.
+    std::optional<RewardsDescriptionSettings> m_RewardDescription;
     std::optional<BottomDescriptionSettings> m_BottomDescription;
     std::optional<std::string> m_BottomShieldText;
     engine::Color m_BottomPanelColor;

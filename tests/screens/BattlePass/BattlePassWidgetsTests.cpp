@@ -7,7 +7,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/BattlePass/BattlePassEndWindow.h"
+#include "screens/BattlePass/BattlePassSkin.h"
 #include "screens/BattlePass/BattlePassSkipLevelWindow.h"
+#include "screens/BattlePass/EventOpenButton.h"
 #include "screens/BattlePass/LotLevelView.h"
 #include "screens/BattlePass/ProgressLine.h"
 #include "screens/BattlePass/RewardWindow.h"
@@ -167,8 +169,8 @@ TEST_F(BattlePassWidgetsTest, TheEndWindowSeparatesItsTwoTextsByAnEmptyLineAndTh
     auto* end = root->AddComponent<BattlePassEndWindow>();
     end->m_Description = Rect("Text", root)->AddComponent<ui::Text>();
     BattlePassSkin skin;
-    skin.BattlePassEndWindowTopDescriptionsText = "Over.";
-    skin.BattlePassEndWindowBottomDescriptionsText = "Thanks.";
+    skin.SetBattlePassEndWindowTopDescriptionsText("Over.");
+    skin.SetBattlePassEndWindowBottomDescriptionsText("Thanks.");
     end->SetSkinConfig(skin);
     EXPECT_EQ(end->m_Description->GetText(), "Over.\r\n\r\nThanks.");
     EXPECT_EQ(end->m_Description->Layout(1000).lines.size(), 3u);
@@ -183,6 +185,37 @@ TEST_F(BattlePassWidgetsTest, TheEndWindowSeparatesItsTwoTextsByAnEmptyLineAndTh
     EXPECT_EQ(skip->m_PriceText->GetText(), "45");
     skip->Buy();
     EXPECT_EQ(bought, 1);
+}
+
+TEST_F(BattlePassWidgetsTest, AnEventButtonRaisesItsEventOnceAndKeepsItsOpenFlagEverySecond) {
+    GameObject* root = Rect("EventButton");
+    auto* open = root->AddComponent<EventOpenButton>();
+    open->button = Rect("Button", root)->AddComponent<ui::Button>();
+    int clicks = 0;
+    auto watch = open->OnClickButton.Subscribe([&clicks] { ++clicks; });
+    // Bound twice, it raises its event once per click.
+    open->Init(false);
+    open->Init(true);
+    EXPECT_TRUE(open->button->IsEnabled());
+    open->button->onClick.Invoke();
+    EXPECT_EQ(clicks, 1);
+
+    // Something else turns the button off: within a second the flag is back, again and again.
+    for (int round = 0; round < 3; ++round) {
+        open->button->SetEnabled(false);
+        Seconds(0.5);
+        EXPECT_FALSE(open->button->IsEnabled()) << round;
+        Seconds(0.6);
+        EXPECT_TRUE(open->button->IsEnabled()) << round;
+    }
+    // A closed event's button stays off.
+    open->Init(false);
+    open->button->SetEnabled(true);
+    Seconds(1.1);
+    EXPECT_FALSE(open->button->IsEnabled());
+    // Gone with its object: nothing is applied any more.
+    engine::Object::Destroy(root);
+    Seconds(2);
 }
 
 }  // namespace battle_pass_widgets_tests_file
