@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <random>
@@ -17,6 +18,7 @@
 #include "data/Controllers/DataLoading/DataController.h"
 #include "events/DailyBonus/DailyBonusController.h"
 #include "events/FortuneWheel/FortuneWheelController.h"
+#include "events/Weekend/WeekendMineController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -35,6 +37,14 @@
 namespace month_of_play {
 
 namespace {
+
+// Wall-clock seconds spent in `work`, added to `total`.
+template <typename Work>
+void Timed(double& total, Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 constexpr double kDay = 86400;
 constexpr double kHour = 3600;
@@ -89,11 +99,15 @@ MonthOfPlay::MonthOfPlay(Settings settings, std::vector<RouteRow> route) : m_Set
     m_LogSink = engine::Debug::AddSink([this](engine::LogLevel level, const std::string& line) {
         if (level == engine::LogLevel::Error) m_Errors.push_back(line);
     });
-    // The kills fall into the player's waking hours, on seeded moments.
+    // The kills fall into the player's sessions, on seeded moments.
     std::mt19937 rng(m_Settings.seed);
     std::uniform_int_distribution<int> day(0, std::max(0, m_Settings.days - 1));
-    std::uniform_real_distribution<double> hour(m_Settings.wakeHour + 0.05, m_Settings.sleepHour - 0.05);
-    for (int i = 0; i < m_Settings.kills; ++i) m_KillMoments.push_back(day(rng) * kDay + hour(rng) * kHour);
+    std::uniform_int_distribution<std::size_t> session(0, m_Settings.sessions.size() - 1);
+    std::uniform_real_distribution<double> into(0.05, 0.95);
+    for (int i = 0; i < m_Settings.kills && !m_Settings.sessions.empty(); ++i) {
+        const auto& [from, to] = m_Settings.sessions[session(rng)];
+        m_KillMoments.push_back(day(rng) * kDay + (from + (to - from) * into(rng)) * kHour);
+    }
     std::sort(m_KillMoments.begin(), m_KillMoments.end());
 }
 
@@ -126,6 +140,12 @@ void MonthOfPlay::Fail(const std::string& what) { m_Failures.push_back(fmt::form
 // The game started on the data folder as `mine` starts it: the start scene at 60 frames a
 // second until the game scene's start is done.
 bool MonthOfPlay::Start() {
+    bool started = false;
+    Timed(m_Summary.startsSeconds, [&] { started = StartGame(); });
+    return started;
+}
+
+bool MonthOfPlay::StartGame() {
     const std::size_t errorsBefore = m_Errors.size();
     game::RegisterScenes();
     engine::SceneManager::LoadScene(game::kStartScene);
@@ -150,16 +170,20 @@ bool MonthOfPlay::Start() {
 void MonthOfPlay::Kill() {
     if (auto* data = engine::Engine::Get().FindObjectOfType<Controllers::DataLoading::DataController>()) data->WaitForWorker();
     const std::vector<GrantEntry> before = Journal();
+    const DateTime killedAt = DeviceClock::Now();
     engine::Engine::Get().Reset(m_Clock);
     engine::Application::ResetState();
     engine::PlayerPrefs::Reload();
     ++m_Summary.kills;
     if (!Start()) return;
     // The journal that came back is the one of a save pass: the same entries in the same
-    // order, the last ones missing at most (paid after that pass and lost with the kill).
-    const auto& after = Journal();
+    // order, the last ones missing at most (paid after that pass and lost with the kill),
+    // then what the start itself paid.
+    std::vector<GrantEntry> after;
+    for (const auto& entry : Journal())
+        if (entry.at.Data() <= killedAt) after.push_back(entry);
     if (after.size() > before.size()) {
-        Fail(fmt::format("after a kill the journal of grants holds {} entries, more than the {} before it", after.size(), before.size()));
+        Fail(fmt::format("after a kill the journal of grants holds {} entries paid before it, more than the {} it held", after.size(), before.size()));
         return;
     }
     for (std::size_t i = 0; i < after.size(); ++i)
@@ -170,16 +194,14 @@ void MonthOfPlay::Kill() {
         }
 }
 
-// The player closes the game at night, as the app closes, and opens it in the morning.
-void MonthOfPlay::Night() {
-    CheckDailyPaidToday();
+// The player closes the game, as the app closes, and opens it again at `until`.
+void MonthOfPlay::Away(double until) {
     engine::Application::Quit();
     engine::Engine::Get().Reset(m_Clock);
     engine::Application::ResetState();
     engine::PlayerPrefs::Reload();
-    const double nextMorning = (std::floor(Now() / kDay) + 1) * kDay + m_Settings.wakeHour * kHour;
-    m_Clock->Advance(nextMorning - Now());
-    ++m_Summary.nights;
+    m_Clock->Advance(until - Now());
+    ++m_Summary.closes;
     Start();
 }
 
@@ -192,42 +214,54 @@ void MonthOfPlay::Look() {
 }
 
 bool MonthOfPlay::Run() {
-    m_Clock->Advance(m_Settings.wakeHour * kHour);
-    if (!Start()) return false;
-    m_RunStart = Now();
-    m_Summary.newGameKb = ResidentKb();
-    const double end = m_Settings.days * kDay;
-    double lastHourly = Now();
-    while (Now() < end) {
+    bool opened = false;
+    for (int day = 0; day < m_Settings.days; ++day) {
+        for (const auto& [from, to] : m_Settings.sessions) {
+            const double start = day * kDay + from * kHour, end = day * kDay + to * kHour;
+            if (!opened) {
+                m_Clock->Advance(start - Now());
+                if (!Start()) return false;
+                m_RunStart = Now();
+                m_Summary.newGameKb = ResidentKb();
+                opened = true;
+            } else {
+                Away(start);
+            }
+            Play(end);
+            CheckBalances();
+            CheckGrants();
+        }
+        CheckDailyPaidToday();
+    }
+    CheckMemory();
+    Summarize();
+    return opened;
+}
+
+void MonthOfPlay::Play(double until) {
+    double lastChecks = Now();
+    while (Now() < until) {
         // The tutorial's steps wait on their animations, which want frames of a second at
         // most: while it runs the player plays in such frames and looks at every one.
         const bool tutorial = InTutorial();
-        engine::Engine::Get().RunFrames(1, tutorial ? 1.0 : m_Settings.step);
-        // Then the player looks at the game once a minute.
-        if (tutorial || DueEvery("look", 60)) Look();
-        if (Now() - lastHourly >= kHour) {
-            lastHourly = Now();
+        const double dt = std::min(tutorial ? 1.0 : m_Settings.step, until - Now());
+        Timed(m_Summary.framesSeconds, [&] { engine::Engine::Get().RunFrames(1, dt); });
+        ++m_Summary.frames;
+        // Then the player looks at the game every five minutes.
+        if (tutorial || DueEvery("look", 300)) Timed(m_Summary.looksSeconds, [&] { Look(); });
+        if (Now() - lastChecks >= 1800) {
+            lastChecks = Now();
             CheckBalances();
             CheckGrants();
             CheckWheelCalendar();
+            CheckWeekendCalendar();
             CheckMemory();
         }
         if (m_NextKill < m_KillMoments.size() && Now() >= m_KillMoments[m_NextKill]) {
             ++m_NextKill;
             Kill();
         }
-        if (HourOfDay() >= m_Settings.sleepHour) {
-            CheckBalances();
-            CheckGrants();
-            if (Now() + kDay - std::fmod(Now(), kDay) >= end) break;
-            Night();
-        }
     }
-    CheckBalances();
-    CheckGrants();
-    CheckMemory();
-    Summarize();
-    return true;
 }
 
 void MonthOfPlay::CheckBalances() {
@@ -295,6 +329,28 @@ void MonthOfPlay::CheckWheelCalendar() {
                          position, wheel->EnablePeriod(), wheel->DisablePeriod()));
 }
 
+// The weekend mine runs from its opening weekday at its hour for three days, and only then;
+// once open it stays open to the window's end.
+void MonthOfPlay::CheckWeekendCalendar() {
+    auto* weekend = WeekendMineController::Instance();
+    const IWeekendMineConfig* config = weekend ? weekend->Config() : nullptr;
+    if (!config) return;
+    const DateTime now = DeviceClock::Now();
+    const double intoDay = SpanToSeconds(now - DateOnly(now));
+    double offset = ((static_cast<int>(WeekdayOf(now)) - static_cast<int>(config->StartDayOfWeek()) + 7) % 7) * kDay + intoDay - config->Hour() * kHour;
+    if (offset < 0) offset += 7 * kDay;
+    constexpr double kLength = 3 * kDay;
+    // A moment next to the window's edges may fall either side of them.
+    if (offset < 2 * kHour || std::fabs(offset - kLength) < 2 * kHour || offset > 7 * kDay - 2 * kHour) return;
+    const bool inWindow = offset < kLength;
+    const std::string when = FormatRoundTrip(now).substr(0, 16);
+    if (weekend->IsEventEnable() && !inWindow) Fail("the weekend mine is open on " + when + ", outside its weekend");
+    const double windowStart = Now() - offset;
+    if (inWindow && weekend->IsEventEnable()) m_WeekendsOpened[static_cast<long long>(windowStart)] = true;
+    if (inWindow && !weekend->IsEventEnable() && m_WeekendsOpened.count(static_cast<long long>(windowStart)))
+        Fail("the weekend mine closed on " + when + ", before its weekend ended");
+}
+
 void MonthOfPlay::CheckMemory() {
     const long now = ResidentKb();
     m_Summary.peakKb = std::max(m_Summary.peakKb, now);
@@ -314,6 +370,7 @@ void MonthOfPlay::Summarize() {
                     Utility::Datas::BigIntegerWrapper(*soft->GetCurrencyValue(island)).ToString();
     if (auto* hard = HardCurrencyController::Instance()) m_Summary.currencies["gems"] = Utility::Datas::BigIntegerWrapper(*hard->CurrencyValue()).ToString();
     if (auto* season = PointSeasonController::Instance()) m_Summary.currencies["season points"] = fmt::format("{}", season->Data().pointSeason_currency);
+    m_Summary.weekendsOpened = static_cast<int>(m_WeekendsOpened.size());
     m_Summary.grantsByKind.clear();
     for (const auto& entry : Journal()) ++m_Summary.grantsByKind[entry.kind];
 }
@@ -321,7 +378,8 @@ void MonthOfPlay::Summarize() {
 std::string MonthOfPlay::SummaryText() const {
     std::ostringstream out;
     const Summary& s = m_Summary;
-    out << fmt::format("days {}, prestiges {}, locations opened {}, nights {}, kills {}\n", s.days, s.prestiges, s.locationsOpened, s.nights, s.kills);
+    out << fmt::format("days {}, prestiges {}, locations opened {}, weekend mines opened {}, games closed and opened again {}, kills {}\n",
+                       s.days, s.prestiges, s.locationsOpened, s.weekendsOpened, s.closes, s.kills);
     out << "currencies:";
     for (const auto& [name, value] : s.currencies) out << fmt::format(" {}={}", name, value);
     out << "\ngrants:";
@@ -329,6 +387,7 @@ std::string MonthOfPlay::SummaryText() const {
     out << "\nactions:";
     for (const auto& [action, count] : s.actions) out << fmt::format(" \"{}\"={}", action, count);
     out << fmt::format("\nmemory: new game {} kB, peak {} kB\n", s.newGameKb, s.peakKb);
+    out << fmt::format("time: {} frames {:.1f} s, the player's looks {:.1f} s, starts {:.1f} s\n", s.frames, s.framesSeconds, s.looksSeconds, s.startsSeconds);
     return out.str();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Weeks of play of the whole game on the manual clock, from a new game on its own data folder:
-// a scripted player follows a route (rows of a condition and an action), closes the game
-// every night and comes back in the morning, and the game is killed and started again on the
-// same folder at seeded moments. The game's own records are checked all the way: balances,
+// a scripted player follows a route (rows of a condition and an action) in three sessions a
+// day, closing the game in between, and the game is killed and started again on the same
+// folder at seeded moments. The game's own records are checked all the way: balances,
 // the journal of grants, the calendars of the timed features, the saves after every kill and
 // the memory held. Each failed check is one line naming the day and the value.
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Clock.h"
@@ -30,26 +31,32 @@ struct RouteRow {
 struct Settings {
     std::filesystem::path dataDir;
     int days = 7;
-    // Seconds of one frame of play.
-    double step = 10;
+    // Seconds of one frame of play once the tutorial is done (every worker hands the rest of a
+    // long frame on, so the step changes how often the game is looked at, not what it earns).
+    double step = 60;
     int kills = 10;
     std::uint32_t seed = 81;
-    // The player's day: the game is opened at `wakeHour` and closed at `sleepHour`.
-    int wakeHour = 8;
-    int sleepHour = 23;
+    // The player's sessions of a day, from and to an hour: the game is closed in between.
+    std::vector<std::pair<double, double>> sessions{{8, 9}, {13, 13.5}, {20, 21}};
 };
 
 struct Summary {
     int days = 0;
     int prestiges = 0;
     int locationsOpened = 0;
+    int weekendsOpened = 0;
     int kills = 0;
-    int nights = 0;
+    int closes = 0;
     std::map<std::string, std::string> currencies;
     std::map<std::string, int> grantsByKind;
     std::map<std::string, int> actions;
     long newGameKb = 0;
     long peakKb = 0;
+    // Where the run's wall-clock time went.
+    long frames = 0;
+    double framesSeconds = 0;
+    double looksSeconds = 0;
+    double startsSeconds = 0;
 };
 
 class MonthOfPlay {
@@ -76,14 +83,17 @@ public:
 
 private:
     bool Start();
+    bool StartGame();
     void Kill();
-    void Night();
+    void Away(double until);
+    void Play(double until);
     void Look();
     void CheckBalances();
     void CheckGrants();
     void CheckDailyCalendar(bool atStart);
     void CheckDailyPaidToday();
     void CheckWheelCalendar();
+    void CheckWeekendCalendar();
     void CheckMemory();
     void Summarize();
     double Now() const;
@@ -102,6 +112,8 @@ private:
     Summary m_Summary;
     // The grants already reported twice, each named once.
     std::map<std::string, bool> m_ReportedTwice;
+    // The weekends (by their start, in seconds of the clock) the weekend mine was seen open in.
+    std::map<long long, bool> m_WeekendsOpened;
 };
 
 }  // namespace month_of_play

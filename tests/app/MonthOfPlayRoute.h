@@ -12,6 +12,7 @@
 #include "events/DailyBonus/DailyBonusController.h"
 #include "events/FortuneWheel/FortuneWheelController.h"
 #include "events/FortuneWheel/FortuneWheelControllerOfTrys.h"
+#include "events/Weekend/WeekendMineController.h"
 #include "platform/engine/Engine.h"
 #include "production/IUpgradable.h"
 #include "production/Managers/ManagerController.h"
@@ -96,8 +97,9 @@ inline std::vector<RouteRow> PlayerRoute() {
         {"skip the tutorial's rest", [](MonthOfPlay& run) { return TutorialRunning() && run.SinceMark("tutorial tap") > 600; },
          [](MonthOfPlay&) { Hollin::Beans::Find<Core::Tutorial::HardTutorialController>()->SkipTutorial(); }},
         {"collect the offline income",
-         [](MonthOfPlay&) { return CollectWindow() && CollectWindow()->IsOpen() && CollectWindow()->collect_button; },
-         [](MonthOfPlay&) { testing_support::UiDriver::Click(CollectWindow()->collect_button.Get()); }},
+         [](MonthOfPlay&) { return CollectWindow() && CollectWindow()->IsOpen() && CollectWindow()->HasOffer(); },
+         // Closing the window pays its offer, as "collect" does.
+         [](MonthOfPlay&) { CollectWindow()->Close(); }},
         {"take the daily card",
          [](MonthOfPlay&) {
              auto* bonus = DailyBonusController::Instance();
@@ -105,7 +107,9 @@ inline std::vector<RouteRow> PlayerRoute() {
          },
          [](MonthOfPlay&) {
              if (!DailyWindow()->IsOpen()) DailyBonusController::Instance()->ShowWindow();
-             if (DailyWindow()->IsOpen() && DailyWindow()->m_GetReward) testing_support::UiDriver::Click(DailyWindow()->m_GetReward.Get());
+             if (!DailyWindow()->IsOpen() || !DailyWindow()->m_GetReward) return;
+             // A pop-up over the cards takes the tap: it is put away and the cards opened again.
+             if (!testing_support::UiDriver::Click(DailyWindow()->m_GetReward.Get())) WindowController::Instance()->CloseAll();
          }},
         {"buy the next shaft",
          [](MonthOfPlay& run) {
@@ -113,8 +117,12 @@ inline std::vector<RouteRow> PlayerRoute() {
              return !TutorialRunning() && mines && Soft() && Soft()->CanBuy(mines->GetSoftPrice()) && run.DueEvery("shaft", 60);
          },
          [](MonthOfPlay&) { MinesController::Instance()->ListenSoftBuy(); }},
+        // As many levels as the coins pay, one at a time on whichever line is cheapest then.
         {"upgrade the cheapest line", [](MonthOfPlay&) { return !TutorialRunning() && CheapestAffordableLine(); },
-         [](MonthOfPlay&) { CheapestAffordableLine()->BuyUpgrade(1); }},
+         [](MonthOfPlay&) {
+             for (int i = 0; i < 50; ++i)
+                 if (IUpgradable* line = CheapestAffordableLine()) line->BuyUpgrade(1);
+         }},
         {"hire the missing managers",
          [](MonthOfPlay& run) { return !TutorialRunning() && ManagerController::Instance() && run.DueEvery("managers", 300); },
          [](MonthOfPlay&) {
@@ -144,6 +152,19 @@ inline std::vector<RouteRow> PlayerRoute() {
              return price.Sign() > 0 && Soft()->CanBuyAtIsland(price, Here().island);
          },
          [](MonthOfPlay&) { PrestigeController::Instance()->ResetPrestige(Here()); }},
+        {"visit the weekend mine",
+         [](MonthOfPlay& run) {
+             auto* weekend = WeekendMineController::Instance();
+             return !TutorialRunning() && weekend && weekend->IsEventEnable() && Here().island != Island::WeekendIsland &&
+                    run.DueEvery("weekend visit", 8 * 3600);
+         },
+         [](MonthOfPlay& run) {
+             WeekendMineController::Instance()->OpenShaft();
+             run.Mark("weekend visit");
+         }},
+        {"go back to the main mine",
+         [](MonthOfPlay& run) { return Here().island == Island::WeekendIsland && run.SinceMark("weekend visit") > 2 * 3600; },
+         [](MonthOfPlay&) { LocationsController::Instance()->SetLocation(WeekendMineController::TargetKey()); }},
         {"spin the wheel for a video",
          [](MonthOfPlay& run) {
              auto* wheel = MetaGame::FortuneWheel::FortuneWheelController::Instance();

@@ -1,5 +1,5 @@
-// A week of play of the whole game from a new game: the scripted player's route, a night away
-// every day, the game killed and started again on its folder at ten seeded moments, and the
+// A week of play of the whole game from a new game: the scripted player's route in three
+// sessions a day, the game closed in between, the game killed and started again on its folder at ten seeded moments, and the
 // game's own records checked all the way (bench/MonthOfPlayBench.cpp plays the whole month).
 #include <gtest/gtest.h>
 
@@ -41,10 +41,10 @@ TEST_F(MonthOfPlayTest, AWeekOfPlayWithTenKillsKeepsEveryRecordSound) {
     std::printf("%s", run.SummaryText().c_str());
     // The run did what it is for: every kill and night came back, and the player played.
     EXPECT_EQ(summary.kills, 10);
-    EXPECT_EQ(summary.nights, 6);
+    EXPECT_EQ(summary.closes, 7 * 3 - 1);
     EXPECT_GE(summary.grantsByKind.count("daily") ? summary.grantsByKind.at("daily") : 0, 5) << "the daily bonus was not played";
     EXPECT_GE(summary.grantsByKind.count("store") ? summary.grantsByKind.at("store") : 0, 1) << "no store offer was accepted";
-    EXPECT_GE(summary.grantsByKind.count("offline") ? summary.grantsByKind.at("offline") : 0, 6) << "no night was paid for";
+    EXPECT_GE(summary.grantsByKind.count("offline") ? summary.grantsByKind.at("offline") : 0, 10) << "the time away was not paid for";
     EXPECT_GE(summary.locationsOpened, 1);
 }
 
