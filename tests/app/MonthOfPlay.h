@@ -37,7 +37,7 @@ struct Settings {
     int kills = 10;
     std::uint32_t seed = 81;
     // The player's sessions of a day, from and to an hour: the game is closed in between.
-    std::vector<std::pair<double, double>> sessions{{8, 9}, {13, 13.5}, {20, 21}};
+    std::vector<std::pair<double, double>> sessions{{8, 9}, {13, 13.5}, {20, 20.5}};
 };
 
 struct Summary {
