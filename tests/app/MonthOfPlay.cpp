@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "Scenes.h"
+#include "battlepass/Orchestration/AllBattlePassController.h"
 #include "core/BigIntegerWrapper.h"
 #include "core/Hollin/Beans.h"
 #include "core/SceneStart/GameSceneStartManager.h"
@@ -255,6 +256,7 @@ void MonthOfPlay::Play(double until) {
             CheckGrants();
             CheckWheelCalendar();
             CheckWeekendCalendar();
+            CheckPassCalendar();
             CheckMemory();
         }
         if (m_NextKill < m_KillMoments.size() && Now() >= m_KillMoments[m_NextKill]) {
@@ -289,8 +291,8 @@ void MonthOfPlay::CheckGrants() {
     std::map<std::string, int> seen;
     for (const auto& entry : Journal()) {
         const std::string name = entry.kind + " " + entry.key;
-        if (++seen[name] == 2 && !m_ReportedTwice[name]) {
-            m_ReportedTwice[name] = true;
+        if (++seen[name] == 2 && !m_Reported[name]) {
+            m_Reported[name] = true;
             Fail(fmt::format("the grant \"{}\" was paid twice (the second time at {})", name, FormatRoundTrip(entry.at.Data())));
         }
     }
@@ -349,6 +351,40 @@ void MonthOfPlay::CheckWeekendCalendar() {
     if (inWindow && weekend->IsEventEnable()) m_WeekendsOpened[static_cast<long long>(windowStart)] = true;
     if (inWindow && !weekend->IsEventEnable() && m_WeekendsOpened.count(static_cast<long long>(windowStart)))
         Fail("the weekend mine closed on " + when + ", before its weekend ended");
+}
+
+// A pass is in progress only within its run, and a level is paid only within the run (or the
+// pause after it) that the journal names it by.
+void MonthOfPlay::CheckPassCalendar() {
+    auto* passes = AllBattlePassController::Instance();
+    if (!passes) return;
+    const DateTime now = DeviceClock::Now();
+    for (const std::string& id : passes->PassIds()) {
+        BattlePassParameters* pass = passes->GetParameters(id);
+        if (!pass || !pass->m_BattlePassData) continue;
+        const BattlePassConfig& config = pass->m_BattlePassConfig;
+        // A pass without a run length of its own (the weekend's) follows another calendar.
+        if (config.m_PassTimeProgress <= 0) continue;
+        const auto start = pass->m_BattlePassData->StartPass();
+        // The state moves on its timer's next tick: an hour's grace at the run's end.
+        if (pass->m_BattlePassData->State() == BattlePassStateMachineConfigurator::InProgressName && start &&
+            (now < *start || now > *start + SecondsToSpan(config.m_PassTimeProgress + kHour)))
+            Fail(fmt::format("the pass {} is in progress on {}, outside its run from {} for {:.0f} s", id, FormatRoundTrip(now), FormatRoundTrip(*start),
+                             config.m_PassTimeProgress));
+        const std::string prefix = id + " run ";
+        for (const auto& entry : Journal()) {
+            if (entry.kind != "pass" || entry.key.rfind(prefix, 0) != 0) continue;
+            DateTime runStart;
+            if (!ParseRoundTrip(entry.key.substr(prefix.size(), 27), runStart)) continue;
+            const DateTime paid = entry.at.Data();
+            if (paid < runStart || paid > runStart + SecondsToSpan(config.m_PassTimeProgress + config.m_PassTimeWait + kHour)) {
+                const std::string name = "outside " + entry.key;
+                if (m_Reported[name]) continue;
+                m_Reported[name] = true;
+                Fail(fmt::format("the pass level \"{}\" was paid on {}, outside its run", entry.key, FormatRoundTrip(paid)));
+            }
+        }
+    }
 }
 
 void MonthOfPlay::CheckMemory() {

@@ -94,6 +94,7 @@ private:
     void CheckDailyPaidToday();
     void CheckWheelCalendar();
     void CheckWeekendCalendar();
+    void CheckPassCalendar();
     void CheckMemory();
     void Summarize();
     double Now() const;
@@ -110,8 +111,8 @@ private:
     std::vector<double> m_KillMoments;
     std::size_t m_NextKill = 0;
     Summary m_Summary;
-    // The grants already reported twice, each named once.
-    std::map<std::string, bool> m_ReportedTwice;
+    // What a check has reported already, so that each finding is named once.
+    std::map<std::string, bool> m_Reported;
     // The weekends (by their start, in seconds of the clock) the weekend mine was seen open in.
     std::map<long long, bool> m_WeekendsOpened;
 };
