@@ -127,7 +127,6 @@ double MonthOfPlay::SinceMark(const std::string& name) const {
 
 int MonthOfPlay::Day() const { return static_cast<int>(std::floor(Now() / kDay)) + 1; }
 
-double MonthOfPlay::HourOfDay() const { return std::fmod(Now(), kDay) / kHour; }
 
 bool MonthOfPlay::DueEvery(const std::string& row, double seconds) {
     auto it = m_LastDone.find(row);

@@ -74,7 +74,6 @@ public:
 
     // For the route's rows.
     int Day() const;
-    double HourOfDay() const;
     bool DueEvery(const std::string& row, double seconds);
     // A moment a row notes, and the seconds since (since the run's start before the first).
     void Mark(const std::string& name) { m_Marks[name] = Now(); }

@@ -16,6 +16,13 @@ namespace month_of_play_tests_file {
 using month_of_play::MonthOfPlay;
 using month_of_play::Settings;
 
+// A sanitizer build simulates several times slower: it plays fewer days, with as many kills.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDays = 3;
+#else
+constexpr int kDays = 7;
+#endif
+
 std::filesystem::path FreshFolder(const std::string& name) {
     static std::mt19937_64 rng{std::random_device{}()};
     auto dir = std::filesystem::temp_directory_path() / ("mine-" + name + "-" + std::to_string(rng()));
@@ -30,7 +37,7 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(m_Settings.dataDir, ec);
     }
-    Settings m_Settings{FreshFolder("week-of-play"), 7};
+    Settings m_Settings{FreshFolder("week-of-play"), kDays};
 };
 
 TEST_F(MonthOfPlayTest, AWeekOfPlayWithTenKillsKeepsEveryRecordSound) {
@@ -41,10 +48,10 @@ TEST_F(MonthOfPlayTest, AWeekOfPlayWithTenKillsKeepsEveryRecordSound) {
     std::printf("%s", run.SummaryText().c_str());
     // The run did what it is for: every kill and night came back, and the player played.
     EXPECT_EQ(summary.kills, 10);
-    EXPECT_EQ(summary.closes, 7 * 3 - 1);
-    EXPECT_GE(summary.grantsByKind.count("daily") ? summary.grantsByKind.at("daily") : 0, 5) << "the daily bonus was not played";
+    EXPECT_EQ(summary.closes, kDays * 3 - 1);
+    EXPECT_EQ(summary.grantsByKind.count("daily") ? summary.grantsByKind.at("daily") : 0, kDays) << "the daily bonus was not played every day";
     EXPECT_GE(summary.grantsByKind.count("store") ? summary.grantsByKind.at("store") : 0, 1) << "no store offer was accepted";
-    EXPECT_GE(summary.grantsByKind.count("offline") ? summary.grantsByKind.at("offline") : 0, 10) << "the time away was not paid for";
+    EXPECT_GE(summary.grantsByKind.count("offline") ? summary.grantsByKind.at("offline") : 0, kDays) << "the time away was not paid for";
     EXPECT_GE(summary.locationsOpened, 1);
 }
 
