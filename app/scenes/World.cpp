@@ -15,6 +15,7 @@
 #include "world/Locations/StartBalanceLoadRequester.h"
 #include "world/Locations/StartLocationsViewLoadRequester.h"
 #include "world/Prestige/PrestigeController.h"
+#include "world/Rewards/GrantsJournal.h"
 #include "world/Rewards/RewardsWiring.h"
 
 // Plain beans the container makes when the start scene boots, registered by the headers
@@ -49,6 +50,7 @@ void WorldGameScene(engine::Scene&, GameSceneParts& parts) {
     // later subsystems add theirs to this object.
     GameObject* rewards = GameObject::Create("Rewards");
     rewards->AddComponent<RewardCollectorsContainer>();
+    rewards->AddComponent<GrantsJournal>();
     rewards->AddComponent<CurrencyRewardCollector>();
     rewards->AddComponent<GemsRewardCollector>();
     rewards->AddComponent<SoftCurrencyReceiver>();

@@ -8,6 +8,7 @@
 #include "shop/BigHCIappConfig.h"
 #include "shop/PriceTextParser.h"
 #include "shop/ShopController.h"
+#include "world/Rewards/GrantsJournal.h"
 #include "world/Rewards/RewardMaster.h"
 
 namespace {
@@ -115,6 +116,7 @@ void StorePurchasesController::Deliver(const services::StorePurchase& purchase) 
         return;
     }
     m_Shop->MutableData().given_purchases.push_back(purchase.transactionId);
+    GrantsJournal::Record("store", purchase.productId + " " + purchase.transactionId);
     engine::Debug::Log(std::string(kPrefix) + "gave " + what);
     m_OnPurchaseCompleted.Invoke(*row);
     // Finished only once the grant is on disk; otherwise the store hands it over again at

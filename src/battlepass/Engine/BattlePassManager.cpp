@@ -1,5 +1,7 @@
 #include "battlepass/Engine/BattlePassManager.h"
 
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <limits>
 
@@ -12,6 +14,7 @@
 #include "platform/engine/Log.h"
 #include "platform/services/IAnalyticEvents.h"
 #include "world/Currency/HardCurrencyController.h"
+#include "world/Rewards/GrantsJournal.h"
 
 using PassTrack = BattlePass::Core::BattlePass;
 
@@ -116,10 +119,18 @@ void BattlePassManager::UpdateView() {
     if (m_ViewManager) m_ViewManager->UpdateStatuses(m_BattlePassConfig.m_Id, m_Data.LevelStatuses(), m_Data.PremiumLevelStatuses());
 }
 
+// A level of a track is paid once a run: the pass, the run's start, the track and the level name it.
+void BattlePassManager::JournalLevel(int index, bool premium) const {
+    const std::optional<DateTime> start = m_Data.StartPass();
+    GrantsJournal::Record("pass", fmt::format("{0} run {1} {2} level {3}", m_BattlePassConfig.m_Id, start ? FormatRoundTrip(*start) : std::string("-"),
+                                              premium ? "premium" : "free", index + 1));
+}
+
 bool BattlePassManager::TryCollect(int index, PassTrack& track, bool premium) {
     const auto& statuses = premium ? m_Data.PremiumLevelStatuses() : m_Data.LevelStatuses();
     if (index >= 0 && static_cast<std::size_t>(index) < statuses.size() && statuses[static_cast<std::size_t>(index)].m_Collected) return false;
     if (!track.TryCollectRewards(index)) return false;
+    JournalLevel(index, premium);
     m_Data.SetLevel(index);
     m_Data.MarkCollected(premium, index);
     UpdateView();
@@ -147,6 +158,7 @@ std::vector<int> BattlePassManager::CollectAll(PassTrack& track, bool premium) {
         // An entry past the reached levels (collected lists are longer after a level was
         // bought back in an older save) is not a reward of this run.
         if (!track.TryCollectRewards(index)) continue;
+        JournalLevel(index, premium);
         m_Data.MarkCollected(premium, index);
         granted.push_back(index);
     }

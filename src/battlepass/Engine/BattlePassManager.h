@@ -51,6 +51,7 @@ public:
 private:
     bool AddPointsWithLevelUp(int points);
     bool TryCollect(int index, BattlePass::Core::BattlePass& track, bool premium);
+    void JournalLevel(int index, bool premium) const;
     std::vector<int> CollectAll(BattlePass::Core::BattlePass& track, bool premium);
     std::unique_ptr<BattlePass::Core::BattlePass> BuildTrack(const BattlePassSettings& settings) const;
     void UpdateView();

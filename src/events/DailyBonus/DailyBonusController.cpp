@@ -18,6 +18,7 @@
 #include "ui/Hud/GUIController.h"
 #include "ui/Hud/SideNotifyManager.h"
 #include "ui/Windows/WindowController.h"
+#include "world/Rewards/GrantsJournal.h"
 #include "world/Rewards/IRewardCollectorsContainer.h"
 #include "world/Rewards/RewardConfiguratorsController.h"
 #include "world/Rewards/Views/RewardViewConfiguratorsContainer.h"
@@ -216,11 +217,16 @@ void DailyBonusController::ListenRewardCollected(int factor) {
     const int row = ValidRow();
     const DailyRewardConfig& day = days->GetValue()[static_cast<std::size_t>(row - 1)];
     auto* collectors = Hollin::Beans::Find<IRewardCollectorsContainer>();
-    for (int i = 0; i < factor; ++i) {
-        if (day.Reward() && collectors && collectors->CollectReward(day.Reward().get()))
-            DebugExtension::Log(*this, engine::ShortTypeName(typeid(*day.Reward())) + " added");
-        else
-            DebugExtension::LogError(*this, fmt::format("the reward of card {0} was not given", row));
+    // The day's date and card name the payment in the journal of grants.
+    const std::string today = FormatRoundTrip(DateOnly(Utils::Timer::TimeMaster::Now())).substr(0, 10);
+    for (int take = 0; take < (s_PayCardTwice ? 2 : 1); ++take) {
+        for (int i = 0; i < factor; ++i) {
+            if (day.Reward() && collectors && collectors->CollectReward(day.Reward().get()))
+                DebugExtension::Log(*this, engine::ShortTypeName(typeid(*day.Reward())) + " added");
+            else
+                DebugExtension::LogError(*this, fmt::format("the reward of card {0} was not given", row));
+        }
+        GrantsJournal::Record("daily", fmt::format("{0} card {1}", today, row));
     }
     m_Data.last_reward_time = SerializedDateTime(Utils::Timer::TimeMaster::Now());
     m_Data.rewards_row = row + 1 <= static_cast<int>(days->GetValue().size()) ? row + 1 : 1;

@@ -74,6 +74,8 @@ public:
     void SetConfig(std::shared_ptr<const DailyBonusBalance::DailyBonusConfig> config) { m_DailyBonusConfig = std::move(config); }
     // The set-up the start-up runs; public for tests that build the controller alone.
     void Init();
+    // A fault for tests of the game's checks only: each take pays its card twice.
+    static void SetPayCardTwiceForTests(bool on) { s_PayCardTwice = on; }
 
 protected:
     void OnDestroy() override;
@@ -102,6 +104,7 @@ private:
     engine::Subscription m_ShaftAdded;
     engine::Subscription m_IsWaitClosedAllWindow;
     engine::Event<> m_OnForceSave;
+    static inline bool s_PayCardTwice = false;
 };
 
 HOLLIN_CLASS(DailyBonusController, .MonoController()

@@ -23,6 +23,7 @@
 #include "world/Currency/SoftCurrencyController.h"
 #include "world/Locations/LocationsController.h"
 #include "world/Prestige/PrestigeController.h"
+#include "world/Rewards/GrantsJournal.h"
 #include "world/Rewards/IRewardCollectorsContainer.h"
 #include "world/Rewards/RewardConfiguratorsController.h"
 #include "world/Rewards/Views/RewardViewConfiguratorsContainer.h"
@@ -369,6 +370,10 @@ void WeekendMineController::GetRewardCallback(const WeekendTaskInfo& task, const
     Services& s = Gathered();
     if (reward && (!s.collectors || !s.collectors->CollectReward(reward.get())))
         engine::Debug::LogError("WeekendMineController >> a case box's reward was not granted: " + task.m_WeekendReward.Describe());
+    // A case box is paid once a weekend: the weekend's start, the level and the shaft name it.
+    else if (reward)
+        GrantsJournal::Record("event", "weekend " + (m_Data.m_Timer ? FormatRoundTrip(m_Data.m_Timer->StartTime()) : std::string("-")) + " level " +
+                                           std::to_string(task.m_Level) + " shaft " + std::to_string(task.m_IdShaft));
     if (!task.m_IsNeedShowOffer) return;
     ++m_Data.m_LastIndexOffer;
     m_Data.m_IsLastOfferBuy = false;

@@ -14,6 +14,7 @@
 #include "services/Server/UserID.h"
 #include "services/Server/WatchRequest.h"
 #include "services/Server/WebRequest.h"
+#include "world/Rewards/GrantsJournal.h"
 #include "world/Rewards/Views/RewardViewConfiguratorsContainer.h"
 
 namespace Meta::SupportMail {
@@ -207,6 +208,7 @@ void SupportMailController::GetReward(PlayerRemoteDataMessage& letter) {
     if (!letter.IsWatched() && !IsGranted(letter.m_id)) {
         // The mark and the grant reach the same save pass.
         m_Data->m_GrantedLetters.push_back(letter.m_id);
+        GrantsJournal::Record("letter", letter.m_id);
         IRewardCollectorsContainer* collectors =
             m_RewardCollectorsContainer ? m_RewardCollectorsContainer.Get() : Hollin::Beans::Find<IRewardCollectorsContainer>();
         const auto rewards = letter.GetRewards();

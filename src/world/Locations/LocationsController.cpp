@@ -17,6 +17,7 @@
 #include "world/Locations/ICollectMoneyWindow.h"
 #include "world/Locations/IDownloadBundleNowWindow.h"
 #include "world/Locations/IMapWindow.h"
+#include "world/Rewards/GrantsJournal.h"
 
 using MasterFSM::Operation;
 using MasterFSM::OperationStatus;
@@ -499,7 +500,12 @@ LocationsController::BigIntegerWrapper LocationsController::CollectPassive(const
     return total;
 }
 
-void LocationsController::Settle(const LocationKey& key) { ClearLocationCollected(key); }
+void LocationsController::Settle(const LocationKey& key) {
+    // A period of passive income is paid once: the location and the period's start name it.
+    if (const LocationData* record = Find(key); record && !record->Active() && GetLocationPassiveTime(key) > 0)
+        GrantsJournal::Record("offline", key.ToString() + " from " + record->becomes_passive_time->data);
+    ClearLocationCollected(key);
+}
 
 void LocationsController::Report(const LocationKey& key, float seconds, const BigIntegerWrapper& amount, OfflineIncome::Outcome outcome) {
     m_LastOfflineIncome = OfflineIncome{key, seconds, amount, outcome};
