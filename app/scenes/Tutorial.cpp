@@ -47,6 +47,9 @@
 #include "tutorial/Tutorial/TutorialTargetStep.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Currency/SoftCurrencyController.h"
+#include "screens/Tutorial/TutorialArrowClickPool.h"
+#include "screens/Tutorial/ActiveTutorPanel.h"
+#include "core/Hollin/ClassInfo.h"
 
 namespace game::scenes {
 
@@ -177,6 +180,19 @@ Tutorial::TutorialState* AddStep(GameObject* block, const std::string& name, int
 }
 
 // The lift's first upgrade: earn its price, open its upgrade window, buy, close.
+// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
+// configurators the container makes, in the container's scan order. Only what is listed here
+// is in the container's table.
+void TutorialClasses() {
+    Hollin::Register<::Core::Tutorial::HardTutorialController,
+                     ::Tutorial::ClueImbalance::ClueImbalanceViewController,
+                     ::Content::ResearchWindowLocker,
+                     ::Tutorial::ClueImbalance::ClueImbalanceController,
+                     ::Content::ContentBlockerController,
+                     ::Tutorial::TutorialArrowClickPool,
+                     ::Core::Tutorial::TutorialPanel::ActiveTutorPanel>();
+}
+
 void BuildLiftUpgradeBlock(GameObject* root, Tutorial::TutorialBlock* after) {
     using namespace Common::Tutorial;
     WindowController* windows = WindowController::Instance();
