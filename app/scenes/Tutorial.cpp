@@ -53,6 +53,19 @@
 
 namespace game::scenes {
 
+// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
+// configurators the container makes, in the container's scan order. Only what is listed here
+// is in the container's table.
+void TutorialClasses() {
+    Hollin::Register<::Core::Tutorial::HardTutorialController,
+                     ::Tutorial::ClueImbalance::ClueImbalanceViewController,
+                     ::Content::ResearchWindowLocker,
+                     ::Tutorial::ClueImbalance::ClueImbalanceController,
+                     ::Content::ContentBlockerController,
+                     ::Tutorial::TutorialArrowClickPool,
+                     ::Core::Tutorial::TutorialPanel::ActiveTutorPanel>();
+}
+
 namespace {
 // The research lab opens for this many coins of the first island.
 constexpr double kResearchUnlockPrice = 2500;
@@ -180,19 +193,6 @@ Tutorial::TutorialState* AddStep(GameObject* block, const std::string& name, int
 }
 
 // The lift's first upgrade: earn its price, open its upgrade window, buy, close.
-// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
-// configurators the container makes, in the container's scan order. Only what is listed here
-// is in the container's table.
-void TutorialClasses() {
-    Hollin::Register<::Core::Tutorial::HardTutorialController,
-                     ::Tutorial::ClueImbalance::ClueImbalanceViewController,
-                     ::Content::ResearchWindowLocker,
-                     ::Tutorial::ClueImbalance::ClueImbalanceController,
-                     ::Content::ContentBlockerController,
-                     ::Tutorial::TutorialArrowClickPool,
-                     ::Core::Tutorial::TutorialPanel::ActiveTutorPanel>();
-}
-
 void BuildLiftUpgradeBlock(GameObject* root, Tutorial::TutorialBlock* after) {
     using namespace Common::Tutorial;
     WindowController* windows = WindowController::Instance();
