@@ -33,6 +33,35 @@
 namespace game {
 
 namespace {
+// Every class the subsystems add to the scenes or have the container make, entered in the
+// container's table before the start scene boots. Nothing is in the table because its header
+// is included: a class a subsystem does not register here is never made. The order is the
+// container's scan order (and so the order its plain beans are made in).
+void RegisterClasses() {
+    scenes::AdsClasses();
+    scenes::BattlePassClasses();
+    scenes::ContentClasses();
+    scenes::ContinentsClasses();
+    scenes::CoreClasses();
+    scenes::DailyBonusClasses();
+    scenes::DataClasses();
+    scenes::EquipmentClasses();
+    scenes::EventMineClasses();
+    scenes::FortuneWheelClasses();
+    scenes::JackpotClasses();
+    scenes::LimitedOffersClasses();
+    scenes::ProductionClasses();
+    scenes::ProgressionClasses();
+    scenes::ScreensClasses();
+    scenes::ServicesClasses();
+    scenes::ShopClasses();
+    scenes::SuperManagersClasses();
+    scenes::TutorialClasses();
+    scenes::UiClasses();
+    scenes::WeekendClasses();
+    scenes::WorldClasses();
+}
+
 // The start scene's objects, one subsystem after another; some of them live on into the game scene.
 void BuildStartScene(engine::Scene& scene) {
     scenes::CoreStartScene(scene);
@@ -68,6 +97,7 @@ void BuildGameScene(engine::Scene& scene) {
 }  // namespace
 
 void RegisterScenes() {
+    RegisterClasses();
     Localization::LocalizeMain::Install();
     LineViewConfigReaders::Register();
     Scenes::SceneContent content;

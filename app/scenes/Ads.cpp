@@ -42,6 +42,12 @@
 #include "screens/Review/ReviewWindow.h"
 #include "screens/Upgrade/UpgradeProductionWindow.h"
 #include "services/Player/IPlayerProperties.h"
+#include "ads/ADSButtons/ADSButtonCheckProgress.h"
+#include "screens/Ads/AdsFinalWindow.h"
+#include "screens/Ads/BuyTicketWindow.h"
+#include "screens/Ads/TicketInfoWindow.h"
+#include "screens/Ads/NoAdsSmartOfferWindow.h"
+#include "core/Hollin/ClassInfo.h"
 
 // Plain beans the container makes at its boot: the ticket and interstitial configs' parsers,
 // and the cool-down makers and their map.
@@ -121,6 +127,38 @@ ScreenArea::SafeArea* WrapHudInSafeArea(engine::GameObject* hudCanvas) {
     return panel->AddComponent<ScreenArea::SafeArea>();
 }
 }  // namespace
+
+// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
+// configurators the container makes, in the container's scan order. Only what is listed here
+// is in the container's table.
+void AdsClasses() {
+    Hollin::Register<::AdsBonusController,
+                     ::AdsController,
+                     ::InterstitialConfigParser,
+                     ::InterstitialController,
+                     ::NoAdsController,
+                     ::NoAdsDataController,
+                     ::NoAdsShopOfferModule,
+                     ::NoAdsSmartOfferModule,
+                     ::AdsExtensionModule,
+                     ::NoAdsIconsModule,
+                     ::AdvertisingTicketCollector,
+                     ::AdvertisingTicketConfigParser,
+                     ::AdvertisingTicketController,
+                     ::AdvertisingTicketViewConfigurator,
+                     ::Core::Ads::TimeService::ContainerTimeDataCreators,
+                     ::Core::Ads::TimeService::InterstitialTimeCreator,
+                     ::Core::Ads::TimeService::SavedTimeCreator,
+                     ::Core::Ads::TimeService::TimeService,
+                     ::BannerController::TopBannerController,
+                     ::ADSButtons::ADSButtonCheckProgress,
+                     ::AdsBonusWindow,
+                     ::InterstitialWindow,
+                     ::AdsFinalWindow,
+                     ::BuyTicketWindow,
+                     ::TicketInfoWindow,
+                     ::NoAdsSmartOfferWindow>();
+}
 
 void AdsStartScene(engine::Scene&) {
     using engine::GameObject;

@@ -9,6 +9,8 @@ struct GameSceneParts;
 
 // The ad network (the desktop's sandbox, with its video panel in a window) and the ad
 // service, kept into the game scene; the start waits for the SDK's initialisation.
+// Enters the classes of this subsystem in the container's table (app/Scenes.cpp, first).
+void AdsClasses();
 void AdsStartScene(engine::Scene& scene);
 // The no-ads record and router, the advertising tickets and their windows, the playtime
 // counter and the cool-downs, the video income boost with its window and HUD button, the

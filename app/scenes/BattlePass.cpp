@@ -28,11 +28,36 @@
 #include "screens/Shop/ShopBattlePassGroup.h"
 #include "screens/Shop/ShopWindow.h"
 #include "ui/Windows/WindowController.h"
+#include "core/Hollin/ClassInfo.h"
 
 // The parsers, the config controllers, the countdowns, the pushes, the HUD notifications and
-// icons and the pass offers are plain beans the container makes; including their headers here
-// registers them.
+// icons and the pass offers are plain beans the container makes, as BattlePassClasses lists them.
 namespace game::scenes {
+
+// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
+// configurators the container makes, in the container's scan order. Only what is listed here
+// is in the container's table.
+void BattlePassClasses() {
+    Hollin::Register<::BattlePassConfigController,
+                     ::BattlePassConfigParser,
+                     ::BattlePassBoosterDataController,
+                     ::BattlePassTraningDataController,
+                     ::BattlePassWeekendDataController,
+                     ::AllBattlePassController,
+                     ::BattlePassPointsSettingsParser,
+                     ::BattlePassPointCollector,
+                     ::BattlePassPremiumCollector,
+                     ::BattlePassNotificationController,
+                     ::BattlePassNotificationsManager,
+                     ::BattlePassPushController,
+                     ::BoosterBattlePassPushGenerator,
+                     ::BattlePassSkinConfigController,
+                     ::BattlePassSkinConfigParser,
+                     ::BattlePassTimeController,
+                     ::BattlePassIconController,
+                     ::BattlePassOfferController,
+                     ::BattlePassViewManager>();
+}
 
 void BattlePassGameScene(engine::Scene&) {
     using engine::GameObject;

@@ -21,6 +21,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TypeName.h"
 #include "scenes/GameSceneParts.h"
+#include "content/assets/AssetController.h"
+#include "core/Hollin/ClassInfo.h"
 
 namespace game::scenes {
 
@@ -30,6 +32,26 @@ using StartManager = Scenes::StartScene::StartSceneStartManager::StartSceneStart
 
 // The network road: the request pump and region detection, both kept into the game scene.
 // The start manager waits on the region before it asks for bundles.
+// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
+// configurators the container makes, in the container's scan order. Only what is listed here
+// is in the container's table.
+void ContentClasses() {
+    Hollin::Register<::Common::AssetBundles::AssetBundleController,
+                     ::Common::AssetBundles::BundlesDataLoadRequester,
+                     ::Common::BundlesManagement::NoInternetPopup,
+                     ::Common::AssetBundles::InternetChecker,
+                     ::ForceUpdate::ForceUpdateController,
+                     ::Common::Analytics::RegionController,
+                     ::Common::AssetBundles::CoreSceneLoadBundleViewer,
+                     ::Common::AssetBundles::CoreSceneLoadScreenController,
+                     ::NewVersionController,
+                     ::StartBundlesManager,
+                     ::Common::AssetBundles::StartSceneBundleLoadViewer,
+                     ::Common::RodovWebRequestSystem::RodovWebRequestController,
+                     ::Common::RodovWebRequestSystem::RodovWebRequestSceneController,
+                     ::Common::Assets::AssetController>();
+}
+
 void ContentStartScene(engine::Scene&) {
     using engine::GameObject;
     GameObject* network = GameObject::Create("NetworkServices");

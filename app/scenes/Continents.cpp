@@ -40,6 +40,11 @@
 #include "ui/Windows/WindowController.h"
 #include "world/Prestige/PrestigeController.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
+#include "continents/ContinentSliderController.h"
+#include "screens/Continents/ContinentCurrencyOfferViews.h"
+#include "screens/Continents/SuperManagerShopWindow.h"
+#include "continents/ContinentRewardsConfigParser.h"
+#include "core/Hollin/ClassInfo.h"
 
 namespace game::scenes {
 
@@ -115,6 +120,27 @@ ContinentCurrencyOfferController::Services GemOfferServices(IContinentCurrencyOf
 }
 
 }  // namespace
+
+// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
+// configurators the container makes, in the container's scan order. Only what is listed here
+// is in the container's table.
+void ContinentsClasses() {
+    Hollin::Register<::ContinentTaskBoostersHandler,
+                     ::ContinentTasksConfigsParser,
+                     ::ContinentTasksDataController,
+                     ::ContinentTasksController,
+                     ::ContinentSliderDataController,
+                     ::ContinentController,
+                     ::ContinentCurrencyOfferController,
+                     ::SuperManagerShopController,
+                     ::ContinentTasksViewController,
+                     ::ContinentCurrencyGemsOfferViewManager,
+                     ::DeliveryCard,
+                     ::ContinentCurrencyOfferViewManager,
+                     ::SuperManagerShopWindow,
+                     ::SuperManagerShopViewController,
+                     ::ContinentRewardsConfigParser>();
+}
 
 void ContinentsGameScene(engine::Scene&, GameSceneParts& parts) {
     engine::GameObject* windowsRoot = parts.windowsRoot;

@@ -8,6 +8,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "services/Settings/LinkSettings.h"
+#include "core/Controllers/DontDesctroyObject.h"
+#include "core/Hollin/ClassInfo.h"
 
 namespace game::scenes {
 
@@ -22,6 +24,13 @@ std::string PrivacyPolicyUrl() {
     return {};
 }
 }  // namespace
+
+// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
+// configurators the container makes, in the container's scan order. Only what is listed here
+// is in the container's table.
+void CoreClasses() {
+    Hollin::Register<::DontDesctroyObject, ::PrivacyPopup>();
+}
 
 void CoreStartScene(engine::Scene&) {
     // The privacy terms' popup is ready on the start screen; nothing asks the player yet.

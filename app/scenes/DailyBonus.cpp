@@ -7,8 +7,22 @@
 #include "ui/Hud/GUIController.h"
 #include "ui/Hud/GameUI.h"
 #include "ui/Windows/WindowController.h"
+#include "screens/DailyBonus/DailyBonusOffer.h"
+#include "screens/DailyBonus/GetDailyRewardPopap.h"
+#include "screens/DailyBonus/DailyBonusWindow.h"
+#include "core/Hollin/ClassInfo.h"
 
 namespace game::scenes {
+
+// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
+// configurators the container makes, in the container's scan order. Only what is listed here
+// is in the container's table.
+void DailyBonusClasses() {
+    Hollin::Register<::DailyBonusController,
+                     ::DailyBonusOffer,
+                     ::GetDailyRewardPopap,
+                     ::DailyBonusWindow>();
+}
 
 void DailyBonusGameScene(engine::Scene&) {
     engine::GameObject::Create("DailyBonusController")->AddComponent<DailyBonusController>();

@@ -6,11 +6,23 @@
 #include "data/Controllers/Preset/ControllerPreset.h"
 #include "platform/engine/GameObject.h"
 #include "scenes/GameSceneParts.h"
+#include "core/Hollin/ClassInfo.h"
 
-// Plain beans the container makes when the start scene boots, registered by the headers
-// above: the configs provider and the constants parser.
+// Plain beans the container makes when the start scene boots, as DataClasses lists them: the
+// configs provider and the constants parser.
 
 namespace game::scenes {
+
+// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
+// configurators the container makes, in the container's scan order. Only what is listed here
+// is in the container's table.
+void DataClasses() {
+    Hollin::Register<::Common::ConfigsProviding::ConfigsProvider,
+                     ::ConstantsBalance::ConstantsParser,
+                     ::Controllers::DataLoading::DataController,
+                     ::Controllers::DataLoading::FocusController,
+                     ::ControllerPreset>();
+}
 
 void DataGameScene(engine::Scene&, GameSceneParts&) {
     using engine::GameObject;

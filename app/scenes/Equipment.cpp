@@ -32,8 +32,69 @@
 #include "screens/Equipment/EquipmentOfferController.h"
 #include "screens/Equipment/EquipmentScreensPrefab.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
+#include "screens/Briefcases/BriefcaseResultView.h"
+#include "screens/Briefcases/BriefcaseWindow.h"
+#include "screens/Briefcases/OpenBriefcaseAnimation.h"
+#include "screens/Briefcases/BriefcaseScreensController.h"
+#include "screens/Equipment/ListAllEquipmentAndUsedManagerWindow.h"
+#include "screens/Equipment/ListAllManagerAndUsedEquipmentWindow.h"
+#include "screens/Equipment/MakingEquipmentWindow.h"
+#include "screens/Equipment/RemovingEquipmentWindow.h"
+#include "screens/Equipment/SuperManagerEquipmentWindow.h"
+#include "screens/Equipment/EquipmentSuperManagersView.h"
+#include "core/Hollin/ClassInfo.h"
 
 namespace game::scenes {
+
+// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
+// configurators the container makes, in the container's scan order. Only what is listed here
+// is in the container's table.
+void EquipmentClasses() {
+    Hollin::Register<::EquipmentEffectController,
+                     ::EquipmentSuperManagersDataController,
+                     ::EquipmentSuperManagersController,
+                     ::BriefcaseRandomizersContainer,
+                     ::BriefcaseController,
+                     ::BriefcaseResultView,
+                     ::BriefcaseWindow,
+                     ::OpenBriefcaseAnimation,
+                     ::BriefcaseScreensController,
+                     ::BriefcaseConfigParser,
+                     ::BriefcaseRandomizer,
+                     ::BriefcaseZedoRandomizer,
+                     ::equipment_effects::EffectActiveAbilityTimeCreator,
+                     ::equipment_effects::EffectCargoAmountCreator,
+                     ::equipment_effects::EffectMoveTimeCreator,
+                     ::equipment_effects::EffectRssPerSecCreator,
+                     ::equipment_effects::EffectSpeedCooldownCreator,
+                     ::equipment_effects::EffectActiveAbilityTimeToCountLineCreator,
+                     ::equipment_effects::EffectRssPerSecToCountActiveSuperManagerCreator,
+                     ::equipment_effects::EffectSpeedCooldownAllRegularManagersCreator,
+                     ::FragmentsBriefcaseController,
+                     ::EquipmentEffectsParser,
+                     ::EquipmentSuperManagersParser,
+                     ::EquipmentSuperManagersViewParser,
+                     ::ResourceSuperManagersParser,
+                     ::NewManagerObserver,
+                     ::EquipmentOfferConfigParser,
+                     ::EquipmentOfferViewConfigParser,
+                     ::BriefcaseFragmentsCollector,
+                     ::ReagentsRewardViewConfigurator,
+                     ::EquipmentRewardViewConfigurator,
+                     ::EquipmentRewardsCollector,
+                     ::FragmentsBriefcaseRewardViewConfigurator,
+                     ::ReagentsRewardsCollector,
+                     ::SuperManagerFragmentRewardViewConfigurator,
+                     ::SuperManagerFragmentController,
+                     ::SuperManagerFragmentsCollector,
+                     ::EquipmentOfferController,
+                     ::ListAllEquipmentAndUsedManagerWindow,
+                     ::ListAllManagerAndUsedEquipmentWindow,
+                     ::MakingEquipmentWindow,
+                     ::RemovingEquipmentWindow,
+                     ::SuperManagerEquipmentWindow,
+                     ::EquipmentSuperManagersView>();
+}
 
 void EquipmentGameScene(engine::Scene&, GameSceneParts& parts) {
     using engine::GameObject;
@@ -47,7 +108,7 @@ void EquipmentGameScene(engine::Scene&, GameSceneParts& parts) {
     rewards->AddComponent<SuperManagerFragmentsCollector>();
     rewards->AddComponent<BriefcaseFragmentsCollector>();
     // Reagents and items; the equipment controller, its record, tables and effects are beans
-    // of the container (their headers above register them).
+    // of the container (EquipmentClasses lists them).
     rewards->AddComponent<ReagentsRewardsCollector>();
     rewards->AddComponent<EquipmentRewardsCollector>();
     rewards->AddComponent<SuperManagerFragmentRewardViewConfigurator>();

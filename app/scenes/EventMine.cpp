@@ -9,8 +9,31 @@
 #include "scenes/GameSceneParts.h"
 #include "screens/EventMine/EventMineScreensPrefab.h"
 #include "screens/Shop/ShopWindow.h"
+#include "screens/EventMine/CloseEventWindow.h"
+#include "screens/EventMine/GetRewardEventWindow.h"
+#include "screens/EventMine/MapEventLocation.h"
+#include "screens/EventMine/OpenEventWindow.h"
+#include "screens/EventMine/PreviewWindow.h"
+#include "screens/EventMine/UIEnementEvent.h"
+#include "core/Hollin/ClassInfo.h"
 
 namespace game::scenes {
+
+// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
+// configurators the container makes, in the container's scan order. Only what is listed here
+// is in the container's table.
+void EventMineClasses() {
+    Hollin::Register<::IconEventCurrency,
+                     ::IconEventCurrencyController,
+                     ::EventMineController,
+                     ::TasksEventController,
+                     ::CloseEventWindow,
+                     ::GetRewardEventWindow,
+                     ::MapEventLocation,
+                     ::OpenEventWindow,
+                     ::PreviewWindow,
+                     ::UIEnementEvent>();
+}
 
 void EventMineGameScene(engine::Scene&, GameSceneParts& parts) {
     EventMineBuildings::RegisterViews();

@@ -12,9 +12,23 @@
 #include "scenes/GameSceneParts.h"
 #include "screens/FortuneWheel/FortuneWheelScreensPrefab.h"
 #include "screens/FortuneWheel/FortuneWheelView.h"
+#include "core/Hollin/ClassInfo.h"
 
-// The config parser is a plain bean the container makes; including its header registers it.
+// The config parser is a plain bean the container makes, as FortuneWheelClasses lists it.
 namespace game::scenes {
+
+// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
+// configurators the container makes, in the container's scan order. Only what is listed here
+// is in the container's table.
+void FortuneWheelClasses() {
+    Hollin::Register<::MetaGame::FortuneWheel::FortuneWheelAdditionalRewardsController,
+                     ::MetaGame::FortuneWheel::FortuneWheelConfigParser,
+                     ::MetaGame::FortuneWheel::FortuneWheelConfigsProvider,
+                     ::MetaGame::FortuneWheel::FortuneWheelController,
+                     ::MetaGame::FortuneWheel::FortuneWheelControllerOfTrys,
+                     ::MetaGame::FortuneWheel::FortuneWheelDataController,
+                     ::MetaGame::FortuneWheel::FortuneWheelView>();
+}
 
 void FortuneWheelGameScene(engine::Scene&, GameSceneParts& parts) {
     using namespace MetaGame::FortuneWheel;

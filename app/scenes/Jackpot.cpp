@@ -10,10 +10,22 @@
 #include "screens/Jackpot/JackpotRobPartyWindow.h"
 #include "screens/Jackpot/JackpotScreensPrefab.h"
 #include "screens/Jackpot/JackpotWindow.h"
+#include "core/Hollin/ClassInfo.h"
 
-// The rob party's table parser is a plain bean the container makes; including its header
-// here registers it.
+// The rob party's table parser is a plain bean the container makes, as JackpotClasses lists it.
 namespace game::scenes {
+
+// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
+// configurators the container makes, in the container's scan order. Only what is listed here
+// is in the container's table.
+void JackpotClasses() {
+    Hollin::Register<::Jackpot::JackpotController,
+                     ::Jackpot::JackpotRobPartyRewardsParser,
+                     ::JackpotRewardWindow,
+                     ::JackpotRobPartyStartWindow,
+                     ::JackpotRobPartyWindow,
+                     ::JackpotWindow>();
+}
 
 void JackpotGameScene(engine::Scene&, GameSceneParts& parts) {
     auto* jackpot = engine::GameObject::Create("JackpotController")->AddComponent<Jackpot::JackpotController>();

@@ -11,8 +11,20 @@
 #include "shop/LimitedOffers/SuperManagerRewardViewConfigurator.h"
 #include "shop/LimitedOffers/SuperManagersElementalsOfferController.h"
 #include "shop/LimitedOffers/SuperManagersFragmentsOfferController.h"
+#include "core/Hollin/ClassInfo.h"
 
 namespace game::scenes {
+
+// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
+// configurators the container makes, in the container's scan order. Only what is listed here
+// is in the container's table.
+void LimitedOffersClasses() {
+    Hollin::Register<::FragmentsOfferConfigParser,
+                     ::SkinOfferController,
+                     ::SuperManagerRewardViewConfigurator,
+                     ::SuperManagersElementalsOfferController,
+                     ::SuperManagersFragmentsOfferController>();
+}
 
 void LimitedOffersGameScene(engine::Scene&) {
     using engine::GameObject;

@@ -20,11 +20,39 @@
 #include "production/Trade/TradeController.h"
 #include "production/Mines/MinesController.h"
 #include "scenes/GameSceneParts.h"
+#include "production/Lift/LiftController.h"
+#include "production/Characters/CharacterController.h"
+#include "core/Hollin/ClassInfo.h"
 
-// Plain beans the container makes when the start scene boots, registered by the headers
-// above: the config parsers, WorkCompleteProcessor and the production stand-ins.
+// Plain beans the container makes when the start scene boots, as ProductionClasses lists them:
+// the config parsers and WorkCompleteProcessor.
 
 namespace game::scenes {
+
+// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
+// configurators the container makes, in the container's scan order. Only what is listed here
+// is in the container's table.
+void ProductionClasses() {
+    Hollin::Register<::ProductionMaster,
+                     ::LocationsConfigController,
+                     ::CoreGameplay::Mine::OpenNewLocationController,
+                     ::BalanceController,
+                     ::CoreGameplay::BalancePrestige::PrestigeConfigsParser,
+                     ::CoreGameplay::BalanceSettings::LocationsBalanceConfigParser,
+                     ::CoreGameplay::BalanceSettings::LocationsBalanceHolder,
+                     ::CoreGameplay::BalanceTemplate::MineBalanceTemplateConfigsParser,
+                     ::EffectHandlersCollector,
+                     ::InstantCashEffectHandler,
+                     ::ManagerController,
+                     ::WorkCompleteProcessor,
+                     ::ProductionControllersContainer,
+                     ::LiftController,
+                     ::MinesController,
+                     ::TradeController,
+                     ::CoreGameplay::ShaftHardPrice::ShaftHardPriceConfigParser,
+                     ::CoreGameplay::ShaftHardPrice::ShaftHardPriceController,
+                     ::CharacterController>();
+}
 
 void ProductionStartScene(engine::Scene&) {
     using engine::GameObject;

@@ -13,8 +13,59 @@
 #include "screens/Review/ReviewScreensPrefab.h"
 #include "screens/SuperManagers/SuperManagerScreensPrefab.h"
 #include "screens/Upgrade/UpgradeWindowPrefab.h"
+#include "screens/Boosters/BoostersWindow.h"
+#include "screens/Map/MapWindow.h"
+#include "screens/Review/ReviewWindow.h"
+#include "screens/Upgrade/UpgradeProductionWindow.h"
+#include "screens/Managers/ManagersWindow.h"
+#include "screens/Achievements/NewAchievementTopPopup.h"
+#include "screens/Boosters/BoostRoot.h"
+#include "screens/CollectMoney/CollectMoneyWindow.h"
+#include "screens/CollectMoney/InstantCollectionWindow.h"
+#include "screens/Map/OpenLocationWindow.h"
+#include "screens/Research/ResearchWindow.h"
+#include "screens/Achievements/AchievementWindow.h"
+#include "screens/Cards/CardsWindow.h"
+#include "screens/Expeditions/ExpeditionScreens.h"
+#include "screens/Boosters/ActiveBoostPopup.h"
+#include "screens/Prestige/PrestigeConfirmWindow.h"
+#include "screens/Prestige/PrestigeScreens.h"
+#include "screens/Prestige/PrestigeWindow.h"
+#include "screens/Research/ResearchPopups.h"
+#include "screens/Research/ResearchScreens.h"
+#include "core/Hollin/ClassInfo.h"
 
 namespace game::scenes {
+
+// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
+// configurators the container makes, in the container's scan order. Only what is listed here
+// is in the container's table.
+void ScreensClasses() {
+    Hollin::Register<::BoostersWindow,
+                     ::MapWindow,
+                     ::ReviewWindow,
+                     ::UpgradeProductionWindow,
+                     ::Windows::Managers::ManagersWindow,
+                     ::NewAchievementTopPopup,
+                     ::UI::MainScreen::BoostRoot,
+                     ::CollectMoneyWindow,
+                     ::InstantCollectionWindow,
+                     ::OpenLocationWindow,
+                     ::ResearchWindow,
+                     ::AchievementWindow,
+                     ::CardsWindow,
+                     ::ExpeditionScreens,
+                     ::Core::Booster::ActiveBoostPopup,
+                     ::PrestigeConfirmWindow,
+                     ::PrestigeScreens,
+                     ::PrestigeWindow,
+                     ::NotEnoughtResearchPointsWindow,
+                     ::ResetResearchPointWindow,
+                     ::OpenResearchPopap,
+                     ::ResetPopap,
+                     ::ResetResearchWindow,
+                     ::ResearchScreens>();
+}
 
 void ScreensGameScene(engine::Scene&, GameSceneParts& parts) {
     engine::GameObject* windows = parts.windowsRoot;

@@ -26,6 +26,23 @@
 #include "ui/Hud/GUIController.h"
 #include "ui/Hud/GameUI.h"
 #include "ui/Windows/WindowController.h"
+#include "screens/Shop/ShopBattlePassGroup.h"
+#include "screens/Shop/ShopWindow.h"
+#include "screens/Offers/LimitedOfferWindows.h"
+#include "screens/Offers/OverviewInappWindow.h"
+#include "screens/Offers/RewardOfferWindow.h"
+#include "screens/Offers/ButtonSlider.h"
+#include "screens/Offers/SmartOfferWindow.h"
+#include "screens/Offers/OfferWindows.h"
+#include "screens/Offers/SuperOfferButton.h"
+#include "screens/Shop/BuyDollarsWindow.h"
+#include "screens/Shop/CheastInfoWindow.h"
+#include "screens/Shop/CheastStorageWindow.h"
+#include "screens/Shop/OpenCheastWindow.h"
+#include "screens/Shop/GetShopBoostPopap.h"
+#include "screens/Shop/SuperBoosterInfoWindow.h"
+#include "screens/Shop/ShopScreensController.h"
+#include "core/Hollin/ClassInfo.h"
 
 namespace game::scenes {
 
@@ -55,6 +72,48 @@ private:
     engine::Subscription m_Catalogue;
 };
 }  // namespace
+
+// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
+// configurators the container makes, in the container's scan order. Only what is listed here
+// is in the container's table.
+void ShopClasses() {
+    Hollin::Register<::ShopBattlePassGroup,
+                     ::ShopWindow,
+                     ::StorePurchasesController,
+                     ::ShopOfferController,
+                     ::Delivery1ShopOfferModule,
+                     ::Delivery2ShopOfferModule,
+                     ::SuperShopOfferModule,
+                     ::Location2ShopOfferModule,
+                     ::Location3ShopOfferModule,
+                     ::x2ActiveShopOfferModule,
+                     ::x2PassiveShopOfferModule,
+                     ::x2AllShopOfferModule,
+                     ::ChestDataController,
+                     ::ChestsAdsConfigParser,
+                     ::ChestsShopModule,
+                     ::Сohort::CohortConfigParser,
+                     ::Сohort::CohortController,
+                     ::ShopController,
+                     ::ShopOfferRewardCollector,
+                     ::ChestRewardCollector,
+                     ::ChestRewardViewConfigurator,
+                     ::ShopFragmentsGroup,
+                     ::OverviewInappWindow,
+                     ::RewardOfferWindow,
+                     ::RewardMineWindow,
+                     ::ButtonSlider,
+                     ::SmartOfferWindow,
+                     ::OfferWindows,
+                     ::SuperOfferButton,
+                     ::BuyDollarsWindow,
+                     ::CheastInfoWindow,
+                     ::CheastStorageWindow,
+                     ::OpenCheastWindow,
+                     ::GetShopBoostPopap,
+                     ::SuperBoosterInfoWindow,
+                     ::ShopScreensController>();
+}
 
 void ShopGameScene(engine::Scene&) {
     using engine::GameObject;

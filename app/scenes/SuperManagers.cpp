@@ -7,11 +7,105 @@
 #include "supermanagers/ManagerRewardCollector.h"
 #include "supermanagers/PassiveBoostController.h"
 #include "supermanagers/SuperManagersController.h"
+#include "screens/SuperManagers/SuperManagerPopups.h"
+#include "screens/SuperManagers/SuperManagersWindow.h"
+#include "screens/SuperManagers/UpGradeManagerWindow.h"
+#include "screens/SuperManagers/SuperManagerScreensController.h"
+#include "supermanagers/Effects/EffectSuperManagersController.h"
+#include "supermanagers/Effects/ModifierEffects.h"
+#include "supermanagers/Effects/GameEffectWorld.h"
+#include "supermanagers/Effects/BehaviourEffects.h"
+#include "supermanagers/Effects/PiggyBankEffect.h"
+#include "supermanagers/Effects/SuperManagersEffectsParser.h"
+#include "supermanagers/Effects/TeleportEffects.h"
+#include "supermanagers/PassiveBoostConfigParser.h"
+#include "supermanagers/SuperManagerPricesParsers.h"
+#include "supermanagers/SuperManagersConfigParser.h"
+#include "core/Hollin/ClassInfo.h"
 
 namespace game::scenes {
 
 // The manager controller's module for their kind, and their passive boosts; the piggy bank's
 // coins fly to the HUD (HudPigCoinTarget).
+// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
+// configurators the container makes, in the container's scan order. Only what is listed here
+// is in the container's table.
+void SuperManagersClasses() {
+    Hollin::Register<::SuperManagersController,
+                     ::GetSuperManagerWindow,
+                     ::SuperManagerInfoWindow,
+                     ::SuperManagerAlreadyAssignedPopup,
+                     ::MineCompletionPopup,
+                     ::MineRestartPopup,
+                     ::GemsShortagePopup,
+                     ::SuperManagersRarityViewController,
+                     ::SuperManagersWindow,
+                     ::UpGradeManagerWindow,
+                     ::SuperManagerScreensController,
+                     ::HudPigCoinTarget,
+                     ::EffectSuperManagersController,
+                     ::EffectActiveCooldownDoctorCreator,
+                     ::EffectBarrierCoastDolfVanDerGanCreator,
+                     ::EffectBarrierCoastClownNimbleCreator,
+                     ::EffectBarrierCoastJackCreator,
+                     ::EffectBarrierCoastElementalGreenCreator,
+                     ::EffectBlockerOpenTimeDoctorCreator,
+                     ::EffectDurationAbilityBlueCreator,
+                     ::EffectDurationAbilityFreemanCreator,
+                     ::EffectDurationAbilityGreenCreator,
+                     ::EffectDurationAbilityPirateCreator,
+                     ::EffectDurationAbilityRedCreator,
+                     ::EffectReducedCostUpgradeDwayneCreator,
+                     ::EffectReducedCostUpgradeEliasPennyCreator,
+                     ::EffectReducedCostUpgradeMissHarrisCreator,
+                     ::EffectReducedCostUpgradeRobertaCreator,
+                     ::EffectReducedCostUpgradeShaftBlueCreator,
+                     ::EffectReducedCostUpgradeShaftDragonCreator,
+                     ::EffectReducedCostUpgradeShaftGreenCreator,
+                     ::EffectReducedCostUpgradeShaftPirateCreator,
+                     ::EffectReducedCostUpgradeShaftRedCreator,
+                     ::EffectSpeedElevatorPirateCreator,
+                     ::EffectSpeedMoveDolfVanDerGanCreator,
+                     ::EffectSpeedMoveJackCreator,
+                     ::EffectSpeedMoveMrCooperCreator,
+                     ::EffectSpeedWorkAndMaxWorkersJackCreator,
+                     ::EffectSpeedWorkAndMoveCreator,
+                     ::EffectSpeedWorkAndMoveClownNimbleCreator,
+                     ::EffectSpeedWorkAndMoveDwayneCreator,
+                     ::EffectSpeedWorkAndMoveFreemanCreator,
+                     ::EffectSpeedWorkAndMoveMissHarrisCreator,
+                     ::EffectSpeedWorkAndMoveRobertaCreator,
+                     ::EffectSpeedWorkMrCooperCreator,
+                     ::EffectUpgradeCostCreator,
+                     ::EffectWorkersCountDragonCreator,
+                     ::EffectWorkersCountElementalBlueCreator,
+                     ::GameEffectWorld,
+                     ::EffectCargoAmountEliasPennyCreator,
+                     ::EffectCargoAmountMineDragonCreator,
+                     ::EffectIncreaseProductivityAllShaftsInMinesAtIslandClownNimbleCreator,
+                     ::EffectIncreaseProductivityAllShaftsInMinesAtIslandDolfVanDerGanCreator,
+                     ::EffectInstantCashCreator,
+                     ::EffectMiningSpeedCapacityMinersAroundCreator,
+                     ::EffectSpeedWorkAndMoveForTradeAndLiftAndDeepestMineCreator,
+                     ::EffectSpeedWorkAndMoveElementalBlueCreator,
+                     ::EffectSpeedWorkAndMoveElementalGreenCreator,
+                     ::EffectSpeedWorkAndMoveElementalRedCreator,
+                     ::EffectEmergenceMolePartyCreator,
+                     ::PiggyBankStore,
+                     ::EffectPiggyBankCreator,
+                     ::SuperManagersEffectsParser,
+                     ::EffectTeleportToTradeClownNimbleCreator,
+                     ::EffectTeleportToTradeDolfVanDerGanCreator,
+                     ::EffectTeleportToTradeEliasPennyCreator,
+                     ::EffectTeleporLiftResourcesToTraderCreator,
+                     ::ManagerRewardCollector,
+                     ::PassiveBoostController,
+                     ::PassiveBoostConfigParser,
+                     ::SuperManagersUpdatePricesParser,
+                     ::SuperManagersStarPricesParser,
+                     ::SuperManagersConfigParser>();
+}
+
 void SuperManagersGameScene(engine::Scene&, GameSceneParts& parts) {
     using engine::GameObject;
     GameObject* superManagers = GameObject::Create("SuperManagersController");

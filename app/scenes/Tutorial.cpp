@@ -47,8 +47,24 @@
 #include "tutorial/Tutorial/TutorialTargetStep.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Currency/SoftCurrencyController.h"
+#include "screens/Tutorial/TutorialArrowClickPool.h"
+#include "screens/Tutorial/ActiveTutorPanel.h"
+#include "core/Hollin/ClassInfo.h"
 
 namespace game::scenes {
+
+// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
+// configurators the container makes, in the container's scan order. Only what is listed here
+// is in the container's table.
+void TutorialClasses() {
+    Hollin::Register<::Core::Tutorial::HardTutorialController,
+                     ::Tutorial::ClueImbalance::ClueImbalanceViewController,
+                     ::Content::ResearchWindowLocker,
+                     ::Tutorial::ClueImbalance::ClueImbalanceController,
+                     ::Content::ContentBlockerController,
+                     ::Tutorial::TutorialArrowClickPool,
+                     ::Core::Tutorial::TutorialPanel::ActiveTutorPanel>();
+}
 
 namespace {
 // The research lab opens for this many coins of the first island.

@@ -15,10 +15,33 @@
 #include "screens/Shop/ShopBattlePassGroup.h"
 #include "screens/Weekend/WeekendScreens.h"
 #include "screens/Weekend/WeekendShopCards.h"
+#include "screens/Weekend/WeekendMapLocation.h"
+#include "screens/Weekend/WeekendTasksWindow.h"
+#include "screens/Weekend/WeekendOfferWindows.h"
+#include "core/Hollin/ClassInfo.h"
 
-// The two config parsers and the weekend tasks are plain beans the container makes; including
-// their headers here registers them.
+// The two config parsers and the weekend tasks are plain beans the container makes, as
+// WeekendClasses lists them.
 namespace game::scenes {
+
+// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
+// configurators the container makes, in the container's scan order. Only what is listed here
+// is in the container's table.
+void WeekendClasses() {
+    Hollin::Register<::CompositeOfferBuyDataController,
+                     ::WeekendMineConfigParser,
+                     ::WeekendMineController,
+                     ::WeekendMineOfferController,
+                     ::WeekendTasksDataController,
+                     ::WeekendTasks,
+                     ::WeekendTasksConfigsParser,
+                     ::WeekendMapLocation,
+                     ::WeekendTasksWindow,
+                     ::WeekendCaseRewardPresenter,
+                     ::WeekendShopGroup,
+                     ::FoundOfferWindow,
+                     ::CompositeOfferWindow>();
+}
 
 void WeekendGameScene(engine::Scene&, GameSceneParts& parts) {
     engine::GameObject* weekend = engine::GameObject::Create("WeekendMine");

@@ -17,11 +17,99 @@
 #include "world/Prestige/PrestigeController.h"
 #include "world/Rewards/GrantsJournal.h"
 #include "world/Rewards/RewardsWiring.h"
+#include "world/FlyCurrency/FlyCurrencyController.h"
+#include "world/Rewards/RewardConfiguratorsController.h"
+#include "world/Rewards/Views/RewardViewConfiguratorsContainer.h"
+#include "world/Blockers/BlockController.h"
+#include "world/Locations/LocationsAssetsCollection.h"
+#include "world/Rewards/Collectors/ContinentCurrencyReceiver.h"
+#include "world/Rewards/Collectors/CurrencyRewardCollector.h"
+#include "world/Rewards/Collectors/EventCurrencyReceiver.h"
+#include "world/Rewards/Collectors/GemsRewardCollector.h"
+#include "world/Rewards/Collectors/HardCurrencyReceiver.h"
+#include "world/Rewards/Collectors/SoftCurrencyReceiver.h"
+#include "world/Rewards/Configurators/AdvertisingTicketConfigurator.h"
+#include "world/Rewards/Configurators/BattlePassPointConfigurator.h"
+#include "world/Rewards/Configurators/BattlePassRewardConfigurator.h"
+#include "world/Rewards/Configurators/BoosterRewardConfigurator.h"
+#include "world/Rewards/Configurators/ChestRewardsConfigurator.h"
+#include "world/Rewards/Configurators/ContinentTaskBoosterRewardConfigurator.h"
+#include "world/Rewards/Configurators/CurrencyRewardsConfigurator.h"
+#include "world/Rewards/Configurators/EquipmentConfigurator.h"
+#include "world/Rewards/Configurators/FragmentsBriefcaseRewardConfigurator.h"
+#include "world/Rewards/Configurators/GemsRewardsConfigurator.h"
+#include "world/Rewards/Configurators/ManagerRewardsConfigurator.h"
+#include "world/Rewards/Configurators/ReagentsConfigurator.h"
+#include "world/Rewards/Configurators/ShopOfferRewardConfigurator.h"
+#include "world/Rewards/Configurators/SuperManagerFragmentRewardConfigurator.h"
+#include "world/Rewards/DailyBonus/DailyBonusParser.h"
+#include "world/Rewards/RewardCollectorsContainer.h"
+#include "world/Rewards/RewardMaster.h"
+#include "world/Rewards/Season/PointSeasonController.h"
+#include "world/Rewards/Views/ContinentCurrencyRewardViewReceiver.h"
+#include "world/Rewards/Views/CurrencyRewardViewConfigurator.h"
+#include "world/Rewards/Views/GemsRewardViewConfigurator.h"
+#include "world/Rewards/Views/HardCurrencyRewardViewReceiver.h"
+#include "world/Rewards/Views/HardCurrencyRewardViewReceiverDailyBonus.h"
+#include "world/Rewards/Views/SoftCurrencyRewardViewReceiver.h"
+#include "core/Hollin/ClassInfo.h"
 
-// Plain beans the container makes when the start scene boots, registered by the headers
-// above: the reward configurators (RewardsWiring.h) and LocationsInternetChecker.
+// Plain beans the container makes when the start scene boots, as WorldClasses lists them: the
+// reward configurators (RewardsWiring.h) and LocationsInternetChecker.
 
 namespace game::scenes {
+
+// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
+// configurators the container makes, in the container's scan order. Only what is listed here
+// is in the container's table.
+void WorldClasses() {
+    Hollin::Register<::SoftCurrencyController,
+                     ::LocationsController,
+                     ::ContinentCurrencyController,
+                     ::HardCurrencyController,
+                     ::FlyCurrencyController,
+                     ::RewardConfiguratorsController,
+                     ::PotentialBundlesChecker,
+                     ::RewardViewConfiguratorsContainer,
+                     ::PrestigeController,
+                     ::game::LocationsInternetChecker,
+                     ::BlockController,
+                     ::EventCurrencyController,
+                     ::LocationsAssetsCollection,
+                     ::LocationsViewCollector,
+                     ::StartBalanceLoadRequester,
+                     ::StartLocationsViewLoadRequester,
+                     ::ContinentCurrencyReceiver,
+                     ::CurrencyRewardCollector,
+                     ::EventCurrencyReceiver,
+                     ::GemsRewardCollector,
+                     ::HardCurrencyReceiver,
+                     ::SoftCurrencyReceiver,
+                     ::AdvertisingTicketConfigurator,
+                     ::BattlePassPointConfigurator,
+                     ::BattlePassRewardConfigurator,
+                     ::BoosterRewardConfigurator,
+                     ::ChestRewardsConfigurator,
+                     ::ContinentTaskBoosterRewardConfigurator,
+                     ::CurrencyRewardsConfigurator,
+                     ::EquipmentConfigurator,
+                     ::FragmentsBriefcaseRewardConfigurator,
+                     ::GemsRewardsConfigurator,
+                     ::ManagerRewardsConfigurator,
+                     ::ReagentsConfigurator,
+                     ::ShopOfferRewardConfigurator,
+                     ::SuperManagerFragmentRewardConfigurator,
+                     ::DailyBonusBalance::DailyBonusParser,
+                     ::RewardCollectorsContainer,
+                     ::RewardMaster,
+                     ::PointSeasonController,
+                     ::ContinentCurrencyRewardViewReceiver,
+                     ::CurrencyRewardViewConfigurator,
+                     ::GemsRewardViewConfigurator,
+                     ::HardCurrencyRewardViewReceiver,
+                     ::HardCurrencyRewardViewReceiverDailyBonus,
+                     ::SoftCurrencyRewardViewReceiver>();
+}
 
 void WorldStartScene(engine::Scene&) {
     using engine::GameObject;

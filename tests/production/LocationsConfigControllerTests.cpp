@@ -24,6 +24,12 @@ protected:
         m_Controller = engine::GameObject::Create("LocationsConfigController")->AddComponent<LocationsConfigController>();
         m_Holder = engine::GameObject::Create("LocationsBalanceHolder")->AddComponent<CoreGameplay::BalanceSettings::LocationsBalanceHolder>();
         m_HardPrice = engine::GameObject::Create("ShaftHardPriceController")->AddComponent<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>();
+        Hollin::Register<LocationsConfigController, CoreGameplay::BalanceSettings::LocationsBalanceHolder,
+                         CoreGameplay::ShaftHardPrice::ShaftHardPriceController, Common::ConfigsProviding::ConfigsProvider,
+                         FolderDataLoadRequester, CoreGameplay::BalancePrestige::PrestigeConfigsParser,
+                         CoreGameplay::BalanceSettings::LocationsBalanceConfigParser,
+                         CoreGameplay::BalanceTemplate::MineBalanceTemplateConfigsParser,
+                         CoreGameplay::ShaftHardPrice::ShaftHardPriceConfigParser>();
         m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
         m_Context->InitContext({m_Controller, m_Holder, m_HardPrice});
     }

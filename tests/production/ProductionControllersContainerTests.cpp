@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "RegisteredComponent.h"
 #include "core/Hollin/ApplicationContext.h"
 #include "production/ProductionControllersContainer.h"
 #include "production/WorkerDataCalculator.h"
@@ -48,7 +49,7 @@ protected:
 
     template <typename T>
     T* Make() {
-        return engine::GameObject::Create(engine::ShortTypeName(typeid(T)))->AddComponent<T>();
+        return testing_support::AddRegistered<T>(engine::GameObject::Create(engine::ShortTypeName(typeid(T))));
     }
 };
 

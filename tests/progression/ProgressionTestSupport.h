@@ -13,6 +13,7 @@
 // The config provider and its bundle reader are beans of every container the tests make.
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
 #include "FolderDataLoadRequester.h"
+#include "RegisteredComponent.h"
 #include "platform/engine/GameObject.h"
 #include "production/Mines/MinesController.h"
 #include "platform/services/IAnalyticEvents.h"
@@ -66,13 +67,15 @@ inline AchievementInfo Row(std::string id, std::string targetId, std::vector<int
 
 inline std::shared_ptr<AchievementConfig> Table(std::vector<AchievementInfo> rows) { return std::make_shared<AchievementConfig>(std::move(rows)); }
 
+// A scene component, its class registered as the composition root registers it.
 template <typename T>
 T* Make(const std::string& name) {
-    return engine::GameObject::Create(name)->AddComponent<T>();
+    return testing_support::MakeRegistered<T>(name);
 }
 
 // The container over the given scene components, as the game scene's boot makes it.
 inline std::shared_ptr<Hollin::ApplicationContext> Wire(const std::vector<engine::Component*>& components) {
+    Hollin::Register<Common::ConfigsProviding::ConfigsProvider, FolderDataLoadRequester>();
     auto context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
     context->InitContext(components);
     return context;

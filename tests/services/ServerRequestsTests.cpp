@@ -142,6 +142,9 @@ TEST_F(ServerRequestsTest, TheFirstPushTokenIsKeptUnloggedAndPushesGoToTheObserv
     LinkSettings::Set({"help@mine.example", "https://mine.example/terms", "https://mine.example/store"});
     auto provided = Hollin::Beans::Provide<Server::Push::IPushMessaging>(&service);
     auto openerProvided = Hollin::Beans::Provide<services::IUrlOpener>(&opener);
+    Hollin::Register<PlayerIdController, Server::Push::GameUpdatePushObserver, Server::Push::TestPushObserver,
+                     Server::Push::MessagingDataController, Server::Push::PushObserversController,
+                     Server::Push::ServerPushController, UserIdController>();
     auto context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
     context->InitContext({});
     auto* push = context->GetBean<Server::Push::ServerPushController>();

@@ -173,6 +173,9 @@ protected:
         }
         std::vector<engine::Component*> beans{wallet, master, shop, controller};
         for (ShopOfferModule* module : modules) beans.push_back(module);
+        Hollin::Register<StorePurchasesController, ShopOfferController, x2ActiveShopOfferModule, x2PassiveShopOfferModule,
+                         x2AllShopOfferModule, Delivery1ShopOfferModule, Delivery2ShopOfferModule, SuperShopOfferModule,
+                         Location2ShopOfferModule, Location3ShopOfferModule, ConstantsBalance::ConstantsParser>();
         m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
         m_Context->InitContext(beans);
         controller->PreInit();

@@ -89,6 +89,7 @@ protected:
             for (engine::Component* c : std::vector<engine::Component*>{wallet, master, shop}) engine::Object::DestroyImmediate(c->GetGameObject());
         }
         wallet = engine::GameObject::Create("Wallet")->AddComponent<FakeWallet>();
+        Hollin::Register<RewardMaster, ShopController>();
         master = engine::GameObject::Create("RewardMaster")->AddComponent<RewardMaster>();
         shop = engine::GameObject::Create("ShopController")->AddComponent<ShopController>();
         shop->offers_config = offers;

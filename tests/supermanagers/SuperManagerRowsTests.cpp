@@ -17,6 +17,7 @@ protected:
         SuperManagersScene::SetUp();
         Localization::LocalizeMain::Install();
         m_Window = ManagersScreensPrefab::BuildWindow(nullptr)->GetComponent<ManagersWindow>();
+        Hollin::Register<ManagersWindow>();
         m_Extra = {m_Window};
         Start(nullptr);
         ASSERT_TRUE(m_Supers->AddManager(5));

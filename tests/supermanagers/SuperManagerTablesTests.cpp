@@ -90,6 +90,8 @@ TEST_F(SuperManagerTablesTest, PassiveBoostRowsKeepTheirOrderAndAnUnknownKindIsL
 // The shipped tables: every group has a manager of every rarity, every passive id a manager
 // lists exists, and the price tables cover every level and star for every rarity.
 TEST_F(SuperManagerTablesTest, TheShippedTablesAreComplete) {
+    Hollin::Register<Common::ConfigsProviding::ConfigsProvider, FolderDataLoadRequester, PassiveBoostConfigParser,
+                     SuperManagersConfigParser>();
     auto context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
     context->InitContext({});
     auto* provider = context->GetBean<Common::ConfigsProviding::IConfigsProvider>();

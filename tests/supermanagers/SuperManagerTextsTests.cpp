@@ -105,6 +105,8 @@ namespace {
 // level and star, and a text for it in the table.
 TEST(SuperManagerShippedTextsTest, EveryShippedEffectHasItsValuesAndItsText) {
     Localization::LocalizeMain::Install();
+    Hollin::Register<Common::ConfigsProviding::ConfigsProvider, FolderDataLoadRequester, SuperManagersEffectsParser, PassiveBoostConfigParser,
+                     SuperManagersConfigParser>();
     auto context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
     context->InitContext({});
     auto* provider = context->GetBean<Common::ConfigsProviding::IConfigsProvider>();

@@ -138,6 +138,10 @@ protected:
         m_Supers->m_EffectConfigs = {EffectConfig(ManagerRarity::Common, "manager_glow_common", {1, 1, 1, 1}, "")};
         m_Passive = supers->AddComponent<PassiveBoostController>();
         m_Gems = engine::GameObject::Create("Gems")->AddComponent<ContinentCurrencyController>();
+        // The scene's classes and the container's plain beans, as the composition roots register them.
+        Hollin::Register<ManagerController, SuperManagersController, PassiveBoostController, ContinentCurrencyController,
+                         Common::ConfigsProviding::ConfigsProvider, FolderDataLoadRequester, PassiveBoostConfigParser,
+                         SuperManagersConfigParser>();
         m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
         std::vector<engine::Component*> components{m_Lines, m_Managers, m_Supers, m_Passive, m_Gems};
         components.insert(components.end(), m_Extra.begin(), m_Extra.end());

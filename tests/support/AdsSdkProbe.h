@@ -25,14 +25,7 @@ public:
     MasterFSM::OperationStatus PostInit() override { return {true, false}; }
 
     // Adds the probe, kept into the game scene, and points the start manager at it.
-    static void Build(engine::Scene&) {
-        using StartManager = Scenes::StartScene::StartSceneStartManager::StartSceneStartManager;
-        engine::GameObject* services = engine::GameObject::Create("Services");
-        services->AddComponent<DontDesctroyObject>();
-        auto* probe = services->AddComponent<AdsSdkProbe>();
-        if (auto* manager = Hollin::Beans::Find<StartManager>())
-            manager->m_References.m_AdsController = [ref = engine::Ref<AdsSdkProbe>(probe)] { return ref && ref.Get()->IsInitialized(); };
-    }
+    static void Build(engine::Scene&);
 
 private:
     engine::Routine InitializeSdk() {
@@ -43,3 +36,15 @@ private:
 };
 
 HOLLIN_CLASS(AdsSdkProbe, .Stage("StartScenePhase1", 300).IgnoreOtherStages());
+
+// Registers its classes, as a composition root does, adds the probe, kept into the game scene,
+// and points the start manager at it.
+inline void AdsSdkProbe::Build(engine::Scene&) {
+    using StartManager = Scenes::StartScene::StartSceneStartManager::StartSceneStartManager;
+    Hollin::Register<DontDesctroyObject, AdsSdkProbe>();
+    engine::GameObject* services = engine::GameObject::Create("Services");
+    services->AddComponent<DontDesctroyObject>();
+    auto* probe = services->AddComponent<AdsSdkProbe>();
+    if (auto* manager = Hollin::Beans::Find<StartManager>())
+        manager->m_References.m_AdsController = [ref = engine::Ref<AdsSdkProbe>(probe)] { return ref && ref.Get()->IsInitialized(); };
+}

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
+#include "RegisteredComponent.h"
 #include "SaveRoundTrip.h"
 #include "core/Hollin/ApplicationContext.h"
 #include "core/Hollin/ClassInfo.h"
@@ -34,9 +35,10 @@ public:
     engine::Event<LocationKey> afterChange;
 };
 
+// A scene component, its class registered as the composition root registers it.
 template <typename T>
 T* Make(const std::string& name) {
-    return engine::GameObject::Create(name)->AddComponent<T>();
+    return testing_support::MakeRegistered<T>(name);
 }
 
 // The container over the given scene components, with their fields filled, as the game

@@ -1,5 +1,6 @@
 #include "core/Hollin/ApplicationContext.h"
 
+#include "core/Hollin/InjectBeanPostProcessor.h"
 #include "platform/engine/Engine.h"
 
 namespace Hollin {
@@ -13,6 +14,8 @@ std::shared_ptr<ApplicationContext> ApplicationContext::Create(std::optional<std
         return true;
     }();
     (void)hooked;
+    // The container's own classes.
+    Register<InjectBeanPostProcessor>();
     std::shared_ptr<ApplicationContext> context(new ApplicationContext());
     context->m_ObjectFactory = std::make_unique<SimpleObjectFactory>();
     if (namespaces) namespaces->insert(OwnNamespace);

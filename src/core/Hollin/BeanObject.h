@@ -28,6 +28,9 @@ std::string QualifiedTypeName() {
 
 // Defined with the class table.
 std::shared_ptr<const ClassInfo> FindClassInfo(std::type_index type);
+// The table's entry of T, else T's own description (core/Hollin/ClassInfo.h).
+template <typename T>
+std::shared_ptr<const ClassInfo> ClassOf();
 void* CastWithClass(const ClassInfo& info, void* self, std::type_index target);
 
 // A weak handle to a bean: empty once the bean is gone (a destroyed component, a dropped
@@ -136,7 +139,7 @@ private:
         Plain* plain = const_cast<Plain*>(object);
         bean.m_Ptr = static_cast<void*>(plain);
         bean.m_Type = &typeid(Plain);
-        bean.m_Class = FindClassInfo(typeid(Plain));
+        bean.m_Class = ClassOf<Plain>();
         if constexpr (std::is_base_of_v<Injectable, Plain>) bean.m_Injectable = plain;
         if constexpr (std::is_base_of_v<IBeanPostProcessor, Plain>) bean.m_PostProcessor = plain;
         if constexpr (std::is_base_of_v<IOrdered, Plain>) bean.m_Ordered = plain;
@@ -156,3 +159,6 @@ private:
 };
 
 }  // namespace Hollin
+
+// ClassOf, used by BeanObject's templates above, is defined with the class table.
+#include "core/Hollin/ClassInfo.h"

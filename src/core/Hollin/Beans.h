@@ -44,12 +44,12 @@ public:
                      typeid(*bean));
     }
 
-    // Enters an object under its own type and every interface of its class registration.
+    // Enters an object under its own type and every interface of its class's description.
     template <typename T>
     [[nodiscard]] static engine::Subscription EnterObject(T* self) {
         if (!self) return {};
         std::vector<std::pair<std::type_index, void*>> types{{typeid(T), static_cast<void*>(self)}};
-        if (auto info = ClassTable::Find(typeid(T)))
+        if (auto info = ClassOf<T>())
             for (auto& cast : info->casts) types.emplace_back(cast.type, cast.fn(static_cast<void*>(self)));
         return Enter(std::move(types), LifeOf(self), true, typeid(T));
     }

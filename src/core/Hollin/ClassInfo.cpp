@@ -30,6 +30,11 @@ void ClassTable::Add(std::shared_ptr<const ClassInfo> info) {
     Registrations().push_back(std::move(info));
 }
 
+void ClassTable::AddOnce(std::type_index type, std::shared_ptr<const ClassInfo> (*describe)()) {
+    if (Find(type)) return;
+    Add(describe());
+}
+
 void ClassTable::Remove(std::type_index type) {
     ByType().erase(type);
     std::erase_if(Registrations(), [type](auto& info) { return info->type == type; });

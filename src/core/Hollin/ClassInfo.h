@@ -1,14 +1,17 @@
 #pragma once
 // The registration table: what run-time type information would tell the container about a
 // class (its markers, bean name, interfaces, public methods, how to make one, and where it
-// takes part in the start-up of a scene). Each game class registers once, beside its
+// takes part in the start-up of a scene). Each game class describes itself once, beside its
 // declaration:
 //
 //   HOLLIN_CLASS(ShopController, .MonoController().InContext<Hollin::GlobalContext>()
 //                                   .Implements<IShopController, MasterFSM::IControlEntity>()
 //                                   .Stage("GameScenePhase2", 5200));
 //
-// The table's order is the order the container scans classes in.
+// The description alone enters nothing: a class is in the table only once a composition root
+// (or a test) registers it, `Hollin::Register<ShopController, ...>()`. Including a header never
+// registers anything, so the container makes exactly the beans the roots list. The table's
+// order is the order the container scans classes in: the order of first registration.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -95,6 +98,8 @@ class ClassTable {
 public:
     // A second entry for a type already in the table is refused with an error in the log.
     static void Add(std::shared_ptr<const ClassInfo> info);
+    // Adds what `describe` makes unless `type` is in the table already (then nothing is made).
+    static void AddOnce(std::type_index type, std::shared_ptr<const ClassInfo> (*describe)());
     static void Remove(std::type_index type);
     static std::shared_ptr<const ClassInfo> Find(std::type_index type);
     static std::shared_ptr<const ClassInfo> FindByName(const std::string& qualifiedName);
@@ -124,6 +129,9 @@ void* Upcast(void* p) {
     return static_cast<To*>(static_cast<From*>(p));
 }
 }  // namespace detail
+
+template <typename T>
+std::shared_ptr<const ClassInfo> DescriptionOf();
 
 // Fluent description of one class for the table.
 template <typename T>
@@ -214,7 +222,7 @@ public:
         info.Scope = std::move(scope);
         info.Impl = typeid(Impl);
         info.ReturnTypeName = QualifiedTypeName<Impl>();
-        info.DescribeImpl = [] { return Describe<Impl>().Build(); };
+        info.DescribeImpl = [] { return DescriptionOf<Impl>(); };
         m_Info->beanMethods.push_back(std::move(info));
         return *this;
     }
@@ -258,15 +266,53 @@ private:
     std::shared_ptr<ClassInfo> m_Info;
 };
 
-struct ClassRegistrar {
-    template <typename T>
-    ClassRegistrar(const Describe<T>& description) {
-        ClassTable::Add(description.Build());
+// What HOLLIN_CLASS names: the tag its description is found by (argument-dependent lookup
+// finds the description in the class's own namespace).
+template <typename T>
+struct ClassTag {};
+
+// No description: a class without HOLLIN_CLASS.
+template <typename T>
+void HollinClassOf(ClassTag<T>) = delete;
+
+template <typename T>
+concept DescribedClass = requires { HollinClassOf(ClassTag<T>{}); };
+
+// The class's own description (its HOLLIN_CLASS), made afresh; without one, a bare entry.
+// (The checks below are written out rather than through the concept: a concept's answer is
+// remembered, and a class template may ask before the class's description is declared.)
+template <typename T>
+std::shared_ptr<const ClassInfo> DescriptionOf() {
+    if constexpr (requires { HollinClassOf(ClassTag<T>{}); }) return HollinClassOf(ClassTag<T>{}).Build();
+    else return Describe<T>().Build();
+}
+
+// Enters each class's own description in the table, in the order given. A class already
+// there keeps its entry and its place, so registering twice is harmless.
+template <typename... Types>
+void Register() {
+    static_assert((DescribedClass<Types> && ...), "Register names classes that carry HOLLIN_CLASS");
+    (ClassTable::AddOnce(typeid(Types), [] { return HollinClassOf(ClassTag<Types>{}).Build(); }), ...);
+}
+
+// The table's entry of T; a class that carries HOLLIN_CLASS but is not registered answers its
+// own description (not entered in the table, so never scanned), anything else null.
+template <typename T>
+std::shared_ptr<const ClassInfo> ClassOf() {
+    if (auto info = ClassTable::Find(typeid(T))) return info;
+    if constexpr (requires { HollinClassOf(ClassTag<T>{}); }) {
+        static const std::shared_ptr<const ClassInfo> own = HollinClassOf(ClassTag<T>{}).Build();
+        return own;
+    } else {
+        return nullptr;
     }
-};
+}
 
 }  // namespace Hollin
 
-// Use at namespace scope, in the class's own namespace, next to the class.
-#define HOLLIN_CLASS(Type, ...) \
-    inline const ::Hollin::ClassRegistrar Type##_HollinClass { ::Hollin::Describe<Type>() __VA_ARGS__ }
+// Use at namespace scope, in the class's own namespace, next to the class. It describes the
+// class; `Hollin::Register<Type>()` enters it in the table.
+#define HOLLIN_CLASS(Type, ...)                                                  \
+    [[maybe_unused]] inline ::Hollin::Describe<Type> HollinClassOf(::Hollin::ClassTag<Type>) { \
+        return ::Hollin::Describe<Type>() __VA_ARGS__;                           \
+    }

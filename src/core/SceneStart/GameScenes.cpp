@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Hollin/ClassInfo.h"
 #include "core/HollinControllers/HollinController.h"
 #include "core/HollinControllers/HollinSecondaryController.h"
 #include "core/SceneStart/GameSceneStartManager.h"
@@ -54,6 +55,9 @@ const std::vector<std::string>& LoadingTips() {
 }
 
 void RegisterGameScenes(SceneContent content) {
+    // The classes of the scenes' frame that core adds itself; the subsystems' come from their
+    // composition roots.
+    Hollin::Register<HollinControllers::HollinController, HollinControllers::HollinSecondaryController, SceneLoader>();
     auto shared = std::make_shared<const SceneContent>(std::move(content));
     engine::SceneManager::RegisterScene(StartSceneName, [shared](engine::Scene& scene) { BuildStartScene(scene, *shared); });
     engine::SceneManager::RegisterScene(GameSceneName, [shared](engine::Scene& scene) { BuildGameScene(scene, *shared); });

@@ -49,6 +49,7 @@ protected:
             pump = object->AddComponent<RodovWebRequestSceneController>();
             components.push_back(pump);
         }
+        Hollin::Register<RegionController, RodovWebRequestSceneController, Common::RodovWebRequestSystem::RodovWebRequestController>();
         m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
         m_Context->InitContext(components);
         m_Subscription = region->OnRegionSet.Subscribe([this](const std::string& r) { published.push_back(r); });

@@ -34,13 +34,9 @@ class FirstLoad final : public SlowLoad {};
 class SecondLoad final : public SlowLoad {};
 class ThirdLoad final : public SlowLoad {};
 
-}  // namespace
-
 HOLLIN_CLASS(FirstLoad, .MonoController().Implements<IStartLoadRequester>());
 HOLLIN_CLASS(SecondLoad, .MonoController().Implements<IStartLoadRequester>());
 HOLLIN_CLASS(ThirdLoad, .MonoController().Implements<IStartLoadRequester>());
-
-namespace {
 
 class NewVersionTest : public testing_support::EngineTest {
 protected:
@@ -54,6 +50,7 @@ protected:
     NewVersionController* Wire() {
         auto* controller = engine::GameObject::Create("NewVersionController")->AddComponent<NewVersionController>();
         m_Components.push_back(controller);
+        Hollin::Register<NewVersionController, FirstLoad, SecondLoad, ThirdLoad>();
         m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
         m_Context->InitContext(m_Components);
         g_Started.clear();

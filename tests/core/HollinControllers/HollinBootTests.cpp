@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "RegisteredComponent.h"
 #include "core/Hollin/ApplicationContext.h"
 #include "core/Hollin/FastMonoController.h"
 #include "core/Hollin/Inject.h"
@@ -37,7 +38,7 @@ template <typename T>
 T* Make(const char* name, bool active = true) {
     auto* object = engine::GameObject::Create(name);
     object->SetActive(active);
-    return object->AddComponent<T>();
+    return testing_support::AddRegistered<T>(object);
 }
 
 class HollinBootTest : public testing_support::EngineTest {

@@ -80,6 +80,7 @@ class MasterMachineTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        Hollin::Register<P0, P1, P2, P3, P4, P5, P6, P7, Elsewhere, Ignoring>();
         g_Calls.clear();
         g_Initing.clear();
         root = engine::GameObject::Create("root");

@@ -101,9 +101,21 @@ Scenes::SceneContent WithRegionProbe() {
     return content;
 }
 
-using SceneStartTest = testing_support::EngineTest;
+// The probes take part in the start-up as the classes they stand for do: registered.
+void RegisterProbes() { Hollin::Register<BundleProbe, RegionProbe>(); }
+
+class SceneStartTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RegisterProbes();
+    }
+};
 
 TEST(SceneParticipants, EveryRegisteredStageIsAStageOfOneOfTheScenes) {
+    // What core registers for the scenes' frame, and this file's probes.
+    Scenes::RegisterGameScenes({});
+    RegisterProbes();
     std::set<std::string> stages;
     auto start = StartManager::CreateMachine({}, nullptr);
     auto game = GameManager::CreateMachine();

@@ -48,6 +48,7 @@ TEST_F(ConstantsTest, ShippedTableHoldsEveryConstantWithItsDefault) {
     ASSERT_TRUE(bundle && builtIn);
     EXPECT_EQ(*bundle, *builtIn);
 
+    Hollin::Register<Common::ConfigsProviding::ConfigsProvider, ConstantsBalance::ConstantsParser>();
     auto context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
     context->InitContext({});
     auto* provider = context->GetBean<Common::ConfigsProviding::IConfigsProvider>();
@@ -111,6 +112,7 @@ TEST_F(ConstantsTest, BrokenDownloadedTableFallsBackToTheShippedCopy) {
     ASSERT_TRUE(engine::WriteFileAtomically(assets / "Configs/common/constants/constants.csv", std::string(kHeader) + "EnableJackpot,TRUE\n"));
     engine::Resources::SetRoot(assets);
     {
+        Hollin::Register<Common::ConfigsProviding::ConfigsProvider, ConstantsBalance::ConstantsParser>();
         auto context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
         context->InitContext({});
         auto found = context->GetBean<Common::ConfigsProviding::IConfigsProvider>()->TryGetConfig<ConstantsConfig>();

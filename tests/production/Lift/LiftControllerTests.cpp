@@ -362,6 +362,7 @@ TEST_F(LiftTest, TheLineContractAcceptsOnlyLineZeroAndTheContainerFindsBothLines
 
     TradeScene trade = BuildTrade();
     auto* container = production_tests::Make<ProductionControllersContainer>("Container");
+    Hollin::Register<LiftController, TradeController, ProductionControllersContainer>();
     auto context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
     context->InitContext({&Lift(), trade.trade, container});
     EXPECT_EQ(container->GetProductionController(ProductionGroup::Lift), &Lift());

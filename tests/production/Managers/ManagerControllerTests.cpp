@@ -39,6 +39,7 @@ protected:
         controller->manager_views.mine = {&m_Mine0, &m_Mine1};
         controller->manager_views.lift = &m_Lift;
         controller->manager_views.trade = &m_Trade;
+        Hollin::Register<ManagerController>();
         m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
         m_Context->InitContext({m_Lines, controller});
         m_Lines->subscriptions.clear();

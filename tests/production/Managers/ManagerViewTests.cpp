@@ -455,6 +455,7 @@ protected:
         m_Seat = std::make_unique<ManagerSeat>(*MakeSeat(LineKey::Mine(0)));
         m_Controller->manager_views.mine = {m_Seat.get()};
         seat->Visible();
+        Hollin::Register<ManagerController>();
         m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
         m_Context->InitContext({lines, m_Controller});
         lines->Listen(*m_Controller);

@@ -25,6 +25,8 @@ protected:
 };
 
 TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
+    // The production beans the composition root registers.
+    Hollin::Register<WorkCompleteProcessor>();
     auto context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
     context->InitContext({});
 

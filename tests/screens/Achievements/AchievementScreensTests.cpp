@@ -42,6 +42,8 @@ protected:
         StartUp();
         m_Mines = engine::GameObject::Create("MinesController")->AddComponent<MinesController>();
         m_Controller = engine::GameObject::Create("AchievementController")->AddComponent<AchievementController>();
+        Hollin::Register<MinesController, AchievementController, Common::ConfigsProviding::ConfigsProvider,
+                         PlayerTask::AchievementParser>();
         m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
         m_Context->InitContext({m_Mines, m_Controller, m_Window, m_Popup});
         m_Subscriptions.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));

@@ -40,6 +40,14 @@ protected:
         auto* gemsViews = object->AddComponent<GemsRewardViewConfigurator>();
         auto* softViews = object->AddComponent<SoftCurrencyRewardViewReceiver>();
         auto* hardViews = object->AddComponent<HardCurrencyRewardViewReceiver>();
+        Hollin::Register<ContinentCurrencyController, RewardViewConfiguratorsContainer, CurrencyRewardViewConfigurator,
+                         GemsRewardViewConfigurator, SoftCurrencyRewardViewReceiver, HardCurrencyRewardViewReceiver,
+                         RewardConfiguratorsController, AdvertisingTicketConfigurator, BattlePassPointConfigurator,
+                         BattlePassRewardConfigurator, BoosterRewardConfigurator, ChestRewardsConfigurator,
+                         ContinentTaskBoosterRewardConfigurator, CurrencyRewardsConfigurator, EquipmentConfigurator,
+                         FragmentsBriefcaseRewardConfigurator, GemsRewardsConfigurator, ManagerRewardsConfigurator,
+                         ReagentsConfigurator, ShopOfferRewardConfigurator, SuperManagerFragmentRewardConfigurator,
+                         DailyBonusBalance::DailyBonusParser, FolderDataLoadRequester>();
         m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
         m_Context->InitContext({coins, gems, views, currencyViews, gemsViews, softViews, hardViews});
         gems->PreInit();

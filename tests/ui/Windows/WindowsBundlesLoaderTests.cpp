@@ -134,6 +134,7 @@ TEST_F(WindowsBundlesLoaderTest, WithoutARequesterNothingIsAsked) {
 
 TEST_F(WindowsBundlesLoaderTest, TheContainerOffersTheLoaderAndTheStandIn) {
     m_Subscriptions.clear();
+    Hollin::Register<WindowsBundlesLoader, FolderDataLoadRequester>();
     auto* hollin = engine::GameObject::Create("Hollin")->AddComponent<HollinControllers::HollinController>();
     hollin->Initing();
     auto* loader = Hollin::Beans::Find<IWindowsBundlesLoader>();
