@@ -108,7 +108,8 @@ void WorldClasses() {
                      ::GemsRewardViewConfigurator,
                      ::HardCurrencyRewardViewReceiver,
                      ::HardCurrencyRewardViewReceiverDailyBonus,
-                     ::SoftCurrencyRewardViewReceiver>();
+                     ::SoftCurrencyRewardViewReceiver,
+                     ::GrantsJournal>();
 }
 
 void WorldStartScene(engine::Scene&) {
