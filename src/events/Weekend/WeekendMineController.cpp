@@ -80,9 +80,9 @@ WeekendMineController::Services& WeekendMineController::Gathered() {
     s.caseWindow = Hollin::Beans::Find<ICaseRewardWindow>();
     s.foundWindow = Hollin::Beans::Find<IFoundOfferWindow>();
     s.shopCards = Hollin::Beans::Find<IWeekendShopCards>();
-    s.offer = engine::Engine::Get().FindObjectOfType<WeekendMineOfferController>();
+    s.offer = Hollin::Beans::Find<WeekendMineOfferController>();
     s.passTimer = Hollin::Beans::Find<IBattlePassTimeController>();
-    s.purchases = engine::Engine::Get().FindObjectOfType<StorePurchasesController>();
+    s.purchases = Hollin::Beans::Find<StorePurchasesController>();
     s.showPassInfo = [] {
         if (auto* view = Hollin::Beans::Find<IBattlePassViewManager>()) view->ShowBattlePassWindow(m_WeekendPassId);
     };
