@@ -4,10 +4,10 @@
 
 #include "EngineFixture.h"
 #include "platform/engine/GameObject.h"
-#include "platform/render/Speakers.h"
+#include "platform/services/Desktop/SdlMixerSpeakers.h"
 #include "platform/ui/AudioSource.h"
 
-namespace speakers_tests_file {
+namespace sdl_mixer_speakers_tests_file {
 
 class SpeakersTest : public testing_support::EngineTest {
 protected:
@@ -23,7 +23,7 @@ protected:
         EngineTest::TearDown();
     }
 
-    render::Speakers m_Speakers;
+    services::SdlMixerSpeakers m_Speakers;
     ui::AudioSource* m_Source = nullptr;
 };
 
@@ -64,4 +64,4 @@ TEST_F(SpeakersTest, ADestroyedSourceFallsSilentAndAClipWithoutAFileIsSkipped) {
     EXPECT_TRUE(m_Log.Contains("no sound for the clip"));
 }
 
-}  // namespace
+}  // namespace sdl_mixer_speakers_tests_file

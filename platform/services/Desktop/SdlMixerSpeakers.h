@@ -1,5 +1,5 @@
 #pragma once
-// The window build's sound: plays what the scene's audio sources play, through SDL2_mixer.
+// The window build's sound player over SDL2_mixer: plays what the scene's audio sources play.
 // Once a frame it looks at every audio source: a source that started (again) gets a mixer
 // channel with its clip from "<assets>/Audio/<clip>.wav", a muted one is turned down to
 // silence on its channel, a stopped or vanished one is halted. Without an audio device it
@@ -13,14 +13,14 @@
 
 struct Mix_Chunk;
 
-namespace render {
+namespace services {
 
-class Speakers {
+class SdlMixerSpeakers {
 public:
-    Speakers() = default;
-    ~Speakers();
-    Speakers(const Speakers&) = delete;
-    Speakers& operator=(const Speakers&) = delete;
+    SdlMixerSpeakers() = default;
+    ~SdlMixerSpeakers();
+    SdlMixerSpeakers(const SdlMixerSpeakers&) = delete;
+    SdlMixerSpeakers& operator=(const SdlMixerSpeakers&) = delete;
 
     // False (logged) when there is no audio device; Update then does nothing.
     bool Open();
@@ -46,4 +46,4 @@ private:
     std::vector<Voice> m_Voices;
 };
 
-}  // namespace render
+}  // namespace services

@@ -1,4 +1,4 @@
-#include "platform/render/Speakers.h"
+#include "platform/services/Desktop/SdlMixerSpeakers.h"
 
 #include "platform/ui/AudioListener.h"
 
@@ -14,21 +14,21 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
-namespace render {
+namespace services {
 
-Speakers::~Speakers() { Close(); }
+SdlMixerSpeakers::~SdlMixerSpeakers() { Close(); }
 
-bool Speakers::Open() {
+bool SdlMixerSpeakers::Open() {
     if (m_Open) return true;
     // A window nobody sees (the offscreen driver of screenshots and tests) is not heard either.
     const char* video = std::getenv("SDL_VIDEODRIVER");
     if (video && std::strcmp(video, "offscreen") == 0 && !std::getenv("SDL_AUDIODRIVER")) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::Debug::LogWarning(std::string("Speakers >>> no audio: ") + SDL_GetError());
+        engine::Debug::LogWarning(std::string("SdlMixerSpeakers >>> no audio: ") + SDL_GetError());
         return false;
     }
     if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
-        engine::Debug::LogWarning(std::string("Speakers >>> no audio device: ") + Mix_GetError());
+        engine::Debug::LogWarning(std::string("SdlMixerSpeakers >>> no audio device: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -37,7 +37,7 @@ bool Speakers::Open() {
     return true;
 }
 
-void Speakers::Close() {
+void SdlMixerSpeakers::Close() {
     if (!m_Open) return;
     Mix_HaltChannel(-1);
     m_Voices.clear();
@@ -49,31 +49,31 @@ void Speakers::Close() {
     m_Open = false;
 }
 
-Mix_Chunk* Speakers::Chunk(const std::string& clip) {
+Mix_Chunk* SdlMixerSpeakers::Chunk(const std::string& clip) {
     if (auto it = m_Chunks.find(clip); it != m_Chunks.end()) return it->second;
     Mix_Chunk* chunk = nullptr;
     // A clip name is data: only plain names are looked up in the audio folder.
     const bool plain = !clip.empty() && clip.find('/') == std::string::npos && clip.find('\\') == std::string::npos && clip != "." && clip != "..";
     auto path = plain ? engine::Resources::Resolve("Audio/" + clip + ".wav") : std::nullopt;
     if (path) chunk = Mix_LoadWAV(path->string().c_str());
-    if (!chunk) engine::Debug::LogWarning("Speakers >>> no sound for the clip \"" + clip + "\"");
+    if (!chunk) engine::Debug::LogWarning("SdlMixerSpeakers >>> no sound for the clip \"" + clip + "\"");
     m_Chunks[clip] = chunk;  // a missing clip is looked for once
     return chunk;
 }
 
-void Speakers::Halt(Voice& voice) {
+void SdlMixerSpeakers::Halt(Voice& voice) {
     // The channel may already carry another sound since this one ended.
     if (voice.channel >= 0 && Mix_Playing(voice.channel) && Mix_GetChunk(voice.channel) == voice.chunk) Mix_HaltChannel(voice.channel);
     voice.channel = -1;
 }
 
-int Speakers::ChannelOf(const ui::AudioSource* source) const {
+int SdlMixerSpeakers::ChannelOf(const ui::AudioSource* source) const {
     for (const Voice& voice : m_Voices)
         if (voice.raw == source && voice.channel >= 0 && Mix_Playing(voice.channel) && Mix_GetChunk(voice.channel) == voice.chunk) return voice.channel;
     return -1;
 }
 
-void Speakers::Update() {
+void SdlMixerSpeakers::Update() {
     if (!m_Open) return;
     std::vector<bool> seen(m_Voices.size(), false);
     for (ui::AudioSource* source : engine::Engine::Get().FindObjectsOfType<ui::AudioSource>()) {
@@ -106,4 +106,4 @@ void Speakers::Update() {
     m_Voices = std::move(kept);
 }
 
-}  // namespace render
+}  // namespace services
