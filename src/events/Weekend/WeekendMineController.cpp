@@ -16,7 +16,7 @@
 #include "platform/tween/Tween.h"
 #include "production/IMinesState.h"
 #include "production/Mines/MinesController.h"
-#include "production/Services/IPrestigeController.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "core/Notifications/INotificationSwitch.h"
 #include "events/Weekend/WeekendListExtensions.h"
 #include "shop/StorePurchasesController.h"

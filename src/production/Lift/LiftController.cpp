@@ -16,9 +16,9 @@
 #include "production/Locations.h"
 #include "production/Mine/MineLine.h"
 #include "core/Hollin/Beans.h"
-#include "production/Services/ICardsCollection.h"
-#include "production/Services/ICardsController.h"
-#include "production/Services/IWorkCompleteProcessor.h"
+#include "production/Interfaces/ICardsCollection.h"
+#include "production/Interfaces/ICardsController.h"
+#include "production/Interfaces/IWorkCompleteProcessor.h"
 #include "core/Hollin/Beans.h"
 #include "production/Views/LineViewPrefab.h"
 

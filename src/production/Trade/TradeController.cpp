@@ -19,9 +19,9 @@
 #include "production/LocationConfig.h"
 #include "production/Locations.h"
 #include "core/Hollin/Beans.h"
-#include "production/Services/ICardsCollection.h"
-#include "production/Services/ICardsController.h"
-#include "production/Services/ISoftCurrencyController.h"
+#include "production/Interfaces/ICardsCollection.h"
+#include "production/Interfaces/ICardsController.h"
+#include "production/Interfaces/ISoftCurrencyController.h"
 #include "core/Hollin/Beans.h"
 #include "production/Views/LineViewPrefab.h"
 

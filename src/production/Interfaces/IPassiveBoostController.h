@@ -2,7 +2,7 @@
 // The passive boosts of the super managers placed at a location, summed by kind.
 #include "production/LocationKeys.h"
 #include "production/ProdParamType.h"
-#include "production/Services/PassiveBoostType.h"
+#include "production/Interfaces/PassiveBoostType.h"
 
 class IPassiveBoostController {
 public:

@@ -3,7 +3,7 @@
 // it, and the super managers' teleport boost may sell a share of the cargo at once.
 #include "core/BigIntegerWrapper.h"
 #include "production/LocationKeys.h"
-#include "production/Services/PassiveBoostType.h"
+#include "production/Interfaces/PassiveBoostType.h"
 
 class Worker;
 

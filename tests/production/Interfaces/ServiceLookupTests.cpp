@@ -8,10 +8,10 @@
 #include "production/IResearchBoosts.h"
 #include "production/WorkerDataCalculator.h"
 #include "production/ProductionParamsUnit.h"
-#include "production/Services/IAchievementController.h"
-#include "production/Services/IEffectSuperManagersController.h"
-#include "production/Services/IEquipmentEffectController.h"
-#include "production/Services/IUpgradeProductionWindow.h"
+#include "production/Interfaces/IAchievementController.h"
+#include "production/Interfaces/IEffectSuperManagersController.h"
+#include "production/Interfaces/IEquipmentEffectController.h"
+#include "production/Interfaces/IUpgradeProductionWindow.h"
 #include "production/UpgradeUtils.h"
 
 namespace service_lookup_tests_file {
