@@ -10,7 +10,7 @@
 
 #include "core/Hollin/ApplicationContext.h"
 #include "core/Hollin/Beans.h"
-#include "production/Services/IEffectSuperManagersController.h"
+#include "production/Interfaces/IEffectSuperManagersController.h"
 #include "supermanagers/Effects/ActiveEffectLogic.h"
 #include "supermanagers/Effects/EffectKinds.h"
 #include "supermanagers/Effects/SuperManagersEffectsParser.h"

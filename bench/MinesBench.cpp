@@ -23,8 +23,8 @@
 #include "production/Mines/MinesPrefab.h"
 #include "production/ProductionScenePrefab.h"
 #include "production/Trade/TradePrefab.h"
-#include "production/Services/IManagerController.h"
-#include "production/Services/ISoftCurrencyController.h"
+#include "production/Interfaces/IManagerController.h"
+#include "production/Interfaces/ISoftCurrencyController.h"
 #include "core/Hollin/Beans.h"
 #include "FullLocationEffects.h"
 

@@ -10,7 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/SceneDrawer.h"
-#include "platform/render/Speakers.h"
+#include "platform/services/Desktop/SdlMixerSpeakers.h"
 #include "platform/render/Sprites.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ScreenCapture.h"
@@ -30,7 +30,7 @@ struct FrontEnd::Impl {
     bool quit = false;
     Fonts fonts;
     Sprites sprites;
-    Speakers speakers;
+    services::SdlMixerSpeakers speakers;
     std::map<SDL_FingerID, int> fingers;
     ui::Vector2 mouse;
     engine::Subscription resetSubscription;

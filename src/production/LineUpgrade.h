@@ -10,7 +10,7 @@
 #include "core/DebugExtension.h"
 #include "core/Hollin/Beans.h"
 #include "production/LineUpgradeButton.h"
-#include "production/Services/ISoftCurrencyController.h"
+#include "production/Interfaces/ISoftCurrencyController.h"
 #include "production/UpgradeUtils.h"
 
 namespace LineUpgrade {

@@ -5,10 +5,10 @@
 
 #include "core/DebugExtension.h"
 #include "production/Locations.h"
-#include "production/Services/ICardsController.h"
-#include "production/Services/IEffectHandlersCollector.h"
-#include "production/Services/IPassiveBoostController.h"
-#include "production/Services/IPrestigeController.h"
+#include "production/Interfaces/ICardsController.h"
+#include "production/Interfaces/IEffectHandlersCollector.h"
+#include "production/Interfaces/IPassiveBoostController.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "core/Hollin/Beans.h"
 
 using Utility::Datas::BigIntegerWrapper;

@@ -13,9 +13,9 @@
 #include "production/Effects/EffectsGroup.h"
 #include "production/IWorkerDataCalculator.h"
 #include "production/ProductionLineConfig.h"
-#include "production/Services/IAchievementController.h"
-#include "production/Services/IEffectSuperManagersController.h"
-#include "production/Services/IEquipmentEffectController.h"
+#include "production/Interfaces/IAchievementController.h"
+#include "production/Interfaces/IEffectSuperManagersController.h"
+#include "production/Interfaces/IEquipmentEffectController.h"
 
 class ProductionParamsUnit {
 public:

@@ -10,7 +10,7 @@
 #include "data/ConstantsBalance/ConstantsConfig.h"
 #include "platform/engine/Log.h"
 #include "production/IMinesState.h"
-#include "production/Services/IPrestigeController.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "progression/Cards/CardsController.h"
 #include "shop/CheastConfigs.h"
 #include "shop/Offers/ShopOfferController.h"

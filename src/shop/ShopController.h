@@ -15,7 +15,7 @@
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
 #include "production/LocationKeys.h"
-#include "production/Services/IShopDoublers.h"
+#include "production/Interfaces/IShopDoublers.h"
 #include "progression/Cards/CardDescription.h"
 #include "progression/Cards/CheastConfig.h"
 #include "progression/Cards/IStoredCheasts.h"

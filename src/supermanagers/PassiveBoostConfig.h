@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/Common/ConfigsProviding/IConfig.h"
-#include "production/Services/PassiveBoostType.h"
+#include "production/Interfaces/PassiveBoostType.h"
 
 struct PassiveBoostConfig {
     int m_Id = 0;

@@ -10,7 +10,7 @@
 #include "core/Hollin/ClassInfo.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "production/Managers/IActiveEffect.h"
-#include "production/Services/IPassiveBoostController.h"
+#include "production/Interfaces/IPassiveBoostController.h"
 
 class SuperManager;
 class SuperManagersController;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "production/Services/PassiveBoostType.h"
+#include "production/Interfaces/PassiveBoostType.h"
 
 class SuperManager;
 

@@ -7,7 +7,7 @@
 
 #include "production/LocationKeys.h"
 #include "production/ProdParamType.h"
-#include "production/Services/PassiveBoostType.h"
+#include "production/Interfaces/PassiveBoostType.h"
 
 class ISuperManagerDataLoader {
 public:

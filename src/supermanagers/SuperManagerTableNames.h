@@ -8,7 +8,7 @@
 #include "data/ParseValue.h"
 #include "production/Managers/ManagerEnums.h"
 #include "production/ProdParamType.h"
-#include "production/Services/PassiveBoostType.h"
+#include "production/Interfaces/PassiveBoostType.h"
 #include "world/Currency/ContinentCurrencyType.h"
 
 template <>

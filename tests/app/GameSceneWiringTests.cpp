@@ -33,7 +33,7 @@
 #include "platform/services/IStorePurchases.h"
 #include "production/ProductionMaster.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
-#include "production/Services/IShopDoublers.h"
+#include "production/Interfaces/IShopDoublers.h"
 #include "screens/Offers/ButtonSlider.h"
 #include "screens/Offers/OfferWindows.h"
 #include "shop/ShopController.h"

@@ -8,7 +8,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 #include "production/Mines/MinesController.h"
-#include "production/Services/IPrestigeController.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "screens/Map/MapWindow.h"
 #include "screens/Map/OpenLocationWindow.h"
 #include "ui/Hud/GUIController.h"

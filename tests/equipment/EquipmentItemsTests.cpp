@@ -5,7 +5,7 @@
 #include "equipment/EquipmentSuperManagersCraftController.h"
 #include "equipment/Rewards/EquipmentRewardsCollector.h"
 #include "equipment/Rewards/ReagentsRewardsCollector.h"
-#include "production/Services/IEquipmentEffectController.h"
+#include "production/Interfaces/IEquipmentEffectController.h"
 
 namespace equipment_items_tests {
 

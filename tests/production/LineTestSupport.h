@@ -15,7 +15,7 @@
 #include "production/IProductionBonus.h"
 #include "production/Lift/LiftController.h"
 #include "production/LocationsConfigController.h"
-#include "production/Services/IUpgradeProductionWindow.h"
+#include "production/Interfaces/IUpgradeProductionWindow.h"
 #include "production/Trade/TradeController.h"
 #include "production/Views/LiftView.h"
 

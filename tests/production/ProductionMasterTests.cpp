@@ -8,11 +8,11 @@
 #include "ShaftTestSupport.h"
 #include "production/IProductionControllersContainer.h"
 #include "production/ProductionMaster.h"
-#include "production/Services/IAdsBonusController.h"
-#include "production/Services/IBoosterController.h"
-#include "production/Services/ICardsCollection.h"
-#include "production/Services/IResearchLocationBonus.h"
-#include "production/Services/IShopDoublers.h"
+#include "production/Interfaces/IAdsBonusController.h"
+#include "production/Interfaces/IBoosterController.h"
+#include "production/Interfaces/ICardsCollection.h"
+#include "production/Interfaces/IResearchLocationBonus.h"
+#include "production/Interfaces/IShopDoublers.h"
 
 namespace production_master_tests_file {
 

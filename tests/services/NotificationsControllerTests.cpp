@@ -2,7 +2,7 @@
 
 #include "ServicesTestScene.h"
 #include "core/Timer/TimeMaster.h"
-#include "production/Services/IBoosterController.h"
+#include "production/Interfaces/IBoosterController.h"
 #include "services/Notifications/NotificationsController.h"
 #include "services/Player/PlayerController.h"
 #include "services/Settings/SettingsController.h"

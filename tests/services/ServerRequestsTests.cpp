@@ -3,9 +3,11 @@
 #include <string>
 
 #include "BackendFixture.h"
+#include "InstanceLookup.h"
 #include "ServicesTestScene.h"
 #include "core/Hollin/ApplicationContext.h"
 #include "core/Hollin/Beans.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "services/Server/PlayerIdController.h"
 #include "services/Server/PlayerRemoteDataMessage.h"
@@ -89,6 +91,23 @@ TEST_F(ServerRequestsTest, ARequestOfADestroyedRunnerNeverCallsBack) {
     EXPECT_FALSE(called);
     // The next request finds a new runner.
     ServerPostRequest::Post<Server::UserID>(&body, Url("/api/data/get"), [&](bool ok) { called = ok; });
+    EXPECT_TRUE(RunUntil([&] { return called; }));
+}
+
+TEST_F(ServerRequestsTest, TheRunnerIsTheOneTheContainerOffers) {
+    ServerPostRequest::Init();
+    testing_support::ExpectInstanceAnswersWhatTheContainerOffers<ServerPostRequest>(
+        &ServerPostRequest::Instance, [] { return engine::GameObject::Create("fake runner")->AddComponent<ServerPostRequest>(); });
+
+    // A request sent while a runner is given runs on that runner.
+    ServerPostRequest* real = ServerPostRequest::Instance();
+    auto* given = engine::GameObject::Create("given runner")->AddComponent<ServerPostRequest>();
+    auto entry = Hollin::Beans::Provide<ServerPostRequest>(given);
+    bool called = false;
+    const Server::UserID body{"device-1", ""};
+    ServerPostRequest::Post<Server::UserID>(&body, Url("/api/data/get"), [&](bool) { called = true; });
+    EXPECT_EQ(given->ActiveRequests(), 1u);
+    EXPECT_EQ(real->ActiveRequests(), 0u);
     EXPECT_TRUE(RunUntil([&] { return called; }));
 }
 

@@ -12,7 +12,7 @@
 #include "core/Hollin/ClassInfo.h"
 #include "platform/engine/GameObject.h"
 #include "production/IMinesState.h"
-#include "production/Services/IPrestigeController.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "shop/ShopController.h"
 #include "world/Rewards/IExtendedRewardController.h"
 #include "world/Rewards/RewardMaster.h"

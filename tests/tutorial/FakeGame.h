@@ -12,9 +12,9 @@
 #include "production/IMinesState.h"
 #include "production/IProductionController.h"
 #include "production/IProductionControllersContainer.h"
-#include "production/Services/IHardCurrencyController.h"
-#include "production/Services/IManagerController.h"
-#include "production/Services/ISoftCurrencyController.h"
+#include "production/Interfaces/IHardCurrencyController.h"
+#include "production/Interfaces/IManagerController.h"
+#include "production/Interfaces/ISoftCurrencyController.h"
 #include "production/Workers/Worker.h"
 
 namespace tutorial_tests {

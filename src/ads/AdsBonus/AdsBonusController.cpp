@@ -11,7 +11,7 @@
 #include "core/Notifications/INotificationSwitch.h"
 #include "data/Localization/Localization.h"
 #include "production/Locations.h"
-#include "production/Services/IResearchAdBoost.h"
+#include "production/Interfaces/IResearchAdBoost.h"
 #include "production/Views/ViewAssets.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Locations/LocationsController.h"

@@ -22,8 +22,8 @@
 #include "platform/engine/Event.h"
 #include "production/GlobalData.h"
 #include "production/ILocationChangeReciver.h"
-#include "production/Services/IAdsBonusController.h"
-#include "production/Services/IAdsBonusSpeedUp.h"
+#include "production/Interfaces/IAdsBonusController.h"
+#include "production/Interfaces/IAdsBonusSpeedUp.h"
 
 class AdsBonusController final : public SoloController<AdsBonusController>,
                                  public MasterFSM::IControlEntity,

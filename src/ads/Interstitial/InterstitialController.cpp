@@ -14,7 +14,7 @@
 #include "platform/services/IAnalyticEvents.h"
 #include "platform/ui/EventSystem.h"
 #include "production/IMinesState.h"
-#include "production/Services/IPrestigeController.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "progression/Boosters/BoosterController.h"
 #include "ui/Windows/WindowController.h"
 

@@ -11,7 +11,7 @@
 #include "core/DebugExtension.h"
 #include "core/Hollin/Beans.h"
 #include "production/IMinesState.h"
-#include "production/Services/IPrestigeController.h"
+#include "production/Interfaces/IPrestigeController.h"
 
 using MasterFSM::Operation;
 using MasterFSM::OperationStatus;

@@ -16,7 +16,7 @@
 #include "data/ConstantsBalance/ConstantsConfig.h"
 #include "platform/engine/Log.h"
 #include "production/IMinesState.h"
-#include "production/Services/IPrestigeController.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "progression/Boosters/BoosterController.h"
 #include "ui/Windows/IWindowsBundlesLoader.h"
 #include "world/Locations/LocationsController.h"

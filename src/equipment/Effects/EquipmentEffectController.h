@@ -10,7 +10,7 @@
 #include "equipment/Effects/EquipmentEffectManagers.h"
 #include "platform/engine/Event.h"
 #include "production/Managers/IManagerEquipmentEffects.h"
-#include "production/Services/IEquipmentEffectController.h"
+#include "production/Interfaces/IEquipmentEffectController.h"
 
 struct ParametersEquipment;
 class ManagerController;

@@ -13,7 +13,7 @@
 #include "platform/engine/TypeName.h"
 #include "platform/services/ISoundPlayer.h"
 #include "production/IMinesState.h"
-#include "production/Services/IPrestigeController.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "shop/ShopController.h"
 #include "ui/Hud/GUIController.h"
 #include "ui/Hud/SideNotifyManager.h"

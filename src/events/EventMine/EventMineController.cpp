@@ -19,7 +19,7 @@
 #include "platform/services/IAnalyticEvents.h"
 #include "production/BigLocationsConfig.h"
 #include "production/IMinesState.h"
-#include "production/Services/IPrestigeController.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "ui/Hud/CurrencyIndicators.h"
 #include "ui/Hud/GUIController.h"
 #include "ui/Hud/GameUI.h"

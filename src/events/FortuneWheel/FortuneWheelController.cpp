@@ -17,7 +17,7 @@
 #include "platform/engine/Log.h"
 #include "production/IMinesState.h"
 #include "production/Mines/MinesController.h"
-#include "production/Services/IPrestigeController.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "ui/Windows/IWindowsBundlesLoader.h"
 #include "ui/Windows/Window.h"
 #include "ui/Windows/WindowController.h"

@@ -23,7 +23,7 @@
 #include "platform/engine/Log.h"
 #include "platform/tween/Tween.h"
 #include "production/IMinesState.h"
-#include "production/Services/IPrestigeController.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "ui/Hud/CurrencyIndicator.h"
 #include "ui/Hud/CurrencyIndicators.h"
 #include "ui/Hud/GUIController.h"

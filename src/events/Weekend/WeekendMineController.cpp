@@ -16,7 +16,7 @@
 #include "platform/tween/Tween.h"
 #include "production/IMinesState.h"
 #include "production/Mines/MinesController.h"
-#include "production/Services/IPrestigeController.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "core/Notifications/INotificationSwitch.h"
 #include "events/Weekend/WeekendListExtensions.h"
 #include "shop/StorePurchasesController.h"
@@ -81,9 +81,9 @@ WeekendMineController::Services& WeekendMineController::Gathered() {
     s.caseWindow = Hollin::Beans::Find<ICaseRewardWindow>();
     s.foundWindow = Hollin::Beans::Find<IFoundOfferWindow>();
     s.shopCards = Hollin::Beans::Find<IWeekendShopCards>();
-    s.offer = engine::Engine::Get().FindObjectOfType<WeekendMineOfferController>();
+    s.offer = Hollin::Beans::Find<WeekendMineOfferController>();
     s.passTimer = Hollin::Beans::Find<IBattlePassTimeController>();
-    s.purchases = engine::Engine::Get().FindObjectOfType<StorePurchasesController>();
+    s.purchases = Hollin::Beans::Find<StorePurchasesController>();
     s.showPassInfo = [] {
         if (auto* view = Hollin::Beans::Find<IBattlePassViewManager>()) view->ShowBattlePassWindow(m_WeekendPassId);
     };

@@ -19,9 +19,9 @@ WeekendMineOfferController::Services& WeekendMineOfferController::Gathered() {
     if (m_HasServices) return m_Services;
     m_HasServices = true;
     Services& s = m_Services;
-    s.data = engine::Engine::Get().FindObjectOfType<CompositeOfferBuyDataController>();
+    s.data = Hollin::Beans::Find<CompositeOfferBuyDataController>();
     s.window = Hollin::Beans::Find<ICompositeOfferWindow>();
-    s.purchases = engine::Engine::Get().FindObjectOfType<StorePurchasesController>();
+    s.purchases = Hollin::Beans::Find<StorePurchasesController>();
     s.collectors = Hollin::Beans::Find<IRewardCollectorsContainer>();
     s.buildReward = [](const RewardConfig& config) -> std::shared_ptr<IReward> {
         auto* configurators = RewardConfiguratorsController::Instance();

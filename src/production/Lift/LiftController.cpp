@@ -16,9 +16,9 @@
 #include "production/Locations.h"
 #include "production/Mine/MineLine.h"
 #include "core/Hollin/Beans.h"
-#include "production/Services/ICardsCollection.h"
-#include "production/Services/ICardsController.h"
-#include "production/Services/IWorkCompleteProcessor.h"
+#include "production/Interfaces/ICardsCollection.h"
+#include "production/Interfaces/ICardsController.h"
+#include "production/Interfaces/IWorkCompleteProcessor.h"
 #include "core/Hollin/Beans.h"
 #include "production/Views/LineViewPrefab.h"
 
@@ -35,7 +35,7 @@ CharacterData NewLook() {
 }
 }  // namespace
 
-LiftController::LiftController() : SingleLineController(::LineKey::Lift()), m_GlobalData(std::make_unique<GlobalData<LiftData>>()) {}
+LiftController::LiftController() : SingleLineController(::LineKey::Lift()) {}
 
 // ---------------------------------------------------------------- start-up
 
@@ -111,14 +111,7 @@ LiftData LiftController::GenerateNewData(const LocationKey& key) const {
 }
 
 void LiftController::Load(std::unique_ptr<Data> data) {
-    if (auto* record = dynamic_cast<GlobalData<LiftData>*>(data.get())) {
-        data.release();
-        m_GlobalData.reset(record);
-    } else {
-        m_GlobalData = std::make_unique<GlobalData<LiftData>>();
-        m_GlobalData->AddLocation(GenerateNewData(LocationKey(Island::Island1, Location::Location1)));
-    }
-    for (LiftData& record : m_GlobalData->Datas()) record.SwitchToBigInteger();
+    m_GlobalData.Load(std::move(data), [this] { return GenerateNewData(LocationKey(Island::Island1, Location::Location1)); });
 }
 
 std::optional<int> LiftController::LevelAt(const LocationKey& location) const {

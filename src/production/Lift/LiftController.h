@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "production/ContainerView.h"
 #include "production/GlobalData.h"
+#include "production/LocationRecords.h"
 #include "production/ILocationChangeReciver.h"
 #include "production/IProductContainer.h"
 #include "production/Lift/LiftData.h"
@@ -54,11 +55,11 @@ public:
 
     // ---- save ----
     int LoadOrder() const override { return 11; }
-    std::unique_ptr<Data> GetSave() override { return m_GlobalData->Clone(); }
+    std::unique_ptr<Data> GetSave() override { return m_GlobalData.Save(); }
     // Keeps a GlobalData<LiftData>; anything else (or nothing) starts with the first location.
     void Load(std::unique_ptr<Data> data) override;
     std::string_view DataTypeName() const override { return "LiftController"; }
-    std::string RecordTypeName() const override { return GlobalData<LiftData>().RecordTypeName(); }
+    std::string RecordTypeName() const override { return LocationRecords<LiftData>::RecordTypeName(); }
     const GlobalData<LiftData>& GetGlobalData() const { return *m_GlobalData; }
     LiftData* LocalData() const { return m_GlobalData->ActiveData(); }
 
@@ -135,7 +136,7 @@ private:
     void SetFountainsFactor(int factor);
     void ShowTiredFace();
 
-    std::unique_ptr<GlobalData<LiftData>> m_GlobalData;
+    LocationRecords<LiftData> m_GlobalData;
     engine::Event<const ReadOnlyAmount&> m_OnResourcesChanged;
     engine::Ref<engine::GameObject> m_ViewLiftBlock;
     engine::Ref<engine::GameObject> m_ViewLiftBox;

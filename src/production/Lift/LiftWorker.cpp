@@ -10,7 +10,7 @@
 #include "production/Lift/LiftController.h"
 #include "production/Mine/MineLine.h"
 #include "core/Hollin/Beans.h"
-#include "production/Services/IPassiveBoostController.h"
+#include "production/Interfaces/IPassiveBoostController.h"
 #include "core/Hollin/Beans.h"
 
 using Utility::Datas::BigIntegerWrapper;

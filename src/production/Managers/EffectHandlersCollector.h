@@ -8,7 +8,7 @@
 #include "core/Hollin/ClassInfo.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "production/Managers/IEffectHandler.h"
-#include "production/Services/IEffectHandlersCollector.h"
+#include "production/Interfaces/IEffectHandlersCollector.h"
 
 class EffectHandlersCollector final : public SoloController<EffectHandlersCollector>,
                                       public MasterFSM::IControlEntity,

@@ -14,7 +14,7 @@
 #include "production/Managers/ManagerListExtension.h"
 #include "core/Hollin/Beans.h"
 #include "platform/services/IAnalyticEvents.h"
-#include "production/Services/ISoftCurrencyController.h"
+#include "production/Interfaces/ISoftCurrencyController.h"
 #include "core/Hollin/Beans.h"
 
 namespace {

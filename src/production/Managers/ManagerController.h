@@ -31,7 +31,7 @@
 #include "production/Managers/ManagerViewSettings.h"
 #include "production/Managers/ManagersWindowViewSettings.h"
 #include "production/Managers/WindowManagersViewSettingsConfigurator.h"
-#include "production/Services/IManagerController.h"
+#include "production/Interfaces/IManagerController.h"
 
 class ManagerController final : public SoloController<ManagerController>,
                                 public Hollin::Injectable,

@@ -5,8 +5,8 @@
 
 #include "production/IResearchBoosts.h"
 #include "production/Managers/ManagerInfo.h"
-#include "production/Services/IEffectSuperManagersController.h"
-#include "production/Services/IEquipmentEffectController.h"
+#include "production/Interfaces/IEffectSuperManagersController.h"
+#include "production/Interfaces/IEquipmentEffectController.h"
 #include "core/Hollin/Beans.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "platform/engine/Log.h"
 #include "production/Locations.h"
 #include "production/Trade/ITradeController.h"
-#include "production/Services/IEffectHandlersCollector.h"
-#include "production/Services/IPassiveBoostController.h"
+#include "production/Interfaces/IEffectHandlersCollector.h"
+#include "production/Interfaces/IPassiveBoostController.h"
 #include "core/Hollin/Beans.h"
 #include "production/Workers/Worker.h"
 

@@ -2,7 +2,7 @@
 // What a shaft or the lift keeps of a worker's finished cycle: the effect handlers hear of
 // the cycle, and the super managers' teleport boost sells its share of the cargo at once.
 #include "core/Hollin/ClassInfo.h"
-#include "production/Services/IWorkCompleteProcessor.h"
+#include "production/Interfaces/IWorkCompleteProcessor.h"
 
 class WorkCompleteProcessor final : public IWorkCompleteProcessor {
 public:

@@ -2,8 +2,8 @@
 
 #include "production/ILocationsViewSource.h"
 #include "core/Hollin/Beans.h"
-#include "production/Services/IHardCurrencyController.h"
-#include "production/Services/ISoftCurrencyController.h"
+#include "production/Interfaces/IHardCurrencyController.h"
+#include "production/Interfaces/ISoftCurrencyController.h"
 #include "core/Hollin/Beans.h"
 
 void BuyMineBlock::Init() {

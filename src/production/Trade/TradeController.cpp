@@ -19,9 +19,9 @@
 #include "production/LocationConfig.h"
 #include "production/Locations.h"
 #include "core/Hollin/Beans.h"
-#include "production/Services/ICardsCollection.h"
-#include "production/Services/ICardsController.h"
-#include "production/Services/ISoftCurrencyController.h"
+#include "production/Interfaces/ICardsCollection.h"
+#include "production/Interfaces/ICardsController.h"
+#include "production/Interfaces/ISoftCurrencyController.h"
 #include "core/Hollin/Beans.h"
 #include "production/Views/LineViewPrefab.h"
 
@@ -39,7 +39,7 @@ CharacterData NewLook() {
 }
 }  // namespace
 
-TradeController::TradeController() : SingleLineController(::LineKey::Trade()), m_GlobalData(std::make_unique<GlobalData<TradeData>>()) {}
+TradeController::TradeController() : SingleLineController(::LineKey::Trade()) {}
 
 // ---------------------------------------------------------------- start-up
 
@@ -92,15 +92,8 @@ void TradeController::Init() {
 // ---------------------------------------------------------------- save
 
 void TradeController::Load(std::unique_ptr<Data> data) {
-    if (auto* record = dynamic_cast<GlobalData<TradeData>*>(data.get())) {
-        data.release();
-        m_GlobalData.reset(record);
-    } else {
-        // Its first look comes with the first location change.
-        m_GlobalData = std::make_unique<GlobalData<TradeData>>();
-        m_GlobalData->AddLocation(TradeData());
-    }
-    for (TradeData& record : m_GlobalData->Datas()) record.SwitchToBigInteger();
+    // Its first look comes with the first location change.
+    m_GlobalData.Load(std::move(data), [] { return TradeData(); });
 }
 
 std::optional<int> TradeController::LevelAt(const LocationKey& location) const {

@@ -17,6 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ParticleSystem.h"
 #include "production/GlobalData.h"
+#include "production/LocationRecords.h"
 #include "production/ILocationChangeReciver.h"
 #include "production/SingleLineController.h"
 #include "production/Trade/EarnCoinPrefab.h"
@@ -72,11 +73,11 @@ public:
 
     // ---- save ----
     int LoadOrder() const override { return 11; }
-    std::unique_ptr<Data> GetSave() override { return m_GlobalData->Clone(); }
+    std::unique_ptr<Data> GetSave() override { return m_GlobalData.Save(); }
     // Keeps a GlobalData<TradeData>; anything else (or nothing) starts with the first location.
     void Load(std::unique_ptr<Data> data) override;
     std::string_view DataTypeName() const override { return "TradeController"; }
-    std::string RecordTypeName() const override { return GlobalData<TradeData>().RecordTypeName(); }
+    std::string RecordTypeName() const override { return LocationRecords<TradeData>::RecordTypeName(); }
     const GlobalData<TradeData>& GetGlobalData() const { return *m_GlobalData; }
     TradeData* LocalData() const { return m_GlobalData->ActiveData(); }
 
@@ -150,7 +151,7 @@ private:
     void SetActiveElementLine(bool active);
     BigIntegerWrapper Sale(const BigIntegerWrapper& amount, const LocationKey& location) const;
 
-    std::unique_ptr<GlobalData<TradeData>> m_GlobalData;
+    LocationRecords<TradeData> m_GlobalData;
     BigIntegerWrapper m_CachingMaxCargo;
     std::vector<engine::Ref<TradeWorker>> m_Workers;
     std::vector<engine::Subscription> m_WorkerSubscriptions;

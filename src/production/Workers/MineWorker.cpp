@@ -6,7 +6,7 @@
 
 #include "core/DebugExtension.h"
 #include "production/Characters/Character.h"
-#include "production/Services/IPassiveBoostController.h"
+#include "production/Interfaces/IPassiveBoostController.h"
 #include "core/Hollin/Beans.h"
 
 using Utility::Datas::BigIntegerWrapper;

@@ -6,8 +6,8 @@
 #include "core/RandomSource.h"
 #include "production/Characters/Character.h"
 #include "production/Characters/Face.h"
-#include "production/Services/ICardsController.h"
-#include "production/Services/IPrestigeController.h"
+#include "production/Interfaces/ICardsController.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "core/Hollin/Beans.h"
 
 using Utility::Datas::BigIntegerWrapper;

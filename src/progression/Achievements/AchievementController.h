@@ -15,7 +15,7 @@
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
-#include "production/Services/IAchievementController.h"
+#include "production/Interfaces/IAchievementController.h"
 #include "progression/Achievements/AchievementConfig.h"
 #include "progression/Achievements/AchievementData.h"
 

@@ -17,7 +17,7 @@
 #include "production/Locations.h"
 #include "production/ProductionMaster.h"
 #include "platform/services/IAnalyticEvents.h"
-#include "production/Services/ISoftCurrencyController.h"
+#include "production/Interfaces/ISoftCurrencyController.h"
 #include "production/Views/ViewAssets.h"
 #include "progression/Boosters/IBoosterScreens.h"
 

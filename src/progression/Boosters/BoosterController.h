@@ -18,7 +18,7 @@
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
 #include "platform/ui/Button.h"
-#include "production/Services/IBoosterController.h"
+#include "production/Interfaces/IBoosterController.h"
 #include "progression/Boosters/BigBoosterConfig.h"
 #include "progression/Boosters/BoosterDescription.h"
 #include "progression/Boosters/GeneralBoosterData.h"

@@ -16,7 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/Offers/OfferBannerExtension.h"
 #include "shop/ShopController.h"
-#include "production/Services/IResearchPassiveIncome.h"
+#include "production/Interfaces/IResearchPassiveIncome.h"
 #include "ui/Hud/CurrencyIndicator.h"
 #include "ui/Hud/CurrencyIndicators.h"
 #include "ui/Hud/GUIController.h"

@@ -5,7 +5,7 @@
 #include "core/Hollin/Beans.h"
 #include "core/TextLocalizer.h"
 #include "platform/services/IRewardedAds.h"
-#include "production/Services/IAdsBonusSpeedUp.h"
+#include "production/Interfaces/IAdsBonusSpeedUp.h"
 #include "screens/CollectMoney/CollectMoneyWindow.h"
 #include "world/Locations/LocationsController.h"
 #include "ads/NoAds/VideoAdsReport.h"

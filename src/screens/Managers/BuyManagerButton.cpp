@@ -3,7 +3,7 @@
 #include "core/DebugExtension.h"
 #include "core/Hollin/Beans.h"
 #include "production/Locations.h"
-#include "production/Services/ISoftCurrencyController.h"
+#include "production/Interfaces/ISoftCurrencyController.h"
 #include "ui/Hud/SCPopup.h"
 
 namespace Windows::Managers {

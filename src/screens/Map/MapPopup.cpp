@@ -4,7 +4,7 @@
 #include "core/Hollin/Beans.h"
 #include "core/Tweens/TweenHelper.h"
 #include "platform/tween/Sequence.h"
-#include "production/Services/IPrestigeController.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "ui/Hud/LacksPrestigePopup.h"
 #include "ui/Hud/SCPopup.h"
 #include "world/Currency/SoftCurrencyController.h"

@@ -3,7 +3,7 @@
 #include "core/DebugExtension.h"
 #include "core/Hollin/Beans.h"
 #include "production/LocationsConfigController.h"
-#include "production/Services/IPrestigeController.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "ui/Hud/GUIController.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Blockers/BlockController.h"

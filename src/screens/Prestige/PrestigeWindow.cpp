@@ -3,7 +3,7 @@
 #include "core/DebugExtension.h"
 #include "core/Hollin/Beans.h"
 #include "production/LocationsConfigController.h"
-#include "production/Services/IAchievementController.h"
+#include "production/Interfaces/IAchievementController.h"
 #include "screens/Prestige/PrestigeConfirmWindow.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Locations/LocationsController.h"

@@ -15,7 +15,7 @@ bool IsOnline() {
     auto* internet = Hollin::Beans::Find<IInternetChecker>();
     return !internet || internet->IsInternetReachable();
 }
-StorePurchasesController* Purchases() { return engine::Engine::Get().FindObjectOfType<StorePurchasesController>(); }
+StorePurchasesController* Purchases() { return Hollin::Beans::Find<StorePurchasesController>(); }
 }  // namespace
 
 bool BuyDollarsWindow::Show(const Utility::Datas::BigIntegerWrapper& notEnough) {

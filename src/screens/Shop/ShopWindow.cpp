@@ -39,7 +39,7 @@ bool IsOnline() {
     return !internet || internet->IsInternetReachable();
 }
 
-StorePurchasesController* Purchases() { return engine::Engine::Get().FindObjectOfType<StorePurchasesController>(); }
+StorePurchasesController* Purchases() { return Hollin::Beans::Find<StorePurchasesController>(); }
 
 void Play(services::SoundType sound) {
     if (auto* player = Hollin::Beans::Find<services::ISoundPlayer>()) player->PlaySoudByType(sound);

@@ -4,7 +4,7 @@
 #include "core/Hollin/Beans.h"
 #include "core/TextLocalizer.h"
 #include "production/Locations.h"
-#include "production/Services/ISoftCurrencyController.h"
+#include "production/Interfaces/ISoftCurrencyController.h"
 #include "ui/Hud/SCPopup.h"
 
 namespace Windows::Upgrade {

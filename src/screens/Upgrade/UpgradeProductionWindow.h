@@ -10,7 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "production/IUpgradable.h"
-#include "production/Services/IUpgradeProductionWindow.h"
+#include "production/Interfaces/IUpgradeProductionWindow.h"
 #include "screens/Upgrade/LevelProgress.h"
 #include "screens/Upgrade/UpgradeButton.h"
 #include "screens/Upgrade/UpgradeContent.h"

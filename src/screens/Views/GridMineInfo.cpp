@@ -5,7 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/RectTransform.h"
-#include "production/Services/IAdsBonusSpeedUp.h"
+#include "production/Interfaces/IAdsBonusSpeedUp.h"
 #include "world/Locations/LocationsController.h"
 
 namespace {

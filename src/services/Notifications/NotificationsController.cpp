@@ -4,7 +4,7 @@
 #include "core/Hollin/Beans.h"
 #include "core/Timer/TimeMaster.h"
 #include "platform/services/ILocalNotifications.h"
-#include "production/Services/IBoosterController.h"
+#include "production/Interfaces/IBoosterController.h"
 #include "services/Settings/SettingsController.h"
 #include "ui/Windows/NotificationWindow.h"
 #include "ui/Windows/WindowController.h"

@@ -12,13 +12,7 @@ struct Item {
     int item_id = 0;
     int amount = 0;
 
-    friend void to_json(nlohmann::ordered_json& j, const Item& v) { j = {{"collection", v.collection}, {"item_id", v.item_id}, {"amount", v.amount}}; }
-    friend void from_json(const nlohmann::json& j, Item& v) {
-        Server::Wire::RequireObject(j, "Item");
-        Server::Wire::Read(j, "collection", v.collection);
-        Server::Wire::Read(j, "item_id", v.item_id);
-        Server::Wire::Read(j, "amount", v.amount);
-    }
+    WIRE_RECORD(Item, "Item", collection, item_id, amount)
 };
 
 }  // namespace Meta::SupportMail

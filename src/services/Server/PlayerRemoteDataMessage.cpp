@@ -18,28 +18,6 @@ bool IsGameIsland(::Island island) {
 
 }  // namespace
 
-void to_json(nlohmann::ordered_json& j, const PlayerRemoteDataMessage& v) {
-    j = nlohmann::ordered_json::object();
-    j["m_id"] = v.m_id;
-    j["m_Title"] = v.m_Title;
-    j["m_Sender"] = v.m_Sender;
-    j["m_Body"] = v.m_Body;
-    j["m_View"] = v.m_View;
-    j["m_RewardsCollection"] = v.m_RewardsCollection;
-    j["m_Items"] = v.m_Items;
-}
-
-void from_json(const nlohmann::json& j, PlayerRemoteDataMessage& v) {
-    Server::Wire::RequireObject(j, "PlayerRemoteDataMessage");
-    Server::Wire::Read(j, "m_id", v.m_id);
-    Server::Wire::Read(j, "m_Title", v.m_Title);
-    Server::Wire::Read(j, "m_Sender", v.m_Sender);
-    Server::Wire::Read(j, "m_Body", v.m_Body);
-    Server::Wire::Read(j, "m_View", v.m_View);
-    Server::Wire::Read(j, "m_RewardsCollection", v.m_RewardsCollection);
-    Server::Wire::Read(j, "m_Items", v.m_Items);
-}
-
 ::Island PlayerRemoteDataMessage::GetIsland(const std::string& key, std::string& rewardType, int& index) {
     const auto first = key.find(m_Separator);
     rewardType = key.substr(0, first);

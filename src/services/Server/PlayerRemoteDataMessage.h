@@ -22,21 +22,12 @@ public:
         // The amount: the first element; 0 when there is none.
         int Count() const { return m_count.empty() ? 0 : m_count.front(); }
 
-        friend void to_json(nlohmann::ordered_json& j, const RewardSupportCurrency& v) { j = {{"m_key", v.m_key}, {"m_count", v.m_count}}; }
-        friend void from_json(const nlohmann::json& j, RewardSupportCurrency& v) {
-            Server::Wire::RequireObject(j, "RewardSupportCurrency");
-            Server::Wire::Read(j, "m_key", v.m_key);
-            Server::Wire::Read(j, "m_count", v.m_count);
-        }
+        WIRE_RECORD(RewardSupportCurrency, "RewardSupportCurrency", m_key, m_count)
     };
     struct RewardCollection {
         std::vector<RewardSupportCurrency> m_Rewards;
 
-        friend void to_json(nlohmann::ordered_json& j, const RewardCollection& v) { j = {{"m_Rewards", v.m_Rewards}}; }
-        friend void from_json(const nlohmann::json& j, RewardCollection& v) {
-            Server::Wire::RequireObject(j, "RewardCollection");
-            Server::Wire::Read(j, "m_Rewards", v.m_Rewards);
-        }
+        WIRE_RECORD(RewardCollection, "RewardCollection", m_Rewards)
     };
 
     std::string m_id;
@@ -66,8 +57,7 @@ public:
     // (0 when it is not one) the island counted from 1. No '_': Island1.
     static ::Island GetIsland(const std::string& key, std::string& rewardType, int& index);
 
-    friend void to_json(nlohmann::ordered_json& j, const PlayerRemoteDataMessage& v);
-    friend void from_json(const nlohmann::json& j, PlayerRemoteDataMessage& v);
+    WIRE_RECORD(PlayerRemoteDataMessage, "PlayerRemoteDataMessage", m_id, m_Title, m_Sender, m_Body, m_View, m_RewardsCollection, m_Items)
 
 private:
     static constexpr char m_Separator = '_';
@@ -82,11 +72,7 @@ struct PlayerRemoteData {
 
     bool IsEmpty() const { return m_Letters.empty(); }
 
-    friend void to_json(nlohmann::ordered_json& j, const PlayerRemoteData& v) { j = {{"m_Letters", v.m_Letters}}; }
-    friend void from_json(const nlohmann::json& j, PlayerRemoteData& v) {
-        Server::Wire::RequireObject(j, "PlayerRemoteData");
-        Server::Wire::Read(j, "m_Letters", v.m_Letters);
-    }
+    WIRE_RECORD(PlayerRemoteData, "PlayerRemoteData", m_Letters)
 };
 
 }  // namespace Meta::SupportMail

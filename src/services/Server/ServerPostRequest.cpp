@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Hollin/Beans.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/JsonLimits.h"
@@ -11,21 +12,20 @@
 namespace Server {
 
 namespace {
-engine::Ref<ServerPostRequest>& Held() {
-    static engine::Ref<ServerPostRequest> instance;
-    return instance;
+// The entry of the runner found or made here; Instance reads the container's index.
+engine::Subscription& Entry() {
+    static engine::Subscription entry;
+    return entry;
 }
 }  // namespace
 
-ServerPostRequest* ServerPostRequest::Instance() { return Held().Get(); }
+ServerPostRequest* ServerPostRequest::Instance() { return Hollin::Beans::Find<ServerPostRequest>(); }
 
 void ServerPostRequest::Init() {
-    if (Held()) return;
-    if (auto* found = engine::Engine::Get().FindObjectOfType<ServerPostRequest>(true)) {
-        Held() = found;
-        return;
-    }
-    Held() = engine::GameObject::Create(ObjectName)->AddComponent<ServerPostRequest>();
+    if (Instance()) return;
+    auto* runner = engine::Engine::Get().FindObjectOfType<ServerPostRequest>(true);
+    if (!runner) runner = engine::GameObject::Create(ObjectName)->AddComponent<ServerPostRequest>();
+    Entry() = Hollin::Beans::EnterObject(runner);
 }
 
 void ServerPostRequest::Send(bool post, const std::string& url, std::string body, std::function<void(const net::HttpResponse&)> onDone) {

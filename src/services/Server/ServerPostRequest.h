@@ -24,7 +24,8 @@ public:
     static constexpr std::size_t MaxReplyBytes = 1u << 20;
     static constexpr const char* ObjectName = "ServerPostRequest";
 
-    // The one component that runs the requests, found or made by Init.
+    // The component that runs the requests: whatever the container offers as one (Init finds or
+    // makes and enters one when none is offered); null before that.
     static ServerPostRequest* Instance();
     static void Init();
 

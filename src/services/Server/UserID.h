@@ -10,12 +10,8 @@ struct UserID {
     std::string user_id;
     std::string user_name;
 
-    friend void to_json(nlohmann::ordered_json& j, const UserID& v) { j = {{"user_id", v.user_id}, {"user_name", v.user_name}}; }
-    friend void from_json(const nlohmann::json& j, UserID& v) {
-        Wire::RequireObject(j, "UserID");
-        Wire::Read(j, "user_id", v.user_id);
-        Wire::Read(j, "user_name", v.user_name);
-    }
+
+    WIRE_RECORD(UserID, "UserID", user_id, user_name)
 };
 
 }  // namespace Server

@@ -34,17 +34,7 @@ struct UserNode final : public IUserInfo {
     std::optional<PlayerRemoteDataMessage> ParseDataContainer() const;
     void SetDataContainer(const PlayerRemoteDataMessage& letter);
 
-    friend void to_json(nlohmann::ordered_json& j, const UserNode& v) {
-        j = {{"user_id", v.user_id}, {"player_id", v.player_id}, {"user_name", v.user_name}, {"data", v.data}, {"restore_key", v.restore_key}};
-    }
-    friend void from_json(const nlohmann::json& j, UserNode& v) {
-        Server::Wire::RequireObject(j, "UserNode");
-        Server::Wire::Read(j, "user_id", v.user_id);
-        Server::Wire::Read(j, "player_id", v.player_id);
-        Server::Wire::Read(j, "user_name", v.user_name);
-        Server::Wire::Read(j, "data", v.data);
-        Server::Wire::Read(j, "restore_key", v.restore_key);
-    }
+    WIRE_RECORD(UserNode, "UserNode", user_id, player_id, user_name, data, restore_key)
 };
 
 }  // namespace Meta::SupportMail

@@ -10,11 +10,7 @@ namespace Meta::SupportMail {
 struct WatchRequest {
     std::vector<std::string> m_ids;
 
-    friend void to_json(nlohmann::ordered_json& j, const WatchRequest& v) { j = {{"m_ids", v.m_ids}}; }
-    friend void from_json(const nlohmann::json& j, WatchRequest& v) {
-        Server::Wire::RequireObject(j, "WatchRequest");
-        Server::Wire::Read(j, "m_ids", v.m_ids);
-    }
+    WIRE_RECORD(WatchRequest, "WatchRequest", m_ids)
 };
 
 // A position and a count.

@@ -18,3 +18,18 @@ void Read(const nlohmann::json& j, const char* key, T& field) {
 }
 
 }  // namespace Server::Wire
+
+// Inside a record of the game server, its JSON form, its members listed once: each is written
+// and read under its own name, written in the order listed. Reading asks for an object (named
+// `Name` in the error) and keeps the default of every member whose key is missing or null.
+#define WIRE_DETAIL_WRITE(field) j[#field] = v.field;
+#define WIRE_DETAIL_READ(field) ::Server::Wire::Read(j, #field, v.field);
+#define WIRE_RECORD(Type, Name, ...)                                                          \
+    friend void to_json(nlohmann::ordered_json& j, const Type& v) {                           \
+        j = nlohmann::ordered_json::object();                                                 \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(WIRE_DETAIL_WRITE, __VA_ARGS__))             \
+    }                                                                                         \
+    friend void from_json(const nlohmann::json& j, Type& v) {                                 \
+        ::Server::Wire::RequireObject(j, Name);                                               \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(WIRE_DETAIL_READ, __VA_ARGS__))              \
+    }

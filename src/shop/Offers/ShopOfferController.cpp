@@ -6,7 +6,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "production/IMinesState.h"
-#include "production/Services/IPrestigeController.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "shop/Offers/ShopOfferModule.h"
 
 MasterFSM::OperationStatus ShopOfferController::PreInit() {

@@ -29,7 +29,7 @@ std::string ShopOfferModule::Upper(std::string text) {
 IOfferWindows* ShopOfferModule::Windows() const { return m_Windows ? m_Windows : Hollin::Beans::Find<IOfferWindows>(); }
 
 StorePurchasesController* ShopOfferModule::Purchases() const {
-    return m_Purchases ? m_Purchases : engine::Engine::Get().FindObjectOfType<StorePurchasesController>();
+    return m_Purchases ? m_Purchases : Hollin::Beans::Find<StorePurchasesController>();
 }
 
 IShopPackCard* ShopOfferModule::Card() const {

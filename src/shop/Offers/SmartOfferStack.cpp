@@ -3,7 +3,7 @@
 #include "core/Hollin/Beans.h"
 #include "platform/engine/Log.h"
 #include "production/IMinesState.h"
-#include "production/Services/IPrestigeController.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "shop/Offers/IOfferPopupGate.h"
 #include "shop/Offers/ShopConstants.h"
 #include "ui/Windows/WindowController.h"

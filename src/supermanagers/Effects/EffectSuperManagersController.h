@@ -14,7 +14,7 @@
 #include "core/Hollin/Inject.h"
 #include "core/Hollin/Injectable.h"
 #include "platform/engine/Event.h"
-#include "production/Services/IEffectSuperManagersController.h"
+#include "production/Interfaces/IEffectSuperManagersController.h"
 #include "supermanagers/Effects/ActiveEffectLogic.h"
 #include "supermanagers/Effects/IEffect.h"
 #include "supermanagers/Effects/SuperManagersEffectsConfig.h"

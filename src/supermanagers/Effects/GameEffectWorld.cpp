@@ -8,7 +8,7 @@
 #include "production/IMinesState.h"
 #include "production/Lift/LiftController.h"
 #include "production/Mine/MineLine.h"
-#include "production/Services/ISoftCurrencyController.h"
+#include "production/Interfaces/ISoftCurrencyController.h"
 #include "production/Trade/TradeController.h"
 #include "production/Workers/MineWorker.h"
 #include "supermanagers/PassiveBoostController.h"

@@ -7,7 +7,7 @@
 #include "production/IMinesState.h"
 #include "production/IProductionController.h"
 #include "production/IProductionControllersContainer.h"
-#include "production/Services/IManagerController.h"
+#include "production/Interfaces/IManagerController.h"
 #include "tutorial/ClueImbalance/IClueImbalanceView.h"
 #include "world/Locations/ICurrentLocation.h"
 

@@ -11,7 +11,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "production/LocationKeys.h"
-#include "production/Services/IClueImbalance.h"
+#include "production/Interfaces/IClueImbalance.h"
 
 class IProductionController;
 

@@ -1,6 +1,6 @@
 #include "tutorial/Listeners/CheckHardMoneyListener.h"
 #include "core/Hollin/Beans.h"
-#include "production/Services/IHardCurrencyController.h"
+#include "production/Interfaces/IHardCurrencyController.h"
 
 namespace Common::Tutorial {
 

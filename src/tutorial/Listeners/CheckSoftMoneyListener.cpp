@@ -1,6 +1,6 @@
 #include "tutorial/Listeners/CheckSoftMoneyListener.h"
 #include "core/Hollin/Beans.h"
-#include "production/Services/ISoftCurrencyController.h"
+#include "production/Interfaces/ISoftCurrencyController.h"
 #include "world/Currency/SoftCurrencyController.h"
 
 namespace Common::Tutorial {

@@ -1,6 +1,6 @@
 #include "tutorial/Listeners/SetMineLineManagerListener.h"
 #include "core/Hollin/Beans.h"
-#include "production/Services/IManagerController.h"
+#include "production/Interfaces/IManagerController.h"
 
 namespace Common::Tutorial {
 

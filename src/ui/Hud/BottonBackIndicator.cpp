@@ -3,7 +3,7 @@
 #include "core/Hollin/Beans.h"
 #include "core/NumberCulture.h"
 #include "core/TextLib.h"
-#include "production/Services/IBoosterController.h"
+#include "production/Interfaces/IBoosterController.h"
 
 void BottonBackIndicator::Init() {
     ShowBackgrounds(false);

@@ -3,7 +3,7 @@
 #include "core/CompositeFormat.h"
 #include "core/Hollin/Beans.h"
 #include "core/TextLocalizer.h"
-#include "production/Services/IResearchPoints.h"
+#include "production/Interfaces/IResearchPoints.h"
 
 void ResearchLine::Start() {
     if (selectButton) m_Tap = selectButton->onClick.Subscribe([this] { OnSelect.Invoke(this); });

@@ -1,7 +1,7 @@
 #include "world/Blockers/BlockBuyState.h"
 
 #include "core/TextLib.h"
-#include "production/Services/ISoftCurrencyController.h"
+#include "production/Interfaces/ISoftCurrencyController.h"
 #include "core/Hollin/Beans.h"
 
 namespace {

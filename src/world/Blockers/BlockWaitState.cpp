@@ -5,7 +5,7 @@
 
 #include "core/DebugExtension.h"
 #include "core/TextLib.h"
-#include "production/Services/IHardCurrencyController.h"
+#include "production/Interfaces/IHardCurrencyController.h"
 #include "core/Hollin/Beans.h"
 
 void BlockWaitState::Bind() {

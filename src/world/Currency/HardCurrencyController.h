@@ -12,7 +12,7 @@
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
-#include "production/Services/IHardCurrencyController.h"
+#include "production/Interfaces/IHardCurrencyController.h"
 #include "world/Currency/HardCurrencyData.h"
 #include "platform/services/IAnalyticEvents.h"
 #include "world/Rewards/IRewardController.h"

@@ -11,7 +11,7 @@
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
-#include "production/Services/ISoftCurrencyController.h"
+#include "production/Interfaces/ISoftCurrencyController.h"
 #include "world/Currency/SoftCurrencyData.h"
 #include "world/Locations/ICurrentLocation.h"
 

@@ -11,7 +11,7 @@
 #include "production/Locations.h"
 #include "core/Hollin/Beans.h"
 #include "platform/services/IAnalyticEvents.h"
-#include "production/Services/IManagerController.h"
+#include "production/Interfaces/IManagerController.h"
 #include "core/Hollin/Beans.h"
 #include "production/Trade/ITradeController.h"
 #include "world/Locations/ICollectMoneyWindow.h"

@@ -21,7 +21,7 @@
 #include "production/BalancePrestige/PrestigeConfig.h"
 #include "production/GlobalData.h"
 #include "production/LocationConfig.h"
-#include "production/Services/IPrestigeController.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "world/Prestige/PresigeData.h"
 #include "world/Prestige/PrestigeDescription.h"
 

@@ -6,7 +6,7 @@
 #include "core/Hollin/Beans.h"
 #include "core/Timer/DateTime.h"
 #include "platform/engine/GameObject.h"
-#include "production/Services/IResearchAdBoost.h"
+#include "production/Interfaces/IResearchAdBoost.h"
 
 namespace ads_bonus_controller_tests_file {
 

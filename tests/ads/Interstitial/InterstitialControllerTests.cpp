@@ -13,7 +13,7 @@
 #include "ads/TimeService/TimeService.h"
 #include "production/IMinesState.h"
 #include "platform/ui/EventSystem.h"
-#include "production/Services/IPrestigeController.h"
+#include "production/Interfaces/IPrestigeController.h"
 
 namespace ads_tests {
 

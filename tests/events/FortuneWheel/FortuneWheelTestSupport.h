@@ -26,7 +26,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/services/IAnalyticEvents.h"
 #include "production/IMinesState.h"
-#include "production/Services/IPrestigeController.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "world/Rewards/IRewardCollectorsContainer.h"
 
 namespace fortune_test {

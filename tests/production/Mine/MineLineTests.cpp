@@ -8,7 +8,7 @@
 #include "platform/ui/Camera.h"
 #include "production/Characters/CharacterController.h"
 #include "production/ILocationsViewSource.h"
-#include "production/Services/IUpgradeProductionWindow.h"
+#include "production/Interfaces/IUpgradeProductionWindow.h"
 #include "production/UpgradeUtils.h"
 
 namespace mine_line_tests_file {

@@ -6,7 +6,7 @@
 #include "MinesTestSupport.h"
 #include "production/Effects/ProductionEffect.h"
 #include "production/ProductionMaster.h"
-#include "production/Services/ICardsCollection.h"
+#include "production/Interfaces/ICardsCollection.h"
 
 namespace mines_controller_tests_file {
 

@@ -11,7 +11,7 @@
 #include "production/LocationConfig.h"
 #include "production/Mines/MinesController.h"
 #include "production/Mines/MinesPrefab.h"
-#include "production/Services/IHardCurrencyController.h"
+#include "production/Interfaces/IHardCurrencyController.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
 
 namespace mines_tests {

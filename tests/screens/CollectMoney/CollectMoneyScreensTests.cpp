@@ -9,9 +9,9 @@
 #include "data/Localization/LocalizeMain.h"
 #include "FakeRewardedAds.h"
 #include "screens/Common/ScreenBuilder.h"
-#include "production/Services/IAdsBonusSpeedUp.h"
+#include "production/Interfaces/IAdsBonusSpeedUp.h"
 #include "platform/services/IAnalyticEvents.h"
-#include "production/Services/IResearchPassiveIncome.h"
+#include "production/Interfaces/IResearchPassiveIncome.h"
 #include "screens/CollectMoney/CollectMoneyScreensPrefab.h"
 
 namespace collect_money_screens_tests_file {

@@ -10,7 +10,7 @@
 #include "equipment/Items/EquipmentSuperManagersParser.h"
 #include "equipment/Items/EquipmentSuperManagersViewParser.h"
 #include "equipment/Items/ResourceSuperManagersParser.h"
-#include "production/Services/IEquipmentEffectController.h"
+#include "production/Interfaces/IEquipmentEffectController.h"
 #include "screens/Equipment/EquipmentScreensPrefab.h"
 #include "screens/Equipment/EquipmentSuperManagersView.h"
 #include "shop/Offers/OverviewWindowSettings.h"

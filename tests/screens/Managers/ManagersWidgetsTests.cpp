@@ -12,7 +12,7 @@
 #include "screens/Managers/ManagerInfoBlock.h"
 #include "screens/Managers/ManagersScreensPrefab.h"
 #include "screens/Managers/ManagersWindow.h"
-#include "production/Services/ISoftCurrencyController.h"
+#include "production/Interfaces/ISoftCurrencyController.h"
 
 namespace managers_widgets_tests_file {
 

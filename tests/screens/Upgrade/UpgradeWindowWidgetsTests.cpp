@@ -9,7 +9,7 @@
 #include "core/Hollin/Beans.h"
 #include "core/TextLocalizer.h"
 #include "data/Localization/LocalizeMain.h"
-#include "production/Services/ISoftCurrencyController.h"
+#include "production/Interfaces/ISoftCurrencyController.h"
 #include "screens/Upgrade/UpgradeGroupsConfig.h"
 #include "screens/Upgrade/UpgradeProductionWindow.h"
 #include "screens/Upgrade/UpgradeWindowPrefab.h"

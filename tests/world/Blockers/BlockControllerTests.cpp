@@ -4,7 +4,7 @@
 
 #include "BlockersTestSupport.h"
 #include "production/Effects/ProductionEffect.h"
-#include "production/Services/IResearchBarrierBonus.h"
+#include "production/Interfaces/IResearchBarrierBonus.h"
 
 using namespace blockers_tests;
 

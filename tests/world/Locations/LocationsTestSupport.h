@@ -12,7 +12,7 @@
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
 #include "FolderDataLoadRequester.h"
 #include "production/BalancePrestige/PrestigeConfigsParser.h"
-#include "production/Services/IManagerController.h"
+#include "production/Interfaces/IManagerController.h"
 #include "world/Currency/SoftCurrencyController.h"
 #include "world/Locations/ICollectMoneyWindow.h"
 #include "world/Locations/IDownloadBundleNowWindow.h"

@@ -8,7 +8,7 @@
 #include "WorldTestSupport.h"
 #include "core/Hollin/Beans.h"
 #include "platform/services/IAnalyticEvents.h"
-#include "production/Services/IResearchPrestigePrice.h"
+#include "production/Interfaces/IResearchPrestigePrice.h"
 #include "world/Prestige/IPrestigeScreens.h"
 #include "world/Prestige/PrestigeController.h"
 
