@@ -27,11 +27,16 @@ function(game_pch_targets)
   endif()
 endfunction()
 
-# Test programs are compiled at -O1 in the release build: the game's libraries they test keep
-# the build's own optimization, and the tests' code, mostly GoogleTest's macros, compiles about
-# a quarter faster. A precompiled header shares the flags of its users, so the test one too.
+# Test programs are compiled at -O1 in the release build and at -O0 under the sanitizers: the
+# game's libraries they test keep the build's own optimization (and instrumentation), and the
+# tests' code, mostly GoogleTest's macros, compiles faster. A precompiled header shares the
+# flags of its users, so the test one too.
 function(game_test_optimization target)
-  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
+  if(GAME_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  else()
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
+  endif()
 endfunction()
 
 function(game_use_pch target kind)
@@ -76,7 +81,8 @@ function(game_test name)
   # them once a batch. A program holds all its objects anyway, so batching changes nothing it
   # links or registers.
   if(GAME_UNITY_TESTS)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_BATCH})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_BATCH}
+                                             JOB_POOL_COMPILE game_test_batches)
     # A fixture in a file's anonymous namespace is sound there; in a batch GCC takes the file
     # for a header and warns.
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
