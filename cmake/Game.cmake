@@ -44,6 +44,9 @@ endfunction()
 function(game_library_batches target)
   if(GAME_UNITY_LIBRARIES)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_LIBRARY_BATCH})
+    # A coroutine's frame in a batch holds types of a file's anonymous namespace, which GCC
+    # takes for a header's and warns about.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()
 

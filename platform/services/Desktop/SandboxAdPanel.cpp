@@ -1,5 +1,7 @@
 #include "platform/services/Desktop/SandboxAdPanel.h"
 
+#include "platform/services/Desktop/SandboxPanelParts.h"
+
 #include <cmath>
 #include <string>
 
@@ -15,19 +17,8 @@ namespace services {
 
 namespace {
 
-ui::RectTransform* Rect(const char* name, engine::GameObject* parent, ui::Vector2 size, ui::Vector2 pos) {
-    auto* rect = engine::GameObject::Create(name, parent)->AddComponent<ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(pos);
-    return rect;
-}
-
-ui::Image* Box(const char* name, engine::GameObject* parent, ui::Vector2 size, ui::Vector2 pos, engine::Color color, const char* sprite = "") {
-    auto* image = Rect(name, parent, size, pos)->GetGameObject()->AddComponent<ui::Image>();
-    image->color = color;
-    image->sprite = sprite;
-    return image;
-}
+using sandbox_panel::Box;
+using sandbox_panel::Rect;
 
 ui::Text* Label(const char* name, engine::GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, engine::Color color) {
     auto* label = Rect(name, parent, size, pos)->GetGameObject()->AddComponent<ui::Text>();

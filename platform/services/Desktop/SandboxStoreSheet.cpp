@@ -1,5 +1,7 @@
 #include "platform/services/Desktop/SandboxStoreSheet.h"
 
+#include "platform/services/Desktop/SandboxPanelParts.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -11,19 +13,8 @@ namespace services {
 
 namespace {
 
-ui::RectTransform* Rect(const char* name, engine::GameObject* parent, ui::Vector2 size, ui::Vector2 pos) {
-    auto* rect = engine::GameObject::Create(name, parent)->AddComponent<ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(pos);
-    return rect;
-}
-
-ui::Image* Box(const char* name, engine::GameObject* parent, ui::Vector2 size, ui::Vector2 pos, engine::Color color, const char* sprite = "") {
-    auto* image = Rect(name, parent, size, pos)->GetGameObject()->AddComponent<ui::Image>();
-    image->color = color;
-    image->sprite = sprite;
-    return image;
-}
+using sandbox_panel::Box;
+using sandbox_panel::Rect;
 
 ui::Text* Label(const char* name, engine::GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, std::string text) {
     auto* label = Rect(name, parent, size, pos)->GetGameObject()->AddComponent<ui::Text>();

@@ -6,6 +6,7 @@
 #include "core/Tweens/TweenHelper.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/Tween.h"
+#include "screens/BattlePass/PassPaint.h"
 
 void BattlePassWindow::Init(std::function<void(const std::string&)> onEnableCallback, std::function<void()> onStartCloseCallback) {
     m_OnEnableCallback = std::move(onEnableCallback);
@@ -56,12 +57,8 @@ namespace {
 void Paint(const engine::Ref<ui::Image>& image, engine::Color color) {
     if (image) image->color = color;
 }
-void Sprite(const engine::Ref<ui::Image>& image, const std::string& sprite) {
-    if (image && !sprite.empty()) image->sprite = sprite;
-}
-void Gradient(const engine::Ref<ui::Image>& image, engine::Color top, engine::Color bottom) {
-    if (image) image->SetGradient(top, bottom);
-}
+using PassPaint::Gradient;
+using PassPaint::Sprite;
 void Write(const engine::Ref<ui::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
 }

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/JsonOptional.h"
+
 namespace Zulvan::Additionals {
 
 struct Tokens {
