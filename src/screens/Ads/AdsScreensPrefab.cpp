@@ -14,6 +14,8 @@
 #include "screens/Ads/TicketInfoWindow.h"
 #include "screens/Ads/TicketPriceView.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Common/ScreenHelpers.h"
+#include "screens/Common/ScreenPalette.h"
 #include "ui/Rewards/RewardViewItem.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -23,23 +25,17 @@ using engine::GameObject;
 
 namespace {
 
-const ui::Color kDark{0.25f, 0.19f, 0.17f, 1};
-const TextStyle kDarkText{ui::TextAlignment::Center, kDark, true};
-const TextStyle kWhiteText{ui::TextAlignment::Center, {1, 1, 1, 1}, true};
-
-std::string L(const std::string& key) { return TextLocalizer::Localize(key); }
-
 // The plate of a pop-up with its coloured header ribbon and title.
 GameObject* Plate(GameObject* root, ui::Vector2 size, const std::string& titleKey, ui::Color ribbon, ui::Text** title = nullptr) {
     GameObject* plate = Picture("Panel", root, "popup_plate", size, {0, 0}, true)->GetGameObject();
     Picture("Header", plate, "sm_banner", {size.x * 0.76f, 100}, {0, size.y / 2 - 60}, false)->color = ribbon;
-    ui::Text* text = Label("Title", plate, {size.x * 0.7f, 80}, {0, size.y / 2 - 58}, 44, L(titleKey), kWhiteText);
+    ui::Text* text = Label("Title", plate, {size.x * 0.7f, 80}, {0, size.y / 2 - 58}, 44, ScreenHelpers::L(titleKey), ScreenPalette::kWhiteBold);
     if (title) *title = text;
     return plate;
 }
 
 // A bar: its back, the fill of where one more video takes the boost, and the fill of now.
-void Bar(GameObject* parent, ui::Vector2 size, ui::Vector2 pos, ui::Image** now, ui::Image** future) {
+void BonusBar(GameObject* parent, ui::Vector2 size, ui::Vector2 pos, ui::Image** now, ui::Image** future) {
     GameObject* bar = Picture("Bar", parent, "upgrade_bar_back", size, pos, false)->GetGameObject();
     for (ui::Image** slot : {future, now}) {
         ui::Image* fill = Picture(slot == now ? "Now" : "Future", bar, slot == now ? "upgrade_bar_fill" : "upgrade_bar_next", {size.x - 12, size.y - 12}, {}, false);
@@ -62,10 +58,10 @@ InterstitialWindow* BuildInterstitialWindow(GameObject* windowsRoot) {
     GameObject* plate = Plate(window->GetGameObject(), {820, 860}, "InterPopUp_Title", {0.93f, 0.55f, 0.2f, 1});
     Picture("Glow", plate, "booster_flare", {360, 360}, {0, 130}, false);
     window->m_BoosterImage = Picture("Booster", plate, "booster_x2", {220, 220}, {0, 130}, false);
-    window->m_BoosterInfoText = Label("BoosterInfo", plate, {700, 110}, {0, -60}, 40, "", kDarkText);
-    window->m_TimerText = Label("Timer", plate, {700, 70}, {0, -170}, 40, "", kDarkText);
-    window->m_Button = TextButton("WatchNow", plate, "button_green", {420, 110}, {0, -300}, L("InterPopUp_WatchNow"), 40);
-    window->m_GetRewardButton = TextButton("GetReward", plate, "button_green", {420, 110}, {0, -300}, L("InterPopUp_GetReward"), 40);
+    window->m_BoosterInfoText = Label("BoosterInfo", plate, {700, 110}, {0, -60}, 40, "", ScreenPalette::kBrownBold);
+    window->m_TimerText = Label("Timer", plate, {700, 70}, {0, -170}, 40, "", ScreenPalette::kBrownBold);
+    window->m_Button = TextButton("WatchNow", plate, "button_green", {420, 110}, {0, -300}, ScreenHelpers::L("InterPopUp_WatchNow"), 40);
+    window->m_GetRewardButton = TextButton("GetReward", plate, "button_green", {420, 110}, {0, -300}, ScreenHelpers::L("InterPopUp_GetReward"), 40);
     window->m_GetRewardButton->GetGameObject()->SetActive(false);
     return window;
 }
@@ -77,19 +73,19 @@ AdsBonusWindow* BuildAdsBonusWindow(GameObject* windowsRoot) {
     window->title = title;
     window->m_CloseButton = CloseButton(plate, {380, 400}, 90);
     Picture("Icon", plate, "shop_pack_x2_active", {220, 220}, {0, 190}, false);
-    window->time_info_lbl = Label("TimeInfo", plate, {760, 100}, {0, 20}, 38, "", kDarkText);
+    window->time_info_lbl = Label("TimeInfo", plate, {760, 100}, {0, 20}, 38, "", ScreenPalette::kBrownBold);
     ui::Image* now = nullptr;
     ui::Image* future = nullptr;
-    Bar(plate, {700, 64}, {0, -90}, &now, &future);
+    BonusBar(plate, {700, 64}, {0, -90}, &now, &future);
     window->real_progress = now;
     window->future_progress = future;
-    window->timer_lbl = Label("Timer", plate, {400, 56}, {0, -90}, 36, "", kWhiteText);
+    window->timer_lbl = Label("Timer", plate, {400, 56}, {0, -90}, 36, "", ScreenPalette::kWhiteBold);
     ADSButtons::ADSButtonCheckProgress* button = AdsScreensPrefab::BuildAdButton(plate, {460, 130}, {0, -270});
     button->m_RealProgress = now;
     window->ads_button = button;
-    window->button_text = Label("ButtonText", button->m_OpenPart.Get(), {330, 110}, {50, 0}, 34, "", kWhiteText);
+    window->button_text = Label("ButtonText", button->m_OpenPart.Get(), {330, 110}, {50, 0}, 34, "", ScreenPalette::kWhiteBold);
     // The shortcut to the shop's no-ads offer, shown by its module.
-    ui::Button* shortcut = TextButton("AdsExtension", plate, "button_orange", {360, 76}, {0, -385}, L("AdsBonus_NoAds"), 32);
+    ui::Button* shortcut = TextButton("AdsExtension", plate, "button_orange", {360, 76}, {0, -385}, ScreenHelpers::L("AdsBonus_NoAds"), 32);
     shortcut->GetGameObject()->AddComponent<AdsExtensionView>()->m_ShowOfferButton = shortcut;
     shortcut->GetGameObject()->SetActive(false);
     return window;
@@ -99,8 +95,8 @@ AdsFinalWindow* BuildAdsFinalWindow(GameObject* windowsRoot) {
     auto* window = PopupWindow<AdsFinalWindow>(windowsRoot, "AdsFinalWindow", kPopupDim);
     GameObject* plate = Plate(window->GetGameObject(), {780, 620}, "AdsFinal_Title", {0.35f, 0.7f, 0.3f, 1});
     Picture("Icon", plate, "shop_pack_x2_active", {200, 200}, {0, 100}, false);
-    window->m_Label = Label("Label", plate, {680, 110}, {0, -60}, 40, "", kDarkText);
-    window->m_CloseButton = TextButton("Ok", plate, "button_green", {320, 100}, {0, -200}, L("AdsFinal_Ok"), 40);
+    window->m_Label = Label("Label", plate, {680, 110}, {0, -60}, 40, "", ScreenPalette::kBrownBold);
+    window->m_CloseButton = TextButton("Ok", plate, "button_green", {320, 100}, {0, -200}, ScreenHelpers::L("AdsFinal_Ok"), 40);
     return window;
 }
 
@@ -118,7 +114,7 @@ SpeedUpButton* BuildSpeedUpButton(GameObject* hudCanvas) {
     ring->SetFillAmount(0);
     speedUp->mask = ring;
     GameObject* plate = Picture("TimePlate", object, "shop_status_plate", {150, 32}, {0, -kSize / 2 - 26}, false)->GetGameObject();
-    speedUp->m_Label = Label("Time", plate, {144, 30}, {}, 20, "", kWhiteText);
+    speedUp->m_Label = Label("Time", plate, {144, 30}, {}, 20, "", ScreenPalette::kWhiteBold);
     return speedUp;
 }
 
@@ -155,10 +151,10 @@ BuyTicketWindow* BuildBuyTicketWindow(GameObject* windowsRoot) {
     ui::Text* header = nullptr;
     GameObject* plate = Plate(window->GetGameObject(), {860, 1000}, "tickets_title", {0.55f, 0.36f, 0.85f, 1}, &header);
     window->m_CloseButton = CloseButton(plate, {380, 450}, 90);
-    window->m_HeaderText = Label("Header", plate, {760, 100}, {0, 340}, 36, "", kDarkText);
+    window->m_HeaderText = Label("Header", plate, {760, 100}, {0, 340}, 36, "", ScreenPalette::kBrownBold);
     window->m_BuyTicketPanel.push_back(BuildTicketPanel(plate, -185));
     window->m_BuyTicketPanel.push_back(BuildTicketPanel(plate, 185));
-    window->m_MoreOffersButton = TextButton("MoreOffers", plate, "button_blue", {420, 100}, {0, -390}, L("tickets_more_offers"), 36);
+    window->m_MoreOffersButton = TextButton("MoreOffers", plate, "button_blue", {420, 100}, {0, -390}, ScreenHelpers::L("tickets_more_offers"), 36);
     return window;
 }
 
@@ -167,7 +163,7 @@ TicketInfoWindow* BuildTicketInfoWindow(GameObject* windowsRoot) {
     GameObject* plate = Plate(window->GetGameObject(), {780, 640}, "tickets_title", {0.55f, 0.36f, 0.85f, 1});
     window->m_CloseButton = CloseButton(plate, {340, 270}, 90);
     Picture("Tickets", plate, "art_tickets3", {180, 180}, {0, 110}, false);
-    Label("Text", plate, {680, 240}, {0, -140}, 36, L("tickets_info_1"), kDarkText);
+    Label("Text", plate, {680, 240}, {0, -140}, 36, ScreenHelpers::L("tickets_info_1"), ScreenPalette::kBrownBold);
     return window;
 }
 
@@ -187,7 +183,7 @@ ADSButtons::ADSButtonCheckProgress* AdsScreensPrefab::BuildAdButton(GameObject* 
 
     GameObject* lock = Look(object, "LockPart");
     widget->m_Loading = Picture("Loading", lock, "shop_spinner", {icon, icon}, {left, 0}, false)->GetGameObject();
-    Label("Text", lock, {size.x - icon - 40, size.y}, {icon / 2 + 10, 0}, 32, L("Ads_Loading"), kWhiteText);
+    Label("Text", lock, {size.x - icon - 40, size.y}, {icon / 2 + 10, 0}, 32, ScreenHelpers::L("Ads_Loading"), ScreenPalette::kWhiteBold);
     widget->m_LockPart = lock;
 
     GameObject* open = Look(object, "OpenPart");
@@ -199,7 +195,7 @@ ADSButtons::ADSButtonCheckProgress* AdsScreensPrefab::BuildAdButton(GameObject* 
     ui::Image* star = Picture("Star", art, "sm_star_on", {icon * 0.5f, icon * 0.5f}, {icon * 0.35f, icon * 0.35f}, false);
     auto* twinkle = star->GetGameObject()->AddComponent<StarAnimation>();
     twinkle->m_Image = star;
-    ui::Text* count = Label("Count", ticket, {size.x - icon - 40, size.y}, {icon / 2 + 10, 0}, 40, "1/0", kWhiteText);
+    ui::Text* count = Label("Count", ticket, {size.x - icon - 40, size.y}, {icon / 2 + 10, 0}, 40, "1/0", ScreenPalette::kWhiteBold);
     count->GetGameObject()->AddComponent<TicketPriceView>()->m_Text = count;
     widget->m_TicketPart = ticket;
     lock->SetActive(false);

@@ -3,16 +3,14 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/BattlePass/BattlePassSkin.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Common/ScreenPalette.h"
 #include "ui/Windows/WindowPrefab.h"
 
 using namespace ScreenBuilder;
 using engine::GameObject;
 
 namespace {
-const ui::Color kWhite{1, 1, 1, 1};
-const TextStyle kLightLeft{ui::TextAlignment::Left, kWhite, true};
-const TextStyle kLightLeftPlain{ui::TextAlignment::Left, kWhite, false};
-const TextStyle kLight{ui::TextAlignment::Center, kWhite, true};
+const TextStyle kLightLeftPlain{ui::TextAlignment::Left, ScreenPalette::kWhite, false};
 
 GameObject* BuildCard(GameObject* parent, const char* name, const char* pass, IAppType product, bool pack) {
     return BattlePassOffer::Build(parent, name, ::BattlePassReward(pass, product), pack);
@@ -74,13 +72,13 @@ GameObject* BattlePassOffer::Build(GameObject* parent, const std::string& name, 
     GameObject* body = card->m_Back->GetGameObject();
     Picture("Pattern", body, "offer_pattern", {880, 260}, {}, false)->color = {1, 1, 1, 0.25f};
     card->m_Art = Picture("Art", body, offer.IndexBattlePass() == "booster_pass" ? "booster_pass_icon" : "training_pass_icon", {220, 220}, {-320, 0}, false);
-    card->m_Title = Label("Title", body, {460, 56}, {25, 92}, 32, "", kLightLeft);
+    card->m_Title = Label("Title", body, {460, 56}, {25, 92}, 32, "", ScreenPalette::kWhiteBoldLeft);
     card->m_Description = Label("Description", body, {460, 80}, {25, 28}, 24, "", kLightLeftPlain);
     ui::Image* plateImage = Picture("TimePlate", body, "offer_ribbon", {300, 56}, {-70, -85}, false);
     plateImage->color = {0.1f, 0.08f, 0.14f, 0.7f};
     GameObject* plate = plateImage->GetGameObject();
     Picture("Clock", plate, "bp_clock", {40, 40}, {-125, 0}, false);
-    card->m_Time = Label("Time", plate, {240, 50}, {15, 0}, 28, "", kLight);
+    card->m_Time = Label("Time", plate, {240, 50}, {15, 0}, 28, "", ScreenPalette::kWhiteBold);
     ui::Text* price = nullptr;
     card->m_ButtonBuy = TextButton("BuyButton", body, "button_green", {230, 96}, {310, -70}, "", 36, {}, &price);
     card->m_Price = price;

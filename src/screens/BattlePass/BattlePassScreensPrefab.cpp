@@ -10,6 +10,7 @@
 #include "screens/BattlePass/BattlePassBoosterIcon.h"
 #include "screens/BattlePass/BattlePassViewManager.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Common/ScreenPalette.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/WindowPrefab.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -19,15 +20,13 @@ using engine::GameObject;
 
 namespace {
 
-const TextStyle kWhite{ui::TextAlignment::Center, {1, 1, 1, 1}, true};
-const TextStyle kDark{ui::TextAlignment::Center, {0.22f, 0.16f, 0.12f, 1}, true};
-const CaptionStyle kCaption{{20, 10}, kWhite};
+const TextStyle kPassInkBold{ui::TextAlignment::Center, {0.22f, 0.16f, 0.12f, 1}, true};
 
-ui::RectTransform* Rect(GameObject* object) { return object->GetComponent<ui::RectTransform>(); }
-ui::RectTransform* Rect(engine::Component* component) { return Rect(component->GetGameObject()); }
+ui::RectTransform* RectOfPart(GameObject* object) { return object->GetComponent<ui::RectTransform>(); }
+ui::RectTransform* RectOfPart(engine::Component* component) { return RectOfPart(component->GetGameObject()); }
 
 void Stretch(GameObject* object) {
-    auto* rect = Rect(object);
+    auto* rect = RectOfPart(object);
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetSizeDelta({0, 0});
     rect->SetAnchoredPosition({0, 0});
@@ -40,9 +39,9 @@ LotRewardView* BuildRewardItem(GameObject* parent) {
     auto* item = object->AddComponent<LotRewardView>();
     item->m_Shine = Picture("Shine", object, "bp_reward_shine", {150, 150}, {0, 12}, false);
     item->m_Icon = Picture("Icon", object, "", {110, 110}, {0, 14}, false);
-    item->m_Amount = Label("Amount", object, {150, 48}, {0, -62}, 38, "", kWhite);
+    item->m_Amount = Label("Amount", object, {150, 48}, {0, -62}, 38, "", ScreenPalette::kWhiteBold);
     GameObject* time = Picture("Time", object, "bp_time_plate", {120, 34}, {0, 62}, false)->GetGameObject();
-    item->m_TimeText = Label("Text", time, {116, 32}, {}, 24, "", kWhite);
+    item->m_TimeText = Label("Text", time, {116, 32}, {}, 24, "", ScreenPalette::kWhiteBold);
     item->m_Time = time;
     time->SetActive(false);
     return item;
@@ -50,7 +49,7 @@ LotRewardView* BuildRewardItem(GameObject* parent) {
 
 LotLevelView* BuildLot(GameObject* parent, int, bool premium) {
     GameObject* object = Node(premium ? "PremiumLot" : "FreeLot", parent, {380, 200});
-    auto* rect = Rect(object);
+    auto* rect = RectOfPart(object);
     rect->SetAnchors({0.5f, 1}, {0.5f, 1});
     auto* lot = object->AddComponent<LotLevelView>();
     const std::string cell = premium ? "bp_cell_premium" : "bp_cell_free";
@@ -72,7 +71,7 @@ LotLevelView* BuildLot(GameObject* parent, int, bool premium) {
     lot->m_CheckMark = Picture("CheckMark", object, "bp_check", {90, 90}, {130, -50}, false)->GetGameObject();
     lot->m_Stars = Picture("Stars", object, "bp_stars", {360, 190}, {}, false)->GetGameObject();
     ui::Text* caption = nullptr;
-    lot->m_CollectButton = TextButton("CollectButton", object, "button_green", {230, 74}, {0, -62}, "", 34, kCaption, &caption);
+    lot->m_CollectButton = TextButton("CollectButton", object, "button_green", {230, 74}, {0, -62}, "", 34, ScreenPalette::kBoldCaption, &caption);
     caption->SetText(Utility::Localization::Localize("training_pass/collect"));
     GameObject* lock = Picture("Lock", object, "bp_lock", {80, 90}, {-148, 52}, false)->GetGameObject();
     lot->m_Lock = lock;
@@ -83,12 +82,12 @@ LotLevelView* BuildLot(GameObject* parent, int, bool premium) {
 
 ProgressPoint* BuildPoint(GameObject* parent, int index, float rowHeight) {
     GameObject* object = Node("Point", parent, {86, 86});
-    auto* rect = Rect(object);
+    auto* rect = RectOfPart(object);
     rect->SetAnchors({0.5f, 1}, {0.5f, 1});
     rect->SetAnchoredPosition({0, -(static_cast<float>(index) * rowHeight + rowHeight / 2)});
     auto* point = object->AddComponent<ProgressPoint>();
     point->m_Point = Picture("Circle", object, "bp_step_off", {86, 86}, {}, false);
-    point->m_IndexText = Label("Number", object, {80, 60}, {}, 38, "", kWhite);
+    point->m_IndexText = Label("Number", object, {80, 60}, {}, 38, "", ScreenPalette::kWhiteBold);
     return point;
 }
 
@@ -103,17 +102,17 @@ BattlePassWindow* BuildPassWindow(GameObject* parent) {
     window->m_TopImage = Picture("Top", p, "white", {1010, 330}, {0, 655}, false);
     window->m_TitleImage = Picture("Title", p, "white", {760, 120}, {40, 720}, false);
     window->m_Icon = Picture("Icon", p, "white", {190, 190}, {-380, 680}, false);
-    window->m_TitleText = Label("TitleText", p, {640, 90}, {60, 720}, 56, "", kWhite);
-    window->m_TitleDescription = Label("Description", p, {760, 100}, {60, 620}, 32, "", kWhite);
+    window->m_TitleText = Label("TitleText", p, {640, 90}, {60, 720}, 56, "", ScreenPalette::kWhiteBold);
+    window->m_TitleDescription = Label("Description", p, {760, 100}, {60, 620}, 32, "", ScreenPalette::kWhiteBold);
     window->m_TimerIcon = Picture("TimerIcon", p, "bp_clock", {52, 52}, {-110, 548}, false);
-    window->m_TimerText = Label("Timer", p, {320, 56}, {60, 548}, 38, "", kWhite);
+    window->m_TimerText = Label("Timer", p, {320, 56}, {60, 548}, 38, "", ScreenPalette::kWhiteBold);
     window->m_CloseButton = CloseButton(p, {440, 740}, 96);
     window->m_InfoButton = ImageButton("InfoWindowButton", p, "bp_info_button", {76, 76}, {440, 620});
     // The two track headings.
     window->m_FreeFlag = Picture("FreeFlag", p, "white", {400, 84}, {-250, 460}, false);
-    window->m_FreeFlagText = Label("Text", window->m_FreeFlag->GetGameObject(), {380, 80}, {}, 38, "", kWhite);
+    window->m_FreeFlagText = Label("Text", window->m_FreeFlag->GetGameObject(), {380, 80}, {}, 38, "", ScreenPalette::kWhiteBold);
     window->m_PremiumFlag = Picture("PremiumFlag", p, "white", {400, 84}, {250, 460}, false);
-    window->m_PremiumFlagText = Label("Text", window->m_PremiumFlag->GetGameObject(), {380, 80}, {}, 38, "", kWhite);
+    window->m_PremiumFlagText = Label("Text", window->m_PremiumFlag->GetGameObject(), {380, 80}, {}, 38, "", ScreenPalette::kWhiteBold);
     // The scroll of levels.
     GameObject* viewport = Node("Viewport", p, {960, 1040}, {0, -100});
     window->m_ScrollBack = viewport->AddComponent<ui::Image>();
@@ -126,8 +125,8 @@ BattlePassWindow* BuildPassWindow(GameObject* parent) {
     window->m_LeftGradient = Picture("LeftGradient", viewport, "white", {60, 1080}, {-450, 0}, false);
     window->m_RightGradient = Picture("RightGradient", viewport, "white", {60, 1080}, {450, 0}, false);
     GameObject* content = TopNode("Content", viewport, {960, 1080});
-    scroll->content = Rect(content);
-    window->m_Content = Rect(content);
+    scroll->content = RectOfPart(content);
+    window->m_Content = RectOfPart(content);
     window->m_CenterLeftGradient = Picture("CenterLeft", content, "white", {40, 1080}, {-45, 0}, false);
     window->m_CenterRightGradient = Picture("CenterRight", content, "white", {40, 1080}, {45, 0}, false);
     GameObject* levels = TopNode("Levels", content, {380, 100}, {-250, 0});
@@ -135,8 +134,8 @@ BattlePassWindow* BuildPassWindow(GameObject* parent) {
     window->m_LevelsRoot = levels;
     window->m_PremiumLevelsRoot = premiumLevels;
     for (GameObject* track : {window->m_CenterLeftGradient->GetGameObject(), window->m_CenterRightGradient->GetGameObject()}) {
-        Rect(track)->SetAnchors({0.5f, 0}, {0.5f, 1});
-        Rect(track)->SetSizeDelta({40, 0});
+        RectOfPart(track)->SetAnchors({0.5f, 0}, {0.5f, 1});
+        RectOfPart(track)->SetSizeDelta({40, 0});
     }
     // The progress line between the tracks.
     GameObject* line = TopNode("ProgressLine", content, {26, 100});
@@ -147,12 +146,12 @@ BattlePassWindow* BuildPassWindow(GameObject* parent) {
     Stretch(fill->GetGameObject());
     progress->m_Progress = fill;
     GameObject* points = Node("Points", line, {90, 0});
-    Rect(points)->SetAnchors({0.5f, 0}, {0.5f, 1});
+    RectOfPart(points)->SetAnchors({0.5f, 0}, {0.5f, 1});
     progress->m_PointsRoot = points;
     const float rowHeight = window->m_RowHeight;
     progress->m_PointPrefab = [rowHeight](GameObject* parent, int index) { return BuildPoint(parent, index, rowHeight); };
     window->m_ProgressLine = progress;
-    window->m_VerticalLayoutGroupsRefresh = {Rect(levels), Rect(premiumLevels), Rect(line)};
+    window->m_VerticalLayoutGroupsRefresh = {RectOfPart(levels), RectOfPart(premiumLevels), RectOfPart(line)};
     window->m_LotLevelViewPrefab = [](GameObject* parent, int index) { return BuildLot(parent, index, false); };
     window->m_PremiumLotLevelViewPrefab = [](GameObject* parent, int index) { return BuildLot(parent, index, true); };
     // The shadow over the levels not reached, from the content's bottom up.
@@ -161,12 +160,12 @@ BattlePassWindow* BuildPassWindow(GameObject* parent) {
     window->m_ShadowRoot = shadowRoot;
     auto* shadow = Picture("BottomShadow", shadowRoot, "white", {0, 0}, {}, false);
     Stretch(shadow->GetGameObject());
-    Rect(shadow)->SetPivot({0.5f, 1});
+    RectOfPart(shadow)->SetPivot({0.5f, 1});
     window->m_DarkImage = shadow;
-    window->m_ButtomShadow = Rect(shadow);
+    window->m_ButtomShadow = RectOfPart(shadow);
     auto* separator = Picture("Separator", shadow->GetGameObject(), "white", {0, 8}, {}, false);
-    Rect(separator)->SetAnchors({0, 1}, {1, 1});
-    Rect(separator)->SetSizeDelta({0, 8});
+    RectOfPart(separator)->SetAnchors({0, 1}, {1, 1});
+    RectOfPart(separator)->SetSizeDelta({0, 8});
     window->m_BorderLine = separator;
     window->m_Separator = separator->GetGameObject();
     // The buy-level button, moved to the next level's point.
@@ -174,14 +173,14 @@ BattlePassWindow* BuildPassWindow(GameObject* parent) {
     auto* buyLevel = buy->AddComponent<BuyLevelComponent>();
     buyLevel->m_BuyButton = ImageButton("BuyButton", buy, "button_orange", {200, 70}, {});
     Picture("Gem", buyLevel->m_BuyButton->GetGameObject(), "hard_currency", {46, 46}, {-60, 0}, false);
-    buyLevel->m_PriceText = Label("Price", buyLevel->m_BuyButton->GetGameObject(), {120, 60}, {30, 0}, 36, "", kWhite);
+    buyLevel->m_PriceText = Label("Price", buyLevel->m_BuyButton->GetGameObject(), {120, 60}, {30, 0}, 36, "", ScreenPalette::kWhiteBold);
     window->m_BuyLevelComponent = buyLevel;
     buy->SetActive(false);
     // The premium offer's button under the list.
     GameObject* offer = Node("OfferButtons", p, {600, 120}, {0, -710});
     auto* offerButtons = offer->AddComponent<ButtlePassOfferButton>();
     ui::Text* offerText = nullptr;
-    offerButtons->m_OfferButtons.push_back(TextButton("GetPremium", offer, "button_orange", {600, 120}, {}, "", 44, kCaption, &offerText));
+    offerButtons->m_OfferButtons.push_back(TextButton("GetPremium", offer, "button_orange", {600, 120}, {}, "", 44, ScreenPalette::kBoldCaption, &offerText));
     window->m_OfferButtonText = offerText;
     window->m_OfferButton = offerButtons;
     // The cloud over a lot.
@@ -191,10 +190,10 @@ BattlePassWindow* BuildPassWindow(GameObject* parent) {
     auto* cloudImage = Picture("Cloud", cloudHolder, "bp_cloud", {420, 220}, {}, false);
     cloudImage->GetGameObject()->localScale = {0, 0, 1};
     cloud->m_Cloud = cloudImage->GetGameObject();
-    cloud->m_TextDescription = Label("Text", cloudImage->GetGameObject(), {380, 130}, {0, 24}, 30, "", kDark);
+    cloud->m_TextDescription = Label("Text", cloudImage->GetGameObject(), {380, 130}, {0, 24}, 30, "", kPassInkBold);
     GameObject* bottom = Node("Bottom", cloudImage->GetGameObject(), {380, 50}, {0, -70});
-    Label("Caption", bottom, {260, 46}, {-30, 0}, 28, Utility::Localization::Localize("training_pass/opens_at_level"), kDark);
-    cloud->m_NumLevel = Label("Level", bottom, {70, 46}, {140, 0}, 30, "", kDark);
+    Label("Caption", bottom, {260, 46}, {-30, 0}, 28, Utility::Localization::Localize("training_pass/opens_at_level"), kPassInkBold);
+    cloud->m_NumLevel = Label("Level", bottom, {70, 46}, {140, 0}, 30, "", kPassInkBold);
     cloud->m_BottomPanel = bottom;
     window->m_InfoRewardCloud = cloud;
     return window;
@@ -204,13 +203,13 @@ BattlePassWindow* BuildPassWindow(GameObject* parent) {
 
 PremiumAwards* BuildAward(GameObject* parent) {
     GameObject* object = Node("Award", parent, {136, 160});
-    Rect(object)->SetAnchors({0, 0.5f}, {0, 0.5f});
+    RectOfPart(object)->SetAnchors({0, 0.5f}, {0, 0.5f});
     auto* award = object->AddComponent<PremiumAwards>();
     award->m_Outline = Picture("Outline", object, "bp_award_back", {136, 160}, {}, false);
     award->m_IconAward = Picture("Icon", object, "", {96, 96}, {0, 14}, false);
-    award->m_CountAward = Label("Count", object, {130, 44}, {0, -56}, 32, "", kWhite);
+    award->m_CountAward = Label("Count", object, {130, 44}, {0, -56}, 32, "", ScreenPalette::kWhiteBold);
     GameObject* time = Picture("Time", object, "bp_time_plate", {120, 32}, {0, 62}, false)->GetGameObject();
-    award->m_TimeText = Label("Text", time, {116, 30}, {}, 22, "", kWhite);
+    award->m_TimeText = Label("Text", time, {116, 30}, {}, 22, "", ScreenPalette::kWhiteBold);
     award->m_Time = time;
     return award;
 }
@@ -224,21 +223,21 @@ GameObject* AwardsStrip(GameObject* parent, ui::Vector2 pos) {
     scroll->vertical = false;
     scroll->movementType = ui::MovementType::Clamped;
     GameObject* content = Node("Content", viewport, {820, 180});
-    Rect(content)->SetAnchors({0, 0.5f}, {0, 0.5f});
-    Rect(content)->SetPivot({0, 0.5f});
-    Rect(content)->SetAnchoredPosition({0, 0});
-    scroll->content = Rect(content);
+    RectOfPart(content)->SetAnchors({0, 0.5f}, {0, 0.5f});
+    RectOfPart(content)->SetPivot({0, 0.5f});
+    RectOfPart(content)->SetAnchoredPosition({0, 0});
+    scroll->content = RectOfPart(content);
     return content;
 }
 
 // A plate with the skin's back, a title ribbon and the cross.
-GameObject* Plate(GameObject* root, ui::Vector2 size, engine::Ref<ui::Image>& back, engine::Ref<ui::Image>& header, engine::Ref<ui::Text>& title,
+GameObject* PassPlate(GameObject* root, ui::Vector2 size, engine::Ref<ui::Image>& back, engine::Ref<ui::Image>& header, engine::Ref<ui::Text>& title,
                   engine::Ref<ui::Button>& close) {
     auto* panel = Picture("Panel", root, "bp_popup_back", size, {}, true);
     back = panel;
     GameObject* p = panel->GetGameObject();
     header = Picture("Header", p, "sm_banner", {700, 120}, {0, size.y / 2 - 70}, false);
-    title = Label("Title", p, {640, 100}, {0, size.y / 2 - 68}, 48, "", kWhite);
+    title = Label("Title", p, {640, 100}, {0, size.y / 2 - 68}, 48, "", ScreenPalette::kWhiteBold);
     close = CloseButton(p, {size.x / 2 - 60, size.y / 2 - 60}, 90);
     return p;
 }
@@ -246,17 +245,17 @@ GameObject* Plate(GameObject* root, ui::Vector2 size, engine::Ref<ui::Image>& ba
 BattlePassStartWindow* BuildStartWindow(GameObject* parent) {
     auto* w = PopupWindow<BattlePassStartWindow>(parent, "BattlePassStartWindow", ui::Color{0.05f, 0.04f, 0.08f, 0.72f});
     engine::Ref<ui::Image> back, header;
-    GameObject* p = Plate(w->GetGameObject(), {900, 1120}, back, header, w->m_HeaderText, w->m_CloseButton);
+    GameObject* p = PassPlate(w->GetGameObject(), {900, 1120}, back, header, w->m_HeaderText, w->m_CloseButton);
     w->m_Back = back;
     w->m_Header = header;
     w->m_PatternMask = Picture("PatternMask", p, "white", {860, 540}, {0, 170}, false);
     w->m_Pattern = Picture("Pattern", p, "white", {860, 540}, {0, 170}, false);
     w->m_Art = Picture("Art", p, "white", {520, 420}, {0, 190}, false);
     w->m_Reward = Picture("Reward", p, "white", {150, 150}, {300, 0}, false);
-    w->m_Description = Label("Description", p, {780, 180}, {0, -190}, 36, "", kDark);
-    w->m_LastTime = Label("Time", p, {600, 60}, {0, -320}, 38, "", kDark);
+    w->m_Description = Label("Description", p, {780, 180}, {0, -190}, 36, "", kPassInkBold);
+    w->m_LastTime = Label("Time", p, {600, 60}, {0, -320}, 38, "", kPassInkBold);
     ui::Text* caption = nullptr;
-    w->m_GoButton = TextButton("GoButton", p, "button_green", {440, 120}, {0, -450}, "", 44, kCaption, &caption);
+    w->m_GoButton = TextButton("GoButton", p, "button_green", {440, 120}, {0, -450}, "", 44, ScreenPalette::kBoldCaption, &caption);
     w->m_ButtonText = caption;
     return w;
 }
@@ -264,14 +263,14 @@ BattlePassStartWindow* BuildStartWindow(GameObject* parent) {
 BattlePassInfoWindow* BuildInfoWindow(GameObject* parent) {
     auto* w = PopupWindow<BattlePassInfoWindow>(parent, "BattlePassInfoWindow", ui::Color{0.05f, 0.04f, 0.08f, 0.72f});
     engine::Ref<ui::Image> back, header;
-    GameObject* p = Plate(w->GetGameObject(), {920, 1400}, back, header, w->m_HeaderText, w->m_CloseButton);
+    GameObject* p = PassPlate(w->GetGameObject(), {920, 1400}, back, header, w->m_HeaderText, w->m_CloseButton);
     w->m_WindowImage = back;
     w->m_HeaderImage = header;
     w->m_MiddlePanel = Picture("Middle", p, "white", {860, 360}, {0, 30}, false);
     for (int i = 0; i < 3; ++i) {
         const float y = 440 - static_cast<float>(i) * 400;
         w->m_TitleImages[static_cast<std::size_t>(i)] = Picture("Subtitle", p, "white", {600, 70}, {0, y + 30}, false);
-        w->m_TitleTexts[static_cast<std::size_t>(i)] = Label("SubtitleText", p, {580, 66}, {0, y + 30}, 38, "", kWhite);
+        w->m_TitleTexts[static_cast<std::size_t>(i)] = Label("SubtitleText", p, {580, 66}, {0, y + 30}, 38, "", ScreenPalette::kWhiteBold);
         w->m_Icons[static_cast<std::size_t>(i)] = Picture("Icon", p, "white", {170, 170}, {-320, y - 120}, false);
         w->m_Descriptions[static_cast<std::size_t>(i)] =
             Label("Description", p, {580, 220}, {90, y - 120}, 32, "", TextStyle{ui::TextAlignment::Left, {1, 1, 1, 1}, false});
@@ -282,22 +281,22 @@ BattlePassInfoWindow* BuildInfoWindow(GameObject* parent) {
 BattlePassSoonOverWindow* BuildSoonOverWindow(GameObject* parent) {
     auto* w = PopupWindow<BattlePassSoonOverWindow>(parent, "BattlePassSoonOverWindow", ui::Color{0.05f, 0.04f, 0.08f, 0.72f});
     engine::Ref<ui::Image> back, header;
-    GameObject* p = Plate(w->GetGameObject(), {920, 1180}, back, header, w->m_HeaderText, w->m_CloseButton);
+    GameObject* p = PassPlate(w->GetGameObject(), {920, 1180}, back, header, w->m_HeaderText, w->m_CloseButton);
     w->m_WindowImage = back;
     w->m_HeaderImage = header;
     w->m_MainGradient = Picture("Gradient", p, "white", {880, 420}, {0, 230}, false);
     w->m_Pattern = Picture("Pattern", p, "white", {880, 420}, {0, 230}, false);
     w->m_TopImage = Picture("Top", p, "white", {420, 300}, {0, 260}, false);
     w->m_TopShadowGradient = Picture("TopShadow", p, "white", {880, 60}, {0, 40}, false);
-    w->m_TopDescription = Label("TopDescription", p, {800, 90}, {0, 70}, 38, "", kWhite);
-    w->m_LastTime = Label("Time", p, {700, 56}, {0, 0}, 36, "", kDark);
+    w->m_TopDescription = Label("TopDescription", p, {800, 90}, {0, 70}, 38, "", ScreenPalette::kWhiteBold);
+    w->m_LastTime = Label("Time", p, {700, 56}, {0, 0}, 36, "", kPassInkBold);
     w->m_BoostDescription = Label("BoostDescription", p, {800, 90}, {0, -80}, 34, "");
     w->m_BottomShadowGradient = Picture("BottomShadow", p, "white", {880, 220}, {0, -250}, false);
     w->m_Content = AwardsStrip(p, {0, -250});
     w->m_PremiumAwardsPrefab = [](GameObject* parent) { return BuildAward(parent); };
     w->m_BottomImage = Picture("Bottom", p, "white", {880, 150}, {0, -470}, false);
     ui::Text* caption = nullptr;
-    w->m_UpgradeButton = TextButton("UpgradeButton", p, "button_orange", {460, 120}, {0, -470}, "", 42, kCaption, &caption);
+    w->m_UpgradeButton = TextButton("UpgradeButton", p, "button_orange", {460, 120}, {0, -470}, "", 42, ScreenPalette::kBoldCaption, &caption);
     w->m_UpgradeText = caption;
     return w;
 }
@@ -305,17 +304,17 @@ BattlePassSoonOverWindow* BuildSoonOverWindow(GameObject* parent) {
 BattlePassEndWindow* BuildEndWindow(GameObject* parent) {
     auto* w = PopupWindow<BattlePassEndWindow>(parent, "BattlePassEndWindow", ui::Color{0.05f, 0.04f, 0.08f, 0.72f});
     engine::Ref<ui::Image> back, header;
-    GameObject* p = Plate(w->GetGameObject(), {900, 1080}, back, header, w->m_HeaderText, w->m_CloseButton);
+    GameObject* p = PassPlate(w->GetGameObject(), {900, 1080}, back, header, w->m_HeaderText, w->m_CloseButton);
     w->m_WindowImage = back;
     w->m_HeaderImage = header;
     w->m_Gradient = Picture("Gradient", p, "white", {860, 420}, {0, 190}, false);
     w->m_Pattern = Picture("Pattern", p, "white", {860, 420}, {0, 190}, false);
     w->m_Shine = Picture("Shine", p, "bp_reward_shine", {440, 440}, {0, 190}, false);
     w->m_TopImage = Picture("Top", p, "white", {380, 280}, {0, 200}, false);
-    w->m_Description = Label("Description", p, {780, 280}, {0, -180}, 34, "", kDark);
+    w->m_Description = Label("Description", p, {780, 280}, {0, -180}, 34, "", kPassInkBold);
     w->m_BottomImage = Picture("Bottom", p, "white", {860, 150}, {0, -430}, false);
     ui::Text* caption = nullptr;
-    w->m_OkButton = TextButton("OkButton", p, "button_green", {420, 120}, {0, -430}, "", 44, kCaption, &caption);
+    w->m_OkButton = TextButton("OkButton", p, "button_green", {420, 120}, {0, -430}, "", 44, ScreenPalette::kBoldCaption, &caption);
     w->m_ButtonText = caption;
     return w;
 }
@@ -325,12 +324,12 @@ RewardWindow* BuildRewardWindow(GameObject* parent) {
     auto* panel = Picture("Panel", w->GetGameObject(), "popup_plate", {820, 760}, {}, true);
     GameObject* p = panel->GetGameObject();
     Picture("Header", p, "sm_banner", {640, 110}, {0, 310}, false)->color = {0.3f, 0.7f, 0.35f, 1};
-    Label("Title", p, {600, 90}, {0, 312}, 46, Utility::Localization::Localize("training_pass/reward_title"), kWhite);
+    Label("Title", p, {600, 90}, {0, 312}, 46, Utility::Localization::Localize("training_pass/reward_title"), ScreenPalette::kWhiteBold);
     Picture("Shine", p, "bp_reward_shine", {360, 360}, {0, 110}, false);
     w->m_RewardIcon = Picture("Icon", p, "", {220, 220}, {0, 110}, false);
     w->m_RewardIconOne = Picture("IconOne", p, "", {190, 190}, {-130, 110}, false);
     w->m_RewardIconTow = Picture("IconTwo", p, "", {190, 190}, {130, 110}, false);
-    w->m_DescriptionText = Label("Description", p, {720, 150}, {0, -130}, 36, "", kDark);
+    w->m_DescriptionText = Label("Description", p, {720, 150}, {0, -130}, 36, "", kPassInkBold);
     w->m_CloseButton = TextButton("CollectButton", p, "button_green", {400, 120}, {0, -280}, Utility::Localization::Localize("training_pass/collect"), 46);
     return w;
 }
@@ -338,7 +337,7 @@ RewardWindow* BuildRewardWindow(GameObject* parent) {
 BattlePassGetRewardWindow* BuildGetRewardWindow(GameObject* parent) {
     auto* w = PopupWindow<BattlePassGetRewardWindow>(parent, "BattlePassGetRewardWindow", ui::Color{0.05f, 0.04f, 0.08f, 0.72f});
     engine::Ref<ui::Image> back, header;
-    GameObject* p = Plate(w->GetGameObject(), {920, 1240}, back, header, w->m_HeaderText, w->m_CloseButton);
+    GameObject* p = PassPlate(w->GetGameObject(), {920, 1240}, back, header, w->m_HeaderText, w->m_CloseButton);
     w->m_WindowImage = back;
     w->m_HeaderImage = header;
     w->m_MainGradient = Picture("Gradient", p, "white", {880, 420}, {0, 250}, false);
@@ -346,9 +345,9 @@ BattlePassGetRewardWindow* BuildGetRewardWindow(GameObject* parent) {
     w->m_ShineCircle = Picture("ShineCircle", p, "bp_reward_shine", {380, 380}, {0, 300}, false);
     w->m_Shine = Picture("Shine", p, "bp_stars", {460, 300}, {0, 300}, false);
     w->m_RewardIcon = Picture("Icon", p, "", {200, 200}, {0, 300}, false);
-    w->m_RewardDescription = Label("RewardDescription", p, {800, 70}, {0, 110}, 40, "", kWhite);
+    w->m_RewardDescription = Label("RewardDescription", p, {800, 70}, {0, 110}, 40, "", ScreenPalette::kWhiteBold);
     ui::Text* getCaption = nullptr;
-    w->m_GetButton = TextButton("GetButton", p, "button_green", {380, 100}, {0, 10}, "", 40, kCaption, &getCaption);
+    w->m_GetButton = TextButton("GetButton", p, "button_green", {380, 100}, {0, 10}, "", 40, ScreenPalette::kBoldCaption, &getCaption);
     w->m_GetText = getCaption;
     w->m_TopShadowGradient = Picture("TopShadow", p, "white", {880, 40}, {0, -60}, false);
     w->m_BoostDescription = Label("BoostDescription", p, {800, 90}, {0, -110}, 34, "");
@@ -357,7 +356,7 @@ BattlePassGetRewardWindow* BuildGetRewardWindow(GameObject* parent) {
     w->m_PremiumAwardsPrefab = [](GameObject* parent) { return BuildAward(parent); };
     w->m_BottomImage = Picture("Bottom", p, "white", {880, 150}, {0, -510}, false);
     ui::Text* caption = nullptr;
-    w->m_UpgradeButton = TextButton("UpgradeButton", p, "button_orange", {460, 110}, {0, -510}, "", 42, kCaption, &caption);
+    w->m_UpgradeButton = TextButton("UpgradeButton", p, "button_orange", {460, 110}, {0, -510}, "", 42, ScreenPalette::kBoldCaption, &caption);
     w->m_UpgradeText = caption;
     return w;
 }
@@ -367,12 +366,12 @@ BattlePassSkipLevelWindow* BuildSkipLevelWindow(GameObject* parent) {
     auto* panel = Picture("Panel", w->GetGameObject(), "popup_plate", {800, 640}, {}, true);
     GameObject* p = panel->GetGameObject();
     Picture("Header", p, "sm_banner", {620, 110}, {0, 260}, false)->color = {0.93f, 0.6f, 0.16f, 1};
-    Label("Title", p, {580, 90}, {0, 262}, 44, Utility::Localization::Localize("training_pass/skip_stage_title"), kWhite);
+    Label("Title", p, {580, 90}, {0, 262}, 44, Utility::Localization::Localize("training_pass/skip_stage_title"), ScreenPalette::kWhiteBold);
     w->m_CloseButton = CloseButton(p, {340, 260}, 86);
-    w->m_Description = Label("Description", p, {700, 220}, {0, 40}, 36, "", kDark);
+    w->m_Description = Label("Description", p, {700, 220}, {0, 40}, 36, "", kPassInkBold);
     w->m_BuyButton = ImageButton("BuyButton", p, "button_green", {400, 120}, {0, -200});
     Picture("Gem", w->m_BuyButton->GetGameObject(), "hard_currency", {64, 64}, {-110, 0}, false);
-    w->m_PriceText = Label("Price", w->m_BuyButton->GetGameObject(), {220, 100}, {40, 0}, 48, "", kWhite);
+    w->m_PriceText = Label("Price", w->m_BuyButton->GetGameObject(), {220, 100}, {40, 0}, 48, "", ScreenPalette::kWhiteBold);
     return w;
 }
 
@@ -385,7 +384,7 @@ BattlePassDashBoardWindow* BuildDashBoard(GameObject* parent) {
     w->m_BackGradient->sprite = "white";
     w->m_WindowImage = Picture("Back", banner, "white", {960, 240}, {}, false);
     w->m_Icon = Picture("Icon", banner, "white", {200, 200}, {-360, 0}, false);
-    w->m_Text = Label("Text", banner, {600, 200}, {90, 0}, 40, "", kWhite);
+    w->m_Text = Label("Text", banner, {600, 200}, {90, 0}, 40, "", ScreenPalette::kWhiteBold);
     w->m_CloseButton = CloseButton(banner, {450, 90}, 70);
     return w;
 }
@@ -395,9 +394,9 @@ BattlePassRewardOfferWindow* BuildRewardOfferWindow(GameObject* parent) {
     auto* panel = Picture("Panel", w->GetGameObject(), "popup_plate", {840, 900}, {}, true);
     GameObject* p = panel->GetGameObject();
     Picture("Header", p, "sm_banner", {640, 110}, {0, 380}, false)->color = {0.93f, 0.6f, 0.16f, 1};
-    Label("Title", p, {600, 90}, {0, 382}, 44, Utility::Localization::Localize("training_pass/premium_bought"), kWhite);
+    Label("Title", p, {600, 90}, {0, 382}, 44, Utility::Localization::Localize("training_pass/premium_bought"), ScreenPalette::kWhiteBold);
     w->m_Art = Picture("Art", p, "white", {520, 420}, {0, 90}, false);
-    w->m_Description = Label("Description", p, {720, 100}, {0, -200}, 40, "", kDark);
+    w->m_Description = Label("Description", p, {720, 100}, {0, -200}, 40, "", kPassInkBold);
     w->m_CloseButton = TextButton("OkButton", p, "button_green", {400, 120}, {0, -340}, Utility::Localization::Localize("training_pass/great"), 46);
     return w;
 }

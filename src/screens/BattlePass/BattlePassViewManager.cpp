@@ -9,14 +9,11 @@
 #include "data/Localization/Localization.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
+#include "screens/Common/ScreenHelpers.h"
 #include "shop/ShopController.h"
 #include "shop/StorePurchasesController.h"
 #include "ui/Windows/IWindowsBundlesLoader.h"
 #include "ui/Windows/WindowController.h"
-
-namespace {
-const char* Bool(bool value) { return value ? "True" : "False"; }
-}  // namespace
 
 void BattlePassViewManager::Init(FindParts find, std::function<void()> openShop, Common::Assets::AssetController* assetController,
                                  std::shared_ptr<Utility::IDataLoader> dataLoader) {
@@ -139,8 +136,8 @@ void BattlePassViewManager::UpdateStatuses(const std::string& index, const std::
     auto it = m_MapBattlePassViewParameters.find(index);
     const PassParts parts = Parts(index);
     if (it == m_MapBattlePassViewParameters.end() || !parts.m_Data) {
-        engine::Debug::LogError(std::string("BattlePass >> BattlePassViewLevelsStatuses is null [") + Bool(true) + "], " + "or/and premium is null [" +
-                                Bool(true) + "]");
+        engine::Debug::LogError(std::string("BattlePass >> BattlePassViewLevelsStatuses is null [") + ScreenHelpers::BoolText(true) + "], " + "or/and premium is null [" +
+                                ScreenHelpers::BoolText(true) + "]");
         return;
     }
     // The record says what is collected, the points what is opened.

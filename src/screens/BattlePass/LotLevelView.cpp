@@ -2,16 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/ui/RectTransform.h"
-
-namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-template <typename T>
-void Show(const engine::Ref<T>& component, bool shown) {
-    if (component) component->GetGameObject()->SetActive(shown);
-}
-}  // namespace
+#include "screens/Common/ScreenHelpers.h"
 
 void LotLevelView::Init(const std::vector<RewardView>* rewardViews, const RewardViewSettings& rewardViewSettings, std::function<void()> buttonCallback,
                         std::function<void()> buttonRewardInfo, int index, bool isShowShine) {
@@ -30,7 +21,7 @@ void LotLevelView::Init(const std::vector<RewardView>* rewardViews, const Reward
         m_Pool->ReturnAllItems();
         m_Description.clear();
     }
-    Show(m_ActiveFrame, any);
+    ScreenHelpers::SetShown(m_ActiveFrame, any);
     if (m_CollectButton) {
         m_CollectButton->onClick.RemoveAllListeners();
         m_CollectButton->onClick.AddListener(std::move(buttonCallback));
@@ -43,8 +34,8 @@ void LotLevelView::Init(const std::vector<RewardView>* rewardViews, const Reward
 
 void LotLevelView::BuildRewards(const std::vector<RewardView>& rewardViews, const RewardViewSettings& settings) {
     m_IsMultiReward = rewardViews.size() > 1;
-    Show(m_BigBack, m_IsMultiReward);
-    Show(m_Back, !m_IsMultiReward);
+    ScreenHelpers::SetShown(m_BigBack, m_IsMultiReward);
+    ScreenHelpers::SetShown(m_Back, !m_IsMultiReward);
     m_Pool->ReturnAllItems();
     m_Description.clear();
     const float count = static_cast<float>(rewardViews.size());
@@ -72,16 +63,16 @@ void LotLevelView::SetStatus(const BattlePassViewLevelStatus* status) {
     const bool collected = status->IsCollected(), opened = status->IsOpened(), close = status->IsClose();
     const bool multi = m_IsMultiReward;
     for (LotRewardView* item : RewardItems()) collected ? item->SetCollected() : item->SetNotCollected();
-    Show(m_Shadow, !multi && collected);
-    Show(m_BigShadow, multi && collected);
-    Show(m_CheckMark, collected);
-    Show(m_CollectButton, !collected && opened && !close);
-    Show(m_Lock, close);
-    Show(m_Stars, opened && !collected);
-    Show(m_Outline, !multi && opened && !collected);
-    Show(m_BigOutline, multi && opened && !collected);
-    Show(m_Shine, !multi && opened && !collected && m_IsShowShine);
-    Show(m_BigShine, multi && opened && !collected && m_IsShowShine);
+    ScreenHelpers::SetShown(m_Shadow, !multi && collected);
+    ScreenHelpers::SetShown(m_BigShadow, multi && collected);
+    ScreenHelpers::SetShown(m_CheckMark, collected);
+    ScreenHelpers::SetShown(m_CollectButton, !collected && opened && !close);
+    ScreenHelpers::SetShown(m_Lock, close);
+    ScreenHelpers::SetShown(m_Stars, opened && !collected);
+    ScreenHelpers::SetShown(m_Outline, !multi && opened && !collected);
+    ScreenHelpers::SetShown(m_BigOutline, multi && opened && !collected);
+    ScreenHelpers::SetShown(m_Shine, !multi && opened && !collected && m_IsShowShine);
+    ScreenHelpers::SetShown(m_BigShine, multi && opened && !collected && m_IsShowShine);
     if (m_CollectButton) m_CollectButton->interactable = opened && !collected;
 }
 
@@ -93,6 +84,6 @@ void LotLevelView::SetBackSprite(const std::string& back, const std::string& shi
 }
 
 void LotLevelView::SetActive(bool active) {
-    Show(m_CollectButton, active);
-    Show(m_Back, active);
+    ScreenHelpers::SetShown(m_CollectButton, active);
+    ScreenHelpers::SetShown(m_Back, active);
 }

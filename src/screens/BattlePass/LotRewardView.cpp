@@ -1,14 +1,11 @@
 #include "screens/BattlePass/LotRewardView.h"
 
 #include "platform/engine/Log.h"
-
-namespace {
-const char* Bool(bool value) { return value ? "True" : "False"; }
-}  // namespace
+#include "screens/Common/ScreenHelpers.h"
 
 void LotRewardView::SetRewardView(const RewardView* view, const RewardViewSettings* settings) {
     if (!view || !settings) {
-        engine::Debug::LogError(std::string("Rewards >> RewardView is null [") + Bool(!view) + "] " + "or RewardViewSettings is null [" + Bool(!settings) +
+        engine::Debug::LogError(std::string("Rewards >> RewardView is null [") + ScreenHelpers::BoolText(!view) + "] " + "or RewardViewSettings is null [" + ScreenHelpers::BoolText(!settings) +
                                 "]");
         return;
     }

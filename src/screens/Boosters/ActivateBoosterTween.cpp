@@ -3,6 +3,7 @@
 #include "core/Tweens/TweenHelper.h"
 #include "platform/tween/Sequence.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/Common/ScreenHelpers.h"
 #include "screens/Tweens/Fades.h"
 
 using tween::Ease;
@@ -10,18 +11,10 @@ using tween::Sequence;
 using H = TweenHelper;
 using TweenAnimations::Fade;
 
-namespace {
-ui::RectTransform* Rect(const engine::Ref<engine::GameObject>& object) { return object ? object->GetComponent<ui::RectTransform>() : nullptr; }
-void Kill(tween::TweenPtr& tween) {
-    if (tween) tween->Kill(false);
-    tween.reset();
-}
-}  // namespace
-
 void ActivateBoosterTween::OnDestroy() {
-    Kill(m_ShowTween);
-    Kill(m_FlyTween);
-    Kill(m_IdleTween);
+    ScreenHelpers::Kill(m_ShowTween);
+    ScreenHelpers::Kill(m_FlyTween);
+    ScreenHelpers::Kill(m_IdleTween);
 }
 
 tween::TweenPtr ActivateBoosterTween::BuildCardShow(float d) {
@@ -32,22 +25,22 @@ tween::TweenPtr ActivateBoosterTween::BuildCardShow(float d) {
     card->localRotation = 0;
     if (auto* onCard = m_BoosterOnCard.Get()) {
         onCard->localScale = {2.3f, 2.3f, 1};
-        if (auto* rect = Rect(m_BoosterOnCard)) rect->SetAnchoredPosition({0, 30});
+        if (auto* rect = ScreenHelpers::RectOf(m_BoosterOnCard)) rect->SetAnchoredPosition({0, 30});
         onCard->SetActive(true);
     }
     if (m_BlueCard) m_BlueCard->alpha = 1;
     if (m_BoosterFly) m_BoosterFly->SetActive(false);
     if (m_ActivatePanel) m_ActivatePanel->SetActive(false);
     card->SetActive(true);
-    const float s = Rect(m_CardTransform) && Rect(m_CardTransform)->GetAnchoredPosition().x > 0 ? 1.f : -1.f;
+    const float s = ScreenHelpers::RectOf(m_CardTransform) && ScreenHelpers::RectOf(m_CardTransform)->GetAnchoredPosition().x > 0 ? 1.f : -1.f;
     // A flat card: the swing is a tilt around its face.
     sequence->Append(H::TweenDOLocalRotate(card, {0, 0, -10 * s}, 0.17f * d)->SetEase(Ease::InOutSine));
     sequence->Append(H::TweenDOLocalRotate(card, {0, 0, 0}, 0.33f * d)->SetEase(Ease::InOutSine));
-    if (auto* rect = Rect(m_CardTransform)) sequence->Insert(0, H::TweenDOAnchorPos(rect, {0, 0}, 0.42f * d)->SetEase(Ease::InOutSine));
+    if (auto* rect = ScreenHelpers::RectOf(m_CardTransform)) sequence->Insert(0, H::TweenDOAnchorPos(rect, {0, 0}, 0.42f * d)->SetEase(Ease::InOutSine));
     sequence->Insert(0, H::TweenDoScale(card, 1.0f, 0.42f * d)->SetEase(Ease::InQuad));
     if (m_BlueCard) sequence->Insert(0, Fade(m_BlueCard.Get(), 0.0f, 0.4f * d)->SetEase(Ease::InSine));
     if (auto* onCard = m_BoosterOnCard.Get()) {
-        if (auto* rect = Rect(m_BoosterOnCard)) sequence->Insert(0, H::TweenDOAnchorPos(rect, {0, 175}, 0.42f * d)->SetEase(Ease::InOutSine));
+        if (auto* rect = ScreenHelpers::RectOf(m_BoosterOnCard)) sequence->Insert(0, H::TweenDOAnchorPos(rect, {0, 175}, 0.42f * d)->SetEase(Ease::InOutSine));
         sequence->Insert(0, H::TweenDoScale(onCard, 1.0f, 0.42f * d)->SetEase(Ease::InOutSine));
     }
     for (std::size_t i = 0; i < m_DescriptionsOnCard.size(); ++i) {
@@ -60,8 +53,8 @@ tween::TweenPtr ActivateBoosterTween::BuildCardShow(float d) {
 }
 
 void ActivateBoosterTween::PlayShowTween(engine::Vector3 startPos) {
-    Kill(m_IdleTween);
-    Kill(m_ShowTween);
+    ScreenHelpers::Kill(m_IdleTween);
+    ScreenHelpers::Kill(m_ShowTween);
     if (m_CardTransform) {
         const engine::Vector3 here = m_CardTransform->GetPosition();
         m_CardTransform->SetPosition({startPos.x, startPos.y, here.z});
@@ -79,7 +72,7 @@ tween::TweenPtr ActivateBoosterTween::BuildFlight(float d) {
     auto sequence = Sequence::Create();
     engine::GameObject* fly = m_BoosterFly.Get();
     if (!fly || !m_BoosterActivated) return sequence;
-    if (auto* rect = Rect(m_BoosterFly)) rect->SetAnchoredPosition({0, 175});
+    if (auto* rect = ScreenHelpers::RectOf(m_BoosterFly)) rect->SetAnchoredPosition({0, 175});
     fly->localScale = {1, 1, 1};
     if (m_BoosterOnCard) m_BoosterOnCard->SetActive(false);
     fly->SetActive(true);
@@ -87,7 +80,7 @@ tween::TweenPtr ActivateBoosterTween::BuildFlight(float d) {
     const engine::Vector3 from = fly->GetPosition();
     // Canvas units to world units, for the swing out of the card.
     float unit = 1;
-    if (auto* rect = Rect(m_BoosterFly); rect && rect->GetRect().size().x > 0)
+    if (auto* rect = ScreenHelpers::RectOf(m_BoosterFly); rect && rect->GetRect().size().x > 0)
         unit = rect->GetWorldRect().size().x / rect->GetRect().size().x;
     // Out to the side first, then in to the slot, while it swells and shrinks.
     auto x = Sequence::Create();
@@ -125,8 +118,8 @@ tween::TweenPtr ActivateBoosterTween::BuildFlight(float d) {
 void ActivateBoosterTween::PlayActivateTween(std::function<void()> onCallback) {
     if (IsFlying()) return;
     OnActivateCallback = std::move(onCallback);
-    Kill(m_FlyTween);
-    Kill(m_IdleTween);
+    ScreenHelpers::Kill(m_FlyTween);
+    ScreenHelpers::Kill(m_IdleTween);
     auto sequence = Sequence::Create();
     sequence->Append(BuildFlight(0.7f));
     if (m_CardTransform) sequence->Join(H::TweenDoScale(m_CardTransform.Get(), 0.0f, 0.42f)->SetEase(Ease::InBack));
@@ -135,7 +128,7 @@ void ActivateBoosterTween::PlayActivateTween(std::function<void()> onCallback) {
 }
 
 void ActivateBoosterTween::StartIdle() {
-    Kill(m_IdleTween);
+    ScreenHelpers::Kill(m_IdleTween);
     if (!m_BoosterActivated) return;
     m_BoosterActivated->localScale = {1, 1, 1};
     m_IdleTween = H::TweenDoScale(m_BoosterActivated.Get(), 1.1f, 1.0f)->SetEase(Ease::InOutSine)->SetLoops(-1, tween::LoopType::Yoyo);

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::optional<ui::Color> ReadColor(const nlohmann::json& value) {
+std::optional<ui::Color> ReadRgba(const nlohmann::json& value) {
     if (!value.is_array() || value.size() != 4) return std::nullopt;
     float c[4];
     for (std::size_t k = 0; k < 4; ++k) {
@@ -42,8 +42,8 @@ std::shared_ptr<const BoosterCardConfig> BoosterCardConfig::Parse(const std::str
                              std::pair{"buy_colors", &config->buy_colors}}) {
         auto it = json.find(key);
         if (it == json.end() || !it->is_object()) return fail(std::string("\"") + key + "\" is not an object");
-        auto title = ReadColor(it->value("title", nlohmann::json()));
-        auto main = ReadColor(it->value("main", nlohmann::json()));
+        auto title = ReadRgba(it->value("title", nlohmann::json()));
+        auto main = ReadRgba(it->value("main", nlohmann::json()));
         if (!title || !main) return fail(std::string(key) + ": \"title\" and \"main\" must be four numbers in 0..1");
         *pair = {*title, *main};
     }
@@ -54,7 +54,7 @@ std::shared_ptr<const BoosterCardConfig> BoosterCardConfig::Parse(const std::str
         *field = it->get<std::string>();
     }
     for (auto [key, field] : {std::pair{"outLineColorActive", &config->outLineColorActive}, std::pair{"outLineColorActivate", &config->outLineColorActivate}}) {
-        auto color = ReadColor(json.value(key, nlohmann::json()));
+        auto color = ReadRgba(json.value(key, nlohmann::json()));
         if (!color) return fail(std::string("\"") + key + "\" is not four numbers in 0..1");
         *field = *color;
     }

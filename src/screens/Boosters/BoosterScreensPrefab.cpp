@@ -14,6 +14,7 @@
 #include "screens/Boosters/Calendar.h"
 #include "screens/Boosters/GetBoostWindow.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Common/ScreenPalette.h"
 #include "screens/Offers/OfferBannerExtension.h"
 #include "screens/Offers/OffersScreensPrefab.h"
 #include "shop/Offers/IOfferBanner.h"
@@ -28,11 +29,9 @@ using engine::GameObject;
 using namespace ScreenBuilder;
 
 // Every text of the booster screens is bold: white on the coloured parts, dark on the light ones.
-constexpr ui::Color kDark{0.24f, 0.16f, 0.1f, 1};
-constexpr TextStyle kBold{.bold = true};
-constexpr TextStyle kDarkBold{.color = kDark, .bold = true};
+constexpr ui::Color kBoosterInk{0.24f, 0.16f, 0.1f, 1};
+constexpr TextStyle kBoosterInkBold{.color = kBoosterInk, .bold = true};
 constexpr TextStyle kGoldBold{.color = {1, 0.86f, 0.3f, 1}, .bold = true};
-constexpr CaptionStyle kCaption{.text = kBold};
 
 BoosterGridPanel* Grid(const char* name, GameObject* parent, ui::Vector2 pos, int columns, ui::Vector2 cell) {
     GameObject* object = Node(name, parent, {static_cast<float>(columns) * cell.x, cell.y}, pos);
@@ -57,10 +56,10 @@ ActivateBoosterTween* BuildActivateCard(GameObject* overlay, GameObject* target,
     tween->m_BlueCard = blue->AddComponent<ui::CanvasGroup>();
     *icon = Picture("Booster", card, "", {300, 300}, {0, 175}, false);
     tween->m_BoosterOnCard = (*icon)->GetGameObject();
-    Label("Title", card, {560, 70}, {0, 360}, 44, TextLocalizer::Localize("Booster_Activated"), kDarkBold);
-    *amount = Label("Amount", card, {560, 140}, {0, -60}, 46, {}, kDarkBold);
+    Label("Title", card, {560, 70}, {0, 360}, 44, TextLocalizer::Localize("Booster_Activated"), kBoosterInkBold);
+    *amount = Label("Amount", card, {560, 140}, {0, -60}, 46, {}, kBoosterInkBold);
     tween->m_DescriptionsOnCard.emplace_back((*amount)->GetGameObject());
-    *continueButton = TextButton("Continue", card, "button_green", {380, 120}, {0, -290}, TextLocalizer::Localize("Booster_Continue"), 40, kCaption);
+    *continueButton = TextButton("Continue", card, "button_green", {380, 120}, {0, -290}, TextLocalizer::Localize("Booster_Continue"), 40, ScreenPalette::kBoldCaption);
     tween->m_DescriptionsOnCard.emplace_back((*continueButton)->GetGameObject());
     *iconFly = Picture("BoosterFly", overlay, "", {200, 200}, {}, false);
     tween->m_BoosterFly = (*iconFly)->GetGameObject();
@@ -78,7 +77,7 @@ BoosterCard* BoosterScreensPrefab::BuildCard(GameObject* parent) {
     card->config = BoosterCardConfig::Load();
     card->back_main = Picture("Back", root, "booster_card_main", {280, 310});
     card->back_head = Picture("Head", root, "booster_card_head", {280, 64}, {0, 123}, false);
-    card->timer_lbl = Label("Time", card->back_head->GetGameObject(), {260, 56}, {}, 34, {}, kBold);
+    card->timer_lbl = Label("Time", card->back_head->GetGameObject(), {260, 56}, {}, 34, {}, ScreenPalette::kWhiteBold);
     card->hypno = Picture("Hypno", root, "booster_hypno", {210, 210}, {0, 30}, false)->GetGameObject();
     card->hypno->SetActive(false);
     // Above the multiplier's plate, which a running booster keeps.
@@ -91,22 +90,22 @@ BoosterCard* BoosterScreensPrefab::BuildCard(GameObject* parent) {
     card->m_ValueText = Label("Value", plate, {130, 50}, {}, 38, {}, kGoldBold);
     GameObject* badge = Picture("Notify", booster, "notify_badge", {64, 64}, {95, 95}, false)->GetGameObject();
     card->notify = badge;
-    card->notify_lbl = Label("Count", badge, {60, 50}, {}, 32, {}, kBold);
+    card->notify_lbl = Label("Count", badge, {60, 50}, {}, 32, {}, ScreenPalette::kWhiteBold);
     badge->SetActive(false);
     // Instant cash: the coins it pays now, on a plate in the state's colour.
     GameObject* inst = Node("Inst", root, {280, 200}, {0, -10});
     card->m_Inst = inst;
     card->back_head_value_inst = Picture("CashPlate", inst, "booster_value_plate", {250, 52}, {0, -42}, false);
     card->icon_small_inst = Picture("Coin", card->back_head_value_inst->GetGameObject(), "", {44, 44}, {-98, 0}, false);
-    card->m_CashText = Label("Cash", card->back_head_value_inst->GetGameObject(), {190, 50}, {20, 0}, 32, {}, kBold);
+    card->m_CashText = Label("Cash", card->back_head_value_inst->GetGameObject(), {190, 50}, {20, 0}, 32, {}, ScreenPalette::kWhiteBold);
     card->icon_small_value_inst = Picture("IconValue", inst, "", {56, 56}, {-100, 95}, false);
     GameObject* instBadge = Picture("Notify", inst, "notify_badge", {64, 64}, {95, 95}, false)->GetGameObject();
     card->notify_inst = instBadge;
-    card->notify_inst_lbl = Label("Count", instBadge, {60, 50}, {}, 32, {}, kBold);
+    card->notify_inst_lbl = Label("Count", instBadge, {60, 50}, {}, 32, {}, ScreenPalette::kWhiteBold);
     instBadge->SetActive(false);
     inst->SetActive(false);
     ui::Text* caption = nullptr;
-    card->btn = TextButton("Button", root, "button_green", {230, 72}, {0, -113}, {}, 34, kCaption, &caption);
+    card->btn = TextButton("Button", root, "button_green", {230, 72}, {0, -113}, {}, 34, ScreenPalette::kBoldCaption, &caption);
     card->btn_image = card->btn->GetGameObject()->GetComponent<ui::Image>();
     card->btn_lbl = caption;
     root->SetActive(false);
@@ -118,10 +117,10 @@ GameObject* BoosterScreensPrefab::BuildWindow(GameObject* parent) {
     auto* group = root->AddComponent<ui::CanvasGroup>();
     GameObject* panel = Picture("Panel", root, "boosters_window_panel", {1000, 1560})->GetGameObject();
     auto* window = root->AddComponent<BoostersWindow>();
-    Label("Title", panel, {700, 90}, {0, 700}, 58, TextLocalizer::Localize("Booster_Title"), kBold);
+    Label("Title", panel, {700, 90}, {0, 700}, 58, TextLocalizer::Localize("Booster_Title"), ScreenPalette::kWhiteBold);
     window->close_btn = CloseButton(panel, {430, 700}, 110);
     window->activeBossters = Picture("ActiveBoosters", panel, "booster_badge", {170, 110}, {-380, 700}, false);
-    window->activeBosstersText = Label("Text", window->activeBossters->GetGameObject(), {160, 100}, {}, 48, {}, kBold);
+    window->activeBosstersText = Label("Text", window->activeBossters->GetGameObject(), {160, 100}, {}, 48, {}, ScreenPalette::kWhiteBold);
     // The cards scroll inside the panel, under the title and above the offer button.
     GameObject* viewport = Node("Viewport", panel, {940, 1220}, {0, -15});
     viewport->AddComponent<ui::RectMask2D>();
@@ -136,15 +135,15 @@ GameObject* BoosterScreensPrefab::BuildWindow(GameObject* parent) {
     contentRect->SetPivot({0.5f, 1});
     scroll->content = contentRect;
     window->m_Content = contentRect;
-    window->m_TimedTitle = Label("TimedTitle", content, {900, 60}, {0, -35}, 40, TextLocalizer::Localize("Booster_Timed"), kDarkBold)->GetGameObject();
+    window->m_TimedTitle = Label("TimedTitle", content, {900, 60}, {0, -35}, 40, TextLocalizer::Localize("Booster_Timed"), kBoosterInkBold)->GetGameObject();
     window->m_BoostersGrid = Grid("BoostersGrid", content, {0, -70}, 3, {300, 325});
-    window->m_InstantTitle = Label("InstantTitle", content, {900, 60}, {0, -400}, 40, TextLocalizer::Localize("Booster_Instant"), kDarkBold)->GetGameObject();
+    window->m_InstantTitle = Label("InstantTitle", content, {900, 60}, {0, -400}, 40, TextLocalizer::Localize("Booster_Instant"), kBoosterInkBold)->GetGameObject();
     window->instances_grid = Grid("InstancesGrid", content, {0, -440}, 3, {300, 325});
     for (GameObject* section : {window->m_TimedTitle.Get(), window->m_BoostersGrid->GetGameObject(), window->m_InstantTitle.Get(),
                                 window->instances_grid->GetGameObject()})
         section->GetComponent<ui::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
     window->foreverBoostMoneyButton =
-        TextButton("ForeverBoost", panel, "button_orange", {560, 110}, {0, -690}, TextLocalizer::Localize("Booster_Forever"), 40, kCaption);
+        TextButton("ForeverBoost", panel, "button_orange", {560, 110}, {0, -690}, TextLocalizer::Localize("Booster_Forever"), 40, ScreenPalette::kBoldCaption);
     GameObject* pool = Node("CardPool", root, {10, 10});
     pool->SetActive(false);
     window->m_PoolRoot = pool;
@@ -196,8 +195,8 @@ GameObject* BoosterScreensPrefab::BuildGetBoostWindow(GameObject* parent) {
     GameObject* panel = Picture("Panel", root, "popup_plate", {700, 600})->GetGameObject();
     auto* window = root->AddComponent<GetBoostWindow>();
     window->icon = Picture("Icon", panel, "", {220, 220}, {0, 120}, false);
-    window->label = Label("Label", panel, {640, 70}, {0, -50}, 44, {}, kDarkBold);
-    window->btn = TextButton("Add", panel, "button_green", {300, 110}, {0, -190}, "+1", 40, kCaption);
+    window->label = Label("Label", panel, {640, 70}, {0, -50}, 44, {}, kBoosterInkBold);
+    window->btn = TextButton("Add", panel, "button_green", {300, 110}, {0, -190}, "+1", 40, ScreenPalette::kBoldCaption);
     auto* exec = root->AddComponent<ExecPopup>();
     exec->alpha_group = group;
     root->SetActive(false);
@@ -210,13 +209,13 @@ GameObject* BoosterScreensPrefab::BuildCalendarWindow(GameObject* parent) {
     GameObject* panel = Picture("Panel", root, "popup_plate", {880, 900})->GetGameObject();
     auto* window = root->AddComponent<CalendarWindow>();
     auto* calendar = panel->AddComponent<Calendar>();
-    calendar->MonthAndYear = Label("MonthAndYear", panel, {800, 80}, {0, 360}, 48, {}, kDarkBold);
+    calendar->MonthAndYear = Label("MonthAndYear", panel, {800, 80}, {0, 360}, 48, {}, kBoosterInkBold);
     for (int w = 0; w < 6; ++w) {
         GameObject* week = Node("Week", panel, {840, 110}, {0, 240 - 110.f * static_cast<float>(w)});
         for (int d = 0; d < 7; ++d) {
             GameObject* cell = Node("Day", week, {110, 100}, {-360 + 120.f * static_cast<float>(d), 0});
             Picture("Back", cell, "white", {104, 94}, {}, false);
-            Label("Number", cell, {100, 90}, {}, 40, {}, kDarkBold);
+            Label("Number", cell, {100, 90}, {}, 40, {}, kBoosterInkBold);
         }
         calendar->weeks.emplace_back(week);
     }
@@ -255,7 +254,7 @@ BoosterScreensPrefab::Hud BoosterScreensPrefab::BuildHud(GameObject* hudCanvas, 
     GameObject* back = Picture("Background", strip, "booster_strip", {320, 76}, {}, false)->GetGameObject();
     out.strip->backgrounds.emplace_back(back);
     out.strip->multipliers.emplace_back(Label("Multiplier", back, {110, 70}, {-95, 0}, 40, {}, kGoldBold));
-    out.strip->timesLeft.emplace_back(Label("TimeLeft", back, {200, 70}, {50, 0}, 34, {}, kBold));
+    out.strip->timesLeft.emplace_back(Label("TimeLeft", back, {200, 70}, {50, 0}, 34, {}, ScreenPalette::kWhiteBold));
     back->SetActive(false);
     if (auto* indicators = hudCanvas->GetComponentInChildren<CurrencyIndicators>(true)) indicators->bottonBackIndicator = out.strip;
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "screens/Briefcases/BriefcaseScreensController.h"
 #include "screens/Briefcases/CountOpenBriefcaseBeforeBigReward.h"
+#include "screens/Common/ScreenPalette.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
 #include "screens/SuperManagers/SuperManagerScreensPrefab.h"
 #include "ui/Windows/Animators/ExecPopup.h"
@@ -19,24 +20,9 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 
-GameObject* Node(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos = {}) {
-    auto* go = GameObject::Create(name, parent);
-    auto* rect = go->AddComponent<ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(pos);
-    return go;
-}
-
-ui::Image* Picture(const char* name, GameObject* parent, const std::string& sprite, ui::Vector2 size, ui::Vector2 pos = {}, bool raycast = false) {
-    auto* image = Node(name, parent, size, pos)->AddComponent<ui::Image>();
-    image->sprite = sprite;
-    image->raycastTarget = raycast;
-    return image;
-}
-
-ui::Text* Label(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {},
+ui::Text* CaseLabel(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {},
                 ui::Color color = {1, 1, 1, 1}) {
-    auto* label = Node(name, parent, size, pos)->AddComponent<ui::Text>();
+    auto* label = ScreenBuilder::Node(name, parent, size, pos)->AddComponent<ui::Text>();
     label->raycastTarget = false;
     label->fontSize = fontSize;
     label->alignment = ui::TextAlignment::Center;
@@ -45,20 +31,11 @@ ui::Text* Label(const char* name, GameObject* parent, ui::Vector2 size, ui::Vect
     return label;
 }
 
-ui::Button* ButtonOn(ui::Image* image) {
-    image->raycastTarget = true;
-    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
-    button->targetGraphic = image;
-    return button;
+ui::Button* CaseButton(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos, const std::string& text, float fontSize = 34) {
+    auto* image = ScreenBuilder::Decal(name, parent, sprite, size, pos);
+    CaseLabel("Text", image->GetGameObject(), {size.x - 16, size.y - 8}, {}, fontSize, text);
+    return ScreenBuilder::ButtonOn(image);
 }
-
-ui::Button* TextButton(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos, const std::string& text, float fontSize = 34) {
-    auto* image = Picture(name, parent, sprite, size, pos);
-    Label("Text", image->GetGameObject(), {size.x - 16, size.y - 8}, {}, fontSize, text);
-    return ButtonOn(image);
-}
-
-const ui::Color kDark{0.25f, 0.19f, 0.17f, 1};
 
 struct Kind {
     const char* id;
@@ -69,48 +46,48 @@ const Kind kKinds[] = {{"Common", "briefcase_common", {0.6f, 0.62f, 0.66f, 1}}, 
                        {"Zedo", "briefcase_zedo", {0.68f, 0.38f, 0.88f, 1}}};
 
 BriefcaseOpenButton* OpenButton(const char* name, GameObject* parent, ui::Vector2 pos, int count, const std::string& key) {
-    auto* image = Picture(name, parent, "button_green", {300, 120}, pos);
-    auto* button = ButtonOn(image);
+    auto* image = ScreenBuilder::Decal(name, parent, "button_green", {300, 120}, pos);
+    auto* button = ScreenBuilder::ButtonOn(image);
     auto* open = image->GetGameObject()->AddComponent<BriefcaseOpenButton>();
     open->m_Button = button;
     open->m_Image = image;
     open->m_ActiveSprite = "button_green";
     open->m_DisabledSprite = "button_grey";
     open->m_Cost = BriefcaseController::m_Cost * count;
-    Label("Title", image->GetGameObject(), {280, 50}, {0, 24}, 34, TextLocalizer::Localize(count == 1 ? "briefcase_open_one" : "briefcase_open_five"));
-    Picture("Token", image->GetGameObject(), "briefcase_token_" + key, {44, 44}, {-100, -24});
+    CaseLabel("Title", image->GetGameObject(), {280, 50}, {0, 24}, 34, TextLocalizer::Localize(count == 1 ? "briefcase_open_one" : "briefcase_open_five"));
+    ScreenBuilder::Decal("Token", image->GetGameObject(), "briefcase_token_" + key, {44, 44}, {-100, -24});
     open->m_Format = "{0} ({1})";
-    open->m_Text = Label("Price", image->GetGameObject(), {200, 44}, {24, -24}, 30);
+    open->m_Text = CaseLabel("Price", image->GetGameObject(), {200, 44}, {24, -24}, 30);
     return open;
 }
 
 BriefcaseInfoView* InfoPanel(GameObject* root, const Kind& kind) {
-    GameObject* layer = Node("BriefcaseInfoView", root, {0, 0});
+    GameObject* layer = ScreenBuilder::Node("BriefcaseInfoView", root, {0, 0});
     auto* rect = layer->GetComponent<ui::RectTransform>();
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetSizeDelta({0, 0});
     auto* info = layer->AddComponent<BriefcaseInfoView>();
     info->m_BriefcaseId = kind.id;
-    auto* back = Picture("Back", layer, "white", {0, 0}, {}, true);
+    auto* back = ScreenBuilder::Decal("Back", layer, "white", {0, 0}, {}, true);
     back->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchors({0, 0}, {1, 1});
     back->GetGameObject()->GetComponent<ui::RectTransform>()->SetSizeDelta({0, 0});
     back->color = {0, 0, 0, 0};
     info->m_Back = back;
-    auto* panel = Picture("Panel", layer, "popup_plate", {860, 820}, {0, 0}, true);
+    auto* panel = ScreenBuilder::Decal("Panel", layer, "popup_plate", {860, 820}, {0, 0}, true);
     info->m_Panel = panel->GetGameObject();
     GameObject* p = panel->GetGameObject();
-    Picture("Header", p, "sm_banner", {700, 100}, {0, 350})->color = kind.tint;
-    Label("Title", p, {640, 80}, {0, 352}, 44, TextLocalizer::Localize(kind.title));
-    Label("ChancesTitle", p, {700, 60}, {0, 250}, 38, TextLocalizer::Localize("briefcase_chances_title"), kDark);
-    GameObject* popup = Node("ChancePopUp", p, {700, 260}, {0, 90});
+    ScreenBuilder::Decal("Header", p, "sm_banner", {700, 100}, {0, 350})->color = kind.tint;
+    CaseLabel("Title", p, {640, 80}, {0, 352}, 44, TextLocalizer::Localize(kind.title));
+    CaseLabel("ChancesTitle", p, {700, 60}, {0, 250}, 38, TextLocalizer::Localize("briefcase_chances_title"), ScreenPalette::kBrown);
+    GameObject* popup = ScreenBuilder::Node("ChancePopUp", p, {700, 260}, {0, 90});
     auto* chances = popup->AddComponent<ChancePopUp>();
-    chances->m_Text = Label("Text", popup, {700, 260}, {}, 38, {}, kDark);
+    chances->m_Text = CaseLabel("Text", popup, {700, 260}, {}, 38, {}, ScreenPalette::kBrown);
     chances->m_ClosedTime = 6;
     info->m_ChancePopUp = chances;
-    Picture("Briefcase", p, std::string("briefcase_") + kind.id + "_open", {220, 180}, {0, -130});
+    ScreenBuilder::Decal("Briefcase", p, std::string("briefcase_") + kind.id + "_open", {220, 180}, {0, -130});
     info->m_OpenOneCaseButton = OpenButton("OpenOne", p, {-170, -310}, 1, kind.id);
     info->m_OpenFiveCaseButton = OpenButton("OpenFive", p, {170, -310}, 5, kind.id);
-    info->m_CloseButton = ButtonOn(Picture("CloseButton", p, "upgrade_close", {90, 90}, {380, 370}));
+    info->m_CloseButton = ScreenBuilder::ButtonOn(ScreenBuilder::Decal("CloseButton", p, "upgrade_close", {90, 90}, {380, 370}));
     layer->SetActive(false);
     return info;
 }
@@ -120,32 +97,32 @@ BriefcaseInfoView* InfoPanel(GameObject* root, const Kind& kind) {
 GameObject* BriefcaseScreensPrefab::BuildBriefcaseWindow(GameObject* parent) {
     auto* window = ScreenBuilder::PopupWindow<BriefcaseWindow>(parent, "BriefcaseWindow");
     GameObject* root = window->GetGameObject();
-    GameObject* p = Picture("Panel", root, "sm_window_panel", {1000, 1600}, {0, -60}, true)->GetGameObject();
-    Picture("Header", p, "sm_banner", {760, 110}, {0, 720})->color = {0.68f, 0.38f, 0.88f, 1};
-    Label("Title", p, {700, 90}, {0, 722}, 54, TextLocalizer::Localize("briefcase_window_title"));
-    window->m_CloseButton = ButtonOn(Picture("CloseButton", p, "upgrade_close", {100, 100}, {440, 730}));
+    GameObject* p = ScreenBuilder::Decal("Panel", root, "sm_window_panel", {1000, 1600}, {0, -60}, true)->GetGameObject();
+    ScreenBuilder::Decal("Header", p, "sm_banner", {760, 110}, {0, 720})->color = {0.68f, 0.38f, 0.88f, 1};
+    CaseLabel("Title", p, {700, 90}, {0, 722}, 54, TextLocalizer::Localize("briefcase_window_title"));
+    window->m_CloseButton = ScreenBuilder::ButtonOn(ScreenBuilder::Decal("CloseButton", p, "upgrade_close", {100, 100}, {440, 730}));
     float y = 450;
     for (const Kind& kind : kKinds) {
-        auto* back = Picture("BriefcaseView", p, "sm_tint_panel", {920, 400}, {0, y});
+        auto* back = ScreenBuilder::Decal("BriefcaseView", p, "sm_tint_panel", {920, 400}, {0, y});
         back->color = kind.tint;
         GameObject* v = back->GetGameObject();
         auto* view = v->AddComponent<BriefcaseView>();
         view->m_BriefcaseId = kind.id;
-        Label("Name", v, {420, 60}, {-130, 150}, 40, TextLocalizer::Localize(kind.title));
-        Picture("Briefcase", v, std::string("briefcase_") + kind.id + "_closed", {260, 212}, {-250, -10});
-        view->m_Button = ButtonOn(Picture("InfoButton", v, "sm_info_mark", {80, 80}, {-400, 150}));
+        CaseLabel("Name", v, {420, 60}, {-130, 150}, 40, TextLocalizer::Localize(kind.title));
+        ScreenBuilder::Decal("Briefcase", v, std::string("briefcase_") + kind.id + "_closed", {260, 212}, {-250, -10});
+        view->m_Button = ScreenBuilder::ButtonOn(ScreenBuilder::Decal("InfoButton", v, "sm_info_mark", {80, 80}, {-400, 150}));
         view->m_OpenOneCaseButton = OpenButton("OpenOne", v, {180, 80}, 1, kind.id);
         view->m_OpenFiveCaseButton = OpenButton("OpenFive", v, {180, -60}, 5, kind.id);
         if (std::string(kind.id) == "Zedo") {
-            auto* guarantee = Node("Guarantee", v, {880, 50}, {0, -165})->AddComponent<CountOpenBriefcaseBeforeBigReward>();
+            auto* guarantee = ScreenBuilder::Node("Guarantee", v, {880, 50}, {0, -165})->AddComponent<CountOpenBriefcaseBeforeBigReward>();
             guarantee->m_Key = kind.id;
-            guarantee->m_TMPText = Label("Text", guarantee->GetGameObject(), {880, 50}, {}, 30);
+            guarantee->m_TMPText = CaseLabel("Text", guarantee->GetGameObject(), {880, 50}, {}, 30);
         }
         view->m_BriefcaseInfoView = InfoPanel(root, kind);
         window->m_BriefcaseViews.push_back(Ref<BriefcaseView>(view));
         y -= 440;
     }
-    window->m_SuperManagersTab = TextButton("SuperManagersTab", p, "button_blue", {420, 110}, {0, -690}, TextLocalizer::Localize("briefcase_to_super_managers"));
+    window->m_SuperManagersTab = CaseButton("SuperManagersTab", p, "button_blue", {420, 110}, {0, -690}, TextLocalizer::Localize("briefcase_to_super_managers"));
     // The information panels open over the whole window.
     for (const auto& view : window->m_BriefcaseViews) view->m_BriefcaseInfoView->GetGameObject()->SetSiblingIndex(static_cast<int>(root->GetChildCount()) - 1);
     return root;
@@ -154,28 +131,28 @@ GameObject* BriefcaseScreensPrefab::BuildBriefcaseWindow(GameObject* parent) {
 GameObject* BriefcaseScreensPrefab::BuildResultWindow(GameObject* parent) {
     auto* window = ScreenBuilder::PopupWindow<BriefcaseResultView>(parent, "ResultBriefcase");
     GameObject* root = window->GetGameObject();
-    GameObject* p = Picture("Panel", root, "popup_plate", {1000, 900}, {0, 0}, true)->GetGameObject();
-    Picture("Header", p, "sm_banner", {700, 100}, {0, 390})->color = {0.68f, 0.38f, 0.88f, 1};
-    Label("Title", p, {640, 80}, {0, 392}, 46, TextLocalizer::Localize("briefcase_results_title"));
+    GameObject* p = ScreenBuilder::Decal("Panel", root, "popup_plate", {1000, 900}, {0, 0}, true)->GetGameObject();
+    ScreenBuilder::Decal("Header", p, "sm_banner", {700, 100}, {0, 390})->color = {0.68f, 0.38f, 0.88f, 1};
+    CaseLabel("Title", p, {640, 80}, {0, 392}, 46, TextLocalizer::Localize("briefcase_results_title"));
     auto slot = [](GameObject* parent, const char* name, ui::Vector2 pos, float cardScale) {
-        GameObject* s = Node(name, parent, {180, 420}, pos);
+        GameObject* s = ScreenBuilder::Node(name, parent, {180, 420}, pos);
         auto* result = s->AddComponent<BriefcaseResultSuperManager>();
         SuperManagerCardWithPieces* card = SuperManagerScreensPrefab::BuildCardWithPieces(s);
         if (auto* cardRect = card->GetGameObject()->GetComponent<ui::RectTransform>()) cardRect->SetAnchoredPosition({0, 60});
         card->GetGameObject()->localScale = {cardScale, cardScale, 1};
         if (card->m_Button) card->m_Button->interactable = false;
         result->m_SuperManagerView = card;
-        result->m_Fragment = Picture("Fragment", s, "sm_fragment", {110, 110}, {0, -150});
-        GameObject* counter = Node("FragmentCounter", s, {170, 50}, {0, -200});
+        result->m_Fragment = ScreenBuilder::Decal("Fragment", s, "sm_fragment", {110, 110}, {0, -150});
+        GameObject* counter = ScreenBuilder::Node("FragmentCounter", s, {170, 50}, {0, -200});
         result->m_FragmentCounter = counter;
-        result->m_Text = Label("Text", counter, {170, 50}, {}, 36, {}, kDark);
+        result->m_Text = CaseLabel("Text", counter, {170, 50}, {}, 36, {}, ScreenPalette::kBrown);
         result->SetLocalPosition();
         return result;
     };
     for (int i = 0; i < 5; ++i)
         window->m_ResultObjectsList.push_back(Ref<BriefcaseResultSuperManager>(slot(p, "Result", {-384.f + 192.f * static_cast<float>(i), 60}, 0.55f)));
     window->m_ResultObjectsListOne = slot(p, "ResultOne", {0, 60}, 0.8f);
-    window->m_CloseButton = TextButton("CollectButton", p, "button_green", {360, 110}, {0, -360}, TextLocalizer::Localize("briefcase_collect"));
+    window->m_CloseButton = CaseButton("CollectButton", p, "button_green", {360, 110}, {0, -360}, TextLocalizer::Localize("briefcase_collect"));
     return root;
 }
 
@@ -184,25 +161,25 @@ GameObject* BriefcaseScreensPrefab::BuildOpenAnimationWindow(GameObject* parent)
     auto* group = root->AddComponent<ui::CanvasGroup>();
     auto* window = root->AddComponent<OpenBriefcaseAnimation>();
     root->AddComponent<ExecPopup>()->alpha_group = group;
-    auto* back = Picture("Back", root, "white", {0, 0}, {}, true);
+    auto* back = ScreenBuilder::Decal("Back", root, "white", {0, 0}, {}, true);
     back->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchors({0, 0}, {1, 1});
     back->GetGameObject()->GetComponent<ui::RectTransform>()->SetSizeDelta({0, 0});
     back->color = {0.05f, 0.03f, 0.1f, 0.85f};
-    GameObject* stage = Node("Stage", root, {800, 800}, {0, -200});
-    auto* shine = Picture("Shine", stage, "sm_glow", {600, 600});
+    GameObject* stage = ScreenBuilder::Node("Stage", root, {800, 800}, {0, -200});
+    auto* shine = ScreenBuilder::Decal("Shine", stage, "sm_glow", {600, 600});
     shine->color = {1, 0.9f, 0.5f, 0.8f};
     window->m_Shine = shine->GetGameObject();
-    auto* briefcase = Picture("Briefcase", stage, "briefcase_Common_closed", {440, 360});
+    auto* briefcase = ScreenBuilder::Decal("Briefcase", stage, "briefcase_Common_closed", {440, 360});
     window->m_Briefcase = briefcase->GetGameObject()->GetComponent<ui::RectTransform>();
     window->m_BriefcaseImage = briefcase;
-    auto* glow = Picture("Glow", root, "sm_glow", {420, 420}, {0, 380});
+    auto* glow = ScreenBuilder::Decal("Glow", root, "sm_glow", {420, 420}, {0, 380});
     glow->color = {1, 0.95f, 0.6f, 0};
     window->m_Glow = glow;
-    auto* fragment = Picture("Fragment", root, "sm_fragment", {200, 200}, {0, 380});
+    auto* fragment = ScreenBuilder::Decal("Fragment", root, "sm_fragment", {200, 200}, {0, 380});
     window->m_Fragment = fragment->GetGameObject()->GetComponent<ui::RectTransform>();
     window->m_FragmentImage = fragment;
     window->m_StartFragment = "sm_fragment";
-    window->m_TMPText = Label("Amount", root, {400, 90}, {0, 220}, 64);
+    window->m_TMPText = CaseLabel("Amount", root, {400, 90}, {0, 220}, 64);
     for (const Kind& kind : kKinds)
         window->m_OpenBriefcaseAnimationInfos.push_back({kind.id, std::string("briefcase_") + kind.id + "_closed", std::string("briefcase_") + kind.id + "_open"});
     root->SetActive(false);
@@ -230,6 +207,6 @@ void BriefcaseScreensPrefab::BuildHudButton(GameObject* hudCanvas, BriefcaseScre
     rect->SetAnchoredPosition({225, -212});
     auto* image = object->AddComponent<ui::Image>();
     image->sprite = "briefcase_hud_button";
-    auto* button = ButtonOn(image);
+    auto* button = ScreenBuilder::ButtonOn(image);
     if (screens) screens->m_SmartButton = button;
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Common/ScreenPalette.h"
 #include "screens/Views/ADSButton.h"
 #include "screens/Offers/OfferBannerExtension.h"
 #include "screens/Offers/OffersScreensPrefab.h"
@@ -22,10 +23,9 @@ using engine::GameObject;
 using namespace ScreenBuilder;
 
 // Dark text on the light panels; button texts are white.
-constexpr engine::Color kInk{0.27f, 0.18f, 0.12f, 1};
-constexpr TextStyle kInkText{.color = kInk};
-constexpr TextStyle kInkLeft{.alignment = ui::TextAlignment::Left, .color = kInk};
-constexpr TextStyle kInkRight{.alignment = ui::TextAlignment::Right, .color = kInk};
+constexpr TextStyle kWarmInkText{.color = ScreenPalette::kWarmInk};
+constexpr TextStyle kWarmInkLeft{.alignment = ui::TextAlignment::Left, .color = ScreenPalette::kWarmInk};
+constexpr TextStyle kWarmInkRight{.alignment = ui::TextAlignment::Right, .color = ScreenPalette::kWarmInk};
 
 // A button with the video sign on its left and a text beside it; while no video can be had
 // the button greys out and a loader turns in place of the sign.
@@ -53,9 +53,9 @@ GameObject* CollectMoneyScreensPrefab::BuildCollectWindow(GameObject* parent) {
     auto* group = root->AddComponent<ui::CanvasGroup>();
     GameObject* panel = Picture("Panel", root, "popup_plate", {920, 1180})->GetGameObject();
     auto* window = root->AddComponent<CollectMoneyWindow>();
-    Label("Title", panel, {820, 90}, {0, 460}, 60, TextLocalizer::Localize("CollectMoney_Title"), kInkText);
-    Label("Away", panel, {820, 60}, {0, 380}, 40, TextLocalizer::Localize("CollectMoney_Away"), kInkText);
-    window->time_lbl = Label("Time", panel, {820, 70}, {0, 318}, 48, {}, kInkText);
+    Label("Title", panel, {820, 90}, {0, 460}, 60, TextLocalizer::Localize("CollectMoney_Title"), kWarmInkText);
+    Label("Away", panel, {820, 60}, {0, 380}, 40, TextLocalizer::Localize("CollectMoney_Away"), kWarmInkText);
+    window->time_lbl = Label("Time", panel, {820, 70}, {0, 318}, 48, {}, kWarmInkText);
     window->eventIcons = Picture("ResourceIcon", panel, "", {90, 90}, {300, 318});
     window->eventIcons->raycastTarget = false;
     window->DefaultSpriteGold = "lot_of_money_island1";
@@ -63,7 +63,7 @@ GameObject* CollectMoneyScreensPrefab::BuildCollectWindow(GameObject* parent) {
     GameObject* start = Node("start_state", panel, {920, 800}, {0, -20});
     window->start_state = start;
     window->goldImage = Picture("Gold", start, "", {384, 288}, {0, 150});
-    window->center_value_lbl = Label("Value", start, {600, 100}, {40, -50}, 76, {}, kInkText);
+    window->center_value_lbl = Label("Value", start, {600, 100}, {40, -50}, 76, {}, kWarmInkText);
     window->m_IconCoins.emplace_back(Picture("Coin", start, "", {90, 90}, {-300, -50}));
     ui::Button* ads = nullptr;
     window->ads_lbl = VideoButton("AdsButton", start, "button_orange", {0, -250}, "", &ads);
@@ -73,9 +73,9 @@ GameObject* CollectMoneyScreensPrefab::BuildCollectWindow(GameObject* parent) {
     GameObject* end = Node("end_state", panel, {920, 800}, {0, -20});
     window->end_state = end;
     window->goldImageAfter = Picture("Gold", end, "", {448, 336}, {0, 150});
-    window->before_value_lbl = Label("Before", end, {600, 60}, {0, -40}, 38, {}, kInkText);
+    window->before_value_lbl = Label("Before", end, {600, 60}, {0, -40}, 38, {}, kWarmInkText);
     window->before_value_lbl->color = {0.45f, 0.4f, 0.35f, 1};
-    window->after_value_lbl = Label("After", end, {600, 100}, {40, -130}, 76, {}, kInkText);
+    window->after_value_lbl = Label("After", end, {600, 100}, {40, -130}, 76, {}, kWarmInkText);
     window->m_IconCoins.emplace_back(Picture("Coin", end, "", {90, 90}, {-300, -130}));
     end->SetActive(false);
 
@@ -103,14 +103,14 @@ MineInfo* CollectMoneyScreensPrefab::BuildRow(GameObject* parent) {
     auto* slot = root->AddComponent<MineInfo>();
     slot->icon = Picture("Icon", root, "", {100, 100}, {-370, 0});
     slot->icon->raycastTarget = false;
-    slot->m_Title = Label("Title", root, {300, 60}, {-150, 20}, 36, {}, kInkLeft);
+    slot->m_Title = Label("Title", root, {300, 60}, {-150, 20}, 36, {}, kWarmInkLeft);
     // The boost plate: a clock and the boost's time left, shown while the boost runs.
     GameObject* plate = Node("BoostPart", root, {300, 50}, {-150, -30});
     Picture("Clock", plate, "map_clock", {40, 40}, {-130, 0}, false);
-    slot->amountBuff = Label("Boost", plate, {250, 50}, {25, 0}, 30, {}, kInkLeft);
+    slot->amountBuff = Label("Boost", plate, {250, 50}, {25, 0}, 30, {}, kWarmInkLeft);
     slot->bottonPart = plate;
     // The amount ends at the coin of its island.
-    slot->amountCurrency = Label("Money", root, {300, 80}, {175, 0}, 44, {}, kInkRight);
+    slot->amountCurrency = Label("Money", root, {300, 80}, {175, 0}, 44, {}, kWarmInkRight);
     slot->CurencyIcon = Picture("Coin", root, "", {64, 64}, {383, 0}, false);
     return slot;
 }
@@ -120,7 +120,7 @@ GameObject* CollectMoneyScreensPrefab::BuildInstantWindow(GameObject* parent) {
     auto* group = root->AddComponent<ui::CanvasGroup>();
     GameObject* panel = Picture("Panel", root, "popup_plate", {980, 1500})->GetGameObject();
     auto* window = root->AddComponent<InstantCollectionWindow>();
-    Label("Title", panel, {760, 90}, {0, 660}, 56, TextLocalizer::Localize("InstantCollection_Title"), kInkText);
+    Label("Title", panel, {760, 90}, {0, 660}, 56, TextLocalizer::Localize("InstantCollection_Title"), kWarmInkText);
     window->closeButton = CloseButton(panel, {420, 660}, 110);
     // The rows scroll inside the panel: thirty locations do not fit at once.
     GameObject* viewport = Node("Grid", panel, {900, 1000}, {0, 70});
@@ -143,7 +143,7 @@ GameObject* CollectMoneyScreensPrefab::BuildInstantWindow(GameObject* parent) {
     ui::Button* collect = nullptr;
     VideoButton("CollectAll", panel, "button_green", {230, -620}, TextLocalizer::Localize("InstantCollection_CollectAll"), &collect);
     window->collect_all = collect;
-    window->collect_all_lbl = Label("Sum", panel, {440, 60}, {230, -520}, 40, {}, kInkText);
+    window->collect_all_lbl = Label("Sum", panel, {440, 60}, {230, -520}, 40, {}, kWarmInkText);
     auto* exec = root->AddComponent<ExecPopup>();
     exec->alpha_group = group;
     root->SetActive(false);

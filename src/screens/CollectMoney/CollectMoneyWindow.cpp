@@ -26,7 +26,7 @@
 namespace {
 
 // The duration text without the formatter's double spaces.
-std::string TimeText(float seconds) {
+std::string CollectTimeText(float seconds) {
     std::string text = TextLib::ToDaysTime(seconds);
     for (std::size_t at; (at = text.find("  ")) != std::string::npos;) text.erase(at, 2);
     return text;
@@ -60,7 +60,7 @@ void CollectMoneyWindow::SetLocation(const LocationConfig& location, const BigIn
     if (start_state) start_state->SetActive(true);
     if (end_state) end_state->SetActive(false);
     m_RewardAmount = amount;
-    if (time_lbl) time_lbl->SetText(TimeText(seconds));
+    if (time_lbl) time_lbl->SetText(CollectTimeText(seconds));
     const std::string shortAmount = amount.ToShortValue();
     if (center_value_lbl) center_value_lbl->SetText(shortAmount);
     if (before_value_lbl) before_value_lbl->SetText(shortAmount);

@@ -33,6 +33,13 @@ ui::Image* Picture(const std::string& name, GameObject* parent, const std::strin
     return image;
 }
 
+ui::Button* ButtonOn(ui::Image* image) {
+    image->raycastTarget = true;
+    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
+    button->targetGraphic = image;
+    return button;
+}
+
 ui::Text* Label(const std::string& name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text,
                 ui::TextAlignment alignment) {
     return Label(name, parent, size, pos, fontSize, text, TextStyle{.alignment = alignment});

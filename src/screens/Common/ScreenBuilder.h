@@ -33,6 +33,14 @@ engine::GameObject* TopNode(const std::string& name, engine::GameObject* parent,
 // `raycast` false lets clicks through to what lies below.
 ui::Image* Picture(const std::string& name, engine::GameObject* parent, const std::string& sprite, ui::Vector2 size, ui::Vector2 pos = {},
                    bool raycast = true);
+// The same letting clicks through unless told otherwise, for pictures that are made buttons
+// later or not at all.
+inline ui::Image* Decal(const std::string& name, engine::GameObject* parent, const std::string& sprite, ui::Vector2 size, ui::Vector2 pos = {},
+                        bool raycast = false) {
+    return Picture(name, parent, sprite, size, pos, raycast);
+}
+// Makes a picture a button pressed through it.
+ui::Button* ButtonOn(ui::Image* image);
 
 // Labels never catch clicks.
 ui::Text* Label(const std::string& name, engine::GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {},

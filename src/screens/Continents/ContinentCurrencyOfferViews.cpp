@@ -11,6 +11,7 @@
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Common/ScreenPalette.h"
 #include "screens/SuperManagers/SuperManagerCards.h"
 
 using engine::GameObject;
@@ -18,13 +19,10 @@ using namespace ScreenBuilder;
 
 namespace {
 
-const ui::Color kDark{0.25f, 0.19f, 0.17f, 1};
-const ui::Color kHeader{0.56f, 0.36f, 0.78f, 1};
-const TextStyle kWhiteBold{ui::TextAlignment::Center, {1, 1, 1, 1}, true, true};
-const TextStyle kDarkCentre{ui::TextAlignment::Center, kDark, true, false};
-const TextStyle kDarkWrapped{ui::TextAlignment::Center, kDark, false, true};
+const TextStyle kBrownBoldLine{ui::TextAlignment::Center, ScreenPalette::kBrown, true, false};
+const TextStyle kBrownWrapped{ui::TextAlignment::Center, ScreenPalette::kBrown, false, true};
 
-std::string Format(const std::string& key, const std::string& a, const std::string& b = {}) {
+std::string FormatKey(const std::string& key, const std::string& a, const std::string& b = {}) {
     return TextUtility::Replace(TextUtility::Replace(TextLocalizer::Localize(key), "{0}", a), "{1}", b);
 }
 
@@ -72,8 +70,8 @@ void ContinentCurrencyGemsOfferViewManager::SetSettings(const ContinentCurrencyG
 
 void ShopPackContinent::Init(const ContinentCurrencyOfferSettings& settings) {
     const int tier = settings.m_IappIndex + 1;
-    if (m_Title) m_Title->SetText(Format(m_TitleKey, std::to_string(tier)));
-    if (m_Description) m_Description->SetText(Format(m_DescriptionKey, ContinentOffersConstants::m_BoostText, std::to_string(settings.m_TargetMine)));
+    if (m_Title) m_Title->SetText(FormatKey(m_TitleKey, std::to_string(tier)));
+    if (m_Description) m_Description->SetText(FormatKey(m_DescriptionKey, ContinentOffersConstants::m_BoostText, std::to_string(settings.m_TargetMine)));
     if (m_PriceText) m_PriceText->SetText(settings.m_PriceText);
     auto buy = settings.m_Buy;
     BindOnly(m_BuyButton.Get(), [buy] {
@@ -94,14 +92,14 @@ void DeliveryCard::ShowLook(DeliveryState::Look look) {
 }
 
 void DeliveryCard::SetRewardAmount(int collected) {
-    if (m_RemainingText) m_RemainingText->SetText(Format(m_LeftKey, std::to_string(m_RemainingReward - m_RewardAmount * collected)));
+    if (m_RemainingText) m_RemainingText->SetText(FormatKey(m_LeftKey, std::to_string(m_RemainingReward - m_RewardAmount * collected)));
 }
 
 void DeliveryCard::SetSettings(const ContinentCurrencyOfferSettings& settings, const DeliveryState& state) {
     m_Settings = settings;
     m_State = state;
     if (m_PriceText) m_PriceText->SetText(settings.m_PriceText);
-    if (m_Description) m_Description->SetText(Format(m_DescriptionKey, std::to_string(ContinentOffersConstants::m_RewardAmout)));
+    if (m_Description) m_Description->SetText(FormatKey(m_DescriptionKey, std::to_string(ContinentOffersConstants::m_RewardAmout)));
     SetRewardAmount(state.m_CountCollected);
     auto buy = settings.m_Buy;
     BindOnly(m_BuyButton.Get(), [buy] {
@@ -121,7 +119,7 @@ void DeliveryCard::Update() {
     const DateTime now = Utils::Timer::TimeMaster::Now();
     if (now > m_State.m_NextCollect) return ShowLook(DeliveryState::Look::CollectReady);
     const float seconds = static_cast<float>(SpanToSeconds(m_State.m_NextCollect - now));
-    if (m_TimerText) m_TimerText->SetText(Format(m_WaitKey, TextLib::ToDaysTime(seconds, true)));
+    if (m_TimerText) m_TimerText->SetText(FormatKey(m_WaitKey, TextLib::ToDaysTime(seconds, true)));
 }
 
 void ContinentCurrencyOfferViewManager::SetGemSettings(const ContinentCurrencyGemsOfferSettings& settings) {
@@ -153,8 +151,8 @@ ContinentCurrencyOfferViewManager* ContinentCurrencyOfferViewManager::Build(Game
     GameObject* group = Node("GemOffers", parent, {940, 1000});
     auto* manager = group->AddComponent<ContinentCurrencyOfferViewManager>();
     auto* heading = Picture("Heading", group, "sm_banner", {600, 70}, {0, 460}, false);
-    heading->color = kHeader;
-    Label("Text", heading->GetGameObject(), {580, 60}, {}, 36, TextLocalizer::Localize("mainland/shop/offer_gems/title"), kWhiteBold);
+    heading->color = ScreenPalette::kPurpleHeader;
+    Label("Text", heading->GetGameObject(), {580, 60}, {}, 36, TextLocalizer::Localize("mainland/shop/offer_gems/title"), ScreenPalette::kWhiteBold);
 
     auto* gems = group->AddComponent<ContinentCurrencyGemsOfferViewManager>();
     manager->m_Gems = gems;
@@ -164,19 +162,19 @@ ContinentCurrencyOfferViewManager* ContinentCurrencyOfferViewManager::Build(Game
         GameObject* cardNode = Picture("GemCard", group, "cards_card_back", {290, 380}, {-304.f + 304.f * static_cast<float>(i), 210}, true)->GetGameObject();
         auto* card = cardNode->AddComponent<ShopCardGems>();
         card->m_ContinentCurrencyType = types[i];
-        card->m_Name = Label("Name", cardNode, {270, 50}, {0, 150}, 30, {}, kDarkCentre);
+        card->m_Name = Label("Name", cardNode, {270, 50}, {0, 150}, 30, {}, kBrownBoldLine);
         GameObject* stars = Picture("Glow", cardNode, "sm_glow", {200, 200}, {0, 50}, false)->GetGameObject();
         card->m_Stars = stars;
         card->m_Icon = Picture("Icon", cardNode, sprites[i], {140, 140}, {0, 50}, false);
-        card->m_Reward = Label("Reward", cardNode, {270, 50}, {0, -50}, 36, {}, kDarkCentre);
+        card->m_Reward = Label("Reward", cardNode, {270, 50}, {0, -50}, 36, {}, kBrownBoldLine);
         auto* buy = Picture("Buy", cardNode, "button_green", {240, 90}, {0, -135}, true);
         card->m_BuyButton = buy->GetGameObject()->AddComponent<ui::Button>();
         card->m_BuyButton->targetGraphic = buy;
         Picture("Hard", buy->GetGameObject(), "hard_currency", {56, 56}, {-70, 0}, false);
-        card->m_Price = Label("Price", buy->GetGameObject(), {150, 80}, {30, 0}, 34, {}, kWhiteBold);
+        card->m_Price = Label("Price", buy->GetGameObject(), {150, 80}, {30, 0}, 34, {}, ScreenPalette::kWhiteBold);
         auto* disabled = Picture("Disabled", cardNode, "continent_task_line", {270, 110}, {0, -120}, false);
         card->m_DisabledPanel = disabled->GetGameObject();
-        card->m_Cause = Label("Cause", disabled->GetGameObject(), {250, 100}, {}, 24, {}, kDarkWrapped);
+        card->m_Cause = Label("Cause", disabled->GetGameObject(), {250, 100}, {}, 24, {}, kBrownWrapped);
         gems->m_ShopCardGems.emplace_back(card);
     }
 
@@ -184,8 +182,8 @@ ContinentCurrencyOfferViewManager* ContinentCurrencyOfferViewManager::Build(Game
         GameObject* packNode = Picture("GemPack", group, "cards_card_back", {450, 400}, {-230, -220}, true)->GetGameObject();
         auto* pack = packNode->AddComponent<ShopPackContinent>();
         Picture("Art", packNode, "shop_gems_" + std::to_string(i + 2), {150, 150}, {0, 90}, false);
-        pack->m_Title = Label("Title", packNode, {420, 50}, {0, 170}, 32, {}, kDarkCentre);
-        pack->m_Description = Label("Description", packNode, {400, 90}, {0, -35}, 26, {}, kDarkWrapped);
+        pack->m_Title = Label("Title", packNode, {420, 50}, {0, 170}, 32, {}, kBrownBoldLine);
+        pack->m_Description = Label("Description", packNode, {400, 90}, {0, -35}, 26, {}, kBrownWrapped);
         ui::Text* caption = nullptr;
         pack->m_BuyButton = TextButton("Buy", packNode, "button_green", {260, 90}, {0, -140}, "", 34, {}, &caption);
         pack->m_PriceText = caption;
@@ -195,9 +193,9 @@ ContinentCurrencyOfferViewManager* ContinentCurrencyOfferViewManager::Build(Game
 
     GameObject* deliveryNode = Picture("Delivery", group, "cards_card_back", {450, 400}, {230, -220}, true)->GetGameObject();
     auto* delivery = deliveryNode->AddComponent<DeliveryCard>();
-    Label("Title", deliveryNode, {420, 50}, {0, 170}, 32, TextLocalizer::Localize("Offer_Delivery1_Title"), kDarkCentre);
+    Label("Title", deliveryNode, {420, 50}, {0, 170}, 32, TextLocalizer::Localize("Offer_Delivery1_Title"), kBrownBoldLine);
     Picture("Art", deliveryNode, "shop_delivery", {130, 130}, {0, 90}, false);
-    delivery->m_Description = Label("Description", deliveryNode, {400, 80}, {0, -10}, 26, {}, kDarkWrapped);
+    delivery->m_Description = Label("Description", deliveryNode, {400, 80}, {0, -10}, 26, {}, kBrownWrapped);
     GameObject* buyState = Node("BuyState", deliveryNode, {450, 130}, {0, -130});
     delivery->m_BuyState = buyState;
     ui::Text* caption = nullptr;
@@ -205,12 +203,12 @@ ContinentCurrencyOfferViewManager* ContinentCurrencyOfferViewManager::Build(Game
     delivery->m_PriceText = caption;
     GameObject* collectState = Node("CollectState", deliveryNode, {450, 130}, {0, -130});
     delivery->m_CollectState = collectState;
-    delivery->m_RemainingText = Label("Left", collectState, {420, 40}, {0, 45}, 24, {}, kDarkCentre);
+    delivery->m_RemainingText = Label("Left", collectState, {420, 40}, {0, 45}, 24, {}, kBrownBoldLine);
     delivery->m_CollectButton =
         TextButton("Collect", collectState, "button_green", {260, 80}, {0, -20}, TextLocalizer::Localize("mainland/shop/delivery/collect"), 34);
     GameObject* wait = Node("Wait", collectState, {420, 80}, {0, -20});
     delivery->m_WaitBlock = wait;
-    delivery->m_TimerText = Label("Timer", wait, {420, 70}, {}, 28, {}, kDarkCentre);
+    delivery->m_TimerText = Label("Timer", wait, {420, 70}, {}, 28, {}, kBrownBoldLine);
     manager->m_EveryDayDelivery = delivery;
     return manager;
 }

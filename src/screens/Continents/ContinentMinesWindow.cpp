@@ -12,7 +12,7 @@
 
 namespace {
 // A button without an action is hidden; the tap area of a whole panel just stops answering.
-void Bind(ui::Button* button, const std::function<void()>& action, bool hide = true) {
+void BindOrHide(ui::Button* button, const std::function<void()>& action, bool hide = true) {
     if (!button) return;
     button->onClick.RemoveAllListeners();
     if (hide) button->GetGameObject()->SetActive(static_cast<bool>(action));
@@ -92,15 +92,15 @@ void MinePanel::SetSettings(const ContinentMineSettings* settings, bool directio
     if (m_PriceCurrencyIcon) m_PriceCurrencyIcon->sprite = view.PriceCurrencyIsland;
     if (m_PriceText) m_PriceText->SetText(view.Price.ToShortValue());
     if (m_PriceRoot) m_PriceRoot->SetActive(!bought);
-    Bind(m_BackButton.Get(), bought ? std::function<void()>() : state.BackButtonCallback, false);
-    Bind(m_RestartButton.Get(), state.RestartButtonCallback);
+    BindOrHide(m_BackButton.Get(), bought ? std::function<void()>() : state.BackButtonCallback, false);
+    BindOrHide(m_RestartButton.Get(), state.RestartButtonCallback);
     SetAlpha(m_RestartButton.Get(), state.AlreadyOpenOtherContinentMine ? 1.f : m_OpenedAlpha);
-    Bind(m_TasksButton.Get(), state.TasksButtonCallback);
-    Bind(m_OpenButton.Get(), state.OpenMineCallback);
+    BindOrHide(m_TasksButton.Get(), state.TasksButtonCallback);
+    BindOrHide(m_OpenButton.Get(), state.OpenMineCallback);
     SetAlpha(m_OpenButton.Get(), state.AlreadyOpenOtherContinentMine ? 1.f : m_OpenedAlpha);
-    Bind(m_EnterButton.Get(), state.EnterButtonCallback);
-    Bind(m_BuyButton.Get(), state.BuyButtonCallback);
-    Bind(m_OpenLevelButton.Get(), state.TestFreeOpenButton);
+    BindOrHide(m_EnterButton.Get(), state.EnterButtonCallback);
+    BindOrHide(m_BuyButton.Get(), state.BuyButtonCallback);
+    BindOrHide(m_OpenLevelButton.Get(), state.TestFreeOpenButton);
     if (m_OpenLevelButton) m_OpenLevelButton->GetGameObject()->SetActive(isOpenCheats && state.TestFreeOpenButton);
 }
 
@@ -137,8 +137,8 @@ void CompleteThemePanel::SetSettings(const CompleteThemePanelSettings* settings)
         m_DescriptionText->SetText(text);
         m_DescriptionText->GetGameObject()->SetActive(!reached);
     }
-    Bind(m_CollectButton.Get(), settings->IsCollected ? std::function<void()>() : settings->CompleteButtonCallback);
-    Bind(m_BackButton.Get(), reached ? std::function<void()>() : settings->BackButtonCallback, false);
+    BindOrHide(m_CollectButton.Get(), settings->IsCollected ? std::function<void()>() : settings->CompleteButtonCallback);
+    BindOrHide(m_BackButton.Get(), reached ? std::function<void()>() : settings->BackButtonCallback, false);
     if (m_RewardIcon) m_RewardIcon->color = reached ? ui::Color{1, 1, 1, 1} : ui::Color{1, 1, 1, 0.5f};
 }
 
@@ -156,7 +156,7 @@ void AlertTape::Update() {
 }
 
 void ContinentInfoWindow::InitWindow() {
-    Bind(m_CloseButton.Get(), [this] { Close(); });
+    BindOrHide(m_CloseButton.Get(), [this] { Close(); });
     ui::Text* texts[] = {m_DescriptionsTop.Get(), m_DescriptionsMiddle.Get(), m_DescriptionsBottom.Get()};
     for (int i = 0; i < 3; ++i)
         if (texts[i]) texts[i]->SetText(TextLocalizer::Localize(m_Keys[i]));
@@ -167,13 +167,13 @@ void ContinentMinesWindow::Init(std::function<void()> openManager, std::function
     if (m_InfoWindow) {
         m_InfoWindow->InitWindow();
         engine::Ref<ContinentInfoWindow> info = m_InfoWindow;
-        Bind(m_Info.Get(), [info] {
+        BindOrHide(m_Info.Get(), [info] {
             if (info) info->Show();
         });
     }
-    Bind(m_CloseButton.Get(), [this] { Close(); });
-    Bind(m_ToUpperButton.Get(), [this] { ToUpper(); }, false);
-    Bind(m_ToLowerButton.Get(), [this] { ToLower(); }, false);
+    BindOrHide(m_CloseButton.Get(), [this] { Close(); });
+    BindOrHide(m_ToUpperButton.Get(), [this] { ToUpper(); }, false);
+    BindOrHide(m_ToLowerButton.Get(), [this] { ToLower(); }, false);
     if (m_Scroll) m_ScrollListener = m_Scroll->onValueChanged.Subscribe([this](ui::Vector2) { OnScrollValueChange(); });
     for (auto& indicator : m_Indicators)
         if (indicator) indicator->Init();

@@ -9,6 +9,7 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
+#include "screens/Common/ScreenPalette.h"
 #include "screens/Continents/ContinentMinesWindow.h"
 #include "screens/Continents/ContinentTasksViewController.h"
 
@@ -22,12 +23,11 @@ using namespace ScreenBuilder;
 
 namespace {
 
-const ui::Color kDark{0.25f, 0.19f, 0.17f, 1};
-const TextStyle kDarkLeft{ui::TextAlignment::Left, kDark};
-const TextStyle kDarkCentre{ui::TextAlignment::Center, kDark};
+const TextStyle kBrownLeft{ui::TextAlignment::Left, ScreenPalette::kBrown};
+const TextStyle kBrownCentre{ui::TextAlignment::Center, ScreenPalette::kBrown};
 
 template <typename T>
-T* MakeWindow(GameObject* parent, const char* name, bool popup) {
+T* MakeContinentWindow(GameObject* parent, const char* name, bool popup) {
     GameObject* root = WindowSystemBuilder::MakeFullScreen(name, parent);
     auto* group = root->AddComponent<ui::CanvasGroup>();
     auto* window = root->AddComponent<T>();
@@ -43,7 +43,7 @@ TaskRewardView* MakeRewardView(GameObject* parent, float width, float height, fl
     auto* view = node->AddComponent<TaskRewardView>();
     view->m_Icon = Picture("Icon", node, "", {height - 4, height - 4}, {-width / 2 + height / 2, 0}, false);
     view->m_Count = Label("Count", node, {width - height - 6, height}, {height / 2 + 3, 0}, fontSize, {},
-                          TextStyle{ui::TextAlignment::Left, kDark, false, false});
+                          TextStyle{ui::TextAlignment::Left, ScreenPalette::kBrown, false, false});
     return view;
 }
 
@@ -63,7 +63,7 @@ TaskViewLine* MakeLine(GameObject* parent, ui::Vector2 size) {
     GameObject* node = plate->GetGameObject();
     auto* line = node->AddComponent<TaskViewLine>();
     line->m_ColorizedElements.emplace_back(plate);
-    line->m_ConditionText = Label("Condition", node, {size.x - 160, 40}, {-50, 18}, 28, {}, TextStyle{ui::TextAlignment::Left, kDark, false, false});
+    line->m_ConditionText = Label("Condition", node, {size.x - 160, 40}, {-50, 18}, 28, {}, TextStyle{ui::TextAlignment::Left, ScreenPalette::kBrown, false, false});
     GameObject* rewards = Node("Rewards", node, {size.x - 160, 36}, {-50, -22});
     RowLayout(rewards, 12);
     line->m_RewardsPool.Init(rewards, [](GameObject* root) { return MakeRewardView(root, 250, 36, 26); });
@@ -92,14 +92,14 @@ MinePanel* MakeMinePanel(GameObject* parent) {
     GameObject* block = Node("Block", panel->m_RewardsRoots.upper.Get(), {660, 230});
     panel->m_RewardsRoot = block;
     panel->m_IconCurrency = Picture("Gem", block, "", {44, 44}, {-300, 80}, false);
-    panel->m_LevelText = Label("Level", block, {300, 50}, {-120, 80}, 36, {}, TextStyle{ui::TextAlignment::Left, kDark, true, false});
+    panel->m_LevelText = Label("Level", block, {300, 50}, {-120, 80}, 36, {}, TextStyle{ui::TextAlignment::Left, ScreenPalette::kBrown, true, false});
     GameObject* rewards = Node("Rewards", block, {620, 50}, {0, 22});
     RowLayout(rewards, 10);
     panel->m_RewardsPool.Init(rewards, [](GameObject* root) { return MakeRewardView(root, 190, 46, 28); });
     GameObject* price = Node("Price", block, {300, 50}, {-160, -55});
     panel->m_PriceRoot = price;
     panel->m_PriceCurrencyIcon = Picture("Coin", price, "", {46, 46}, {-125, 0}, false);
-    panel->m_PriceText = Label("Amount", price, {230, 50}, {25, 0}, 32, {}, TextStyle{ui::TextAlignment::Left, kDark, false, false});
+    panel->m_PriceText = Label("Amount", price, {230, 50}, {25, 0}, 32, {}, TextStyle{ui::TextAlignment::Left, ScreenPalette::kBrown, false, false});
     panel->m_BuyButton = SmallButton("Buy", block, "button_green", {200, -55}, "mainland/buy_mine");
     panel->m_OpenButton = SmallButton("Open", block, "button_blue", {200, -55}, "mainland/open_mine");
     panel->m_RestartButton = SmallButton("Restart", block, "button_orange", {200, -55}, "mainland/restart_mine");
@@ -113,9 +113,9 @@ ThemesSeparator* MakeSeparator(GameObject* parent) {
     auto* plate = Picture("ThemeTitle", parent, "booster_value_plate", {900, 90}, {}, false);
     GameObject* node = plate->GetGameObject();
     auto* title = node->AddComponent<ThemesSeparator>();
-    title->m_RibbonText = Label("Ribbon", node, {700, 70}, {}, 40, {}, TextStyle{ui::TextAlignment::Center, kDark, true, false});
+    title->m_RibbonText = Label("Ribbon", node, {700, 70}, {}, 40, {}, TextStyle{ui::TextAlignment::Center, ScreenPalette::kBrown, true, false});
     title->m_Lock = Picture("Lock", node, "achievement_lock", {60, 60}, {-400, 0}, false)->GetGameObject();
-    title->m_ComingSoonImage = Label("ComingSoon", node, {300, 40}, {290, 0}, 28, TextLocalizer::Localize("mainland/coming_soon"), kDarkCentre)->GetGameObject();
+    title->m_ComingSoonImage = Label("ComingSoon", node, {300, 40}, {290, 0}, 28, TextLocalizer::Localize("mainland/coming_soon"), kBrownCentre)->GetGameObject();
     return title;
 }
 
@@ -126,8 +126,8 @@ CompleteThemePanel* MakeThemeReward(GameObject* parent) {
     auto* back = node->AddComponent<ui::Button>();
     panel->m_BackButton = back;
     panel->m_RewardIcon = Picture("Chest", node, "cards_chest", {130, 130}, {-340, 0}, false);
-    panel->m_AmountText = Label("Amount", node, {120, 50}, {-220, -40}, 34, {}, kDarkLeft);
-    panel->m_DescriptionText = Label("Description", node, {480, 100}, {90, 0}, 30, {}, kDarkLeft);
+    panel->m_AmountText = Label("Amount", node, {120, 50}, {-220, -40}, 34, {}, kBrownLeft);
+    panel->m_DescriptionText = Label("Description", node, {480, 100}, {90, 0}, 30, {}, kBrownLeft);
     panel->m_CollectButton = SmallButton("Collect", node, "button_green", {310, 0}, "mainland/collect");
     return panel;
 }
@@ -135,7 +135,7 @@ CompleteThemePanel* MakeThemeReward(GameObject* parent) {
 }  // namespace
 
 ContinentMinesWindow* ContinentScreensPrefab::BuildMinesWindow(GameObject* windowsRoot) {
-    auto* w = MakeWindow<ContinentMinesWindow>(windowsRoot, "ContinentMinesWindow", false);
+    auto* w = MakeContinentWindow<ContinentMinesWindow>(windowsRoot, "ContinentMinesWindow", false);
     GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {1000, 1560}, {0, -90}, true)->GetGameObject();
     Label("Title", p, {700, 70}, {0, 710}, 50, TextLocalizer::Localize("mainland/mines_title"), TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true, true});
     w->m_CloseButton = CloseButton(p, {440, 730}, 100);
@@ -147,7 +147,7 @@ ContinentMinesWindow* ContinentScreensPrefab::BuildMinesWindow(GameObject* windo
         auto* indicator = node->AddComponent<Prefabs::UI::Currency::ContinentCurrencyIndicator>();
         indicator->m_CurrencyType = gems[i];
         Picture("Icon", node, gemSprites[i], {56, 56}, {-110, 0}, false);
-        indicator->m_AmountText = Label("Amount", node, {200, 56}, {30, 0}, 36, "0", kDarkLeft);
+        indicator->m_AmountText = Label("Amount", node, {200, 56}, {30, 0}, 36, "0", kBrownLeft);
         w->m_Indicators.emplace_back(indicator);
     }
 
@@ -225,20 +225,20 @@ ContinentMinesWindow* ContinentScreensPrefab::BuildMinesWindow(GameObject* windo
 }
 
 ContinentInfoWindow* ContinentScreensPrefab::BuildInfoWindow(GameObject* windowsRoot) {
-    auto* w = MakeWindow<ContinentInfoWindow>(windowsRoot, "ContinentInfoWindow", true);
+    auto* w = MakeContinentWindow<ContinentInfoWindow>(windowsRoot, "ContinentInfoWindow", true);
     GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {860, 820}, {}, true)->GetGameObject();
-    Label("Title", p, {700, 80}, {0, 330}, 48, TextLocalizer::Localize("mainland/mainland_rules/title"), kDarkCentre);
+    Label("Title", p, {700, 80}, {0, 330}, 48, TextLocalizer::Localize("mainland/mainland_rules/title"), kBrownCentre);
     w->m_CloseButton = CloseButton(p, {380, 360}, 100);
-    w->m_DescriptionsTop = Label("Top", p, {760, 160}, {0, 170}, 34, {}, kDarkLeft);
-    w->m_DescriptionsMiddle = Label("Middle", p, {760, 160}, {0, -10}, 34, {}, kDarkLeft);
-    w->m_DescriptionsBottom = Label("Bottom", p, {760, 160}, {0, -190}, 34, {}, kDarkLeft);
+    w->m_DescriptionsTop = Label("Top", p, {760, 160}, {0, 170}, 34, {}, kBrownLeft);
+    w->m_DescriptionsMiddle = Label("Middle", p, {760, 160}, {0, -10}, 34, {}, kBrownLeft);
+    w->m_DescriptionsBottom = Label("Bottom", p, {760, 160}, {0, -190}, 34, {}, kBrownLeft);
     return w;
 }
 
 ContinentTasksWindow* ContinentScreensPrefab::BuildTasksWindow(GameObject* windowsRoot) {
-    auto* w = MakeWindow<ContinentTasksWindow>(windowsRoot, "ContinentTasksWindow", false);
+    auto* w = MakeContinentWindow<ContinentTasksWindow>(windowsRoot, "ContinentTasksWindow", false);
     GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {900, 1500}, {}, true)->GetGameObject();
-    w->m_TitleText = Label("Title", p, {600, 70}, {0, 600}, 50, {}, kDarkCentre);
+    w->m_TitleText = Label("Title", p, {600, 70}, {0, 600}, 50, {}, kBrownCentre);
     w->m_CloseButton = CloseButton(p, {390, 680}, 100);
 
     GameObject* title = Node("TitleBlock", p, {780, 180}, {0, 460});
@@ -246,7 +246,7 @@ ContinentTasksWindow* ContinentScreensPrefab::BuildTasksWindow(GameObject* windo
     titleBlock->m_MineIcon = Picture("MineIcon", title, "", {160, 160}, {-300, 0}, false);
     titleBlock->m_NextLevelObject = Picture("NextLevel", title, "cards_level_circle", {70, 70}, {-240, -56}, false)->GetGameObject();
     titleBlock->m_NextLevelText = Label("Text", titleBlock->m_NextLevelObject.Get(), {72, 60}, {}, 26);
-    Label("Caption", title, {560, 50}, {100, 60}, 32, TextLocalizer::Localize("mainland/tasks/rewards"), kDarkLeft);
+    Label("Caption", title, {560, 50}, {100, 60}, 32, TextLocalizer::Localize("mainland/tasks/rewards"), kBrownLeft);
     GameObject* rewards = Node("Rewards", title, {560, 60}, {100, -10});
     RowLayout(rewards, 16);
     titleBlock->m_RewardsPool.Init(rewards, [](GameObject* root) { return MakeRewardView(root, 180, 52, 34); });
@@ -276,9 +276,9 @@ ContinentTasksWindow* ContinentScreensPrefab::BuildTasksWindow(GameObject* windo
 }
 
 AddTaskRewardWindow* ContinentScreensPrefab::BuildRewardPopup(GameObject* windowsRoot) {
-    auto* w = MakeWindow<AddTaskRewardWindow>(windowsRoot, "AddTaskRewardWindow", true);
+    auto* w = MakeContinentWindow<AddTaskRewardWindow>(windowsRoot, "AddTaskRewardWindow", true);
     GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {860, 320}, {0, 300}, true)->GetGameObject();
-    Label("Title", p, {760, 70}, {0, 90}, 44, TextLocalizer::Localize("mainland/tasks/task_done"), kDarkCentre);
+    Label("Title", p, {760, 70}, {0, 90}, 44, TextLocalizer::Localize("mainland/tasks/task_done"), kBrownCentre);
     w->m_TaskViewLine = MakeLine(p, {780, 86});
     w->m_TaskViewLine->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -30});
     w->m_StartGhostFlyPoint = Node("GhostStart", p, {10, 10}, {0, 0});
@@ -290,10 +290,10 @@ AddTaskRewardWindow* ContinentScreensPrefab::BuildRewardPopup(GameObject* window
 }
 
 CompleteMineWindow* ContinentScreensPrefab::BuildCompleteMineWindow(GameObject* windowsRoot) {
-    auto* w = MakeWindow<CompleteMineWindow>(windowsRoot, "CompleteMineWindow", true);
+    auto* w = MakeContinentWindow<CompleteMineWindow>(windowsRoot, "CompleteMineWindow", true);
     GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {800, 560}, {}, true)->GetGameObject();
-    Label("Title", p, {700, 80}, {0, 190}, 48, TextLocalizer::Localize("mainland/mine_completed"), kDarkCentre);
-    Label("Text", p, {700, 140}, {0, 60}, 34, TextLocalizer::Localize("mainland/mine_completed_text"), kDarkCentre);
+    Label("Title", p, {700, 80}, {0, 190}, 48, TextLocalizer::Localize("mainland/mine_completed"), kBrownCentre);
+    Label("Text", p, {700, 140}, {0, 60}, 34, TextLocalizer::Localize("mainland/mine_completed_text"), kBrownCentre);
     w->m_CompleteButton = TextButton("Complete", p, "button_green", {360, 120}, {-190, -160}, TextLocalizer::Localize("mainland/complete_mine"), 36);
     w->m_ContinueButton = TextButton("Continue", p, "button_blue", {360, 120}, {190, -160}, TextLocalizer::Localize("mainland/continue"), 36);
     w->m_CloseButton = CloseButton(p, {360, 240}, 100);

@@ -53,7 +53,7 @@ void TasksTitleBlock::SetSettings(const TasksWindowTitleSettings* settings) {
 }
 
 namespace {
-void Bind(ui::Button* button, std::function<void()> action) {
+void BindBottomButton(ui::Button* button, std::function<void()> action) {
     if (!button) return;
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener([action] {
@@ -68,11 +68,11 @@ void TasksBottomBlock::SetButtonsCallback(std::function<void()> completeMineCall
     if (m_AlreadyEnterButtonsRoot) m_AlreadyEnterButtonsRoot->SetActive(complete);
     if (m_FirstEnterButton) m_FirstEnterButton->GetGameObject()->SetActive(!complete);
     if (complete) {
-        Bind(m_CompleteMineButton.Get(), completeMineCallback);
+        BindBottomButton(m_CompleteMineButton.Get(), completeMineCallback);
         if (m_AlreadyEnterButton) m_AlreadyEnterButton->GetGameObject()->SetActive(enter);
-        if (enter) Bind(m_AlreadyEnterButton.Get(), enterMineCallback);
+        if (enter) BindBottomButton(m_AlreadyEnterButton.Get(), enterMineCallback);
     } else {
-        Bind(m_FirstEnterButton.Get(), enterMineCallback);
+        BindBottomButton(m_FirstEnterButton.Get(), enterMineCallback);
     }
 }
 

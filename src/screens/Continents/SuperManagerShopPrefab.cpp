@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Common/ScreenPalette.h"
 #include "screens/SuperManagers/SuperManagerScreensPrefab.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -18,10 +19,7 @@ using namespace ScreenBuilder;
 
 namespace {
 
-const ui::Color kDark{0.25f, 0.19f, 0.17f, 1};
-const TextStyle kWhiteBold{ui::TextAlignment::Center, {1, 1, 1, 1}, true, true};
 // The purple of the briefcases and the Zedo rarity, under white titles.
-const ui::Color kHeader{0.56f, 0.36f, 0.78f, 1};
 
 void FitHeight(GameObject* node) {
     auto* fitter = node->AddComponent<ui::ContentSizeFitter>();
@@ -40,8 +38,8 @@ GameObject* CardGroup(const char* name, GameObject* content, const std::string& 
     layout->childForceExpandHeight = false;
     FitHeight(group);
     auto* plate = Picture("Heading", group, "sm_banner", {600, 70}, {}, false);
-    plate->color = kHeader;
-    Label("Text", plate->GetGameObject(), {580, 60}, {}, 36, heading, kWhiteBold);
+    plate->color = ScreenPalette::kPurpleHeader;
+    Label("Text", plate->GetGameObject(), {580, 60}, {}, 36, heading, ScreenPalette::kWhiteBold);
     GameObject* cards = Node("Cards", group, {920, 370});
     auto* gridLayout = cards->AddComponent<ui::GridLayoutGroup>();
     gridLayout->cellSize = {290, 370};
@@ -66,8 +64,8 @@ SuperManagerShopWindow* SuperManagerShopPrefab::BuildShopWindow(GameObject* wind
     root->SetActive(false);
 
     GameObject* p = Picture("Panel", root, "sm_window_panel", {1000, 1600}, {0, -60}, true)->GetGameObject();
-    Picture("Header", p, "sm_banner", {760, 110}, {0, 720}, false)->color = kHeader;
-    Label("Title", p, {700, 90}, {0, 722}, 52, TextLocalizer::Localize("mainland/supermanager_shop_title"), kWhiteBold);
+    Picture("Header", p, "sm_banner", {760, 110}, {0, 720}, false)->color = ScreenPalette::kPurpleHeader;
+    Label("Title", p, {700, 90}, {0, 722}, 52, TextLocalizer::Localize("mainland/supermanager_shop_title"), ScreenPalette::kWhiteBold);
     w->m_CloseButton = CloseButton(p, {440, 730}, 100);
     auto* rules = Picture("Rules", p, "sm_info_mark", {80, 80}, {-430, 730}, true);
     w->m_Info = rules->GetGameObject()->AddComponent<ui::Button>();
@@ -82,7 +80,7 @@ SuperManagerShopWindow* SuperManagerShopPrefab::BuildShopWindow(GameObject* wind
         auto* indicator = node->AddComponent<Prefabs::UI::Currency::ContinentCurrencyIndicator>();
         indicator->m_CurrencyType = gems[i];
         Picture("Icon", node, gemSprites[i], {56, 56}, {-110, 0}, false);
-        indicator->m_AmountText = Label("Amount", node, {200, 56}, {30, 0}, 36, "0", TextStyle{ui::TextAlignment::Left, kDark});
+        indicator->m_AmountText = Label("Amount", node, {200, 56}, {30, 0}, 36, "0", TextStyle{ui::TextAlignment::Left, ScreenPalette::kBrown});
         w->m_Indicators.emplace_back(indicator);
     }
 
@@ -97,16 +95,16 @@ SuperManagerShopWindow* SuperManagerShopPrefab::BuildShopWindow(GameObject* wind
     GameObject* buy = Picture("BuyPanel", p, "continent_task_line", {900, 160}, {0, 400}, false)->GetGameObject();
     w->m_ButtonPanel = buy;
     Picture("Chest", buy, "sm_shop_card", {130, 130}, {-370, 0}, false);
-    Label("Text", buy, {380, 120}, {-100, 0}, 32, TextLocalizer::Localize("mainland/supermanager_shop_buy"), TextStyle{ui::TextAlignment::Left, kDark, true, false});
+    Label("Text", buy, {380, 120}, {-100, 0}, 32, TextLocalizer::Localize("mainland/supermanager_shop_buy"), TextStyle{ui::TextAlignment::Left, ScreenPalette::kBrown, true, false});
     auto* card = buy->AddComponent<SuperManagerPurchaseCard>();
     auto* button = Picture("Buy", buy, "button_green", {260, 110}, {300, 0}, true);
     card->m_Button = button->GetGameObject()->AddComponent<ui::Button>();
     card->m_Button->targetGraphic = button;
     card->m_IconCurrency = Picture("Gem", button->GetGameObject(), "Icons/Currency/Continent/BlueGems", {60, 60}, {-80, 0}, false);
-    card->m_PriceText = Label("Price", button->GetGameObject(), {170, 90}, {30, 0}, 38, {}, kWhiteBold);
+    card->m_PriceText = Label("Price", button->GetGameObject(), {170, 90}, {30, 0}, 38, {}, ScreenPalette::kWhiteBold);
     w->m_ButtonBuySuperManager = card;
 
-    w->m_CountManager = Label("Count", p, {900, 56}, {0, 290}, 36, {}, TextStyle{ui::TextAlignment::Center, kDark, true, false});
+    w->m_CountManager = Label("Count", p, {900, 56}, {0, 290}, 36, {}, TextStyle{ui::TextAlignment::Center, ScreenPalette::kBrown, true, false});
 
     GameObject* viewport = Node("Viewport", p, {960, 1000}, {0, -250});
     viewport->AddComponent<ui::RectMask2D>();

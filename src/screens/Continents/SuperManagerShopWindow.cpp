@@ -19,7 +19,7 @@ namespace {
 // Highest rarity first.
 int RarityRank(ManagerRarity rarity) { return static_cast<int>(ManagerRarity::Legendary) - static_cast<int>(rarity); }
 
-std::string Format(std::string text, const std::vector<std::string>& values) {
+std::string FillTags(std::string text, const std::vector<std::string>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::string tag = "{" + std::to_string(i) + "}";
         for (auto at = text.find(tag); at != std::string::npos; at = text.find(tag, at + values[i].size())) text.replace(at, tag.size(), values[i]);
@@ -113,7 +113,7 @@ void SuperManagerShopWindow::SetSettings(const SuperManagerShopViewSettings* set
     if (m_PanelHired) m_PanelHired->SetActive(owned < static_cast<int>(cards.size()));
     if (m_PanelPurchased) m_PanelPurchased->SetActive(owned > 0);
     if (m_CountManager)
-        m_CountManager->SetText(Format(TextLocalizer::Localize(m_CounterKey), {std::to_string(owned), std::to_string(cards.size())}));
+        m_CountManager->SetText(FillTags(TextLocalizer::Localize(m_CounterKey), {std::to_string(owned), std::to_string(cards.size())}));
     if (m_ButtonBuySuperManager) m_ButtonBuySuperManager->SetSettings(settings);
     if (m_SelectWindowButtonPanel) m_SelectWindowButtonPanel->Init(nullptr, settings->OpenBriefcase, settings->OpenEquipment, m_OpenMinesWindow);
     if (GetGameObject()->ActiveInHierarchy()) {

@@ -6,35 +6,25 @@
 #include <cctype>
 
 #include "platform/engine/Log.h"
+#include "screens/Common/ScreenHelpers.h"
 #include "world/Rewards/RewardsConstants.h"
-
-namespace {
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-}  // namespace
 
 void DailyBonusCard::SetConfig(const DailyBonusBalance::DailyRewardConfig& config, RewardState state) {
     const int cells = config.CellSize();
     // Effects: today's card and the largest cards sparkle; a taken card shows its header.
     if (state == RewardState::Enable || cells == 4) {
         if (m_Particle) {
-            SetShown(m_Particle->GetGameObject(), true);
+            ScreenHelpers::SetShown(m_Particle->GetGameObject(), true);
             m_Particle->Play();
         }
     } else if (state == RewardState::Passed) {
         if (m_Particle) {
             m_Particle->Stop();
-            SetShown(m_Particle->GetGameObject(), false);
+            ScreenHelpers::SetShown(m_Particle->GetGameObject(), false);
         }
-        SetShown(header.Get(), true);
+        ScreenHelpers::SetShown(header.Get(), true);
     } else {
-        SetShown(header.Get(), false);
+        ScreenHelpers::SetShown(header.Get(), false);
     }
     m_Config = config;
     m_State = state;
@@ -45,20 +35,20 @@ void DailyBonusCard::SetConfig(const DailyBonusBalance::DailyRewardConfig& confi
     }
     const std::string amount = fmt::format("x{0}", view.Value().ToShortValue());
     if (view.RewardType() == RewardsConstants::BoosterRewardType) {
-        SetShown(m_Time.Get(), true);
+        ScreenHelpers::SetShown(m_Time.Get(), true);
         if (m_TimeText) m_TimeText->SetText(view.Time().value_or(std::string()));
-        SetShown(m_CounterAmout.Get(), true);
-        SetShown(m_SubCounter.Get(), false);
+        ScreenHelpers::SetShown(m_CounterAmout.Get(), true);
+        ScreenHelpers::SetShown(m_SubCounter.Get(), false);
         if (m_Amount) m_Amount->SetText(amount);
     } else if (view.RewardType() == RewardsConstants::CurrencyRewardType && view.RewardSubType() == RewardsConstants::HardCurrency) {
-        SetShown(m_Time.Get(), false);
-        SetShown(m_CounterAmout.Get(), false);
-        SetShown(m_SubCounter.Get(), true);
+        ScreenHelpers::SetShown(m_Time.Get(), false);
+        ScreenHelpers::SetShown(m_CounterAmout.Get(), false);
+        ScreenHelpers::SetShown(m_SubCounter.Get(), true);
         if (m_SubAmount) m_SubAmount->SetText(amount);
     } else {
-        SetShown(m_Time.Get(), false);
-        SetShown(m_CounterAmout.Get(), true);
-        SetShown(m_SubCounter.Get(), false);
+        ScreenHelpers::SetShown(m_Time.Get(), false);
+        ScreenHelpers::SetShown(m_CounterAmout.Get(), true);
+        ScreenHelpers::SetShown(m_SubCounter.Get(), false);
         if (m_Amount) m_Amount->SetText(amount);
     }
     if (m_NameReward) m_NameReward->SetText(view.Description());
@@ -80,9 +70,9 @@ void DailyBonusCard::SetConfig(const DailyBonusBalance::DailyRewardConfig& confi
         } catch (const fmt::format_error&) {
             label = std::to_string(static_cast<int>(config.DayOfReward()) + 1);
         }
-        dayNumber->SetText(Upper(label));
+        dayNumber->SetText(ScreenHelpers::Upper(label));
     }
-    SetShown(check.Get(), state == RewardState::Passed);
+    ScreenHelpers::SetShown(check.Get(), state == RewardState::Passed);
 }
 
 void DailyBonusCard::OnCloned(const engine::CloneMap& map) {

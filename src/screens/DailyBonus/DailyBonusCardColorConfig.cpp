@@ -31,7 +31,7 @@ std::shared_ptr<DailyBonusCardColorConfig> DailyBonusCardColorConfig::Load(const
 }
 
 namespace {
-std::optional<ui::Color> ReadColor(const nlohmann::json& entry, const char* key) {
+std::optional<ui::Color> ReadEntryColor(const nlohmann::json& entry, const char* key) {
     auto it = entry.find(key);
     if (it == entry.end()) return ui::Color{1, 1, 1, 1};
     if (!it->is_array() || it->size() != 4) return std::nullopt;
@@ -68,8 +68,8 @@ std::shared_ptr<DailyBonusCardColorConfig> DailyBonusCardColorConfig::Parse(cons
                 error(where + ".state is not 0, 1 or 2: left out");
                 continue;
             }
-            auto header = ReadColor(entry, "header");
-            auto back = ReadColor(entry, "back");
+            auto header = ReadEntryColor(entry, "header");
+            auto back = ReadEntryColor(entry, "back");
             auto sprite = ReadSprite(entry);
             if (!header || !back || !sprite) {
                 error(where + " has a broken colour or no BackSprite: left out");

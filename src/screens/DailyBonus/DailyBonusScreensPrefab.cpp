@@ -6,6 +6,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Common/ScreenPalette.h"
 #include "screens/DailyBonus/DailyBonusBigCard.h"
 #include "screens/DailyBonus/DailyBonusWindow.h"
 #include "screens/DailyBonus/GetDailyRewardPopap.h"
@@ -25,13 +26,11 @@ namespace {
 using engine::GameObject;
 using namespace ScreenBuilder;
 
-constexpr engine::Color kInk{0.27f, 0.18f, 0.12f, 1};
-constexpr TextStyle kInkText{.color = kInk, .bold = true};
-constexpr TextStyle kWhiteBold{.color = {1, 1, 1, 1}, .bold = true};
+constexpr TextStyle kWarmInkBold{.color = ScreenPalette::kWarmInk, .bold = true};
 
 // One card of `cells` cells: background, day label, picture, amount (or a hard-currency
 // amount, or a booster's time), sparkle, the taken shade and its tick.
-DailyBonusCard* BuildCard(GameObject* parent, int cells, const std::shared_ptr<const DailyBonusCardColorConfig>& colors) {
+DailyBonusCard* BuildDayCard(GameObject* parent, int cells, const std::shared_ptr<const DailyBonusCardColorConfig>& colors) {
     using P = DailyBonusScreensPrefab;
     const float width = static_cast<float>(cells) * P::kCellWidth + static_cast<float>(cells - 1) * P::kCellSpacing;
     const float height = P::kCellHeight;
@@ -46,23 +45,23 @@ DailyBonusCard* BuildCard(GameObject* parent, int cells, const std::shared_ptr<c
     ui::Image* sparkle = Picture("Particle", root, "booster_flare", {150, 150}, {0, 6}, false);
     card->m_Particle = sparkle->GetGameObject()->AddComponent<ui::ParticleSystem>();
     sparkle->GetGameObject()->SetActive(false);
-    card->dayNumber = Label("Day", root, {width - 12, 34}, {0, height / 2 - 22}, 24, {}, kInkText);
+    card->dayNumber = Label("Day", root, {width - 12, 34}, {0, height / 2 - 22}, 24, {}, kWarmInkBold);
     // A larger card names its reward under the day, with the picture a little lower.
     card->icon = cells == 1 ? Picture("Icon", root, "", {86, 86}, {0, 6}, false) : Picture("Icon", root, "", {76, 76}, {0, -6}, false);
     GameObject* counter = Node("Counter", root, {width - 12, 40}, {0, -height / 2 + 26});
     card->m_CounterAmout = counter;
-    card->m_Amount = Label("Amount", counter, {width - 12, 40}, {}, 28, {}, kInkText);
+    card->m_Amount = Label("Amount", counter, {width - 12, 40}, {}, 28, {}, kWarmInkBold);
     GameObject* sub = Node("SubCounter", root, {width - 12, 40}, {0, -height / 2 + 26});
     card->m_SubCounter = sub;
-    card->m_SubAmount = Label("Amount", sub, {width - 12, 40}, {}, 28, {}, kInkText);
+    card->m_SubAmount = Label("Amount", sub, {width - 12, 40}, {}, 28, {}, kWarmInkBold);
     sub->SetActive(false);
     GameObject* time = Picture("Time", root, "booster_value_plate", {width - 24, 30}, {0, -height / 2 + 58}, false)->GetGameObject();
     card->m_Time = time;
-    card->m_TimeText = Label("TimeText", time, {width - 24, 30}, {}, 20, {}, kWhiteBold);
+    card->m_TimeText = Label("TimeText", time, {width - 24, 30}, {}, 20, {}, ScreenPalette::kWhiteBold);
     time->SetActive(false);
     if (cells > 1) {
         auto* big = static_cast<DailyBonusBigCard*>(card);
-        big->label = Label("Label", root, {width - 20, 26}, {0, height / 2 - 48}, 20, {}, kInkText);
+        big->label = Label("Label", root, {width - 20, 26}, {0, height / 2 - 48}, 20, {}, kWarmInkBold);
     }
     // A taken card is shaded and ticked.
     ui::Image* shade = Picture("Header", root, "white", {width, height}, {}, false);
@@ -84,7 +83,7 @@ DailyBonusWindow* DailyBonusScreensPrefab::BuildWindow(GameObject* windowsRoot) 
     GameObject* panel = Picture("Panel", root, "popup_plate", {rowWidth + 80, rowsHeight + 400})->GetGameObject();
     auto* window = root->AddComponent<DailyBonusWindow>();
     const float top = (rowsHeight + 400) / 2;
-    Label("Title", panel, {rowWidth - 160, 90}, {0, top - 70}, 56, TextLocalizer::Localize("DailyBonus_Title"), kWhiteBold);
+    Label("Title", panel, {rowWidth - 160, 90}, {0, top - 70}, 56, TextLocalizer::Localize("DailyBonus_Title"), ScreenPalette::kWhiteBold);
     window->m_CloseButton = CloseButton(panel, {rowWidth / 2 - 10, top - 70}, 100);
 
     GameObject* grid = Node("Rows", panel, {rowWidth, rowsHeight}, {0, 30});
@@ -108,15 +107,15 @@ DailyBonusWindow* DailyBonusScreensPrefab::BuildWindow(GameObject* windowsRoot) 
     look->m_TicketPart = Picture("Ticket", adsObject, "ad_ticket", {76, 76}, {-120, 0}, false)->GetGameObject();
     look->m_Loading = Picture("Loader", adsObject, "shop_spinner", {64, 64}, {-120, 0}, false);
     look->m_LockPart = look->m_Loading->GetGameObject();
-    Label("Text", adsObject, {260, 100}, {50, 0}, 44, TextLocalizer::Localize("DailyBonus_TakeX2"), kWhiteBold);
+    Label("Text", adsObject, {260, 100}, {50, 0}, 44, TextLocalizer::Localize("DailyBonus_TakeX2"), ScreenPalette::kWhiteBold);
     window->m_ADSButtonDailyBonus = look;
 
     // The templates of the three card sizes, and where free cards wait.
     GameObject* templates = Node("CardTemplates", root, {10, 10});
     auto colors = std::shared_ptr<const DailyBonusCardColorConfig>(DailyBonusCardColorConfig::Load());
-    window->m_DailyBonusCardPrefab = BuildCard(templates, 1, colors);
-    window->m_DailyBonusCardPrefabX2 = BuildCard(templates, 2, colors);
-    window->m_DailyBonusCardPrefabX4 = BuildCard(templates, 4, colors);
+    window->m_DailyBonusCardPrefab = BuildDayCard(templates, 1, colors);
+    window->m_DailyBonusCardPrefabX2 = BuildDayCard(templates, 2, colors);
+    window->m_DailyBonusCardPrefabX4 = BuildDayCard(templates, 4, colors);
     templates->SetActive(false);
     GameObject* buffer = Node("StartPoolBuffer", root, {10, 10});
     buffer->SetActive(false);

@@ -12,13 +12,13 @@ namespace Tweeners {
 namespace {
 
 // The looks draw from their own source: a flight's scatter never moves the game's own draws.
-RandomSource& LookRandom() {
+RandomSource& FlyRandom() {
     static RandomSource random;
     return random;
 }
 
 // A move of the coin's anchored position from wherever it is when the step starts.
-tween::TweenPtr MoveTo(engine::Ref<ui::RectTransform> rect, ui::Vector2 to, float seconds, tween::Ease ease) {
+tween::TweenPtr MoveAnchoredTo(engine::Ref<ui::RectTransform> rect, ui::Vector2 to, float seconds, tween::Ease ease) {
     auto from = std::make_shared<ui::Vector2>();
     return tween::Tween::Float(0, 1, seconds,
                                [rect, from, to](float t) {
@@ -44,7 +44,7 @@ std::shared_ptr<tween::Sequence> FlyObjectTween::FlyTowards(ui::Vector2 target) 
     if (!rect) rect = coin->AddComponent<ui::RectTransform>();
     rect->SetAnchoredPosition({});
 
-    RandomSource& random = LookRandom();
+    RandomSource& random = FlyRandom();
     // A uniform point inside the unit circle: the square root spreads them evenly over the area.
     const float angle = random.Range(0.0f, 2 * 3.14159265f);
     const float distance = std::sqrt(random.Value()) * _scatterRadius;
@@ -54,9 +54,9 @@ std::shared_ptr<tween::Sequence> FlyObjectTween::FlyTowards(ui::Vector2 target) 
     engine::Ref<ui::RectTransform> coinRect(rect);
     engine::Ref<engine::GameObject> coinObject(coin);
     auto sequence = tween::Sequence::Create();
-    sequence->Append(MoveTo(coinRect, scatter, random.Range(_scatterMinTime, _scatterMaxTime), tween::Ease::InSine));
+    sequence->Append(MoveAnchoredTo(coinRect, scatter, random.Range(_scatterMinTime, _scatterMaxTime), tween::Ease::InSine));
     sequence->AppendInterval(random.Range(0.25f, 0.45f));
-    sequence->Append(MoveTo(coinRect, destination, random.Range(_targetMinReachTime, _targetMaxReachTime), tween::Ease::InQuint));
+    sequence->Append(MoveAnchoredTo(coinRect, destination, random.Range(_targetMinReachTime, _targetMaxReachTime), tween::Ease::InQuint));
     sequence->AppendCallback([coinObject] {
         if (coinObject) engine::Object::Destroy(coinObject.Get());
     });

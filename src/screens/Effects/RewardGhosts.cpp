@@ -10,13 +10,13 @@ namespace Tweeners::RewardGhosts {
 
 namespace {
 
-RandomSource& LookRandom() {
+RandomSource& GhostRandom() {
     static RandomSource random;
     return random;
 }
 
 // A move of the ghost's world position from wherever it is when the step starts.
-tween::TweenPtr MoveTo(engine::Ref<engine::GameObject> ghost, std::function<engine::Vector3(engine::Vector3 from)> to, float seconds,
+tween::TweenPtr MoveGhostTo(engine::Ref<engine::GameObject> ghost, std::function<engine::Vector3(engine::Vector3 from)> to, float seconds,
                        tween::Ease ease) {
     auto from = std::make_shared<engine::Vector3>();
     auto target = std::make_shared<engine::Vector3>();
@@ -82,7 +82,7 @@ void RewardGhostsAnimator::Animate(const RewardGhostsAnimationSettings* settings
     }
     StopAnimation();
     const RewardGhostAnimationConfig& config = settings->Config;
-    RandomSource& random = LookRandom();
+    RandomSource& random = GhostRandom();
     auto all = tween::Sequence::Create();
     RewardGhostsPool* pool = m_GhostsPool;
     // Read once, as the sequence is built.
@@ -103,8 +103,8 @@ void RewardGhostsAnimator::Animate(const RewardGhostsAnimationSettings* settings
             engine::Ref<engine::GameObject> object(ghost->GetGameObject());
             engine::Ref<RewardGhost> landed(ghost);
             auto flight = tween::Sequence::Create();
-            flight->Append(MoveTo(object, [offset](engine::Vector3 from) { return from + offset; }, first, config.FirstPhaseEase));
-            flight->Append(MoveTo(object, [end](engine::Vector3) { return end; }, second, config.SecondPhaseEase));
+            flight->Append(MoveGhostTo(object, [offset](engine::Vector3 from) { return from + offset; }, first, config.FirstPhaseEase));
+            flight->Append(MoveGhostTo(object, [end](engine::Vector3) { return end; }, second, config.SecondPhaseEase));
             auto callback = entry.CompleteAnimationCallback;
             flight->AppendCallback([pool, landed, callback] {
                 if (landed) pool->ReturnToPool(landed.Get());

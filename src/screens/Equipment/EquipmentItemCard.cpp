@@ -4,9 +4,10 @@
 
 #include "core/CompositeFormat.h"
 #include "equipment/ParametersEquipment.h"
+#include "screens/Common/ScreenHelpers.h"
 
 namespace {
-std::string Percent(float value) {
+std::string EffectPercent(float value) {
     const double shown = std::round(std::fabs(static_cast<double>(value)) * 100.0 * 100.0) / 100.0;
     std::string text = std::to_string(shown);
     text.erase(text.find_last_not_of('0') + 1);
@@ -14,15 +15,12 @@ std::string Percent(float value) {
     return text + "%";
 }
 
-void Bind(ui::Button* button, std::function<void()> action) {
+void BindCardButton(ui::Button* button, std::function<void()> action) {
     if (!button) return;
     button->onClick.RemoveAllListeners();
     if (action) button->onClick.AddListener(std::move(action));
 }
 
-void Show(engine::Component* component, bool shown) {
-    if (component) component->GetGameObject()->SetActive(shown);
-}
 }  // namespace
 
 void EquipmentItemCard::SetSetting(Mode mode, const EquipmentSuperManagers& item, const RecipeEquipment* recipe, const EquipmentSuperManagers* next,
@@ -32,7 +30,7 @@ void EquipmentItemCard::SetSetting(Mode mode, const EquipmentSuperManagers& item
     if (m_Background && view) m_Background->sprite = view->BackgroundSprite;
     if (m_Icon) m_Icon->sprite = mode == Mode::Craft ? item.DrawingIcon : item.Icon;
     if (m_Name) m_Name->SetText(item.NameLocalizeKey);
-    if (m_Value) m_Value->SetText(Percent(value));
+    if (m_Value) m_Value->SetText(EffectPercent(value));
     if (m_Description) m_Description->SetText(item.Effect() ? item.Effect()->DescriptionKey : std::string());
     bool sufficient = true;
     for (std::size_t i = 0; i < m_Slots.size(); ++i) {
@@ -53,18 +51,18 @@ void EquipmentItemCard::SetSetting(Mode mode, const EquipmentSuperManagers& item
         }
     }
     const bool craft = mode == Mode::Craft;
-    Show(m_MakeButton.Get(), craft);
-    Show(m_CrossButton.Get(), !craft);
-    Show(m_Wearer.Get(), !craft);
+    ScreenHelpers::SetShown(m_MakeButton.Get(), craft);
+    ScreenHelpers::SetShown(m_CrossButton.Get(), !craft);
+    ScreenHelpers::SetShown(m_Wearer.Get(), !craft);
     if (m_Wearer) m_Wearer->SetText(wearer);
     const bool upgradable = !craft && recipe && next;
-    Show(m_UpgradeButton.Get(), upgradable);
-    Show(m_UpgradeBonus.Get(), upgradable);
-    if (upgradable && m_UpgradeBonus) m_UpgradeBonus->SetText("+" + Percent((next->Effect() ? next->Effect()->Value : 0.0f) - value));
-    Bind(m_MakeButton.Get(), craft ? actions.make : nullptr);
-    Bind(m_UpgradeButton.Get(), upgradable ? actions.upgrade : nullptr);
-    Bind(m_CrossButton.Get(), craft ? nullptr : actions.remove);
-    Bind(m_IconButton.Get(), craft ? nullptr : actions.click);
+    ScreenHelpers::SetShown(m_UpgradeButton.Get(), upgradable);
+    ScreenHelpers::SetShown(m_UpgradeBonus.Get(), upgradable);
+    if (upgradable && m_UpgradeBonus) m_UpgradeBonus->SetText("+" + EffectPercent((next->Effect() ? next->Effect()->Value : 0.0f) - value));
+    BindCardButton(m_MakeButton.Get(), craft ? actions.make : nullptr);
+    BindCardButton(m_UpgradeButton.Get(), upgradable ? actions.upgrade : nullptr);
+    BindCardButton(m_CrossButton.Get(), craft ? nullptr : actions.remove);
+    BindCardButton(m_IconButton.Get(), craft ? nullptr : actions.click);
     if (m_MakeButton) m_MakeButton->interactable = sufficient;
     if (m_UpgradeButton) m_UpgradeButton->interactable = sufficient;
 }

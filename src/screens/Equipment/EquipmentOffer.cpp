@@ -3,15 +3,13 @@
 #include "equipment/Offer/EquipmentOfferConfig.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Common/ScreenPalette.h"
 #include "ui/Windows/WindowPrefab.h"
 
 using namespace ScreenBuilder;
 using engine::GameObject;
 
 namespace {
-const ui::Color kWhite{1, 1, 1, 1};
-const TextStyle kLight{ui::TextAlignment::Center, kWhite, true};
-const TextStyle kLightLeft{ui::TextAlignment::Left, kWhite, true};
 }  // namespace
 
 void EquipmentOffer::InitOffer(OfferAction onBuy, const std::string& price, OfferAction infoButtonCallback) {
@@ -65,21 +63,21 @@ GameObject* EquipmentOffer::Build(GameObject* parent, const std::string& name, c
     GameObject* body = card->m_Back->GetGameObject();
     Picture("Pattern", body, "offer_pattern", {880, 300}, {}, false)->color = {1, 1, 1, 0.2f};
     card->m_Ribbon = Picture("Ribbon", body, "offer_ribbon", {560, 70}, {40, 115}, false);
-    card->m_Title = Label("Title", card->m_Ribbon->GetGameObject(), {520, 60}, {}, 36, "", kLight);
+    card->m_Title = Label("Title", card->m_Ribbon->GetGameObject(), {520, 60}, {}, 36, "", ScreenPalette::kWhiteBold);
     Picture("IconBack", body, "equipment_slot_empty", {210, 210}, {-330, 0}, false);
     card->m_MainIcon = Picture("MainIcon", body, "equipment_card", {180, 180}, {-330, 0}, false);
     for (int i = 0; i < kRewardSlots; ++i) {
         const float x = -150.f + 110.f * static_cast<float>(i);
         ui::Image* icon = Picture("Reward_" + std::to_string(i), body, "", {92, 92}, {x, 20}, false);
         card->m_RewardIcons.emplace_back(icon);
-        card->m_RewardAmounts.emplace_back(Label("Amount", icon->GetGameObject(), {100, 36}, {0, -58}, 26, "", kLight));
+        card->m_RewardAmounts.emplace_back(Label("Amount", icon->GetGameObject(), {100, 36}, {0, -58}, 26, "", ScreenPalette::kWhiteBold));
         icon->GetGameObject()->SetActive(false);
     }
     ui::Image* plateImage = Picture("TimePlate", body, "offer_ribbon", {290, 56}, {-60, -105}, false);
     plateImage->color = {0.1f, 0.08f, 0.14f, 0.7f};
     GameObject* plate = plateImage->GetGameObject();
     Picture("Clock", plate, "bp_clock", {40, 40}, {-120, 0}, false);
-    card->m_TimeText = Label("Time", plate, {230, 50}, {15, 0}, 28, "", kLight);
+    card->m_TimeText = Label("Time", plate, {230, 50}, {15, 0}, 28, "", ScreenPalette::kWhiteBold);
     ui::Text* price = nullptr;
     card->m_BuyButton = TextButton("BuyButton", body, "button_green", {230, 96}, {310, -80}, "", 36, {}, &price);
     card->m_PriceText = price;

@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Common/ScreenPalette.h"
 #include "screens/Equipment/EquipmentSuperManagersView.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
 #include "ui/Windows/Animators/ExecPopup.h"
@@ -16,19 +17,11 @@ namespace {
 
 using engine::GameObject;
 
-const ui::Color kDark{0.25f, 0.19f, 0.17f, 1};
 const ui::Color kHeader{0.86f, 0.62f, 0.27f, 1};
 
-using ScreenBuilder::Node;
-
-// Pictures here let taps through unless they are made buttons.
-ui::Image* Picture(const char* name, GameObject* parent, const std::string& sprite, ui::Vector2 size, ui::Vector2 pos = {}, bool raycast = false) {
-    return ScreenBuilder::Picture(name, parent, sprite, size, pos, raycast);
-}
-
-ui::Text* Label(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {},
-                ui::Color color = kDark) {
-    auto* label = Node(name, parent, size, pos)->AddComponent<ui::Text>();
+ui::Text* GearLabel(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {},
+                ui::Color color = ScreenPalette::kBrown) {
+    auto* label = ScreenBuilder::Node(name, parent, size, pos)->AddComponent<ui::Text>();
     label->raycastTarget = false;
     label->fontSize = fontSize;
     label->alignment = ui::TextAlignment::Center;
@@ -37,22 +30,15 @@ ui::Text* Label(const char* name, GameObject* parent, ui::Vector2 size, ui::Vect
     return label;
 }
 
-ui::Button* ButtonOn(ui::Image* image) {
-    image->raycastTarget = true;
-    auto* button = image->GetGameObject()->AddComponent<ui::Button>();
-    button->targetGraphic = image;
-    return button;
-}
-
-ui::Button* TextButton(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos, const std::string& key,
+ui::Button* GearButton(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos, const std::string& key,
                        float fontSize = 32) {
-    auto* image = Picture(name, parent, sprite, size, pos);
-    Label("Text", image->GetGameObject(), {size.x - 16, size.y - 8}, {}, fontSize, TextLocalizer::Localize(key), {1, 1, 1, 1});
-    return ButtonOn(image);
+    auto* image = ScreenBuilder::Decal(name, parent, sprite, size, pos);
+    GearLabel("Text", image->GetGameObject(), {size.x - 16, size.y - 8}, {}, fontSize, TextLocalizer::Localize(key), {1, 1, 1, 1});
+    return ScreenBuilder::ButtonOn(image);
 }
 
 template <typename T>
-T* MakeWindow(GameObject* parent, const char* name, bool popup) {
+T* MakeGearWindow(GameObject* parent, const char* name, bool popup) {
     GameObject* root = WindowSystemBuilder::MakeFullScreen(name, parent);
     auto* group = root->AddComponent<ui::CanvasGroup>();
     auto* window = root->AddComponent<T>();
@@ -64,7 +50,7 @@ T* MakeWindow(GameObject* parent, const char* name, bool popup) {
 }
 
 GameObject* Dimmed(GameObject* root) {
-    auto* back = Picture("Back", root, "white", {0, 0}, {}, true);
+    auto* back = ScreenBuilder::Decal("Back", root, "white", {0, 0}, {}, true);
     back->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchors({0, 0}, {1, 1});
     back->GetGameObject()->GetComponent<ui::RectTransform>()->SetSizeDelta({0, 0});
     back->color = {0, 0, 0, 0.55f};
@@ -72,42 +58,42 @@ GameObject* Dimmed(GameObject* root) {
 }
 
 GameObject* Header(GameObject* panel, float y, const std::string& key) {
-    Picture("Header", panel, "sm_banner", {700, 100}, {0, y})->color = kHeader;
-    Label("Title", panel, {640, 80}, {0, y + 2}, 46, TextLocalizer::Localize(key), {1, 1, 1, 1});
+    ScreenBuilder::Decal("Header", panel, "sm_banner", {700, 100}, {0, y})->color = kHeader;
+    GearLabel("Title", panel, {640, 80}, {0, y + 2}, 46, TextLocalizer::Localize(key), {1, 1, 1, 1});
     return panel;
 }
 
 SuperManagerEquipmentWindow* BuildMainWindow(GameObject* parent) {
-    auto* w = MakeWindow<SuperManagerEquipmentWindow>(parent, "SuperManagerEquipmentWindow", false);
-    GameObject* p = Picture("Panel", w->GetGameObject(), "sm_window_panel", {1000, 1600}, {0, -60}, true)->GetGameObject();
+    auto* w = MakeGearWindow<SuperManagerEquipmentWindow>(parent, "SuperManagerEquipmentWindow", false);
+    GameObject* p = ScreenBuilder::Decal("Panel", w->GetGameObject(), "sm_window_panel", {1000, 1600}, {0, -60}, true)->GetGameObject();
     Header(p, 720, "equipment/window_title");
-    w->m_CloseButton = ButtonOn(Picture("CloseButton", p, "upgrade_close", {100, 100}, {440, 730}));
+    w->m_CloseButton = ScreenBuilder::ButtonOn(ScreenBuilder::Decal("CloseButton", p, "upgrade_close", {100, 100}, {440, 730}));
     const std::pair<const char*, const char*> tabs[] = {{"Craft", "equipment/tab_craft"}, {"Stock", "equipment/tab_stock"}, {"Reagents", "equipment/tab_reagents"}};
     float x = -310;
     for (const auto& [name, key] : tabs) {
-        auto* image = Picture(name, p, "equipment_tab_off", {290, 90}, {x, 600});
-        Label("Text", image->GetGameObject(), {270, 80}, {}, 36, TextLocalizer::Localize(key), {1, 1, 1, 1});
-        w->m_MenuButtons.push_back({name, ButtonOn(image), image});
+        auto* image = ScreenBuilder::Decal(name, p, "equipment_tab_off", {290, 90}, {x, 600});
+        GearLabel("Text", image->GetGameObject(), {270, 80}, {}, 36, TextLocalizer::Localize(key), {1, 1, 1, 1});
+        w->m_MenuButtons.push_back({name, ScreenBuilder::ButtonOn(image), image});
         x += 310;
     }
-    w->m_Items = Node("Items", p, {960, 1200}, {0, 310});
+    w->m_Items = ScreenBuilder::Node("Items", p, {960, 1200}, {0, 310});
     w->m_CardStep = {310, 440};
     w->m_CardTemplate = [](GameObject* items) { return EquipmentScreensPrefab::BuildItemCard(items); };
-    w->m_Empty = Label("Empty", p, {860, 120}, {0, 200}, 40);
+    w->m_Empty = GearLabel("Empty", p, {860, 120}, {0, 200}, 40);
     w->m_Empty->GetGameObject()->SetActive(false);
-    GameObject* reagents = Node("Reagents", p, {900, 1200}, {0, -100});
+    GameObject* reagents = ScreenBuilder::Node("Reagents", p, {900, 1200}, {0, -100});
     w->m_Reagents = reagents;
     for (int i = 0; i < 8; ++i) {
-        GameObject* line = Picture("Reagent", reagents, "equipment_card", {880, 130}, {0, 520 - 150.f * static_cast<float>(i)})->GetGameObject();
+        GameObject* line = ScreenBuilder::Decal("Reagent", reagents, "equipment_card", {880, 130}, {0, 520 - 150.f * static_cast<float>(i)})->GetGameObject();
         SuperManagerEquipmentWindow::ReagentLine l;
         l.m_Root = line;
-        l.m_Back = Picture("Back", line, "", {110, 110}, {-370, 0});
-        l.m_Icon = Picture("Icon", l.m_Back->GetGameObject(), "", {80, 80});
-        l.m_Name = Label("Name", line, {460, 60}, {-60, 0}, 36);
+        l.m_Back = ScreenBuilder::Decal("Back", line, "", {110, 110}, {-370, 0});
+        l.m_Icon = ScreenBuilder::Decal("Icon", l.m_Back->GetGameObject(), "", {80, 80});
+        l.m_Name = GearLabel("Name", line, {460, 60}, {-60, 0}, 36);
         l.m_Name->alignment = ui::TextAlignment::Left;
-        l.m_Count = Label("Count", line, {160, 60}, {250, 0}, 44);
-        l.m_Minus = TextButton("Minus", line, "button_orange", {70, 70}, {340, 0}, "equipment/minus", 40);
-        l.m_Plus = TextButton("Plus", line, "button_green", {70, 70}, {410, 0}, "equipment/plus", 40);
+        l.m_Count = GearLabel("Count", line, {160, 60}, {250, 0}, 44);
+        l.m_Minus = GearButton("Minus", line, "button_orange", {70, 70}, {340, 0}, "equipment/minus", 40);
+        l.m_Plus = GearButton("Plus", line, "button_green", {70, 70}, {410, 0}, "equipment/plus", 40);
         w->m_ReagentLines.push_back(l);
     }
     reagents->SetActive(false);
@@ -115,92 +101,92 @@ SuperManagerEquipmentWindow* BuildMainWindow(GameObject* parent) {
 }
 
 MakingEquipmentWindow* BuildMakingWindow(GameObject* parent) {
-    auto* w = MakeWindow<MakingEquipmentWindow>(parent, "MakingEquipmentWindow", true);
+    auto* w = MakeGearWindow<MakingEquipmentWindow>(parent, "MakingEquipmentWindow", true);
     Dimmed(w->GetGameObject());
-    GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {860, 860}, {}, true)->GetGameObject();
-    Picture("Header", p, "sm_banner", {700, 100}, {0, 370})->color = kHeader;
-    w->m_Title = Label("Title", p, {640, 80}, {0, 372}, 44, {}, {1, 1, 1, 1});
-    w->m_Background = Picture("Background", p, "", {240, 240}, {0, 170});
-    w->m_Icon = Picture("Icon", w->m_Background->GetGameObject(), "", {180, 180});
-    w->m_Description = Label("Description", p, {760, 110}, {0, -20}, 34);
-    w->m_Value = Label("Value", p, {300, 70}, {0, -120}, 52, {}, {0.2f, 0.55f, 0.25f, 1});
-    w->m_BaseValue = Label("BaseValue", p, {200, 70}, {-150, -120}, 48);
-    w->m_Arrow = Picture("Arrow", p, "sm_arrow_level", {80, 60}, {0, -120})->GetGameObject();
-    w->m_BonusValue = Label("BonusValue", p, {200, 70}, {150, -120}, 52, {}, {0.2f, 0.55f, 0.25f, 1});
-    w->m_OkButton = TextButton("OkButton", p, "button_green", {300, 110}, {170, -310}, "equipment/ok", 38);
-    w->m_CancelButton = TextButton("CancelButton", p, "button_orange", {300, 110}, {-170, -310}, "equipment/cancel", 38);
+    GameObject* p = ScreenBuilder::Decal("Panel", w->GetGameObject(), "popup_plate", {860, 860}, {}, true)->GetGameObject();
+    ScreenBuilder::Decal("Header", p, "sm_banner", {700, 100}, {0, 370})->color = kHeader;
+    w->m_Title = GearLabel("Title", p, {640, 80}, {0, 372}, 44, {}, {1, 1, 1, 1});
+    w->m_Background = ScreenBuilder::Decal("Background", p, "", {240, 240}, {0, 170});
+    w->m_Icon = ScreenBuilder::Decal("Icon", w->m_Background->GetGameObject(), "", {180, 180});
+    w->m_Description = GearLabel("Description", p, {760, 110}, {0, -20}, 34);
+    w->m_Value = GearLabel("Value", p, {300, 70}, {0, -120}, 52, {}, {0.2f, 0.55f, 0.25f, 1});
+    w->m_BaseValue = GearLabel("BaseValue", p, {200, 70}, {-150, -120}, 48);
+    w->m_Arrow = ScreenBuilder::Decal("Arrow", p, "sm_arrow_level", {80, 60}, {0, -120})->GetGameObject();
+    w->m_BonusValue = GearLabel("BonusValue", p, {200, 70}, {150, -120}, 52, {}, {0.2f, 0.55f, 0.25f, 1});
+    w->m_OkButton = GearButton("OkButton", p, "button_green", {300, 110}, {170, -310}, "equipment/ok", 38);
+    w->m_CancelButton = GearButton("CancelButton", p, "button_orange", {300, 110}, {-170, -310}, "equipment/cancel", 38);
     return w;
 }
 
 RemovingEquipmentWindow* BuildRemovingWindow(GameObject* parent) {
-    auto* w = MakeWindow<RemovingEquipmentWindow>(parent, "RemovingEquipmentWindow", true);
+    auto* w = MakeGearWindow<RemovingEquipmentWindow>(parent, "RemovingEquipmentWindow", true);
     Dimmed(w->GetGameObject());
-    GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {860, 760}, {}, true)->GetGameObject();
+    GameObject* p = ScreenBuilder::Decal("Panel", w->GetGameObject(), "popup_plate", {860, 760}, {}, true)->GetGameObject();
     Header(p, 320, "equipment/dismantle_head");
-    Label("Description", p, {760, 90}, {0, 190}, 34, TextLocalizer::Localize("equipment/dismantle_body"));
+    GearLabel("Description", p, {760, 90}, {0, 190}, 34, TextLocalizer::Localize("equipment/dismantle_body"));
     for (int i = 0; i < 4; ++i) {
-        GameObject* root = Node("Reagent", p, {170, 220}, {-285 + 190.f * static_cast<float>(i), 10});
+        GameObject* root = ScreenBuilder::Node("Reagent", p, {170, 220}, {-285 + 190.f * static_cast<float>(i), 10});
         RemovingEquipmentWindow::Panel panel;
         panel.m_Root = root;
-        panel.m_Back = Picture("Back", root, "", {150, 150}, {0, 30});
-        panel.m_Icon = Picture("Icon", panel.m_Back->GetGameObject(), "", {100, 100});
-        panel.m_Text = Label("Count", root, {170, 60}, {0, -80}, 44);
+        panel.m_Back = ScreenBuilder::Decal("Back", root, "", {150, 150}, {0, 30});
+        panel.m_Icon = ScreenBuilder::Decal("Icon", panel.m_Back->GetGameObject(), "", {100, 100});
+        panel.m_Text = GearLabel("Count", root, {170, 60}, {0, -80}, 44);
         w->m_Panels.push_back(panel);
     }
-    w->m_Nothing = Label("Nothing", p, {760, 80}, {0, 10}, 36, TextLocalizer::Localize("equipment/dismantle_nothing"));
-    w->m_TakeButton = TextButton("TakeButton", p, "button_green", {320, 110}, {0, -270}, "equipment/dismantle_take", 38);
-    w->m_CloseButton = ButtonOn(Picture("CloseButton", p, "upgrade_close", {90, 90}, {380, 330}));
+    w->m_Nothing = GearLabel("Nothing", p, {760, 80}, {0, 10}, 36, TextLocalizer::Localize("equipment/dismantle_nothing"));
+    w->m_TakeButton = GearButton("TakeButton", p, "button_green", {320, 110}, {0, -270}, "equipment/dismantle_take", 38);
+    w->m_CloseButton = ScreenBuilder::ButtonOn(ScreenBuilder::Decal("CloseButton", p, "upgrade_close", {90, 90}, {380, 330}));
     return w;
 }
 
 template <typename T>
 T* BuildPicker(GameObject* parent, const char* name, const char* title, const char* nothing) {
-    auto* w = MakeWindow<T>(parent, name, true);
+    auto* w = MakeGearWindow<T>(parent, name, true);
     Dimmed(w->GetGameObject());
-    GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {860, 1240}, {}, true)->GetGameObject();
+    GameObject* p = ScreenBuilder::Decal("Panel", w->GetGameObject(), "popup_plate", {860, 1240}, {}, true)->GetGameObject();
     Header(p, 560, title);
-    w->m_CloseButton = ButtonOn(Picture("CloseButton", p, "upgrade_close", {90, 90}, {380, 570}));
+    w->m_CloseButton = ScreenBuilder::ButtonOn(ScreenBuilder::Decal("CloseButton", p, "upgrade_close", {90, 90}, {380, 570}));
     for (int i = 0; i < 7; ++i) {
-        auto* back = Picture("Row", p, "equipment_card", {780, 140}, {0, 420 - 155.f * static_cast<float>(i)});
+        auto* back = ScreenBuilder::Decal("Row", p, "equipment_card", {780, 140}, {0, 420 - 155.f * static_cast<float>(i)});
         EquipmentPickerRow row;
         row.m_Root = back->GetGameObject();
-        row.m_Button = ButtonOn(back);
-        row.m_Back = Picture("Back", back->GetGameObject(), "equipment_back_mini_common", {120, 120}, {-310, 0});
-        row.m_Icon = Picture("Icon", row.m_Back->GetGameObject(), "", {96, 96});
-        row.m_Name = Label("Name", back->GetGameObject(), {520, 56}, {20, 24}, 36);
-        row.m_Note = Label("Note", back->GetGameObject(), {520, 44}, {20, -30}, 28, {}, {0.35f, 0.3f, 0.3f, 1});
+        row.m_Button = ScreenBuilder::ButtonOn(back);
+        row.m_Back = ScreenBuilder::Decal("Back", back->GetGameObject(), "equipment_back_mini_common", {120, 120}, {-310, 0});
+        row.m_Icon = ScreenBuilder::Decal("Icon", row.m_Back->GetGameObject(), "", {96, 96});
+        row.m_Name = GearLabel("Name", back->GetGameObject(), {520, 56}, {20, 24}, 36);
+        row.m_Note = GearLabel("Note", back->GetGameObject(), {520, 44}, {20, -30}, 28, {}, {0.35f, 0.3f, 0.3f, 1});
         w->m_Rows.push_back(row);
     }
-    w->m_Nothing = Label("Nothing", p, {760, 120}, {0, 200}, 36, TextLocalizer::Localize(nothing));
+    w->m_Nothing = GearLabel("Nothing", p, {760, 120}, {0, 200}, 36, TextLocalizer::Localize(nothing));
     return w;
 }
 
 }  // namespace
 
 EquipmentItemCard* EquipmentScreensPrefab::BuildItemCard(GameObject* parent) {
-    auto* back = Picture("EquipmentItem", parent, "equipment_card", {290, 420}, {}, false);
+    auto* back = ScreenBuilder::Decal("EquipmentItem", parent, "equipment_card", {290, 420}, {}, false);
     GameObject* c = back->GetGameObject();
     auto* card = c->AddComponent<EquipmentItemCard>();
-    card->m_Background = Picture("Background", c, "", {140, 140}, {0, 125});
-    card->m_Icon = Picture("Icon", card->m_Background->GetGameObject(), "", {108, 108});
-    card->m_IconButton = ButtonOn(card->m_Background.Get());
-    card->m_Wearer = Label("Wearer", c, {270, 28}, {0, 192}, 20);
-    card->m_Name = Label("Name", c, {270, 40}, {0, 34}, 28);
-    card->m_Value = Label("Value", c, {120, 36}, {-60, 0}, 30, {}, {0.2f, 0.55f, 0.25f, 1});
-    card->m_UpgradeBonus = Label("UpgradeBonus", c, {120, 36}, {60, 0}, 26, {}, {0.85f, 0.5f, 0.1f, 1});
-    card->m_Description = Label("Description", c, {276, 28}, {0, -32}, 19);
+    card->m_Background = ScreenBuilder::Decal("Background", c, "", {140, 140}, {0, 125});
+    card->m_Icon = ScreenBuilder::Decal("Icon", card->m_Background->GetGameObject(), "", {108, 108});
+    card->m_IconButton = ScreenBuilder::ButtonOn(card->m_Background.Get());
+    card->m_Wearer = GearLabel("Wearer", c, {270, 28}, {0, 192}, 20);
+    card->m_Name = GearLabel("Name", c, {270, 40}, {0, 34}, 28);
+    card->m_Value = GearLabel("Value", c, {120, 36}, {-60, 0}, 30, {}, {0.2f, 0.55f, 0.25f, 1});
+    card->m_UpgradeBonus = GearLabel("UpgradeBonus", c, {120, 36}, {60, 0}, 26, {}, {0.85f, 0.5f, 0.1f, 1});
+    card->m_Description = GearLabel("Description", c, {276, 28}, {0, -32}, 19);
     for (int i = 0; i < 3; ++i) {
-        GameObject* slot = Node("Reagent", c, {84, 90}, {-90 + 90.f * static_cast<float>(i), -92});
+        GameObject* slot = ScreenBuilder::Node("Reagent", c, {84, 90}, {-90 + 90.f * static_cast<float>(i), -92});
         EquipmentItemCard::Slot s;
         s.m_Root = slot;
-        s.m_Back = Picture("Back", slot, "", {56, 56}, {0, 12});
-        s.m_Icon = Picture("Icon", s.m_Back->GetGameObject(), "", {42, 42});
-        s.m_Text = Label("Count", slot, {90, 28}, {0, -30}, 22);
+        s.m_Back = ScreenBuilder::Decal("Back", slot, "", {56, 56}, {0, 12});
+        s.m_Icon = ScreenBuilder::Decal("Icon", s.m_Back->GetGameObject(), "", {42, 42});
+        s.m_Text = GearLabel("Count", slot, {90, 28}, {0, -30}, 22);
         card->m_Slots.push_back(s);
     }
-    card->m_MakeButton = TextButton("MakeButton", c, "button_green", {220, 56}, {0, -178}, "equipment/make", 28);
-    card->m_UpgradeButton = TextButton("UpgradeButton", c, "button_blue", {190, 56}, {-35, -178}, "equipment/upgrade", 26);
-    card->m_CrossButton = ButtonOn(Picture("CrossButton", c, "upgrade_close", {56, 56}, {105, -178}));
+    card->m_MakeButton = GearButton("MakeButton", c, "button_green", {220, 56}, {0, -178}, "equipment/make", 28);
+    card->m_UpgradeButton = GearButton("UpgradeButton", c, "button_blue", {190, 56}, {-35, -178}, "equipment/upgrade", 26);
+    card->m_CrossButton = ScreenBuilder::ButtonOn(ScreenBuilder::Decal("CrossButton", c, "upgrade_close", {56, 56}, {105, -178}));
     return card;
 }
 
@@ -218,6 +204,6 @@ EquipmentSuperManagersView* EquipmentScreensPrefab::Build(GameObject* windowsRoo
     // panel down to its foot.
     if (superManagerScreens && superManagerScreens->m_SuperManagersWindow)
         if (GameObject* panel = superManagerScreens->m_SuperManagersWindow->GetGameObject()->Find("Panel"))
-            view->m_OpenButton = TextButton("EquipmentButton", panel, "button_blue", {250, 76}, {325, 632}, "equipment/open", 30);
+            view->m_OpenButton = GearButton("EquipmentButton", panel, "button_blue", {250, 76}, {325, 632}, "equipment/open", 30);
     return view;
 }

@@ -7,7 +7,7 @@
 #include "equipment/ParametersEquipment.h"
 
 namespace {
-std::string Percent(const EquipmentSuperManagers* item) {
+std::string ItemPercent(const EquipmentSuperManagers* item) {
     const float value = item && item->Effect() ? item->Effect()->Value : 0.0f;
     return std::to_string(static_cast<int>(std::lround(std::fabs(value) * 100.0f))) + "%";
 }
@@ -34,12 +34,12 @@ void MakingEquipmentWindow::SetSetting(std::function<void()> onAccord, const Equ
         m_Description->SetText(CompositeFormat::Format(TextLocalizer::Localize(craft ? "equipment/creation_body" : "equipment/creation_upgrade"),
                                                        {item.NameLocalizeKey}));
     if (craft) {
-        if (m_Value) m_Value->SetText(Percent(&item));
+        if (m_Value) m_Value->SetText(ItemPercent(&item));
     } else {
         const std::optional<std::string> back = parameters.RarityManager ? parameters.RarityManager->TryGetBackRarity(item.Rarity) : std::nullopt;
         EquipmentPtr previous = back ? parameters.Find(item.Name, *back) : nullptr;
-        if (m_BaseValue) m_BaseValue->SetText(Percent(previous.get()));
-        if (m_BonusValue) m_BonusValue->SetText(Percent(&item));
+        if (m_BaseValue) m_BaseValue->SetText(ItemPercent(previous.get()));
+        if (m_BonusValue) m_BonusValue->SetText(ItemPercent(&item));
     }
     if (m_OkButton) {
         m_OkButton->onClick.RemoveAllListeners();

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "progression/Expeditions/ExpeditionController.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Common/ScreenPalette.h"
 #include "screens/Expeditions/ExpeditionModul.h"
 #include "screens/Expeditions/ExpeditionScreens.h"
 #include "screens/Expeditions/ExpeditionWindow.h"
@@ -23,10 +24,8 @@ using engine::GameObject;
 using namespace ScreenBuilder;
 
 // Every text of the expedition screens is bold: white on the pictures, dark on the plates.
-constexpr ui::Color kDark{0.16f, 0.2f, 0.16f, 1};
-constexpr TextStyle kBold{.bold = true};
-constexpr TextStyle kDarkBold{.color = kDark, .bold = true};
-constexpr CaptionStyle kCaption{.text = kBold};
+constexpr ui::Color kExpeditionInk{0.16f, 0.2f, 0.16f, 1};
+constexpr TextStyle kExpeditionInkBold{.color = kExpeditionInk, .bold = true};
 constexpr int kSlots = 5;
 constexpr float kLandscapeWidth = 940;
 
@@ -37,9 +36,9 @@ Icon* Slot(GameObject* parent, ui::Vector2 pos, float size) {
     slot->background = Picture("Back", root, "", {size, size}, {}, false);
     slot->icon = Picture("Icon", root, "", {size * 0.8f, size * 0.8f}, {}, false);
     slot->icon->preserveAspect = true;
-    slot->quastionMark = Label("QuestionMark", root, {size, size}, {}, size * 0.6f, "?", kBold);
+    slot->quastionMark = Label("QuestionMark", root, {size, size}, {}, size * 0.6f, "?", ScreenPalette::kWhiteBold);
     if constexpr (std::is_same_v<Icon, RewardFirstIcon>)
-        slot->amount = Label("Amount", root, {size, size * 0.4f}, {0, -size * 0.32f}, size * 0.3f, {}, kBold);
+        slot->amount = Label("Amount", root, {size, size * 0.4f}, {0, -size * 0.32f}, size * 0.3f, {}, ScreenPalette::kWhiteBold);
     return slot;
 }
 
@@ -50,7 +49,7 @@ ExpeditionObject* ExpeditionScreensPrefab::BuildCard(GameObject* parent, float y
     auto* card = root->AddComponent<ExpeditionObject>();
     card->backGround = Picture("Back", root, "", {940, 330}, {}, false);
     card->titleImage = Picture("TitleBand", root, "", {940, 70}, {0, 130}, false);
-    card->textExpedition = Label("Title", root, {900, 70}, {0, 130}, 44, {}, kBold);
+    card->textExpedition = Label("Title", root, {900, 70}, {0, 130}, 44, {}, ScreenPalette::kWhiteBold);
     for (int i = 0; i < kSlots; ++i) {
         const ui::Vector2 at{-380.0f + static_cast<float>(i) * 130.0f, -10};
         if (i == 0) card->rewardIcons.emplace_back(Slot<RewardFirstIcon>(root, at, 118));
@@ -58,15 +57,15 @@ ExpeditionObject* ExpeditionScreensPrefab::BuildCard(GameObject* parent, float y
     }
     GameObject* offer = Node("Offer", root, {300, 260}, {300, -20});
     card->m_OfferRoot = offer;
-    card->timerText = Label("Duration", offer, {300, 60}, {0, 45}, 40, {}, kDarkBold);
-    card->activeExpedition = TextButton("StartButton", offer, "button_green", {260, 100}, {0, -50}, TextLocalizer::Localize("Expedition_Button_Start"), 40, kCaption);
+    card->timerText = Label("Duration", offer, {300, 60}, {0, 45}, 40, {}, kExpeditionInkBold);
+    card->activeExpedition = TextButton("StartButton", offer, "button_green", {260, 100}, {0, -50}, TextLocalizer::Localize("Expedition_Button_Start"), 40, ScreenPalette::kBoldCaption);
     GameObject* timer = Node("Timer", root, {880, 80}, {0, -130});
     card->m_TimerRoot = timer;
     Picture("BarBack", timer, "upgrade_bar_back", {880, 50}, {}, false);
     card->bar = Picture("BarFill", timer, "upgrade_bar_fill", {870, 40}, {}, false);
     card->bar->type = ui::ImageType::Filled;
     card->bar->fillMethod = ui::FillMethod::Horizontal;
-    card->timerTextActivate = Label("Countdown", timer, {880, 50}, {}, 36, {}, kBold);
+    card->timerTextActivate = Label("Countdown", timer, {880, 50}, {}, 36, {}, ScreenPalette::kWhiteBold);
     timer->SetActive(false);
     return card;
 }
@@ -76,7 +75,7 @@ GameObject* ExpeditionScreensPrefab::BuildWindow(GameObject* parent) {
     auto* group = root->AddComponent<ui::CanvasGroup>();
     GameObject* panel = Picture("Panel", root, "expedition_window_panel", {1000, 1560}, {}, true)->GetGameObject();
     auto* window = root->AddComponent<ExpeditionWindow>();
-    Label("Title", panel, {700, 90}, {0, 700}, 58, TextLocalizer::Localize("Expedition_Window_Title"), kBold);
+    Label("Title", panel, {700, 90}, {0, 700}, 58, TextLocalizer::Localize("Expedition_Window_Title"), ScreenPalette::kWhiteBold);
     window->close_btn = CloseButton(panel, {430, 700}, 110);
 
     // The landscape: two copies side by side inside a mask, moved left while an expedition runs.
@@ -103,10 +102,10 @@ GameObject* ExpeditionScreensPrefab::BuildWindow(GameObject* parent) {
     dim->color = {0, 0, 0, 0.7f};
     auto* popup = overlay->AddComponent<PopapRewardEcpedition>();
     GameObject* plate = Picture("Plate", overlay, "popup_plate", {860, 640}, {}, true)->GetGameObject();
-    Label("Title", plate, {800, 80}, {0, 230}, 50, TextLocalizer::Localize("Expedition_RewardPopup_Title"), kDarkBold);
+    Label("Title", plate, {800, 80}, {0, 230}, 50, TextLocalizer::Localize("Expedition_RewardPopup_Title"), kExpeditionInkBold);
     for (int i = 0; i < kSlots; ++i) popup->rewardIcons.emplace_back(Slot<RewardFirstIcon>(plate, {-300.0f + static_cast<float>(i) * 150.0f, 30}, 136));
     popup->continueButton =
-        TextButton("Continue", plate, "button_green", {380, 120}, {0, -210}, TextLocalizer::Localize("Expeditions_RewardPopup_Button_Continue"), 40, kCaption);
+        TextButton("Continue", plate, "button_green", {380, 120}, {0, -210}, TextLocalizer::Localize("Expeditions_RewardPopup_Button_Continue"), 40, ScreenPalette::kBoldCaption);
     window->popap = popup;
     overlay->SetActive(false);
 

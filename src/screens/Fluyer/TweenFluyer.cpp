@@ -6,6 +6,7 @@
 #include "core/TextLocalizer.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/Common/ScreenHelpers.h"
 #include "screens/DailyBonus/DailyBonusCard.h"
 #include "screens/Shop/ShopCardBoost.h"
 #include "screens/Tweens/Fades.h"
@@ -18,20 +19,12 @@ using H = TweenHelper;
 using TweenAnimations::Fade;
 
 namespace {
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-template <typename T>
-void SetShown(const engine::Ref<T>& component, bool shown) {
-    if (component) SetShown(component->GetGameObject(), shown);
-}
-
-ui::RectTransform* Rect(ui::Image* image) { return image ? image->GetGameObject()->GetComponent<ui::RectTransform>() : nullptr; }
+ui::RectTransform* RingRect(ui::Image* image) { return image ? image->GetGameObject()->GetComponent<ui::RectTransform>() : nullptr; }
 
 // A ring's rectangle opening from its centre to its parent's whole rectangle.
 tween::TweenPtr OpenRing(ui::Image* ring, float duration) {
     auto s = Sequence::Create();
-    ui::RectTransform* rect = Rect(ring);
+    ui::RectTransform* rect = RingRect(ring);
     if (!rect) return s;
     engine::Ref<ui::RectTransform> ref(rect);
     s->Append(tween::Tween::To<float>([] { return 0.0f; },
@@ -74,24 +67,24 @@ void TweenFluyer::SetDefault() {
     }
     if (backGround) {
         backGround->color.a = 0;
-        SetShown(backGround, false);
+        ScreenHelpers::SetShown(backGround, false);
     }
     GetGameObject()->localScale = {1, 1, 1};
-    SetShown(shine, false);
-    SetShown(title, false);
+    ScreenHelpers::SetShown(shine, false);
+    ScreenHelpers::SetShown(title, false);
     if (title) title->GetGameObject()->localScale = {0.3f, 0.3f, 1};
     SetCircleDefault();
     if (shine) shine->GetGameObject()->localRotation = 0;
     if (particleSystem) {
         particleSystem->Stop();
-        SetShown(particleSystem, false);
+        ScreenHelpers::SetShown(particleSystem, false);
     }
 }
 
 void TweenFluyer::SetCircleDefault() {
     for (ui::Image* ring : {circleFirst.Get(), circleSecond.Get()}) {
         if (!ring) continue;
-        if (ui::RectTransform* rect = Rect(ring)) rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        if (ui::RectTransform* rect = RingRect(ring)) rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         ring->color.a = 1;
     }
 }
@@ -127,7 +120,7 @@ std::shared_ptr<Sequence> TweenFluyer::TweenHideFlyer() {
     engine::Ref<TweenFluyer> self(this);
     s->AppendCallback([self] {
         if (!self) return;
-        SetShown(self->backGround, false);
+        ScreenHelpers::SetShown(self->backGround, false);
         self->GetGameObject()->SetActive(false);
         self->OnLockExitChange.Invoke(false);
     });
@@ -142,7 +135,7 @@ void TweenFluyer::PlayAnimation(const DailyBonusCard& card) {
 }
 
 void TweenFluyer::Finish(bool pingHard) {
-    SetShown(backGround, false);
+    ScreenHelpers::SetShown(backGround, false);
     GetGameObject()->SetActive(false);
     OnLockExitChange.Invoke(false);
     OnEndTween.Invoke();
@@ -184,7 +177,7 @@ void TweenFluyer::PlayCard(const std::string& sprite, engine::Vector3 from, cons
     if (title) title->SetText(play.title);
     GetGameObject()->SetActive(true);
     GetGameObject()->SetPosition(from);
-    SetShown(backGround, true);
+    ScreenHelpers::SetShown(backGround, true);
 
     const bool hard = play.pingHard;
     const bool resetAtEnd = play.resetAtEnd;
@@ -196,10 +189,10 @@ void TweenFluyer::PlayCard(const std::string& sprite, engine::Vector3 from, cons
     if (backGround) s->Join(Fade(backGround.Get(), 0.7f, 0.2f));
     s->AppendCallback([self] {
         if (!self) return;
-        SetShown(self->title, true);
-        SetShown(self->shine, true);
+        ScreenHelpers::SetShown(self->title, true);
+        ScreenHelpers::SetShown(self->shine, true);
         if (self->particleSystem) {
-            SetShown(self->particleSystem, true);
+            ScreenHelpers::SetShown(self->particleSystem, true);
             self->particleSystem->Play();
         }
     });
@@ -213,11 +206,11 @@ void TweenFluyer::PlayCard(const std::string& sprite, engine::Vector3 from, cons
     if (shine) s->Join(H::TweenDOLocalRotate(shine->GetGameObject(), {0, 0, -20}, 2.5f)->SetEase(Ease::Linear));
     s->AppendCallback([self] {
         if (!self) return;
-        SetShown(self->title, false);
-        SetShown(self->shine, false);
+        ScreenHelpers::SetShown(self->title, false);
+        ScreenHelpers::SetShown(self->shine, false);
         if (self->particleSystem) {
             self->particleSystem->Stop();
-            SetShown(self->particleSystem, false);
+            ScreenHelpers::SetShown(self->particleSystem, false);
         }
         self->SetCircleDefault();
         self->OnCloseWindow.Invoke();
@@ -255,7 +248,7 @@ void TweenFluyer::PlayBoosterReward(const std::string& sprite, engine::Vector3 f
     engine::GameObject* flyer = GetGameObject();
     flyer->SetActive(true);
     flyer->SetPosition(from);
-    SetShown(backGround, true);
+    ScreenHelpers::SetShown(backGround, true);
     if (targetPosition) flyer->SetPosition(targetPosition->GetPosition());
     engine::GameObject* target = GetTransformByReward(RewardsConstants::BoosterRewardType);
     engine::Ref<TweenFluyer> self(this);
@@ -265,9 +258,9 @@ void TweenFluyer::PlayBoosterReward(const std::string& sprite, engine::Vector3 f
     if (backGround) s->Join(Fade(backGround.Get(), 0.7f, 0.2f));
     s->AppendCallback([self] {
         if (!self) return;
-        SetShown(self->shine, true);
+        ScreenHelpers::SetShown(self->shine, true);
         if (self->particleSystem) {
-            SetShown(self->particleSystem, true);
+            ScreenHelpers::SetShown(self->particleSystem, true);
             self->particleSystem->Play();
         }
     });
@@ -277,11 +270,11 @@ void TweenFluyer::PlayBoosterReward(const std::string& sprite, engine::Vector3 f
     if (shine) s->Join(H::TweenDOLocalRotate(shine->GetGameObject(), {0, 0, -20}, 2.5f)->SetEase(Ease::Linear));
     s->AppendCallback([self] {
         if (!self) return;
-        SetShown(self->title, false);
-        SetShown(self->shine, false);
+        ScreenHelpers::SetShown(self->title, false);
+        ScreenHelpers::SetShown(self->shine, false);
         if (self->particleSystem) {
             self->particleSystem->Stop();
-            SetShown(self->particleSystem, false);
+            ScreenHelpers::SetShown(self->particleSystem, false);
         }
         self->SetCircleDefault();
         self->OnCloseWindow.Invoke();

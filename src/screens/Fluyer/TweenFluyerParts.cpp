@@ -2,6 +2,7 @@
 
 #include "platform/ui/RectTransform.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Common/ScreenPalette.h"
 #include "ui/Hud/BottonPanelModul.h"
 #include "ui/Hud/CurrencyIndicator.h"
 #include "ui/Hud/CurrencyIndicators.h"
@@ -14,7 +15,6 @@ using namespace ScreenBuilder;
 namespace TweenFluyerParts {
 
 namespace {
-constexpr TextStyle kWhiteBold{.color = {1, 1, 1, 1}, .bold = true};
 }  // namespace
 
 void Build(TweenFluyer& flyer, GameObject* root, ui::Image* dim, const std::string& title) {
@@ -32,8 +32,8 @@ void Build(TweenFluyer& flyer, GameObject* root, ui::Image* dim, const std::stri
     ui::Image* sparks = Picture("Particles", flyerObject, "booster_flare", {300, 300}, {}, false);
     flyer.particleSystem = sparks->GetGameObject()->AddComponent<ui::ParticleSystem>();
     flyer.icon = Picture("Icon", flyerObject, "", {200, 200}, {}, false);
-    flyer.title = Label("Title", flyerObject, {700, 90}, {0, 200}, 60, title, kWhiteBold);
-    flyer.m_Description = Label("Description", flyerObject, {700, 60}, {0, -170}, 36, {}, kWhiteBold);
+    flyer.title = Label("Title", flyerObject, {700, 90}, {0, 200}, 60, title, ScreenPalette::kWhiteBold);
+    flyer.m_Description = Label("Description", flyerObject, {700, 60}, {0, -170}, 36, {}, ScreenPalette::kWhiteBold);
     flyer.targetPosition = Node("TargetPosition", root, {10, 10}, {0, 120});
 }
 

@@ -21,7 +21,7 @@ using engine::GameObject;
 using namespace ScreenBuilder;
 
 // The small buttons of the cards leave their captions a thinner margin.
-constexpr CaptionStyle kCaption{.inset = {16, 10}};
+constexpr CaptionStyle kTabCaption{.inset = {16, 10}};
 
 // Common, senior, executive, super.
 constexpr std::array<ui::Color, 4> kRarityColors = {ui::Color{0.55f, 0.78f, 0.45f, 1}, ui::Color{0.35f, 0.6f, 0.95f, 1},
@@ -63,10 +63,10 @@ ManagerBanner* BuildBanner(GameObject* parent, ui::Vector2 pos) {
     GameObject* root = Node("ManagerBanner", parent, {900, 280}, pos);
     auto* banner = root->AddComponent<ManagerBanner>();
     BuildCardBase(*banner, root, {900, 280}, 210, -320, 10);
-    banner->btn_discard = TextButton("Discard", root, "button_orange", {210, 84}, {320, 80}, TextLocalizer::Localize("ManagerPopup_Button_Unassign"), 30, kCaption);
+    banner->btn_discard = TextButton("Discard", root, "button_orange", {210, 84}, {320, 80}, TextLocalizer::Localize("ManagerPopup_Button_Unassign"), 30, kTabCaption);
     banner->info_block = BuildInfoBlock(root, {-20, -60}, 420);
     banner->info_block->button_activate =
-        TextButton("Activate", root, "button_blue", {210, 84}, {320, -80}, TextLocalizer::Localize("ManagerPopup_Button_Activate"), 30, kCaption);
+        TextButton("Activate", root, "button_blue", {210, 84}, {320, -80}, TextLocalizer::Localize("ManagerPopup_Button_Activate"), 30, kTabCaption);
     root->SetActive(false);
     return banner;
 }
@@ -183,7 +183,7 @@ ManagerBannerReview* ManagersScreensPrefab::BuildReviewBanner(GameObject* parent
     GameObject* blockRoot = Node("InfoBlock", root, {220, 180}, {295, 0});
     auto* block = blockRoot->AddComponent<ManagerInfoBlock>();
     block->button_activate =
-        TextButton("Activate", blockRoot, "button_blue", {210, 80}, {0, 42}, TextLocalizer::Localize("ManagerPopup_Button_Activate"), 30, kCaption);
+        TextButton("Activate", blockRoot, "button_blue", {210, 80}, {0, 42}, TextLocalizer::Localize("ManagerPopup_Button_Activate"), 30, kTabCaption);
     GameObject* slider = Picture("TimerSlider", blockRoot, "manager_timer_back", {210, 44}, {0, -46})->GetGameObject();
     auto* fill = Picture("Fill", slider, "white", {198, 32});
     fill->type = ui::ImageType::Filled;
@@ -204,7 +204,7 @@ ManagerLine* ManagersScreensPrefab::BuildLine(GameObject* parent) {
     auto* line = root->AddComponent<ManagerLine>();
     BuildCardBase(*line, root, {900, 230}, 170, -340, -20);
     line->info_block = BuildInfoBlock(root, {-30, -50}, 420);
-    line->btn_hire = TextButton("Hire", root, "button_green", {210, 90}, {330, 0}, TextLocalizer::Localize("ManagerPopup_Button_Assign"), 32, kCaption);
+    line->btn_hire = TextButton("Hire", root, "button_green", {210, 90}, {330, 0}, TextLocalizer::Localize("ManagerPopup_Button_Assign"), 32, kTabCaption);
     return line;
 }
 

@@ -4,6 +4,7 @@
 #include "core/Hollin/Beans.h"
 #include "production/LocationsConfigController.h"
 #include "production/Interfaces/IPrestigeController.h"
+#include "screens/Common/ScreenHelpers.h"
 #include "ui/Hud/GUIController.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Blockers/BlockController.h"
@@ -12,11 +13,6 @@
 using Windows::Map::LocationState;
 
 namespace {
-
-CurrencyIndicators* Indicators() {
-    GUIController* gui = GUIController::Instance();
-    return gui && gui->GetGameUI() ? gui->GetGameUI()->Indicators() : nullptr;
-}
 
 // The HUD's row of wallets for the island the player is on.
 void SetDefaultStack(CurrencyIndicators& row, Island island) {
@@ -82,7 +78,7 @@ void MapWindow::AtShow() {
     if (rootWave) rootWave->AtShow();
     if (popup) popup->Hide();
     const LocationsController* locations = LocationsController::Instance();
-    if (CurrencyIndicators* row = Indicators(); row && locations) row->SetMapStack(locations->CurrentIsland());
+    if (CurrencyIndicators* row = ScreenHelpers::Indicators(); row && locations) row->SetMapStack(locations->CurrentIsland());
     mapIsOpen = true;
     if (auto* producer = Hollin::Beans::Find<IMapProducerEvent>()) producer->OnOpenWindow();
     Highlight();
@@ -100,7 +96,7 @@ void MapWindow::AtClose() {
     GetGameObject()->SetActive(false);
     SetMovement(false);
     const LocationsController* locations = LocationsController::Instance();
-    if (CurrencyIndicators* row = Indicators(); row && locations) SetDefaultStack(*row, locations->CurrentIsland());
+    if (CurrencyIndicators* row = ScreenHelpers::Indicators(); row && locations) SetDefaultStack(*row, locations->CurrentIsland());
     if (m_Recall) m_Recall->Kill();
     m_Recall = nullptr;
     // The next opening starts from the middle of the zoom.

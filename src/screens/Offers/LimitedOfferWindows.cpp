@@ -9,20 +9,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "screens/Common/ScreenHelpers.h"
 #include "screens/Shop/ShopWindow.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Locations/IInternetChecker.h"
-
-namespace {
-bool IsOnline() {
-    auto* internet = Hollin::Beans::Find<IInternetChecker>();
-    return !internet || internet->IsInternetReachable();
-}
-
-void SetText(const engine::Ref<ui::Text>& text, const std::string& value) {
-    if (ui::Text* t = text.Get()) t->SetText(value);
-}
-}  // namespace
 
 // ---------------------------------------------------------------- timed offer windows
 
@@ -58,12 +48,12 @@ bool TimedOfferWindow::StartTimer(const RefTimer* timer) {
 void TimedOfferWindow::RestartCountdown() {
     if (!m_DataTimer) return;
     const float left = std::max(0.f, m_DataTimer->TimeLeft());
-    SetText(m_TimerText, TextLib::ToDaysTime(left, true));
+    ScreenHelpers::SetText(m_TimerText, TextLib::ToDaysTime(left, true));
     engine::Ref<TimedOfferWindow> self(this);
     m_TimeTween.SetTimer(
         0, left,
         [self] {
-            if (self && self->m_DataTimer) SetText(self->m_TimerText, TextLib::ToDaysTime(std::max(0.f, self->m_DataTimer->TimeLeft()), true));
+            if (self && self->m_DataTimer) ScreenHelpers::SetText(self->m_TimerText, TextLib::ToDaysTime(std::max(0.f, self->m_DataTimer->TimeLeft()), true));
         },
         [self] {
             if (self && self->Window::IsOpen()) self->Close();
@@ -71,7 +61,7 @@ void TimedOfferWindow::RestartCountdown() {
 }
 
 void TimedOfferWindow::AtShow() {
-    SetActiveOfferToInternet(IsOnline());
+    SetActiveOfferToInternet(ScreenHelpers::IsOnline());
     GetGameObject()->SetActive(true);
     RestartCountdown();
 }
@@ -98,7 +88,7 @@ void TimedOfferWindow::Update() {
     m_SinceCheck += dt;
     if (m_SinceCheck < kInternetCheckPeriod) return;
     m_SinceCheck = 0;
-    if (IsOnline() != m_Online) SetActiveOfferToInternet(!m_Online);
+    if (ScreenHelpers::IsOnline() != m_Online) SetActiveOfferToInternet(!m_Online);
 }
 
 void DragonSuperManagerOfferWindow::SetRewardsInfo(const std::vector<RewardView>& views) {
@@ -111,8 +101,8 @@ void DragonSuperManagerOfferWindow::SetRewardsInfo(const std::vector<RewardView>
 }
 
 void DragonSuperManagerOfferWindow::SetInAppInfo(const std::string& price, const std::string& oldPrice) {
-    SetText(m_PriceText, price);
-    SetText(m_OldText, oldPrice);
+    ScreenHelpers::SetText(m_PriceText, price);
+    ScreenHelpers::SetText(m_OldText, oldPrice);
     if (ui::Text* old = m_OldText.Get()) old->GetGameObject()->GetParent()->SetActive(!oldPrice.empty());
 }
 
@@ -130,7 +120,7 @@ void ElementalOfferPanel::Init(const ElementalPanelInfo& info, std::function<voi
                 if (onClick) onClick(product);
             });
         }
-        SetText(m_TextPrice, info.price);
+        ScreenHelpers::SetText(m_TextPrice, info.price);
     }
     // Views beyond the cells are not shown; cells without a view keep their content.
     for (std::size_t i = 0; i < info.rewards.size() && i < m_Cells.size(); ++i)
@@ -155,14 +145,14 @@ void ElementalOfferWindow::SetTimer(const RefTimer* timer) {
     }
     const float left = std::max(0.f, timer->TimeLeft());
     m_LastSeconds = static_cast<int>(left);
-    SetText(m_TimerText, TextLib::ToDaysTime(left, true));
+    ScreenHelpers::SetText(m_TimerText, TextLib::ToDaysTime(left, true));
     engine::Ref<ElementalOfferWindow> self(this);
     m_TimeTween.SetTimer(0, left, [self, left] {
         if (!self) return;
         const int seconds = static_cast<int>(std::max(0.f, left - self->m_TimeTween.TimePassed()));
         if (seconds == self->m_LastSeconds) return;
         self->m_LastSeconds = seconds;
-        SetText(self->m_TimerText, TextLib::ToDaysTime(static_cast<float>(seconds), true));
+        ScreenHelpers::SetText(self->m_TimerText, TextLib::ToDaysTime(static_cast<float>(seconds), true));
     }, {});
 }
 
@@ -191,14 +181,14 @@ void ElementalsShopOfferPanelController::Show(const RefTimer* timer, std::functi
     m_TimeTween.KillTimer();
     m_EndTimerValue = std::max(0.f, timer->TimeLeft());
     m_LastSeconds = static_cast<int>(m_EndTimerValue);
-    SetText(m_TimerText, TextLib::ToDaysTime(m_EndTimerValue, true));
+    ScreenHelpers::SetText(m_TimerText, TextLib::ToDaysTime(m_EndTimerValue, true));
     engine::Ref<ElementalsShopOfferPanelController> self(this);
     m_TimeTween.SetTimer(0, m_EndTimerValue, [self] {
         if (!self) return;
         const int seconds = static_cast<int>(std::max(0.f, self->m_EndTimerValue - self->m_TimeTween.TimePassed()));
         if (seconds == self->m_LastSeconds) return;
         self->m_LastSeconds = seconds;
-        SetText(self->m_TimerText, TextLib::ToDaysTime(static_cast<float>(seconds), true));
+        ScreenHelpers::SetText(self->m_TimerText, TextLib::ToDaysTime(static_cast<float>(seconds), true));
     }, {});
 }
 

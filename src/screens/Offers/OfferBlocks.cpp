@@ -6,21 +6,15 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
+#include "screens/Common/ScreenHelpers.h"
 #include "screens/Offers/OfferTemplates.h"
 
 namespace {
-void SetText(const engine::Ref<ui::Text>& text, const std::string& value) {
-    if (ui::Text* t = text.Get()) t->SetText(value);
-}
 void SetColor(const engine::Ref<ui::Image>& image, const engine::Color& color) {
     if (ui::Image* i = image.Get()) i->color = color;
 }
 void SetSprite(const engine::Ref<ui::Image>& image, const std::string& sprite) {
     if (ui::Image* i = image.Get()) i->sprite = sprite;
-}
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 }  // namespace
 
@@ -30,12 +24,12 @@ void BackPartWindow::SetSettings(const OverviewWindowSettings* settings) {
         return;
     }
     SetColor(m_Ribbon, settings->TitleRibbonColor());
-    SetText(m_TitleText, settings->SmartOfferTitleText().value_or(settings->TitleText()));
+    ScreenHelpers::SetText(m_TitleText, settings->SmartOfferTitleText().value_or(settings->TitleText()));
     m_Timer.KillTimer();
     if (const auto& timer = settings->Timer()) {
         if (engine::GameObject* root = m_TimerRoot.Get()) root->SetActive(true);
         const float total = std::max(0.f, *timer);
-        SetText(m_TimerText, TextLib::ToDaysTime(total, true));
+        ScreenHelpers::SetText(m_TimerText, TextLib::ToDaysTime(total, true));
         engine::Ref<ui::Text> text = m_TimerText;
         TweenTimer* countdown = &m_Timer;
         m_Timer.SetTimer(0, total, [text, countdown] {
@@ -73,14 +67,14 @@ void MainDescription::SetDescription(const MainDescriptionSettings* settings) {
     if (settings->m_LogoProcessor && m_LogoInstance) settings->m_LogoProcessor->ProcessLogo(m_LogoInstance.Get());
     SetColor(m_Fon, settings->m_FonColor);
     SetColor(m_Outline, settings->m_OutlineColor);
-    SetText(m_DescriptionText, settings->m_DescriptionText);
+    ScreenHelpers::SetText(m_DescriptionText, settings->m_DescriptionText);
     if (ui::Text* amount = m_AmountText.Get()) {
         amount->GetGameObject()->SetActive(settings->m_AmountText.has_value());
         if (settings->m_AmountText) amount->SetText(*settings->m_AmountText);
     }
     if (engine::GameObject* shield = m_Shield.Get()) {
         shield->SetActive(settings->m_ShieldText.has_value());
-        if (settings->m_ShieldText) SetText(m_ShieldText, *settings->m_ShieldText);
+        if (settings->m_ShieldText) ScreenHelpers::SetText(m_ShieldText, *settings->m_ShieldText);
     }
 }
 
@@ -101,11 +95,11 @@ void ManagerMainDescription::SetDescription(const MainDescriptionSettings* setti
         engine::Debug::LogError(
             "ManagerMainDescription >>> settings.LevelText == null || settings.NameManager == null || settings.ZoneManager == null || "
             "settings.DescriptionManager == null");
-    SetText(m_LevelText, manager->LevelText);
-    SetText(m_NameManager, manager->NameManager);
-    SetText(m_ZoneManager, CompositeFormat::Format(TextLocalizer::Localize(m_KeyZoneManager), {manager->ZoneManager}));
-    SetText(m_DescriptionManager, manager->DescriptionManager);
-    SetText(m_LableDescription, Upper(TextLocalizer::Localize(m_KeyLableDescription)));
+    ScreenHelpers::SetText(m_LevelText, manager->LevelText);
+    ScreenHelpers::SetText(m_NameManager, manager->NameManager);
+    ScreenHelpers::SetText(m_ZoneManager, CompositeFormat::Format(TextLocalizer::Localize(m_KeyZoneManager), {manager->ZoneManager}));
+    ScreenHelpers::SetText(m_DescriptionManager, manager->DescriptionManager);
+    ScreenHelpers::SetText(m_LableDescription, ScreenHelpers::Upper(TextLocalizer::Localize(m_KeyLableDescription)));
 }
 
 void RewardDescription::SetSettings(const RewardsDescriptionSettings* settings) {
@@ -114,8 +108,8 @@ void RewardDescription::SetSettings(const RewardsDescriptionSettings* settings) 
     SetColor(m_Back, settings->m_BackColor);
     SetColor(m_Outline, settings->m_OutlinerColor);
     SetColor(m_Title, settings->m_OutlinerColor);
-    SetText(m_TitleText, settings->m_TitleText);
-    SetText(m_SubDescription, settings->m_DescriptionText);
+    ScreenHelpers::SetText(m_TitleText, settings->m_TitleText);
+    ScreenHelpers::SetText(m_SubDescription, settings->m_DescriptionText);
     // A tile without a reward of its own stays hidden.
     for (std::size_t i = 0; i < m_Awards.size(); ++i) {
         OfferAwardTile& tile = m_Awards[i];
@@ -125,12 +119,12 @@ void RewardDescription::SetSettings(const RewardsDescriptionSettings* settings) 
         const RewardView& view = settings->m_RewardViews[i];
         SetColor(tile.back, settings->m_OutlinerColor);
         SetSprite(tile.icon, view.RewardIcon());
-        SetText(tile.amount, view.Time() ? *view.Time() : view.Value().ToString());
+        ScreenHelpers::SetText(tile.amount, view.Time() ? *view.Time() : view.Value().ToString());
     }
 }
 
 void BottomDescription::SetSettings(const BottomDescriptionSettings* settings) {
     if (!settings) return SetInactive();
     SetActive();
-    SetText(m_DescriptionText, settings->m_DescriptionText);
+    ScreenHelpers::SetText(m_DescriptionText, settings->m_DescriptionText);
 }

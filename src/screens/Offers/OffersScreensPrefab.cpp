@@ -6,6 +6,8 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Common/ScreenHelpers.h"
+#include "screens/Common/ScreenPalette.h"
 #include "screens/Offers/ButtonSlider.h"
 #include "screens/Offers/OfferBannerExtension.h"
 #include "screens/Offers/OfferWindows.h"
@@ -21,15 +23,6 @@ using engine::Ref;
 
 namespace {
 
-const ui::Color kWhite{1, 1, 1, 1};
-const ui::Color kInk{0.22f, 0.16f, 0.14f, 1};
-const TextStyle kTitle{ui::TextAlignment::Center, kWhite, true};
-const TextStyle kLight{ui::TextAlignment::Left, kWhite, true};
-const TextStyle kLightCentre{ui::TextAlignment::Center, kWhite, true};
-const TextStyle kInkCentre{ui::TextAlignment::Center, kInk, true};
-
-std::string L(const std::string& key) { return TextLocalizer::Localize(key); }
-
 // The offer's background, head and icon inside `panel` (size `size`); the title ribbon at
 // `headY`, the icon at `iconY`.
 void BuildBackPart(BackPartWindow& back, GameObject* panel, ui::Vector2 size, float headY, float iconY, float iconSize) {
@@ -43,10 +36,10 @@ void BuildBackPart(BackPartWindow& back, GameObject* panel, ui::Vector2 size, fl
     back.m_MainIcon = Picture("MainIcon", panel, "", {iconSize, iconSize}, {0, iconY}, false);
     ui::Image* ribbon = Picture("Ribbon", panel, "offer_ribbon", {size.x - 120, 130}, {0, headY}, false);
     back.m_Ribbon = ribbon;
-    back.m_TitleText = Label("Title", ribbon->GetGameObject(), {size.x - 260, 100}, {0, 6}, 50, "", kTitle);
+    back.m_TitleText = Label("Title", ribbon->GetGameObject(), {size.x - 260, 100}, {0, 6}, 50, "", ScreenPalette::kWhiteBold);
     GameObject* timer = Picture("Timer", panel, "shop_status_plate", {300, 52}, {0, headY - 100}, false)->GetGameObject();
     back.m_TimerRoot = timer;
-    back.m_TimerText = Label("Text", timer, {280, 48}, {}, 32, "", kLightCentre);
+    back.m_TimerText = Label("Text", timer, {280, 48}, {}, 32, "", ScreenPalette::kWhiteBold);
     timer->SetActive(false);
 }
 
@@ -59,11 +52,11 @@ MainDescription* BuildBlock(GameObject* parent, const std::string& name, ui::Vec
     block->m_LogoRoot = Node("Logo", root, {logoSize, logoSize}, {-size.x / 2 + logoSize / 2 + 20, 0});
     const float textWidth = size.x - logoSize - 70;
     const float textX = -size.x / 2 + logoSize + 40 + textWidth / 2;
-    block->m_DescriptionText = Label("Description", root, {textWidth, size.y - 60}, {textX, 18}, fontSize, "", kLight);
-    block->m_AmountText = Label("Amount", root, {textWidth, 50}, {textX, -size.y / 2 + 32}, fontSize + 4, "", kLight);
+    block->m_DescriptionText = Label("Description", root, {textWidth, size.y - 60}, {textX, 18}, fontSize, "", ScreenPalette::kWhiteBoldLeft);
+    block->m_AmountText = Label("Amount", root, {textWidth, 50}, {textX, -size.y / 2 + 32}, fontSize + 4, "", ScreenPalette::kWhiteBoldLeft);
     GameObject* shield = Picture("Shield", root, "offer_shield", {190, 86}, {size.x / 2 - 80, size.y / 2 - 10}, false)->GetGameObject();
     block->m_Shield = shield;
-    block->m_ShieldText = Label("Text", shield, {176, 80}, {}, 24, "", kLightCentre);
+    block->m_ShieldText = Label("Text", shield, {176, 80}, {}, 24, "", ScreenPalette::kWhiteBold);
     shield->SetActive(false);
     return block;
 }
@@ -81,7 +74,7 @@ void BuildBuyPanel(GameObject* panel, float y, float width, Ref<ui::Button>& buy
     old->SetActive(false);
     GameObject* badge = Picture("Shield", panel, "offer_shield", {210, 100}, {width / 2 - 140, y + 10}, false)->GetGameObject();
     shield = badge;
-    shieldText = Label("Text", badge, {196, 92}, {}, 26, "", kLightCentre);
+    shieldText = Label("Text", badge, {196, 92}, {}, 26, "", ScreenPalette::kWhiteBold);
     badge->SetActive(false);
 }
 
@@ -110,11 +103,11 @@ GameObject* OffersScreensPrefab::BuildOverviewWindow(GameObject* parent) {
     manager->m_PortraitImage = Picture("Portrait", managerRoot, "", {180, 180}, {-310, 10}, false);
     manager->m_IconTypeImage = Picture("Type", managerRoot, "", {60, 60}, {-230, 90}, false);
     manager->m_LevelBackImage = Picture("LevelBack", managerRoot, "shop_status_plate", {150, 44}, {-310, -115}, false);
-    manager->m_LevelText = Label("Level", managerRoot, {140, 40}, {-310, -115}, 28, "", kLightCentre);
-    manager->m_NameManager = Label("Name", managerRoot, {560, 56}, {110, 110}, 38, "", kLight);
-    manager->m_ZoneManager = Label("Zone", managerRoot, {560, 44}, {110, 60}, 30, "", kLight);
-    manager->m_DescriptionManager = Label("Description", managerRoot, {560, 120}, {110, -40}, 28, "", kLight);
-    manager->m_LableDescription = Label("Label", managerRoot, {560, 40}, {110, -125}, 28, "", kLight);
+    manager->m_LevelText = Label("Level", managerRoot, {140, 40}, {-310, -115}, 28, "", ScreenPalette::kWhiteBold);
+    manager->m_NameManager = Label("Name", managerRoot, {560, 56}, {110, 110}, 38, "", ScreenPalette::kWhiteBoldLeft);
+    manager->m_ZoneManager = Label("Zone", managerRoot, {560, 44}, {110, 60}, 30, "", ScreenPalette::kWhiteBoldLeft);
+    manager->m_DescriptionManager = Label("Description", managerRoot, {560, 120}, {110, -40}, 28, "", ScreenPalette::kWhiteBoldLeft);
+    manager->m_LableDescription = Label("Label", managerRoot, {560, 40}, {110, -125}, 28, "", ScreenPalette::kWhiteBoldLeft);
     managerRoot->SetActive(false);
 
     GameObject* rewardsRoot = Node("RewardDescription", panel, {860, 300}, {0, -120});
@@ -122,22 +115,22 @@ GameObject* OffersScreensPrefab::BuildOverviewWindow(GameObject* parent) {
     rewards->m_Back = Picture("Back", rewardsRoot, "offer_block", {860, 300}, {}, false);
     rewards->m_Title = Picture("TitleBack", rewardsRoot, "offer_ribbon", {500, 70}, {0, 130}, false);
     rewards->m_Outline = rewards->m_Title;
-    rewards->m_TitleText = Label("Title", rewardsRoot, {480, 60}, {0, 132}, 34, "", kTitle);
-    rewards->m_SubDescription = Label("Description", rewardsRoot, {820, 44}, {0, -125}, 28, "", kLightCentre);
+    rewards->m_TitleText = Label("Title", rewardsRoot, {480, 60}, {0, 132}, 34, "", ScreenPalette::kWhiteBold);
+    rewards->m_SubDescription = Label("Description", rewardsRoot, {820, 44}, {0, -125}, 28, "", ScreenPalette::kWhiteBold);
     for (int i = 0; i < kAwardTiles; ++i) {
         OfferAwardTile tile;
         GameObject* t = Node("Award_" + std::to_string(i), rewardsRoot, {180, 180}, {-300.f + 200.f * static_cast<float>(i), 0});
         tile.root = t;
         tile.back = Picture("Back", t, "shop_chest_card", {180, 180}, {}, false);
         tile.icon = Picture("Icon", t, "", {120, 120}, {0, 18}, false);
-        tile.amount = Label("Amount", t, {170, 44}, {0, -64}, 30, "", kInkCentre);
+        tile.amount = Label("Amount", t, {170, 44}, {0, -64}, 30, "", ScreenPalette::kOfferInkBold);
         rewards->m_Awards.push_back(tile);
     }
     rewardsRoot->SetActive(false);
 
     GameObject* bottomRoot = Node("BottomDescription", panel, {860, 90}, {0, -420});
     auto* bottom = bottomRoot->AddComponent<BottomDescription>();
-    bottom->m_DescriptionText = Label("Text", bottomRoot, {860, 90}, {}, 32, "", kLightCentre);
+    bottom->m_DescriptionText = Label("Text", bottomRoot, {860, 90}, {}, 32, "", ScreenPalette::kWhiteBold);
     bottomRoot->SetActive(false);
     window->m_BottomDescription = bottom;
     window->m_RewardDescription = rewards;
@@ -172,11 +165,11 @@ GameObject* OffersScreensPrefab::BuildRewardOfferWindow(GameObject* parent) {
     auto* window = PopupWindow<RewardOfferWindow>(parent, "RewardOfferWindow");
     GameObject* panel = Picture("Panel", window->GetGameObject(), "popup_plate", {820, 860}, {}, true)->GetGameObject();
     Picture("Header", panel, "sm_banner", {620, 110}, {0, 370}, false)->color = {0.35f, 0.75f, 0.35f, 1};
-    Label("Title", panel, {580, 90}, {0, 372}, 48, L("RewardOffer_Title"), kTitle);
+    Label("Title", panel, {580, 90}, {0, 372}, 48, ScreenHelpers::L("RewardOffer_Title"), ScreenPalette::kWhiteBold);
     Picture("Shine", panel, "sm_glow", {460, 460}, {0, 90}, false)->color = {1, 0.9f, 0.5f, 0.7f};
     window->m_Art = Picture("Art", panel, "", {320, 320}, {0, 90}, false);
-    window->m_Description = Label("Description", panel, {740, 110}, {0, -170}, 42, "", kInkCentre);
-    window->m_CloseButton = TextButton("CollectButton", panel, "button_green", {360, 120}, {0, -320}, L("RewardOffer_Collect"), 44);
+    window->m_Description = Label("Description", panel, {740, 110}, {0, -170}, 42, "", ScreenPalette::kOfferInkBold);
+    window->m_CloseButton = TextButton("CollectButton", panel, "button_green", {360, 120}, {0, -320}, ScreenHelpers::L("RewardOffer_Collect"), 44);
     return window->GetGameObject();
 }
 
@@ -184,8 +177,8 @@ GameObject* OffersScreensPrefab::BuildRewardMineWindow(GameObject* parent) {
     auto* window = PopupWindow<RewardMineWindow>(parent, "RewardMineWindow");
     GameObject* panel = Picture("Panel", window->GetGameObject(), "popup_plate", {820, 800}, {}, true)->GetGameObject();
     window->m_Art = Picture("Art", panel, "", {360, 300}, {0, 110}, false);
-    window->m_Title = Label("Title", panel, {740, 110}, {0, -140}, 44, "", kInkCentre);
-    window->m_CloseButton = TextButton("CloseButton", panel, "button_green", {320, 110}, {0, -290}, L("RewardOffer_Collect"), 42);
+    window->m_Title = Label("Title", panel, {740, 110}, {0, -140}, 44, "", ScreenPalette::kOfferInkBold);
+    window->m_CloseButton = TextButton("CloseButton", panel, "button_green", {320, 110}, {0, -290}, ScreenHelpers::L("RewardOffer_Collect"), 42);
     return window->GetGameObject();
 }
 
@@ -196,13 +189,13 @@ OfferBannerExtension* OffersScreensPrefab::BuildBanner(GameObject* parent, const
     banner->m_Outline = Picture("Outline", root, "offer_block", {872, 172}, {}, false);
     banner->m_Shadow = Picture("Shadow", root, "offer_block", {860, 160}, {}, false);
     banner->m_Pattern = Picture("Pattern", root, "", {840, 140}, {}, false);
-    banner->m_Description = Label("Description", root, {560, 90}, {-120, 20}, 34, "", kLight);
+    banner->m_Description = Label("Description", root, {560, 90}, {-120, 20}, 34, "", ScreenPalette::kWhiteBoldLeft);
     GameObject* coin = Node("Coin", root, {200, 56}, {-110, -46});
     banner->m_IconCoin = Picture("Icon", coin, "", {50, 50}, {-70, 0}, false);
-    banner->m_CountCoin = Label("Count", coin, {140, 56}, {30, 0}, 34, "", kLight);
+    banner->m_CountCoin = Label("Count", coin, {140, 56}, {30, 0}, 34, "", ScreenPalette::kWhiteBoldLeft);
     banner->m_CoinObject = coin;
     coin->SetActive(false);
-    banner->m_InfoButton = TextButton("InfoButton", root, "button_orange", {220, 100}, {300, 0}, L("Offer_Banner_Info"), 36);
+    banner->m_InfoButton = TextButton("InfoButton", root, "button_orange", {220, 100}, {300, 0}, ScreenHelpers::L("Offer_Banner_Info"), 36);
     banner->m_DescriptionSmartOfferMainKey = "Offer_Banner_" + place;
     banner->m_DescriptionSmartOfferSubKey = "Offer_Banner_" + place + "_Sub";
     root->SetActive(false);
@@ -228,7 +221,7 @@ ButtonSlider* OffersScreensPrefab::BuildHudSlider(GameObject* hudCanvas) {
     slider->m_CurrentView = Picture("CurrentView", root, "", {220, 110}, {}, false);
     GameObject* timer = Picture("Timer", root, "shop_status_plate", {170, 34}, {0, -40}, false)->GetGameObject();
     slider->m_TimerPanel = timer;
-    slider->m_TimerText = Label("Text", timer, {160, 32}, {}, 24, "", kLightCentre);
+    slider->m_TimerText = Label("Text", timer, {160, 32}, {}, 24, "", ScreenPalette::kWhiteBold);
     timer->SetActive(false);
     slider->m_LeftButton = ImageButton("LeftArrow", root, "offer_arrow_left", {34, 60}, {-96, 0});
     slider->m_RightButton = ImageButton("RightArrow", root, "offer_arrow_right", {34, 60}, {96, 0});

@@ -6,16 +6,10 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
+#include "screens/Common/ScreenHelpers.h"
 #include "screens/Offers/OfferTemplates.h"
 #include "shop/Offers/ShopOfferController.h"
 #include "world/Locations/IInternetChecker.h"
-
-namespace {
-bool IsOnline() {
-    auto* internet = Hollin::Beans::Find<IInternetChecker>();
-    return !internet || internet->IsInternetReachable();
-}
-}  // namespace
 
 void SmartOfferWindow::AtInit() {
     engine::Ref<SmartOfferWindow> self(this);
@@ -81,7 +75,7 @@ void SmartOfferWindow::SetSettings(OverviewSettingsPtr settings) {
 }
 
 void SmartOfferWindow::AtShow() {
-    SetActiveOfferToInternet(IsOnline());
+    SetActiveOfferToInternet(ScreenHelpers::IsOnline());
     GetGameObject()->SetActive(true);
 }
 
@@ -101,5 +95,5 @@ void SmartOfferWindow::Update() {
     m_SinceCheck += dt;
     if (m_SinceCheck < kInternetCheckPeriod) return;
     m_SinceCheck = 0;
-    if (IsOnline() != m_Online) SetActiveOfferToInternet(!m_Online);
+    if (ScreenHelpers::IsOnline() != m_Online) SetActiveOfferToInternet(!m_Online);
 }

@@ -1,5 +1,6 @@
 #include "screens/Prestige/PrestigeScreens.h"
 
+#include "screens/Common/ScreenHelpers.h"
 #include "screens/Prestige/PrestigeConfirmWindow.h"
 #include "screens/Prestige/PrestigeWindow.h"
 #include "ui/Hud/GUIController.h"
@@ -7,21 +8,8 @@
 #include "world/Locations/LocationsController.h"
 #include "world/Prestige/PrestigeController.h"
 
-namespace {
-template <typename T>
-T* Registered() {
-    WindowController* windows = WindowController::Instance();
-    return windows ? windows->GetWindow<T>() : nullptr;
-}
-
-SpecialNotifyManager* Notifys() {
-    GUIController* gui = GUIController::Instance();
-    return gui ? gui->SpecialNotifys() : nullptr;
-}
-}  // namespace
-
 void PrestigeScreens::SetPrestigeWindow(PrestigeController& controller, bool show) {
-    PrestigeWindow* window = Registered<PrestigeWindow>();
+    PrestigeWindow* window = ScreenHelpers::Registered<PrestigeWindow>();
     if (!window) return;
     auto* locations = LocationsController::Instance();
     auto next = locations ? locations->GetBuyableLocationConfig() : nullptr;
@@ -31,30 +19,30 @@ void PrestigeScreens::SetPrestigeWindow(PrestigeController& controller, bool sho
 
 engine::Event<>& PrestigeScreens::OnPrestigeWindowUnhidden() {
     if (!m_UnhiddenSource)
-        if (PrestigeWindow* window = Registered<PrestigeWindow>())
+        if (PrestigeWindow* window = ScreenHelpers::Registered<PrestigeWindow>())
             m_UnhiddenSource = window->OnEndTempUnhideWindow.Subscribe([this](PrestigeWindow*) { m_Unhidden.Invoke(); });
     return m_Unhidden;
 }
 
 void PrestigeScreens::ShowPrestigeConfirm(const LocationKey& key) {
-    if (PrestigeConfirmWindow* confirm = Registered<PrestigeConfirmWindow>()) confirm->SetLocation(key).Show();
+    if (PrestigeConfirmWindow* confirm = ScreenHelpers::Registered<PrestigeConfirmWindow>()) confirm->SetLocation(key).Show();
 }
 
 void PrestigeScreens::SetBuyPrestige(std::function<void()> callback) {
-    if (PrestigeConfirmWindow* confirm = Registered<PrestigeConfirmWindow>()) confirm->SetBuyPrestige(std::move(callback));
+    if (PrestigeConfirmWindow* confirm = ScreenHelpers::Registered<PrestigeConfirmWindow>()) confirm->SetBuyPrestige(std::move(callback));
 }
 
 void PrestigeScreens::ShowNotify(const std::string& type, const std::string& icon) {
-    if (SpecialNotifyManager* notifys = Notifys()) notifys->ShowNotify(type, icon, false, nullptr);
+    if (SpecialNotifyManager* notifys = ScreenHelpers::Notifys()) notifys->ShowNotify(type, icon, false, nullptr);
 }
 
 void PrestigeScreens::HideNotify(const std::string& type) {
-    if (SpecialNotifyManager* notifys = Notifys()) notifys->HideNotify(type);
+    if (SpecialNotifyManager* notifys = ScreenHelpers::Notifys()) notifys->HideNotify(type);
 }
 
 engine::Event<const std::string&>& PrestigeScreens::OnNotifyClicked() {
     if (!m_NotifySource)
-        if (SpecialNotifyManager* notifys = Notifys())
+        if (SpecialNotifyManager* notifys = ScreenHelpers::Notifys())
             m_NotifySource = notifys->OnNotifyClicked.Subscribe([this](const std::string& type) { m_NotifyClicked.Invoke(type); });
     return m_NotifyClicked;
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Common/ScreenPalette.h"
 #include "screens/Prestige/PrestigeConfirmWindow.h"
 #include "screens/Prestige/PrestigeScreens.h"
 #include "screens/Prestige/PrestigeWindow.h"
@@ -24,7 +25,6 @@ using engine::GameObject;
 using namespace ScreenBuilder;
 
 // Captions keep a thinner margin inside these buttons.
-constexpr CaptionStyle kCaption{.inset = {16, 8}};
 using Windows::Prestige::PrestigeLine;
 
 constexpr ui::TextAlignment kLeft = ui::TextAlignment::Left;
@@ -51,7 +51,7 @@ PrestigeLine* PrestigeScreensPrefab::BuildLine(GameObject* parent) {
     line->cards_bonus = Label("CardsBonus", active, {330, 36}, {170, 44}, 26, {}, kLeft);
     line->research_bonus = Label("ResearchBonus", active, {330, 36}, {170, 8}, 26, {}, kLeft);
     line->total_bonus = Label("TotalBonus", active, {330, 36}, {170, -28}, 26, {}, kLeft);
-    line->prestige_button = TextButton("PrestigeButton", active, "button_orange", {260, 76}, {250, -78}, TextLocalizer::Localize("PrestigeLine_Prestige"), 32, kCaption);
+    line->prestige_button = TextButton("PrestigeButton", active, "button_orange", {260, 76}, {250, -78}, TextLocalizer::Localize("PrestigeLine_Prestige"), 32, ScreenPalette::kSlimCaption);
 
     GameObject* passive = Node("PassivePart", root, {920, 230});
     line->passive_part = passive;
@@ -61,7 +61,7 @@ PrestigeLine* PrestigeScreensPrefab::BuildLine(GameObject* parent) {
     line->iconPrice = Picture("PriceIcon", passive, "soft_currency", {44, 44}, {-270, -60});
     line->iconPrice->raycastTarget = false;
     line->open_price_lbl = Label("OpenPrice", passive, {260, 44}, {-110, -60}, 32, {}, kLeft);
-    line->buy_button = TextButton("BuyButton", passive, "button_green", {260, 76}, {250, -60}, TextLocalizer::Localize("PrestigeLine_Buy"), 32, kCaption);
+    line->buy_button = TextButton("BuyButton", passive, "button_green", {260, 76}, {250, -60}, TextLocalizer::Localize("PrestigeLine_Buy"), 32, ScreenPalette::kSlimCaption);
     passive->SetActive(false);
     return line;
 }
@@ -146,7 +146,7 @@ GameObject* PrestigeScreensPrefab::BuildConfirmWindow(GameObject* parent) {
     window->priceIcon = Picture("PriceIcon", panel, "soft_currency", {56, 56}, {-120, -280});
     window->lbl_price = Label("Price", panel, {300, 64}, {40, -280}, 44);
     window->bottonLineIcon = Picture("BottomIcon", panel, "soft_currency", {40, 40}, {-300, -210});
-    window->button = TextButton("PrestigeButton", panel, "button_orange", {420, 120}, {0, -400}, TextLocalizer::Localize("PrestigeConfirm_Button"), 44, kCaption);
+    window->button = TextButton("PrestigeButton", panel, "button_orange", {420, 120}, {0, -400}, TextLocalizer::Localize("PrestigeConfirm_Button"), 44, ScreenPalette::kSlimCaption);
     window->popap = BuildPopup(parent)->GetComponent<ResetPrestiguePopap>();
     auto* exec = root->AddComponent<ExecPopup>();
     exec->alpha_group = group;

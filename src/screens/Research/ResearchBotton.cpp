@@ -4,14 +4,7 @@
 #include <sstream>
 
 #include "core/TextLocalizer.h"
-
-namespace {
-std::string Percent(float value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
-}  // namespace
+#include "screens/Common/ScreenHelpers.h"
 
 void ResearchBotton::Init() {
     if (updateButton) m_Click = updateButton->onClick.Subscribe([this] { OnClickUpdateButton(); });
@@ -30,10 +23,10 @@ void ResearchBotton::SetBotton(ResearchLine* line) {
     if (iconResearch) iconResearch->sprite = config.icon;
     if (bonus_lbl) {
         bonus_lbl->GetGameObject()->SetActive(desc.Open() && !desc.Maxed());
-        if (!desc.Maxed()) bonus_lbl->SetText(CompositeFormat::Format(TextLocalizer::Localize(config.bonus_text), {Percent(desc.NextValue())}));
+        if (!desc.Maxed()) bonus_lbl->SetText(CompositeFormat::Format(TextLocalizer::Localize(config.bonus_text), {ScreenHelpers::ShortNumber(desc.NextValue())}));
     }
     if (desc_lbl)
-        desc_lbl->SetText(CompositeFormat::Format(TextLocalizer::Localize(config.desc_text), {Percent(desc.Open() ? desc.Value() : desc.NextValue())}));
+        desc_lbl->SetText(CompositeFormat::Format(TextLocalizer::Localize(config.desc_text), {ScreenHelpers::ShortNumber(desc.Open() ? desc.Value() : desc.NextValue())}));
     if (price_lbl && !desc.Maxed()) price_lbl->SetText(std::to_string(desc.UpgradePrice()));
     if (stars) stars->SetCount(desc.Data.level);
     if (levelupText) levelupText->SetText(TextLocalizer::Localize(desc.Open() ? m_LevelUpLocalizeKey : m_UnlockLocalizeKey));

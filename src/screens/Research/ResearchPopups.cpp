@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/services/ISoundPlayer.h"
 #include "progression/Research/ResearchController.h"
+#include "screens/Common/ScreenHelpers.h"
 #include "ui/Hud/HudWindows.h"
 #include "world/Currency/HardCurrencyController.h"
 #include "world/Currency/SoftCurrencyController.h"
@@ -17,11 +18,6 @@
 namespace {
 ResearchController* Lab() { return Hollin::Beans::Find<ResearchController>(); }
 
-std::string PercentText(float value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
 }  // namespace
 
 // ---------------------------------------------------------------- not enough points
@@ -156,7 +152,7 @@ OpenResearchPopap& OpenResearchPopap::SetOpenResearchPopap(const ResearchDescrip
     const float value =
         description.Data.level < static_cast<int>(description.Config.values.size()) ? description.Config.values[static_cast<std::size_t>(description.Data.level)] : 0.0f;
     if (titleText) titleText->SetText(TextLocalizer::Localize("ResearchOpened_Title"));
-    if (youAsomeText) youAsomeText->SetText(CompositeFormat::Format(TextLocalizer::Localize(description.Config.desc_text), {PercentText(value)}));
+    if (youAsomeText) youAsomeText->SetText(CompositeFormat::Format(TextLocalizer::Localize(description.Config.desc_text), {ScreenHelpers::ShortNumber(value)}));
     return *this;
 }
 
@@ -215,14 +211,11 @@ tween::TweenPtr JumpTo(engine::GameObject* object, Vector3 to, float power, floa
         ->SetTarget(object);
 }
 
-void SetShown(engine::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
 template <typename T>
-engine::GameObject* ObjectOf(const engine::Ref<T>& ref) {
+engine::GameObject* PartObject(const engine::Ref<T>& ref) {
     return ref ? ref->GetGameObject() : nullptr;
 }
-engine::GameObject* ObjectOf(const engine::Ref<engine::GameObject>& ref) { return ref.Get(); }
+engine::GameObject* PartObject(const engine::Ref<engine::GameObject>& ref) { return ref.Get(); }
 }  // namespace
 
 void OpenResearchPopap::KillTweens() {
@@ -242,13 +235,13 @@ void OpenResearchPopap::SetDefaultWindow() {
         if (auto* group = popap->GetComponent<ui::CanvasGroup>()) group->alpha = 0.1f;
     }
     if (shine) shine->GetGameObject()->localRotation = 0;
-    SetShown(ObjectOf(movingImage), true);
+    ScreenHelpers::SetShown(PartObject(movingImage), true);
     if (flyer) {
         flyer->SetActive(false);
         flyer->localScale = Vector3::One();
         if (auto* rect = flyer->GetComponent<ui::RectTransform>()) rect->SetAnchors({0.5f, 0.56f}, {0.5f, 0.56f});
     }
-    for (engine::GameObject* object : {ObjectOf(titleText), ObjectOf(youAsomeText), ObjectOf(continueButton)})
+    for (engine::GameObject* object : {PartObject(titleText), PartObject(youAsomeText), PartObject(continueButton)})
         if (object) object->localScale = {0.3f, 0.3f, 1};
     if (titleText) titleText->color.a = 0;
     if (youAsomeText) youAsomeText->color.a = 0;
@@ -256,8 +249,8 @@ void OpenResearchPopap::SetDefaultWindow() {
         if (auto* image = continueButton->GetGameObject()->GetComponent<ui::Image>()) image->color.a = 0;
     if (movingImage) movingImage->GetGameObject()->localScale = {2, 2, 1};
     if (shine) shine->GetGameObject()->localScale = Vector3::One();
-    for (engine::GameObject* object : {ObjectOf(backGroundPopap), ObjectOf(titleText), ObjectOf(youAsomeText), ObjectOf(continueButton), ObjectOf(shine)})
-        SetShown(object, false);
+    for (engine::GameObject* object : {PartObject(backGroundPopap), PartObject(titleText), PartObject(youAsomeText), PartObject(continueButton), PartObject(shine)})
+        ScreenHelpers::SetShown(object, false);
 }
 
 void OpenResearchPopap::Fly(const std::string& icon, Vector3 startPosition) {
@@ -268,7 +261,7 @@ void OpenResearchPopap::Fly(const std::string& icon, Vector3 startPosition) {
     flyer->SetPosition(startPosition);
     movingImage->GetGameObject()->localPosition = {};
     flyer->localScale = Vector3::One();
-    SetShown(ObjectOf(backGroundPopap), true);
+    ScreenHelpers::SetShown(PartObject(backGroundPopap), true);
 
     engine::Ref<OpenResearchPopap> self(this);
     engine::GameObject* shineObject = shine->GetGameObject();
@@ -307,9 +300,9 @@ void OpenResearchPopap::Fly(const std::string& icon, Vector3 startPosition) {
         float seconds;
     };
     ui::Graphic* buttonImage = continueButton ? continueButton->GetGameObject()->GetComponent<ui::Image>() : nullptr;
-    const Step steps[] = {{ObjectOf(titleText), titleText.Get(), 0.2f},
-                          {ObjectOf(youAsomeText), youAsomeText.Get(), 0.2f},
-                          {ObjectOf(continueButton), buttonImage, 0.4f}};
+    const Step steps[] = {{PartObject(titleText), titleText.Get(), 0.2f},
+                          {PartObject(youAsomeText), youAsomeText.Get(), 0.2f},
+                          {PartObject(continueButton), buttonImage, 0.4f}};
     for (const Step& step : steps) {
         if (!step.object) continue;
         sequence->AppendCallback(appear(step.object));
@@ -333,10 +326,10 @@ void OpenResearchPopap::OnClickContinue() {
         playing->Kill();
         m_Sequence = nullptr;
     }
-    SetShown(ObjectOf(flyer), true);
-    SetShown(ObjectOf(shine), false);
-    SetShown(popap.Get(), false);
-    SetShown(ObjectOf(backGroundPopap), true);
+    ScreenHelpers::SetShown(PartObject(flyer), true);
+    ScreenHelpers::SetShown(PartObject(shine), false);
+    ScreenHelpers::SetShown(popap.Get(), false);
+    ScreenHelpers::SetShown(PartObject(backGroundPopap), true);
     Close();
 }
 
@@ -351,7 +344,7 @@ void ResetResearchWindow::AtShow() {
     const ResearchController* lab = Lab();
     if (!lab) return;
     const int spent = std::max(0, lab->Obtained() - lab->Amount());
-    if (price) price->SetText(PercentText(static_cast<float>(lab->ResetPrice())));
+    if (price) price->SetText(ScreenHelpers::ShortNumber(static_cast<float>(lab->ResetPrice())));
     if (count) count->SetText(std::to_string(spent));
     if (label) label->SetText(CompositeFormat::Format(TextLocalizer::Localize(format), {std::to_string(spent)}));
 }

@@ -1,65 +1,53 @@
 #include "screens/Research/ResearchScreens.h"
 
+#include "screens/Common/ScreenHelpers.h"
 #include "screens/Research/ResearchPopups.h"
 #include "screens/Research/ResearchWindow.h"
 #include "ui/Hud/GUIController.h"
 #include "ui/Windows/WindowController.h"
 
-namespace {
-SpecialNotifyManager* Notifys() {
-    GUIController* gui = GUIController::Instance();
-    return gui ? gui->SpecialNotifys() : nullptr;
-}
-
-template <typename T>
-T* Registered() {
-    WindowController* windows = WindowController::Instance();
-    return windows ? windows->GetWindow<T>() : nullptr;
-}
-}  // namespace
-
 void ResearchScreens::SetDescriptions(const std::vector<ResearchDescription>& descriptions) {
-    if (ResearchWindow* window = Registered<ResearchWindow>()) window->SetDescriptions(descriptions);
+    if (ResearchWindow* window = ScreenHelpers::Registered<ResearchWindow>()) window->SetDescriptions(descriptions);
 }
 
 void ResearchScreens::ShowResearchWindow() {
-    if (ResearchWindow* window = Registered<ResearchWindow>()) window->Show();
+    if (ResearchWindow* window = ScreenHelpers::Registered<ResearchWindow>()) window->Show();
 }
 
 engine::Event<>& ResearchScreens::OnBeginShow() {
     if (!m_BeginShowSource)
-        if (ResearchWindow* window = Registered<ResearchWindow>())
+        if (ResearchWindow* window = ScreenHelpers::Registered<ResearchWindow>())
             m_BeginShowSource = window->OnBeginShow.Subscribe([this] { m_BeginShow.Invoke(); });
     return m_BeginShow;
 }
 
 void ResearchScreens::ShowNotEnoughPoints(const std::string& iconPrice, Island island, int missing, const std::string& currencySprite) {
-    if (auto* window = Registered<NotEnoughtResearchPointsWindow>()) window->SetWindow(iconPrice, island, missing, currencySprite).Show();
+    if (auto* window = ScreenHelpers::Registered<NotEnoughtResearchPointsWindow>()) window->SetWindow(iconPrice, island, missing, currencySprite).Show();
 }
 
 void ResearchScreens::ShowOpenResearch(const ResearchDescription& description, engine::Vector3 startPosition) {
-    if (auto* popup = Registered<OpenResearchPopap>()) popup->SetOpenResearchPopap(description, startPosition).Show();
+    if (auto* popup = ScreenHelpers::Registered<OpenResearchPopap>()) popup->SetOpenResearchPopap(description, startPosition).Show();
 }
 
 void ResearchScreens::ShowResetWindow(int allSpent, const std::vector<ResearchDataIsland>& entries) {
-    if (auto* window = Registered<ResetResearchPointWindow>()) window->SetWindow(allSpent, entries).Show();
+    if (auto* window = ScreenHelpers::Registered<ResetResearchPointWindow>()) window->SetWindow(allSpent, entries).Show();
 }
 
 void ResearchScreens::ShowResetNotice() {
-    if (auto* popup = Registered<ResetPopap>()) popup->Show();
+    if (auto* popup = ScreenHelpers::Registered<ResetPopap>()) popup->Show();
 }
 
 void ResearchScreens::ShowNotify(const std::string& type, const std::string& icon) {
-    if (SpecialNotifyManager* notifys = Notifys()) notifys->ShowNotify(type, icon, false, nullptr);
+    if (SpecialNotifyManager* notifys = ScreenHelpers::Notifys()) notifys->ShowNotify(type, icon, false, nullptr);
 }
 
 void ResearchScreens::HideNotify(const std::string& type) {
-    if (SpecialNotifyManager* notifys = Notifys()) notifys->HideNotify(type);
+    if (SpecialNotifyManager* notifys = ScreenHelpers::Notifys()) notifys->HideNotify(type);
 }
 
 engine::Event<const std::string&>& ResearchScreens::OnNotifyClicked() {
     if (!m_NotifySource)
-        if (SpecialNotifyManager* notifys = Notifys())
+        if (SpecialNotifyManager* notifys = ScreenHelpers::Notifys())
             m_NotifySource = notifys->OnNotifyClicked.Subscribe([this](const std::string& type) { m_NotifyClicked.Invoke(type); });
     return m_NotifyClicked;
 }

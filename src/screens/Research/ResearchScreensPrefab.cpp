@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "progression/Research/ResearchController.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Common/ScreenPalette.h"
 #include "screens/Research/ResearchPointsIndicator.h"
 #include "screens/Research/ResearchPopups.h"
 #include "screens/Research/ResearchScreens.h"
@@ -27,7 +28,6 @@ using engine::GameObject;
 using namespace ScreenBuilder;
 
 // Captions keep a thinner margin inside these buttons.
-constexpr CaptionStyle kCaption{.inset = {16, 8}};
 
 // The trees on the board, left to right; three fit the screen and the board scrolls to the rest.
 constexpr Island kIslands[] = {Island::Island1, Island::Island2, Island::Island3, Island::Island4, Island::Island5, Island::Island6};
@@ -193,7 +193,7 @@ GameObject* ResearchScreensPrefab::BuildWindow(GameObject* parent) {
     info->stars = Stars(detail, {-360, -80}, 36);
     info->desc_lbl = Label("Description", detail, {620, 70}, {110, 140}, 38);
     info->bonus_lbl = Label("Next", detail, {620, 50}, {110, 80}, 30);
-    ui::Button* buy = TextButton("BuyButton", detail, "button_green", {420, 130}, {110, -100}, {}, 40, kCaption);
+    ui::Button* buy = TextButton("BuyButton", detail, "button_green", {420, 130}, {110, -100}, {}, 40, ScreenPalette::kSlimCaption);
     info->updateButton = buy;
     info->levelupText = buy->GetGameObject()->Find("Text")->GetComponent<ui::Text>();
     info->levelupText->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, 22});
@@ -202,7 +202,7 @@ GameObject* ResearchScreensPrefab::BuildWindow(GameObject* parent) {
     info->price_lbl = Label("Price", buy->GetGameObject(), {120, 44}, {30, -30}, 34);
     window->researchBotton = info;
 
-    window->reset = TextButton("ResetButton", panel, "button_orange", {300, 100}, {-320, -760}, TextLocalizer::Localize("ResearchWindow_Reset"), 36, kCaption);
+    window->reset = TextButton("ResetButton", panel, "button_orange", {300, 100}, {-320, -760}, TextLocalizer::Localize("ResearchWindow_Reset"), 36, ScreenPalette::kSlimCaption);
     root->AddComponent<ExecPopup>()->alpha_group = group;
     root->SetActive(false);
     return root;
@@ -246,11 +246,11 @@ void ResearchScreensPrefab::Build(GameObject* windowsRoot) {
             const float y = -80.0f - 150.0f * static_cast<float>(c);
             card.pointIcon = Picture("CardIcon", panel, "LevelUpResearch", {70, 70}, {-320, y});
             card.amountText = Label("CardAmount", panel, {180, 50}, {-190, y}, 32);
-            card.softButton = TextButton("SoftBuy", panel, "button_green", {230, 100}, {40, y}, {}, 30, kCaption);
+            card.softButton = TextButton("SoftBuy", panel, "button_green", {230, 100}, {40, y}, {}, 30, ScreenPalette::kSlimCaption);
             card.softIcon = Picture("Icon", card.softButton->GetGameObject(), "soft_currency", {40, 40}, {-80, 0});
             card.softPrice = card.softButton->GetGameObject()->Find("Text")->GetComponent<ui::Text>();
             card.softPrice->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({20, 0});
-            card.hardButton = TextButton("HardBuy", panel, "button_blue", {200, 100}, {280, y}, {}, 30, kCaption);
+            card.hardButton = TextButton("HardBuy", panel, "button_blue", {200, 100}, {280, y}, {}, 30, ScreenPalette::kSlimCaption);
             Picture("Icon", card.hardButton->GetGameObject(), "hard_currency", {40, 40}, {-65, 0});
             card.hardPrice = card.hardButton->GetGameObject()->Find("Text")->GetComponent<ui::Text>();
             card.hardPrice->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({20, 0});
@@ -272,10 +272,10 @@ void ResearchScreensPrefab::Build(GameObject* windowsRoot) {
             Label("Island", panel, {260, 50}, {-240, y}, 32, TextLocalizer::Localize("ResearchIsland_" + std::to_string(i + 1)));
             Picture("PointIcon", panel, "LevelUpResearch", {50, 50}, {-60, y});
             row.amountPoint = Label("Points", panel, {140, 50}, {40, y}, 32);
-            row.resetButton = TextButton("ResetIsland", panel, "button_orange", {220, 90}, {240, y}, TextLocalizer::Localize("ResearchReset_Island"), 30, kCaption);
+            row.resetButton = TextButton("ResetIsland", panel, "button_orange", {220, 90}, {240, y}, TextLocalizer::Localize("ResearchReset_Island"), 30, ScreenPalette::kSlimCaption);
             window->resetResearchlines.push_back(row);
         }
-        window->resetAll = TextButton("ResetAll", panel, "button_orange", {420, 110}, {0, -440}, TextLocalizer::Localize("ResearchReset_All"), 38, kCaption);
+        window->resetAll = TextButton("ResetAll", panel, "button_orange", {420, 110}, {0, -440}, TextLocalizer::Localize("ResearchReset_All"), 38, ScreenPalette::kSlimCaption);
         holdBoard(root);
         root->SetActive(false);
     }
@@ -296,7 +296,7 @@ void ResearchScreensPrefab::Build(GameObject* windowsRoot) {
         panel->AddComponent<ui::CanvasGroup>();
         popup->titleText = Label("Title", panel, {700, 70}, {0, 240}, 46);
         popup->youAsomeText = Label("Text", panel, {700, 70}, {0, -60}, 38);
-        popup->continueButton = TextButton("ContinueButton", panel, "button_green", {360, 110}, {0, -210}, TextLocalizer::Localize("ResearchContinue"), 40, kCaption);
+        popup->continueButton = TextButton("ContinueButton", panel, "button_green", {360, 110}, {0, -210}, TextLocalizer::Localize("ResearchContinue"), 40, ScreenPalette::kSlimCaption);
         // The picture lands between the title and the text, at 1.7 x 2 times its size.
         popup->placeToMove = Node("PlaceToMove", root, {10, 10}, {0, 110});
         GameObject* flyer = Node("Flyer", root, {56, 56});
@@ -311,7 +311,7 @@ void ResearchScreensPrefab::Build(GameObject* windowsRoot) {
         GameObject* root = Popup("ResetPopap", windowsRoot, {760, 520}, popup, panel);
         Label("Text", panel, {680, 200}, {0, 80}, 36, TextLocalizer::Localize("ResearchResetNotice_Text"));
         popup->closeButton = CloseButton(panel, {330, 210}, 90);
-        popup->goToButton = TextButton("GoToButton", panel, "button_green", {360, 110}, {0, -160}, TextLocalizer::Localize("ResearchGoTo"), 40, kCaption);
+        popup->goToButton = TextButton("GoToButton", panel, "button_green", {360, 110}, {0, -160}, TextLocalizer::Localize("ResearchGoTo"), 40, ScreenPalette::kSlimCaption);
         root->SetActive(false);
     }
     {
@@ -321,7 +321,7 @@ void ResearchScreensPrefab::Build(GameObject* windowsRoot) {
         window->label = Label("Text", panel, {680, 110}, {0, 90}, 34);
         Picture("PointIcon", panel, "LevelUpResearch", {60, 60}, {-60, -20})->raycastTarget = false;
         window->count = Label("Count", panel, {160, 60}, {40, -20}, 40);
-        ui::Button* ok = TextButton("BuyButton", panel, "button_green", {360, 110}, {0, -170}, {}, 40, kCaption);
+        ui::Button* ok = TextButton("BuyButton", panel, "button_green", {360, 110}, {0, -170}, {}, 40, ScreenPalette::kSlimCaption);
         window->buy_button = ok;
         Picture("HardIcon", ok->GetGameObject(), "hard_currency", {50, 50}, {-60, 0})->raycastTarget = false;
         window->price = ok->GetGameObject()->Find("Text")->GetComponent<ui::Text>();

@@ -2,6 +2,7 @@
 
 #include "core/Hollin/Beans.h"
 #include "progression/Research/ResearchController.h"
+#include "screens/Common/ScreenHelpers.h"
 #include "screens/Map/MapWindow.h"
 #include "screens/Research/ResearchPopups.h"
 #include "ui/Windows/Animators/BouncePopup.h"
@@ -11,13 +12,6 @@
 #include "world/Locations/LocationsController.h"
 
 const CurrencyIndicators::Stack ResearchWindow::kIndicatorStack{IndicatorType::Research, IndicatorType::ResearchSecond, IndicatorType::ResearchThird};
-
-namespace {
-CurrencyIndicators* Indicators() {
-    GUIController* gui = GUIController::Instance();
-    return gui && gui->GetGameUI() ? gui->GetGameUI()->Indicators() : nullptr;
-}
-}  // namespace
 
 ResearchController* ResearchWindow::Controller() const { return Hollin::Beans::Find<ResearchController>(); }
 
@@ -61,7 +55,7 @@ void ResearchWindow::LostPriority() {
     const auto* popup = dynamic_cast<const ExecPopup*>(exec);
     const auto* bounce = dynamic_cast<const BouncePopup*>(exec);
     if ((popup && popup->NeedUpdateIndicators()) || (bounce && bounce->NeedUpdateIndicators()))
-        if (CurrencyIndicators* row = Indicators()) row->SetDefaultStack();
+        if (CurrencyIndicators* row = ScreenHelpers::Indicators()) row->SetDefaultStack();
 }
 
 void ResearchWindow::AtShow() {
@@ -79,12 +73,12 @@ void ResearchWindow::AtClose() {
 }
 
 void ResearchWindow::SetIndicatorStack() {
-    if (CurrencyIndicators* row = Indicators()) row->SetStack(kIndicatorStack);
+    if (CurrencyIndicators* row = ScreenHelpers::Indicators()) row->SetStack(kIndicatorStack);
 }
 
 // The HUD row of the place the player goes back to.
 void ResearchWindow::BeforeClose() {
-    CurrencyIndicators* row = Indicators();
+    CurrencyIndicators* row = ScreenHelpers::Indicators();
     const LocationsController* locations = LocationsController::Instance();
     if (!row || !locations) return;
     if (MapWindow::mapIsOpen) {

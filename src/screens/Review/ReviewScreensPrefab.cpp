@@ -20,16 +20,16 @@ namespace {
 using engine::GameObject;
 using namespace ScreenBuilder;
 
-constexpr ui::TextAlignment kLeft = ui::TextAlignment::Left;
+constexpr ui::TextAlignment kReviewLeft = ui::TextAlignment::Left;
 
 MainPartReviewWindow* BuildGroup(GameObject* parent, const char* name, ProductionGroup group, const char* titleKey) {
     GameObject* root = TopNode(name, parent, {880, 176});
     auto* content = root->AddComponent<MainPartReviewWindow>();
     content->productionGroup = group;
     GameObject* header = TopNode("Header", root, {880, 70});
-    Label("Title", header, {440, 60}, {-200, 0}, 40, TextLocalizer::Localize(titleKey), kLeft);
+    Label("Title", header, {440, 60}, {-200, 0}, 40, TextLocalizer::Localize(titleKey), kReviewLeft);
     Picture("IncomeIcon", header, "income_icon", {48, 48}, {130, 0})->raycastTarget = false;
-    content->m_ProductivityText = Label("Productivity", header, {240, 60}, {280, 0}, 34, {}, kLeft);
+    content->m_ProductivityText = Label("Productivity", header, {240, 60}, {280, 0}, 34, {}, kReviewLeft);
     content->notifyButton = Picture("Weakest", header, "notify_badge", {44, 44}, {400, 0})->GetGameObject();
     GameObject* lines = TopNode("Lines", root, {880, 100}, {0, -content->headerHeight});
     content->linesParent = lines;

@@ -5,18 +5,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "screens/Common/ScreenHelpers.h"
 #include "shop/StorePurchasesController.h"
 #include "ui/Hud/HudWindows.h"
 #include "world/Locations/IInternetChecker.h"
 #include "ui/Hud/NoInternetPopup.h"
-
-namespace {
-bool IsOnline() {
-    auto* internet = Hollin::Beans::Find<IInternetChecker>();
-    return !internet || internet->IsInternetReachable();
-}
-StorePurchasesController* Purchases() { return Hollin::Beans::Find<StorePurchasesController>(); }
-}  // namespace
 
 bool BuyDollarsWindow::Show(const Utility::Datas::BigIntegerWrapper& notEnough) {
     auto* window = dynamic_cast<BuyDollarsWindow*>(HudWindows::Find("BuyDollarsWindow"));
@@ -50,13 +43,13 @@ BuyDollarsWindow& BuyDollarsWindow::SetValues(const Utility::Datas::BigIntegerWr
 }
 
 void BuyDollarsWindow::ValidateInternet() {
-    m_Online = IsOnline();
+    m_Online = ScreenHelpers::IsOnline();
     m_Turn = 0;
     if (ui::Button* buy = m_BuyButton.Get()) buy->GetGameObject()->SetActive(m_Online);
     if (ui::Button* offline = m_BuyNoInternetButton.Get()) offline->GetGameObject()->SetActive(!m_Online);
     if (m_Online)
         if (ui::Text* price = price_lbl.Get()) {
-            StorePurchasesController* purchases = Purchases();
+            StorePurchasesController* purchases = ScreenHelpers::Purchases();
             price->SetText(purchases && m_Config ? purchases->GetPrice(m_Config->iappType) : std::string());
         }
 }
@@ -69,13 +62,13 @@ void BuyDollarsWindow::Update() {
 }
 
 void BuyDollarsWindow::Buy() {
-    if (!IsOnline()) {
+    if (!ScreenHelpers::IsOnline()) {
         ValidateInternet();
         NoInternetPopup::ShowPopup();
         engine::Debug::LogWarning("BuyDollarsWindow >> no connection: nothing is bought");
         return;
     }
-    StorePurchasesController* purchases = Purchases();
+    StorePurchasesController* purchases = ScreenHelpers::Purchases();
     if (!purchases || !m_Config) return engine::Debug::LogError("BuyDollarsWindow >> no store or no pack: nothing is bought");
     // The store's grant adds the pack's hard currency.
     purchases->Buy(m_Config->iappType, {});

@@ -4,6 +4,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Common/ScreenPalette.h"
 #include "screens/Shop/ShopWindow.h"
 #include "ui/Windows/WindowController.h"
 
@@ -12,9 +13,7 @@ using engine::GameObject;
 using engine::Ref;
 
 namespace {
-constexpr float kPageWidth = 940;
-const ui::Color kWhite{1, 1, 1, 1};
-const ui::Color kDark{0.25f, 0.19f, 0.17f, 1};
+constexpr float kGroupWidth = 940;
 }  // namespace
 
 void ShopBattlePassGroup::UpdateLayout() {
@@ -62,12 +61,12 @@ ShopBattlePassGroup* ShopBattlePassGroup::Build(ShopWindow* shop) {
     ui::RectTransform* offers = shop->m_Sections.front().second.Get();
     GameObject* page = offers ? offers->GetGameObject()->GetParent() : nullptr;
     if (!page) return nullptr;
-    GameObject* section = TopNode("BattlePassOffer", page, {kPageWidth, kHeading});
+    GameObject* section = TopNode("BattlePassOffer", page, {kGroupWidth, kHeading});
     GameObject* banner = Picture("Heading", section, "shop_section_banner", {620, 70}, {}, false)->GetGameObject();
     banner->GetComponent<ui::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
     banner->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -45});
-    Label("Title", banner, {600, 60}, {}, 40, TextLocalizer::Localize("Shop_Section_BattlePass"), TextStyle{ui::TextAlignment::Center, kWhite, true});
-    GameObject* cards = TopNode("Cards", section, {kPageWidth, kHeading});
+    Label("Title", banner, {600, 60}, {}, 40, TextLocalizer::Localize("Shop_Section_BattlePass"), TextStyle{ui::TextAlignment::Center, ScreenPalette::kWhite, true});
+    GameObject* cards = TopNode("Cards", section, {kGroupWidth, kHeading});
     section->SetActive(false);
     auto* rect = section->GetComponent<ui::RectTransform>();
     // Right after the store's offers.
@@ -81,7 +80,7 @@ ShopBattlePassGroup* ShopBattlePassGroup::Build(ShopWindow* shop) {
             tab = b->AddComponent<ui::Button>();
             tab->targetGraphic = b->GetComponent<ui::Image>();
             Picture("Icon", b, "training_pass_icon", {76, 76}, {0, 20}, false);
-            Label("Text", b, {122, 40}, {0, -46}, 24, TextLocalizer::Localize("Shop_Tab_BattlePass"), TextStyle{ui::TextAlignment::Center, kDark, true});
+            Label("Text", b, {122, 40}, {0, -46}, 24, TextLocalizer::Localize("Shop_Tab_BattlePass"), TextStyle{ui::TextAlignment::Center, ScreenPalette::kBrown, true});
             b->SetSiblingIndex(1);
             shop->m_TabButtons.insert(shop->m_TabButtons.begin() + 1, Ref<ui::Button>(tab));
             b->SetActive(false);

@@ -8,6 +8,8 @@
 #include "production/Views/ViewAssets.h"
 #include "progression/Boosters/BigBoosterConfig.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Common/ScreenHelpers.h"
+#include "screens/Common/ScreenPalette.h"
 #include "screens/Shop/CheastInfoWindow.h"
 #include "screens/Shop/GetShopBoostPopap.h"
 #include "screens/Shop/ShopWindow.h"
@@ -22,18 +24,13 @@ using engine::Ref;
 
 namespace {
 
-const ui::Color kInk{0.25f, 0.19f, 0.17f, 1};
-const TextStyle kInkCentre{ui::TextAlignment::Center, kInk, true};
-const TextStyle kInkLeft{ui::TextAlignment::Left, kInk, true};
-const TextStyle kWhiteBold{ui::TextAlignment::Center, {1, 1, 1, 1}, true};
+const TextStyle kBrownBoldLeft{ui::TextAlignment::Left, ScreenPalette::kBrown, true};
 
-std::string L(const std::string& key) { return TextLocalizer::Localize(key); }
-
-GameObject* Panel(GameObject* root, const std::string& title, ui::Vector2 size, ui::Color header, ui::Button** close) {
+GameObject* BoosterPanel(GameObject* root, const std::string& title, ui::Vector2 size, ui::Color header, ui::Button** close) {
     GameObject* panel = Picture("Panel", root, "popup_plate", size, {0, 0}, true)->GetGameObject();
     const float top = size.y / 2 - 60;
     Picture("Header", panel, "sm_banner", {620, 100}, {0, top}, false)->color = header;
-    Label("Title", panel, {580, 80}, {0, top + 2}, 44, title, kWhiteBold);
+    Label("Title", panel, {580, 80}, {0, top + 2}, 44, title, ScreenPalette::kWhiteBold);
     *close = CloseButton(panel, {size.x / 2 - 50, top + 10}, 90);
     return panel;
 }
@@ -43,7 +40,7 @@ ui::Button* GemButton(GameObject* parent, const char* name, ui::Vector2 size, ui
     auto* button = b->AddComponent<ui::Button>();
     button->targetGraphic = b->GetComponent<ui::Image>();
     Picture("Gem", b, "hard_currency", {54, 54}, {-size.x / 2 + 60, 0}, false);
-    *price = Label("Price", b, {size.x - 110, 60}, {30, 0}, 38, "", kWhiteBold);
+    *price = Label("Price", b, {size.x - 110, 60}, {30, 0}, 38, "", ScreenPalette::kWhiteBold);
     return button;
 }
 
@@ -55,11 +52,11 @@ SuperBoosterCard* SuperCard(GameObject* section, std::shared_ptr<const SuperBoos
     card->GetComponent<ui::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
     Picture("Back", card, "shop_card", {ShopBoostersPrefab::kCardWidth, ShopBoostersPrefab::kCardHeight}, {}, false);
     auto* view = card->AddComponent<SuperBoosterCard>();
-    Label("Name", card, {320, 56}, {0, 195}, 36, L("Shop_SuperBooster_" + std::to_string(config->ID())), kInkCentre);
+    Label("Name", card, {320, 56}, {0, 195}, 36, ScreenHelpers::L("Shop_SuperBooster_" + std::to_string(config->ID())), ScreenPalette::kBrownBold);
     Picture("Glow", card, "booster_hypno", {250, 250}, {0, 55}, false);
     view->icon = Picture("Icon", card, config->Icon(), {200, 200}, {0, 55}, false);
     view->info_button = ImageButton("InfoButton", card, "offer_info_button", {64, 64}, {175, 195});
-    view->value_text = Label("Chance", card, {400, 60}, {0, -85}, 30, "", kInkCentre);
+    view->value_text = Label("Chance", card, {400, 60}, {0, -85}, 30, "", ScreenPalette::kBrownBold);
     ui::Text* price = nullptr;
     view->button = GemButton(card, "BuyButton", {280, 90}, {0, -175}, &price);
     view->price_text = price;
@@ -72,8 +69,8 @@ ShopChancesLine* ChanceLine(GameObject* parent) {
     line->GetComponent<ui::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
     auto* view = line->AddComponent<ShopChancesLine>();
     view->icon = Picture("Icon", line, "", {64, 64}, {-300, 0}, false);
-    view->label = Label("Label", line, {440, 60}, {-40, 0}, 30, "", kInkLeft);
-    view->time_text = Label("Time", line, {160, 60}, {260, 0}, 30, "", kInkCentre);
+    view->label = Label("Label", line, {440, 60}, {-40, 0}, 30, "", kBrownBoldLeft);
+    view->time_text = Label("Time", line, {160, 60}, {260, 0}, 30, "", ScreenPalette::kBrownBold);
     return view;
 }
 
@@ -94,7 +91,7 @@ GameObject* ShopBoostersPrefab::BuildSuperBoosters(ShopWindow* window, GameObjec
     GameObject* banner = Picture("Heading", section, "shop_section_banner", {620, 70}, {}, false)->GetGameObject();
     banner->GetComponent<ui::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
     banner->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -45});
-    Label("Title", banner, {600, 60}, {}, 40, L("Shop_Section_SuperBoosts"), kWhiteBold);
+    Label("Title", banner, {600, 60}, {}, 40, ScreenHelpers::L("Shop_Section_SuperBoosts"), ScreenPalette::kWhiteBold);
     for (std::size_t i = 0; i < count; ++i)
         if (auto config = big->SuperConfigs()[i]) window->super_boosters.push_back(Ref<SuperBoosterCard>(SuperCard(section, config, static_cast<int>(i))));
     return section;
@@ -103,7 +100,7 @@ GameObject* ShopBoostersPrefab::BuildSuperBoosters(ShopWindow* window, GameObjec
 GameObject* ShopBoostersPrefab::BuildSuperBoosterInfoWindow(GameObject* parent) {
     auto* window = PopupWindow<SuperBoosterInfoWindow>(parent, "SuperBoosterInfoWindow", kPopupDim);
     ui::Button* close = nullptr;
-    GameObject* panel = Panel(window->GetGameObject(), L("Shop_Chances_Title"), {860, 1500}, {0.55f, 0.35f, 0.85f, 1}, &close);
+    GameObject* panel = BoosterPanel(window->GetGameObject(), ScreenHelpers::L("Shop_Chances_Title"), {860, 1500}, {0.55f, 0.35f, 0.85f, 1}, &close);
     window->m_CloseButton = close;
     GameObject* list = TopNode("Groups", panel, {800, 1300}, {0, -130});
     struct Rank {
@@ -116,7 +113,7 @@ GameObject* ShopBoostersPrefab::BuildSuperBoosterInfoWindow(GameObject* parent) 
         auto* view = group->AddComponent<ShopChancesGroup>();
         view->awesome = rank.awesome;
         view->localizeName = rank.key;
-        view->header = Label("Header", group, {760, 64}, {}, 36, "", kInkCentre);
+        view->header = Label("Header", group, {760, 64}, {}, 36, "", ScreenPalette::kBrownBold);
         view->header->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
         view->header->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -32});
         view->root = TopNode("Lines", group, {760, 0}, {0, -64})->GetComponent<ui::RectTransform>();
@@ -132,26 +129,26 @@ GameObject* ShopBoostersPrefab::BuildGetShopBoostPopap(GameObject* parent) {
     auto* window = PopupWindow<GetShopBoostPopap>(parent, "GetShopBoostPopap", kPopupDim);
     GameObject* panel = Picture("Panel", window->GetGameObject(), "popup_plate", {820, 820}, {0, 0}, true)->GetGameObject();
     Picture("Header", panel, "sm_banner", {620, 100}, {0, 350}, false)->color = {0.95f, 0.55f, 0.2f, 1};
-    Label("Title", panel, {580, 80}, {0, 352}, 44, L("Shop_BoostPopap_Title"), kWhiteBold);
+    Label("Title", panel, {580, 80}, {0, 352}, 44, ScreenHelpers::L("Shop_BoostPopap_Title"), ScreenPalette::kWhiteBold);
     Picture("Glow", panel, "booster_hypno", {330, 330}, {0, 120}, false);
     window->m_IconBooster = Picture("Icon", panel, "", {240, 240}, {0, 120}, false);
-    window->m_Description = Label("Description", panel, {720, 120}, {0, -110}, 38, "", kInkCentre);
-    window->m_LaterButton = TextButton("LaterButton", panel, "button_blue", {300, 110}, {-170, -290}, L("Shop_BoostPopap_Later"), 40);
-    window->m_UseButton = TextButton("UseButton", panel, "button_green", {300, 110}, {170, -290}, L("Shop_BoostPopap_Use"), 40);
+    window->m_Description = Label("Description", panel, {720, 120}, {0, -110}, 38, "", ScreenPalette::kBrownBold);
+    window->m_LaterButton = TextButton("LaterButton", panel, "button_blue", {300, 110}, {-170, -290}, ScreenHelpers::L("Shop_BoostPopap_Later"), 40);
+    window->m_UseButton = TextButton("UseButton", panel, "button_green", {300, 110}, {170, -290}, ScreenHelpers::L("Shop_BoostPopap_Use"), 40);
     return window->GetGameObject();
 }
 
 GameObject* ShopBoostersPrefab::BuildCheastInfoWindow(GameObject* parent) {
     auto* window = PopupWindow<CheastInfoWindow>(parent, "CheastInfoWindow", kPopupDim);
     ui::Button* close = nullptr;
-    GameObject* panel = Panel(window->GetGameObject(), L("Chest_Info_Title"), {860, 1200}, {0.95f, 0.55f, 0.2f, 1}, &close);
+    GameObject* panel = BoosterPanel(window->GetGameObject(), ScreenHelpers::L("Chest_Info_Title"), {860, 1200}, {0.95f, 0.55f, 0.2f, 1}, &close);
     window->m_CloseButton = close;
-    window->cheast_name = Label("Name", panel, {700, 64}, {0, 420}, 44, "", kInkCentre);
+    window->cheast_name = Label("Name", panel, {700, 64}, {0, 420}, 44, "", ScreenPalette::kBrownBold);
     window->cheast_img = Picture("Chest", panel, "", {300, 250}, {0, 250}, false);
-    window->cards_count_label = Label("CardsCount", panel, {700, 56}, {0, 95}, 36, "", kInkCentre);
+    window->cards_count_label = Label("CardsCount", panel, {700, 56}, {0, 95}, 36, "", ScreenPalette::kBrownBold);
     GameObject* legendary = Picture("Legendary", panel, "shop_status_plate", {620, 60}, {0, 30}, false)->GetGameObject();
     auto* block = legendary->AddComponent<LegendaryChanceBlock>();
-    block->legendary_chance_label = Label("Text", legendary, {600, 56}, {}, 32, "", kWhiteBold);
+    block->legendary_chance_label = Label("Text", legendary, {600, 56}, {}, 32, "", ScreenPalette::kWhiteBold);
     window->legendary_block = block;
     const std::vector<CheastPromiseConfig> looks = {
         {RarityObject::Common, "chest_promise_common", "Common", "Managers_Type_Common"},
@@ -165,8 +162,8 @@ GameObject* ShopBoostersPrefab::BuildCheastInfoWindow(GameObject* parent) {
         auto* promise = row->AddComponent<CheastPromiseBlock>();
         promise->configs = looks;
         promise->card_image = Picture("Card", row, "", {70, 90}, {-290, 0}, false);
-        promise->card_type_label = Label("Type", row, {380, 60}, {-40, 0}, 34, "", kInkLeft);
-        promise->card_count_label = Label("Count", row, {160, 60}, {250, 0}, 40, "", kInkCentre);
+        promise->card_type_label = Label("Type", row, {380, 60}, {-40, 0}, 34, "", kBrownBoldLeft);
+        promise->card_count_label = Label("Count", row, {160, 60}, {250, 0}, 40, "", ScreenPalette::kBrownBold);
         row->SetActive(false);
         window->promise_blocks.push_back(Ref<CheastPromiseBlock>(promise));
     }

@@ -13,6 +13,8 @@
 #include "ads/NoAds/NoAdsIconsModule.h"
 #include "screens/Ads/TicketShopPanel.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Common/ScreenHelpers.h"
+#include "screens/Common/ScreenPalette.h"
 #include "screens/DailyBonus/DailyBonusOffer.h"
 #include "screens/Shop/BuyDollarsWindow.h"
 #include "screens/Shop/CheastStorageWindow.h"
@@ -33,12 +35,8 @@ using engine::Ref;
 
 namespace {
 
-const ui::Color kDark{0.25f, 0.19f, 0.17f, 1};
-const TextStyle kDarkText{ui::TextAlignment::Center, kDark, true};
-const TextStyle kLeftDark{ui::TextAlignment::Left, kDark, false};
+const TextStyle kLeftDark{ui::TextAlignment::Left, ScreenPalette::kBrown, false};
 constexpr float kPageWidth = 940;
-
-std::string L(const std::string& key) { return TextLocalizer::Localize(key); }
 
 template <typename T>
 T* MakeWindow(GameObject* parent, const char* name, ui::Color dim = {0.05f, 0.04f, 0.08f, 0.7f}) {
@@ -60,7 +58,7 @@ GameObject* Section(GameObject* content, const char* name, const std::string& he
     GameObject* banner = Picture("Heading", section, "shop_section_banner", {620, 70}, {}, false)->GetGameObject();
     banner->GetComponent<ui::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
     banner->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -45});
-    Label("Title", banner, {600, 60}, {}, 40, L(heading), TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true});
+    Label("Title", banner, {600, 60}, {}, 40, ScreenHelpers::L(heading), TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true});
     return section;
 }
 
@@ -92,8 +90,8 @@ ShopPack* PackCard(GameObject* section, const PackLook& look) {
     pack->iappType = look.product;
     pack->reward_amount = look.rewardAmount;
     Picture("Icon", card, look.icon, {170, 170}, {-340, 0}, false);
-    Label("Title", card, {440, 56}, {-30, 55}, 38, L(look.title), TextStyle{ui::TextAlignment::Left, kDark, true});
-    Label("Description", card, {440, 100}, {-30, -25}, 28, L(look.description), kLeftDark);
+    Label("Title", card, {440, 56}, {-30, 55}, 38, ScreenHelpers::L(look.title), TextStyle{ui::TextAlignment::Left, ScreenPalette::kBrown, true});
+    Label("Description", card, {440, 100}, {-30, -25}, 28, ScreenHelpers::L(look.description), kLeftDark);
     // The offer's details, on the picture's corner.
     pack->info_button = ImageButton("InfoButton", card, "offer_info_button", {64, 64}, {-270, 62});
     GameObject* buyState = Node("BuyState", card, {240, 200}, {310, 0});
@@ -102,8 +100,8 @@ ShopPack* PackCard(GameObject* section, const PackLook& look) {
     pack->price = price;
     pack->buy_state = buyState;
     GameObject* collectState = Node("CollectState", card, {240, 200}, {310, 0});
-    pack->left_amount_text = Label("Left", collectState, {230, 50}, {0, 60}, 32, "", kDarkText);
-    pack->peek_button = TextButton("CollectButton", collectState, "button_orange", {230, 100}, {0, -20}, L("Shop_Collect"), 36);
+    pack->left_amount_text = Label("Left", collectState, {230, 50}, {0, 60}, 32, "", ScreenPalette::kBrownBold);
+    pack->peek_button = TextButton("CollectButton", collectState, "button_orange", {230, 100}, {0, -20}, ScreenHelpers::L("Shop_Collect"), 36);
     pack->collect_state = collectState;
     collectState->SetActive(false);
     return pack;
@@ -118,7 +116,7 @@ ShopCardHardCur* DollarCard(GameObject* section, const HCIappConfig& config, int
     auto* view = card->AddComponent<ShopCardHardCur>();
     view->config = config;
     Picture("Icon", card, "shop_gems_" + std::to_string(std::min(index, 5)), {180, 150}, {0, 55}, false);
-    view->m_PriceLabel = Label("Amount", card, {240, 56}, {0, -45}, 44, "", kDarkText);
+    view->m_PriceLabel = Label("Amount", card, {240, 56}, {0, -45}, 44, "", ScreenPalette::kBrownBold);
     ui::Text* price = nullptr;
     view->button = TextButton("BuyButton", card, "button_green", {230, 84}, {0, -110}, "", 34, {}, &price);
     view->price = price;
@@ -133,8 +131,8 @@ ShopCardBoost* BoostCard(GameObject* section, BoosterAwesomeness awesomeness, in
     auto* view = card->AddComponent<ShopCardBoost>();
     view->awesomeness = awesomeness;
     view->icon = Picture("Icon", card, "", {150, 150}, {0, 70}, false);
-    if (instant) view->m_CashText = Label("Cash", card, {260, 50}, {0, -30}, 32, "", kDarkText);
-    else view->m_TimeText = Label("Time", card, {260, 50}, {0, -30}, 34, "", kDarkText);
+    if (instant) view->m_CashText = Label("Cash", card, {260, 50}, {0, -30}, 32, "", ScreenPalette::kBrownBold);
+    else view->m_TimeText = Label("Time", card, {260, 50}, {0, -30}, 34, "", ScreenPalette::kBrownBold);
     GameObject* buy = Picture("BuyButton", card, "button_green", {230, 84}, {0, -115}, true)->GetGameObject();
     auto* button = buy->AddComponent<ui::Button>();
     button->targetGraphic = buy->GetComponent<ui::Image>();
@@ -152,7 +150,7 @@ CheastCard* ChestCard(GameObject* section, const CheastConfig& config, int index
     Picture("Back", card, "shop_card", {440, 450}, {}, false);
     auto* view = card->AddComponent<CheastCard>();
     view->m_Config = config;
-    Label("Name", card, {400, 56}, {0, 185}, 36, L(config.cheastNameLocalization), kDarkText);
+    Label("Name", card, {400, 56}, {0, 185}, 36, ScreenHelpers::L(config.cheastNameLocalization), ScreenPalette::kBrownBold);
     view->m_CheastImage = Picture("Chest", card, config.Icon(), {230, 190}, {0, 45}, false);
     GameObject* line = Picture("Line", card, "shop_status_plate", {300, 50}, {0, -90}, false)->GetGameObject();
     view->m_Line = line;
@@ -171,7 +169,7 @@ CheastCard* ChestCard(GameObject* section, const CheastConfig& config, int index
     // A video, or no video once the no-ads product is owned.
     auto* video = Picture("Video", free, "shop_video_icon", {60, 50}, {-90, 0}, false);
     video->GetGameObject()->AddComponent<AdsIcon>()->m_AdsIcon = video;
-    Label("Text", free, {180, 60}, {30, 0}, 36, L("Shop_Chest_Free"));
+    Label("Text", free, {180, 60}, {30, 0}, 36, ScreenHelpers::L("Shop_Chest_Free"));
     view->m_FreeButton = freeButton;
     free->SetActive(false);
     view->m_InfoButton = ImageButton("InfoButton", card, "offer_info_button", {64, 64}, {175, 110});
@@ -185,9 +183,9 @@ DailyBonusOffer* DailyCard(GameObject* section) {
     Picture("Back", card, "shop_card_wide", {900, 210}, {}, false);
     auto* offer = card->AddComponent<DailyBonusOffer>();
     Picture("Icon", card, "daily_bonus_notify", {160, 160}, {-340, 0}, false);
-    Label("Title", card, {440, 56}, {-30, 55}, 38, L("Shop_Daily_Title"), TextStyle{ui::TextAlignment::Left, kDark, true});
-    Label("Description", card, {440, 100}, {-30, -25}, 28, L("Shop_Daily_Desc"), kLeftDark);
-    offer->m_ButtonOpen = TextButton("OpenButton", card, "button_orange", {230, 100}, {310, 0}, L("Shop_Daily_Open"), 38);
+    Label("Title", card, {440, 56}, {-30, 55}, 38, ScreenHelpers::L("Shop_Daily_Title"), TextStyle{ui::TextAlignment::Left, ScreenPalette::kBrown, true});
+    Label("Description", card, {440, 100}, {-30, -25}, 28, ScreenHelpers::L("Shop_Daily_Desc"), kLeftDark);
+    offer->m_ButtonOpen = TextButton("OpenButton", card, "button_orange", {230, 100}, {310, 0}, ScreenHelpers::L("Shop_Daily_Open"), 38);
     return offer;
 }
 
@@ -207,7 +205,7 @@ TicketShopPanel* TicketCard(GameObject* section, int index) {
     // On the card's own plate: no back of their own, dark amounts, no description.
     for (RewardViewItem* item : {tickets, hard}) {
         if (auto* back = item->GetGameObject()->GetComponent<ui::Image>()) back->color = {1, 1, 1, 0};
-        if (ui::Text* amount = item->m_Amount.Get()) amount->color = kDark;
+        if (ui::Text* amount = item->m_Amount.Get()) amount->color = ScreenPalette::kBrown;
         if (ui::Text* description = item->m_Description.Get()) {
             description->GetGameObject()->SetActive(false);
             item->m_Description = nullptr;
@@ -253,7 +251,7 @@ ShopCardResearch* ResearchCard(GameObject* section, Island island, int amount, i
     view->amount = amount;
     view->shine = Picture("Shine", card, "research_shine", {190, 190}, {0, 95}, false)->GetGameObject();
     view->icon = Picture("Icon", card, "LevelUpResearch", {120, 120}, {0, 95}, false);
-    view->m_TitleText = Label("Title", card, {260, 50}, {0, 5}, 28, "", kDarkText);
+    view->m_TitleText = Label("Title", card, {260, 50}, {0, 5}, 28, "", ScreenPalette::kBrownBold);
     ui::Text* softPrice = nullptr;
     ui::Image* softIcon = nullptr;
     view->soft_button = PriceButton(card, "SoftButton", "button_green", "soft_currency", {0, -75}, &softPrice, &softIcon);
@@ -273,7 +271,7 @@ GameObject* ShopScreensPrefab::BuildShopWindow(GameObject* parent) {
     GameObject* page = Picture("Panel", root, "shop_window_panel", {1000, 1720}, {0, -40}, true)->GetGameObject();
     window->alpha_group = page->AddComponent<ui::CanvasGroup>();
     Picture("Header", page, "sm_banner", {640, 110}, {0, 790}, false)->color = {0.95f, 0.55f, 0.2f, 1};
-    Label("Title", page, {600, 90}, {0, 792}, 56, L("Shop_Title"), TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true});
+    Label("Title", page, {600, 90}, {0, 792}, 56, ScreenHelpers::L("Shop_Title"), TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true});
     window->m_CloseButton = CloseButton(page, {450, 800}, 100);
 
     // The tab bar.
@@ -297,7 +295,7 @@ GameObject* ShopScreensPrefab::BuildShopWindow(GameObject* parent) {
         auto* button = b->AddComponent<ui::Button>();
         button->targetGraphic = b->GetComponent<ui::Image>();
         Picture("Icon", b, tab.icon, {76, 76}, {0, 20}, false);
-        Label("Text", b, {122, 40}, {0, -46}, 24, L(tab.text), kDarkText);
+        Label("Text", b, {122, 40}, {0, -46}, 24, ScreenHelpers::L(tab.text), ScreenPalette::kBrownBold);
         tabButtons[tab.tab] = button;
         window->m_TabButtons.push_back(Ref<ui::Button>(button));
     }
@@ -395,15 +393,15 @@ GameObject* ShopScreensPrefab::BuildOpenCheastWindow(GameObject* parent) {
         view.root = card;
         view.back = Picture("Back", card, "shop_chest_card", {210, 236}, {}, false);
         view.preview = Picture("Preview", card, "", {150, 150}, {0, 22}, false);
-        view.name = Label("Name", card, {200, 40}, {0, -78}, 24, "", kDarkText);
+        view.name = Label("Name", card, {200, 40}, {0, -78}, 24, "", ScreenPalette::kBrownBold);
         view.plusAmount = Label("Plus", card, {120, 50}, {52, 88}, 36, "", TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true});
         GameObject* mark = Picture("New", card, "shop_new_badge", {90, 44}, {-56, 92}, false)->GetGameObject();
-        Label("Text", mark, {86, 40}, {}, 24, L("Shop_Card_New"));
+        Label("Text", mark, {86, 40}, {}, 24, ScreenHelpers::L("Shop_Card_New"));
         view.newMark = mark;
         card->SetActive(false);
         window->m_Cards.push_back(view);
     }
-    window->m_CloseButton = TextButton("CollectButton", root, "button_green", {360, 110}, {0, -760}, L("Shop_Chest_Collect"), 44);
+    window->m_CloseButton = TextButton("CollectButton", root, "button_green", {360, 110}, {0, -760}, ScreenHelpers::L("Shop_Chest_Collect"), 44);
     return root;
 }
 
@@ -412,9 +410,9 @@ GameObject* ShopScreensPrefab::BuildCheastStorageWindow(GameObject* parent) {
     GameObject* root = window->GetGameObject();
     GameObject* p = Picture("Panel", root, "popup_plate", {900, 1000}, {0, 0}, true)->GetGameObject();
     Picture("Header", p, "sm_banner", {640, 100}, {0, 440}, false)->color = {0.95f, 0.55f, 0.2f, 1};
-    Label("Title", p, {600, 80}, {0, 442}, 46, L("Shop_Storage_Title"), TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true});
+    Label("Title", p, {600, 80}, {0, 442}, 46, ScreenHelpers::L("Shop_Storage_Title"), TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true});
     window->m_CloseButton = CloseButton(p, {400, 450}, 90);
-    window->m_Empty = Label("Empty", p, {700, 80}, {0, 0}, 38, L("Shop_Storage_Empty"), kDarkText)->GetGameObject();
+    window->m_Empty = Label("Empty", p, {700, 80}, {0, 0}, 38, ScreenHelpers::L("Shop_Storage_Empty"), ScreenPalette::kBrownBold)->GetGameObject();
     for (int i = 0; i < 4; ++i) {
         CheastStorageWindow::StoredCheast row;
         GameObject* r = Picture("StoredCheast_" + std::to_string(i), p, "shop_card_wide", {800, 190}, {0, 290.f - 200.f * static_cast<float>(i)}, true)->GetGameObject();
@@ -423,8 +421,8 @@ GameObject* ShopScreensPrefab::BuildCheastStorageWindow(GameObject* parent) {
         row.root = r;
         row.button = button;
         row.icon = Picture("Icon", r, "", {180, 150}, {-290, 0}, false);
-        row.name = Label("Name", r, {380, 60}, {0, 20}, 38, "", TextStyle{ui::TextAlignment::Left, kDark, true});
-        Label("Open", r, {380, 50}, {0, -40}, 30, L("Shop_Storage_Tap"), kLeftDark);
+        row.name = Label("Name", r, {380, 60}, {0, 20}, 38, "", TextStyle{ui::TextAlignment::Left, ScreenPalette::kBrown, true});
+        Label("Open", r, {380, 50}, {0, -40}, 30, ScreenHelpers::L("Shop_Storage_Tap"), kLeftDark);
         GameObject* badge = Picture("Notify", r, "notify_button", {80, 80}, {330, 50}, false)->GetGameObject();
         row.notify = badge;
         row.count = Label("Count", badge, {76, 60}, {}, 36, "");
@@ -439,15 +437,15 @@ GameObject* ShopScreensPrefab::BuildBuyDollarsWindow(GameObject* parent) {
     GameObject* root = window->GetGameObject();
     GameObject* p = Picture("Panel", root, "popup_plate", {860, 760}, {0, 0}, true)->GetGameObject();
     Picture("Header", p, "sm_banner", {620, 100}, {0, 320}, false)->color = {0.3f, 0.56f, 0.88f, 1};
-    Label("Title", p, {580, 80}, {0, 322}, 44, L("Shop_TopUp_Title"), TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true});
+    Label("Title", p, {580, 80}, {0, 322}, 44, ScreenHelpers::L("Shop_TopUp_Title"), TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true});
     window->m_CloseButton = CloseButton(p, {380, 330}, 90);
-    Label("NotEnoughText", p, {700, 60}, {0, 200}, 36, L("Shop_TopUp_NotEnough"), kDarkText);
+    Label("NotEnoughText", p, {700, 60}, {0, 200}, 36, ScreenHelpers::L("Shop_TopUp_NotEnough"), ScreenPalette::kBrownBold);
     GameObject* missing = Node("Missing", p, {400, 80}, {0, 130});
     Picture("Gem", missing, "hard_currency", {64, 64}, {-90, 0}, false);
-    window->not_enough_lbl = Label("Amount", missing, {240, 80}, {40, 0}, 52, "", kDarkText);
-    Label("OfferText", p, {700, 60}, {0, 40}, 36, L("Shop_TopUp_Offer"), kDarkText);
+    window->not_enough_lbl = Label("Amount", missing, {240, 80}, {40, 0}, 52, "", ScreenPalette::kBrownBold);
+    Label("OfferText", p, {700, 60}, {0, 40}, 36, ScreenHelpers::L("Shop_TopUp_Offer"), ScreenPalette::kBrownBold);
     Picture("Pack", p, "shop_gems_2", {200, 166}, {0, -80}, false);
-    window->to_buy_lbl = Label("PackAmount", p, {300, 70}, {0, -190}, 50, "", kDarkText);
+    window->to_buy_lbl = Label("PackAmount", p, {300, 70}, {0, -190}, 50, "", ScreenPalette::kBrownBold);
     ui::Text* price = nullptr;
     window->m_BuyButton = TextButton("BuyButton", p, "button_green", {340, 100}, {0, -290}, "", 40, {}, &price);
     window->price_lbl = price;

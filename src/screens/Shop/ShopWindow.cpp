@@ -16,6 +16,7 @@
 #include "progression/Boosters/BigBoosterConfig.h"
 #include "progression/Boosters/BoosterController.h"
 #include "progression/Research/ResearchController.h"
+#include "screens/Common/ScreenHelpers.h"
 #include "world/Currency/SoftCurrencyController.h"
 #include "screens/Ads/TicketInfoWindow.h"
 #include "screens/Ads/TicketShopPanel.h"
@@ -33,13 +34,6 @@
 #include "ui/Hud/NoInternetPopup.h"
 
 namespace {
-
-bool IsOnline() {
-    auto* internet = Hollin::Beans::Find<IInternetChecker>();
-    return !internet || internet->IsInternetReachable();
-}
-
-StorePurchasesController* Purchases() { return Hollin::Beans::Find<StorePurchasesController>(); }
 
 void Play(services::SoundType sound) {
     if (auto* player = Hollin::Beans::Find<services::ISoundPlayer>()) player->PlaySoudByType(sound);
@@ -82,7 +76,7 @@ void ShopWindow::AtInit() {
         close->onClick.AddListener([self] {
             if (self) self->Close();
         });
-    StorePurchasesController* purchases = Purchases();
+    StorePurchasesController* purchases = ScreenHelpers::Purchases();
     for (ShopPack* card : Live(packs)) {
         card->Init(purchases ? purchases->GetPrice(card->iappType) : std::string());
         m_CardSubscriptions.push_back(card->OnButtonClick.Subscribe([self](ShopPack* c) {
@@ -142,7 +136,7 @@ void ShopWindow::AtShow() {
     GetGameObject()->SetActive(true);
     if (ui::CanvasGroup* group = alpha_group.Get()) group->alpha = 1;
     RefreshPacks();
-    StorePurchasesController* purchases = Purchases();
+    StorePurchasesController* purchases = ScreenHelpers::Purchases();
     for (ShopCardHardCur* card : Live(m_Dollars)) card->Init(purchases ? purchases->GetPrice(card->config.iappType) : std::string());
     for (ShopCardBoost* card : Live(instant_cards)) card->RefreshCash();
     FillResearchCards();
@@ -157,7 +151,7 @@ void ShopWindow::AtShow() {
         m_WalletSubscriptions.push_back(hard->OnValueAdded.Subscribe([recolour](const auto&) { recolour(); }));
     if (ChestsShopModule* module = m_ChestsModule.Get()) module->InitChests();
     ConfigureTicketPanels();
-    SetActiveOfferToInternet(IsOnline());
+    SetActiveOfferToInternet(ScreenHelpers::IsOnline());
 }
 
 void ShopWindow::AtClose() {
@@ -170,7 +164,7 @@ void ShopWindow::Update() {
     m_NextInternetCheck -= static_cast<float>(engine::Time::UnscaledDeltaTime());
     if (m_NextInternetCheck > 0) return;
     m_NextInternetCheck = 1;
-    if (IsOnline() != m_Online) SetActiveOfferToInternet(!m_Online);
+    if (ScreenHelpers::IsOnline() != m_Online) SetActiveOfferToInternet(!m_Online);
 }
 
 void ShopWindow::ShowAt(ShopTab tab) {
@@ -370,12 +364,12 @@ void ShopWindow::BuyResearch(ShopCardResearch& card, bool hard) {
 }
 
 void ShopWindow::BuyPack(ShopPack& card) {
-    if (!IsOnline()) {
+    if (!ScreenHelpers::IsOnline()) {
         SetActiveOfferToInternet(false);
         NoInternetPopup::ShowPopup();
         return engine::Debug::LogWarning("ShopWindow >> no connection: " + ToString(card.type) + " is not bought");
     }
-    StorePurchasesController* purchases = Purchases();
+    StorePurchasesController* purchases = ScreenHelpers::Purchases();
     if (!purchases) return engine::Debug::LogError("ShopWindow >> no store: " + ToString(card.type) + " is not bought");
     caced_offer = &card;
     card.SetPurchasing(true);
@@ -395,12 +389,12 @@ void ShopWindow::BuyPack(ShopPack& card) {
 }
 
 void ShopWindow::BuyHardCurrency(ShopCardHardCur& card) {
-    if (!IsOnline()) {
+    if (!ScreenHelpers::IsOnline()) {
         SetActiveOfferToInternet(false);
         NoInternetPopup::ShowPopup();
         return engine::Debug::LogWarning("ShopWindow >> no connection: no hard currency is bought");
     }
-    StorePurchasesController* purchases = Purchases();
+    StorePurchasesController* purchases = ScreenHelpers::Purchases();
     if (!purchases) return engine::Debug::LogError("ShopWindow >> no store: no hard currency is bought");
     card.SetPurchasing(true);
     engine::Ref<ShopCardHardCur> cardRef(&card);

@@ -4,6 +4,7 @@
 
 #include "core/TextLocalizer.h"
 #include "platform/engine/Log.h"
+#include "screens/Common/ScreenHelpers.h"
 #include "supermanagers/SuperManagerConstant.h"
 
 void BindOnly(ui::Button* button, std::function<void()> action) {
@@ -16,15 +17,8 @@ namespace {
 ui::Color ByRarity(const RarityColors& colors, ManagerRarity rarity) {
     return colors[static_cast<std::size_t>(std::clamp(static_cast<int>(rarity), 0, 3))];
 }
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-template <typename T>
-void ShowOf(const engine::Ref<T>& component, bool on) {
-    if (component) component->GetGameObject()->SetActive(on);
-}
 void ShowGroup(const std::array<engine::Ref<engine::GameObject>, 3>& icons, ProductionGroup group) {
-    for (std::size_t i = 0; i < icons.size(); ++i) Show(icons[i], static_cast<int>(i) == static_cast<int>(group));
+    for (std::size_t i = 0; i < icons.size(); ++i) ScreenHelpers::SetShown(icons[i], static_cast<int>(i) == static_cast<int>(group));
 }
 }  // namespace
 
@@ -36,22 +30,22 @@ void SuperManagerCardWithPieces::SetSettings(const SuperManagerCardSettings* set
     const ui::Color color = ByRarity(m_RarityColors, setting->m_Rarity);
     if (m_Frame) m_Frame->color = color;
     ShowGroup(m_TypeIcons, setting->m_Group);
-    for (const auto& part : m_ClosedParts) Show(part, !setting->m_IsBuy);
-    for (const auto& part : m_OpenParts) Show(part, setting->m_IsBuy);
+    for (const auto& part : m_ClosedParts) ScreenHelpers::SetShown(part, !setting->m_IsBuy);
+    for (const auto& part : m_OpenParts) ScreenHelpers::SetShown(part, setting->m_IsBuy);
     if (setting->m_IsBuy) {
         if (m_Portrait) m_Portrait->sprite = setting->m_Portrait;
-        for (std::size_t i = 0; i < m_Stars.size(); ++i) ShowOf(m_Stars[i], static_cast<int>(i) < setting->m_Star);
+        for (std::size_t i = 0; i < m_Stars.size(); ++i) ScreenHelpers::SetShown(m_Stars[i], static_cast<int>(i) < setting->m_Star);
         if (m_LevelText) m_LevelText->SetText(std::to_string(setting->m_Level));
         for (const auto* image : {&m_LevelBack, &m_OpenBackground, &m_FirstDecoration})
             if (*image) (*image)->color = color;
-        Show(m_SecondDecoration, setting->m_Rarity == ManagerRarity::Legendary);
+        ScreenHelpers::SetShown(m_SecondDecoration, setting->m_Rarity == ManagerRarity::Legendary);
     } else {
         if (m_Portrait) m_Portrait->sprite = setting->m_ClosePortrait;
-        Show(m_SecondDecoration, false);
+        ScreenHelpers::SetShown(m_SecondDecoration, false);
     }
     // A locked manager shows its way to the unlock as well, so no part keeps another card's look.
     const bool allStars = setting->m_IsBuy && setting->m_Star == static_cast<int>(m_Stars.size());
-    Show(m_FragmentBlock, !allStars);
+    ScreenHelpers::SetShown(m_FragmentBlock, !allStars);
     if (!allStars) {
         const float needed = static_cast<float>(setting->m_PiecesForUP);
         if (m_Slider) m_Slider->SetValueWithoutNotify(needed > 0 ? std::min(1.f, static_cast<float>(setting->m_PiecesNow) / needed) : 1.f);
@@ -76,8 +70,8 @@ void SuperManagerCard::SetSettings(const SuperManagerCardSettings* setting) {
     if (m_Back) m_Back->sprite = m_BackSprites[rarity];
     ShowGroup(m_TypeIcons, setting->m_Group);
     if (m_Portrait) m_Portrait->sprite = setting->m_Portrait;
-    Show(m_ClosedText, !setting->m_IsBuy);
-    ShowOf(m_NameText, setting->m_IsBuy);
+    ScreenHelpers::SetShown(m_ClosedText, !setting->m_IsBuy);
+    ScreenHelpers::SetShown(m_NameText, setting->m_IsBuy);
     if (setting->m_IsBuy) {
         if (m_NameText) m_NameText->SetText(setting->m_NameManager);
         if (m_LevelBadge) m_LevelBadge->color = m_RarityColors[rarity];
@@ -92,14 +86,14 @@ void SuperManagerCard::SetSettings(const SuperManagerCardSettings* setting) {
         }
         for (std::size_t i = 0; i < m_PassiveImages.size(); ++i) {
             const bool shown = i < setting->m_PassiveBoosters.size();
-            ShowOf(m_PassiveImages[i], shown);
+            ScreenHelpers::SetShown(m_PassiveImages[i], shown);
             if (shown && m_PassiveImages[i]) m_PassiveImages[i]->sprite = setting->m_PassiveBoosters[i];
         }
     } else {
         if (m_Portrait) m_Portrait->color = m_NuarColor;
         if (m_Back) m_Back->color = m_NuarColor;
-        ShowOf(m_Arrow, false);
-        for (const auto& image : m_PassiveImages) ShowOf(image, false);
+        ScreenHelpers::SetShown(m_Arrow, false);
+        for (const auto& image : m_PassiveImages) ScreenHelpers::SetShown(image, false);
     }
     BindOnly(m_OpenUpdate.Get(), setting->m_OpenUpdate);
 }

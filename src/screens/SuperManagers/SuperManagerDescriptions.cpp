@@ -5,6 +5,7 @@
 #include "core/CompositeFormat.h"
 #include "core/TextFormatter.h"
 #include "core/TextLocalizer.h"
+#include "screens/Common/ScreenPalette.h"
 #include "screens/SuperManagers/SuperManagerCards.h"
 #include "supermanagers/SuperManagerConstant.h"
 
@@ -12,19 +13,18 @@ using SuperManagerEffectValues::FirstValue;
 using SuperManagerEffectValues::TwoDecimals;
 
 namespace {
-const ui::Color kWhite{1, 1, 1, 1};
-std::string TimeText(int amount, const char* unit) {
+std::string UnitText(int amount, const char* unit) {
     return CompositeFormat::Format("{0} {1}", {std::to_string(amount), TextLocalizer::Localize(unit)});
 }
 }  // namespace
 
-std::string SuperManagerActiveDescription::ActiveTimeText(int seconds) { return seconds >= 60 ? TimeText(seconds / 60, "m") : TimeText(seconds, "s"); }
+std::string SuperManagerActiveDescription::ActiveTimeText(int seconds) { return seconds >= 60 ? UnitText(seconds / 60, "m") : UnitText(seconds, "s"); }
 
-std::string SuperManagerActiveDescription::CooldownText(int seconds) { return TimeText(seconds / 60, "m"); }
+std::string SuperManagerActiveDescription::CooldownText(int seconds) { return UnitText(seconds / 60, "m"); }
 
 void SuperManagerActiveDescription::SetSetting(const UpGradeManagerSettings& settings, GreyOut whiteBlackMaterial, const std::string& backSprite,
                                                ui::Color colorPanel) {
-    const ui::Color tint = whiteBlackMaterial.value_or(kWhite);
+    const ui::Color tint = whiteBlackMaterial.value_or(ScreenPalette::kWhite);
     if (m_Icon) {
         m_Icon->sprite = settings.ActiveEffectIcon;
         m_Icon->color = tint;
@@ -59,7 +59,7 @@ void SuperManagerActiveDescription::SetSetting(const UpGradeManagerSettings& set
             m_ValueText->fontSize = m_LargeValueSize;
         }
     } else {
-        if (m_Back) m_Back->color = kWhite;
+        if (m_Back) m_Back->color = ScreenPalette::kWhite;
         if (m_Lock) m_Lock->SetActive(true);
         if (m_ValueText) m_ValueText->fontSize = m_LargeValueSize;
     }
@@ -116,12 +116,12 @@ void SuperManagerPassiveDescription::SetSetting(const SuperManagerDescriptionSet
                                           : std::function<void()>());
     const bool unlocked = starsCount >= setting.m_Level;
     if (m_Lock) m_Lock->SetActive(!unlocked);
-    if (m_Text) m_Text->color = kWhite;
+    if (m_Text) m_Text->color = ScreenPalette::kWhite;
     if (unlocked) {
         if (m_Text) m_Text->SetText(setting.m_Description);
-        if (m_InfoMark) m_InfoMark->color = kWhite;
+        if (m_InfoMark) m_InfoMark->color = ScreenPalette::kWhite;
         if (m_Back) m_Back->color = {generalColor.r, generalColor.g, generalColor.b, m_Back->color.a};
-        if (m_Icon) m_Icon->color = kWhite;
+        if (m_Icon) m_Icon->color = ScreenPalette::kWhite;
     } else {
         // Only "\n": the text renderer has no carriage return.
         const std::string level = Utility::TextFormatter().HighlightText("{0}\n", LevelText(setting), generalColor);
@@ -129,7 +129,7 @@ void SuperManagerPassiveDescription::SetSetting(const SuperManagerDescriptionSet
         if (m_InfoMark) m_InfoMark->color = generalColor;
         if (m_Back) m_Back->color = defaultBack;
         if (m_Icon) {
-            const ui::Color grey = nuarMaterial.value_or(kWhite);
+            const ui::Color grey = nuarMaterial.value_or(ScreenPalette::kWhite);
             m_Icon->color = {grey.r, grey.g, grey.b, 0.5f};
         }
     }

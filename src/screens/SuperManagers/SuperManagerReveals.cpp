@@ -7,6 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/Briefcases/BriefcaseTweens.h"
 #include "screens/SuperManagers/SuperManagerTweens.h"
 #include "supermanagers/SuperManager.h"
 #include "supermanagers/SuperManagersController.h"
@@ -18,21 +19,9 @@ using SuperManagerTweens::WorldAxisTo;
 
 namespace {
 
-RandomSource& LookRandom() {
+RandomSource& RevealRandom() {
     static RandomSource random;
     return random;
-}
-
-TweenPtr Alpha(engine::Ref<ui::Image> image, float to, float seconds, Ease ease = Ease::Linear) {
-    return Tween::To<float>([image] { return image ? image->color.a : 0.f; }, [image](float a) {
-        if (image) image->color.a = a;
-    }, to, seconds)->SetEase(ease);
-}
-
-TweenPtr Scale(engine::Ref<engine::GameObject> object, float to, float seconds, Ease ease = Ease::Linear) {
-    return Tween::To<float>([object] { return object ? object->localScale.x : 0.f; }, [object](float s) {
-        if (object) object->localScale = {s, s, s};
-    }, to, seconds)->SetEase(ease);
 }
 
 TweenPtr Rotate(engine::Ref<engine::GameObject> object, float to, float seconds, Ease ease = Ease::Linear) {
@@ -45,12 +34,6 @@ TweenPtr Move(engine::Ref<engine::GameObject> object, std::function<engine::Vect
     auto seq = tween::Sequence::Create();
     seq->Insert(0, WorldAxisTo(object, 0, [to] { return to().x; }, seconds, ease));
     seq->Insert(0, WorldAxisTo(object, 1, [to] { return to().y; }, seconds, ease));
-    return seq;
-}
-
-std::shared_ptr<tween::Sequence> Chain(std::initializer_list<TweenPtr> steps) {
-    auto seq = tween::Sequence::Create();
-    for (const auto& step : steps) seq->Append(step);
     return seq;
 }
 
@@ -133,18 +116,18 @@ void UnlockSuperManagerAnimation::PlayUnlockSuperManagerAnimation() {
         if (self->m_UpgradeEffect) self->m_UpgradeEffect->Play();
         if (self->m_StarEffect) self->m_StarEffect->Clear();
     });
-    seq->Insert(0, Alpha(m_Glow, 1, 2, Ease::InOutSine));
+    seq->Insert(0, BriefcaseTweens::Alpha(m_Glow, 1, 2, Ease::InOutSine));
     seq->InsertCallback(2, [self] {
         if (!self) return;
         if (self->m_Character) self->m_Character->color = {1, 1, 1, 1};
         if (self->m_UpgradeEffect) self->m_UpgradeEffect->Stop();
         if (self->m_StarEffect) self->m_StarEffect->Play();
     });
-    seq->Insert(2, Alpha(m_Glow, 0, 1, Ease::InOutSine));
-    seq->Insert(1.5f, Alpha(m_GlowScreen, 0.3f, 0.5f, Ease::InSine));
-    seq->Insert(2, Alpha(m_GlowScreen, 0, 1, Ease::OutSine));
+    seq->Insert(2, BriefcaseTweens::Alpha(m_Glow, 0, 1, Ease::InOutSine));
+    seq->Insert(1.5f, BriefcaseTweens::Alpha(m_GlowScreen, 0.3f, 0.5f, Ease::InSine));
+    seq->Insert(2, BriefcaseTweens::Alpha(m_GlowScreen, 0, 1, Ease::OutSine));
     for (std::size_t i = 0; i < m_Panels.size(); ++i)
-        seq->Insert(3 + 0.1f * static_cast<float>(i), Scale(m_Panels[i], 1, 0.4f, Ease::OutBack));
+        seq->Insert(3 + 0.1f * static_cast<float>(i), BriefcaseTweens::Scale(m_Panels[i], 1, 0.4f, Ease::OutBack));
     seq->OnComplete([self] {
         if (!self) return;
         for (const auto& panel : self->m_Panels)
@@ -186,7 +169,7 @@ void UpgradeManagerAnimation::PlayUpgradeManagerAnimation(std::function<void()> 
         engine::Debug::LogError("UpgradeManagerAnimation >>> star or its slot is missing");
         return;
     }
-    RandomSource& random = LookRandom();
+    RandomSource& random = RevealRandom();
     engine::Ref<UpgradeManagerAnimation> self(this);
     const engine::Ref<engine::GameObject> starRef = m_Star, slot = m_StarEndPos, start = m_StarStartPos;
     auto seq = tween::Sequence::Create();
@@ -198,7 +181,7 @@ void UpgradeManagerAnimation::PlayUpgradeManagerAnimation(std::function<void()> 
         if (self->m_BlackGround) self->m_BlackGround->SetActive(true);
     });
     // The burst.
-    seq->Insert(0, Alpha(m_BlackScreen, 0.5f, 0.5f, Ease::InOutSine));
+    seq->Insert(0, BriefcaseTweens::Alpha(m_BlackScreen, 0.5f, 0.5f, Ease::InOutSine));
     for (const auto& fragment : m_Fragments) {
         if (!fragment) continue;
         const engine::Ref<engine::GameObject> piece(fragment->GetGameObject());
@@ -214,13 +197,13 @@ void UpgradeManagerAnimation::PlayUpgradeManagerAnimation(std::function<void()> 
             piece->SetActive(true);
         });
         seq->Insert(0, Move(piece, [from, a, b] { return WorldOf(from) + engine::Vector3{a, b, 0}; }, 0.35f, Ease::OutSine));
-        seq->Insert(0, Chain({Scale(piece, 1.2f, 0.25f, Ease::InOutSine), Scale(piece, 1, 0.25f, Ease::InOutSine)}));
-        seq->Insert(0, Chain({Rotate(piece, 10, 0.15f, Ease::InOutSine), Rotate(piece, 0, 0.3f, Ease::InOutSine)}));
+        seq->Insert(0, BriefcaseTweens::Chain({BriefcaseTweens::Scale(piece, 1.2f, 0.25f, Ease::InOutSine), BriefcaseTweens::Scale(piece, 1, 0.25f, Ease::InOutSine)}));
+        seq->Insert(0, BriefcaseTweens::Chain({Rotate(piece, 10, 0.15f, Ease::InOutSine), Rotate(piece, 0, 0.3f, Ease::InOutSine)}));
     }
     // The flight into the slot's side.
     const float flight = 0.5f;
     float end = flight + 1.5f;
-    for (const auto& glow : m_Glows) seq->Insert(flight, Alpha(glow, 0.7f, 1.5f, Ease::InSine));
+    for (const auto& glow : m_Glows) seq->Insert(flight, BriefcaseTweens::Alpha(glow, 0.7f, 1.5f, Ease::InSine));
     for (std::size_t i = 0; i < m_Fragments.size(); ++i) {
         if (!m_Fragments[i]) continue;
         const engine::Ref<engine::GameObject> piece(m_Fragments[i]->GetGameObject());
@@ -228,26 +211,26 @@ void UpgradeManagerAnimation::PlayUpgradeManagerAnimation(std::function<void()> 
         const float a = random.Range(-1.f, 1.f), b = random.Range(-1.f, 1.f);
         const engine::Ref<engine::GameObject> to = m_FragmentEndPos;
         seq->Insert(at, Move(piece, [to, a, b] { return WorldOf(to) + engine::Vector3{a, b, 0}; }, 0.5f, Ease::InOutSine));
-        seq->Insert(at, Chain({Scale(piece, 0.9f, 0.25f), Scale(piece, 1.2f, 0.4f, Ease::InOutSine), Scale(piece, 0, 0.25f, Ease::InSine)}));
-        seq->Insert(at, Chain({Rotate(piece, -20, 0.25f), Rotate(piece, 20, 0.65f)}));
+        seq->Insert(at, BriefcaseTweens::Chain({BriefcaseTweens::Scale(piece, 0.9f, 0.25f), BriefcaseTweens::Scale(piece, 1.2f, 0.4f, Ease::InOutSine), BriefcaseTweens::Scale(piece, 0, 0.25f, Ease::InSine)}));
+        seq->Insert(at, BriefcaseTweens::Chain({Rotate(piece, -20, 0.25f), Rotate(piece, 20, 0.65f)}));
         end = std::max(end, at + 0.9f);
     }
     seq->InsertCallback(end, [self] {
         if (self && self->m_StarEffect) self->m_StarEffect->Play();
     });
     // The star grows in, pauses, and flies to its slot.
-    for (const auto& glow : m_Glows) seq->Insert(end, Alpha(glow, 0, 0.5f, Ease::OutSine));
-    seq->Insert(end, Chain({Scale(starRef, 2.2f, 0.25f, Ease::InOutSine), Scale(starRef, 2, 0.2f, Ease::InOutSine)}));
-    seq->Insert(end, Chain({Rotate(starRef, 10, 0.12f, Ease::InOutSine), Rotate(starRef, -5, 0.22f, Ease::InOutSine), Rotate(starRef, 0, 0.2f, Ease::InOutSine)}));
+    for (const auto& glow : m_Glows) seq->Insert(end, BriefcaseTweens::Alpha(glow, 0, 0.5f, Ease::OutSine));
+    seq->Insert(end, BriefcaseTweens::Chain({BriefcaseTweens::Scale(starRef, 2.2f, 0.25f, Ease::InOutSine), BriefcaseTweens::Scale(starRef, 2, 0.2f, Ease::InOutSine)}));
+    seq->Insert(end, BriefcaseTweens::Chain({Rotate(starRef, 10, 0.12f, Ease::InOutSine), Rotate(starRef, -5, 0.22f, Ease::InOutSine), Rotate(starRef, 0, 0.2f, Ease::InOutSine)}));
     const float fly = end + 0.54f + 0.1f;
-    seq->Insert(fly, Alpha(m_BlackScreen, 0, 0.5f, Ease::InOutSine));
+    seq->Insert(fly, BriefcaseTweens::Alpha(m_BlackScreen, 0, 0.5f, Ease::InOutSine));
     seq->Insert(fly, WorldAxisTo(starRef, 0, [slot] { return WorldOf(slot).x; }, 0.9f, Ease::InOutSine));
-    seq->Insert(fly, Chain({WorldAxisTo(starRef, 1, [start] { return WorldOf(start).y + 10; }, 0.2f, Ease::OutSine),
+    seq->Insert(fly, BriefcaseTweens::Chain({WorldAxisTo(starRef, 1, [start] { return WorldOf(start).y + 10; }, 0.2f, Ease::OutSine),
                             WorldAxisTo(starRef, 1, [slot] { return WorldOf(slot).y - 2; }, 0.4f, Ease::InOutSine),
                             WorldAxisTo(starRef, 1, [slot] { return WorldOf(slot).y; }, 0.25f, Ease::InOutSine)}));
-    seq->Insert(fly, Chain({Scale(starRef, 0.9f, 0.5f, Ease::InOutSine), Scale(starRef, 1.3f, 0.4f, Ease::InOutSine), Scale(starRef, 0.8f, 0.25f, Ease::InSine),
-                            Scale(starRef, 1, 0.25f, Ease::InOutSine)}));
-    seq->Insert(fly, Chain({Rotate(starRef, -375, 1, Ease::InOutSine), Rotate(starRef, 5, 0.27f, Ease::InOutSine), Rotate(starRef, 0, 0.25f, Ease::InOutSine)}));
+    seq->Insert(fly, BriefcaseTweens::Chain({BriefcaseTweens::Scale(starRef, 0.9f, 0.5f, Ease::InOutSine), BriefcaseTweens::Scale(starRef, 1.3f, 0.4f, Ease::InOutSine), BriefcaseTweens::Scale(starRef, 0.8f, 0.25f, Ease::InSine),
+                            BriefcaseTweens::Scale(starRef, 1, 0.25f, Ease::InOutSine)}));
+    seq->Insert(fly, BriefcaseTweens::Chain({Rotate(starRef, -375, 1, Ease::InOutSine), Rotate(starRef, 5, 0.27f, Ease::InOutSine), Rotate(starRef, 0, 0.25f, Ease::InOutSine)}));
     seq->OnComplete([self, starRef, callback] {
         if (starRef) {
             starRef->localScale = {1, 1, 1};

@@ -1,5 +1,6 @@
 #include "screens/SuperManagers/UpGradeManagerWindow.h"
 
+#include "screens/Common/ScreenHelpers.h"
 #include "supermanagers/SuperManagersController.h"
 
 #include <algorithm>
@@ -10,14 +11,10 @@
 #include "supermanagers/SuperManagerConstant.h"
 
 namespace {
-template <typename T>
-void ShowOf(const engine::Ref<T>& component, bool on) {
-    if (component) component->GetGameObject()->SetActive(on);
-}
 void Tint(const engine::Ref<ui::Image>& image, ui::Color color) {
     if (image) image->color = color;
 }
-std::string Percent(int value) { return CompositeFormat::Format("{0}%", {std::to_string(value)}); }
+std::string WholePercent(int value) { return CompositeFormat::Format("{0}%", {std::to_string(value)}); }
 }  // namespace
 
 void UpGradeManagerWindow::SetSettings(UpGradeManagerSettings settings, std::function<void()> openShopWindow, TryGetPieces tryGetPieces,
@@ -64,7 +61,7 @@ void UpGradeManagerWindow::FillHeader(std::size_t r) {
 void UpGradeManagerWindow::FillLevelButton() {
     const UpGradeManagerSettings& s = *m_Settings;
     const bool shown = s.Level != SuperManagerConstant::MaxLevel && s.Buy && s.Update;
-    ShowOf(m_UpdateButton, shown);
+    ScreenHelpers::SetShown(m_UpdateButton, shown);
     if (!shown) {
         BindOnly(m_UpdateButton.Get(), nullptr);
         return;
@@ -75,14 +72,14 @@ void UpGradeManagerWindow::FillLevelButton() {
         m_PriceButton->SetText(s.PriceChange);
         m_PriceButton->color = s.IsEnoughCurrency ? m_TextDefaultColor : m_NotEnoughCurrency;
     }
-    ShowOf(m_ArrowlImage, s.IsEnoughCurrency);
+    ScreenHelpers::SetShown(m_ArrowlImage, s.IsEnoughCurrency);
 }
 
 void UpGradeManagerWindow::FillPicture(std::size_t r) {
     const UpGradeManagerSettings& s = *m_Settings;
-    for (const auto* image : {&m_ShineCircle, &m_Light}) ShowOf(*image, s.Buy);
+    for (const auto* image : {&m_ShineCircle, &m_Light}) ScreenHelpers::SetShown(*image, s.Buy);
     if (m_Stars) m_Stars->SetActive(s.Buy);
-    ShowOf(m_LevelText, s.Buy);
+    ScreenHelpers::SetShown(m_LevelText, s.Buy);
     const int id = s.SuperManagerConfig.m_Id;
     const std::optional<ButtonState> state = GetButtonState(id);
     // Without equipment running a slot would do nothing: it shows only with somewhere to choose an item.
@@ -92,7 +89,7 @@ void UpGradeManagerWindow::FillPicture(std::size_t r) {
         if (m_PlusIcon) m_PlusIcon->SetActive(true);
         BindOnly(m_EquipmentButton.Get(), state ? state->ButtonCallback() : nullptr);
         const bool worn = s.SuperManagerData && s.SuperManagerData->IndexEquipment() >= 1 && state;
-        ShowOf(m_ItemBack, worn);
+        ScreenHelpers::SetShown(m_ItemBack, worn);
         if (worn) {
             m_ItemBack->sprite = state->ButtonBack();
             if (m_ItemIcon) m_ItemIcon->sprite = state->ButtonIcon();
@@ -112,15 +109,15 @@ void UpGradeManagerWindow::FillPicture(std::size_t r) {
         if (m_MainBanner) m_MainBanner->sprite = m_MainBannerLocked;
         if (m_PlusIcon) m_PlusIcon->SetActive(false);
         BindOnly(m_EquipmentButton.Get(), nullptr);
-        ShowOf(m_ItemBack, false);
+        ScreenHelpers::SetShown(m_ItemBack, false);
     }
 }
 
 void UpGradeManagerWindow::FillRank(std::size_t r) {
     const UpGradeManagerSettings& s = *m_Settings;
     const bool full = s.Stars >= SuperManagerConstant::MaxStar;
-    ShowOf(m_RankPanel, !full);
-    ShowOf(m_FullRankPanel, full);
+    ScreenHelpers::SetShown(m_RankPanel, !full);
+    ScreenHelpers::SetShown(m_FullRankPanel, full);
     engine::Ref<UpGradeManagerWindow> self(this);
     if (full) {
         Tint(m_FullRankPanel, m_RankPanelColors[r]);
@@ -130,7 +127,7 @@ void UpGradeManagerWindow::FillRank(std::size_t r) {
         if (m_FullTypeUpGradeManager) m_FullTypeUpGradeManager->SetSetting(s.SuperManagerConfig.m_ProductionGroup);
         if (m_FullMiniIcon) m_FullMiniIcon->sprite = s.MiniPortrait;
         if (m_FullSliderText) m_FullSliderText->SetText(TextLocalizer::Localize(SuperManagerConstant::KeyMaxLevel));
-        if (m_FullBonusText) m_FullBonusText->SetText(Percent(SuperManagerEffectValues::StarPercentage(s, SuperManagerConstant::MaxStar)));
+        if (m_FullBonusText) m_FullBonusText->SetText(WholePercent(SuperManagerEffectValues::StarPercentage(s, SuperManagerConstant::MaxStar)));
         return;
     }
     Tint(m_RankPanel, m_RankPanelColors[r]);
@@ -146,7 +143,7 @@ void UpGradeManagerWindow::FillRank(std::size_t r) {
     if (m_FragmentButtonText) m_FragmentButtonText->SetText(TextLocalizer::Localize(key));
     if (m_FragmentArrow) m_FragmentArrow->SetActive(canStar);
     // Fragments come from briefcases; where there is nowhere to get them the button is not offered.
-    ShowOf(m_FragmentButton, canStar || m_OpenShopWindow);
+    ScreenHelpers::SetShown(m_FragmentButton, canStar || m_OpenShopWindow);
     BindOnly(m_FragmentButton.Get(), canStar ? std::function<void()>([self] {
         if (self) self->StarUp();
     })
@@ -154,12 +151,12 @@ void UpGradeManagerWindow::FillRank(std::size_t r) {
                                                   if (self) self->OpenPiecesShop();
                                               }));
     if (s.Buy) {
-        if (m_BonuseEffectRangNowText) m_BonuseEffectRangNowText->SetText(Percent(SuperManagerEffectValues::StarPercentage(s, s.Stars)));
-        ShowOf(m_BonuseEffectRangPusLevelText, true);
-        if (m_BonuseEffectRangPusLevelText) m_BonuseEffectRangPusLevelText->SetText(Percent(SuperManagerEffectValues::StarPercentage(s, s.Stars + 1)));
+        if (m_BonuseEffectRangNowText) m_BonuseEffectRangNowText->SetText(WholePercent(SuperManagerEffectValues::StarPercentage(s, s.Stars)));
+        ScreenHelpers::SetShown(m_BonuseEffectRangPusLevelText, true);
+        if (m_BonuseEffectRangPusLevelText) m_BonuseEffectRangPusLevelText->SetText(WholePercent(SuperManagerEffectValues::StarPercentage(s, s.Stars + 1)));
     } else {
-        if (m_BonuseEffectRangNowText) m_BonuseEffectRangNowText->SetText(Percent(100));
-        ShowOf(m_BonuseEffectRangPusLevelText, false);
+        if (m_BonuseEffectRangNowText) m_BonuseEffectRangNowText->SetText(WholePercent(100));
+        ScreenHelpers::SetShown(m_BonuseEffectRangPusLevelText, false);
     }
 }
 

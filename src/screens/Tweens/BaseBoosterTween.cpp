@@ -2,6 +2,7 @@
 
 #include "core/Tweens/TweenHelper.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/Common/ScreenHelpers.h"
 #include "screens/Tweens/Fades.h"
 
 namespace TweenAnimations {
@@ -11,10 +12,6 @@ using tween::Sequence;
 using H = TweenHelper;
 
 namespace {
-ui::RectTransform* Rect(const engine::Ref<engine::GameObject>& object) { return object ? object->GetComponent<ui::RectTransform>() : nullptr; }
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 // Scale to 1.4, 0.95 and 1 in 0.16, 0.25 and 0.17 of `d`.
 std::shared_ptr<Sequence> Bounce(engine::GameObject* target, float d, float peak = 1.4f) {
     auto s = Sequence::Create();
@@ -59,7 +56,7 @@ tween::TweenPtr BaseBoosterTween::BuildBoosterFlyTween(float d) {
     if (!card || !m_EndPos) return s;
     const engine::Vector3 target = m_EndPos->GetPosition();
     float unit = 1;
-    if (auto* rect = Rect(m_Booster); rect && rect->GetRect().size().x > 0) unit = rect->GetWorldRect().size().x / rect->GetRect().size().x;
+    if (auto* rect = ScreenHelpers::RectOf(m_Booster); rect && rect->GetRect().size().x > 0) unit = rect->GetWorldRect().size().x / rect->GetRect().size().x;
     const engine::Vector3 from = card->GetPosition();
     engine::Ref<BaseBoosterTween> self(this);
     auto x = Sequence::Create();
@@ -69,7 +66,7 @@ tween::TweenPtr BaseBoosterTween::BuildBoosterFlyTween(float d) {
     if (m_BoosterImage) x->Join(H::TweenDoScale(m_BoosterImage.Get(), 0.7f, d / 2));
     x->AppendCallback([self] {
         if (!self) return;
-        Show(self->m_BoosterImage, false);
+        ScreenHelpers::SetShown(self->m_BoosterImage, false);
         Play(self->m_FlashIcon);
         Stop(self->m_Trail);
         Stop(self->m_GlowFront);
@@ -83,16 +80,16 @@ tween::TweenPtr BaseBoosterTween::BuildBoosterFlyTween(float d) {
     s->Join(y);
     s->AppendInterval(1);
     s->AppendCallback([self] {
-        if (self) Show(self->m_Booster, false);
+        if (self) ScreenHelpers::SetShown(self->m_Booster, false);
     });
     return s;
 }
 
 void BaseBoosterTween::PlayAnimation() {
     StopAnimation();
-    Show(m_Booster, true);
-    Show(m_BoosterImage, true);
-    if (auto* rect = Rect(m_Booster)) rect->SetAnchoredPosition({0, 0});
+    ScreenHelpers::SetShown(m_Booster, true);
+    ScreenHelpers::SetShown(m_BoosterImage, true);
+    if (auto* rect = ScreenHelpers::RectOf(m_Booster)) rect->SetAnchoredPosition({0, 0});
     if (m_Booster) m_Booster->localScale = {0, 0, 1};
     if (m_BoosterImage) m_BoosterImage->localScale = {1, 1, 1};
     if (m_GlowBehindTransform) m_GlowBehindTransform->localScale = {0, 0, 1};
@@ -125,10 +122,10 @@ void BaseBoosterTween::PlayAnimation() {
 
 void BaseBoosterTween::PlayStartAnimation() {
     StopAnimation();
-    Show(m_Booster, true);
-    Show(m_BoosterImage, true);
+    ScreenHelpers::SetShown(m_Booster, true);
+    ScreenHelpers::SetShown(m_BoosterImage, true);
     if (m_CanvasGroup) m_CanvasGroup->alpha = 1;
-    if (auto* rect = Rect(m_Booster)) rect->SetAnchoredPosition({0, 0});
+    if (auto* rect = ScreenHelpers::RectOf(m_Booster)) rect->SetAnchoredPosition({0, 0});
     if (m_Booster) m_Booster->localScale = {0, 0, 1};
     if (m_BoosterImage) m_BoosterImage->localScale = {1, 1, 1};
     if (m_GlowBehindTransform) m_GlowBehindTransform->localScale = {0, 0, 1};
@@ -185,16 +182,16 @@ void FortuneWheelBaseRewardTween::PlayAnimation() {
     StopAnimation();
     ui::Image* light = m_BackImageLight ? m_BackImageLight->GetComponent<ui::Image>() : nullptr;
     if (m_BackImage) m_BackImage->GetGameObject()->SetActive(true);
-    Show(m_Booster, true);
-    if (auto* rect = Rect(m_Booster)) rect->SetAnchoredPosition({0, 0});
+    ScreenHelpers::SetShown(m_Booster, true);
+    if (auto* rect = ScreenHelpers::RectOf(m_Booster)) rect->SetAnchoredPosition({0, 0});
     if (m_Booster) m_Booster->localScale = {0, 0, 1};
     if (m_BackImageLight) {
         m_BackImageLight->SetActive(true);
-        if (auto* rect = Rect(m_BackImageLight)) rect->SetAnchoredPosition({0, 0});
+        if (auto* rect = ScreenHelpers::RectOf(m_BackImageLight)) rect->SetAnchoredPosition({0, 0});
         m_BackImageLight->localScale = {0, 0, 1};
         if (light) light->color = {1, 1, 1, 1};
     }
-    Show(m_BoosterImage, true);
+    ScreenHelpers::SetShown(m_BoosterImage, true);
     if (m_BoosterImage) m_BoosterImage->localScale = {1, 1, 1};
     if (m_GlowBehindTransform) m_GlowBehindTransform->localScale = {0, 0, 1};
     engine::Ref<FortuneWheelBaseRewardTween> self(this);
@@ -221,7 +218,7 @@ void FortuneWheelBaseRewardTween::PlayAnimation() {
         engine::GameObject* card = m_Booster.Get();
         const engine::Vector3 target = m_EndPos->GetPosition();
         float unit = 1;
-        if (auto* rect = Rect(m_Booster); rect && rect->GetRect().size().x > 0) unit = rect->GetWorldRect().size().x / rect->GetRect().size().x;
+        if (auto* rect = ScreenHelpers::RectOf(m_Booster); rect && rect->GetRect().size().x > 0) unit = rect->GetWorldRect().size().x / rect->GetRect().size().x;
         const engine::Vector3 from = card->GetPosition();
         auto x = Sequence::Create();
         x->Append(H::TweenDOMoveX(card, from.x + 400 * unit, d / 2)->SetEase(Ease::InOutSine));
@@ -246,8 +243,8 @@ void FortuneWheelBaseRewardTween::PlayAnimation() {
         if (m_BackImage) s->Join(Fade(m_BackImage.Get(), 0.0f, 0.6f)->SetEase(Ease::OutSine)->SetDelay(0.5f));
         s->AppendCallback([self] {
             if (!self) return;
-            Show(self->m_Booster, false);
-            Show(self->m_BackImageLight, false);
+            ScreenHelpers::SetShown(self->m_Booster, false);
+            ScreenHelpers::SetShown(self->m_BackImageLight, false);
         });
     }
     s->OnComplete([self] {

@@ -3,24 +3,18 @@
 #include "core/RandomSource.h"
 #include "core/Tweens/TweenHelper.h"
 #include "platform/tween/Sequence.h"
+#include "screens/Common/ScreenHelpers.h"
 
 using tween::Ease;
 using tween::Sequence;
 using H = TweenHelper;
 
-namespace {
-void Kill(tween::TweenPtr& tween) {
-    if (tween) tween->Kill(false);
-    tween.reset();
-}
-}  // namespace
-
 namespace TweenAnimations {
 
-void PressButtionTween::OnDestroy() { Kill(m_Preview); }
+void PressButtionTween::OnDestroy() { ScreenHelpers::Kill(m_Preview); }
 
 void PressButtionTween::PlayPreviewTween() {
-    Kill(m_Preview);
+    ScreenHelpers::Kill(m_Preview);
     auto s = Sequence::Create();
     s->Append(H::TweenDoScale(GetGameObject(), 0.9f, 0.1f)->SetEase(Ease::OutSine));
     if (m_Icon) s->Join(H::TweenDoScale(m_Icon.Get(), 0.9f, 0.1f)->SetEase(Ease::OutSine));
@@ -38,15 +32,15 @@ void PressButtionTween::PlayPreviewTween() {
 }  // namespace TweenAnimations
 
 void BounceIconTween::OnEnable() {
-    Kill(m_Tween);
+    ScreenHelpers::Kill(m_Tween);
     if (!m_Icon) return;
     m_Icon->localScale = {1, 1, 1};
     m_Tween = H::TweenDoScale(m_Icon.Get(), 0.9f, RandomSource::Shared().Range(0.5f, 0.8f))->SetEase(Ease::InOutSine)->SetLoops(-1, tween::LoopType::Yoyo);
 }
 
-void BounceIconTween::OnDisable() { Kill(m_Tween); }
+void BounceIconTween::OnDisable() { ScreenHelpers::Kill(m_Tween); }
 
-void TweenUnLock::OnDestroy() { Kill(m_RevardIdle); }
+void TweenUnLock::OnDestroy() { ScreenHelpers::Kill(m_RevardIdle); }
 
 void TweenUnLock::PlayUnLock() {
     if (m_Lock) m_Lock->SetActive(false);
@@ -71,12 +65,12 @@ tween::TweenPtr TweenUnLock::BuildRevardIdle(engine::GameObject* rect, float d) 
 }
 
 void TweenUnLock::PlayRevardIdle() {
-    Kill(m_RevardIdle);
+    ScreenHelpers::Kill(m_RevardIdle);
     m_RevardIdle = BuildRevardIdle(m_Revard.Get(), 1);
 }
 
 void TweenUnLock::CashTween() {
-    Kill(m_RevardIdle);
+    ScreenHelpers::Kill(m_RevardIdle);
     m_RevardIdle = BuildRevardIdle(m_Revard.Get(), 1);
     m_RevardIdle->Pause();
 }
@@ -86,11 +80,11 @@ void AnimatorFlagRandomizer::Awake() {
 }
 
 void AnimatorFlagRandomizer::OnEnable() {
-    Kill(m_Enumerator);
+    ScreenHelpers::Kill(m_Enumerator);
     Step();
 }
 
-void AnimatorFlagRandomizer::OnDisable() { Kill(m_Enumerator); }
+void AnimatorFlagRandomizer::OnDisable() { ScreenHelpers::Kill(m_Enumerator); }
 
 void AnimatorFlagRandomizer::Step() {
     engine::Ref<AnimatorFlagRandomizer> self(this);

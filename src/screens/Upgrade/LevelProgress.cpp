@@ -5,16 +5,10 @@
 #include "core/CompositeFormat.h"
 #include "core/Hollin/Beans.h"
 #include "core/TextLocalizer.h"
+#include "screens/Common/ScreenHelpers.h"
 #include "world/Locations/LocationsController.h"
 
 namespace Windows::Upgrade {
-
-namespace {
-bool OnContinent() {
-    auto* locations = Hollin::Beans::Find<LocationsController>();
-    return locations && locations->CheckIsContinent();
-}
-}  // namespace
 
 void LevelProgress::SetProgress(float nextPercent, float realPercent, bool hasReward, int reward, int nextLevel) {
     if (real_progress_fill) real_progress_fill->SetFillAmount(realPercent);
@@ -26,7 +20,7 @@ void LevelProgress::SetProgress(float nextPercent, float realPercent, bool hasRe
         separator->GetGameObject()->SetActive(true);
     }
     if (!reward_block) return;
-    if (OnContinent()) {
+    if (ScreenHelpers::OnContinent()) {
         reward_block->SetActive(false);
         if (next_upgrade_lbl) next_upgrade_lbl->GetGameObject()->SetActive(false);
         return;

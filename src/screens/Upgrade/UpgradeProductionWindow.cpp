@@ -13,19 +13,13 @@
 #include "platform/services/ISoundPlayer.h"
 #include "progression/Cards/CardsController.h"
 #include "screens/Cards/CardsWindow.h"
+#include "screens/Common/ScreenHelpers.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Currency/HardCurrencyController.h"
 #include "world/Locations/LocationsController.h"
 
 using Windows::Upgrade::UpgradeSelector;
 using Windows::Upgrade::UpgradeSteps;
-
-namespace {
-bool OnContinent() {
-    auto* locations = Hollin::Beans::Find<LocationsController>();
-    return locations && locations->CheckIsContinent();
-}
-}  // namespace
 
 void UpgradeProductionWindow::AtInit() {
     if (selector) {
@@ -245,7 +239,7 @@ void UpgradeProductionWindow::OnBuy() {
     int milestones = 0;
     for (int i = 1; i <= bought; ++i)
         if (reaches[static_cast<std::size_t>(i)]) ++milestones;
-    const bool continent = OnContinent();
+    const bool continent = ScreenHelpers::OnContinent();
     const int units = milestones * std::max(0, rewardPerMilestone);
     for (int i = 0; i < units; ++i) {
         OnUpdateMine.Invoke(levels);

@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Common/ScreenPalette.h"
 #include "screens/Upgrade/UpgradeGroupsConfig.h"
 #include "screens/Upgrade/UpgradeProductionWindow.h"
 #include "ui/Windows/Animators/ExecPopup.h"
@@ -21,16 +22,13 @@ using namespace Windows::Upgrade;
 
 using namespace ScreenBuilder;
 
-constexpr ui::Color kDark{0.16f, 0.12f, 0.1f, 1};
 // The texts of the window keep to one line.
-constexpr TextStyle kLine{.wordWrapping = false};
 constexpr TextStyle kLeftLine{.alignment = ui::TextAlignment::Left, .wordWrapping = false};
-constexpr TextStyle kDarkLine{.color = kDark, .wordWrapping = false};
-constexpr TextStyle kDarkLeftLine{.alignment = ui::TextAlignment::Left, .color = kDark, .wordWrapping = false};
-constexpr TextStyle kDarkRightLine{.alignment = ui::TextAlignment::Right, .color = kDark, .wordWrapping = false};
+constexpr TextStyle kDarkLeftLine{.alignment = ui::TextAlignment::Left, .color = ScreenPalette::kDeepBrown, .wordWrapping = false};
+constexpr TextStyle kDarkRightLine{.alignment = ui::TextAlignment::Right, .color = ScreenPalette::kDeepBrown, .wordWrapping = false};
 constexpr TextStyle kGreenLine{.color = {0.2f, 0.55f, 0.18f, 1}, .wordWrapping = false};
 
-ui::Image* Bar(const char* name, GameObject* parent, const char* sprite) {
+ui::Image* UpgradeBar(const char* name, GameObject* parent, const char* sprite) {
     auto* fill = Picture(name, parent, sprite, {552, 44});
     fill->type = ui::ImageType::Filled;
     fill->fillMethod = ui::FillMethod::Horizontal;
@@ -41,10 +39,10 @@ ui::Image* Bar(const char* name, GameObject* parent, const char* sprite) {
 LevelProgress* BuildProgress(GameObject* panel) {
     GameObject* root = Node("LevelProgress", panel, {580, 220}, {170, 420});
     auto* progress = root->AddComponent<LevelProgress>();
-    progress->next_upgrade_lbl = Label("NextUpgrade", root, {580, 56}, {0, 80}, 36, {}, kDarkLine);
+    progress->next_upgrade_lbl = Label("NextUpgrade", root, {580, 56}, {0, 80}, 36, {}, ScreenPalette::kDeepBrownLine);
     GameObject* bar = Picture("Bar", root, "upgrade_bar_back", {580, 64}, {0, 10})->GetGameObject();
-    progress->next_progress_fill = Bar("NextFill", bar, "upgrade_bar_next");
-    progress->real_progress_fill = Bar("RealFill", bar, "upgrade_bar_fill");
+    progress->next_progress_fill = UpgradeBar("NextFill", bar, "upgrade_bar_next");
+    progress->real_progress_fill = UpgradeBar("RealFill", bar, "upgrade_bar_fill");
     auto* separator = Picture("Separator", progress->real_progress_fill->GetGameObject(), "white", {6, 56});
     separator->raycastTarget = false;
     progress->separator = separator->GetGameObject()->GetComponent<ui::RectTransform>();
@@ -97,9 +95,9 @@ UpgradeSelector* BuildSelector(GameObject* panel) {
         toggle->img->raycastTarget = false;
         toggle->active = "upgrade_toggle_active";
         toggle->passive = "upgrade_toggle_active";
-        toggle->colorlbl = kDark;
+        toggle->colorlbl = ScreenPalette::kDeepBrown;
         toggle->lbl = Label("Label", object, {200, 90}, {}, 42, labels[static_cast<std::size_t>(i)] ? labels[static_cast<std::size_t>(i)]
-                                                                                                   : TextLocalizer::Localize("Upgrade_Step_Max"), kLine);
+                                                                                                   : TextLocalizer::Localize("Upgrade_Step_Max"), ScreenPalette::kWhiteLine);
         selector->toggles.emplace_back(toggle);
     }
     return selector;
@@ -112,7 +110,7 @@ UpgradeButton* BuildBuyButton(GameObject* panel) {
     button->m_Button = root->AddComponent<ui::Button>();
     button->m_Button->targetGraphic = image;
     const UI::Button::ColorSettings texts{{200, 200, 200, 255}, {255, 255, 255, 255}};
-    button->m_UpgradeView._text = Label("Upgrade", root, {560, 64}, {0, 36}, 42, {}, kLine);
+    button->m_UpgradeView._text = Label("Upgrade", root, {560, 64}, {0, 36}, 42, {}, ScreenPalette::kWhiteLine);
     button->m_UpgradeView._textSettings = texts;
     Picture("Coin", root, "soft_currency", {56, 56}, {-120, -34})->raycastTarget = false;
     button->m_PriceView._text = Label("Price", root, {320, 64}, {60, -34}, 46, {}, kLeftLine);
@@ -143,9 +141,9 @@ GameObject* UpgradeWindowPrefab::BuildWindow(GameObject* parent) {
     auto* group = root->AddComponent<ui::CanvasGroup>();
     GameObject* panel = Picture("Panel", root, "upgrade_window_panel", {1000, 1560})->GetGameObject();
     auto* window = root->AddComponent<UpgradeProductionWindow>();
-    window->title = Label("Title", panel, {760, 90}, {0, 700}, 56, {}, kLine);
+    window->title = Label("Title", panel, {760, 90}, {0, 700}, 56, {}, ScreenPalette::kWhiteLine);
     window->close_btn = ImageButton("CloseButton", panel, "upgrade_close", {110, 110}, {440, 720});
-    window->level_lbl = Label("Level", panel, {600, 70}, {0, 615}, 44, {}, kLine);
+    window->level_lbl = Label("Level", panel, {600, 70}, {0, 615}, 44, {}, ScreenPalette::kWhiteLine);
     window->left_btn = ImageButton("LeftButton", panel, "upgrade_arrow_left", {110, 110}, {-400, 615});
     window->right_btn = ImageButton("RightButton", panel, "upgrade_arrow_right", {110, 110}, {400, 615});
     window->upgrade_icon = BuildCardSlot(panel);

@@ -4,6 +4,7 @@
 #include "core/DebugExtension.h"
 #include "core/Hollin/Beans.h"
 #include "platform/engine/Log.h"
+#include "screens/Common/ScreenHelpers.h"
 #include "screens/Map/MapPopup.h"
 #include "screens/Shop/CheastStorageWindow.h"
 #include "screens/Shop/ShopWindow.h"
@@ -12,13 +13,6 @@
 #include "ui/Hud/SideEventButton.h"
 #include "ui/Hud/SideNotifyManager.h"
 #include "ui/Windows/WindowController.h"
-
-namespace {
-SpecialNotifyManager* Notifys() {
-    GUIController* gui = GUIController::Instance();
-    return gui ? gui->SpecialNotifys() : nullptr;
-}
-}  // namespace
 
 namespace Common::Tutorial::Action {
 
@@ -52,7 +46,7 @@ engine::Routine ShopWindowScrollTo::Scroll() {
 }
 
 void CheckNotifyChest::Check() {
-    SpecialNotifyManager* notifys = Notifys();
+    SpecialNotifyManager* notifys = ScreenHelpers::Notifys();
     if (!notifys || notifys->GetSpecialEventButton(m_SpecialNotifyType)) return;
     ShopController* shop = ShopController::Instance();
     notifys->ShowNotify(m_SpecialNotifyType, shop ? shop->GetChestIcon(0) : std::string(), false, nullptr);
@@ -64,7 +58,7 @@ namespace Common::Tutorial::Searcher {
 
 ui::Button* NotifySearcher::GetButton() {
     if (ui::Button* cached = m_TagetButton.Get()) return cached;
-    SpecialNotifyManager* notifys = Notifys();
+    SpecialNotifyManager* notifys = ScreenHelpers::Notifys();
     SpecialEventButton* chest = notifys ? notifys->GetSpecialEventButton(Action::CheckNotifyChest::m_SpecialNotifyType) : nullptr;
     if (!chest || !chest->GetGameObject()->ActiveInHierarchy()) return nullptr;
     m_TagetButton = engine::Ref<ui::Button>(chest->button.Get());
