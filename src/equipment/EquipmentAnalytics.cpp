@@ -4,17 +4,17 @@
 #include "platform/services/IAnalyticEvents.h"
 
 namespace {
-void Send(const std::string& name, const nlohmann::json& parameters) {
+void SendEquipmentEvent(const std::string& name, const nlohmann::json& parameters) {
     if (auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>()) analytics->LogEvent(name, parameters, services::AnalyticType::ProductAnalytics);
 }
 }  // namespace
 
 void EquipmentAnalytics::SendGetFragments(int id, int count, const std::string& source) {
-    Send("GetFragment", {{"Amount", count}, {"Source", source}, {"SuperId", id}});
+    SendEquipmentEvent("GetFragment", {{"Amount", count}, {"Source", source}, {"SuperId", id}});
 }
 
 void EquipmentAnalytics::SendGetToken(const std::string& key, int count, const std::string& source) {
-    Send("GetToken", {{"Amount", count}, {"Source", source}, {"Rary", key}});
+    SendEquipmentEvent("GetToken", {{"Amount", count}, {"Source", source}, {"Rary", key}});
 }
 
-void EquipmentAnalytics::SendOpenBriefcase(int count, const std::string& id) { Send("OpenDiplomat", {{"Try", count}, {"Source", id}}); }
+void EquipmentAnalytics::SendOpenBriefcase(int count, const std::string& id) { SendEquipmentEvent("OpenDiplomat", {{"Try", count}, {"Source", id}}); }

@@ -15,7 +15,7 @@
 using C = EquipmentSuperManagersConstants;
 
 namespace {
-void Error(const std::string& text) { engine::Debug::LogError("EquipmentSuperManagersController >> " + text); }
+void ControllerError(const std::string& text) { engine::Debug::LogError("EquipmentSuperManagersController >> " + text); }
 
 // The registries hold the managers on the lines of the location on screen only.
 bool InForce(const SuperManagerData& record) {
@@ -25,18 +25,18 @@ bool InForce(const SuperManagerData& record) {
 }  // namespace
 
 void EquipmentSuperManagersController::Init(SuperManagersController& superManagers, ManagerController* managers) {
-    if (!m_Data) return Error("no equipment record");
+    if (!m_Data) return ControllerError("no equipment record");
     EquipmentSuperManagersConfigGenerator generator(m_Configs.Get());
     auto parameters = std::make_unique<ParametersEquipment>();
     for (equipment_effects::IEffectCreator* creator : m_Creators.Items())
         if (auto logic = creator->GetEffect()) parameters->MapLogicEffects[creator->TypeEffect()] = std::move(logic);
     parameters->ViewConfig = generator.GetViewConfig();
-    if (!parameters->ViewConfig || parameters->ViewConfig->Order.empty()) return Error("no rarity ladder: equipment stays off");
+    if (!parameters->ViewConfig || parameters->ViewConfig->Order.empty()) return ControllerError("no rarity ladder: equipment stays off");
     parameters->RarityManager = std::make_shared<EquipmentRarityManager>(parameters->ViewConfig->Order);
     auto items = generator.GetEquipment();
     auto resources = generator.GetResources();
     auto effects = generator.GetEffects();
-    if (!items || !resources || !effects) return Error("the equipment tables are missing or broken: equipment stays off");
+    if (!items || !resources || !effects) return ControllerError("the equipment tables are missing or broken: equipment stays off");
     parameters->MapConfigEquipments = items->MapConfigs;
     parameters->EquipmentNames = items->Names;
     parameters->MapConfigResources = resources->MapConfigs;
@@ -79,7 +79,7 @@ void EquipmentSuperManagersController::OnClickItem(int indexEquipment) {
 }
 
 void EquipmentSuperManagersController::AddResource(const std::string& type, const std::string& nameResource, int count) {
-    if (!m_Parameters) return Error("not started: the reagents " + nameResource + " are not added");
+    if (!m_Parameters) return ControllerError("not started: the reagents " + nameResource + " are not added");
     m_Data->Data().AddCountResource(nameResource, count);
     auto it = m_Parameters->MapConfigResources.find(nameResource);
     m_Analytic->SendReagentsAdd(type, it == m_Parameters->MapConfigResources.end() ? std::string() : it->second->Rarity, count);
@@ -88,12 +88,12 @@ void EquipmentSuperManagersController::AddResource(const std::string& type, cons
 
 bool EquipmentSuperManagersController::AddEquipment(const std::string& nameEquipment, const std::string& rarityEquipment) {
     if (!m_Parameters) {
-        Error("not started: the item " + nameEquipment + " is not added");
+        ControllerError("not started: the item " + nameEquipment + " is not added");
         return false;
     }
     EquipmentPtr definition = m_Parameters->Find(nameEquipment, rarityEquipment);
     if (!definition) {
-        Error("no item " + nameEquipment + " of rarity " + rarityEquipment + " in the table: nothing is added");
+        ControllerError("no item " + nameEquipment + " of rarity " + rarityEquipment + " in the table: nothing is added");
         return false;
     }
     m_Data->Data().AddEquipment(*definition);
@@ -146,13 +146,13 @@ void EquipmentSuperManagersController::EquipItem(int indexManager, int indexEqui
     if (!m_Parameters) return;
     SuperManagersController& supers = *m_Parameters->SuperManagers;
     auto manager = supers.GetSuperManager(indexManager);
-    if (!manager || !manager->Data()) return Error("no super manager " + std::to_string(indexManager));
+    if (!manager || !manager->Data()) return ControllerError("no super manager " + std::to_string(indexManager));
     const EquipmentData* item = m_Data->Data().GetEquipment(indexEquipment);
     const int worn = manager->Data()->IndexEquipment();
     RemoveItem(indexManager);
     if (indexEquipment != worn) {
         if (!item) {
-            Error("no item " + std::to_string(indexEquipment) + " is held");
+            ControllerError("no item " + std::to_string(indexEquipment) + " is held");
         } else {
             if (auto other = supers.GetSuperManagerToEquipment(indexEquipment)) RemoveItem(other->ManagerConfig().m_Id);
             m_Analytic->SendAssignment(item->m_NameEquipment, TextLocalizer::Localize(C::KeySupermanagerName + std::to_string(indexManager)));

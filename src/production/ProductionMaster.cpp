@@ -27,7 +27,7 @@ using MasterFSM::OperationStatus;
 using Utility::Datas::BigIntegerWrapper;
 
 namespace {
-constexpr ProductionGroup kGroups[] = {ProductionGroup::Mine, ProductionGroup::Lift, ProductionGroup::Trade};
+constexpr ProductionGroup kMasterGroups[] = {ProductionGroup::Mine, ProductionGroup::Lift, ProductionGroup::Trade};
 
 bool ActiveDoubler() {
     auto* shop = Hollin::Beans::Find<IShopDoublers>();
@@ -64,7 +64,6 @@ void ProductionMaster::Preload() {
     SetInstance(this);
 }
 
-
 void ProductionMaster::Subscribe(engine::Event<>& event) {
     m_Subscriptions.push_back(event.Subscribe([this] { OnIncomePerSecChanged.Invoke(); }));
 }
@@ -79,7 +78,7 @@ void ProductionMaster::Init() {
     if (auto* container = Hollin::Beans::Find<IProductionControllersContainer>()) {
         // Resolved once: the lines live as long as the scene, and a group the scene lacks is
         // not asked for (and reported) again at every query.
-        for (ProductionGroup group : kGroups) {
+        for (ProductionGroup group : kMasterGroups) {
             IProductionController* controller = container->GetProductionController(group);
             m_Controllers[group] = controller;
             if (controller) m_Subscriptions.push_back(controller->OnUpgraded().Subscribe(changed));

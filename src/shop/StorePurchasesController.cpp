@@ -12,7 +12,7 @@
 #include "world/Rewards/RewardMaster.h"
 
 namespace {
-constexpr const char* kPrefix = "StorePurchasesController >> ";
+constexpr const char* kPurchasesPrefix = "StorePurchasesController >> ";
 
 // The products whose purchase is one of the shop controller's packs.
 constexpr std::pair<IAppType, ShopPackType> kShopPacks[] = {
@@ -40,7 +40,7 @@ void StorePurchasesController::Start() {
         };
     RegisterShopDeliveries();
     if (!m_Store) {
-        engine::Debug::LogError(std::string(kPrefix) + "no store: nothing can be bought");
+        engine::Debug::LogError(std::string(kPurchasesPrefix) + "no store: nothing can be bought");
         return;
     }
     m_Store->SetDeliveryHandler([this](const services::StorePurchase& purchase) { Deliver(purchase); });
@@ -72,7 +72,7 @@ void StorePurchasesController::RegisterShopDeliveries() {
 void StorePurchasesController::Buy(IAppType product, services::IStorePurchases::Callback done) {
     const IAppConfig* row = Catalogue().GetIAppConfigByType(product);
     if (!m_Store || !row) {
-        engine::Debug::LogError(std::string(kPrefix) + ToString(product) + " cannot be bought: " + (m_Store ? "not in the catalogue" : "no store"));
+        engine::Debug::LogError(std::string(kPurchasesPrefix) + ToString(product) + " cannot be bought: " + (m_Store ? "not in the catalogue" : "no store"));
         if (done) done(services::PurchaseOutcome::Failed);
         return;
     }
@@ -92,35 +92,35 @@ void StorePurchasesController::Deliver(const services::StorePurchase& purchase) 
     const IAppConfig* row = Catalogue().GetIAppConfigByProductId(purchase.productId);
     if (!row) {
         // Kept with the store: a later catalogue may know it.
-        engine::Debug::LogError(std::string(kPrefix) + "refused " + what + ": no such product in the catalogue");
+        engine::Debug::LogError(std::string(kPurchasesPrefix) + "refused " + what + ": no such product in the catalogue");
         return;
     }
     if (!m_Shop) {
-        engine::Debug::LogError(std::string(kPrefix) + what + " waits: no shop to record it");
+        engine::Debug::LogError(std::string(kPurchasesPrefix) + what + " waits: no shop to record it");
         return;
     }
     if (m_Shop->Data().WasGiven(purchase.transactionId)) {
-        engine::Debug::LogWarning(std::string(kPrefix) + "refused " + what + ": already given, finished now");
+        engine::Debug::LogWarning(std::string(kPurchasesPrefix) + "refused " + what + ": already given, finished now");
         m_Store->FinishPurchase(purchase.transactionId);
         return;
     }
     auto delivery = m_Deliveries.find(row->IAppType());
     if (delivery == m_Deliveries.end()) {
-        engine::Debug::LogError(std::string(kPrefix) + what + " waits: nothing in the game gives " + ToString(row->IAppType()) + " yet");
+        engine::Debug::LogError(std::string(kPurchasesPrefix) + what + " waits: nothing in the game gives " + ToString(row->IAppType()) + " yet");
         return;
     }
     try {
         delivery->second();
     } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string(kPrefix) + what + " not given, it stays with the store: " + e.what());
+        engine::Debug::LogError(std::string(kPurchasesPrefix) + what + " not given, it stays with the store: " + e.what());
         return;
     }
     m_Shop->MutableData().given_purchases.push_back(purchase.transactionId);
     GrantsJournal::Record("store", purchase.productId + " " + purchase.transactionId);
-    engine::Debug::Log(std::string(kPrefix) + "gave " + what);
+    engine::Debug::Log(std::string(kPurchasesPrefix) + "gave " + what);
     m_OnPurchaseCompleted.Invoke(*row);
     // Finished only once the grant is on disk; otherwise the store hands it over again at
     // the next start, when this run's grant is not on disk either.
     if (m_SaveNow && m_SaveNow()) m_Store->FinishPurchase(purchase.transactionId);
-    else engine::Debug::LogError(std::string(kPrefix) + what + " given but not saved: the store keeps it");
+    else engine::Debug::LogError(std::string(kPurchasesPrefix) + what + " given but not saved: the store keeps it");
 }

@@ -7,12 +7,12 @@
 #include "platform/engine/Log.h"
 
 namespace {
-const char* Bool(bool value) { return value ? "True" : "False"; }
+const char* PushFlag(bool value) { return value ? "True" : "False"; }
 }  // namespace
 
 void BoosterBattlePassPushGenerator::Init(const BattlePassConfig* config, const BattlePassData* data) {
     if (!config || !data) {
-        engine::Debug::LogError(std::string("config holder is null [") + Bool(!config) + "] or data is null [" + Bool(!data) + "]");
+        engine::Debug::LogError(std::string("config holder is null [") + PushFlag(!config) + "] or data is null [" + PushFlag(!data) + "]");
         return;
     }
     m_Config = config;

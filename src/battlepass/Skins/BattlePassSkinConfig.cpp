@@ -5,7 +5,7 @@
 namespace {
 
 template <typename T>
-void Read(const nlohmann::json& j, const char* key, T& field) {
+void ReadSkinField(const nlohmann::json& j, const char* key, T& field) {
     if (auto it = j.find(key); it != j.end() && !it->is_null()) it->get_to(field);
 }
 
@@ -15,23 +15,23 @@ void ReadColor(const nlohmann::json& j, const char* key, engine::Color& color) {
     if (it == j.end() || it->is_null()) return;
     if (!it->is_object()) throw std::invalid_argument(std::string("\"") + key + "\" is not a colour object");
     engine::Color c{0, 0, 0, 0};
-    Read(*it, "r", c.r);
-    Read(*it, "g", c.g);
-    Read(*it, "b", c.b);
-    Read(*it, "a", c.a);
+    ReadSkinField(*it, "r", c.r);
+    ReadSkinField(*it, "g", c.g);
+    ReadSkinField(*it, "b", c.b);
+    ReadSkinField(*it, "a", c.a);
     color = c;
 }
 
 void ReadEntry(const nlohmann::json& j, BattlePassSkinConfig& config) {
     if (!j.is_object()) throw std::invalid_argument("a skin entry is not an object");
-    Read(j, "pass_id", config.m_Id);
-    Read(j, "use_pattern", config.m_IsUserPattern);
-    Read(j, "show_shine_level", config.m_IsShowShineLevel);
+    ReadSkinField(j, "pass_id", config.m_Id);
+    ReadSkinField(j, "use_pattern", config.m_IsUserPattern);
+    ReadSkinField(j, "show_shine_level", config.m_IsShowShineLevel);
 #define BP_SKIN_READ_COLOR(json, name) ReadColor(j, json, config.m_##name);
     BATTLE_PASS_SKIN_COLORS(BP_SKIN_READ_COLOR)
 #undef BP_SKIN_READ_COLOR
-    Read(j, "label", config.m_Label);
-#define BP_SKIN_READ_NAME(json, field, ...) Read(j, json, config.m_##field);
+    ReadSkinField(j, "label", config.m_Label);
+#define BP_SKIN_READ_NAME(json, field, ...) ReadSkinField(j, json, config.m_##field);
     BATTLE_PASS_SKIN_LABEL_SPRITES(BP_SKIN_READ_NAME)
     BATTLE_PASS_SKIN_ATLAS_SPRITES(BP_SKIN_READ_NAME)
     BATTLE_PASS_SKIN_OTHER_NAMES(BP_SKIN_READ_NAME)

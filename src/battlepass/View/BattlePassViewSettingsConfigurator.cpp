@@ -4,7 +4,7 @@
 #include "world/Rewards/Views/RewardViewConfiguratorsContainer.h"
 
 namespace {
-const char* Bool(bool value) { return value ? "True" : "False"; }
+const char* ViewFlag(bool value) { return value ? "True" : "False"; }
 }  // namespace
 
 std::optional<RewardView> BattlePassViewSettingsConfigurator::View(const IReward& reward) const {
@@ -16,8 +16,8 @@ std::optional<RewardView> BattlePassViewSettingsConfigurator::View(const IReward
 std::optional<BattlePassViewSettings> BattlePassViewSettingsConfigurator::Configure(const BattlePassSettings* settings,
                                                                                     const BattlePassSettings* premiumSettings) const {
     if (!settings || !premiumSettings) {
-        engine::Debug::LogError(std::string("BattlePass >> BattlePassSettings is null [") + Bool(!settings) + "], " + "or/and premium is null [" +
-                                Bool(!premiumSettings) + "]");
+        engine::Debug::LogError(std::string("BattlePass >> BattlePassSettings is null [") + ViewFlag(!settings) + "], " + "or/and premium is null [" +
+                                ViewFlag(!premiumSettings) + "]");
         return std::nullopt;
     }
     return BattlePassViewSettings(ConvertLevels(&settings->m_LevelSettings), ConvertLevels(&premiumSettings->m_LevelSettings));

@@ -28,7 +28,7 @@ Predicate Reading(const std::function<bool()>& source, const char* what) {
 }
 
 template <typename Phase>
-std::unique_ptr<MasterFSM::MasterStage> MakeStage(std::string showName, std::vector<Predicate> predicates = {}) {
+std::unique_ptr<MasterFSM::MasterStage> MakeStartStage(std::string showName, std::vector<Predicate> predicates = {}) {
     return std::make_unique<MasterFSM::MasterStage>(std::move(showName), engine::ShortTypeName(typeid(Phase)), std::move(predicates), [] {});
 }
 
@@ -44,18 +44,18 @@ std::unique_ptr<MasterFSM::MasterMachine> StartSceneStartManager::CreateMachine(
     regionKnown = Reading(regionKnown, "the region controller");
 
     auto machine = std::make_unique<MasterFSM::MasterMachine>();
-    machine->AddStage(MakeStage<StartScenePhase0>("Starting Init Hollin and Ads SDK"))
-        .AddStage(MakeStage<Common::Analytics::RegionLoadPhase>("Start region loading stage"))
-        .AddStage(MakeStage<StartScenePhaseBundles>("Starting Init Bundles", {regionKnown}))
-        .AddStage(MakeStage<StartScenePhase1>("Starting Init all main systems",
+    machine->AddStage(MakeStartStage<StartScenePhase0>("Starting Init Hollin and Ads SDK"))
+        .AddStage(MakeStartStage<Common::Analytics::RegionLoadPhase>("Start region loading stage"))
+        .AddStage(MakeStartStage<StartScenePhaseBundles>("Starting Init Bundles", {regionKnown}))
+        .AddStage(MakeStartStage<StartScenePhase1>("Starting Init all main systems",
                                               {Reading(references.m_AssetBundlesController, "the content bundle controller"),
                                                Reading(references.m_BundlesDataLoadRequester, "the bundle load requester")}))
-        .AddStage(MakeStage<StartScenePhase2>("Starting Init stage load constants",
+        .AddStage(MakeStartStage<StartScenePhase2>("Starting Init stage load constants",
                                               {Reading(references.m_ForceUpdateController, "the forced-update check"),
                                                Reading(references.m_AdsController, "the advertising controller")}))
-        .AddStage(MakeStage<StartScenePhase2_LoadOtherBundles>("Starting new version stage",
+        .AddStage(MakeStartStage<StartScenePhase2_LoadOtherBundles>("Starting new version stage",
                                                                {Reading(references.m_StartBundleManager, "the start bundle manager")}))
-        .AddStage(MakeStage<StartSceneEndPhase>("Starting end stage",
+        .AddStage(MakeStartStage<StartSceneEndPhase>("Starting end stage",
                                                 {Reading(references.m_NewVersionController, "the new-version bundle loader")}));
     return machine;
 }

@@ -3,7 +3,7 @@
 #include "platform/engine/Log.h"
 
 namespace {
-void Error(const std::string& text) { engine::Debug::LogError("EquipmentSuperManagersConfigGenerator >> " + text); }
+void GeneratorError(const std::string& text) { engine::Debug::LogError("EquipmentSuperManagersConfigGenerator >> " + text); }
 }  // namespace
 
 template <typename T>
@@ -11,7 +11,7 @@ std::shared_ptr<T> EquipmentSuperManagersConfigGenerator::Request(std::shared_pt
     if (held) return held;
     auto result = m_Provider ? m_Provider->TryGetConfig<T>() : Utility::Datas::Result<std::shared_ptr<T>>{false, nullptr};
     if (!result.Success) {
-        Error(failure);
+        GeneratorError(failure);
         return nullptr;
     }
     held = result.Value;
@@ -19,12 +19,12 @@ std::shared_ptr<T> EquipmentSuperManagersConfigGenerator::Request(std::shared_pt
 }
 
 std::shared_ptr<const ResourceSuperManagersConfig> EquipmentSuperManagersConfigGenerator::GetResources() {
-    if (!Request(m_Resources, "dont config Provider.Success")) Error("Error! Load ResourceSuperManagersConfig");
+    if (!Request(m_Resources, "dont config Provider.Success")) GeneratorError("Error! Load ResourceSuperManagersConfig");
     return m_Resources;
 }
 
 std::shared_ptr<const EquipmentEffectsConfig> EquipmentSuperManagersConfigGenerator::GetEffects() {
-    if (!Request(m_Effects, "dont config EquipmentEffectsConfig")) Error("Error! Load m_EquipmentEffectsConfig");
+    if (!Request(m_Effects, "dont config EquipmentEffectsConfig")) GeneratorError("Error! Load m_EquipmentEffectsConfig");
     return m_Effects;
 }
 
@@ -34,7 +34,7 @@ std::shared_ptr<const EquipmentSuperManagersViewConfig> EquipmentSuperManagersCo
 
 std::shared_ptr<EquipmentSuperManagersConfig> EquipmentSuperManagersConfigGenerator::GetEquipment() {
     if (!Request(m_Equipment, "dont config Provider.Success")) {
-        Error("Error! Load EquipmentSuperManagersConfig");
+        GeneratorError("Error! Load EquipmentSuperManagersConfig");
         return nullptr;
     }
     auto resources = GetResources();
@@ -44,11 +44,11 @@ std::shared_ptr<EquipmentSuperManagersConfig> EquipmentSuperManagersConfigGenera
     for (auto& [name, rarities] : m_Equipment->MapConfigs)
         for (auto& [rarity, item] : rarities) {
             if (!item->SetRecipe(resources->MapConfigs)) {
-                Error("the recipe of " + name + " " + rarity + " names a reagent ResourceSuperManagers lacks");
+                GeneratorError("the recipe of " + name + " " + rarity + " names a reagent ResourceSuperManagers lacks");
                 linked = false;
             }
             if (!item->SetEffects(effects->MapConfigs)) {
-                Error("the item " + name + " " + rarity + " names the effect " + item->m_EffectIndex + " EquipmentEffects lacks");
+                GeneratorError("the item " + name + " " + rarity + " names the effect " + item->m_EffectIndex + " EquipmentEffects lacks");
                 linked = false;
             }
         }

@@ -6,7 +6,7 @@
 
 namespace {
 template <typename T>
-void Read(const nlohmann::json& j, const char* name, T& field) {
+void ReadItemField(const nlohmann::json& j, const char* name, T& field) {
     if (auto it = j.find(name); it != j.end()) it->get_to(field);
 }
 void RequireObject(const nlohmann::json& j) {
@@ -20,16 +20,16 @@ void to_json(nlohmann::json& j, const EquipmentData& v) {
 void from_json(const nlohmann::json& j, EquipmentData& v) {
     RequireObject(j);
     v = EquipmentData();
-    Read(j, "m_NameEquipment", v.m_NameEquipment);
-    Read(j, "m_Rarity", v.m_Rarity);
-    Read(j, "m_Index", v.m_Index);
+    ReadItemField(j, "m_NameEquipment", v.m_NameEquipment);
+    ReadItemField(j, "m_Rarity", v.m_Rarity);
+    ReadItemField(j, "m_Index", v.m_Index);
 }
 void to_json(nlohmann::json& j, const ResourceData& v) { j = {{"m_NameResource", v.m_NameResource}, {"m_Count", v.m_Count}}; }
 void from_json(const nlohmann::json& j, ResourceData& v) {
     RequireObject(j);
     v = ResourceData();
-    Read(j, "m_NameResource", v.m_NameResource);
-    Read(j, "m_Count", v.m_Count);
+    ReadItemField(j, "m_NameResource", v.m_NameResource);
+    ReadItemField(j, "m_Count", v.m_Count);
 }
 void to_json(nlohmann::json& j, const OfferData& v) {
     j = {{"m_IndexOffer", v.m_IndexOffer},
@@ -41,11 +41,11 @@ void to_json(nlohmann::json& j, const OfferData& v) {
 void from_json(const nlohmann::json& j, OfferData& v) {
     RequireObject(j);
     v = OfferData();
-    Read(j, "m_IndexOffer", v.m_IndexOffer);
-    Read(j, "m_CountShow", v.m_CountShow);
-    Read(j, "m_BuyCount", v.m_BuyCount);
-    Read(j, "m_BuyCurrentCount", v.m_BuyCurrentCount);
-    Read(j, "m_TimeStartShowOffer", v.m_TimeStartShowOffer);
+    ReadItemField(j, "m_IndexOffer", v.m_IndexOffer);
+    ReadItemField(j, "m_CountShow", v.m_CountShow);
+    ReadItemField(j, "m_BuyCount", v.m_BuyCount);
+    ReadItemField(j, "m_BuyCurrentCount", v.m_BuyCurrentCount);
+    ReadItemField(j, "m_TimeStartShowOffer", v.m_TimeStartShowOffer);
 }
 
 Data& EquipmentSuperManagersData::SetDefault() {

@@ -6,14 +6,14 @@
 namespace {
 
 template <typename E, std::size_t N>
-std::string Name(E value, const std::array<const char*, N>& names) {
+std::string ManagerEnumName(E value, const std::array<const char*, N>& names) {
     const auto index = static_cast<std::int32_t>(value);
     if (index >= 0 && static_cast<std::size_t>(index) < N) return names[static_cast<std::size_t>(index)];
     return std::to_string(index);
 }
 
 template <typename E, std::size_t N>
-std::optional<E> Parse(std::string_view text, const std::array<const char*, N>& names) {
+std::optional<E> ParseManagerEnum(std::string_view text, const std::array<const char*, N>& names) {
     for (std::size_t i = 0; i < N; ++i)
         if (text == names[i]) return static_cast<E>(i);
     int number = -1;
@@ -29,13 +29,13 @@ constexpr std::array<const char*, 3> kStates{"Ready", "Active", "Cooldown"};
 
 }  // namespace
 
-std::string ToString(ManagerType value) { return Name(value, kTypes); }
-std::string ToString(ManagerRarity value) { return Name(value, kRarities); }
-std::string ToString(TimerState value) { return Name(value, kStates); }
+std::string ToString(ManagerType value) { return ManagerEnumName(value, kTypes); }
+std::string ToString(ManagerRarity value) { return ManagerEnumName(value, kRarities); }
+std::string ToString(TimerState value) { return ManagerEnumName(value, kStates); }
 
-std::optional<ManagerType> ParseManagerType(std::string_view name) { return Parse<ManagerType>(name, kTypes); }
+std::optional<ManagerType> ParseManagerType(std::string_view name) { return ParseManagerEnum<ManagerType>(name, kTypes); }
 std::optional<ManagerRarity> ParseManagerRarity(std::string_view name) {
     if (name == "Rary") return ManagerRarity::Rarу;
-    return Parse<ManagerRarity>(name, kRarities);
+    return ParseManagerEnum<ManagerRarity>(name, kRarities);
 }
-std::optional<TimerState> ParseTimerState(std::string_view name) { return Parse<TimerState>(name, kStates); }
+std::optional<TimerState> ParseTimerState(std::string_view name) { return ParseManagerEnum<TimerState>(name, kStates); }

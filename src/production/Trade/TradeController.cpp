@@ -33,7 +33,7 @@ namespace {
 // A new worker waits this long (unscaled) before it is started or idled.
 constexpr float kActivationDelay = 0.01f;
 
-CharacterData NewLook() {
+CharacterData NewTraderLook() {
     if (auto* cards = Hollin::Beans::Find<ICardsController>()) return cards->GenerateCharacterData(ProductionGroup::Trade);
     return CharacterData();
 }
@@ -52,7 +52,6 @@ OperationStatus TradeController::Initing() {
     Init();
     return {Operation::Success, Operation::NotAsync};
 }
-
 
 OperationStatus TradeController::PostInit() { return {Operation::Success, Operation::NotAsync}; }
 
@@ -302,7 +301,7 @@ void TradeController::AddNewWorker() {
         return;
     }
     const int id = static_cast<int>(looks.size());
-    looks.push_back(NewLook());
+    looks.push_back(NewTraderLook());
     CreateWorker(id, looks.back());
 }
 
@@ -450,7 +449,7 @@ void TradeController::ListenCardSelected(ProductionGroup group) {
     if (group != ProductionGroup::Trade) return;
     TradeData* record = LocalData();
     if (!record || !record->line_data) return;
-    for (CharacterData& look : record->line_data->characters_customization) look = NewLook();
+    for (CharacterData& look : record->line_data->characters_customization) look = NewTraderLook();
     InitWorkers();
     OnSwapsCard.Invoke();
 }
@@ -481,5 +480,5 @@ void TradeController::ResetPrestige(const LocationKey& location) {
     TradeData* record = m_GlobalData->GetLocationData(location);
     if (!record) return;
     record->ResetDataForPrestige();
-    record->line_data->characters_customization.push_back(NewLook());
+    record->line_data->characters_customization.push_back(NewTraderLook());
 }

@@ -12,7 +12,7 @@ using Utility::Datas::BigIntegerWrapper;
 
 namespace {
 // A waiting step shorter than this runs at once.
-constexpr double kMinWait = 0.1;
+constexpr double kTradeMinWait = 0.1;
 }  // namespace
 
 void TradeWorker::Init(int id, engine::GameObject* a1, engine::GameObject* b1, engine::GameObject* a2, engine::GameObject* b2,
@@ -177,7 +177,7 @@ void TradeWorker::DoLoadIn() {
     LiftController* lift = LiftController::Instance();
     const double work = GetWorkTime(lift ? lift->RequestResources(CachingMaxCargo()) : BigIntegerWrapper());
     if (!CheckDuration(work, "the loading")) return;
-    if (work < kMinWait) {
+    if (work < kTradeMinWait) {
         DoGoShop();
         return;
     }
@@ -215,7 +215,7 @@ void TradeWorker::DoLoadOut() {
     _state = State::LoadOut;
     const double work = GetWorkTime(m_CargoAmount);
     if (!CheckDuration(work, "the unloading")) return;
-    if (work < kMinWait) {
+    if (work < kTradeMinWait) {
         CompleteCycle();
         return;
     }

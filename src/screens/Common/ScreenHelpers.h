@@ -1,7 +1,8 @@
 #pragma once
 // Small look-ups and switches many windows share: whether the device is online, the HUD's
-// side badges and currency row, a localized text, and showing or hiding a part that may be
-// missing. Callers name them with the namespace, so no file keeps a copy of its own.
+// side badges and currency row, a registered window, a localized text, and showing or hiding
+// a part that may be missing. Callers name them with the namespace, so no file keeps a copy
+// of its own and no two files' copies meet in one batch.
 #include <string>
 #include <type_traits>
 
@@ -11,12 +12,12 @@
 #include "ui/Windows/WindowController.h"
 
 class CurrencyIndicators;
+class SpecialNotifyManager;
+class StorePurchasesController;
 namespace ui {
 class RectTransform;
 class Text;
 }  // namespace ui
-class SpecialNotifyManager;
-class StorePurchasesController;
 
 namespace ScreenHelpers {
 

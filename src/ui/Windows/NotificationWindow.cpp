@@ -22,7 +22,7 @@ void NotificationWindow::SetSetting(std::function<void()> onClickRejectButton, s
 
 namespace {
 
-ui::RectTransform* Rect(engine::GameObject* go, ui::Vector2 size, ui::Vector2 pos = {}) {
+ui::RectTransform* PlaceRect(engine::GameObject* go, ui::Vector2 size, ui::Vector2 pos = {}) {
     auto* rt = go->AddComponent<ui::RectTransform>();
     rt->SetSizeDelta(size);
     rt->SetAnchoredPosition(pos);
@@ -31,13 +31,13 @@ ui::RectTransform* Rect(engine::GameObject* go, ui::Vector2 size, ui::Vector2 po
 
 ui::Button* MakeButton(const char* name, const char* key, engine::GameObject* parent, ui::Vector2 pos) {
     auto* go = engine::GameObject::Create(name, parent);
-    Rect(go, {300, 120}, pos);
+    PlaceRect(go, {300, 120}, pos);
     auto* image = go->AddComponent<ui::Image>();
     image->sprite = "button_blue";
     auto* button = go->AddComponent<ui::Button>();
     button->targetGraphic = image;
     auto* label = engine::GameObject::Create("Text", go);
-    Rect(label, {280, 100});
+    PlaceRect(label, {280, 100});
     auto* text = label->AddComponent<ui::Text>();
     text->raycastTarget = false;
     // Texts are localization keys; they read as themselves until the table is in.
@@ -49,15 +49,15 @@ ui::Button* MakeButton(const char* name, const char* key, engine::GameObject* pa
 
 engine::GameObject* BuildNotificationWindow(engine::GameObject* parent) {
     auto* root = engine::GameObject::Create("NotificationWindow", parent);
-    auto* rootRect = Rect(root, {0, 0});
+    auto* rootRect = PlaceRect(root, {0, 0});
     rootRect->SetAnchors({0, 0}, {1, 1});
     auto* group = root->AddComponent<ui::CanvasGroup>();
 
     auto* panel = engine::GameObject::Create("Panel", root);
-    Rect(panel, {800, 600});
+    PlaceRect(panel, {800, 600});
     panel->AddComponent<ui::Image>()->sprite = "popup_panel";
     auto* title = engine::GameObject::Create("Title", panel);
-    Rect(title, {720, 200}, {0, 120});
+    PlaceRect(title, {720, 200}, {0, 120});
     auto* text = title->AddComponent<ui::Text>();
     text->raycastTarget = false;
     text->SetText("Notification_Allow_Text");

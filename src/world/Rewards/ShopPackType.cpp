@@ -4,7 +4,7 @@
 #include <utility>
 
 namespace {
-constexpr std::array<std::pair<std::string_view, ShopPackType>, 12> kNames{{
+constexpr std::array<std::pair<std::string_view, ShopPackType>, 12> kPackNames{{
     {"x2Active", ShopPackType::x2Active},
     {"x2Passive", ShopPackType::x2Passive},
     {"x2All", ShopPackType::x2All},
@@ -21,19 +21,19 @@ constexpr std::array<std::pair<std::string_view, ShopPackType>, 12> kNames{{
 }  // namespace
 
 std::string ToString(ShopPackType type) {
-    for (const auto& [name, value] : kNames)
+    for (const auto& [name, value] : kPackNames)
         if (value == type) return std::string(name);
     return std::to_string(static_cast<std::int32_t>(type));
 }
 
 std::optional<ShopPackType> ParseShopPackType(std::string_view name) {
-    for (const auto& [text, value] : kNames)
+    for (const auto& [text, value] : kPackNames)
         if (text == name) return value;
     return std::nullopt;
 }
 
 std::optional<ShopPackType> ShopPackTypeFromValue(std::int64_t value) {
-    for (const auto& [text, type] : kNames)
+    for (const auto& [text, type] : kPackNames)
         if (static_cast<std::int64_t>(type) == value) return type;
     return std::nullopt;
 }

@@ -9,14 +9,14 @@
 namespace Common::Serialization::Binary {
 
 namespace {
-constexpr std::size_t kMaxFileBytes = 64u << 20;
-const Json::JsonSerializerSettings kSettings{};
+constexpr std::size_t kMaxBinaryFileBytes = 64u << 20;
+const Json::JsonSerializerSettings kFileJsonSettings{};
 }  // namespace
 
 void BinaryFileSerializer::SaveTree(const TreeBuilder& build, const std::string& typeName, const std::string& path) {
     try {
         std::string error;
-        if (!engine::WriteFileAtomically(path, BinaryObjectFormat::Encode(build(kSettings), typeName), &error))
+        if (!engine::WriteFileAtomically(path, BinaryObjectFormat::Encode(build(kFileJsonSettings), typeName), &error))
             engine::Debug::LogError("Serialization >>> " + error);
     } catch (const std::exception&) {
         engine::Debug::LogError("Serialization >>> " + typeName + " has incorrect format");
@@ -27,11 +27,11 @@ bool BinaryFileSerializer::LoadTree(const std::string& path, const TreeReader& r
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return false;
     try {
-        auto bytes = engine::ReadWholeFile(path, kMaxFileBytes);
+        auto bytes = engine::ReadWholeFile(path, kMaxBinaryFileBytes);
         if (!bytes) throw BinaryFormatError("cannot read the file");
         auto object = BinaryObjectFormat::Decode(*bytes);
         if (object.type != typeName) throw BinaryFormatError("the file holds a " + object.type + ", not a " + typeName);
-        read(object.fields, kSettings);
+        read(object.fields, kFileJsonSettings);
         return true;
     } catch (const std::exception& e) {
         engine::Debug::LogError("Serialization >>> " + std::string(e.what()) + " [path: " + path + "]");

@@ -7,12 +7,12 @@
 namespace Common::Serialization::Binary {
 
 namespace {
-const Json::JsonSerializerSettings kSettings{};
+const Json::JsonSerializerSettings kMemoryJsonSettings{};
 }
 
 std::string BinaryMemorySerializer::SaveTree(const TreeBuilder& build, const std::string& typeName) {
     try {
-        return Encoder::Base64::Encode(BinaryObjectFormat::Encode(build(kSettings), typeName));
+        return Encoder::Base64::Encode(BinaryObjectFormat::Encode(build(kMemoryJsonSettings), typeName));
     } catch (const std::exception&) {
         // Nothing was written, so the text of what was written is empty.
         engine::Debug::LogError("Serialization >>> " + typeName + " has incorrect format");
@@ -26,7 +26,7 @@ bool BinaryMemorySerializer::LoadTree(const std::string& stringData, const TreeR
         if (!bytes) throw BinaryFormatError("the text is not Base64");
         auto object = BinaryObjectFormat::Decode(*bytes);
         if (object.type != typeName) throw BinaryFormatError("the text holds a " + object.type + ", not a " + typeName);
-        read(object.fields, kSettings);
+        read(object.fields, kMemoryJsonSettings);
         return true;
     } catch (const std::exception& e) {
         engine::Debug::LogError("Serialization >>> " + std::string(e.what()));

@@ -9,7 +9,7 @@
 namespace Common::Serialization::Json {
 
 namespace {
-constexpr std::size_t kMaxFileBytes = 64u << 20;
+constexpr std::size_t kMaxJsonFileBytes = 64u << 20;
 
 std::string IncorrectFormat(const std::string& what) { return "Serialization >>> " + what + " has incorrect format"; }
 }  // namespace
@@ -20,7 +20,7 @@ std::optional<std::string> JsonText::GetJson(const std::string& path) {
         engine::Debug::Log("Serialization >>> File " + path + " not Existing in GetJson");
         return std::nullopt;
     }
-    auto text = engine::ReadWholeFile(path, kMaxFileBytes);
+    auto text = engine::ReadWholeFile(path, kMaxJsonFileBytes);
     if (!text) engine::Debug::LogError("Serialization >>> cannot read " + path);
     return text;
 }
@@ -44,7 +44,7 @@ bool JsonText::LoadFile(const std::string& path, const TreeReader& read, const J
         return false;
     }
     try {
-        auto text = engine::ReadWholeFile(path, kMaxFileBytes);
+        auto text = engine::ReadWholeFile(path, kMaxJsonFileBytes);
         if (!text) throw std::runtime_error("cannot read the file");
         read(JsonConvert::Parse(*text), settings);
         return true;
