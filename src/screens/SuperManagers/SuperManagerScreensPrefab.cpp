@@ -251,7 +251,7 @@ GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
     w->m_RarityText = ManagerLabel("Rarity", p, {600, 50}, {0, 630}, 34);
     w->m_CloseImage = ScreenBuilder::Decal("CloseButton", p, "upgrade_close", {100, 100}, {440, 730});
     w->m_CloseButton = ScreenBuilder::ButtonOn(w->m_CloseImage.Get());
-    // ScreenBuilder::Decal, level and stars.
+    // Picture, level and stars.
     w->m_ShineCircle = ScreenBuilder::Decal("ShineCircle", p, "sm_glow", {380, 380}, {-230, 420});
     w->m_Light = ScreenBuilder::Decal("Light", p, "sm_glow", {280, 280}, {-230, 430});
     w->m_Photo = ScreenBuilder::Decal("Photo", p, "", {260, 295}, {-230, 430});
