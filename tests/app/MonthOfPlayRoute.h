@@ -107,9 +107,16 @@ inline std::vector<RouteRow> PlayerRoute() {
          },
          [](MonthOfPlay&) {
              if (!DailyWindow()->IsOpen()) DailyBonusController::Instance()->ShowWindow();
-             if (!DailyWindow()->IsOpen() || !DailyWindow()->m_GetReward) return;
-             // A pop-up over the cards takes the tap: it is put away and the cards opened again.
-             if (!testing_support::UiDriver::Click(DailyWindow()->m_GetReward.Get())) WindowController::Instance()->CloseAll();
+             // A pop-up over the cards takes the tap: the player closes it, as its own close
+             // button does, and taps the card again once the cards are back on top.
+             for (int tries = 0; tries < 10 && DailyWindow()->IsOpen() && DailyWindow()->m_GetReward; ++tries) {
+                 const bool clicked = testing_support::UiDriver::Click(DailyWindow()->m_GetReward.Get());
+                 if (clicked) return;
+                 Window* top = WindowController::Instance()->ActiveWindow();
+                 if (!top || top == DailyWindow()) return;
+                 top->Close();
+                 engine::Engine::Get().RunFrames(2, 0.5);
+             }
          }},
         {"buy the next shaft",
          [](MonthOfPlay& run) {
