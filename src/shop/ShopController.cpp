@@ -1,5 +1,7 @@
 #include "shop/ShopController.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <exception>
 
@@ -21,6 +23,7 @@
 #include "ui/Hud/IShopWindow.h"
 #include "world/Blockers/BlockController.h"
 #include "world/Locations/LocationsController.h"
+#include "world/Rewards/GrantsJournal.h"
 #include "world/Rewards/RewardMaster.h"
 
 namespace {
@@ -463,6 +466,8 @@ std::optional<std::vector<CardProgressResult>> ShopController::OpenCheast(const 
     }
     try {
         auto results = cards->DecriptAndAppendCheast(chest);
+        ++data.cheasts_opened;
+        GrantsJournal::Record("chest", fmt::format("{0} opening {1}", chest.id, data.cheasts_opened));
         m_OnForceSave.Invoke();
         return results;
     } catch (const std::exception& e) {

@@ -7,6 +7,7 @@ Data& ShopData::SetDefault() {
     x2_passive_flag = false;
     cheasts.clear();
     given_purchases.clear();
+    cheasts_opened = 0;
     const auto pack = [](ShopPackType type, bool enable, int peeks = 0) {
         PackData data;
         data.type = type;

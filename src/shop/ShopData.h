@@ -1,7 +1,8 @@
 #pragma once
 // The shop's save record: every shop pack's state, the stored chests, and the store
 // transactions whose purchases were given, so that a purchase handed over again after a
-// kill is not given twice.
+// kill is not given twice, and the count of chests ever opened (which names each opening in
+// the journal of grants).
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
     std::vector<CheastsAmount> cheasts;
     std::vector<PackData> packs;
     std::vector<std::string> given_purchases;
+    int cheasts_opened = 0;
 
     ShopData() { SetDefault(); }
     // The nine packs a new player starts with: the doublers and no-ads on offer, the rest not.
@@ -33,6 +35,6 @@ public:
     const PackData* GetPack(ShopPackType type) const;
     bool WasGiven(const std::string& transactionId) const;
 
-    DATA_RECORD(ShopData, "ShopData", x2_active_flag, x2_passive_flag, cheasts, packs, given_purchases)
+    DATA_RECORD(ShopData, "ShopData", x2_active_flag, x2_passive_flag, cheasts, packs, given_purchases, cheasts_opened)
 };
 REGISTER_DATA_RECORD(ShopData);

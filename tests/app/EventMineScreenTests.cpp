@@ -20,6 +20,7 @@
 #include "ui/Windows/WindowController.h"
 #include "world/Currency/HardCurrencyController.h"
 #include "world/Locations/LocationsController.h"
+#include "world/Rewards/GrantsJournal.h"
 
 namespace event_mine_screen_tests_file {
 
@@ -42,6 +43,13 @@ protected:
     }
     static PreviewWindow* Preview() { return WindowController::Instance()->GetWindow<PreviewWindow>(); }
     static std::string Hard() { return HardCurrencyController::Instance()->CurrencyValue()->ToString(); }
+    // The event mine's payments in the journal of grants.
+    static std::vector<std::string> EventGrants() {
+        std::vector<std::string> keys;
+        for (const auto& entry : GrantsJournal::Instance()->Entries())
+            if (entry.kind == "event" && entry.key.rfind("mine ", 0) == 0) keys.push_back(entry.key);
+        return keys;
+    }
     // Hours of play in one-minute frames.
     void PlayHours(double hours) { Frames(static_cast<int>(hours * 60), 60.0); }
     // Joins the running event from its preview window and enters the event mine.
@@ -91,10 +99,14 @@ TEST_F(EventMineScreenTest, DoneTasksPayOnceWhenTheEventEnds) {
     EXPECT_FALSE(tasks->Data().taskEventDatas[2].IsDone);
     // Upgrades elsewhere complete nothing.
     const long before = std::stol(Hard());
+    const std::string event = "mine 1 " + FormatRoundTrip(events->Data().TimeStart());
 
     PlayHours(5 * 24 + 1);
     Seconds(6);  // the reward windows, the end notice and the preview
     EXPECT_EQ(std::stol(Hard()), before + 15);
+    // Each done task's payment is journaled once, under the event and the task.
+    const std::vector<std::string> paid{event + " task 0", event + " task 1"};
+    EXPECT_EQ(EventGrants(), paid);
     EXPECT_FALSE(tasks->Data().taskEventDatas[0].IsDone);
     EXPECT_TRUE(events->Data().ShowClosed);
     EXPECT_FALSE(events->Data().TakePartEvent);
@@ -105,6 +117,7 @@ TEST_F(EventMineScreenTest, DoneTasksPayOnceWhenTheEventEnds) {
     tasks->Instance_OnEndEvent();
     Seconds(2);
     EXPECT_EQ(std::stol(Hard()), before + 15);
+    EXPECT_EQ(EventGrants(), paid);
 }
 
 TEST_F(EventMineScreenTest, AnEventThatEndedWhileTheGameWasClosedPaysAtTheNextStartOnce) {

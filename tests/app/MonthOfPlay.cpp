@@ -18,6 +18,8 @@
 #include "core/Timer/DateTime.h"
 #include "data/Controllers/DataLoading/DataController.h"
 #include "events/DailyBonus/DailyBonusController.h"
+#include "events/EventMine/EventMineController.h"
+#include "events/EventMine/TasksEventController.h"
 #include "events/FortuneWheel/FortuneWheelController.h"
 #include "events/Weekend/WeekendMineController.h"
 #include "platform/engine/Application.h"
@@ -176,6 +178,7 @@ void MonthOfPlay::Kill() {
     engine::PlayerPrefs::Reload();
     ++m_Summary.kills;
     if (!Start()) return;
+    CheckEventMines(true);
     // The journal that came back is the one of a save pass: the same entries in the same
     // order, the last ones missing at most (paid after that pass and lost with the kill),
     // then what the start itself paid.
@@ -230,6 +233,7 @@ bool MonthOfPlay::Run() {
             Play(end);
             CheckBalances();
             CheckGrants();
+            CheckEventMines();
         }
         CheckDailyPaidToday();
     }
@@ -256,6 +260,7 @@ void MonthOfPlay::Play(double until) {
             CheckWheelCalendar();
             CheckWeekendCalendar();
             CheckPassCalendar();
+            CheckEventMines();
             CheckMemory();
         }
         if (m_NextKill < m_KillMoments.size() && Now() >= m_KillMoments[m_NextKill]) {
@@ -386,6 +391,35 @@ void MonthOfPlay::CheckPassCalendar() {
     }
 }
 
+// Each event mine the player joined pays its done tasks once it has ended: one journal entry a
+// task, under the event's name, at least as many as the tasks seen done (a kill takes back
+// what its last save pass did not hold).
+void MonthOfPlay::CheckEventMines(bool afterKill) {
+    auto* event = EventMineController::Instance();
+    auto* tasks = TasksEventController::Instance();
+    if (!event || !tasks) return;
+    std::string joined;
+    if (event->Data().TakePartEvent) {
+        joined = fmt::format("mine {} {}", event->Data().CurrentEventIndex, FormatRoundTrip(event->Data().TimeStart()));
+        const auto& done = tasks->Data().taskEventDatas;
+        const int count = static_cast<int>(std::count_if(done.begin(), done.end(), [](const auto& task) { return task.IsDone; }));
+        int& seen = m_EventMinesJoined[joined];
+        seen = afterKill ? count : std::max(seen, count);
+    }
+    m_EventMineJoined = joined;
+    for (const auto& [name, done] : m_EventMinesJoined) {
+        if (name == m_EventMineJoined || m_Reported["paid " + name]) continue;
+        const std::string prefix = name + " task ";
+        const auto& entries = Journal();
+        const int paid = static_cast<int>(
+            std::count_if(entries.begin(), entries.end(), [&](const GrantEntry& entry) { return entry.kind == "event" && entry.key.rfind(prefix, 0) == 0; }));
+        if (paid < done) {
+            m_Reported["paid " + name] = true;
+            Fail(fmt::format("the event {} ended with {} tasks done, but the journal holds {} of its task rewards", name, done, paid));
+        }
+    }
+}
+
 void MonthOfPlay::CheckMemory() {
     const long now = ResidentKb();
     m_Summary.peakKb = std::max(m_Summary.peakKb, now);
@@ -406,6 +440,7 @@ void MonthOfPlay::Summarize() {
     if (auto* hard = HardCurrencyController::Instance()) m_Summary.currencies["gems"] = Utility::Datas::BigIntegerWrapper(*hard->CurrencyValue()).ToString();
     if (auto* season = PointSeasonController::Instance()) m_Summary.currencies["season points"] = fmt::format("{}", season->Data().pointSeason_currency);
     m_Summary.weekendsOpened = static_cast<int>(m_WeekendsOpened.size());
+    m_Summary.eventMinesJoined = static_cast<int>(m_EventMinesJoined.size());
     m_Summary.grantsByKind.clear();
     for (const auto& entry : Journal()) ++m_Summary.grantsByKind[entry.kind];
 }
@@ -413,8 +448,8 @@ void MonthOfPlay::Summarize() {
 std::string MonthOfPlay::SummaryText() const {
     std::ostringstream out;
     const Summary& s = m_Summary;
-    out << fmt::format("days {}, prestiges {}, locations opened {}, weekend mines opened {}, games closed and opened again {}, kills {}\n",
-                       s.days, s.prestiges, s.locationsOpened, s.weekendsOpened, s.closes, s.kills);
+    out << fmt::format("days {}, prestiges {}, locations opened {}, weekend mines opened {}, event mines joined {}, games closed and opened again {}, kills {}\n",
+                       s.days, s.prestiges, s.locationsOpened, s.weekendsOpened, s.eventMinesJoined, s.closes, s.kills);
     out << "currencies:";
     for (const auto& [name, value] : s.currencies) out << fmt::format(" {}={}", name, value);
     out << "\ngrants:";

@@ -45,6 +45,7 @@ struct Summary {
     int prestiges = 0;
     int locationsOpened = 0;
     int weekendsOpened = 0;
+    int eventMinesJoined = 0;
     int kills = 0;
     int closes = 0;
     std::map<std::string, std::string> currencies;
@@ -94,6 +95,7 @@ private:
     void CheckWheelCalendar();
     void CheckWeekendCalendar();
     void CheckPassCalendar();
+    void CheckEventMines(bool afterKill = false);
     void CheckMemory();
     void Summarize();
     double Now() const;
@@ -114,6 +116,10 @@ private:
     std::map<std::string, bool> m_Reported;
     // The weekends (by their start, in seconds of the clock) the weekend mine was seen open in.
     std::map<long long, bool> m_WeekendsOpened;
+    // The event mines the player joined (by their theme and start), with the most tasks seen
+    // done in each; the one still joined is named apart.
+    std::map<std::string, int> m_EventMinesJoined;
+    std::string m_EventMineJoined;
 };
 
 }  // namespace month_of_play

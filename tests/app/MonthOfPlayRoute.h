@@ -9,7 +9,10 @@
 #include "battlepass/Orchestration/AllBattlePassController.h"
 #include "core/BigIntegerWrapper.h"
 #include "core/Hollin/Beans.h"
+#include "equipment/Briefcases/BriefcaseController.h"
+#include "equipment/FragmentsBriefcaseController.h"
 #include "events/DailyBonus/DailyBonusController.h"
+#include "events/EventMine/EventMineController.h"
 #include "events/FortuneWheel/FortuneWheelController.h"
 #include "events/FortuneWheel/FortuneWheelControllerOfTrys.h"
 #include "events/Weekend/WeekendMineController.h"
@@ -21,6 +24,7 @@
 #include "scenes/Tutorial.h"
 #include "screens/CollectMoney/CollectMoneyWindow.h"
 #include "screens/DailyBonus/DailyBonusWindow.h"
+#include "shop/ShopController.h"
 #include "shop/StorePurchasesController.h"
 #include "tutorial/Tutorial/HardTutorialController.h"
 #include "ui/Windows/WindowController.h"
@@ -92,6 +96,14 @@ inline std::vector<RouteRow> PlayerRoute() {
         {"follow the tutorial's finger", [](MonthOfPlay&) { return TutorialRunning(); }, [](MonthOfPlay& run) {
              if (game::scenes::TapTutorialTarget()) run.Mark("tutorial tap");
          }},
+        // A pop-up the game opened over the lesson (an offer) hides the finger: after half a
+        // minute without one the player closes it with its own close button.
+        {"close a pop-up over the tutorial",
+         [](MonthOfPlay& run) {
+             return TutorialRunning() && run.SinceMark("tutorial tap") > 30 && WindowController::Instance() &&
+                    WindowController::Instance()->ActiveWindow() && run.DueEvery("tutorial pop-up", 30);
+         },
+         [](MonthOfPlay&) { WindowController::Instance()->ActiveWindow()->Close(); }},
         // A step whose finger points at nothing a tap can reach (a window the route does not
         // open) would hold the player for good: after ten minutes the rest is skipped.
         {"skip the tutorial's rest", [](MonthOfPlay& run) { return TutorialRunning() && run.SinceMark("tutorial tap") > 600; },
@@ -107,9 +119,16 @@ inline std::vector<RouteRow> PlayerRoute() {
          },
          [](MonthOfPlay&) {
              if (!DailyWindow()->IsOpen()) DailyBonusController::Instance()->ShowWindow();
-             if (!DailyWindow()->IsOpen() || !DailyWindow()->m_GetReward) return;
-             // A pop-up over the cards takes the tap: it is put away and the cards opened again.
-             if (!testing_support::UiDriver::Click(DailyWindow()->m_GetReward.Get())) WindowController::Instance()->CloseAll();
+             // A pop-up over the cards takes the tap: the player closes it, as its own close
+             // button does, and taps the card again once the cards are back on top.
+             for (int tries = 0; tries < 10 && DailyWindow()->IsOpen() && DailyWindow()->m_GetReward; ++tries) {
+                 const bool clicked = testing_support::UiDriver::Click(DailyWindow()->m_GetReward.Get());
+                 if (clicked) return;
+                 Window* top = WindowController::Instance()->ActiveWindow();
+                 if (!top || top == DailyWindow()) return;
+                 top->Close();
+                 engine::Engine::Get().RunFrames(2, 0.5);
+             }
          }},
         {"buy the next shaft",
          [](MonthOfPlay& run) {
@@ -145,7 +164,9 @@ inline std::vector<RouteRow> PlayerRoute() {
         {"prestige when it is offered",
          [](MonthOfPlay& run) {
              auto* prestige = PrestigeController::Instance();
-             if (TutorialRunning() || !prestige || !run.DueEvery("prestige", 3600) || !prestige->CanPrestige(Here())) return false;
+             if (TutorialRunning() || !prestige || Here().island == Island::EventLocation || !run.DueEvery("prestige", 3600) ||
+                 !prestige->CanPrestige(Here()))
+                 return false;
              auto config = prestige->GetPrestigeConfig(Here());
              if (!config) return false;
              const BigIntegerWrapper price = config->GetPrestigePrice(prestige->GetPrestigeLevel(Here()));
@@ -165,6 +186,28 @@ inline std::vector<RouteRow> PlayerRoute() {
         {"go back to the main mine",
          [](MonthOfPlay& run) { return Here().island == Island::WeekendIsland && run.SinceMark("weekend visit") > 2 * 3600; },
          [](MonthOfPlay&) { LocationsController::Instance()->SetLocation(WeekendMineController::TargetKey()); }},
+        // The event mine: joined while it runs, played a while a few times a day, its tasks paid
+        // when it ends.
+        {"join the event mine",
+         [](MonthOfPlay&) {
+             auto* event = EventMineController::Instance();
+             return !TutorialRunning() && event && event->IsWorking() && event->IsUnlocked() && event->IsEventCurrentlyActive() &&
+                    !event->Data().TakePartEvent;
+         },
+         [](MonthOfPlay&) { EventMineController::Instance()->TakePart(); }},
+        {"visit the event mine",
+         [](MonthOfPlay& run) {
+             auto* event = EventMineController::Instance();
+             return !TutorialRunning() && event && LocationsController::Instance() && event->IsEventCurrentlyActive() && event->Data().TakePartEvent &&
+                    Here() != EventMineController::m_EventLocation && Here().island != Island::WeekendIsland && run.DueEvery("event visit", 8 * 3600);
+         },
+         [](MonthOfPlay& run) {
+             LocationsController::Instance()->SetLocation(EventMineController::m_EventLocation);
+             run.Mark("event visit");
+         }},
+        {"leave the event mine",
+         [](MonthOfPlay& run) { return Here() == EventMineController::m_EventLocation && run.SinceMark("event visit") > 2 * 3600; },
+         [](MonthOfPlay&) { LocationsController::Instance()->SetLocation(EventMineController::m_TargetLocation); }},
         {"spin the wheel for a video",
          [](MonthOfPlay& run) {
              auto* wheel = MetaGame::FortuneWheel::FortuneWheelController::Instance();
@@ -191,6 +234,26 @@ inline std::vector<RouteRow> PlayerRoute() {
                  for (int i = 0; i < level && i < static_cast<int>(statuses.size()); ++i)
                      if (!statuses[static_cast<std::size_t>(i)].m_Collected) pass->m_BattlePassManager->Collect(id, i);
              }
+         }},
+        // The chests the day cards and the rest put in store, and the briefcases the tokens pay for.
+        {"open the stored chests",
+         [](MonthOfPlay& run) { return !TutorialRunning() && ShopController::Instance() && run.DueEvery("chests", 1800); },
+         [](MonthOfPlay&) {
+             auto* shop = ShopController::Instance();
+             for (const CheastConfig& chest : shop->cheasts)
+                 for (int i = 0; i < 10 && shop->GetCheastData(chest.id) > 0; ++i)
+                     if (!shop->OpenStoredCheast(chest.id)) break;
+         }},
+        {"open the briefcases the tokens pay for",
+         [](MonthOfPlay& run) {
+             return !TutorialRunning() && BriefcaseController::Instance() && BriefcaseController::Instance()->Config() &&
+                    FragmentsBriefcaseController::Instance() && run.DueEvery("briefcases", 1800);
+         },
+         [](MonthOfPlay&) {
+             auto* briefcases = BriefcaseController::Instance();
+             for (const auto& info : briefcases->Config()->Infos())
+                 for (int i = 0; i < 10 && info && FragmentsBriefcaseController::Instance()->GetFragmentsCount(info->Id()) >= BriefcaseController::m_Cost; ++i)
+                     if (!briefcases->OpenBriefcase(info->Id(), 1)) break;
          }},
         {"accept one store offer a week",
          [](MonthOfPlay& run) {

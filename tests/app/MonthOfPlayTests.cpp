@@ -53,6 +53,11 @@ TEST_F(MonthOfPlayTest, AWeekOfPlayWithTenKillsKeepsEveryRecordSound) {
     EXPECT_GE(summary.grantsByKind.count("store") ? summary.grantsByKind.at("store") : 0, 1) << "no store offer was accepted";
     EXPECT_GE(summary.grantsByKind.count("offline") ? summary.grantsByKind.at("offline") : 0, kDays) << "the time away was not paid for";
     EXPECT_GE(summary.locationsOpened, 1);
+    // The tutorial was played to its end, not skipped at a stall.
+    EXPECT_EQ(summary.actions.count("skip the tutorial's rest"), 0u) << "the tutorial stalled";
+    EXPECT_GE(summary.eventMinesJoined, 1) << "no event mine was joined";
+    EXPECT_GE(summary.grantsByKind.count("chest") ? summary.grantsByKind.at("chest") : 0, 1) << "no chest was opened";
+    EXPECT_GE(summary.grantsByKind.count("wheel") ? summary.grantsByKind.at("wheel") : 0, 1) << "no wheel spin was paid";
 }
 
 // A game that pays one daily card twice is caught, with the day and the card named.

@@ -8,6 +8,8 @@
 #include "SaveRoundTrip.h"
 #include "equipment/Briefcases/BriefcaseRandomizer.h"
 #include "equipment/Briefcases/BriefcaseZedoRandomizer.h"
+#include "platform/engine/GameObject.h"
+#include "world/Rewards/GrantsJournal.h"
 
 namespace briefcase_opening_tests_file {
 
@@ -123,6 +125,30 @@ TEST_F(BriefcaseOpeningTest, EveryTenthZedoOpeningGuaranteesItsZedoAcrossARestar
     EXPECT_EQ(m_Briefcases->LastOpening().m_Results[0].Count(), 30);
     EXPECT_TRUE(m_Supers->GetSuperManager(3)->IsBuy());
     EXPECT_EQ(m_Briefcases->GetCountOpenBriefcase("Zedo"), 0);
+}
+
+// Each paid opening goes into the journal of grants under its briefcase and its number among
+// all openings, which the save keeps: a refused opening enters nothing, and the numbers go on
+// after a restart instead of naming an opening again.
+TEST_F(BriefcaseOpeningTest, EachPaidOpeningIsJournaledUnderItsNumberWhichARestartKeeps) {
+    auto* journal = engine::GameObject::Create("Journal")->AddComponent<GrantsJournal>();
+    journal->PreInit();
+    journal->Load(nullptr);
+    Give("Common", 60);
+    Give("Zedo", 20);
+    ASSERT_TRUE(m_Briefcases->OpenBriefcase("Common", 2));
+    ASSERT_TRUE(m_Briefcases->OpenBriefcase("Zedo", 1));
+    EXPECT_FALSE(m_Briefcases->OpenBriefcase("Zedo", 1));
+    auto tokens = testing_support::RoundTrip(m_DataDir, *m_Tokens->GetSave());
+    auto fragments = testing_support::RoundTrip(m_DataDir, *m_Store->GetSave());
+    auto counts = testing_support::RoundTrip(m_DataDir, *m_Briefcases->GetSave());
+    auto managers = testing_support::RoundTrip(m_DataDir, *m_Supers->GetSave());
+    Start(std::move(managers));
+    StartEquipment(std::move(tokens), std::move(fragments), std::move(counts));
+    ASSERT_TRUE(m_Briefcases->OpenBriefcase("Common", 1));
+    std::vector<std::string> names;
+    for (const auto& entry : journal->Entries()) names.push_back(entry.kind + " " + entry.key);
+    EXPECT_EQ(names, (std::vector<std::string>{"briefcase Common opening 1", "briefcase Zedo opening 2", "briefcase Common opening 3"}));
 }
 
 TEST_F(BriefcaseOpeningTest, ADrawThatFindsNothingSpendsNoToken) {

@@ -1,11 +1,14 @@
 #include "equipment/Briefcases/BriefcaseController.h"
 
+#include <fmt/format.h>
+
 #include "core/DebugExtension.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "equipment/EquipmentAnalytics.h"
 #include "equipment/FragmentsBriefcaseController.h"
 #include "equipment/SuperManagerFragmentController.h"
 #include "supermanagers/SuperManagersController.h"
+#include "world/Rewards/GrantsJournal.h"
 
 BriefcaseController::BriefcaseController() : m_Data(std::make_unique<BriefcaseData>()) {}
 
@@ -43,6 +46,8 @@ bool BriefcaseController::OpenBriefcase(const std::string& id, int count) {
     m_Data->SetCount(id, big ? sum - m_BigReward : sum);
     OnBriefcaseOpen.Invoke(id, count);
     fragments->IncreaseFragments(*results);
+    ++m_Data->m_Openings;
+    GrantsJournal::Record("briefcase", fmt::format("{0} opening {1}", id, m_Data->m_Openings));
     m_LastOpening = BriefcaseOpening{id, count, big, std::move(*results)};
     m_OnForceSave.Invoke();
     OnBriefcaseResults.Invoke(m_LastOpening);

@@ -11,6 +11,7 @@
 #include "platform/services/IAnalyticEvents.h"
 #include "production/Mines/MinesController.h"
 #include "world/Locations/LocationsController.h"
+#include "world/Rewards/GrantsJournal.h"
 #include "world/Rewards/RewardMaster.h"
 
 using MasterFSM::Operation;
@@ -150,11 +151,17 @@ void TasksEventController::Instance_OnEndEvent() {
     for (const TaskEventDescription& description : m_Descriptions)
         if (description.Data.IsDone && description.Config) paid.push_back(description.Config);
     RewardMaster* rewards = RewardMaster::Instance();
-    for (const TaskEventConfig* config : paid)
+    // The event (its theme and start) and the task name each payment in the journal of grants.
+    const EventMineController* event = EventMineController::Instance();
+    const std::string eventName =
+        event ? fmt::format("mine {0} {1}", event->Data().CurrentEventIndex, FormatRoundTrip(event->Data().TimeStart())) : std::string("mine -");
+    for (const TaskEventConfig* config : paid) {
         for (const RewardEvent& reward : config->rewardEvents) {
             if (rewards) rewards->AddReward(reward.rewardType, reward.amountReward, false);
             else DebugExtension::LogError(*this, "no reward master: a task reward is lost");
         }
+        GrantsJournal::Record("event", fmt::format("{0} task {1}", eventName, config->id));
+    }
     SetDefaultData();
     if (EventMineController* events = EventMineController::Instance()) events->OnRewardsPaid();
     // The payout and the record that says so reach the disk in one pass.

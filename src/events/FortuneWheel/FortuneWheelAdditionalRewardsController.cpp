@@ -1,13 +1,17 @@
 #include "events/FortuneWheel/FortuneWheelAdditionalRewardsController.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/Hollin/Beans.h"
 #include "events/FortuneWheel/FortuneWheelConfigsProvider.h"
+#include "events/FortuneWheel/FortuneWheelController.h"
 #include "events/FortuneWheel/FortuneWheelDataController.h"
 #include "events/FortuneWheel/FortuneWheelSupport.h"
 #include "events/FortuneWheel/IFortuneWheelView.h"
 #include "platform/engine/Log.h"
+#include "world/Rewards/GrantsJournal.h"
 #include "world/Rewards/IRewardCollectorsContainer.h"
 #include "world/Rewards/RewardConfiguratorsController.h"
 #include "world/Rewards/Views/RewardViewConfiguratorsContainer.h"
@@ -72,6 +76,9 @@ void FortuneWheelAdditionalRewardsController::OnAddedTrys(int index) {
         if (collectors) collectors->CollectReward(module->GetReward().get());
         else engine::Debug::LogError("FortuneWheelAdditionalRewardsController >>> no reward collectors: extra reward " + std::to_string(module->GetId()) + " pays nothing");
         ids.push_back(module->GetId());
+        // Granted once a cycle: the cycle and the reward name the payment.
+        const FortuneWheelController* wheel = FortuneWheelController::Instance();
+        GrantsJournal::Record("wheel", fmt::format("cycle {0} extra {1}", wheel ? FormatRoundTrip(wheel->CycleStart()) : std::string("-"), module->GetId()));
         any = true;
         LogEvent("wheel_event_border", {{"reward", module->GetId()}, {"roll_n", count}});
         if (view) view->ShowAdditionalReward(module->GetId(), index);

@@ -1,5 +1,7 @@
 #include "events/FortuneWheel/FortuneWheelController.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <string>
 
@@ -23,6 +25,7 @@
 #include "ui/Windows/WindowController.h"
 #include "ui/Windows/WindowPrefab.h"
 #include "world/Prestige/PrestigeController.h"
+#include "world/Rewards/GrantsJournal.h"
 #include "world/Rewards/IRewardCollectorsContainer.h"
 
 using Utils::Timer::TimeMaster;
@@ -112,6 +115,13 @@ bool FortuneWheelController::IsUnlocked() const {
 float FortuneWheelController::CyclePosition() const {
     const std::int64_t elapsed = SecondsOf(TimeMaster::Now()) - SecondsOf(m_StartDate);
     return std::fmod(static_cast<float>(elapsed), m_EnablePeriod + m_DisablePeriod);
+}
+
+DateTime FortuneWheelController::CycleStart() const {
+    const double period = static_cast<double>(m_EnablePeriod) + static_cast<double>(m_DisablePeriod);
+    if (!(period > 0)) return m_StartDate;
+    const double elapsed = static_cast<double>(SecondsOf(TimeMaster::Now()) - SecondsOf(m_StartDate));
+    return m_StartDate + SecondsToSpan(std::floor(elapsed / period) * period);
 }
 
 bool FortuneWheelController::IsOpen() const {
@@ -261,6 +271,8 @@ void FortuneWheelController::Spin(const Mechanic::SlotList& slots, int index, co
         ids.push_back(slot->GetId());
         if (!data) continue;
         data->SetAllCountOfTrys(data->GetAllCountOfTrys() + 1);
+        // The cycle and the spin's count in it name the payment: a spin paid twice repeats it.
+        GrantsJournal::Record("wheel", fmt::format("cycle {0} spin {1}", FormatRoundTrip(CycleStart()), data->GetAllCountOfTrys()));
         LogEvent("wheel_event_roll", {{"reward", slot->GetId()}, {"roll_n", data->GetAllCountOfTrys()}, {"cost", cost}});
     }
     m_Mechanic->CollectSlots();

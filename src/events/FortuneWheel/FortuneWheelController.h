@@ -53,6 +53,8 @@ public:
     bool IsOpen() const;
     // Seconds into the current cycle (single precision), from the known start.
     float CyclePosition() const;
+    // When the current cycle began: spins and extra rewards are journaled under it.
+    DateTime CycleStart() const;
     const TweenTimer& PhaseTimer() const { return m_AwaitTimer; }
     float EnablePeriod() const { return m_EnablePeriod; }
     int TargetOpenShaft() const { return m_TargetOpenShaft; }

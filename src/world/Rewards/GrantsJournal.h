@@ -1,9 +1,10 @@
 #pragma once
 // The game's own log of what it paid out. Each payment of a store purchase, a letter, a daily
-// card, a pass level, an event reward or an offline settlement is entered here with the name
-// of what it paid (the transaction, the letter, the date and card, the pass and level...), so
-// that one thing paid twice shows as two entries of one name. It is a save record: it reaches
-// the disk in the same pass as the balances it paid into, and a start loads both together.
+// card, a pass level, an event reward, a wheel spin, a chest or briefcase opened or an offline
+// settlement is entered here with the name of what it paid (the transaction, the letter, the
+// date and card, the pass and level...), so that one thing paid twice shows as two entries of
+// one name. It is a save record: it reaches the disk in the same pass as the balances it paid
+// into, and a start loads both together.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@
 
 class GrantEntry final : public Data {
 public:
-    // "store", "letter", "daily", "pass", "event", "offline".
+    // "store", "letter", "daily", "pass", "event", "wheel", "chest", "briefcase", "offline".
     std::string kind;
     // What was paid, unique within its kind.
     std::string key;

@@ -1,11 +1,12 @@
 // The wheel's conductor: its switch and periods from the constants, the unlock on the first
 // mine, the open and closed phases counted from the stored start, the spins it reports and
-// the tutorial's spin.
+// the tutorial's spin, and the names its payments go under in the journal of grants.
 #include <gtest/gtest.h>
 
 #include "FortuneWheelTestSupport.h"
 #include "core/RandomSource.h"
 #include "core/Timer/TimeMaster.h"
+#include "world/Rewards/GrantsJournal.h"
 
 namespace fortune_wheel_controller_tests_file {
 
@@ -159,6 +160,30 @@ TEST_F(FortuneWheelControllerTest, TheEndOfAnOpenPhaseClearsTheCycleButKeepsTheQ
     EXPECT_EQ(data->NotShowedRewards(), (std::vector<int>{1, 2}));
     EXPECT_EQ(data->NotShowedAdditionalRewards(), std::vector<int>{1});
     EXPECT_TRUE(data->GetStartDate());
+}
+
+// Each spin is named by its cycle's start and its count in the cycle, each extra reward by the
+// cycle and its id: the next cycle counts again under a new name, and a spin counted again in
+// one cycle (a count lost while its reward was kept) repeats a name.
+TEST_F(FortuneWheelControllerTest, EachSpinAndExtraRewardIsJournaledUnderItsCycleAndItsCountInIt) {
+    auto* journal = m_Object->AddComponent<GrantsJournal>();
+    journal->PreInit();
+    journal->Load(nullptr);
+    auto& wheel = Start(Constants(3600, 7200, 0), kTable);
+    ASSERT_TRUE(data->GetStartDate());
+    const std::string first = FormatRoundTrip(data->GetStartDate()->Data());
+    wheel.Roll(3, 0, BigIntegerWrapper(0));
+    Play(3 * 3600 + 60, 20);
+    ASSERT_TRUE(wheel.IsOpen());
+    const std::string second = FormatRoundTrip(data->GetStartDate()->Data() + SecondsToSpan(3 * 3600));
+    wheel.Roll(1, 0, BigIntegerWrapper(0));
+    data->SetAllCountOfTrys(0);
+    wheel.Roll(1, 0, BigIntegerWrapper(0));
+    std::vector<std::string> names;
+    for (const auto& entry : journal->Entries()) names.push_back(entry.kind + " " + entry.key);
+    EXPECT_EQ(names, (std::vector<std::string>{"wheel cycle " + first + " spin 1", "wheel cycle " + first + " spin 2", "wheel cycle " + first + " spin 3",
+                                               "wheel cycle " + first + " extra 1", "wheel cycle " + second + " spin 1",
+                                               "wheel cycle " + second + " spin 1"}));
 }
 
 }  // namespace
