@@ -423,7 +423,15 @@ void MonthOfPlay::CheckEventMines(bool afterKill) {
 void MonthOfPlay::CheckMemory() {
     const long now = ResidentKb();
     m_Summary.peakKb = std::max(m_Summary.peakKb, now);
-    if (m_Summary.newGameKb > 0 && now > 2 * m_Summary.newGameKb)
+#if defined(__SANITIZE_ADDRESS__)
+    // Under AddressSanitizer the process also holds the sanitizer's quarantine of freed blocks
+    // (256 MB by default) and its shadow: what it holds is not the game's, and the bound is the
+    // release build's to check. The figures are still printed.
+    constexpr bool kBoundHolds = false;
+#else
+    constexpr bool kBoundHolds = true;
+#endif
+    if (kBoundHolds && m_Summary.newGameKb > 0 && now > 2 * m_Summary.newGameKb)
         Fail(fmt::format("the game holds {} kB, more than twice the {} kB of the new game", now, m_Summary.newGameKb));
 }
 
