@@ -2,8 +2,8 @@
 // zip archive) and writes what the bundle server sends about them: "manifest.json" (the bundle
 // list by category with each archive's MD5) and "settings.json" (the per-bundle versions).
 // Entries are stored, not deflated. The archives are deterministic (sorted entries, fixed
-// times), so an unchanged folder keeps
-// its hash and an archive is only rewritten when its bytes change.
+// times), so an unchanged folder keeps its hash and an archive is only rewritten when its
+// bytes change.
 //
 //   bundle-pack <assets/Bundles> <out>
 #include <openssl/evp.h>
