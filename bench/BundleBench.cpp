@@ -1,14 +1,19 @@
-// Opening a cached content bundle (every entry read and checked) and reading one config from
+// Opening a packed content bundle (every entry read and checked) and reading one config from
 // it, against reading the same files as plain files from their folder in assets/ (and against
-// reading that one config alone).
+// reading that one config alone); and opening it as the download cache does, which first checks
+// the archive's bytes hash to the name it is kept under.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "RatioReporter.h"
+#include "content/bundles/AssetBundleCache.h"
+#include "content/bundles/BundleTypes.h"
 #include "content/bundles/LoadedBundle.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Files.h"
 
 namespace {
@@ -29,6 +34,43 @@ void BM_CachedBundleConfig(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CachedBundleConfig);
+
+// The whole open of a downloaded bundle as a start does it: the kept archive read, checked to
+// be the build its name says, opened. `check file` 0 opens a copy kept before check files were
+// written, which is hashed whole (and gets its check file, removed again for the next run).
+void BM_CachedBundleHashChecked(benchmark::State& state) {
+    using namespace Common::AssetBundles;
+    const auto data = std::filesystem::temp_directory_path() / ("bench_bundles_" + std::to_string(::getpid()));
+    engine::Application::SetPersistentDataPath(data);
+    const auto bytes = engine::ReadWholeFile(kArchive, LoadedBundle::MaxArchiveBytes);
+    if (!bytes) {
+        state.SkipWithError("no packed bundle; build the game_bundles target first");
+        return;
+    }
+    const Hash128 hash = Hash128::Md5Of(*bytes);
+    DownloadCache::Store("common/balance", hash, *bytes);
+    const bool withCheckFile = state.range(0) != 0;
+    AssetBundleCache cache;
+    for (auto _ : state) {
+        if (!withCheckFile) {
+            state.PauseTiming();
+            std::error_code ec;
+            std::filesystem::remove(DownloadCache::CheckFileOf("common/balance", hash), ec);
+            state.ResumeTiming();
+        }
+        AssetBundleCollectionBeta collection;
+        auto bundle = cache.LoadFastBundle(nullptr, collection, "common/balance");
+        auto text = bundle ? bundle->LoadText("MineBalanceTemplate") : std::nullopt;
+        if (!text) {
+            state.SkipWithError("the cached bundle did not open");
+            break;
+        }
+        benchmark::DoNotOptimize(text);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+}
+BENCHMARK(BM_CachedBundleHashChecked)->ArgName("check file")->Arg(1)->Arg(0);
 
 void BM_AssetsFileConfig(benchmark::State& state) {
     for (auto _ : state) {
@@ -72,6 +114,7 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("BM_CachedBundleConfig", "BM_AssetsFolderConfigs", 3.0);
+    reporter.PrintRatio("BM_CachedBundleHashChecked/check file:1", "BM_AssetsFolderConfigs", 3.0);
     const double bundle = reporter.Seconds("BM_CachedBundleConfig"), plain = reporter.Seconds("BM_AssetsFileConfig");
     if (bundle > 0 && plain > 0) std::printf("BM_CachedBundleConfig / BM_AssetsFileConfig = %.2f\n", bundle / plain);
     benchmark::Shutdown();

@@ -1,8 +1,10 @@
 // The whole game as `mine` runs it headless, on the manual clock: the start scene runs its
 // stages and hands over to the game scene with every subsystem the game wires (passes, events,
 // wheel, jackpot, offers, ads, super managers, equipment...). The tutorial is finished, the
-// content gates opened and the first location bought up to its last shaft; then one frame of
-// the game scene, timed, and the save passes of that game.
+// content gates opened and the first location bought up to its last shaft, a manager on each
+// of its 32 lines (super managers with their abilities on the lines of their groups), an item
+// worn by every super manager and the ads boost running; then one frame of the game scene,
+// timed, each subsystem's share of it, and the save passes of that game.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 
@@ -29,6 +31,8 @@
 #include "platform/engine/Scene.h"
 #include "ads/AdsBonus/AdsBonusController.h"
 #include "ads/AdsController.h"
+#include "equipment/EquipmentSuperManagersController.h"
+#include "equipment/Items/EquipmentSuperManagersDataController.h"
 #include "battlepass/Orchestration/AllBattlePassController.h"
 #include "events/EventMine/EventMineController.h"
 #include "events/FortuneWheel/FortuneWheelDataController.h"
@@ -124,8 +128,8 @@ private:
         // Every new shaft's miners on their way, the passes' and events' first checks done.
         engine::Engine::Get().RunFrames(600, kFrame);
     }
-    // Every super manager the table holds on a line of its own, its ability running; a bought
-    // manager on every other line.
+    // Every super manager the table holds hired, each line's group's first ones on their lines
+    // with their abilities running; a bought manager on every other line.
     void PlaceManagers(MinesController* mines) {
         auto* managers = Hollin::Beans::Find<ManagerController>();
         auto* supers = SuperManagersController::Instance();
@@ -140,28 +144,69 @@ private:
         auto table = provider->TryGetConfig<SuperManagersConfig>();
         auto passive = provider->TryGetConfig<PassiveBoostsConfig>();
         if (table.Success && passive.Success && !supers->IsEnableModule()) supers->Init(true, table.Value, passive.Value);
-        std::size_t next = 0;
+        // A super manager takes a line of its own group: the mine's on the first shafts, one of
+        // the lift's on the lift and one of the warehouse's on the warehouse (each has one
+        // line); the others are hired and wait without a line.
+        std::vector<bool> taken(lines.size(), false);
         if (table.Success)
             for (const auto& config : table.Value->Configs()) {
-                if (next >= lines.size() || !supers->AddManager(config.m_Id)) continue;
+                std::size_t line = 0;
+                while (line < lines.size() && (taken[line] || lines[line].group != config.m_ProductionGroup)) ++line;
+                if (!supers->AddManager(config.m_Id)) continue;
                 engine::Engine::Get().RunFrames(30, kFrame);
                 auto manager = supers->GetSuperManager(config.m_Id);
                 auto record = manager ? manager->Data() : nullptr;
-                if (!record) continue;
-                managers->HireManager(record, lines[next]);
-                managers->ActivateManager(record, lines[next]);
+                if (!record || line == lines.size()) continue;
+                managers->HireManager(record, lines[line]);
+                managers->ActivateManager(record, lines[line]);
+                taken[line] = true;
                 ++m_SuperManagers;
-                ++next;
             }
-        soft->AddValueAtIsland(Utility::Datas::BigIntegerWrapper::Parse("1" + std::string(60, '0')), Island::Island1);
-        for (; next < lines.size(); ++next) managers->ListenBuyManager(lines[next]);
+        // Each shaft's manager costs more than the one before: enough for every line.
+        soft->AddValueAtIsland(Utility::Datas::BigIntegerWrapper::Parse("1" + std::string(300, '0')), Island::Island1);
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            if (taken[line]) continue;
+            managers->ListenBuyManager(lines[line]);
+            // Should the price table end before the last shaft, the rest get a manager made as
+            // a purchase makes one.
+            if (managers->HasPlacedManager(lines[line]) || !managers->LocalData()) continue;
+            auto manager = managers->GenerateManagerData(lines[line].group);
+            managers->LocalData()->AllGroupManagers(lines[line].group).push_back(manager);
+            managers->HireManager(manager, lines[line]);
+        }
         for (const LineKey& line : lines) m_ManagedLines += managers->HasPlacedManager(line) ? 1 : 0;
+        WearEquipment(table.Success ? table.Value.get() : nullptr);
+        // The ads boost running on every location.
+        if (auto* bonus = Hollin::Beans::Find<AdsBonusController>()) {
+            bonus->AddBonus();
+            m_AdsBonusOn = bonus->IsLocationActive(mines->LocalData() ? mines->LocalData()->location : LocationKey{});
+        }
         if (auto* windows = WindowController::Instance()) windows->CloseAll();
+    }
+    // An item on every super manager, of each kind in turn.
+    void WearEquipment(const SuperManagersConfig* table) {
+        auto* equipment = Hollin::Beans::Find<EquipmentSuperManagersController>();
+        auto* items = Hollin::Beans::Find<EquipmentSuperManagersDataController>();
+        auto* supers = SuperManagersController::Instance();
+        if (!equipment || !items || !supers || !table) return;
+        const char* kinds[] = {"helmet", "bag", "boots", "lamp", "watch", "whistle"};
+        std::size_t next = 0;
+        for (const auto& config : table->Configs()) {
+            auto manager = supers->GetSuperManager(config.m_Id);
+            if (!manager || !manager->Data()) continue;
+            const char* kind = kinds[next % std::size(kinds)];
+            const char* rarity = next++ % 2 ? "Zedo" : "Common";
+            if (!equipment->AddEquipment(kind, rarity)) continue;
+            equipment->EquipItem(config.m_Id, items->Data().m_EquipmentsData.back().m_Index);
+            m_EquipmentWorn += manager->Data()->IndexEquipment() > 0 ? 1 : 0;
+        }
     }
 
 public:
     int m_SuperManagers = 0;
     int m_ManagedLines = 0;
+    int m_EquipmentWorn = 0;
+    bool m_AdsBonusOn = false;
 
 private:
     ~Game() {
@@ -192,7 +237,9 @@ void BM_GameFrame(benchmark::State& state) {
     const double frameMs = seconds * 1000.0 / static_cast<double>(state.iterations());
     state.counters["shafts"] = game.Shafts();
     state.counters["managed_lines"] = game.m_ManagedLines;
-    state.counters["super_managers"] = game.m_SuperManagers;
+    state.counters["super_managers_on_lines"] = game.m_SuperManagers;
+    state.counters["equipment_worn"] = game.m_EquipmentWorn;
+    state.counters["ads_bonus_on"] = game.m_AdsBonusOn ? 1 : 0;
     auto& engine = engine::Engine::Get();
     auto* weekend = engine.FindObjectOfType<WeekendMineController>(true);
     auto* eventMine = engine.FindObjectOfType<EventMineController>(true);

@@ -42,6 +42,7 @@
 #include "screens/Review/ReviewWindow.h"
 #include "screens/Upgrade/UpgradeProductionWindow.h"
 #include "services/Player/IPlayerProperties.h"
+#include "ui/Windows/WindowController.h"
 #include "ads/ADSButtons/ADSButtonCheckProgress.h"
 #include "screens/Ads/AdsFinalWindow.h"
 #include "screens/Ads/BuyTicketWindow.h"
@@ -79,19 +80,30 @@ int TotalInApps() {
     return player ? player->TotalInApps() : 0;
 }
 
+// The scene's window of class W: the one the window manager has registered (one a class),
+// else the first found in the scene. Searching the whole scene for each trigger of both ad
+// controllers was the largest part of the start.
+template <typename W>
+W* SceneWindow() {
+    if (auto* windows = Hollin::Beans::Find<WindowController>())
+        for (Window* window : windows->Windows())
+            if (auto* typed = dynamic_cast<W*>(window)) return typed;
+    return engine::Engine::Get().FindObjectOfType<W>(true);
+}
+
 // A window of the scene finishing its opening (or closing), or one of its own events.
 template <typename W>
 engine::Subscription AtEndShow(std::function<void()> call) {
-    W* window = engine::Engine::Get().FindObjectOfType<W>(true);
+    W* window = SceneWindow<W>();
     return window ? window->OnEndShow.Subscribe([call](Window*) { call(); }) : engine::Subscription{};
 }
 template <typename W>
 engine::Subscription AtEndClose(std::function<void()> call) {
-    W* window = engine::Engine::Get().FindObjectOfType<W>(true);
+    W* window = SceneWindow<W>();
     return window ? window->OnEndClose.Subscribe([call](Window*) { call(); }) : engine::Subscription{};
 }
 engine::Subscription AtSwipe(bool left, std::function<void()> call) {
-    auto* window = engine::Engine::Get().FindObjectOfType<UpgradeProductionWindow>(true);
+    auto* window = SceneWindow<UpgradeProductionWindow>();
     if (!window) return {};
     return (left ? window->OnSwipeLeft : window->OnSwipeRight).Subscribe([call] { call(); });
 }
@@ -180,7 +192,7 @@ void AdsGameScene(engine::Scene&, GameSceneParts& parts) {
     GameObject::Create("NoAdsShopOfferModule", noAds)->AddComponent<NoAdsShopOfferModule>();
     GameObject::Create("NoAdsSmartOfferModule", noAds)->AddComponent<NoAdsSmartOfferModule>();
     GameObject::Create("NoAdsIconsModule", noAds)->AddComponent<NoAdsIconsModule>();
-    GameObject::Create("AdsExtensionModule", noAds)->AddComponent<AdsExtensionModule>();
+    auto* extension = GameObject::Create("AdsExtensionModule", noAds)->AddComponent<AdsExtensionModule>();
     GameObject* tickets = GameObject::Create("AdvertisingTickets");
     tickets->AddComponent<AdvertisingTicketController>();
     tickets->AddComponent<AdvertisingTicketCollector>();
@@ -189,6 +201,8 @@ void AdsGameScene(engine::Scene&, GameSceneParts& parts) {
 
     const AdsScreensPrefab::Objects screens = AdsScreensPrefab::Build(parts.windowsRoot, parts.hudCanvas);
     NoAdsScreensPrefab::Build(parts.windowsRoot);
+    // The ads boost window's shortcut to the no-ads offer, handed over rather than searched for.
+    if (screens.adsBonus) extension->m_View = engine::Ref<AdsExtensionView>(screens.adsBonus->GetGameObject()->GetComponentInChildren<AdsExtensionView>(true));
     auto* bonus = GameObject::Create("AdsBonus")->AddComponent<AdsBonusController>();
     bonus->button = screens.speedUp;
     bonus->window = screens.adsBonus;

@@ -84,11 +84,17 @@ TEST_F(HostileServerStartTest, EveryEndpointFaultStillReachesTheGameWithinAMinut
         }
         // What the server sent wrong is not kept: the cache holds only whole builds of their name.
         std::error_code ec;
-        if (fs::exists(Common::AssetBundles::DownloadCache::Root(), ec))
-            for (const auto& entry : fs::recursive_directory_iterator(Common::AssetBundles::DownloadCache::Root(), ec))
-                if (entry.is_regular_file()) {
+        if (fs::exists(Common::AssetBundles::DownloadCache::Root(), ec)) {
+            for (const auto& entry : fs::recursive_directory_iterator(Common::AssetBundles::DownloadCache::Root(), ec)) {
+                if (!entry.is_regular_file()) continue;
+                if (entry.path().extension() == ".checked") {
+                    fs::path archive = entry.path();
+                    EXPECT_TRUE(fs::is_regular_file(archive.replace_extension(".bundle"))) << "a check file without its archive";
+                } else {
                     EXPECT_EQ(Common::AssetBundles::Hash128::Md5Of(engine::ReadWholeFile(entry.path()).value_or("")).ToString(), entry.path().stem().string());
                 }
+            }
+        }
         EXPECT_LT(fs::file_size(m_DataDir / "prefs.json", ec), 64u << 10);
     }
 }

@@ -97,6 +97,15 @@ protected:
             if (!entry.is_regular_file()) continue;
             const fs::path file = entry.path();
             SCOPED_TRACE("start " + std::to_string(start) + ": " + file.string());
+            // An archive's check file sits beside it and vouches only for the bytes it holds.
+            if (file.extension() == ".checked") {
+                fs::path archive = file;
+                const auto bytes = engine::ReadWholeFile(archive.replace_extension(".bundle"));
+                ASSERT_TRUE(bytes) << "a check file without its archive";
+                const std::string line = engine::ReadWholeFile(file).value_or("");
+                EXPECT_EQ(line.substr(0, line.find(' ')), std::to_string(bytes->size())) << "a check file of other bytes";
+                continue;
+            }
             ASSERT_EQ(file.extension(), ".bundle");
             ++m_CachedFiles;
             // A file already found sound is read again only once it has changed.

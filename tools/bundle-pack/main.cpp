@@ -1,8 +1,9 @@
 // Packs every assets/Bundles/<category>/<name>/ folder into <out>/<category>/<name>.bundle (a
 // zip archive) and writes what the bundle server sends about them: "manifest.json" (the bundle
 // list by category with each archive's MD5) and "settings.json" (the per-bundle versions).
-// The archives are deterministic (sorted entries, fixed times), so an unchanged folder keeps
-// its hash and an archive is only rewritten when its bytes change.
+// Entries are stored, not deflated. The archives are deterministic (sorted entries, fixed
+// times), so an unchanged folder keeps its hash and an archive is only rewritten when its
+// bytes change.
 //
 //   bundle-pack <assets/Bundles> <out>
 #include <openssl/evp.h>
@@ -88,6 +89,14 @@ std::string PackFolder(const fs::path& folder) {
             return {};
         }
         zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), 315532800, 0);  // 1980-01-01
+        // Stored as they are: a cached bundle is opened at every start, and inflating its
+        // tables costs several times reading them; the download is larger (the text entries
+        // pack to about an eighth).
+        if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) != 0) {
+            zip_discard(archive);
+            zip_source_free(target);
+            return {};
+        }
     }
     if (zip_close(archive) != 0) {
         zip_discard(archive);

@@ -1,8 +1,11 @@
 #include "content/bundles/AssetBundleCache.h"
 
+#include <libdeflate.h>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "content/bundles/AssetBundleLoader.h"
@@ -106,12 +109,43 @@ bool DownloadCache::Store(const std::string& bundlePath, const Hash128& hash, co
         engine::Debug::LogError("DownloadCache >>> cannot store [" + bundlePath + "]: " + (file.empty() ? "not a sound path" : error));
         return false;
     }
+    RememberChecked(bundlePath, hash, bytes);
     return true;
+}
+
+namespace {
+// "<size> <crc-32 in hex>" of the bytes.
+std::string CheckLine(std::string_view bytes) {
+    char line[48];
+    std::snprintf(line, sizeof line, "%zu %08x\n", bytes.size(), static_cast<unsigned>(libdeflate_crc32(0, bytes.data(), bytes.size())));
+    return line;
+}
+}  // namespace
+
+fs::path DownloadCache::CheckFileOf(const std::string& bundlePath, const Hash128& hash) {
+    fs::path file = FileOf(bundlePath, hash);
+    return file.empty() ? file : file.replace_extension(".checked");
+}
+
+bool DownloadCache::IsUnchanged(const std::string& bundlePath, const Hash128& hash, std::string_view bytes) {
+    const fs::path file = CheckFileOf(bundlePath, hash);
+    if (file.empty()) return false;
+    const auto line = engine::ReadWholeFile(file, 64);
+    return line && *line == CheckLine(bytes);
+}
+
+void DownloadCache::RememberChecked(const std::string& bundlePath, const Hash128& hash, std::string_view bytes) {
+    const fs::path file = CheckFileOf(bundlePath, hash);
+    std::string error;
+    // Without it the next start hashes the archive again: slower, never wrong.
+    if (!file.empty() && !engine::WriteFileAtomically(file, CheckLine(bytes), &error))
+        engine::Debug::LogWarning("DownloadCache >>> cannot keep the check of [" + bundlePath + "]: " + error);
 }
 
 bool DownloadCache::Drop(const std::string& bundlePath, const Hash128& hash) {
     std::error_code ec;
     const fs::path file = FileOf(bundlePath, hash);
+    if (!file.empty()) fs::remove(CheckFileOf(bundlePath, hash), ec);
     return !file.empty() && fs::remove(file, ec);
 }
 
@@ -206,11 +240,17 @@ std::shared_ptr<LoadedBundle> AssetBundleCache::LoadFastBundle(const AssetBundle
     std::string error;
     std::shared_ptr<LoadedBundle> bundle;
     // The file must still be the build its name says: an emptied file or another bundle's
-    // archive put in its place would otherwise be used on every start and never repaired.
-    const auto bytes = engine::ReadWholeFile(DownloadCache::FileOf(bundlePath, hash), LoadedBundle::MaxArchiveBytes);
+    // archive put in its place would otherwise be used on every start and never repaired. Its
+    // check file says it is unchanged since its bytes last hashed to its name (hashing the
+    // whole archive costs several times opening it); else it is hashed again.
+    auto bytes = engine::ReadWholeFile(DownloadCache::FileOf(bundlePath, hash), LoadedBundle::MaxArchiveBytes);
     if (!bytes) error = "cannot be read or is larger than " + std::to_string(LoadedBundle::MaxArchiveBytes) + " bytes";
+    else if (DownloadCache::IsUnchanged(bundlePath, hash, *bytes)) bundle = LoadedBundle::OpenArchive(std::move(*bytes), bundlePath, &error);
     else if (const Hash128 got = Hash128::Md5Of(*bytes); !(got == hash)) error = "its bytes hash to " + got.ToString() + ", not " + hash.ToString();
-    else bundle = LoadedBundle::Open(*bytes, bundlePath, &error);
+    else {
+        DownloadCache::RememberChecked(bundlePath, hash, *bytes);  // a bundle that does not open drops it again
+        bundle = LoadedBundle::OpenArchive(std::move(*bytes), bundlePath, &error);
+    }
     if (!bundle) {
         // A damaged cached copy would fail the same way every start: it goes.
         engine::Debug::LogError("AssetBundleCache >>> cached [" + bundlePath + "] refused and dropped: " + error);

@@ -40,7 +40,14 @@ public:
     static std::vector<Hash128> Versions(const std::string& bundlePath);
     static bool Has(const std::string& bundlePath, const Hash128& hash);
     static std::filesystem::path FileOf(const std::string& bundlePath, const Hash128& hash);
+    // Keeps a download whose bytes were checked against its hash, with its check file.
     static bool Store(const std::string& bundlePath, const Hash128& hash, const std::string& bytes);
+    // The check file kept beside each archive: its size and checksum when its bytes were last
+    // found to hash to its name, so a later start can know the file unchanged without hashing
+    // it all again. Whether `bytes` are what it says; writing it for `bytes`.
+    static std::filesystem::path CheckFileOf(const std::string& bundlePath, const Hash128& hash);
+    static bool IsUnchanged(const std::string& bundlePath, const Hash128& hash, std::string_view bytes);
+    static void RememberChecked(const std::string& bundlePath, const Hash128& hash, std::string_view bytes);
     static bool Drop(const std::string& bundlePath, const Hash128& hash);
     static void DropOthers(const std::string& bundlePath, const Hash128& keep);
     static void DropAll();

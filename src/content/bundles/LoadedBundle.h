@@ -1,8 +1,10 @@
 #pragma once
 // One opened content bundle: a zip archive read whole into memory, its assets by name. Reading
 // trusts nothing in the archive: an entry whose name leaves the bundle, an entry or a total
-// above the limits and an archive that does not open are refused, with the reason.
+// above the limits and an archive that does not open are refused, with the reason. Entries
+// may be stored or deflated; every entry's checksum is checked either way.
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -21,6 +23,8 @@ public:
 
     // The bundle in `bytes`, or null with `error` set; `label` names it in the error.
     static std::shared_ptr<LoadedBundle> Open(std::string_view bytes, const std::string& label, std::string* error = nullptr);
+    // The same, the bundle keeping `archive` itself (stored entries are read where they lie).
+    static std::shared_ptr<LoadedBundle> OpenArchive(std::string archive, const std::string& label, std::string* error = nullptr);
     static std::shared_ptr<LoadedBundle> OpenFile(const std::filesystem::path& file, std::string* error = nullptr);
 
     // The asset's text by its name, with or without its extension.
@@ -32,10 +36,19 @@ public:
     void Unload() {
         m_Alive = false;
         m_Entries.clear();
+        m_Loose.clear();
+        m_Room.reset();
+        m_Archive = {};
     }
 
 private:
-    std::map<std::string, std::string, std::less<>> m_Entries;
+    // The archive as read: stored entries are read where they lie in it. Deflated entries are
+    // inflated into one block of room made for the whole bundle; an entry read through the
+    // archive library's stream keeps its own text in m_Loose.
+    std::map<std::string, std::string_view, std::less<>> m_Entries;
+    std::string m_Archive;
+    std::unique_ptr<char[]> m_Room;
+    std::deque<std::string> m_Loose;
     bool m_Alive = true;
 };
 

@@ -1,9 +1,12 @@
-// Reading the entries of a bundle archive: what comes out is what was packed, byte for byte,
-// and an entry whose stream or checksum is damaged is refused.
+// Reading the entries of a bundle archive, stored or deflated: what comes out is what was
+// packed, byte for byte, and an entry whose bytes or checksum are damaged is refused.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <utility>
@@ -39,16 +42,37 @@ TEST(BundleArchiveReading, EveryEntryComesOutAsItWasPacked) {
         {"table.csv", Table(40000)},
         {"sub/last.json", "{\"a\": [1, 2, 3]}"},
     };
-    std::string error;
-    auto bundle = LoadedBundle::Open(testing_support::ZipArchive(entries), "packed", &error);
-    ASSERT_TRUE(bundle) << error;
-    EXPECT_EQ(bundle->EntryCount(), entries.size());
-    for (const auto& [name, text] : entries) {
-        const auto read = bundle->LoadText(name);
-        ASSERT_TRUE(read) << name;
-        EXPECT_EQ(read->size(), text.size()) << name;
-        EXPECT_TRUE(*read == text) << name;
+    for (const bool stored : {false, true}) {
+        std::string error;
+        auto bundle = LoadedBundle::Open(testing_support::ZipArchive(entries, stored), "packed", &error);
+        ASSERT_TRUE(bundle) << (stored ? "stored: " : "deflated: ") << error;
+        EXPECT_EQ(bundle->EntryCount(), entries.size());
+        for (const auto& [name, text] : entries) {
+            const auto read = bundle->LoadText(name);
+            ASSERT_TRUE(read) << name << (stored ? " stored" : " deflated");
+            EXPECT_EQ(read->size(), text.size()) << name << (stored ? " stored" : " deflated");
+            EXPECT_TRUE(*read == text) << name << (stored ? " stored" : " deflated");
+        }
     }
+}
+
+// The bundle packer's own archives, read from a file: the bundle keeps what it read, so the
+// texts stay whole after the file is gone and are gone once the bundle is unloaded.
+TEST(BundleArchiveReading, AStoredArchiveReadFromAFileKeepsItsTextsUntilUnloaded) {
+    const std::string table = Table(5000);
+    const auto file = std::filesystem::temp_directory_path() / ("bundle_archive_reading_" + std::to_string(::getpid()) + ".bundle");
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << testing_support::ZipArchive({{"a.csv", table}, {"b.json", "{}"}}, true);
+    }
+    std::string error;
+    auto bundle = LoadedBundle::OpenFile(file, &error);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(bundle) << error;
+    EXPECT_EQ(bundle->LoadText("a").value_or("<none>"), table);
+    EXPECT_EQ(bundle->LoadText("b").value_or("<none>"), "{}");
+    bundle->Unload();
+    EXPECT_FALSE(bundle->LoadText("a"));
 }
 
 // Offsets in the first entry's local header.
@@ -87,18 +111,21 @@ TEST(BundleArchiveReading, AnEntryWhoseStreamOrChecksumIsDamagedIsRefused) {
         {"the checksum", ChangeChecksum},
     };
     const std::string table = Table(20000);
-    for (const Case& c : cases) {
-        std::string zip = testing_support::ZipArchive({{"table.csv", table}, {"b.csv", "tail"}});
-        ASSERT_LT(PackedSize(zip), table.size() / 2) << "the table is expected to be packed small";
-        c.damage(zip);
-        std::string error;
-        auto bundle = LoadedBundle::Open(zip, "damaged", &error);
-        if (bundle) {
-            ADD_FAILURE() << c.what << ": opened, and the table reads " << (bundle->LoadText("table") == table ? "as packed" : "differently");
-            continue;
+    for (const bool stored : {false, true})
+        for (const Case& c : cases) {
+            const char* how = stored ? "stored, " : "deflated, ";
+            std::string zip = testing_support::ZipArchive({{"table.csv", table}, {"b.csv", "tail"}}, stored);
+            if (stored) ASSERT_EQ(PackedSize(zip), table.size()) << "the table is expected to be stored as it is";
+            else ASSERT_LT(PackedSize(zip), table.size() / 2) << "the table is expected to be packed small";
+            c.damage(zip);
+            std::string error;
+            auto bundle = LoadedBundle::Open(zip, "damaged", &error);
+            if (bundle) {
+                ADD_FAILURE() << how << c.what << ": opened, and the table reads " << (bundle->LoadText("table") == table ? "as packed" : "differently");
+                continue;
+            }
+            EXPECT_NE(error.find("'table.csv'"), std::string::npos) << how << c.what << ": " << error;
         }
-        EXPECT_NE(error.find("'table.csv'"), std::string::npos) << c.what << ": " << error;
-    }
 }
 
 }  // namespace bundle_archive_reading_tests
