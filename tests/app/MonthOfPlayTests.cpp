@@ -56,8 +56,12 @@ TEST_F(MonthOfPlayTest, AWeekOfPlayWithTenKillsKeepsEveryRecordSound) {
     // The tutorial was played to its end, not skipped at a stall.
     EXPECT_EQ(summary.actions.count("skip the tutorial's rest"), 0u) << "the tutorial stalled";
     EXPECT_GE(summary.eventMinesJoined, 1) << "no event mine was joined";
-    EXPECT_GE(summary.grantsByKind.count("chest") ? summary.grantsByKind.at("chest") : 0, 1) << "no chest was opened";
-    EXPECT_GE(summary.grantsByKind.count("wheel") ? summary.grantsByKind.at("wheel") : 0, 1) << "no wheel spin was paid";
+    // The first stored chest and the wheel's first spin come later than the sanitizer build's
+    // three days: a week has both.
+    if (kDays >= 7) {
+        EXPECT_GE(summary.grantsByKind.count("chest") ? summary.grantsByKind.at("chest") : 0, 1) << "no chest was opened";
+        EXPECT_GE(summary.grantsByKind.count("wheel") ? summary.grantsByKind.at("wheel") : 0, 1) << "no wheel spin was paid";
+    }
 }
 
 // A game that pays one daily card twice is caught, with the day and the card named.
