@@ -19,6 +19,15 @@ class BriefcaseOpeningTest : public EquipmentScene {
 protected:
     void Give(const std::string& key, int tokens) { m_Tokens->IncreaseFragments(key, tokens, "None"); }
     ManagerRarity RarityOf(int id) { return m_Supers->FindConfigById(id)->m_Rarity; }
+    // The game closes and starts again from its saves.
+    void RestartFromSaves() {
+        auto tokens = testing_support::RoundTrip(m_DataDir, *m_Tokens->GetSave());
+        auto fragments = testing_support::RoundTrip(m_DataDir, *m_Store->GetSave());
+        auto counts = testing_support::RoundTrip(m_DataDir, *m_Briefcases->GetSave());
+        auto managers = testing_support::RoundTrip(m_DataDir, *m_Supers->GetSave());
+        Start(std::move(managers));
+        StartEquipment(std::move(tokens), std::move(fragments), std::move(counts));
+    }
 };
 
 TEST_F(BriefcaseOpeningTest, TheCounterWrapsAtTenAndMarksTheOpeningThatReachesIt) {
@@ -110,13 +119,7 @@ TEST_F(BriefcaseOpeningTest, EveryTenthZedoOpeningGuaranteesItsZedoAcrossARestar
         ASSERT_TRUE(m_Briefcases->OpenBriefcase("Zedo", 1));
         EXPECT_FALSE(m_Briefcases->LastOpening().m_IsBig) << i;
     }
-    // The game closes and starts again from its saves.
-    auto tokens = testing_support::RoundTrip(m_DataDir, *m_Tokens->GetSave());
-    auto fragments = testing_support::RoundTrip(m_DataDir, *m_Store->GetSave());
-    auto counts = testing_support::RoundTrip(m_DataDir, *m_Briefcases->GetSave());
-    auto managers = testing_support::RoundTrip(m_DataDir, *m_Supers->GetSave());
-    Start(std::move(managers));
-    StartEquipment(std::move(tokens), std::move(fragments), std::move(counts));
+    RestartFromSaves();
     EXPECT_EQ(m_Briefcases->GetCountOpenBriefcase("Zedo"), 9);
     EXPECT_EQ(m_Tokens->GetFragmentsCount("Zedo"), 20);
     ASSERT_TRUE(m_Briefcases->OpenBriefcase("Zedo", 1));
@@ -139,12 +142,7 @@ TEST_F(BriefcaseOpeningTest, EachPaidOpeningIsJournaledUnderItsNumberWhichAResta
     ASSERT_TRUE(m_Briefcases->OpenBriefcase("Common", 2));
     ASSERT_TRUE(m_Briefcases->OpenBriefcase("Zedo", 1));
     EXPECT_FALSE(m_Briefcases->OpenBriefcase("Zedo", 1));
-    auto tokens = testing_support::RoundTrip(m_DataDir, *m_Tokens->GetSave());
-    auto fragments = testing_support::RoundTrip(m_DataDir, *m_Store->GetSave());
-    auto counts = testing_support::RoundTrip(m_DataDir, *m_Briefcases->GetSave());
-    auto managers = testing_support::RoundTrip(m_DataDir, *m_Supers->GetSave());
-    Start(std::move(managers));
-    StartEquipment(std::move(tokens), std::move(fragments), std::move(counts));
+    RestartFromSaves();
     ASSERT_TRUE(m_Briefcases->OpenBriefcase("Common", 1));
     std::vector<std::string> names;
     for (const auto& entry : journal->Entries()) names.push_back(entry.kind + " " + entry.key);
