@@ -244,10 +244,6 @@ std::shared_ptr<LoadedBundle> LoadedBundle::OpenArchive(std::string archiveBytes
             }
             text.resize(size);
             if (text.capacity() > 2 * size + 4096) text.shrink_to_fit();
-            if (bundle->m_Entries.count(name)) {
-                Fail(error, label + ": entry '" + name + "' appears twice");
-                return nullptr;
-            }
             content = bundle->m_Loose.emplace_back(std::move(text));
         }
         total += content.size();

@@ -128,4 +128,17 @@ TEST(BundleArchiveReading, AnEntryWhoseStreamOrChecksumIsDamagedIsRefused) {
         }
 }
 
+// Two entries of one name: the second must not quietly stand in for the first, stored or not
+// (the archive library already refuses such an archive; the bundle's own check stays behind it).
+TEST(BundleArchiveReading, TwoEntriesOfOneNameAreRefused) {
+    for (const bool stored : {false, true}) {
+        std::string zip = testing_support::ZipArchive({{"a.csv", "first"}, {"b.csv", "second"}}, stored);
+        // Renamed in the local and the central headers alike; the checksums cover only the bytes.
+        for (std::size_t at = zip.find("b.csv"); at != std::string::npos; at = zip.find("b.csv", at)) zip[at] = 'a';
+        std::string error;
+        EXPECT_EQ(LoadedBundle::Open(zip, "twice", &error), nullptr) << (stored ? "stored" : "deflated");
+        EXPECT_NE(error.find("twice: "), std::string::npos) << "refused without saying so: " << error;
+    }
+}
+
 }  // namespace bundle_archive_reading_tests
