@@ -23,6 +23,8 @@
 #include "scenes/GameSceneParts.h"
 #include "content/assets/AssetController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "data/Controllers/DataLoading/DataController.h"
+#include "content/bundles/AssetBundleCache.h"
 
 namespace game::scenes {
 
@@ -65,6 +67,8 @@ void ContentStartScene(engine::Scene&) {
             return static_cast<Common::Analytics::RegionController&>(entity).IsActivated();
         };
     }
+    // The developer reset drops the downloaded bundles along with the saves.
+    Controllers::DataLoading::DataController::s_ClearBundleCache = [] { Common::AssetBundles::DownloadCache::DropAll(); };
     // The bundle engine and the bundle requester, kept for the whole run.
     GameObject* bundles = GameObject::Create("AssetBundles");
     bundles->DontDestroyOnLoad();

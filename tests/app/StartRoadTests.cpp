@@ -16,6 +16,8 @@
 #include "content/settings/ServerSettings.h"
 #include "content/startup/StartBundlesManager.h"
 #include "core/SceneStart/LoadingPanelState.h"
+#include "data/Controllers/DataLoading/DataController.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
@@ -97,6 +99,21 @@ TEST_F(StartRoadTest, OnlineEveryStartBundleComesFromTheBackendInOrderWhileTheBa
     EXPECT_NEAR(m_BarValues.back(), 0.99f, 1e-4f);
     ASSERT_TRUE(Popup());
     EXPECT_FALSE(Popup()->IsShown());
+}
+
+// The developer reset leaves nothing of the last run: the saves and the downloaded bundles go.
+TEST_F(StartRoadTest, TheDeveloperResetDropsTheDownloadedBundlesWithTheSaves) {
+    ServerSettings::Set(ServerSettings::ForServer(m_Backend.Url()));
+    Start();
+    ASSERT_TRUE(ReachesGame(60 * 40));
+    std::error_code ec;
+    ASSERT_FALSE(fs::is_empty(m_DataDir / "BundleCache", ec));
+    auto* data = engine::Engine::Get().FindObjectOfType<Controllers::DataLoading::DataController>();
+    ASSERT_TRUE(data);
+    data->DeleteAllData();
+    EXPECT_FALSE(fs::exists(m_DataDir / "BundleCache", ec));
+    EXPECT_FALSE(fs::exists(m_DataDir / "Data", ec));
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
 }
 
 TEST_F(StartRoadTest, OfflineTheFirstStartTakesTheShippedCopiesAndReachesTheGame) {
