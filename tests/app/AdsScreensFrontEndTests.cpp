@@ -21,6 +21,7 @@
 #include "screens/Ads/AdsFinalWindow.h"
 #include "screens/Ads/BuyTicketWindow.h"
 #include "screens/Ads/InterstitialWindow.h"
+#include "services/Player/PlayerController.h"
 #include "ui/Hud/BottonPanelModul.h"
 #include "ui/Hud/CurrencyIndicators.h"
 
@@ -184,6 +185,9 @@ TEST_F(AdsScreensFrontEndTest, TheTicketPopUpAndTheInterstitialPopUpReadWell) {
     tickets->IncreaseTickets(2);
     // Spending one of two leaves one: the pop-up offers the cohort's two packs.
     ASSERT_TRUE(tickets->TryDecreaseTickets(1, "test"));
+    auto* player = Hollin::Beans::Find<PlayerController>();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->GetUserProperties().at("TicketCount"), 1);
     Run(1);
     ASSERT_TRUE(popUp->IsOpen());
     ASSERT_EQ(popUp->m_BuyTicketPanel.size(), 2u);
@@ -220,6 +224,7 @@ TEST_F(AdsScreensFrontEndTest, TheTicketPopUpAndTheInterstitialPopUpReadWell) {
     Run(1);
     EXPECT_FALSE(window->IsOpen());
     EXPECT_FALSE(interstitial->IsInterstitialShow());
+    EXPECT_EQ(player->GetUserProperties().at("Inter_total"), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/Hollin/Beans.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "equipment/EquipmentSuperManagersController.h"
+#include "services/Player/PlayerController.h"
 #include "screens/Equipment/EquipmentSuperManagersView.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
 #include "supermanagers/SuperManagersController.h"
@@ -40,6 +41,8 @@ TEST_F(EquipmentScreenFrontEndTest, AHelmetIsCraftedAndPutOnAManagerFromItsUpgra
     }
     equipment->AddResource("reward", "copper_ore", 14);
     equipment->AddResource("reward", "coal_dust", 6);
+    equipment->AddResource("reward", "silver_wire", 3);
+    equipment->AddResource("reward", "dragon_scale", 2);
 
     ui.ShowSuperManagersWindow();
     Run(0.5);
@@ -59,6 +62,14 @@ TEST_F(EquipmentScreenFrontEndTest, AHelmetIsCraftedAndPutOnAManagerFromItsUpgra
     Click(view.m_MakingWindow->m_OkButton->GetGameObject());
     Run(0.5);
     EXPECT_FALSE(Up(view.m_MakingWindow.Get()));
+    // The player's analytics properties count the reagents held by rarity and the item made.
+    auto* player = Hollin::Beans::Find<PlayerController>();
+    ASSERT_TRUE(player);
+    const auto properties = player->GetUserProperties();
+    EXPECT_EQ(properties.at("Reagents_Common"), 4);
+    EXPECT_EQ(properties.at("Reagents_Rare"), 3);
+    EXPECT_EQ(properties.at("Reagents_Zedo"), 2);
+    EXPECT_EQ(properties.at("Item_craft_upgrade"), 1);
     Click(main.m_MenuButtons[1].m_Button->GetGameObject());
     Run(0.5);
     ASSERT_EQ(main.ShownCards().size(), 1u);

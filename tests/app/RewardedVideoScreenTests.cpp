@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "production/Mines/MinesController.h"
+#include "services/Player/PlayerController.h"
 #include "ui/Camera/Arrows.h"
 #include "ui/Camera/CameraController.h"
 #include "ui/Windows/WindowController.h"
@@ -108,6 +109,8 @@ TEST_F(RewardedVideoScreenTest, TheBarriersVideoPlaysOverTheGameAndShortensTheWa
     EXPECT_EQ(barrier->LocalData()->ads_watched, 1);
     EXPECT_NEAR(BlockController::RemainingTime(*barrier->LocalData()), before - 1800 - 19, 2);
     EXPECT_EQ(NoAdsController::Instance()->ShowCount(), 1);
+    ASSERT_TRUE(Hollin::Beans::Find<PlayerController>());
+    EXPECT_EQ(Hollin::Beans::Find<PlayerController>()->GetUserProperties().at("total_ads"), 1);
 
     // A video closed before its countdown ends gives nothing.
     Seconds(2);  // the next video loads

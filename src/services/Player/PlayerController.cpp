@@ -2,12 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/Interstitial/InterstitialController.h"
+#include "ads/NoAds/NoAdsController.h"
+#include "ads/Tickets/AdvertisingTicketController.h"
 #include "continents/ContinentTasksController.h"
 #include "core/DebugExtension.h"
 #include "core/Hollin/Beans.h"
 #include "core/TextLocalizer.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/ConstantsBalance/ConstantsConfig.h"
+#include "equipment/EquipmentAnalytic.h"
+#include "equipment/EquipmentSuperManagersController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -135,15 +140,20 @@ std::map<std::string, nlohmann::json> PlayerController::GetUserProperties() cons
     std::string supportId;
     if (auto* support = Hollin::Beans::Find<ISupportPlayerId>()) supportId = support->PlayerId();
     properties["Support_User_Id"] = supportId;
-    // Counters of subsystems the game does not have yet (rewarded ads, interstitials, tickets,
-    // equipment) report nothing counted.
-    properties["total_ads"] = 0;
-    properties["Inter_total"] = 0;
-    properties["TicketCount"] = 0;
-    properties["Item_craft_upgrade"] = 0;
-    properties["Reagents_Common"] = 0;
-    properties["Reagents_Rare"] = 0;
-    properties["Reagents_Zedo"] = 0;
+    // The counters of the ads and the equipment; a controller that is not there counts nothing.
+    auto* rewarded = Hollin::Beans::Find<NoAdsController>();
+    properties["total_ads"] = rewarded ? rewarded->ShowCount() : 0;
+    auto* interstitials = Hollin::Beans::Find<InterstitialController>();
+    properties["Inter_total"] = interstitials ? interstitials->ShowCount() : 0;
+    auto* tickets = Hollin::Beans::Find<AdvertisingTicketController>();
+    properties["TicketCount"] = tickets ? tickets->TicketCount() : 0;
+    auto* equipment = Hollin::Beans::Find<EquipmentSuperManagersController>();
+    const ParametersEquipment* parameters = equipment ? equipment->GetParametersEquipment() : nullptr;
+    const EquipmentAnalytic* analytic = parameters ? parameters->Analytic : nullptr;
+    properties["Item_craft_upgrade"] = analytic ? analytic->GetItemCraftUpgrade() : 0;
+    // The rare reagents' rarity ends in a Cyrillic "у", as the reagent table spells it.
+    const std::pair<const char*, const char*> reagents[] = {{"Reagents_Common", "Common"}, {"Reagents_Rare", "Rar\u0443"}, {"Reagents_Zedo", "Zedo"}};
+    for (const auto& [property, rarity] : reagents) properties[property] = analytic ? analytic->GetCountReagentsToType(rarity) : 0;
     return properties;
 }
 
