@@ -212,9 +212,11 @@ void SceneDrawer::DrawText(const ui::RenderItem& item, ui::Text& text) {
             ui::Color c = Mul(run.color, tint);
             SDL_SetTextureColorMod(piece.texture, Byte(c.r), Byte(c.g), Byte(c.b));
             SDL_SetTextureAlphaMod(piece.texture, Byte(c.a * item.alpha));
-            // Runs of one line share its bottom.
+            // Runs of one line share its bottom. A glyph picture lands on whole pixels: one
+            // between them is sampled a row short, which cuts the line's bottom off.
             float lineHeight = line.height * scale;
-            SDL_FRect dst{at.x, at.y + lineHeight - static_cast<float>(piece.height), static_cast<float>(piece.width), static_cast<float>(piece.height)};
+            SDL_FRect dst{std::round(at.x), std::round(at.y + lineHeight - static_cast<float>(piece.height)), static_cast<float>(piece.width),
+                          static_cast<float>(piece.height)};
             SDL_RenderCopyF(m_Renderer, piece.texture, nullptr, &dst);
         }
         top -= line.height;

@@ -9,12 +9,15 @@
 #include "core/TextLib.h"
 #include "events/EventMine/EventMineController.h"
 #include "production/Mines/MinesController.h"
+#include "production/ProductionMaster.h"
+#include "screens/Ads/SpeedUpButton.h"
 #include "screens/EventMine/MapEventLocation.h"
 #include "screens/EventMine/OpenEventWindow.h"
 #include "screens/EventMine/PreviewWindow.h"
 #include "screens/EventMine/UIEnementEvent.h"
 #include "screens/Map/MapWindow.h"
 #include "ui/Hud/SideNotifyManager.h"
+#include "ui/Hud/SoftCurrencyPerSecIndicator.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Locations/LocationsController.h"
 
@@ -67,6 +70,18 @@ TEST_F(FrontEndTest, TheEventMineOpensFromItsPreviewAndItsHudElementCountsDown) 
     if (MinesController::Instance()->GetMinesCount() == 0) MinesController::Instance()->ListenSoftBuy();
     Run(2);
     Shot("eventmine-mine.png", "EVENTMINE_SHOTS");
+    // The top row counts the event's own coin, in its picture, and the mine's income.
+    using T = IndicatorType;
+    EXPECT_EQ(Row()->Shown(), (CurrencyIndicators::Stack{T::EventCoinsIncome, T::EventCoins, T::Hard}));
+    EXPECT_EQ(Text(T::EventCoins), Soft().GetCurrencyValue(Island::EventLocation)->ToShortValue());
+    EXPECT_NE(Text(T::EventCoins), "0");
+    ASSERT_TRUE(Row()->GetIndicator(T::EventCoins));
+    EXPECT_EQ(Row()->GetIndicator(T::EventCoins)->icon->sprite, "event_currency_pizza");
+    EXPECT_EQ(Text(T::EventCoinsIncome), SoftCurrencyPerSecIndicator::Format(ProductionMaster::Instance()->IncomePerSecondText()));
+    // The HUD element leaves the video button's caption free.
+    auto* speedUp = engine::Engine::Get().FindObjectOfType<SpeedUpButton>();
+    ASSERT_TRUE(speedUp && speedUp->m_Label);
+    EXPECT_FALSE(Overlap(WindowBox(hud->GetGameObject()), WindowBox(speedUp->m_Label->GetGameObject()->GetParent())));
     // The countdown follows the event's timer.
     Run(2);
     EXPECT_EQ(hud->timerText->GetText(), TextLib::ToDaysTime(std::ceil(events->Data().TimeLeft()), true));

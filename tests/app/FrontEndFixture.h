@@ -4,15 +4,22 @@
 // of a run are drawn; the others only lay the canvases out (drawing on the software GL is most
 // of a frame's cost, and a click or a picture needs only the frame before it).
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "GameScreenFixture.h"
 #include "UiDriver.h"
 #include "platform/render/FrontEnd.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RenderQueue.h"
 
 namespace game_screen_test {
 
@@ -95,6 +102,79 @@ protected:
         ASSERT_TRUE(m_FrontEnd.SaveScreenshot(shot.string()));
         if (const char* keep = std::getenv(keepIn))
             std::filesystem::copy_file(shot, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // A picture read back: RGBA pixels, rows from the top.
+    struct Picture {
+        int w = 0, h = 0;
+        std::vector<Uint8> rgba;
+        SDL_Color At(int x, int y) const {
+            const Uint8* p = rgba.data() + (static_cast<std::size_t>(y) * w + x) * 4;
+            return {p[0], p[1], p[2], p[3]};
+        }
+        // The pixels of `box` (clipped to the picture) for which `test` holds.
+        int Count(SDL_Rect box, const std::function<bool(SDL_Color)>& test) const {
+            int count = 0;
+            for (int y = std::max(0, box.y); y < std::min(h, box.y + box.h); ++y)
+                for (int x = std::max(0, box.x); x < std::min(w, box.x + box.w); ++x) count += test(At(x, y)) ? 1 : 0;
+            return count;
+        }
+    };
+    // Shot(name, keepIn), read back.
+    Picture ShotPicture(const std::string& name, const char* keepIn) {
+        Shot(name, keepIn);
+        Picture picture;
+        SDL_Surface* loaded = IMG_Load((m_DataDir / name).string().c_str());
+        if (!loaded) {
+            ADD_FAILURE() << IMG_GetError();
+            return picture;
+        }
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        picture.w = rgba->w;
+        picture.h = rgba->h;
+        picture.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+        for (int y = 0; y < rgba->h; ++y)
+            std::copy_n(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4, picture.rgba.data() + static_cast<std::size_t>(y) * rgba->w * 4);
+        SDL_FreeSurface(rgba);
+        return picture;
+    }
+    // The window pixels `object`'s rectangle covers.
+    static SDL_Rect WindowBox(const engine::GameObject* object) {
+        auto* rect = object ? object->GetComponent<ui::RectTransform>() : nullptr;
+        EXPECT_TRUE(rect);
+        if (!rect) return {0, 0, 0, 0};
+        testing_support::UiDriver::ScreenCenter(object);  // lays the canvases out
+        const auto corners = rect->GetWorldCorners();
+        ui::Vector2 a, b;
+        if (!ui::WorldToScreen(object, corners[0], a) || !ui::WorldToScreen(object, corners[2], b)) return {0, 0, 0, 0};
+        const float left = std::min(a.x, b.x), top = kHeight - std::max(a.y, b.y);
+        return {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(std::fabs(b.x - a.x))),
+                static_cast<int>(std::ceil(std::fabs(b.y - a.y)))};
+    }
+    // The window pixels the text's letters take: its lines' extent, placed by its alignment.
+    static SDL_Rect InkBox(const ui::Text& text) {
+        SDL_Rect box = WindowBox(text.GetGameObject());
+        const ui::Rect rect = text.GetRect()->GetRect();
+        const ui::TextLayout layout = text.LayoutInRect();
+        if (rect.width <= 0 || rect.height <= 0) return {0, 0, 0, 0};
+        const float sx = static_cast<float>(box.w) / rect.width, sy = static_cast<float>(box.h) / rect.height;
+        const int w = static_cast<int>(std::ceil(layout.width * sx)), h = static_cast<int>(std::ceil(layout.height * sy));
+        const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
+        return {box.x + (column == 0 ? 0 : column == 1 ? (box.w - w) / 2 : box.w - w), box.y + (row == 0 ? 0 : row == 1 ? (box.h - h) / 2 : box.h - h), w, h};
+    }
+    static bool Overlap(SDL_Rect a, SDL_Rect b) { return SDL_HasIntersection(&a, &b) == SDL_TRUE; }
+    // Relative luminance (sRGB), 0 for black to 1 for white.
+    static double Luminance(SDL_Color c) {
+        auto lin = [](Uint8 v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+    }
+    static double Contrast(SDL_Color a, SDL_Color b) {
+        const double la = Luminance(a), lb = Luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
     }
 
     render::FrontEnd m_FrontEnd;

@@ -9,6 +9,7 @@
 #include "production/Managers/ManagerSeat.h"
 #include "production/Mines/MinesController.h"
 #include "screens/Managers/ManagersWindow.h"
+#include "screens/Managers/ManagerBannerReview.h"
 #include "screens/Review/ReviewWindow.h"
 #include "ui/Hud/BottonPanelModul.h"
 
@@ -72,7 +73,24 @@ TEST_F(ManagersScreenFrontEndTest, TheReviewsCardsStartTheirManagersAbility) {
     ASSERT_TRUE(review.GetGameObject()->ActiveInHierarchy());
     MainPartReviewWindow& shafts = *review.contentsPlacedManagers[2].Get();
     ASSERT_EQ(shafts.Lines().size(), 2u);
-    Shot("review-window.png", "REVIEW_WINDOW_SHOTS");
+    const Picture picture = ShotPicture("review-window.png", "REVIEW_WINDOW_SHOTS");
+    // Each shaft card's income and share are drawn on a backdrop lighter than the share's
+    // green (#00941C), which does not read on the card's dark body.
+    const SDL_Color green{0x00, 0x94, 0x1C, 255};
+    for (const auto& line : shafts.Lines()) {
+        auto* shaft = dynamic_cast<Windows::Managers::ManagerBannerReviewMine*>(line.Get());
+        ASSERT_TRUE(shaft);
+        const std::string text = shaft->incom->GetText();
+        ASSERT_NE(text.find("<color=#00941C>"), std::string::npos) << text;
+        SDL_Rect box = WindowBox(shaft->incom->GetGameObject());
+        // The left-aligned text's own width, and its middle rows.
+        box.w = static_cast<int>(shaft->incom->GetPreferredWidth() * static_cast<float>(box.w) / shaft->incom->GetRect()->GetRect().width);
+        box.y += box.h / 4;
+        box.h /= 2;
+        ASSERT_GT(box.w * box.h, 0);
+        const int lighter = picture.Count(box, [&](SDL_Color c) { return Luminance(c) > Luminance(green) + 0.2; });
+        EXPECT_GT(lighter, box.w * box.h / 2) << text << ": " << lighter << " of " << box.w * box.h << " pixels lighter than the green";
+    }
     auto* card = shafts.Lines()[0].Get();
     ASSERT_TRUE(card->info_block->button_activate->GetGameObject()->ActiveInHierarchy());
     Click(card->info_block->button_activate->GetGameObject());

@@ -5,9 +5,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 
 #include "FrontEndFixture.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/Boosters/BoosterController.h"
 #include "screens/Ads/NoAdsSmartOfferWindow.h"
@@ -79,6 +82,15 @@ TEST_F(ShopBoostersFrontEndTest, TheSealedBoostersTheirOddsAndThePopUpAfterABuyR
     engine::GameObject* icon = card->icon->GetGameObject();
     // The box's gold on its picture.
     EXPECT_GT(Pixels("shop-super-boosters.png", icon, {246, 196, 52, 255}, 60, 50), 100);
+    // The instant-cash cards' small coin is the island's, drawn, not a bare placeholder box.
+    ASSERT_FALSE(shop->instant_cards.empty());
+    for (const auto& instant : shop->instant_cards) {
+        engine::GameObject* coin = instant->GetGameObject()->Find("CashIcon");
+        ASSERT_TRUE(coin);
+        const std::string sprite = coin->GetComponent<ui::Image>()->sprite;
+        EXPECT_TRUE(engine::Resources::Resolve("Sprites/" + sprite + ".png").has_value()) << "no picture " << sprite;
+        EXPECT_GT(Pixels("shop-instant-cash.png", coin, {246, 196, 52, 255}, 10, 40), 20) << sprite;
+    }
 
     Click(card->info_button->GetGameObject());
     Run(1);
@@ -156,6 +168,16 @@ TEST_F(ShopBoostersFrontEndTest, TheNoAdsPopUpReadsWithItsPriceAndHighlightedTex
     EXPECT_FALSE(window->m_PriceText->GetText().empty());
     // The highlighted words in the highlight colour.
     EXPECT_GT(Pixels("no-ads-smart-offer.png", window->m_DescriptionText->GetGameObject(), Rgb(window->m_HighlightColor), 200, 40), 40);
+    // That colour stands out from the panel behind the text (the panel is its box's commonest colour).
+    const Picture picture = ShotPicture("no-ads-smart-offer.png", "SHOP_BOOSTER_SHOTS");
+    const SDL_Rect box = WindowBox(window->m_DescriptionText->GetGameObject());
+    std::map<Uint32, int> colours;
+    picture.Count(box, [&](SDL_Color c) { return ++colours[(Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b] < 0; });
+    ASSERT_FALSE(colours.empty());
+    const auto commonest = std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    const SDL_Color panel{static_cast<Uint8>(commonest >> 16), static_cast<Uint8>(commonest >> 8), static_cast<Uint8>(commonest), 255};
+    EXPECT_GT(Luminance(panel), 0.6) << "a light panel";
+    EXPECT_GE(Contrast(Rgb(window->m_HighlightColor), panel), 3.0);
     Click(window->m_CloseButton->GetGameObject());
     Run(1);
     EXPECT_FALSE(window->IsOpen());

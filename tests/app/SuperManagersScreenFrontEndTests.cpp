@@ -107,6 +107,12 @@ TEST_F(SuperManagersScreenFrontEndTest, TheSuperTabOfAShaftListsItsSuperManagerA
     EXPECT_EQ(placed->ManagerType(), ManagerType::Super);
     EXPECT_EQ(placed->Id(), 1);
     Shot("managers-super-placed.png");
+    // No free super manager is left: the hint says so, clear of the super-manager shop's button below.
+    ui::Text* hint = window.lines_block->m_EmptyLineText.Get();
+    ASSERT_TRUE(hint && hint->GetGameObject()->ActiveInHierarchy());
+    ASSERT_TRUE(window.m_ButtonSuperManager->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(Overlap(InkBox(*hint), WindowBox(window.m_ButtonSuperManager->GetGameObject())));
+    EXPECT_FALSE(window.add_btn->GetGameObject()->ActiveSelf());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "screens/Tutorial/TutorialArrowClick.h"
 #include "screens/Tutorial/ClueImbalanceViewController.h"
 #include "screens/Tutorial/TutorialArrowClickPool.h"
+#include "screens/Tutorial/TutorialFingerTween.h"
 #include "tutorial/Tutorial/HardTutorialController.h"
 #include "tutorial/Tutorial/TutorialBlock.h"
 #include "tutorial/Tutorial/TutorialState.h"
@@ -99,6 +100,24 @@ TEST_F(TutorialFrontEndTest, ANewGamePointsAtTheFreeShaftAndATapThereMovesTheTut
     EXPECT_LT(hidden, shown / 10);
     arrow->SetActive();
     Frame();
+
+    // Through a whole tap of the finger, its spreading rings never pass over the price.
+    const SDL_Rect price = InkBox(*MinesController::Instance()->buy_block->soft_button->price_text);
+    ASSERT_GT(price.w * price.h, 0);
+    int ringsSeen = 0;
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        Frame(false);
+        for (ui::Image* ring : arrow->m_Tweener->m_Circles) {
+            if (!ring->GetGameObject()->ActiveInHierarchy() || ring->color.a < 0.05f || ring->GetGameObject()->localScale.x <= 0.05f) continue;
+            ++ringsSeen;
+            const SDL_Rect box = WindowBox(ring->GetGameObject());
+            const float cx = box.x + box.w / 2.f, cy = box.y + box.h / 2.f, radius = box.w / 2.f;
+            const float dx = std::max({static_cast<float>(price.x) - cx, 0.f, cx - static_cast<float>(price.x + price.w)});
+            const float dy = std::max({static_cast<float>(price.y) - cy, 0.f, cy - static_cast<float>(price.y + price.h)});
+            EXPECT_GT(dx * dx + dy * dy, radius * radius) << "frame " << frame << ": a ring of radius " << radius << " at " << cx << "," << cy << " over the price";
+        }
+    }
+    EXPECT_GT(ringsSeen, 10);
 
     // The click opens the shaft; the next step points at the shaft's work button.
     Click(buy);

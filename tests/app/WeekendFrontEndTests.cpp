@@ -70,6 +70,12 @@ TEST_F(FrontEndTest, TheWeekendIslandOnTheMapLeadsIntoTheWeekendMineWhoseTaskLis
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->Shown());
     Shot("weekend-mine.png", "WEEKEND_SHOTS");
+    // The top row counts the weekend mine's own coin.
+    using T = IndicatorType;
+    EXPECT_EQ(Row()->Shown(), (CurrencyIndicators::Stack{T::SoftIncome, T::SoftWeekend, T::Hard}));
+    EXPECT_EQ(Text(T::SoftWeekend), Soft().GetCurrencyValue(Island::WeekendIsland)->ToShortValue());
+    ASSERT_TRUE(Row()->GetIndicator(T::SoftWeekend));
+    EXPECT_EQ(Row()->GetIndicator(T::SoftWeekend)->icon->sprite, LocationsController::Instance()->GetSpriteCurrency(Island::WeekendIsland));
 
     // Its level reached, the box opens and offers its reward.
     const int target = WeekendMineController::Instance()->Data().m_Level->m_WeekendTaskInfos[0].m_Level;

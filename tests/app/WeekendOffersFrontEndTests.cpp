@@ -12,6 +12,7 @@
 #include "FrontEndFixture.h"
 #include "events/Weekend/WeekendMineController.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/BattlePass/BattlePassOffer.h"
 #include "screens/Offers/LimitedOfferWindows.h"
 #include "screens/Offers/SuperOfferButton.h"
 #include "screens/Shop/ShopWindow.h"
@@ -83,7 +84,28 @@ TEST_F(WeekendOffersFrontEndTest, TheShopsWeekendSectionHoldsACardPerFoundOfferA
     EXPECT_FALSE(composite->m_TimerText->GetText().empty()) << "the event's countdown";
     shop->scroll_module->Content()->SetAnchoredPosition({0, -section->GetComponent<ui::RectTransform>()->GetAnchoredPosition().y - 20});
     Run(1);
-    Shot("weekend-shop-cards.png", "OFFERS_SHOT_DIR");
+    const Picture picture = ShotPicture("weekend-shop-cards.png", "OFFERS_SHOT_DIR");
+    // The found offer's two lines of text are drawn whole: both have tall letters and none
+    // that hang below the line, so each shows as many rows of ink as the other.
+    ui::Text* description = found.front()->GetGameObject()->Find("Description")->GetComponent<ui::Text>();
+    ASSERT_EQ(description->LayoutInRect().lines.size(), 2u) << description->GetText();
+    const SDL_Rect box = WindowBox(description->GetGameObject());
+    auto inkRows = [&](int from, int to) {
+        int rows = 0;
+        for (int y = from; y < to; ++y) rows += picture.Count({box.x, y, box.w, 1}, [](SDL_Color c) { return c.r < 150; }) > 0 ? 1 : 0;
+        return rows;
+    };
+    const int middle = box.y + box.h / 2;
+    EXPECT_GT(inkRows(box.y, middle), 5);
+    EXPECT_EQ(inkRows(middle, box.y + box.h), inkRows(box.y, middle)) << "the second line is cut";
+    // The passes' cards the panel opens without a running pass have no countdown: no plate.
+    int withoutTime = 0;
+    for (auto* card : engine::Engine::Get().FindObjectsOfType<BattlePassOffer>()) {
+        const bool plate = card->m_Time->GetGameObject()->GetParent()->ActiveSelf();
+        EXPECT_EQ(plate, !card->m_Time->GetText().empty()) << card->GetGameObject()->GetName() << " \"" << card->m_Time->GetText() << "\"";
+        withoutTime += card->m_Time->GetText().empty() ? 1 : 0;
+    }
+    EXPECT_GT(withoutTime, 0);
 
     ASSERT_FALSE(found.empty());
     Click(found.front()->m_Button->GetGameObject());

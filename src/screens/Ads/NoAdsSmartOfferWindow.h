@@ -23,7 +23,8 @@ public:
     engine::Ref<ui::Button> m_CloseButton;
     // The title's plate, in the underlay colour.
     engine::Ref<ui::Image> m_TitleUnderlay;
-    engine::Color m_HighlightColor{1, 0.78f, 0.15f, 1};
+    // A deep orange that reads on the cream panel.
+    engine::Color m_HighlightColor{0.8f, 0.33f, 0.02f, 1};
     engine::Color m_TitleUnderlayColor{0.85f, 0.25f, 0.2f, 1};
 
     void SetUp(std::function<void()> buy, const std::string& price, const std::string& descriptionKey, const std::string& highlightKey) override;

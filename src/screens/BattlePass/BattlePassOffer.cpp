@@ -58,7 +58,11 @@ const std::string& BattlePassOffer::Price() const {
 }
 
 void BattlePassOffer::SetTimeText(const std::string& text) {
-    if (ui::Text* time = m_Time.Get()) time->SetText(text);
+    ui::Text* time = m_Time.Get();
+    if (!time) return;
+    time->SetText(text);
+    // A card without a countdown (the developer panel's, of a pass that is not running) shows no plate.
+    if (engine::GameObject* plate = time->GetGameObject()->GetParent()) plate->SetActive(!text.empty());
 }
 
 GameObject* BattlePassOffer::Build(GameObject* parent, const std::string& name, const ::BattlePassReward& offer, bool pack) {
@@ -79,6 +83,8 @@ GameObject* BattlePassOffer::Build(GameObject* parent, const std::string& name, 
     GameObject* plate = plateImage->GetGameObject();
     Picture("Clock", plate, "bp_clock", {40, 40}, {-125, 0}, false);
     card->m_Time = Label("Time", plate, {240, 50}, {15, 0}, 28, "", ScreenPalette::kWhiteBold);
+    // Until a countdown comes.
+    plate->SetActive(false);
     ui::Text* price = nullptr;
     card->m_ButtonBuy = TextButton("BuyButton", body, "button_green", {230, 96}, {310, -70}, "", 36, {}, &price);
     card->m_Price = price;

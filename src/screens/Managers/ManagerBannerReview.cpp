@@ -7,6 +7,7 @@
 #include "core/Hollin/Beans.h"
 #include "core/NumberCulture.h"
 #include "core/TextLocalizer.h"
+#include "platform/ui/RectTransform.h"
 #include "production/IProductionController.h"
 #include "production/Managers/ManagerController.h"
 
@@ -124,8 +125,12 @@ std::string ManagerBannerReviewMine::ShareText(const BigIntegerWrapper& income, 
 }
 
 void ManagerBannerReviewMine::SetAdditionallyInfo(const BigIntegerWrapper& income, const BigIntegerWrapper& globalIncome) {
-    if (auto* text = incom.Get())
-        text->SetText(CompositeFormat::Format("{0}/s <color=#00941C> {1}%</color>", {income.ToShortValue(), ShareText(income, globalIncome)}));
+    ui::Text* text = incom.Get();
+    if (!text) return;
+    text->SetText(CompositeFormat::Format("{0}/s <color=#00941C> {1}%</color>", {income.ToShortValue(), ShareText(income, globalIncome)}));
+    if (auto* plate = incomePlate.Get())
+        if (auto* rect = plate->GetGameObject()->GetComponent<ui::RectTransform>())
+            rect->SetSizeDelta({text->GetPreferredWidth() + 2 * kIncomePlatePadding, rect->GetSizeDelta().y});
 }
 
 void ManagerBannerReviewMine::SetActiveShadow(bool active) {

@@ -67,7 +67,10 @@ class ManagerBannerReviewMine final : public ManagerBannerReview {
 public:
     // ---- set in the template ----
     engine::Ref<ui::Text> incom;
+    // The light plate under `incom`, as wide as its text and `kIncomePlatePadding` either side.
+    engine::Ref<ui::Image> incomePlate;
     engine::Ref<engine::GameObject> shadow;
+    static constexpr float kIncomePlatePadding = 12;
 
     // The shaft's income and its share of `globalIncome`, in percent.
     void SetAdditionallyInfo(const Utility::Datas::BigIntegerWrapper& income, const Utility::Datas::BigIntegerWrapper& globalIncome);

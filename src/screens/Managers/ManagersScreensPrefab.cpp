@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "production/Managers/ManagerController.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Common/ScreenPalette.h"
 #include "screens/Managers/ManagersWindow.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -161,6 +162,7 @@ BuyManagerButton* BuildHireButton(GameObject* parent, ui::Vector2 pos, ui::Image
 
 ManagerBannerReview* ManagersScreensPrefab::BuildReviewBanner(GameObject* parent, bool shaft) {
     constexpr ui::Vector2 kSize{860, 200};
+    constexpr float kIncomePlatePadding = ManagerBannerReviewMine::kIncomePlatePadding;
     GameObject* root = TopNode(shaft ? "ShaftBanner" : "ManagerBanner", parent, kSize);
     ManagerBannerReview* banner = nullptr;
     ManagerBannerReviewMine* mine = nullptr;
@@ -172,8 +174,12 @@ ManagerBannerReview* ManagersScreensPrefab::BuildReviewBanner(GameObject* parent
     banner->lvlText = Label("Level", root, {400, 40}, {-30, -30}, 28, {}, ui::TextAlignment::Left);
     banner->incomeText = Label("Income", root, {400, 40}, {-30, -68}, 28, {}, ui::TextAlignment::Left);
     if (mine) {
-        // The shaft's own income and share take the place of the line's total.
-        mine->incom = Label("ShaftIncome", root, {400, 40}, {-30, -68}, 28, {}, ui::TextAlignment::Left);
+        // The shaft's own income and share take the place of the line's total, in dark ink on
+        // a light plate as in the upgrade window's lines, where the share's green reads.
+        mine->incomePlate = Picture("ShaftIncomePlate", root, "upgrade_param_back", {kIncomePlatePadding * 2, 44}, {-230 - kIncomePlatePadding, -68}, false);
+        mine->incomePlate->GetGameObject()->GetComponent<ui::RectTransform>()->SetPivot({0, 0.5f});
+        mine->incom = Label("ShaftIncome", root, {400, 40}, {-30, -68}, 28, {},
+                            TextStyle{.alignment = ui::TextAlignment::Left, .color = ScreenPalette::kDeepBrown, .wordWrapping = false});
         auto* shade = Picture("Shadow", root, "white", kSize);
         shade->color = {0, 0, 0, 0.35f};
         shade->raycastTarget = false;

@@ -48,7 +48,7 @@ std::shared_ptr<tween::Sequence> TutorialFingerTween::BuildMoveFingerTween(float
     if (!m_Finger) return whole;
     engine::GameObject* finger = m_Finger->GetGameObject();
     // Every loop starts from the same pose.
-    m_Finger->SetAnchoredPosition({90, -90});
+    m_Finger->SetAnchoredPosition(kTipAtRest);
     finger->localRotation = 10;
     finger->localScale = {1, 1, 1};
     for (ui::Image* circle : m_Circles) {

@@ -14,6 +14,8 @@ namespace Tutorial {
 class TutorialFingerTween final : public engine::Component {
 public:
     static constexpr float kRest = 2.0f;
+    // Where the fingertip rests, from the target's centre.
+    static constexpr ui::Vector2 kTipAtRest{90, -90};
 
     void PlayAnimation();
     void StopAnimation();

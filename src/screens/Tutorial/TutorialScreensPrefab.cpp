@@ -40,13 +40,14 @@ Tutorial::TutorialArrowClick* TutorialScreensPrefab::BuildArrow(GameObject* pare
     auto* arrow = root->AddComponent<Tutorial::TutorialArrowClick>();
     auto* tweener = root->AddComponent<Tutorial::TutorialFingerTween>();
     arrow->m_Tweener = tweener;
-    // The rings spread from the fingertip, on the target's centre; the finger never takes a tap.
+    // The rings spread from the fingertip at rest, beside the target's centre, so that they
+    // never pass over the target's own label (a price, a caption); the finger never takes a tap.
     for (int i = 0; i < 2; ++i) {
-        ui::Image* circle = ScreenBuilder::Picture("Circle" + std::to_string(i), root, "tutorial_ring", {110, 110}, {0, 0}, false);
+        ui::Image* circle = ScreenBuilder::Picture("Circle" + std::to_string(i), root, "tutorial_ring", {110, 110}, Tutorial::TutorialFingerTween::kTipAtRest, false);
         tweener->m_Circles.push_back(circle);
         arrow->m_AllImages.push_back(circle);
     }
-    ui::Image* finger = ScreenBuilder::Picture("Finger", root, "tutorial_finger", {150, 150}, {90, -90}, false);
+    ui::Image* finger = ScreenBuilder::Picture("Finger", root, "tutorial_finger", {150, 150}, Tutorial::TutorialFingerTween::kTipAtRest, false);
     // The fingertip is the sprite's top-left corner.
     finger->GetGameObject()->GetComponent<ui::RectTransform>()->SetPivot({0.15f, 0.85f});
     tweener->m_Finger = finger->GetGameObject()->GetComponent<ui::RectTransform>();

@@ -125,6 +125,20 @@ void BuildIndicatorRow(GameObject* canvas, GameUI* gameUI) {
         indicator->GetGameObject()->SetActive(false);
         indicators->tepls.emplace_back(indicator);
     }
+    // The event mine's row: its income and its own coin, whose icon is the running event's;
+    // the weekend mine's coin.
+    auto* eventIncome = MakeIndicator<SoftCurrencyPerSecIndicator>(row, "EventCoinsIncome", IndicatorType::EventCoinsIncome, "income_icon", false);
+    eventIncome->GetGameObject()->SetActive(false);
+    indicators->tepls.emplace_back(eventIncome);
+    const Other ownCoins[] = {{IndicatorType::EventCoins, Island::EventLocation, "icon_soft_island1"},
+                              {IndicatorType::SoftWeekend, Island::WeekendIsland, "icon_soft_weekend"}};
+    for (const Other& own : ownCoins) {
+        auto* indicator = MakeIndicator<SecondSoftCurrencyIndicator>(row, own.island == Island::EventLocation ? "EventCoins" : "SoftWeekend", own.type, own.icon, true);
+        indicator->island = own.island;
+        indicator->iconFromIsland = true;
+        indicator->GetGameObject()->SetActive(false);
+        indicators->tepls.emplace_back(indicator);
+    }
     indicators->tepls.emplace_back(MakeIndicator<HardCurrencyIndicator>(row, "Hard", IndicatorType::Hard, "hard_currency", true));
     GameObject* settings = Rect(canvas, "SettingsButton", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-70, -214}, {96, 96});
     gameUI->settings_btn = ButtonOn(settings, "icon_settings", "", 0);

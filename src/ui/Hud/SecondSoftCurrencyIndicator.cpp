@@ -4,8 +4,19 @@
 
 void SecondSoftCurrencyIndicator::Init() {
     SoftCurrencyIndicator::Init();
+    ShowIcon();
     if (LocationsController* locations = LocationsController::Instance())
         m_Arrived = locations->OnAfterLocationChange().Subscribe([this](const LocationKey& key) {
-            if (key.island == island) ShowBalance();
+            if (key.island != island) return;
+            ShowBalance();
+            ShowIcon();
         });
+}
+
+void SecondSoftCurrencyIndicator::ShowIcon() {
+    if (!iconFromIsland) return;
+    LocationsController* locations = LocationsController::Instance();
+    ui::Image* image = icon.Get();
+    if (!locations || !image) return;
+    if (std::string sprite = locations->GetSpriteCurrency(island); !sprite.empty()) image->sprite = std::move(sprite);
 }

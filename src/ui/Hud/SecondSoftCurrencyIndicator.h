@@ -7,8 +7,13 @@ class SecondSoftCurrencyIndicator final : public SoftCurrencyIndicator {
 public:
     SecondSoftCurrencyIndicator() { island = Island::Island2; }
 
+    // The icon is the island's coin as the locations give it (the event island's follows the
+    // running event), set at the start and on every arrival there.
+    bool iconFromIsland = false;
+
     void Init() override;
 
 private:
+    void ShowIcon();
     engine::Subscription m_Arrived;
 };
