@@ -110,6 +110,17 @@ TEST_F(GameScreenHudTest, TheRowFollowsTheBalancesAndTheIslandTheLocationIsOn) {
     EXPECT_EQ(Row()->Shown(), (CurrencyIndicators::Stack{T::SoftIncome, T::SoftSecondIsland, T::Hard}));
     gui.AfterLocationChanged(LocationKey(Island::Island1, Location::Location2));
     EXPECT_EQ(Row()->Shown(), (CurrencyIndicators::Stack{T::SoftIncome, T::Soft, T::Hard}));
+    // Every island with a row of its own shows its own coin between the income and the gems.
+    const std::pair<Island, T> ownCoins[] = {{Island::Island3, T::SoftThirdIsland},         {Island::Island4, T::SoftFourIsland},
+                                             {Island::Island5, T::SoftFiveIsland},          {Island::Island6, T::SoftSixIsland},
+                                             {Island::Continent1, T::SoftContinentIsland1}, {Island::Continent2, T::SoftContinentIsland2},
+                                             {Island::Continent3, T::SoftContinentIsland3}, {Island::WeekendIsland, T::SoftWeekend}};
+    for (const auto& [island, coin] : ownCoins) {
+        SCOPED_TRACE(static_cast<int>(island));
+        gui.AfterLocationChanged(LocationKey(island, Location::Location1));
+        EXPECT_EQ(Row()->Shown(), (CurrencyIndicators::Stack{T::SoftIncome, coin, T::Hard}));
+    }
+    gui.AfterLocationChanged(LocationKey(Island::Island1, Location::Location2));
     // Flights land on the first soft counter shown; with none shown there is none.
     EXPECT_EQ(Row()->GetActiveSoftIndicator(), Indicator(T::Soft));
     Row()->SetStack({T::SoftIncome, T::Hard});

@@ -118,7 +118,9 @@ void BuildIndicatorRow(GameObject* canvas, GameUI* gameUI) {
                             {IndicatorType::SoftFourIsland, Island::Island4, "icon_soft_island4"},
                             {IndicatorType::SoftFiveIsland, Island::Island5, "icon_soft_island5"},
                             {IndicatorType::SoftSixIsland, Island::Island6, "icon_soft_island6"},
-                            {IndicatorType::SoftContinentIsland1, Island::Continent1, "icon_soft_continent1"}};
+                            {IndicatorType::SoftContinentIsland1, Island::Continent1, "icon_soft_continent1"},
+                            {IndicatorType::SoftContinentIsland2, Island::Continent2, "icon_soft_continent2"},
+                            {IndicatorType::SoftContinentIsland3, Island::Continent3, "icon_soft_continent3"}};
     for (const Other& other : others) {
         auto* indicator = MakeIndicator<SecondSoftCurrencyIndicator>(row, "Soft" + std::to_string(static_cast<int>(other.island) + 1), other.type, other.icon, true);
         indicator->island = other.island;
