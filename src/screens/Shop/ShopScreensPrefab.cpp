@@ -219,7 +219,8 @@ TicketShopPanel* TicketCard(GameObject* section, int index) {
     }
     panel->m_OfferRewardView = tickets;
     panel->m_HardRewardView = hard;
-    GameObject* oldPlace = Node("OldCount", card, {120, 44}, {85, 150});
+    // Crossed out in the card's top corner, above the tickets' picture rather than over its edge.
+    GameObject* oldPlace = Node("OldCount", card, {120, 44}, {85, 172});
     ui::Text* old = Label("Text", oldPlace, {120, 44}, {}, 30, "", TextStyle{ui::TextAlignment::Center, {0.8f, 0.2f, 0.15f, 1}, true});
     Picture("Strike", oldPlace, "white", {90, 4}, {}, false)->color = {0.8f, 0.2f, 0.15f, 1};
     panel->m_OldPriceText = old;
