@@ -128,6 +128,11 @@ TEST_F(MapScreenTest, ALocationIsBoughtEnteredAndLeftForTheFirstOneAgain) {
     EXPECT_FALSE(MapWindow::mapIsOpen);
     ASSERT_TRUE(Notice()->GetGameObject()->ActiveInHierarchy());
     EXPECT_EQ(UiDriver::TextOf(Notice()->titlePopap->GetGameObject()), "Tin Hollow\n is open!");
+    // Inside its ring the notice shows the new mine's picture, the one its map marker shows.
+    ASSERT_TRUE(Notice()->icon);
+    EXPECT_TRUE(Notice()->icon->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(Notice()->icon->sprite, Locations().GetLocationConfig(kSecond)->MiniIcon());
+    EXPECT_FALSE(Notice()->icon->sprite.empty());
     EXPECT_LT(Mines().MinesCount(), firstShafts);
     ASSERT_TRUE(UiDriver::Click(Notice()->continueButton.Get()));
     Seconds(1);

@@ -140,6 +140,15 @@ TEST_F(ShopBoosterScreenTest, ABoosterOfTheDayShowsThePopUpAndLaterKeepsItInTheS
     ShowCard(ShopTab::Boosts, "ShopCardBoost_0");
     auto* card = Named("ShopCardBoost_0")->GetComponent<ShopCardBoost>();
     ASSERT_TRUE(card->Reward);
+    // Each booster of the day says what it multiplies by, not only for how long.
+    for (const char* name : {"ShopCardBoost_0", "ShopCardBoost_1", "ShopCardBoost_2"}) {
+        auto* shown = Named(name)->GetComponent<ShopCardBoost>();
+        ASSERT_TRUE(shown->Reward && shown->m_ValueText) << name;
+        EXPECT_TRUE(shown->m_ValueText->GetGameObject()->ActiveInHierarchy()) << name;
+        const std::string value = UiDriver::TextOf(shown->m_ValueText->GetGameObject());
+        EXPECT_EQ(value, ToString(shown->Reward->value)) << name;
+        EXPECT_EQ(value.rfind('x', 0), 0u) << name << " " << value;
+    }
     const int id = card->Reward->id;
     const int before = Stock(id);
     ASSERT_TRUE(UiDriver::Click(Named("BuyButton", card->GetGameObject())));

@@ -22,6 +22,8 @@
 #include "progression/Research/ResearchController.h"
 #include "screens/Shop/ShopCardResearch.h"
 #include "screens/Ads/TicketInfoWindow.h"
+#include "screens/Ads/TicketShopPanel.h"
+#include "ui/Rewards/RewardViewItem.h"
 #include "screens/DailyBonus/DailyBonusWindow.h"
 #include "ui/Hud/SideNotifyManager.h"
 #include "ui/Windows/WindowController.h"
@@ -235,6 +237,17 @@ TEST_F(ShopScreenFrontEndTest, ATicketPackBoughtInTheTicketsSectionGivesItsTicke
     // The crossed-out count of the second pack.
     ASSERT_NE(Under(pack->GetName(), "OldCount"), nullptr);
     EXPECT_EQ(Under("OldCount", "Text")->GetComponent<ui::Text>()->GetText(), "10");
+    // Its strike stays clear of the tickets' picture, and within the card.
+    {
+        const ui::Rect strike = Under("OldCount", "Strike")->GetComponent<ui::RectTransform>()->GetWorldRect();
+        const ui::Rect picture = pack->GetComponent<TicketShopPanel>()->m_OfferRewardView->m_Icon->GetGameObject()->GetComponent<ui::RectTransform>()->GetWorldRect();
+        const ui::Rect back = Under(pack->GetName(), "Back")->GetComponent<ui::RectTransform>()->GetWorldRect();
+        const bool overlaps = strike.xMin() < picture.xMax() && picture.xMin() < strike.xMax() && strike.yMin() < picture.yMax() && picture.yMin() < strike.yMax();
+        EXPECT_FALSE(overlaps);
+        EXPECT_GE(strike.xMin(), back.xMin());
+        EXPECT_LE(strike.xMax(), back.xMax());
+        EXPECT_LE(strike.yMax(), back.yMax());
+    }
     EXPECT_GT(Pixels("shop-tickets.png", buy, {60, 190, 80, 255}, 30, 60), 200);
     Click(buy);
     Run(1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
@@ -209,6 +211,25 @@ TEST_F(BigLocationsConfigTest, BuiltInAssetsLoad) {
     auto blockers = BlockerConfig::Load();
     ASSERT_NE(blockers, nullptr) << testing::PrintToString(m_Log.Errors());
     EXPECT_EQ(blockers->m_Prices.size(), 5u);
+}
+
+// The currency pictures each island names (the coin, the heap, the instant cash and its small
+// coins beside an amount in the shop) are drawn: a name without a picture shows as a bare box.
+TEST_F(BigLocationsConfigTest, EveryCurrencyPictureAnIslandNamesIsDrawn) {
+    auto config = BigLocationsConfig::Load();
+    ASSERT_NE(config, nullptr) << testing::PrintToString(m_Log.Errors());
+    const auto drawn = [](const std::string& sprite) { return !sprite.empty() && std::filesystem::exists(std::string(GAME_ASSETS_DIR) + "/Sprites/" + sprite + ".png"); };
+    for (Island island : {Island::Island1, Island::Island2, Island::Island3, Island::Island4, Island::Island5, Island::Island6, Island::WeekendIsland,
+                          Island::Continent1, Island::Continent2, Island::Continent3}) {
+        const IslandBlock block = config->GetLocationsAtIsland(island);
+        const std::string name = ToString(island);
+        ASSERT_FALSE(block.locations.empty()) << name;
+        EXPECT_TRUE(drawn(block.IconCurrency)) << name << " " << block.IconCurrency;
+        EXPECT_TRUE(drawn(block.LotOfMopney)) << name << " " << block.LotOfMopney;
+        EXPECT_TRUE(drawn(block.IconInstantCash)) << name << " " << block.IconInstantCash;
+        ASSERT_FALSE(block.CurrencyIcons.empty()) << name;
+        for (const std::string& icon : block.CurrencyIcons) EXPECT_TRUE(drawn(icon)) << name << " " << icon;
+    }
 }
 
 }  // namespace

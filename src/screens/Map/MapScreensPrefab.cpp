@@ -214,7 +214,9 @@ GameObject* MapScreensPrefab::BuildOpenLocationWindow(GameObject* parent) {
     auto* group = root->AddComponent<ui::CanvasGroup>();
     GameObject* panel = Picture("Panel", root, "map_popup_panel", {860, 620}, {}, true)->GetGameObject();
     auto* window = root->AddComponent<OpenLocationWindow>();
-    Picture("Icon", panel, "map_location_back_current", {200, 200}, {0, 160}, false);
+    GameObject* ring = Picture("Icon", panel, "map_location_back_current", {200, 200}, {0, 160}, false)->GetGameObject();
+    // The new mine's own picture inside the ring, as the map shows it.
+    window->icon = Picture("Picture", ring, "", {148, 148}, {}, false);
     window->titlePopap = Label("Title", panel, {780, 200}, {0, -40}, 52);
     window->continueButton = TextButton("ContinueButton", panel, "button_green", {360, 120}, {0, -220}, TextLocalizer::Localize("Map_Continue"), 42);
     auto* exec = root->AddComponent<ExecPopup>();

@@ -6,6 +6,7 @@
 #include "production/OpenNewLocationController.h"
 #include "platform/tween/Tween.h"
 #include "ui/Windows/WindowController.h"
+#include "world/Locations/LocationsController.h"
 
 void OpenLocationWindow::AtInit() {
     engine::Ref<OpenLocationWindow> self(this);
@@ -20,6 +21,12 @@ OpenLocationWindow& OpenLocationWindow::Set(const LocationKey& key) {
     const std::string name = CompositeFormat::Format(m_LocationMainKey, {std::to_string(static_cast<int>(key.island)), std::to_string(static_cast<int>(key.location))});
     if (titlePopap)
         titlePopap->SetText(TextLocalizer::Localize(name) + CompositeFormat::Format("\n {0}", {TextLocalizer::Localize(m_IsOpenString)}));
+    if (ui::Image* picture = icon.Get()) {
+        LocationsController* locations = LocationsController::Instance();
+        const auto config = locations ? locations->GetLocationConfig(key) : nullptr;
+        picture->sprite = config ? config->MiniIcon() : std::string();
+        picture->GetGameObject()->SetActive(!picture->sprite.empty());
+    }
     return *this;
 }
 

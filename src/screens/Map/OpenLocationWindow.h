@@ -1,10 +1,11 @@
 #pragma once
 // The notice that greets the player the first time they arrive at a newly opened mine: its
-// name and that it is open now.
+// picture, its name and that it is open now.
 #include <string>
 
 #include "core/Hollin/ClassInfo.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "production/IOpenLocationWindow.h"
 #include "ui/Windows/Window.h"
@@ -17,6 +18,8 @@ public:
     // ---- set in the scene ----
     engine::Ref<ui::Button> continueButton;
     engine::Ref<ui::Text> titlePopap;
+    // The mine's picture (its map icon).
+    engine::Ref<ui::Image> icon;
 
     OpenLocationWindow& Set(const LocationKey& key) override;
     // A little later: the notice waits until the switch of location is over and the map has

@@ -21,6 +21,7 @@ void ShopCardBoost::SetBooster(BoosterConfigPtr config) {
     GetGameObject()->SetActive(true);
     if (ui::Image* picture = icon.Get()) picture->sprite = Reward->icon;
     if (ui::Text* time = m_TimeText.Get()) time->SetText(Reward->IsInstantCash() ? std::string() : TextLib::ToDaysTime(Reward->time));
+    if (ui::Text* value = m_ValueText.Get()) value->SetText(Reward->IsBoost() ? ToString(Reward->value) : std::string());
     if (ui::Text* text = price_text.Get()) text->SetText(std::to_string(static_cast<long long>(Reward->price)));
     RefreshCash();
 }

@@ -19,6 +19,8 @@ public:
     engine::Ref<ui::Button> button;
     engine::Ref<ui::Image> icon;
     engine::Ref<ui::Text> m_TimeText;
+    // The multiplier of a timed booster ("x2"); none on instant cash's card.
+    engine::Ref<ui::Text> m_ValueText;
     engine::Ref<ui::Text> price_text;
     // The coins of instant cash; none on a timed booster's card.
     engine::Ref<ui::Text> m_CashText;

@@ -131,8 +131,14 @@ ShopCardBoost* BoostCard(GameObject* section, BoosterAwesomeness awesomeness, in
     auto* view = card->AddComponent<ShopCardBoost>();
     view->awesomeness = awesomeness;
     view->icon = Picture("Icon", card, "", {150, 150}, {0, 70}, false);
-    if (instant) view->m_CashText = Label("Cash", card, {260, 50}, {0, -30}, 32, "", ScreenPalette::kBrownBold);
-    else view->m_TimeText = Label("Time", card, {260, 50}, {0, -30}, 34, "", ScreenPalette::kBrownBold);
+    if (instant) {
+        view->m_CashText = Label("Cash", card, {260, 50}, {0, -30}, 32, "", ScreenPalette::kBrownBold);
+    } else {
+        view->m_TimeText = Label("Time", card, {260, 50}, {0, -30}, 34, "", ScreenPalette::kBrownBold);
+        // The multiplier on its plate over the foot of the picture, as the boosters window shows it.
+        GameObject* plate = Picture("ValuePlate", card, "booster_value_plate", {120, 44}, {0, 16}, false)->GetGameObject();
+        view->m_ValueText = Label("Value", plate, {120, 44}, {}, 32, "", TextStyle{.color = {1, 0.86f, 0.3f, 1}, .bold = true});
+    }
     GameObject* buy = Picture("BuyButton", card, "button_green", {230, 84}, {0, -115}, true)->GetGameObject();
     auto* button = buy->AddComponent<ui::Button>();
     button->targetGraphic = buy->GetComponent<ui::Image>();
@@ -213,7 +219,8 @@ TicketShopPanel* TicketCard(GameObject* section, int index) {
     }
     panel->m_OfferRewardView = tickets;
     panel->m_HardRewardView = hard;
-    GameObject* oldPlace = Node("OldCount", card, {120, 44}, {85, 150});
+    // Crossed out in the card's top corner, above the tickets' picture rather than over its edge.
+    GameObject* oldPlace = Node("OldCount", card, {120, 44}, {85, 172});
     ui::Text* old = Label("Text", oldPlace, {120, 44}, {}, 30, "", TextStyle{ui::TextAlignment::Center, {0.8f, 0.2f, 0.15f, 1}, true});
     Picture("Strike", oldPlace, "white", {90, 4}, {}, false)->color = {0.8f, 0.2f, 0.15f, 1};
     panel->m_OldPriceText = old;
