@@ -210,11 +210,23 @@ private:
             const char* rarity = next++ % 2 ? "Zedo" : "Common";
             if (!equipment->AddEquipment(kind, rarity)) continue;
             equipment->EquipItem(config.m_Id, items->Data().m_EquipmentsData.back().m_Index);
-            m_EquipmentWorn += manager->Data()->IndexEquipment() > 0 ? 1 : 0;
+            if (manager->Data()->IndexEquipment() <= 0) continue;
+            ++m_EquipmentWorn;
+            m_Worn.emplace_back(config.m_Id, items->Data().m_EquipmentsData.back().m_Index);
         }
     }
 
 public:
+    // Equipment is a plain controller, not a scene object to switch off: its share is the
+    // frame with every item worn against the frame with every item taken off.
+    void SetEquipmentWorn(bool worn) {
+        auto* equipment = Hollin::Beans::Find<EquipmentSuperManagersController>();
+        if (!equipment) return;
+        for (const auto& [manager, item] : m_Worn)
+            if (worn) equipment->EquipItem(manager, item);
+            else equipment->RemoveItem(manager);
+    }
+    std::vector<std::pair<int, int>> m_Worn;  // super manager, item
     int m_SuperManagers = 0;
     int m_ManagedLines = 0;
     int m_EquipmentWorn = 0;
@@ -327,8 +339,13 @@ void BM_GameFrameShares(benchmark::State& state) {
             without[subsystem.name] += MeanFrame(kFrames);
             for (engine::GameObject* object : switched) object->SetActive(true);
         }
+        with["equipment_worn"] += MeanFrame(kFrames);
+        Game::Get().SetEquipmentWorn(false);
+        without["equipment_worn"] += MeanFrame(kFrames);
+        Game::Get().SetEquipmentWorn(true);
         all += MeanFrame(kFrames);
     }
+    state.counters["equipment_worn_%"] = (with["equipment_worn"] - without["equipment_worn"]) / rounds / kFrame * 100.0;
     for (const Subsystem& subsystem : kSubsystems) {
         const double added = (with[subsystem.name] - without[subsystem.name]) / rounds;
         state.counters[std::string(subsystem.name) + "_%"] = added / kFrame * 100.0;
