@@ -47,6 +47,8 @@
 #include "ui/Windows/WindowController.h"
 #include "production/Trade/TradeController.h"
 #include "shop/Offers/ShopOfferController.h"
+#include "shop/Offers/ShopOfferModule.h"
+#include "screens/Offers/OfferWindows.h"
 #include "supermanagers/SuperManagersController.h"
 #include "tutorial/Content/ContentBlocker.h"
 #include "tutorial/Content/ContentBlockerController.h"
@@ -181,7 +183,17 @@ private:
             bonus->AddBonus();
             m_AdsBonusOn = bonus->IsLocationActive(mines->LocalData() ? mines->LocalData()->location : LocationKey{});
         }
+        QueueOffers();
         if (auto* windows = WindowController::Instance()) windows->CloseAll();
+    }
+    // The pop-ups of the packs on sale queued again, as the start of a session queues them:
+    // closing the windows then opens the first the way the game does, the rest wait in the
+    // stack for the next time every window is closed.
+    void QueueOffers() {
+        auto* offers = ShopOfferController::Instance();
+        if (!offers || !offers->Stack()) return;
+        for (IOldShopOfferModule* module : offers->m_OldShopOfferModule.Items())
+            if (auto* offer = dynamic_cast<ShopOfferModule*>(module); offer && offer->PackRecord()) offer->SetShopData(*offer->PackRecord());
     }
     // An item on every super manager, of each kind in turn.
     void WearEquipment(const SuperManagersConfig* table) {
@@ -198,11 +210,23 @@ private:
             const char* rarity = next++ % 2 ? "Zedo" : "Common";
             if (!equipment->AddEquipment(kind, rarity)) continue;
             equipment->EquipItem(config.m_Id, items->Data().m_EquipmentsData.back().m_Index);
-            m_EquipmentWorn += manager->Data()->IndexEquipment() > 0 ? 1 : 0;
+            if (manager->Data()->IndexEquipment() <= 0) continue;
+            ++m_EquipmentWorn;
+            m_Worn.emplace_back(config.m_Id, items->Data().m_EquipmentsData.back().m_Index);
         }
     }
 
 public:
+    // Equipment is a plain controller, not a scene object to switch off: its share is the
+    // frame with every item worn against the frame with every item taken off.
+    void SetEquipmentWorn(bool worn) {
+        auto* equipment = Hollin::Beans::Find<EquipmentSuperManagersController>();
+        if (!equipment) return;
+        for (const auto& [manager, item] : m_Worn)
+            if (worn) equipment->EquipItem(manager, item);
+            else equipment->RemoveItem(manager);
+    }
+    std::vector<std::pair<int, int>> m_Worn;  // super manager, item
     int m_SuperManagers = 0;
     int m_ManagedLines = 0;
     int m_EquipmentWorn = 0;
@@ -240,6 +264,11 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["super_managers_on_lines"] = game.m_SuperManagers;
     state.counters["equipment_worn"] = game.m_EquipmentWorn;
     state.counters["ads_bonus_on"] = game.m_AdsBonusOn ? 1 : 0;
+    auto* offers = ShopOfferController::Instance();
+    auto* windows = WindowController::Instance();
+    state.counters["offers_in_stack"] = offers && offers->Stack() ? static_cast<double>(offers->Stack()->Queued()) : 0;
+    state.counters["offer_stack_started"] = offers && offers->Stack() && offers->Stack()->IsStarted() ? 1 : 0;
+    state.counters["window_open"] = windows && windows->HasActiveWindow() ? 1 : 0;
     auto& engine = engine::Engine::Get();
     auto* weekend = engine.FindObjectOfType<WeekendMineController>(true);
     auto* eventMine = engine.FindObjectOfType<EventMineController>(true);
@@ -282,7 +311,7 @@ const Subsystem kSubsystems[] = {
     {"event_mine", ObjectsOf<EventMineController>},
     {"fortune_wheel", ObjectsOf<MetaGame::FortuneWheel::FortuneWheelDataController>},
     {"jackpot", ObjectsOf<Jackpot::JackpotController>},
-    {"offers", ObjectsOf<ShopOfferController>},
+    {"offers_and_their_stack", ObjectsOf<ShopOfferController, OfferWindows>},
     {"ads_and_ads_bonus", ObjectsOf<AdsController, AdsBonusController>},
     {"super_managers", ObjectsOf<SuperManagersController>},
 };
@@ -310,8 +339,13 @@ void BM_GameFrameShares(benchmark::State& state) {
             without[subsystem.name] += MeanFrame(kFrames);
             for (engine::GameObject* object : switched) object->SetActive(true);
         }
+        with["equipment_worn"] += MeanFrame(kFrames);
+        Game::Get().SetEquipmentWorn(false);
+        without["equipment_worn"] += MeanFrame(kFrames);
+        Game::Get().SetEquipmentWorn(true);
         all += MeanFrame(kFrames);
     }
+    state.counters["equipment_worn_%"] = (with["equipment_worn"] - without["equipment_worn"]) / rounds / kFrame * 100.0;
     for (const Subsystem& subsystem : kSubsystems) {
         const double added = (with[subsystem.name] - without[subsystem.name]) / rounds;
         state.counters[std::string(subsystem.name) + "_%"] = added / kFrame * 100.0;

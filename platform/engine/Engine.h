@@ -44,8 +44,12 @@ public:
     }
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        auto all = FindObjectsOfType<T>(includeInactive);
-        return all.empty() ? nullptr : all.front();
+        // The first of FindObjectsOfType, without walking the rest of the scenes.
+        for (Scene* scene : SceneManager::GetLoadedScenes())
+            for (auto& root : scene->m_Roots)
+                if (!root->IsDestroyed())
+                    if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+        return nullptr;
     }
 
     void SendApplicationFocus(bool hasFocus);

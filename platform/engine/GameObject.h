@@ -1,5 +1,9 @@
 #pragma once
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <mutex>
+#include <typeinfo>
 // A node of the scene tree: name, active flag, parent and children, a transform and its
 // components. Created with GameObject::Create; owned by its parent or its scene.
 #include <memory>
@@ -16,6 +20,40 @@ class Component;
 class Scene;
 
 class CloneMap;
+
+// dynamic_cast<T*> of a component, remembered by the component's class. Scene searches ask it
+// of every component they pass, and a cast through the class tree compares type names; the
+// answer, and where the T lies in the object, is the same for every object of one class, so
+// each class is cast once and its answer kept in a small table (a class whose slot another
+// holds is cast again). What comes back is always what dynamic_cast gives. A slot names its
+// class before and after its answer is read, so a thread filling it meanwhile (one at a time)
+// is seen.
+template <typename T, typename C>
+T* CachedCast(C* c) {
+    if (!c) return nullptr;
+    struct Answer {
+        std::atomic<const std::type_info*> type{nullptr};
+        std::atomic<std::ptrdiff_t> offset{0};  // twice the offset, plus one when it is a T
+    };
+    static Answer answers[64];
+    static std::mutex filling;
+    const std::type_info* type = &typeid(*c);
+    Answer& answer = answers[(reinterpret_cast<std::uintptr_t>(type) >> 4) % 64];
+    if (answer.type.load() == type) {
+        const std::ptrdiff_t packed = answer.offset.load();
+        if (answer.type.load() == type) {
+            if (!(packed & 1)) return nullptr;
+            return static_cast<T*>(static_cast<void*>(const_cast<char*>(reinterpret_cast<const char*>(c)) + (packed >> 1)));
+        }
+    }
+    T* cast = dynamic_cast<T*>(c);
+    const std::ptrdiff_t offset = cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(c) : 0;
+    std::lock_guard<std::mutex> lock(filling);
+    answer.type.store(nullptr);
+    answer.offset.store(offset * 2 + (cast ? 1 : 0));
+    answer.type.store(type);
+    return cast;
+}
 
 class GameObject final : public Object {
 public:
@@ -66,14 +104,14 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) return t;
+            if (auto* t = CachedCast<T>(c.get()); t && !IsGone(c.get())) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) out.push_back(t);
+            if (auto* t = CachedCast<T>(c.get()); t && !IsGone(c.get())) out.push_back(t);
         return out;
     }
     template <typename T>
@@ -87,7 +125,8 @@ public:
     template <typename T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
-        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (auto& c : m_Components)
+            if (auto* t = CachedCast<T>(c.get()); t && !IsGone(c.get())) out.push_back(t);
         for (auto& child : m_Children) child->GetComponentsInChildren(out, includeInactive);
     }
     template <typename T>

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -459,3 +460,99 @@ TEST(EventTest, HandlersMayUnsubscribeDuringInvoke) {
     e.Invoke(3);
     EXPECT_EQ(seen.size(), 2u);
 }
+
+namespace engine_component_cast_tests_file {
+
+// Component classes of several shapes: a plain one, one deriving from another, one whose
+// interface lies after a base with data (the cast moves the pointer), and many alike so the
+// casts' table holds more classes than it has slots.
+class Face {
+public:
+    virtual ~Face() = default;
+    int face = 7;
+};
+class Base : public Component {
+public:
+    int base = 1;
+};
+class Derived : public Base {};
+class Faced : public Component, public Face {
+public:
+    double data[3] = {1, 2, 3};
+};
+class FacedDerived : public Base, public Face {};
+template <int N>
+class Many : public Component {};
+template <int N>
+class ManyFaced : public Base, public Face {};
+
+template <int... N>
+void AddMany(GameObject* go, std::integer_sequence<int, N...>) {
+    (go->AddComponent<Many<N>>(), ...);
+    (go->AddComponent<ManyFaced<N>>(), ...);
+}
+
+template <typename T>
+std::vector<T*> ByDynamicCast(const GameObject& go) {
+    std::vector<T*> out;
+    for (auto& c : go.GetAllComponents())
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+}
+
+using EngineComponentCasts = testing_support::EngineTest;
+
+TEST_F(EngineComponentCasts, AFindByTypeGivesWhatADynamicCastGivesForEveryComponentInOrder) {
+    auto* go = GameObject::Create("a");
+    for (int round = 0; round < 3; ++round) {
+        go->AddComponent<Base>();
+        go->AddComponent<Faced>();
+        go->AddComponent<Derived>();
+        go->AddComponent<FacedDerived>();
+        AddMany(go, std::make_integer_sequence<int, 100>{});
+    }
+    // Asked twice: once filling the table, once answered from it.
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(go->GetComponents<Face>(), ByDynamicCast<Face>(*go));
+        EXPECT_EQ(go->GetComponents<Base>(), ByDynamicCast<Base>(*go));
+        EXPECT_EQ(go->GetComponents<Derived>(), ByDynamicCast<Derived>(*go));
+        EXPECT_EQ(go->GetComponents<Faced>(), ByDynamicCast<Faced>(*go));
+        EXPECT_EQ(go->GetComponentsInChildren<Face>(), ByDynamicCast<Face>(*go));
+        EXPECT_EQ(go->GetComponent<Face>(), ByDynamicCast<Face>(*go).front());
+        EXPECT_EQ(go->GetComponent<Derived>(), ByDynamicCast<Derived>(*go).front());
+        for (Face* face : go->GetComponents<Face>()) EXPECT_EQ(face->face, 7);
+    }
+    EXPECT_EQ(go->GetComponents<Face>().size(), 3u * 102u);
+    EXPECT_EQ(go->GetComponents<Many<42>>().size(), 3u);
+    EXPECT_EQ(go->GetComponent<Many<99>>(), ByDynamicCast<Many<99>>(*go).front());
+    const GameObject* constant = go;
+    EXPECT_EQ(constant->GetComponent<const Faced>(), ByDynamicCast<Faced>(*go).front());
+}
+
+TEST_F(EngineComponentCasts, FindObjectOfTypeIsTheFirstOfFindObjectsOfTypeWithOrWithoutInactiveObjects) {
+    // A tree where the first match in scene order is inactive, nested, or after a destroyed root.
+    auto* gone = GameObject::Create("gone");
+    gone->AddComponent<Derived>();
+    Object::Destroy(gone);
+    auto* first = GameObject::Create("first");
+    auto* hidden = GameObject::Create("hidden", first);
+    hidden->AddComponent<Faced>();
+    hidden->SetActive(false);
+    auto* deep = GameObject::Create("deep", GameObject::Create("middle", first));
+    deep->AddComponent<FacedDerived>();
+    GameObject::Create("second")->AddComponent<Faced>();
+    auto& engine = Engine::Get();
+    for (bool inactive : {false, true}) {
+        const auto faces = engine.FindObjectsOfType<Face>(inactive);
+        ASSERT_FALSE(faces.empty());
+        EXPECT_EQ(engine.FindObjectOfType<Face>(inactive), faces.front());
+        const auto faced = engine.FindObjectsOfType<Faced>(inactive);
+        ASSERT_FALSE(faced.empty());
+        EXPECT_EQ(engine.FindObjectOfType<Faced>(inactive), faced.front());
+        EXPECT_EQ(engine.FindObjectOfType<Many<7>>(inactive), nullptr);
+    }
+    EXPECT_EQ(engine.FindObjectOfType<Faced>(true), hidden->GetComponent<Faced>());
+    EXPECT_NE(engine.FindObjectOfType<Faced>(false), hidden->GetComponent<Faced>());
+}
+
+}  // namespace engine_component_cast_tests_file
