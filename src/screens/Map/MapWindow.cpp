@@ -56,6 +56,8 @@ void MapWindow::AtInit() {
         m_Subscriptions.push_back(closeButton->onClick.Subscribe([self] {
             if (self) self->Close();
         }));
+    if (bottonPanelMapWindow) bottonPanelMapWindow->Init(islands);
+    if (smalIslands) smalIslands->Init(WindowController::Instance());
     if (cloudRoot) {
         cloudRoot->Init();
         cloudRoot->Hide();
@@ -68,6 +70,9 @@ void MapWindow::AtShow() {
     GetGameObject()->SetActive(true);
     SetMovement(true);
     ValidateWindow();
+    // Islands added to the map after its start (the event island) are collected as well.
+    if (bottonPanelMapWindow) bottonPanelMapWindow->Init(islands);
+    if (smalIslands) smalIslands->ValidateLocks();
     if (m_Recall) m_Recall->Kill();
     engine::Ref<MapWindow> self(this);
     // A looping delayed call reports each second as a step; its own callback is for the end.
@@ -158,6 +163,8 @@ void MapWindow::Refresh() {
     LocationsController* locations = LocationsController::Instance();
     auto* configs = Hollin::Beans::Find<LocationsConfigController>();
     if (!locations || !configs) return;
+    // A location bought on the map may open a gate of the small islands.
+    if (smalIslands) smalIslands->ValidateLocks();
     for (auto& island : islands) {
         if (!island || island->GetIsland() == Island::EventLocation) continue;
         for (auto& location : island->Locations()) {
