@@ -141,23 +141,41 @@ TEST_F(MapPanelFrontEndTest, TheCardsAndExpeditionsIslandsStayLockedUntilTheirGa
     EXPECT_EQ(Active(), "CardsWindow");
 }
 
-// The notice the locations ask for when a location's scenery is missing at a switch: it is
-// the one the container gives them, shows over the map, and its button closes it.
-TEST_F(MapPanelFrontEndTest, TheDownloadNoticeIsTheOneTheLocationsFindAndItsButtonClosesIt) {
+// Entering a location from the map whose scenery has not come yet: the notice the locations
+// find in the container opens instead of the switch, its button closes it, the download goes
+// on, and the same tap a moment later enters the location.
+TEST_F(MapPanelFrontEndTest, AMineWhoseSceneryIsMissingShowsTheDownloadNoticeAndIsEnteredOnceItHasCome) {
     ASSERT_TRUE(ReachGame());
     auto* notice = dynamic_cast<DownloadBundleNowWindow*>(Hollin::Beans::Find<IDownloadBundleNowWindow>());
     ASSERT_NE(notice, nullptr);
-    MapWindow& map = OpenMap();
-    EXPECT_FALSE(notice->IsOpen());
-    static_cast<IDownloadBundleNowWindow*>(notice)->Show();
+    LocationsController* locations = LocationsController::Instance();
+    const LocationKey start = locations->CurrentKey();
+    // The third mine of the first island: open, its scenery not downloaded at the start.
+    const LocationKey third(Island::Island1, Location::Location3);
+    locations->OpenAllLocation();
     Run(1);
+    MapWindow& map = OpenMap();
+    auto enter = [&] {
+        Click(map.GetMapIsland(third)->click_catcher->GetGameObject());
+        Run(0.5);
+        ASSERT_TRUE(map.popup->enter_button->GetGameObject()->ActiveInHierarchy());
+        Click(map.popup->enter_button->GetGameObject());
+        Run(1);
+    };
+    enter();
     EXPECT_TRUE(notice->IsOpen());
     EXPECT_EQ(Active(), "DownloadBundleNowWindow");
+    EXPECT_EQ(locations->CurrentKey(), start);
     Shot("map-download-now.png");
     Click(notice->okButton->GetGameObject());
     Run(1);
     EXPECT_FALSE(notice->IsOpen());
     EXPECT_EQ(WindowController::Instance()->ActiveWindow(), &map);
+
+    Run(2);
+    enter();
+    EXPECT_FALSE(notice->IsOpen());
+    EXPECT_EQ(locations->CurrentKey(), third);
 }
 
 }  // namespace map_panel_front_end_tests_file
