@@ -141,6 +141,20 @@ TEST_F(MapPanelFrontEndTest, TheCardsAndExpeditionsIslandsStayLockedUntilTheirGa
     EXPECT_EQ(Active(), "CardsWindow");
 }
 
+// The map hidden under the collection is still open; destroyed there (a scene torn down),
+// it no longer counts as open, so the offline-income greeting that waits for it comes again.
+TEST_F(MapPanelFrontEndTest, AMapDestroyedUnderTheCollectionNoLongerCountsAsOpen) {
+    ASSERT_TRUE(ReachGame());
+    MapWindow& map = OpenMap();
+    Click(map.bottonPanelMapWindow->openCollectButton->GetGameObject());
+    Run(1);
+    ASSERT_EQ(Active(), "InstantCollectionWindow");
+    EXPECT_TRUE(MapWindow::mapIsOpen);
+    engine::Object::Destroy(map.GetGameObject());
+    Run(0.1);
+    EXPECT_FALSE(MapWindow::mapIsOpen);
+}
+
 // Entering a location from the map whose scenery has not come yet: the notice the locations
 // find in the container opens instead of the switch, its button closes it, the download goes
 // on, and the same tap a moment later enters the location.

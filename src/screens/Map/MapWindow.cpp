@@ -85,6 +85,7 @@ void MapWindow::AtShow() {
     const LocationsController* locations = LocationsController::Instance();
     if (CurrencyIndicators* row = ScreenHelpers::Indicators(); row && locations) row->SetMapStack(locations->CurrentIsland());
     mapIsOpen = true;
+    m_SetOpen = true;
     if (auto* producer = Hollin::Beans::Find<IMapProducerEvent>()) producer->OnOpenWindow();
     Highlight();
 }
@@ -98,6 +99,7 @@ void MapWindow::AtClose() {
     if (rootWave) rootWave->AtClose();
     RestoreHighlight();
     mapIsOpen = false;
+    m_SetOpen = false;
     GetGameObject()->SetActive(false);
     SetMovement(false);
     const LocationsController* locations = LocationsController::Instance();
@@ -115,7 +117,8 @@ void MapWindow::AtClose() {
 
 void MapWindow::OnDestroy() {
     if (m_Recall) m_Recall->Kill();
-    if (GetGameObject()->ActiveSelf()) mapIsOpen = false;
+    // Destroyed while open, even hidden under a window shown over it: the map is no longer open.
+    if (m_SetOpen || GetGameObject()->ActiveSelf()) mapIsOpen = false;
 }
 
 void MapWindow::RemoveFromStack() {

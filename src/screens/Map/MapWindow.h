@@ -87,6 +87,8 @@ private:
     int m_StartSiblingIndex = 0;
     engine::Ref<MapLocation> m_CurrentMapLocation;
     std::vector<engine::Subscription> m_Subscriptions;
+    // This map set `mapIsOpen` and has not closed since.
+    bool m_SetOpen = false;
 };
 
 HOLLIN_CLASS(MapWindow, .MonoController().Implements<IMapWindow>());
