@@ -22,6 +22,7 @@
 #include "screens/Boosters/BoostRoot.h"
 #include "screens/CollectMoney/CollectMoneyWindow.h"
 #include "screens/CollectMoney/InstantCollectionWindow.h"
+#include "screens/Map/DownloadBundleNowWindow.h"
 #include "screens/Map/OpenLocationWindow.h"
 #include "screens/Research/ResearchWindow.h"
 #include "screens/Achievements/AchievementWindow.h"
@@ -51,6 +52,7 @@ void ScreensClasses() {
                      ::CollectMoneyWindow,
                      ::InstantCollectionWindow,
                      ::OpenLocationWindow,
+                     ::DownloadBundleNowWindow,
                      ::ResearchWindow,
                      ::AchievementWindow,
                      ::CardsWindow,

@@ -28,6 +28,7 @@
 #include "screens/Jackpot/JackpotRobPartyWindow.h"
 #include "screens/Jackpot/JackpotWindow.h"
 #include "screens/Managers/ManagersWindow.h"
+#include "screens/Map/DownloadBundleNowWindow.h"
 #include "screens/Map/OpenLocationWindow.h"
 #include "screens/Offers/ButtonSlider.h"
 #include "screens/Offers/OverviewInappWindow.h"
@@ -91,6 +92,7 @@ public:
                          ::CollectMoneyWindow,
                          ::InstantCollectionWindow,
                          ::OpenLocationWindow,
+                         ::DownloadBundleNowWindow,
                          ::LocationsAssetsCollection,
                          ::LocationsViewCollector,
                          ::NoAdsSmartOfferWindow,

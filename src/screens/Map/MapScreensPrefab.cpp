@@ -8,6 +8,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Common/ScreenPalette.h"
+#include "screens/Tutorial/TutorialScreensPrefab.h"
 #include "ui/Windows/Animators/ExecPopup.h"
 #include "ui/Windows/WindowSystemBuilder.h"
 
@@ -21,6 +23,9 @@ using Windows::Map::MapLocation;
 // Where each island lies on the board and where its locations lie on it, in board units.
 constexpr ui::Vector2 kIslandPlaces[] = {{-300, -1200}, {300, -720}, {-300, -240}, {300, 240}, {-300, 720}, {300, 1200}};
 constexpr ui::Vector2 kLocationPlaces[] = {{0, -170}, {-240, -40}, {240, -40}, {150, 150}, {-150, 150}};
+constexpr float kBottomPanelHeight = 170;
+// The height each small island takes in their column.
+constexpr float kSmallIslandStep = 140;
 
 MapLocation* BuildLocation(GameObject* parent, const LocationKey& key, ui::Vector2 pos) {
     GameObject* root = Node("Location" + std::to_string(static_cast<int>(key.location) + 1), parent, {210, 250}, pos);
@@ -143,6 +148,67 @@ RootWave* BuildWaves(GameObject* board) {
     return waves;
 }
 
+// The bottom panel: the prestige overview on the left, back to the mine in the middle, the
+// collection of the other locations' earnings on the right.
+BottonPanelMapWindow* BuildBottomPanel(GameObject* root, MapWindow* window) {
+    GameObject* bottom = Picture("BottomPanel", root, "bottom_panel", {1080, kBottomPanelHeight}, {}, true)->GetGameObject();
+    auto* bottomRect = bottom->GetComponent<ui::RectTransform>();
+    bottomRect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    bottomRect->SetAnchoredPosition({0, kBottomPanelHeight / 2});
+    auto* panel = bottom->AddComponent<BottonPanelMapWindow>();
+    window->closeButton = TextButton("CloseButton", bottom, "button_orange", {300, 116}, {0, 0}, TextLocalizer::Localize("Map_Back"), 42);
+    // An icon at the button's left and its caption beside it.
+    auto iconButton = [bottom](const std::string& name, const std::string& look, const std::string& icon, const std::string& caption, float x) {
+        ui::Button* button = ImageButton(name, bottom, look, {320, 116}, {x, 0});
+        Picture("Icon", button->GetGameObject(), icon, {84, 84}, {-104, 2}, false);
+        Label("Text", button->GetGameObject(), {200, 90}, {46, 0}, 38, caption, ScreenPalette::kWhiteLine);
+        return button;
+    };
+    panel->prestigeButton = iconButton("PrestigeButton", "button_blue", "Prestige", TextLocalizer::Localize("Map_Prestige"), -360);
+    panel->openCollectButton = iconButton("CollectButton", "button_green", "map_collect_icon", TextLocalizer::Localize("Map_Collect"), 360);
+    return panel;
+}
+
+// The four small islands standing in a column by the right edge, above the bottom panel: the
+// shop, the research lab, the expeditions and the worker cards, each an icon on a little
+// island with its name on a plate. The gated ones carry a lock while their gate is closed.
+SmalIslands* BuildSmallIslands(GameObject* root) {
+    GameObject* column = Node("SmalIslands", root, {160, 4 * kSmallIslandStep});
+    auto* columnRect = column->GetComponent<ui::RectTransform>();
+    columnRect->SetAnchors({1, 0}, {1, 0});
+    columnRect->SetAnchoredPosition({-86, kBottomPanelHeight + 2 * kSmallIslandStep + 14});
+    auto* islands = column->AddComponent<SmalIslands>();
+    struct Entry {
+        const char* name;
+        const char* islandSprite;
+        const char* icon;
+        const char* caption;
+        engine::Ref<ui::Button>* slot;
+    };
+    const Entry entries[] = {{"ShopIsland", "map_island_2", "map_shop_icon", "Map_Shop", &islands->btnShop},
+                             {"ResearchIsland", "map_island_3", "LevelUpResearch", "Map_Research", &islands->btnRes},
+                             {"ExpeditionIsland", "map_island_4", "Expedition", "Map_Expeditions", &islands->btnExp},
+                             {"CardsIsland", "map_island_5", "cards_hud_button", "Map_Cards", &islands->btnCard}};
+    float y = 1.5f * kSmallIslandStep;
+    for (const Entry& entry : entries) {
+        ui::Button* button = ImageButton(entry.name, column, entry.islandSprite, {156, 112}, {0, y});
+        Picture("Icon", button->GetGameObject(), entry.icon, {80, 80}, {0, 18}, false);
+        GameObject* plate = Picture("Plate", button->GetGameObject(), "map_price_plate", {160, 42}, {0, -44}, false)->GetGameObject();
+        Label("Text", plate, {150, 38}, {0, 0}, 25, TextLocalizer::Localize(entry.caption), ScreenPalette::kWhiteLine);
+        *entry.slot = button;
+        y -= kSmallIslandStep;
+    }
+    // The lock sits by the icon's top corner, clear of the name.
+    auto lock = [](ui::Button* button) {
+        GameObject* badge = TutorialScreensPrefab::BuildLockBadge(button->GetGameObject());
+        if (GameObject* padlock = badge ? badge->Find("Lock") : nullptr) padlock->GetComponent<ui::RectTransform>()->SetAnchoredPosition({46, 44});
+        return badge;
+    };
+    islands->expLock = lock(islands->btnExp.Get());
+    islands->cardLock = lock(islands->btnCard.Get());
+    return islands;
+}
+
 }  // namespace
 
 GameObject* MapScreensPrefab::BuildWindow(GameObject* parent) {
@@ -192,11 +258,8 @@ GameObject* MapScreensPrefab::BuildWindow(GameObject* parent) {
     window->rootWave = BuildWaves(mainMap);
     window->rootWave->GetGameObject()->SetSiblingIndex(1);
 
-    GameObject* bottom = Picture("BottomPanel", root, "bottom_panel", {1080, 170}, {}, true)->GetGameObject();
-    auto* bottomRect = bottom->GetComponent<ui::RectTransform>();
-    bottomRect->SetAnchors({0.5f, 0}, {0.5f, 0});
-    bottomRect->SetAnchoredPosition({0, 85});
-    window->closeButton = TextButton("CloseButton", bottom, "button_orange", {320, 110}, {0, 0}, TextLocalizer::Localize("Map_Back"), 42);
+    window->bottonPanelMapWindow = BuildBottomPanel(root, window);
+    window->smalIslands = BuildSmallIslands(root);
 
     auto* exec = root->AddComponent<ExecPopup>();
     exec->alpha_group = group;
@@ -225,7 +288,23 @@ GameObject* MapScreensPrefab::BuildOpenLocationWindow(GameObject* parent) {
     return root;
 }
 
+GameObject* MapScreensPrefab::BuildDownloadBundleNowWindow(GameObject* parent) {
+    GameObject* root = WindowSystemBuilder::MakeFullScreen("DownloadBundleNowWindow", parent);
+    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* panel = Picture("Panel", root, "map_popup_panel", {860, 560}, {}, true)->GetGameObject();
+    auto* window = root->AddComponent<DownloadBundleNowWindow>();
+    Label("Title", panel, {760, 90}, {0, 190}, 52, TextLocalizer::Localize(DownloadBundleNowWindow::m_TitleKey));
+    Label("Message", panel, {760, 200}, {0, 20}, 40, TextLocalizer::Localize(DownloadBundleNowWindow::m_MessageKey));
+    window->okButton = TextButton("OkButton", panel, "button_green", {320, 116}, {0, -180}, TextLocalizer::Localize("DownloadNow_Ok"), 42);
+    window->closeButton = CloseButton(panel, {380, 230}, 90);
+    auto* exec = root->AddComponent<ExecPopup>();
+    exec->alpha_group = group;
+    root->SetActive(false);
+    return root;
+}
+
 void MapScreensPrefab::Build(GameObject* windowsRoot) {
     BuildWindow(windowsRoot);
     BuildOpenLocationWindow(windowsRoot);
+    BuildDownloadBundleNowWindow(windowsRoot);
 }

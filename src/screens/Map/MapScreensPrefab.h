@@ -1,8 +1,10 @@
 #pragma once
 // The object trees of the world map, as the scene would hold them: the map window (registered
 // as the window prefab "MapWindow") with its board of islands, its zoom camera and movement,
-// its clouds and location popup, and the new-location notice ("OpenLocationWindow").
+// its clouds and location popup, the new-location notice ("OpenLocationWindow"), and the
+// notice that a location's scenery is still downloading ("DownloadBundleNowWindow").
 #include "platform/engine/GameObject.h"
+#include "screens/Map/DownloadBundleNowWindow.h"
 #include "screens/Map/MapWindow.h"
 #include "screens/Map/OpenLocationWindow.h"
 #include "ui/Windows/WindowPrefab.h"
@@ -14,9 +16,11 @@ public:
 
     static engine::GameObject* BuildWindow(engine::GameObject* parent);
     static engine::GameObject* BuildOpenLocationWindow(engine::GameObject* parent);
-    // Both windows under the window root.
+    static engine::GameObject* BuildDownloadBundleNowWindow(engine::GameObject* parent);
+    // The three windows under the window root.
     static void Build(engine::GameObject* windowsRoot);
 };
 
 WINDOW_PREFAB(MapWindow, "MapWindow", MapScreensPrefab::BuildWindow);
 WINDOW_PREFAB(OpenLocationWindow, "OpenLocationWindow", MapScreensPrefab::BuildOpenLocationWindow);
+WINDOW_PREFAB(DownloadBundleNowWindow, "DownloadBundleNowWindow", MapScreensPrefab::BuildDownloadBundleNowWindow);

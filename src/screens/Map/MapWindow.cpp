@@ -56,6 +56,8 @@ void MapWindow::AtInit() {
         m_Subscriptions.push_back(closeButton->onClick.Subscribe([self] {
             if (self) self->Close();
         }));
+    if (bottonPanelMapWindow) bottonPanelMapWindow->Init(islands);
+    if (smalIslands) smalIslands->Init(WindowController::Instance());
     if (cloudRoot) {
         cloudRoot->Init();
         cloudRoot->Hide();
@@ -68,6 +70,9 @@ void MapWindow::AtShow() {
     GetGameObject()->SetActive(true);
     SetMovement(true);
     ValidateWindow();
+    // Islands added to the map after its start (the event island) are collected as well.
+    if (bottonPanelMapWindow) bottonPanelMapWindow->Init(islands);
+    if (smalIslands) smalIslands->ValidateLocks();
     if (m_Recall) m_Recall->Kill();
     engine::Ref<MapWindow> self(this);
     // A looping delayed call reports each second as a step; its own callback is for the end.
@@ -80,6 +85,7 @@ void MapWindow::AtShow() {
     const LocationsController* locations = LocationsController::Instance();
     if (CurrencyIndicators* row = ScreenHelpers::Indicators(); row && locations) row->SetMapStack(locations->CurrentIsland());
     mapIsOpen = true;
+    m_SetOpen = true;
     if (auto* producer = Hollin::Beans::Find<IMapProducerEvent>()) producer->OnOpenWindow();
     Highlight();
 }
@@ -93,6 +99,7 @@ void MapWindow::AtClose() {
     if (rootWave) rootWave->AtClose();
     RestoreHighlight();
     mapIsOpen = false;
+    m_SetOpen = false;
     GetGameObject()->SetActive(false);
     SetMovement(false);
     const LocationsController* locations = LocationsController::Instance();
@@ -110,7 +117,8 @@ void MapWindow::AtClose() {
 
 void MapWindow::OnDestroy() {
     if (m_Recall) m_Recall->Kill();
-    if (GetGameObject()->ActiveSelf()) mapIsOpen = false;
+    // Destroyed while open, even hidden under a window shown over it: the map is no longer open.
+    if (m_SetOpen || GetGameObject()->ActiveSelf()) mapIsOpen = false;
 }
 
 void MapWindow::RemoveFromStack() {
@@ -158,6 +166,8 @@ void MapWindow::Refresh() {
     LocationsController* locations = LocationsController::Instance();
     auto* configs = Hollin::Beans::Find<LocationsConfigController>();
     if (!locations || !configs) return;
+    // A location bought on the map may open a gate of the small islands.
+    if (smalIslands) smalIslands->ValidateLocks();
     for (auto& island : islands) {
         if (!island || island->GetIsland() == Island::EventLocation) continue;
         for (auto& location : island->Locations()) {

@@ -3,7 +3,9 @@
 // one the player is in picked out. A tap on a location opens the popup to enter or buy it;
 // every second, while the map is in front, the amounts earned elsewhere refresh. The board is
 // dragged and pinched by its map movement, waves rise on its sea, the clouds drift over it, and the HUD shows the
-// map's row of wallets while it is open.
+// map's row of wallets while it is open. Its bottom panel opens the prestige overview and the
+// collection of the other locations' earnings; four small islands open the shop, the research
+// lab, the expeditions and the worker cards.
 #include <vector>
 
 #include "core/Hollin/ClassInfo.h"
@@ -14,10 +16,12 @@
 #include "ui/Map/MapProducer.h"
 #include "ui/Windows/Window.h"
 #include "world/Locations/IMapWindow.h"
+#include "screens/Map/BottonPanelMapWindow.h"
 #include "screens/Map/CloudRoot.h"
 #include "screens/Map/MapIsland.h"
 #include "screens/Map/MapPopup.h"
 #include "screens/Map/RootWave.h"
+#include "screens/Map/SmalIslands.h"
 
 class MapWindow final : public Window, public IMapWindow {
 public:
@@ -34,6 +38,8 @@ public:
     engine::Ref<MapPopup> popup;
     std::vector<engine::Ref<MapIsland>> islands;
     engine::Ref<ui::Button> closeButton;
+    engine::Ref<BottonPanelMapWindow> bottonPanelMapWindow;
+    engine::Ref<SmalIslands> smalIslands;
     engine::Ref<CloudRoot> cloudRoot;
     engine::Ref<RootWave> rootWave;
     engine::Ref<MapMovement> m_MapMovement;
@@ -81,6 +87,8 @@ private:
     int m_StartSiblingIndex = 0;
     engine::Ref<MapLocation> m_CurrentMapLocation;
     std::vector<engine::Subscription> m_Subscriptions;
+    // This map set `mapIsOpen` and has not closed since.
+    bool m_SetOpen = false;
 };
 
 HOLLIN_CLASS(MapWindow, .MonoController().Implements<IMapWindow>());
