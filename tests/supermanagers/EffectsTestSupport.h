@@ -113,6 +113,11 @@ public:
         return true;
     }
 
+    engine::GameObject* ManagerFigure(const LineKey& line) const override {
+        auto it = figures.find(line);
+        return it == figures.end() ? nullptr : it->second.Get();
+    }
+
     BigIntegerWrapper SoldTotal() const {
         BigIntegerWrapper total;
         for (const auto& [amount, location] : sold) total = total + amount;
@@ -141,6 +146,8 @@ public:
     double incomePerSecond = 100;
     std::map<Island, std::shared_ptr<const IActiveEffect>> islandBoost;
     int robParties = 0;
+    // The seated figures by line.
+    std::map<LineKey, engine::Ref<engine::GameObject>> figures;
 };
 
 // A value table of one row per level 1 to 5: every star row holds `values` (so a kind reads

@@ -7,6 +7,8 @@
 #include "production/ILocationsState.h"
 #include "production/IMinesState.h"
 #include "production/Lift/LiftController.h"
+#include "production/Managers/Manager.h"
+#include "production/Managers/ManagerController.h"
 #include "production/Mine/MineLine.h"
 #include "production/Interfaces/ISoftCurrencyController.h"
 #include "production/Trade/TradeController.h"
@@ -125,4 +127,11 @@ bool GameEffectWorld::StartRobParty() {
     if (!party) return false;
     party->StartRobParty();
     return true;
+}
+
+engine::GameObject* GameEffectWorld::ManagerFigure(const LineKey& line) const {
+    auto* managers = Hollin::Beans::Find<ManagerController>();
+    auto* seat = managers ? dynamic_cast<Manager*>(managers->GetManager(line)) : nullptr;
+    ::Character* figure = seat ? seat->Character() : nullptr;
+    return figure ? figure->GetGameObject() : nullptr;
 }
