@@ -12,8 +12,9 @@ namespace {
 using engine::GameObject;
 using namespace SceneLook;
 
-// Where the hand of a figure is, in the figure's own units (its feet at the origin).
-constexpr engine::Vector3 kHand{1.05f, 1.5f, 0};
+// Where the figure holds what it carries, in its own units (its feet at the origin): at its
+// chest, on the side away from the seat's ability button.
+constexpr engine::Vector3 kHand{-0.75f, 0.8f, 0};
 // The three golems' colours, also the stops of the crystal's three-colour round.
 constexpr engine::Color kRed{1, 0.25f, 0.2f, 1}, kBlue{0.25f, 0.5f, 1, 1}, kGreen{0.3f, 0.9f, 0.35f, 1};
 

@@ -7,7 +7,7 @@
 #include "production/ILocationsState.h"
 #include "production/IMinesState.h"
 #include "production/Lift/LiftController.h"
-#include "production/Managers/Manager.h"
+#include "production/Managers/ManagerSeat.h"
 #include "production/Managers/ManagerController.h"
 #include "production/Mine/MineLine.h"
 #include "production/Interfaces/ISoftCurrencyController.h"
@@ -131,7 +131,8 @@ bool GameEffectWorld::StartRobParty() {
 
 engine::GameObject* GameEffectWorld::ManagerFigure(const LineKey& line) const {
     auto* managers = Hollin::Beans::Find<ManagerController>();
-    auto* seat = managers ? dynamic_cast<Manager*>(managers->GetManager(line)) : nullptr;
-    ::Character* figure = seat ? seat->Character() : nullptr;
+    auto* seat = managers ? dynamic_cast<ManagerSeat*>(managers->GetManager(line)) : nullptr;
+    Manager* view = seat ? seat->View() : nullptr;
+    ::Character* figure = view ? view->Character() : nullptr;
     return figure ? figure->GetGameObject() : nullptr;
 }
