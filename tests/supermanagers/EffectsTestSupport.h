@@ -11,6 +11,7 @@
 
 #include "SuperManagersTestSupport.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/ParticleSystem.h"
 #include "production/IProductContainer.h"
 #include "production/Workers/Worker.h"
 #include "supermanagers/Effects/EffectKinds.h"
@@ -117,6 +118,7 @@ public:
         auto it = figures.find(line);
         return it == figures.end() ? nullptr : it->second.Get();
     }
+    ui::ParticleSystem* WarehouseResourceBox() const override { return resourceBox.Get(); }
 
     BigIntegerWrapper SoldTotal() const {
         BigIntegerWrapper total;
@@ -148,6 +150,7 @@ public:
     int robParties = 0;
     // The seated figures by line.
     std::map<LineKey, engine::Ref<engine::GameObject>> figures;
+    engine::Ref<ui::ParticleSystem> resourceBox;
 };
 
 // A value table of one row per level 1 to 5: every star row holds `values` (so a kind reads

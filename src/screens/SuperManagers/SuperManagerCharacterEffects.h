@@ -13,6 +13,7 @@
 #include "platform/ui/Renderer.h"
 #include "production/Characters/IUniqueAnimationCharacter.h"
 #include "supermanagers/Effects/IGolemCrystal.h"
+#include "supermanagers/Effects/IScientistShot.h"
 
 class SuperManagerGolemCrystalAnimation final : public engine::Component, public IGolemCrystal {
 public:
@@ -37,15 +38,15 @@ private:
     std::shared_ptr<tween::Sequence> m_MainSeq;
 };
 
-class SuperManagerScientistAttackAnimation final : public engine::Component {
+class SuperManagerScientistAttackAnimation final : public engine::Component, public IScientistShot {
 public:
     engine::Ref<engine::GameObject> m_StartPos, m_Projectile;
     engine::Ref<ui::ParticleSystem> m_StartEffect;
 
     // The shot lands on `effect`'s object (the warehouse's resource box).
-    void Init(ui::ParticleSystem* effect);
+    void Init(ui::ParticleSystem* effect) override;
     // `callback` runs when the ball lands, 0.8 s after the shot.
-    void PlayAttackAnimation(std::function<void()> callback);
+    void PlayAttackAnimation(std::function<void()> callback) override;
 
 protected:
     void OnDestroy() override;

@@ -136,3 +136,8 @@ engine::GameObject* GameEffectWorld::ManagerFigure(const LineKey& line) const {
     ::Character* figure = view ? view->Character() : nullptr;
     return figure ? figure->GetGameObject() : nullptr;
 }
+
+ui::ParticleSystem* GameEffectWorld::WarehouseResourceBox() const {
+    auto* trade = Hollin::Beans::Find<TradeController>();
+    return trade ? trade->ResourceBoxEffect() : nullptr;
+}

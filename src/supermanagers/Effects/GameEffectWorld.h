@@ -27,6 +27,7 @@ public:
     void DeactivateIslandProductivity(Island island) override;
     bool StartRobParty() override;
     engine::GameObject* ManagerFigure(const LineKey& line) const override;
+    ui::ParticleSystem* WarehouseResourceBox() const override;
 
 private:
     MineLine* FindShaft(const LineKey& line) const;
