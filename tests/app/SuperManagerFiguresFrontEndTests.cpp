@@ -10,6 +10,7 @@
 #include "core/Hollin/Beans.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "production/Managers/ManagerSeat.h"
+#include "production/Lift/LiftController.h"
 #include "production/Managers/ManagerController.h"
 #include "screens/SuperManagers/SuperManagerCharacterEffects.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
@@ -91,6 +92,41 @@ TEST_F(SuperManagerFiguresFrontEndTest, TheRedGolemOnTheWarehouseHoldsItsRedCrys
     Run(3);
     EXPECT_EQ(crystal->m_Crystal->color, crystal->m_Red);
     EXPECT_GT(Pixels("red-golem-crystal-at-work.png", crystal->m_Crystal->GetGameObject(), {236, 59, 47, 255}, 20, 40), 20);
+}
+
+TEST_F(SuperManagerFiguresFrontEndTest, TheScientistHoldsItsPlasmaBallUntilItsAbilityShootsItAtTheWarehouse) {
+    ASSERT_TRUE(ReachGame());
+    // Manager 11 of the shipped table takes the lift's ore to the warehouse with its shots.
+    auto record = Own(11);
+    ASSERT_TRUE(record);
+    auto* managers = Hollin::Beans::Find<ManagerController>();
+    ASSERT_TRUE(managers);
+    managers->HireManager(record, LineKey::Trade());
+    Run(0.5);
+    auto* seat = dynamic_cast<ManagerSeat*>(managers->GetManager(LineKey::Trade()));
+    ASSERT_TRUE(seat && seat->View() && seat->View()->Character());
+    engine::GameObject* figure = seat->View()->Character()->GetGameObject();
+    auto* orb = figure->GetComponent<UniqueAnimationManagerScientist>();
+    auto* shot = figure->GetComponent<SuperManagerScientistAttackAnimation>();
+    ASSERT_TRUE(orb && shot) << "the scientist's figure carries its ball and its shot";
+    ASSERT_TRUE(orb->m_StaticOrb->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(shot->m_Projectile->ActiveSelf());
+    EXPECT_GT(Pixels("scientist-holds-its-ball.png", orb->m_StaticOrb->GetGameObject(), {90, 200, 255, 255}, 16, 40), 15);
+
+    // At work the held ball goes, and the shots fly from there while the lift has ore.
+    LiftController::Instance()->SetContainerAmount(Utility::Datas::BigIntegerWrapper(500));
+    managers->ActivateManager(record, LineKey::Trade());
+    Run(0.5);
+    EXPECT_FALSE(orb->m_StaticOrb->GetGameObject()->ActiveSelf());
+    bool flying = false;
+    for (int i = 0; i < 60 * 4 && !flying; ++i) {
+        Frame(false);
+        flying = shot->m_Projectile->ActiveSelf();
+    }
+    ASSERT_TRUE(flying) << "a shot within the first interval";
+    // Past the top of its arc, under the HUD, on its way down to the box.
+    Run(0.55);
+    EXPECT_GT(Pixels("scientist-shoots.png", shot->m_Projectile.Get(), {90, 200, 255, 255}, 16, 40), 15);
 }
 
 }  // namespace super_manager_figures_front_end_tests_file
