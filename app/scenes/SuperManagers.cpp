@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "scenes/GameSceneParts.h"
 #include "screens/SuperManagers/HudPigCoinTarget.h"
+#include "screens/SuperManagers/SuperManagerFigureLooks.h"
 #include "supermanagers/Effects/EffectKinds.h"
 #include "supermanagers/ManagerRewardCollector.h"
 #include "supermanagers/PassiveBoostController.h"
@@ -26,7 +27,8 @@
 namespace game::scenes {
 
 // The manager controller's module for their kind, and their passive boosts; the piggy bank's
-// coins fly to the HUD (HudPigCoinTarget).
+// coins fly to the HUD (HudPigCoinTarget); particular super managers' figures carry their own
+// effects (SuperManagerFigureLooks).
 // What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
 // configurators the container makes, in the container's scan order. Only what is listed here
 // is in the container's table.
@@ -43,6 +45,7 @@ void SuperManagersClasses() {
                      ::UpGradeManagerWindow,
                      ::SuperManagerScreensController,
                      ::HudPigCoinTarget,
+                     ::SuperManagerFigureLooks,
                      ::EffectSuperManagersController,
                      ::EffectActiveCooldownDoctorCreator,
                      ::EffectBarrierCoastDolfVanDerGanCreator,

@@ -14,6 +14,7 @@
 #include "production/Managers/ManagerViewSettings.h"
 #include "production/Managers/ManagersWindowViewSettings.h"
 #include "supermanagers/ISuperManagerEquipment.h"
+#include "supermanagers/ISuperManagerFigureLooks.h"
 #include "supermanagers/ISuperManagerFragments.h"
 #include "supermanagers/Effects/EffectKinds.h"
 #include "supermanagers/Effects/SuperManagerPigPrefab.h"
@@ -478,6 +479,7 @@ Character* SuperManagersController::CreateCharacter(const IManagerData& data, en
         const auto& effects = manager->ManagerConfig().m_ActiveEffects;
         if (std::any_of(effects.begin(), effects.end(), [](const ActiveEffectSuperManager& e) { return e.IndexEffect == "PiggyBank"; }))
             SuperManagerPigPrefab::Attach(character);
+        if (auto* looks = Hollin::Beans::Find<ISuperManagerFigureLooks>()) looks->Dress(*character, *manager);
     }
     return character;
 }

@@ -46,6 +46,7 @@
 #include "equipment/Effects/EquipmentEffectController.h"
 #include "supermanagers/Effects/EffectSuperManagersController.h"
 #include "supermanagers/SuperManagersController.h"
+#include "screens/SuperManagers/SuperManagerFigureLooks.h"
 #include "world/Locations/LocationsController.h"
 #include "screens/Offers/SuperOfferButton.h"
 #include "screens/Weekend/WeekendShopCards.h"
@@ -120,6 +121,8 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IManagerEquipmentEffects)), std::type_index(typeid(EquipmentEffectController)));
     // Production's super-manager bonuses come from the effect engine.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IEffectSuperManagersController)), std::type_index(typeid(EffectSuperManagersController)));
+    // Particular super managers' figures carry their effects from the screens.
+    EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(ISuperManagerFigureLooks)), std::type_index(typeid(SuperManagerFigureLooks)));
     // It starts with the super managers and reads its value table.
     auto* effects = Hollin::Beans::Find<EffectSuperManagersController>();
     auto* superManagers = Hollin::Beans::Find<SuperManagersController>();

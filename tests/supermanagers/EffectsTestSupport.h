@@ -11,6 +11,7 @@
 
 #include "SuperManagersTestSupport.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/ParticleSystem.h"
 #include "production/IProductContainer.h"
 #include "production/Workers/Worker.h"
 #include "supermanagers/Effects/EffectKinds.h"
@@ -113,6 +114,12 @@ public:
         return true;
     }
 
+    engine::GameObject* ManagerFigure(const LineKey& line) const override {
+        auto it = figures.find(line);
+        return it == figures.end() ? nullptr : it->second.Get();
+    }
+    ui::ParticleSystem* WarehouseResourceBox() const override { return resourceBox.Get(); }
+
     BigIntegerWrapper SoldTotal() const {
         BigIntegerWrapper total;
         for (const auto& [amount, location] : sold) total = total + amount;
@@ -141,6 +148,9 @@ public:
     double incomePerSecond = 100;
     std::map<Island, std::shared_ptr<const IActiveEffect>> islandBoost;
     int robParties = 0;
+    // The seated figures by line.
+    std::map<LineKey, engine::Ref<engine::GameObject>> figures;
+    engine::Ref<ui::ParticleSystem> resourceBox;
 };
 
 // A value table of one row per level 1 to 5: every star row holds `values` (so a kind reads

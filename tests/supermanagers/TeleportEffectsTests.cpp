@@ -3,6 +3,8 @@
 #include <random>
 
 #include "EffectsTestSupport.h"
+#include "platform/engine/Component.h"
+#include "supermanagers/Effects/IScientistShot.h"
 
 namespace teleport_effects_tests_file {
 
@@ -159,6 +161,47 @@ TEST_F(TeleportEffectsTest, TheShootingRhythmQuickensWithEveryOtherManagerAtWork
     Seconds(20.5, 0.25);
     // All abilities ended: the shooter's too; the rhythm stays as it was.
     EXPECT_EQ(effect->CurrentTimeToHit(), 2400);
+}
+
+// Counts the shots of the warehouse figure and where they were aimed.
+class RecordingShot final : public engine::Component, public IScientistShot {
+public:
+    ui::ParticleSystem* aim = nullptr;
+    int shots = 0;
+    void Init(ui::ParticleSystem* effect) override { aim = effect; }
+    void PlayAttackAnimation(std::function<void()>) override { ++shots; }
+};
+
+// The warehouse figure shoots at the resource box each time ore is taken from a non-empty lift
+// storage; without such a figure the same ore is taken and paid.
+TEST_F(TeleportEffectsTest, TheWarehouseFigureShootsAtTheResourceBoxForEachLoadTakenAndTheOreGoesWithoutIt) {
+    UseEffectTable(FlatEffectTable("TeleporLiftResourcesToTrader", "Zedo", {2}));
+    UseManagers({{100, "Trade", "TeleporLiftResourcesToTrader,Zedo,1"}});
+    m_World.tradeLoad = 40;
+    struct Case {
+        bool figure;
+        double stored;
+        int shots;
+    };
+    for (const Case& c : {Case{true, 100, 3}, Case{true, 0, 0}, Case{false, 100, 0}}) {
+        SCOPED_TRACE(std::to_string(c.figure) + " " + std::to_string(c.stored));
+        engine::GameObject* figure = engine::GameObject::Create("scientist");
+        auto* shot = figure->AddComponent<RecordingShot>();
+        m_World.figures[LineKey::Trade()] = c.figure ? figure : nullptr;
+        m_World.resourceBox = engine::GameObject::Create("box")->AddComponent<ui::ParticleSystem>();
+        m_World.storage.amount = BigIntegerWrapper(c.stored);
+        m_World.storage.loadedOut = BigIntegerWrapper();
+        auto record = Start(100, LineKey::Trade());
+        if (c.figure) {
+            EXPECT_EQ(shot->aim, m_World.resourceBox.Get());
+        }
+        // Three intervals of 3 s and the last flight: 40, 40 and the 20 left, then nothing.
+        Seconds(3 * 3.8 + 3.5, 0.1);
+        EXPECT_EQ(shot->shots, c.shots);
+        EXPECT_EQ(m_World.storage.loadedOut, BigIntegerWrapper(c.stored));
+        m_Managers->DiscardManager(record, LineKey::Trade());
+        Seconds(200, 1);
+    }
 }
 
 }  // namespace

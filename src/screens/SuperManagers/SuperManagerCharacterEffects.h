@@ -12,21 +12,23 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Renderer.h"
 #include "production/Characters/IUniqueAnimationCharacter.h"
+#include "supermanagers/Effects/IGolemCrystal.h"
+#include "supermanagers/Effects/IScientistShot.h"
 
-class SuperManagerGolemCrystalAnimation final : public engine::Component {
+class SuperManagerGolemCrystalAnimation final : public engine::Component, public IGolemCrystal {
 public:
     engine::Ref<ui::SpriteRenderer> m_Crystal, m_Glow, m_Glare;
     ui::Color m_ElementalColor{1, 1, 1, 1};
     ui::Color m_Red{1, 0.25f, 0.2f, 1}, m_Blue{0.25f, 0.5f, 1, 1}, m_Green{0.3f, 0.9f, 0.35f, 1}, m_GlareColor{1, 1, 1, 1};
 
-    ui::Color ElementalColor() const { return m_ElementalColor; }
-    void ResetColor();
+    ui::Color ElementalColor() const override { return m_ElementalColor; }
+    void ResetColor() override;
     // Endless: its own colour to `otherColor` and back, a step every 2.5 s.
-    void PlayTwoColorsSeq(ui::Color otherColor);
+    void PlayTwoColorsSeq(ui::Color otherColor) override;
     // Endless: red, blue, green and back to red, 8.5 s a round.
-    void PlayThreeColorsSeq();
+    void PlayThreeColorsSeq() override;
     // Stops where it stands.
-    void StopColorsSeq();
+    void StopColorsSeq() override;
 
 protected:
     void OnDestroy() override { StopColorsSeq(); }
@@ -36,15 +38,15 @@ private:
     std::shared_ptr<tween::Sequence> m_MainSeq;
 };
 
-class SuperManagerScientistAttackAnimation final : public engine::Component {
+class SuperManagerScientistAttackAnimation final : public engine::Component, public IScientistShot {
 public:
     engine::Ref<engine::GameObject> m_StartPos, m_Projectile;
     engine::Ref<ui::ParticleSystem> m_StartEffect;
 
     // The shot lands on `effect`'s object (the warehouse's resource box).
-    void Init(ui::ParticleSystem* effect);
+    void Init(ui::ParticleSystem* effect) override;
     // `callback` runs when the ball lands, 0.8 s after the shot.
-    void PlayAttackAnimation(std::function<void()> callback);
+    void PlayAttackAnimation(std::function<void()> callback) override;
 
 protected:
     void OnDestroy() override;

@@ -8,6 +8,7 @@
 #include "core/Timer/TimeMaster.h"
 #include "production/Managers/ManagerController.h"
 #include "supermanagers/Effects/EffectHelpers.h"
+#include "supermanagers/Effects/IGolemCrystal.h"
 #include "supermanagers/SuperManagersController.h"
 
 EffectServices EffectServices::FromContainer() {
@@ -119,13 +120,35 @@ float ElementalEffect::GetValue(const ::ActiveEffect& effect, const LineKey&) {
     return m_CountActiveEffectManager == 0 ? v : v * static_cast<float>(m_CountActiveEffectManager + 1);
 }
 
+namespace {
+
+IGolemCrystal* CrystalOf(engine::GameObject* figure) { return figure ? figure->GetComponentInChildren<IGolemCrystal>(true) : nullptr; }
+
+}  // namespace
+
 void ElementalEffect::ActiveEffect(const std::shared_ptr<const ::ActiveEffect>&) {
     m_CountActiveEffectManager = 0;
     m_ManagerAbilities.Watch(m_Services.managers, [this] {
         if (m_IsActiveEffect) Recount();
     });
+    FindCrystal();
     m_IsActiveEffect = true;
     Recount();
+}
+
+IGolemCrystal* ElementalEffect::Crystal() const { return CrystalOf(m_CrystalFigure.Get()); }
+
+void ElementalEffect::FindCrystal() {
+    if (!m_Services.world) return;
+    if (TypeEffect() == m_TypeEffectRed) {
+        // The red golem works the warehouse.
+        m_CrystalFigure = engine::Ref<engine::GameObject>(m_Services.world->ManagerFigure(LineKey::Trade()));
+        if (!Crystal()) DebugExtension::LogError(*this, "SuperManagerGolemCrystalAnimation of the warehouse manager is null");
+        return;
+    }
+    const auto own = EffectHelpers::Working(m_Services.superManagers, TypeEffect(), m_Services.world->CurrentLocation(), false);
+    if (own.size() == 1) m_CrystalFigure = engine::Ref<engine::GameObject>(m_Services.world->ManagerFigure(own.front()->Data()->Line()));
+    if (!Crystal()) DebugExtension::LogError(*this, "SuperManagerGolemCrystalAnimation is null");
 }
 
 void ElementalEffect::Recount() {
@@ -134,14 +157,44 @@ void ElementalEffect::Recount() {
     int count = 0;
     for (const std::string* other : {&m_TypeEffectRed, &m_TypeEffectGreen, &m_TypeEffectBlue})
         if (*other != TypeEffect()) count += static_cast<int>(EffectHelpers::Working(m_Services.superManagers, *other, location, true).size());
-    if (count > 2) DebugExtension::LogError(*this, "m_CountActiveEffectManager cannot be such a number");
+    const bool changed = count != m_CountActiveEffectManager;
     m_CountActiveEffectManager = count;
+    if (changed) ShowCount(count);
+}
+
+void ElementalEffect::ShowCount(int count) {
+    IGolemCrystal* crystal = Crystal();
+    if (count > 2 || count < 0) {
+        DebugExtension::LogError(*this, "m_CountActiveEffectManager cannot be such a number");
+        return;
+    }
+    if (!crystal) return;
+    if (count == 0 || !m_IsActiveEffect) return crystal->StopColorsSeq();
+    if (count == 2) return crystal->PlayThreeColorsSeq();
+    // One other elemental: between the two colours.
+    const LocationKey location = m_Services.world->CurrentLocation();
+    IGolemCrystal* other = nullptr;
+    for (const std::string* type : {&m_TypeEffectRed, &m_TypeEffectGreen, &m_TypeEffectBlue}) {
+        if (*type == TypeEffect()) continue;
+        for (const auto& manager : EffectHelpers::Working(m_Services.superManagers, *type, location, true))
+            if (!other) other = CrystalOf(m_Services.world->ManagerFigure(manager->Data()->Line()));
+    }
+    if (!other) {
+        DebugExtension::LogError(*this, "otherSuperManager is null");
+        return;
+    }
+    crystal->PlayTwoColorsSeq(other->ElementalColor());
 }
 
 void ElementalEffect::DeactivateEffect(const std::string&) {
     m_IsActiveEffect = false;
     m_ManagerAbilities.Stop();
     m_CountActiveEffectManager = 0;
+    // A running transition would paint over the reset.
+    if (IGolemCrystal* crystal = Crystal()) {
+        crystal->StopColorsSeq();
+        crystal->ResetColor();
+    }
 }
 
 // ---------------------------------------------------------------- rob party

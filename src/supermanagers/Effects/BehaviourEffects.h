@@ -9,12 +9,14 @@
 
 #include "core/Hollin/ClassInfo.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "supermanagers/Effects/EffectBase.h"
 #include "supermanagers/Effects/IEffectWorld.h"
 #include "supermanagers/Effects/ManagerAbilitiesWatch.h"
 #include "supermanagers/Effects/RepeatingCall.h"
 
+class IGolemCrystal;
 class ManagerController;
 class SuperManagersController;
 
@@ -140,7 +142,9 @@ private:
     EffectServices m_Services;
 };
 
-// v times (1 + the elementals of the two other colours at work at the location).
+// v times (1 + the elementals of the two other colours at work at the location). The golem's
+// crystal shows who works with it: two colours with one other elemental, three with two. The
+// bonus does not wait for the picture: a figure without its crystal is logged and still counts.
 class ElementalEffect : public EffectBase {
 public:
     ElementalEffect(EffectType type, EffectServices services) : EffectBase(type), m_Services(services) {}
@@ -155,10 +159,15 @@ public:
 
 private:
     void Recount();
+    void FindCrystal();
+    IGolemCrystal* Crystal() const;
+    void ShowCount(int count);
 
     EffectServices m_Services;
     int m_CountActiveEffectManager = 0;
     ManagerAbilitiesWatch m_ManagerAbilities;
+    // The figure carrying this golem's crystal, found when the ability starts.
+    engine::Ref<engine::GameObject> m_CrystalFigure;
 };
 
 class EffectSpeedWorkAndMoveElementalBlue final : public ElementalEffect {

@@ -7,6 +7,8 @@
 #include "production/ILocationsState.h"
 #include "production/IMinesState.h"
 #include "production/Lift/LiftController.h"
+#include "production/Managers/ManagerSeat.h"
+#include "production/Managers/ManagerController.h"
 #include "production/Mine/MineLine.h"
 #include "production/Interfaces/ISoftCurrencyController.h"
 #include "production/Trade/TradeController.h"
@@ -125,4 +127,17 @@ bool GameEffectWorld::StartRobParty() {
     if (!party) return false;
     party->StartRobParty();
     return true;
+}
+
+engine::GameObject* GameEffectWorld::ManagerFigure(const LineKey& line) const {
+    auto* managers = Hollin::Beans::Find<ManagerController>();
+    auto* seat = managers ? dynamic_cast<ManagerSeat*>(managers->GetManager(line)) : nullptr;
+    Manager* view = seat ? seat->View() : nullptr;
+    ::Character* figure = view ? view->Character() : nullptr;
+    return figure ? figure->GetGameObject() : nullptr;
+}
+
+ui::ParticleSystem* GameEffectWorld::WarehouseResourceBox() const {
+    auto* trade = Hollin::Beans::Find<TradeController>();
+    return trade ? trade->ResourceBoxEffect() : nullptr;
 }

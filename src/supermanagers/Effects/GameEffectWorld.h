@@ -26,6 +26,8 @@ public:
     void ActivateIslandProductivity(std::shared_ptr<const IActiveEffect> effect, Island island) override;
     void DeactivateIslandProductivity(Island island) override;
     bool StartRobParty() override;
+    engine::GameObject* ManagerFigure(const LineKey& line) const override;
+    ui::ParticleSystem* WarehouseResourceBox() const override;
 
 private:
     MineLine* FindShaft(const LineKey& line) const;

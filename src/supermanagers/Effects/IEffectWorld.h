@@ -12,6 +12,12 @@
 #include "production/Managers/IActiveEffect.h"
 
 class IProductContainer;
+namespace engine {
+class GameObject;
+}
+namespace ui {
+class ParticleSystem;
+}
 class Worker;
 
 // A shaft's nominal rhythm: how often its miners come back and what each brings.
@@ -60,6 +66,10 @@ public:
     virtual void DeactivateIslandProductivity(Island island) = 0;
     // False when the game has no rob party to start.
     virtual bool StartRobParty() = 0;
+    // The figure of the manager seated on `line` of the current location; null for an empty seat.
+    virtual engine::GameObject* ManagerFigure(const LineKey& line) const = 0;
+    // The warehouse's resource box, where the scientist's shots land; null without a warehouse.
+    virtual ui::ParticleSystem* WarehouseResourceBox() const = 0;
 };
 
 // Started by the rob-party effect; the events library offers it once it has the mini-game.

@@ -7,6 +7,7 @@
 #include "production/Managers/ManagerController.h"
 #include "production/Workers/Worker.h"
 #include "supermanagers/Effects/EffectHelpers.h"
+#include "supermanagers/Effects/IScientistShot.h"
 
 using Utility::Datas::BigIntegerWrapper;
 
@@ -133,6 +134,11 @@ void EffectTeleporLiftResourcesToTrader::ActiveEffect(const std::shared_ptr<cons
         if (m_IsActiveEffect) Recount();
     });
     Recount();
+    m_ShooterFigure = m_Services.world ? engine::Ref<engine::GameObject>(m_Services.world->ManagerFigure(LineKey::Trade())) : nullptr;
+    if (IScientistShot* shot = Shot())
+        shot->Init(m_Services.world->WarehouseResourceBox());
+    else
+        DebugExtension::LogError(*this, "m_SuperManagerScientistAttackAnimation is null");
     m_IsActiveEffect = true;
     if (!m_Loop) {
         m_Loop = std::make_shared<bool>(true);
@@ -170,6 +176,7 @@ void EffectTeleporLiftResourcesToTrader::Check() {
     IProductContainer* storage = m_Services.world->LiftStorage();
     const BigIntegerWrapper noted = storage ? storage->ContainerAmount().Copy() : BigIntegerWrapper();
     if (noted.Sign() == 0) return ScheduleCheck();
+    if (IScientistShot* shot = Shot()) shot->PlayAttackAnimation(nullptr);
     const LocationKey location = m_Services.world->CurrentLocation();
     std::weak_ptr<bool> loop = m_Loop;
     m_Wait = tween::Tween::DelayedCall(m_FlightTime, [this, loop, noted, location] {
@@ -188,6 +195,11 @@ void EffectTeleporLiftResourcesToTrader::Land(const BigIntegerWrapper& noted, co
     const BigIntegerWrapper taken = storage->LoadOutResources(target);
     if (taken.Sign() <= 0) return;
     m_Services.world->PayAtWarehouse(taken * static_cast<double>(m_ValueImprovement), location.island);
+}
+
+IScientistShot* EffectTeleporLiftResourcesToTrader::Shot() const {
+    engine::GameObject* figure = m_ShooterFigure.Get();
+    return figure ? figure->GetComponentInChildren<IScientistShot>(true) : nullptr;
 }
 
 void EffectTeleporLiftResourcesToTrader::StopLoop() {

@@ -13,6 +13,7 @@
 #include "platform/engine/Event.h"
 #include "platform/tween/Tween.h"
 #include "supermanagers/Effects/EffectBase.h"
+#include "supermanagers/Effects/IScientistShot.h"
 #include "supermanagers/Effects/ManagerAbilitiesWatch.h"
 #include "supermanagers/Effects/RepeatingCall.h"
 #include "supermanagers/Effects/BehaviourEffects.h"
@@ -88,7 +89,8 @@ private:
 
 // The warehouse manager shoots up to a warehouse worker's load out of the lift storage and
 // sells it × v, every 3 s, 0.3 s sooner for each other super manager at work (at most five).
-// A shot takes its ore and pays it in one step, so ore leaves the storage only as money.
+// A shot takes its ore and pays it in one step, so ore leaves the storage only as money. The
+// warehouse manager's figure shows the shot as a plasma ball flying to the resource box.
 class EffectTeleporLiftResourcesToTrader final : public EffectBase {
 public:
     static constexpr EffectType m_Type = EffectType::TeleporLiftResourcesToTrader;
@@ -113,8 +115,12 @@ private:
     void Check();
     void Land(const Utility::Datas::BigIntegerWrapper& noted, const LocationKey& location);
     void StopLoop();
+    IScientistShot* Shot() const;
 
     EffectServices m_Services;
+    // The figure on the warehouse that shoots; the shot is its picture only: the ore is
+    // taken on the effect's own clock, shot or not.
+    engine::Ref<engine::GameObject> m_ShooterFigure;
     int m_CurrentTimeToHit = m_MaxTimeToHit;
     int m_CountActiveEffectManager = 0;
     float m_ValueImprovement = 0;
