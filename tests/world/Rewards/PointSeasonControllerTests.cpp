@@ -64,7 +64,10 @@ TEST_F(PointSeasonTest, AnOlderRecordKeepsItsFlagsAndGainsTheItemsANewerSeasonAd
                                         {"rewardseqsonDatas", {{{"rariteSeason", 0}, {"seasonItems", {{{"ID", 0}, {"IsDone", true}}}}}}}};
     for (const auto& fields : {older, olderAtZero}) {
         SCOPED_TRACE(fields.dump());
+        m_Log.Clear();
         controller->Load(world_tests::ReadRecord(m_DataDir, "PointSeasonData", fields));
+        // A sound balance, zero included, is no damage.
+        EXPECT_TRUE(m_Log.Errors().empty()) << m_Log.Errors().front();
         EXPECT_EQ(Tracks(controller->Data()), (std::vector<std::string>{"Usual 0:done 1", "Premium 0 1 2"}));
         EXPECT_EQ(controller->Data().pointSeason_currency, fields["pointSeason_currency"].get<double>());
         EXPECT_EQ(controller->Descriptions().size(), 5u);
