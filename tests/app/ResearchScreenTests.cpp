@@ -327,7 +327,12 @@ TEST_F(ResearchScreenTest, TheSoftCardPaysWithTheIslandsCoinsAndAOneIslandResetL
     ResearchPointsCard& card = offer->shopCardResearch.front();
     HardCurrencyController& hard = *HardCurrencyController::Instance();
     const BigIntegerWrapper price = Lab().GetSoftPrice(card.amount, Island::Island1);
+    // Out of reach the price reads so, and turns readable as the coins come in.
+    Soft().TryBuyByIsland(BigIntegerWrapper(*Soft().GetCurrencyValue(Island::Island1)), Island::Island1, false);
+    const engine::Color white{1, 1, 1, 1};
+    EXPECT_NE(card.softPrice->color, white);
     Soft().AddValueAtIsland(price + BigIntegerWrapper(7) - BigIntegerWrapper(*Soft().GetCurrencyValue(Island::Island1)), Island::Island1);
+    EXPECT_EQ(card.softPrice->color, white);
     const std::string hardBefore = hard.CurrencyValue()->ToString();
     ASSERT_TRUE(UiDriver::Click(card.softButton.Get()));
     Seconds(0.5);
