@@ -29,6 +29,7 @@
 #include "core/Hollin/Beans.h"
 #include "ui/Windows/Window.h"
 #include "ui/Windows/WindowController.h"
+#include "platform/ui/Image.h"
 #include "world/FlyCurrency/FlyCurrencyController.h"
 #include "world/FlyCurrency/FlyCurrencyLineKeyPool.h"
 
@@ -478,8 +479,19 @@ TEST_F(GameScreenHudTest, CoinFlightsStartWhereTheMineIsSeenAndOneFliesPerAnimat
     EXPECT_TRUE(fly.RunAnimationWorld("coin", probe, soft->GetGameObject(), soft->GetIcon(), first, {}, true, [&] { ++landed; }));
     EXPECT_FALSE(fly.RunAnimationWorld("coin", probe, soft->GetGameObject(), soft->GetIcon(), first, {}, true, [&] { ++landed; }));
     EXPECT_TRUE(first->IsFlying());
+    // In the air the icons show the flight's currency; landed, none is left on the screen.
+    ASSERT_EQ(first->Icons().size(), static_cast<std::size_t>(FlyCurrencyTween::kIcons));
+    Seconds(0.1);
+    for (const auto& icon : first->Icons()) {
+        ASSERT_TRUE(icon);
+        EXPECT_TRUE(icon->ActiveSelf());
+        auto* image = icon->GetComponent<ui::Image>();
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->sprite, "coin");
+    }
     Seconds(2);
     EXPECT_EQ(landed, 1);
+    for (const auto& icon : first->Icons()) EXPECT_FALSE(icon->ActiveSelf());
     EXPECT_FALSE(first->IsUsed);  // freed by its own flight
     EXPECT_EQ(fly.GetFreeFlyCurrencyTween(), first);
     EXPECT_FALSE(fly.RunAnimationWorld("coin", nullptr, soft->GetGameObject(), soft->GetIcon(), second, {}, true));
