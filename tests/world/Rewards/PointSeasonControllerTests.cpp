@@ -106,6 +106,12 @@ TEST(BigSeasonConfigTest, TheBuiltInSeasonAndBrokenOnes) {
     auto badType = NewSeason();
     badType["seasonRewardConfig"][1]["rewardItems"][0]["rewardType"]["type"] = 3;
     EXPECT_THROW(Config(badType), AssetError);
+    // Neither a negative amount nor a negative level is a season item.
+    for (const char* field : {"AmountReward", "NumberRoom"}) {
+        auto negative = NewSeason();
+        negative["seasonRewardConfig"][0]["rewardItems"][1][field] = -1;
+        EXPECT_THROW(Config(negative), AssetError) << field;
+    }
     EXPECT_TRUE(log.Errors().empty());
 }
 
