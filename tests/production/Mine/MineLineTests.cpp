@@ -361,6 +361,32 @@ TEST_F(MineLineTest, EachKindOfManagerEffectChangesWhatItIsForAndLeavesTheRestAl
     }
 }
 
+// A super manager's bonus on another shaft leaves this one's price and miners alone.
+TEST_F(MineLineTest, ASuperManagersPriceAndWorkersBonusesActOnTheirOwnShaftOnly) {
+    struct Case {
+        LineKey bonusOn;
+        double priceFactor;
+        std::size_t miners;
+    };
+    for (const Case& c : {Case{LineKey::Mine(0), 1.0, 4}, Case{LineKey::Mine(2), 0.5, 5}}) {
+        SCOPED_TRACE(c.bonusOn.ToString());
+        m_Data = std::make_shared<ProductionLineData>();
+        m_Data->id = 2;
+        m_Data->level = 6;
+        m_SuperManagers.lineBonuses.clear();
+        Bind();
+        ASSERT_EQ(Line().LineKey(), LineKey::Mine(2));
+        const BigIntegerWrapper price = Line().GetPriceForLevels(1);
+        m_SuperManagers.lineBonuses = {{"UpgradeCost", c.bonusOn, 0.5f}, {"WorkersCount", c.bonusOn, 6.0f}};
+        EXPECT_EQ(Line().GetPriceForLevels(1), price * c.priceFactor);
+        const ProductionEffect effect(EffectSource::Manager, ProdParamType::RssPerSec, EffectInfluence::Small, 20);
+        Line().SetManagerEffect(&effect, Line().LineKey());
+        EXPECT_EQ(Line().Workers().size(), c.miners);
+        m_SuperManagers.lineBonuses.clear();
+        Line().RemoveManagerEffect(&effect, Line().LineKey());
+    }
+}
+
 TEST_F(MineLineTest, AShaftWithoutMinersNeverAddsMinersWithoutEnd) {
     // A broken row without workers, and a super manager asking for more workers.
     Bind(MakeTable({{0, 2, 5, 10, 0}, {10, 2, 5, 10, 3}}));
