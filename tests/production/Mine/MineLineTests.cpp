@@ -210,6 +210,21 @@ TEST_F(MineLineTest, ACycleAddsWhatStaysWithTheLineTimesTheSuperManagerBonuses) 
     EXPECT_EQ(processor.calls, 2);
 }
 
+// The bank's and the teleport's bonuses of another shaft leave this shaft's cycle alone.
+TEST_F(MineLineTest, ACyclesSuperManagerBonusesAreThoseOfItsOwnShaft) {
+    for (auto [bonusOn, stays] : {std::pair{LineKey::Mine(0), 100}, std::pair{LineKey::Mine(2), 75}}) {
+        SCOPED_TRACE(bonusOn.ToString());
+        m_Data = std::make_shared<ProductionLineData>();
+        m_Data->id = 2;
+        Bind(MakeTable({{0, 2, 5, 100, 1}}));
+        m_SuperManagers.lineBonuses = {{"PiggyBank", bonusOn, 1.5f}, {"TeleportToTradeClownNimble", bonusOn, 0.5f}};
+        Line().ActivateIdleWorkers();
+        Seconds(40);
+        EXPECT_EQ(Line().ContainerAmount(), BigIntegerWrapper(stays));
+        m_SuperManagers.lineBonuses.clear();
+    }
+}
+
 TEST_F(MineLineTest, TheContainerHandsOutWhatItHolds) {
     Bind();
     std::vector<std::string> reported;
