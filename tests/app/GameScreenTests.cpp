@@ -1,6 +1,8 @@
 // The game screen driven through the event system, as a player taps it, on the manual clock.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <optional>
 
 #include "GameScreenFixture.h"
@@ -29,6 +31,7 @@
 #include "core/Hollin/Beans.h"
 #include "ui/Windows/Window.h"
 #include "ui/Windows/WindowController.h"
+#include "platform/ui/Image.h"
 #include "world/FlyCurrency/FlyCurrencyController.h"
 #include "world/FlyCurrency/FlyCurrencyLineKeyPool.h"
 
@@ -489,12 +492,36 @@ TEST_F(GameScreenHudTest, CoinFlightsStartWhereTheMineIsSeenAndOneFliesPerAnimat
     EXPECT_TRUE(fly.RunAnimationWorld("coin", probe, soft->GetGameObject(), soft->GetIcon(), first, {}, true, [&] { ++landed; }));
     EXPECT_FALSE(fly.RunAnimationWorld("coin", probe, soft->GetGameObject(), soft->GetIcon(), first, {}, true, [&] { ++landed; }));
     EXPECT_TRUE(first->IsFlying());
+    // In the air the icons show the flight's currency; landed, none is left on the screen.
+    ASSERT_EQ(first->Icons().size(), static_cast<std::size_t>(FlyCurrencyTween::kIcons));
+    Seconds(0.1);
+    for (const auto& icon : first->Icons()) {
+        ASSERT_TRUE(icon);
+        EXPECT_TRUE(icon->ActiveSelf());
+        auto* image = icon->GetComponent<ui::Image>();
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->sprite, "coin");
+    }
     Seconds(2);
     EXPECT_EQ(landed, 1);
+    for (const auto& icon : first->Icons()) EXPECT_FALSE(icon->ActiveSelf());
     EXPECT_FALSE(first->IsUsed);  // freed by its own flight
     EXPECT_EQ(fly.GetFreeFlyCurrencyTween(), first);
     EXPECT_FALSE(fly.RunAnimationWorld("coin", nullptr, soft->GetGameObject(), soft->GetIcon(), second, {}, true));
     EXPECT_TRUE(m_Log.Contains("startPos == null"));
+
+    // A flight to another counter (the event mine's, say) ends at that counter, not the soft one.
+    CurrencyIndicator* hard = Indicator(T::Hard);
+    ASSERT_TRUE(fly.RunAnimationWorld("gem", probe, hard->GetGameObject(), hard->GetIcon(), second, {}, true));
+    const double lastLands = FlyCurrencyTween::kBurstSeconds + (FlyCurrencyTween::kIcons - 1) * FlyCurrencyTween::kStagger + FlyCurrencyTween::kFlySeconds;
+    Seconds(lastLands - 0.03);
+    engine::GameObject* last = second->Icons().back().Get();
+    ASSERT_TRUE(last && last->ActiveSelf());
+    auto centre = [](engine::GameObject* object) { return object->GetComponent<ui::RectTransform>()->GetWorldRect().center(); };
+    auto distance = [](ui::Vector2 a, ui::Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    const ui::Vector2 at = centre(last);
+    EXPECT_LT(distance(at, centre(hard->GetGameObject())), distance(at, centre(soft->GetGameObject())));
+    Seconds(1);
 
     // A landing pulses the counter's icon; two in a row leave one pulse and the usual size.
     soft->PingIcon();

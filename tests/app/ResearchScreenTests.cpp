@@ -310,3 +310,79 @@ TEST_F(ResearchScreenTest, ResearchPointRewardsAreGrantedInTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResearchScreenTest, TheSoftCardPaysWithTheIslandsCoinsAndAOneIslandResetLeavesTheOthers) {
+    ASSERT_TRUE(ReachGame());
+    ResearchWindow* lab = OpenLab();
+    ASSERT_TRUE(lab);
+    ASSERT_TRUE(UiDriver::Click(NodeOf(*lab, Island::Island1, 0)->selectButton.Get()));
+    ASSERT_TRUE(UiDriver::Click(lab->researchBotton->updateButton.Get()));
+    Seconds(0.5);
+    auto* offer = Get<NotEnoughtResearchPointsWindow>();
+    ASSERT_TRUE(Shown(offer));
+
+    // The soft button buys with the coins of the island, and only with them.
+    ResearchPointsCard& card = offer->shopCardResearch.front();
+    HardCurrencyController& hard = *HardCurrencyController::Instance();
+    const BigIntegerWrapper price = Lab().GetSoftPrice(card.amount, Island::Island1);
+    // Out of reach the price reads so, and turns readable as the coins come in.
+    Soft().TryBuyByIsland(BigIntegerWrapper(*Soft().GetCurrencyValue(Island::Island1)), Island::Island1, false);
+    const engine::Color white{1, 1, 1, 1};
+    EXPECT_NE(card.softPrice->color, white);
+    Soft().AddValueAtIsland(price + BigIntegerWrapper(7) - BigIntegerWrapper(*Soft().GetCurrencyValue(Island::Island1)), Island::Island1);
+    EXPECT_EQ(card.softPrice->color, white);
+    const std::string hardBefore = hard.CurrencyValue()->ToString();
+    ASSERT_TRUE(UiDriver::Click(card.softButton.Get()));
+    Seconds(0.5);
+    EXPECT_EQ(Lab().AmountIsland(Island::Island1), card.amount);
+    EXPECT_EQ(Soft().GetCurrencyValue(Island::Island1)->ToString(), "7");
+    EXPECT_EQ(hard.CurrencyValue()->ToString(), hardBefore);
+    ASSERT_TRUE(UiDriver::Click(offer->close.Get()));
+    Seconds(0.5);
+
+    // A research opened on each of two islands; the second island's row resets that island.
+    auto firstOf = [](Island island) {
+        for (const auto& desc : Lab().Descriptions())
+            if (desc.Config.continent == island) return desc.Config.id;
+        return -1;
+    };
+    const int island2Points = card.amount + 5;
+    Lab().AddPoints(island2Points, Island::Island2);
+    ASSERT_TRUE(Lab().BuyUpgrade(firstOf(Island::Island1), engine::Vector3{}));
+    ASSERT_TRUE(Lab().BuyUpgrade(firstOf(Island::Island2), engine::Vector3{}));
+    for (auto* popup = Get<OpenResearchPopap>(); Shown(popup);) {
+        popup->OnClickContinue();
+        Seconds(0.5);
+    }
+    const int firstIsland = Lab().AmountIsland(Island::Island1);
+    const int spentFirst = card.amount - firstIsland;
+    ASSERT_GT(spentFirst, 0);
+    ASSERT_GT(island2Points - Lab().AmountIsland(Island::Island2), 0);
+    // Each tree shows the points of its own island.
+    for (auto& tree : lab->researchContinents)
+        if (tree && (tree->island == Island::Island1 || tree->island == Island::Island2)) {
+            ASSERT_TRUE(tree->points);
+            EXPECT_EQ(tree->points->GetText(), std::to_string(Lab().AmountIsland(tree->island))) << ToString(tree->island);
+        }
+    hard.AddValue(BigIntegerWrapper(Lab().ResetPrice()));
+    ASSERT_TRUE(UiDriver::Click(lab->reset.Get()));
+    Seconds(0.5);
+    auto* reset = Get<ResetResearchPointWindow>();
+    ASSERT_TRUE(Shown(reset));
+    EXPECT_EQ(reset->allAmountPointText->GetText(), "Points spent: " + std::to_string(spentFirst + island2Points - Lab().AmountIsland(Island::Island2)));
+    ResetResearchline* second = nullptr;
+    for (auto& row : reset->resetResearchlines)
+        if (row.island == Island::Island2) second = &row;
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(UiDriver::Click(second->resetButton.Get()));
+    Seconds(0.5);
+    EXPECT_EQ(reset->allAmountPointText->GetText(), "Points spent: " + std::to_string(spentFirst));
+    EXPECT_EQ(Lab().AmountIsland(Island::Island2), island2Points);
+    EXPECT_EQ(Lab().AmountIsland(Island::Island1), firstIsland);
+    EXPECT_EQ(Lab().GetCountOpenResearches(), 1);
+    EXPECT_EQ(hard.CurrencyValue()->ToString(), hardBefore);
+}
+
+}  // namespace

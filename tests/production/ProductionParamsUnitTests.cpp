@@ -110,6 +110,24 @@ TEST_F(ProductionParamsUnitTest, AchievementsSuperManagersCardsAndPrestigeActOnT
     EXPECT_DOUBLE_EQ(Value(unit, ProdParamType::UpgradeCost), 20);
 }
 
+// A bonus source that answers on one line only.
+class OneLineBonus final : public IEffectSuperManagersController, public IEquipmentEffectController {
+public:
+    explicit OneLineBonus(float bonus) : value(bonus) {}
+    float GetBonus(const std::string& name, const LineKey& line) const override { return line == at && name == "RssPerSec" ? value : 1.0f; }
+    LineKey at = LineKey::Mine(1);
+    float value;
+};
+
+TEST_F(ProductionParamsUnitTest, SuperManagerAndEquipmentBonusesActOnTheLineTheyAreForOnly) {
+    OneLineBonus superManagers(3), equipment(5);
+    ProductionParamsUnit unit(m_Table, &m_Research, ProductionGroup::Mine, &m_Balance, &equipment, &superManagers, &m_Achievements);
+    // The super managers' 3 counts as (3 - 1); the equipment's 5 as it is.
+    EXPECT_DOUBLE_EQ(unit.GetParamValue(ProdParamType::RssPerSec, 1, LineKey::Mine(1)), 6 * 2 * 5);
+    for (const LineKey& other : {LineKey::Mine(0), LineKey::Mine(2), LineKey::Lift()})
+        EXPECT_DOUBLE_EQ(unit.GetParamValue(ProdParamType::RssPerSec, 1, other), 6) << other.ToString();
+}
+
 TEST_F(ProductionParamsUnitTest, SupportParametersScaleWalkingAndMining) {
     auto unit = MakeUnit();
     unit.AddEffect(ProductionEffect(EffectSource::Manager, ProdParamType::MaxWorkersAndSpeedWork, EffectInfluence::Big, 2),

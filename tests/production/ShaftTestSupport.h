@@ -3,6 +3,7 @@
 // way its scene template builds it.
 #include <array>
 #include <map>
+#include <tuple>
 #include <optional>
 #include <memory>
 #include <set>
@@ -122,11 +123,16 @@ public:
 
 class FakeSuperManagers final : public IEffectSuperManagersController {
 public:
-    float GetBonus(const std::string& name, const LineKey&) const override {
+    float GetBonus(const std::string& name, const LineKey& line) const override {
+        for (const auto& [lineName, key, value] : lineBonuses)
+            if (lineName == name && key == line) return value;
         auto it = bonuses.find(name);
         return it == bonuses.end() ? 1.0f : it->second;
     }
+    // On every line.
     std::map<std::string, float> bonuses;
+    // On one line only; ahead of `bonuses`.
+    std::vector<std::tuple<std::string, LineKey, float>> lineBonuses;
 };
 
 class FakeEquipment final : public IEquipmentEffectController {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EffectsTestSupport.h"
 
 namespace effect_engine_tests_file {
@@ -81,8 +83,38 @@ std::vector<KindCase> ActingCases() {
 
 class EffectEngineTest : public EffectsScene {};
 
+// What production reads of each kind: the names its bonus is asked under.
+std::vector<std::string> WhatItIsFor(const std::string& kind) {
+    auto starts = [&](const char* prefix) { return kind.rfind(prefix, 0) == 0; };
+    if (kind == "SpeedWorkAndMaxWorkersJack") return {"RssPerSec", "MaxWorkersAndSpeedWork", "WorkersCount"};
+    if (starts("SpeedWorkAndMove")) return {"RssPerSec", "MoveTime"};
+    if (starts("SpeedWork")) return {"RssPerSec"};
+    if (starts("SpeedMove") || starts("SpeedElevator")) return {"MoveTime"};
+    if (starts("ActiveCooldown")) return {"SpeedCooldown"};
+    if (starts("BarrierCoast")) return {"BarrierCoast"};
+    if (starts("BlockerOpenTime")) return {"BarrierTime"};
+    if (starts("DurationAbility")) return {"ActiveAbilityTime"};
+    if (starts("ReducedCostUpgrade") || kind == "UpgradeCost") return {"UpgradeCost"};
+    if (starts("WorkersCount")) return {"WorkersCount"};
+    if (starts("CargoAmount") || kind == "MiningSpeedCapacityMinersAround") return {"CargoAmount", "RssPerSec"};
+    // The kinds that act on the game are asked under their own name.
+    return {kind};
+}
+
+// Every name a kind answers, and those the lines, managers and barriers ask besides.
+std::vector<std::string> EveryName() {
+    std::vector<std::string> names = {"MoveTime",     "RssPerSec",     "CargoAmount",       "WorkersCount",
+                                      "UpgradeCost",  "BarrierCoast",  "BarrierTime",       "ActiveAbilityTime",
+                                      "SpeedCooldown", "ActiveAbilityTimeToCountLine", "MaxWorkersAndSpeedWork"};
+    for (const EffectTypeInfo& info : AllEffectTypes())
+        for (const std::string& parameter : info.Parameters)
+            if (std::find(names.begin(), names.end(), parameter) == names.end()) names.push_back(parameter);
+    return names;
+}
+
 // Every kind: started on a line its bonus moves by the table's value for the entry's rarity
-// and the manager's level and stars; ended, back to exactly 1.
+// and the manager's level and stars, under the names it is for and no other; ended, back to
+// exactly 1.
 TEST_F(EffectEngineTest, EveryKindAnswersItsTableValueWhileItRunsAndNothingAfter) {
     std::vector<KindCase> cases = ModifierCases();
     for (KindCase& c : ActingCases()) cases.push_back(std::move(c));
@@ -95,22 +127,28 @@ TEST_F(EffectEngineTest, EveryKindAnswersItsTableValueWhileItRunsAndNothingAfter
         const KindCase& c = cases[i];
         const EffectTypeInfo* info = FindEffectType(c.kind);
         ASSERT_TRUE(info) << c.kind;
-        for (const std::string& parameter : info->Parameters) EXPECT_FLOAT_EQ(m_Engine->GetBonus(parameter, c.asked), 1.0f) << c.kind;
+        const std::vector<std::string> forWhat = WhatItIsFor(c.kind);
+        for (const std::string& parameter : forWhat) EXPECT_FLOAT_EQ(m_Engine->GetBonus(parameter, c.asked), 1.0f) << c.kind;
 
         auto record = Start(100 + static_cast<int>(i), c.placed, 3, 2);
         const auto found = ShippedEffectTable()->FindValueRow(c.kind, kRarity, 3, 2);
         ASSERT_TRUE(found) << c.kind;
         const EffectValueRow row(found->begin(), found->end());
-        for (const std::string& parameter : info->Parameters) {
+        for (const std::string& parameter : forWhat) {
             EXPECT_FLOAT_EQ(m_Engine->GetBonus(parameter, c.asked), 1.0f + c.answer(row)) << c.kind << " " << parameter;
             // A line kind reaches no other line.
             if (!info->IsMass) {
                 EXPECT_FLOAT_EQ(m_Engine->GetBonus(parameter, LineKey::Mine(1)), 1.0f) << c.kind;
             }
         }
+        // Nor does it move what it is not for, on its own line or the one it reaches.
+        for (const std::string& other : EveryName()) {
+            if (std::find(forWhat.begin(), forWhat.end(), other) != forWhat.end()) continue;
+            for (const LineKey& line : {c.placed, c.asked}) EXPECT_FLOAT_EQ(m_Engine->GetBonus(other, line), 1.0f) << c.kind << " " << other;
+        }
 
         m_Managers->DiscardManager(record, c.placed);
-        for (const std::string& parameter : info->Parameters) EXPECT_FLOAT_EQ(m_Engine->GetBonus(parameter, c.asked), 1.0f) << c.kind << " ended";
+        for (const std::string& parameter : forWhat) EXPECT_FLOAT_EQ(m_Engine->GetBonus(parameter, c.asked), 1.0f) << c.kind << " ended";
     }
     EXPECT_TRUE(m_Engine->Parameters()->MapCurrentActiveEffects().empty());
     EXPECT_TRUE(m_Engine->Parameters()->MapCurrentAllLineActiveEffects().empty());

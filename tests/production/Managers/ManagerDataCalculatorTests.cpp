@@ -66,4 +66,19 @@ TEST_F(ManagerDataCalculatorTest, EquipmentActsOnTheManagersItIsMeantForAndRunni
     }
 }
 
+// The running effects are those of the manager's own line: another line's leave it alone.
+TEST_F(ManagerDataCalculatorTest, RunningEffectsOfAnotherLineLeaveTheManagersTimes) {
+    const ManagerInfo info = Info(ManagerType::Super);
+    for (const LineKey& own : {LineKey::Mine(3), LineKey::Lift(), LineKey::Trade()}) {
+        SCOPED_TRACE(own.ToString());
+        const LineKey other = own == LineKey::Mine(3) ? LineKey::Trade() : LineKey::Mine(3);
+        m_SuperManagers.lineBonuses = {{"ActiveAbilityTime", other, 1.5f}, {"SpeedCooldown", other, 0.5f}};
+        EXPECT_FLOAT_EQ(m_Calculator.GetActiveTime(info, own), 20);
+        EXPECT_FLOAT_EQ(m_Calculator.GetEffectCooldownTime(info, own), 60);
+        m_SuperManagers.lineBonuses = {{"ActiveAbilityTime", own, 1.5f}, {"SpeedCooldown", own, 0.5f}};
+        EXPECT_FLOAT_EQ(m_Calculator.GetActiveTime(info, own), 30);
+        EXPECT_FLOAT_EQ(m_Calculator.GetEffectCooldownTime(info, own), 30);
+    }
+}
+
 }  // namespace manager_data_calculator_tests_file

@@ -210,6 +210,21 @@ TEST_F(MineLineTest, ACycleAddsWhatStaysWithTheLineTimesTheSuperManagerBonuses) 
     EXPECT_EQ(processor.calls, 2);
 }
 
+// The bank's and the teleport's bonuses of another shaft leave this shaft's cycle alone.
+TEST_F(MineLineTest, ACyclesSuperManagerBonusesAreThoseOfItsOwnShaft) {
+    for (auto [bonusOn, stays] : {std::pair{LineKey::Mine(0), 100}, std::pair{LineKey::Mine(2), 75}}) {
+        SCOPED_TRACE(bonusOn.ToString());
+        m_Data = std::make_shared<ProductionLineData>();
+        m_Data->id = 2;
+        Bind(MakeTable({{0, 2, 5, 100, 1}}));
+        m_SuperManagers.lineBonuses = {{"PiggyBank", bonusOn, 1.5f}, {"TeleportToTradeClownNimble", bonusOn, 0.5f}};
+        Line().ActivateIdleWorkers();
+        Seconds(40);
+        EXPECT_EQ(Line().ContainerAmount(), BigIntegerWrapper(stays));
+        m_SuperManagers.lineBonuses.clear();
+    }
+}
+
 TEST_F(MineLineTest, TheContainerHandsOutWhatItHolds) {
     Bind();
     std::vector<std::string> reported;
@@ -358,6 +373,32 @@ TEST_F(MineLineTest, EachKindOfManagerEffectChangesWhatItIsForAndLeavesTheRestAl
         Line().RemoveManagerEffect(&effect, Line().LineKey());
         EXPECT_EQ(Line().Workers().size(), 4u) << c.name;
         EXPECT_EQ(priceChanges, 2 * c.priceChanges) << c.name;
+    }
+}
+
+// A super manager's bonus on another shaft leaves this one's price and miners alone.
+TEST_F(MineLineTest, ASuperManagersPriceAndWorkersBonusesActOnTheirOwnShaftOnly) {
+    struct Case {
+        LineKey bonusOn;
+        double priceFactor;
+        std::size_t miners;
+    };
+    for (const Case& c : {Case{LineKey::Mine(0), 1.0, 4}, Case{LineKey::Mine(2), 0.5, 5}}) {
+        SCOPED_TRACE(c.bonusOn.ToString());
+        m_Data = std::make_shared<ProductionLineData>();
+        m_Data->id = 2;
+        m_Data->level = 6;
+        m_SuperManagers.lineBonuses.clear();
+        Bind();
+        ASSERT_EQ(Line().LineKey(), LineKey::Mine(2));
+        const BigIntegerWrapper price = Line().GetPriceForLevels(1);
+        m_SuperManagers.lineBonuses = {{"UpgradeCost", c.bonusOn, 0.5f}, {"WorkersCount", c.bonusOn, 6.0f}};
+        EXPECT_EQ(Line().GetPriceForLevels(1), price * c.priceFactor);
+        const ProductionEffect effect(EffectSource::Manager, ProdParamType::RssPerSec, EffectInfluence::Small, 20);
+        Line().SetManagerEffect(&effect, Line().LineKey());
+        EXPECT_EQ(Line().Workers().size(), c.miners);
+        m_SuperManagers.lineBonuses.clear();
+        Line().RemoveManagerEffect(&effect, Line().LineKey());
     }
 }
 

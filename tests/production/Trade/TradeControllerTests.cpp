@@ -281,3 +281,32 @@ TEST_F(TradeTest, TheLineContractAndTheViewConfigAnswerBadIdsWithNeutralValues) 
 }
 
 }  // namespace
+
+namespace trade_price_bonus_tests {
+
+using namespace line_tests;
+
+class TradePriceTest : public LineTest {};
+
+// The super managers' price bonus of one of the two single lines is that line's alone.
+TEST_F(TradePriceTest, ASuperManagersPriceBonusActsOnTheLineItIsForOnly) {
+    LiftScene lift = BuildLift();
+    TradeScene trade = BuildTrade();
+    lift.lift->Load(nullptr);
+    lift.lift->PreInit();
+    lift.lift->Initing();
+    trade.trade->Load(nullptr);
+    trade.trade->PreInit();
+    trade.trade->Initing();
+    Frames(1);
+    const BigIntegerWrapper liftPrice = lift.lift->GetPriceForLevels(1), tradePrice = trade.trade->GetPriceForLevels(1);
+    ASSERT_GT(tradePrice, BigIntegerWrapper(1));
+    m_SuperManagers.lineBonuses = {{"UpgradeCost", LineKey::Lift(), 0.5f}};
+    EXPECT_EQ(trade.trade->GetPriceForLevels(1), tradePrice);
+    EXPECT_EQ(lift.lift->GetPriceForLevels(1), liftPrice * 0.5);
+    m_SuperManagers.lineBonuses = {{"UpgradeCost", LineKey::Trade(), 0.5f}};
+    EXPECT_EQ(trade.trade->GetPriceForLevels(1), tradePrice * 0.5);
+    EXPECT_EQ(lift.lift->GetPriceForLevels(1), liftPrice);
+}
+
+}  // namespace trade_price_bonus_tests

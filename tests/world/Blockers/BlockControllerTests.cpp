@@ -325,6 +325,19 @@ TEST_F(BlockersTest, APrestigeResetClosesTheLocationFromItsFirstBarrierAgain) {
     EXPECT_DOUBLE_EQ(barrier->CurrentBlockerSoftPrice(), 100);
 }
 
+TEST_F(BlockersTest, AManagersBarrierDiscountCountsOnWhicheverOfTheFourSlotsItStands) {
+    StartWithShafts(5);
+    const double full = barrier->CurrentBlockerSoftPrice();
+    ASSERT_GT(full, 0);
+    for (int slot = 0; slot < BlockController::m_CountBarrierCoastEffects; ++slot) {
+        superManagers.lineBonuses = {{BlockController::m_ActiveAbilityBarrierCoast, LineKey::Mine(slot), 0.5f}};
+        EXPECT_NEAR(barrier->CurrentBlockerSoftPrice(), full * 0.5, 1e-6) << slot;
+    }
+    // A fifth shaft is no slot of the discount.
+    superManagers.lineBonuses = {{BlockController::m_ActiveAbilityBarrierCoast, LineKey::Mine(4), 0.5f}};
+    EXPECT_NEAR(barrier->CurrentBlockerSoftPrice(), full, 1e-6);
+}
+
 TEST_F(BlockersTest, PricesAndTimesComeFromTheKindOfIsland) {
     auto config = TestConfig();
     config->m_SecondsInOneHardEvent = 30;

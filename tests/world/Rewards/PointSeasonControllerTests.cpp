@@ -64,7 +64,10 @@ TEST_F(PointSeasonTest, AnOlderRecordKeepsItsFlagsAndGainsTheItemsANewerSeasonAd
                                         {"rewardseqsonDatas", {{{"rariteSeason", 0}, {"seasonItems", {{{"ID", 0}, {"IsDone", true}}}}}}}};
     for (const auto& fields : {older, olderAtZero}) {
         SCOPED_TRACE(fields.dump());
+        m_Log.Clear();
         controller->Load(world_tests::ReadRecord(m_DataDir, "PointSeasonData", fields));
+        // A sound balance, zero included, is no damage.
+        EXPECT_TRUE(m_Log.Errors().empty()) << m_Log.Errors().front();
         EXPECT_EQ(Tracks(controller->Data()), (std::vector<std::string>{"Usual 0:done 1", "Premium 0 1 2"}));
         EXPECT_EQ(controller->Data().pointSeason_currency, fields["pointSeason_currency"].get<double>());
         EXPECT_EQ(controller->Descriptions().size(), 5u);
@@ -103,6 +106,12 @@ TEST(BigSeasonConfigTest, TheBuiltInSeasonAndBrokenOnes) {
     auto badType = NewSeason();
     badType["seasonRewardConfig"][1]["rewardItems"][0]["rewardType"]["type"] = 3;
     EXPECT_THROW(Config(badType), AssetError);
+    // Neither a negative amount nor a negative level is a season item.
+    for (const char* field : {"AmountReward", "NumberRoom"}) {
+        auto negative = NewSeason();
+        negative["seasonRewardConfig"][0]["rewardItems"][1][field] = -1;
+        EXPECT_THROW(Config(negative), AssetError) << field;
+    }
     EXPECT_TRUE(log.Errors().empty());
 }
 

@@ -75,6 +75,18 @@ TEST_F(RewardViewsTest, RewardsWithoutAViewConfiguratorGiveNoViewButKeepTheirPla
     EXPECT_EQ(m_Log.Errors(), (std::vector<std::string>{"Rewards >> Dictionary doesn't contain key [research]"}));
 }
 
+TEST_F(RewardViewsTest, AContainerAskedBeforeItsStageBuildsItsMapFirst) {
+    // The daily bonus table is read before the views' stage comes.
+    auto* early = engine::GameObject::Create("EarlyViews")->AddComponent<RewardViewConfiguratorsContainer>();
+    auto* gemViews = engine::GameObject::Create("GemViews")->AddComponent<GemsRewardViewConfigurator>();
+    auto context = world_tests::Wire({map, gems, early, gemViews});
+    m_Log.Clear();
+    auto reward = configurators->ConfigureReward(RewardConfig("gems", "", "2", "40"));
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(Line(early->Configure(reward.get())), "Icons/Currency/Continent/YellowGems | 40 | Yellow gems | gems | 2");
+    EXPECT_TRUE(m_Log.Errors().empty()) << m_Log.Errors().front();
+}
+
 TEST(RewardViewCombinerTest, ViewsOfOneIconAreAddedUpInOrderOfFirstAppearance) {
     std::vector<RewardView> views{RewardView("A", 100, "", "currency", "soft"), RewardView("B", 5, "", "currency", "hard"),
                                   RewardView("A", 50, "", "currency", "soft"), RewardView("", 1, "", "shop", "x2All"),
