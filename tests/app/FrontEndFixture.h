@@ -139,6 +139,15 @@ protected:
         SDL_FreeSurface(rgba);
         return picture;
     }
+    // In the shot `name`, the pixels within `tolerance` of `color` in the box of `half` pixels
+    // around the centre of `object`.
+    int PixelsNear(const std::string& name, const char* keepIn, const engine::GameObject* object, SDL_Color color, int half, int tolerance) {
+        const Picture picture = ShotPicture(name, keepIn);
+        const SDL_Point at = WindowPoint(object);
+        return picture.Count({at.x - half, at.y - half, 2 * half, 2 * half}, [&](SDL_Color p) {
+            return std::abs(p.r - color.r) <= tolerance && std::abs(p.g - color.g) <= tolerance && std::abs(p.b - color.b) <= tolerance;
+        });
+    }
     // The window pixels `object`'s rectangle covers.
     static SDL_Rect WindowBox(const engine::GameObject* object) {
         auto* rect = object ? object->GetComponent<ui::RectTransform>() : nullptr;

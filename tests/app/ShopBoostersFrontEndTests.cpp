@@ -2,7 +2,6 @@
 // boosters window with its three card looks and the offer banner, in a real window (SDL's
 // offscreen driver), checked on the picture. SHOP_BOOSTER_SHOTS keeps the shots.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,25 +40,8 @@ protected:
     static T* Window() {
         return WindowController::Instance()->GetWindow<T>();
     }
-    // Pixels within `tolerance` of `color` in the box of `half` pixels around the centre of `object`.
     int Pixels(const std::string& shot, const engine::GameObject* object, SDL_Color color, int half, int tolerance = 16) {
-        Shot(shot, "SHOP_BOOSTER_SHOTS");
-        SDL_Surface* loaded = IMG_Load((m_DataDir / shot).string().c_str());
-        if (!loaded) {
-            ADD_FAILURE() << IMG_GetError();
-            return 0;
-        }
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        const SDL_Point at = WindowPoint(object);
-        int count = 0;
-        for (int y = std::max(0, at.y - half); y < std::min(rgba->h, at.y + half); ++y)
-            for (int x = std::max(0, at.x - half); x < std::min(rgba->w, at.x + half); ++x) {
-                const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-                if (std::abs(p[0] - color.r) <= tolerance && std::abs(p[1] - color.g) <= tolerance && std::abs(p[2] - color.b) <= tolerance) ++count;
-            }
-        SDL_FreeSurface(rgba);
-        return count;
+        return PixelsNear(shot, "SHOP_BOOSTER_SHOTS", object, color, half, tolerance);
     }
     static SDL_Color Rgb(ui::Color c) {
         return {static_cast<Uint8>(c.r * 255 + 0.5f), static_cast<Uint8>(c.g * 255 + 0.5f), static_cast<Uint8>(c.b * 255 + 0.5f), 255};
