@@ -247,6 +247,9 @@ std::string ShownCounter(IndicatorType type) {
 // The real clock drives the game; the loop paces itself to the target frame rate.
 int RunWindow(const Options& options, render::FrontEnd& frontEnd) {
     engine::Time::SetMaximumDeltaTime(1.0 / 3.0);
+    // Away from the window the game stands still, as a phone's does in the background, and
+    // pays the time away as offline income on return (running on would pay it twice).
+    engine::Application::SetRunInBackground(false);
     // --clock-offset moves the wall clock as a device clock set forward would.
     engine::Engine::Get().Reset(std::make_shared<engine::RealClock>(
         std::chrono::duration_cast<engine::WallTime::duration>(std::chrono::duration<double>(options.clockOffset))));

@@ -92,6 +92,7 @@ void Application::Quit() {
 void Application::ResetState() {
     s_Focused = true;
     s_Paused = false;
+    s_RunInBackground = true;
     s_QuitRequested = false;
     OpenedUrlSlot().clear();
 }

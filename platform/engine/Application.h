@@ -26,6 +26,10 @@ public:
 
     static bool IsFocused() { return s_Focused; }
     static bool IsPaused() { return s_Paused; }
+    // Whether the game's frames run while the application has lost the focus. A phone stops
+    // them in the background, and so does the desktop window; headless runs and tests keep them.
+    static bool RunInBackground() { return s_RunInBackground; }
+    static void SetRunInBackground(bool run) { s_RunInBackground = run; }
     // Tell every live component and listener, as the device would.
     static void SetFocus(bool hasFocus);
     static void SetPause(bool paused);
@@ -44,6 +48,7 @@ private:
     static inline int s_TargetFrameRate = 60;
     static inline bool s_Focused = true;
     static inline bool s_Paused = false;
+    static inline bool s_RunInBackground = true;
     static inline bool s_QuitRequested = false;
 };
 

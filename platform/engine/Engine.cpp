@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeName.h"
@@ -113,6 +114,12 @@ void Engine::ForEachLive(F&& f) {
 
 void Engine::RunFrame() {
     double now = m_Clock->Seconds();
+    // In the background the game stands still: no frame runs and no time passes in it. The
+    // time away is what the game settles as offline time when the focus comes back.
+    if (!Application::IsFocused() && !Application::RunInBackground()) {
+        m_LastSeconds = now;
+        return;
+    }
     double raw = std::max(0.0, now - m_LastSeconds);
     m_LastSeconds = now;
     double unscaled = std::min(raw, Time::s_MaximumDeltaTime);

@@ -189,6 +189,29 @@ TEST_F(EngineLifecycle, FocusReachesLiveComponents) {
     EXPECT_EQ(calls, (std::vector<std::string>{"r:Unfocus", "r:Focus"}));
 }
 
+// Where frames do not run in the background, a lost focus stops them and the game's time with
+// them; back, the first frame steps one frame, not the time away. Elsewhere they run on.
+TEST_F(EngineLifecycle, AFocusLostStopsTheFramesWhereTheyDoNotRunInTheBackground) {
+    GameObject::Create("a")->AddComponent<Recorder>();
+    Frames(1);
+    for (const bool runInBackground : {true, false}) {
+        SCOPED_TRACE(runInBackground);
+        Application::SetRunInBackground(runInBackground);
+        Application::SetFocus(false);
+        calls.clear();
+        const auto frames = Time::FrameCount();
+        const double time = Time::GetTime();
+        Frames(120);
+        EXPECT_EQ(Time::FrameCount() - frames, runInBackground ? 120 : 0);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "r:Update"), runInBackground ? 120 : 0);
+        EXPECT_NEAR(Time::GetTime() - time, runInBackground ? 2.0 : 0.0, 1e-6);
+        Application::SetFocus(true);
+        Frames(1);
+        EXPECT_NEAR(Time::DeltaTime(), 1.0 / 60.0, 1e-9);
+    }
+    Application::SetRunInBackground(true);
+}
+
 namespace {
 struct Host : Component {};
 
