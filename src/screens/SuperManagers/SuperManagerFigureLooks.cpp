@@ -5,6 +5,7 @@
 #include "production/Characters/Character.h"
 #include "production/Views/SceneLook.h"
 #include "screens/SuperManagers/SuperManagerCharacterEffects.h"
+#include "supermanagers/Effects/BehaviourEffects.h"
 #include "supermanagers/SuperManager.h"
 
 namespace {
@@ -73,9 +74,9 @@ void DressDragon(GameObject* owner) {
 }  // namespace
 
 bool SuperManagerFigureLooks::GolemColor(const std::string& kind, engine::Color& color) {
-    if (kind == "SpeedWorkAndMoveElementalRed") color = kRed;
-    else if (kind == "SpeedWorkAndMoveElementalBlue") color = kBlue;
-    else if (kind == "SpeedWorkAndMoveElementalGreen") color = kGreen;
+    if (kind == ElementalEffect::m_TypeEffectRed) color = kRed;
+    else if (kind == ElementalEffect::m_TypeEffectBlue) color = kBlue;
+    else if (kind == ElementalEffect::m_TypeEffectGreen) color = kGreen;
     else return false;
     return true;
 }

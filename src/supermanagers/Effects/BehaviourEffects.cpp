@@ -172,13 +172,15 @@ void ElementalEffect::ShowCount(int count) {
     if (count == 0 || !m_IsActiveEffect) return crystal->StopColorsSeq();
     if (count == 2) return crystal->PlayThreeColorsSeq();
     // One other elemental: between the two colours.
-    const LocationKey location = m_Services.world->CurrentLocation();
-    IGolemCrystal* other = nullptr;
-    for (const std::string* type : {&m_TypeEffectRed, &m_TypeEffectGreen, &m_TypeEffectBlue}) {
-        if (*type == TypeEffect()) continue;
-        for (const auto& manager : EffectHelpers::Working(m_Services.superManagers, *type, location, true))
-            if (!other) other = CrystalOf(m_Services.world->ManagerFigure(manager->Data()->Line()));
-    }
+    const auto otherCrystal = [this]() -> IGolemCrystal* {
+        const LocationKey location = m_Services.world->CurrentLocation();
+        for (const std::string* type : {&m_TypeEffectRed, &m_TypeEffectGreen, &m_TypeEffectBlue})
+            if (*type != TypeEffect())
+                for (const auto& manager : EffectHelpers::Working(m_Services.superManagers, *type, location, true))
+                    if (IGolemCrystal* found = CrystalOf(m_Services.world->ManagerFigure(manager->Data()->Line()))) return found;
+        return nullptr;
+    };
+    IGolemCrystal* other = otherCrystal();
     if (!other) {
         DebugExtension::LogError(*this, "otherSuperManager is null");
         return;

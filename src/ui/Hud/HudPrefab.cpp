@@ -108,10 +108,18 @@ void BuildIndicatorRow(GameObject* canvas, GameUI* gameUI) {
     indicators->overlay_root = overlay;
     indicators->tepls.emplace_back(MakeIndicator<SoftCurrencyPerSecIndicator>(row, "SoftIncome", IndicatorType::SoftIncome, "income_icon", false));
     indicators->tepls.emplace_back(MakeIndicator<SoftCurrencyIndicator>(row, "Soft", IndicatorType::Soft, "icon_soft_island1", true));
+    // The other islands' coins; the event mine's row also has its own income. The event's and
+    // the weekend's coins take their picture from their island (the event's is the running
+    // event's coin).
+    auto* eventIncome = MakeIndicator<SoftCurrencyPerSecIndicator>(row, "EventCoinsIncome", IndicatorType::EventCoinsIncome, "income_icon", false);
+    eventIncome->GetGameObject()->SetActive(false);
+    indicators->tepls.emplace_back(eventIncome);
     struct Other {
         IndicatorType type;
         Island island;
         const char* icon;
+        const char* name = nullptr;  // "Soft<island number>" when none
+        bool iconFromIsland = false;
     };
     const Other others[] = {{IndicatorType::SoftSecondIsland, Island::Island2, "icon_soft_island2"},
                             {IndicatorType::SoftThirdIsland, Island::Island3, "icon_soft_island3"},
@@ -120,24 +128,14 @@ void BuildIndicatorRow(GameObject* canvas, GameUI* gameUI) {
                             {IndicatorType::SoftSixIsland, Island::Island6, "icon_soft_island6"},
                             {IndicatorType::SoftContinentIsland1, Island::Continent1, "icon_soft_continent1"},
                             {IndicatorType::SoftContinentIsland2, Island::Continent2, "icon_soft_continent2"},
-                            {IndicatorType::SoftContinentIsland3, Island::Continent3, "icon_soft_continent3"}};
+                            {IndicatorType::SoftContinentIsland3, Island::Continent3, "icon_soft_continent3"},
+                            {IndicatorType::EventCoins, Island::EventLocation, "icon_soft_island1", "EventCoins", true},
+                            {IndicatorType::SoftWeekend, Island::WeekendIsland, "icon_soft_weekend", "SoftWeekend", true}};
     for (const Other& other : others) {
-        auto* indicator = MakeIndicator<SecondSoftCurrencyIndicator>(row, "Soft" + std::to_string(static_cast<int>(other.island) + 1), other.type, other.icon, true);
+        const std::string name = other.name ? other.name : "Soft" + std::to_string(static_cast<int>(other.island) + 1);
+        auto* indicator = MakeIndicator<SecondSoftCurrencyIndicator>(row, name, other.type, other.icon, true);
         indicator->island = other.island;
-        indicator->GetGameObject()->SetActive(false);
-        indicators->tepls.emplace_back(indicator);
-    }
-    // The event mine's row: its income and its own coin, whose icon is the running event's;
-    // the weekend mine's coin.
-    auto* eventIncome = MakeIndicator<SoftCurrencyPerSecIndicator>(row, "EventCoinsIncome", IndicatorType::EventCoinsIncome, "income_icon", false);
-    eventIncome->GetGameObject()->SetActive(false);
-    indicators->tepls.emplace_back(eventIncome);
-    const Other ownCoins[] = {{IndicatorType::EventCoins, Island::EventLocation, "icon_soft_island1"},
-                              {IndicatorType::SoftWeekend, Island::WeekendIsland, "icon_soft_weekend"}};
-    for (const Other& own : ownCoins) {
-        auto* indicator = MakeIndicator<SecondSoftCurrencyIndicator>(row, own.island == Island::EventLocation ? "EventCoins" : "SoftWeekend", own.type, own.icon, true);
-        indicator->island = own.island;
-        indicator->iconFromIsland = true;
+        indicator->iconFromIsland = other.iconFromIsland;
         indicator->GetGameObject()->SetActive(false);
         indicators->tepls.emplace_back(indicator);
     }
