@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -285,6 +286,26 @@ int RunWindow(const Options& options, render::FrontEnd& frontEnd) {
 }
 #endif
 
+// A headless run has written its saves and preferences by now, and its log is flushed line by
+// line, so it leaves at once instead of taking every scene down object by object (about a tenth
+// of a start's time); the system takes the memory back. Sanitizer builds return as usual, so
+// their leak check still sees the whole teardown.
+#if defined(__SANITIZE_ADDRESS__)
+#define MINE_FULL_TEARDOWN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MINE_FULL_TEARDOWN 1
+#endif
+#endif
+int EndHeadless(int code) {
+#ifdef MINE_FULL_TEARDOWN
+    return code;
+#else
+    std::fflush(nullptr);
+    std::_Exit(code);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -341,7 +362,9 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-        return RunHeadless(options);
+        const int code = RunHeadless(options);
+        logFile.flush();
+        return EndHeadless(code);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mine: %s\n", e.what());
         return 1;
