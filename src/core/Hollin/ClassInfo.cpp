@@ -1,6 +1,7 @@
 #include "core/Hollin/ClassInfo.h"
 
 #include <algorithm>
+#include <mutex>
 #include <unordered_map>
 
 #include "platform/engine/Log.h"
@@ -18,6 +19,23 @@ std::unordered_map<std::type_index, std::shared_ptr<const ClassInfo>>& ByType() 
     static std::unordered_map<std::type_index, std::shared_ptr<const ClassInfo>> byType;
     return byType;
 }
+// Answers of ByType by the address of the type's description, a null entry for a type not
+// in the table. A type_index hashes the type's whole name; the container asks this of every
+// component of a scene as it takes the scene in, and one class has one description, so its
+// address finds the answer without reading the name. Emptied whenever the table changes;
+// a lookup fills it, so it has a lock of its own where the table is only read.
+struct AddressCache {
+    std::mutex lock;
+    std::unordered_map<const std::type_info*, std::shared_ptr<const ClassInfo>> answers;
+};
+AddressCache& ByAddress() {
+    static AddressCache cache;
+    return cache;
+}
+void ForgetAddresses() {
+    std::lock_guard guard(ByAddress().lock);
+    ByAddress().answers.clear();
+}
 }  // namespace
 
 void ClassTable::Add(std::shared_ptr<const ClassInfo> info) {
@@ -27,6 +45,7 @@ void ClassTable::Add(std::shared_ptr<const ClassInfo> info) {
         return;
     }
     ByType().emplace(info->type, info);
+    ForgetAddresses();
     Registrations().push_back(std::move(info));
 }
 
@@ -37,12 +56,22 @@ void ClassTable::AddOnce(std::type_index type, std::shared_ptr<const ClassInfo> 
 
 void ClassTable::Remove(std::type_index type) {
     ByType().erase(type);
+    ForgetAddresses();
     std::erase_if(Registrations(), [type](auto& info) { return info->type == type; });
 }
 
 std::shared_ptr<const ClassInfo> ClassTable::Find(std::type_index type) {
     auto it = ByType().find(type);
     return it == ByType().end() ? nullptr : it->second;
+}
+
+std::shared_ptr<const ClassInfo> ClassTable::Find(const std::type_info& type) {
+    AddressCache& cache = ByAddress();
+    std::lock_guard guard(cache.lock);
+    if (auto known = cache.answers.find(&type); known != cache.answers.end()) return known->second;
+    auto info = Find(std::type_index(type));
+    cache.answers.emplace(&type, info);
+    return info;
 }
 
 std::shared_ptr<const ClassInfo> ClassTable::FindByName(const std::string& qualifiedName) {
@@ -60,6 +89,7 @@ void ClassTable::Scoped::Register(std::shared_ptr<const ClassInfo> info) {
     }
     m_Types.push_back(info->type);
     ByType().emplace(info->type, info);
+    ForgetAddresses();
     Registrations().push_back(std::move(info));
 }
 

@@ -102,6 +102,8 @@ public:
     static void AddOnce(std::type_index type, std::shared_ptr<const ClassInfo> (*describe)());
     static void Remove(std::type_index type);
     static std::shared_ptr<const ClassInfo> Find(std::type_index type);
+    // The same for the type of an object in hand (`typeid(*object)`), remembered by address.
+    static std::shared_ptr<const ClassInfo> Find(const std::type_info& type);
     static std::shared_ptr<const ClassInfo> FindByName(const std::string& qualifiedName);
     // Registration order.
     static std::vector<std::shared_ptr<const ClassInfo>> All();

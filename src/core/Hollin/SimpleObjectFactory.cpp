@@ -130,7 +130,7 @@ void SimpleObjectFactory::AddVeltrixsToBeans(const std::vector<engine::Component
         // A scene has thousands of components and nearly all of them are active: the cast
         // is only made for the others.
         const bool active = component->GetGameObject() && component->GetGameObject()->ActiveInHierarchy();
-        if (auto* late = active ? nullptr : dynamic_cast<FastMonoController*>(component)) {
+        if (auto* late = active ? nullptr : engine::CachedCast<FastMonoController>(component)) {
             late->SetInactiveOnStart();
             continue;
         }

@@ -120,4 +120,22 @@ TEST_F(ClassRegistrationTest, AnUnregisteredComponentIsFoundUnderItsOwnInterface
     EXPECT_EQ(ClassTable::Find(typeid(Porter)), nullptr);
 }
 
+// The lookup by an object's type remembers its answers by address; each change of the table
+// must reach it, the answer "not registered" included.
+TEST_F(ClassRegistrationTest, ALookupByTypeFollowsEveryChangeOfTheTable) {
+    const std::type_info& listed = typeid(ListedGreeter);
+    EXPECT_EQ(ClassTable::Find(listed), nullptr);
+    Register<ListedGreeter>();
+    auto entry = ClassTable::Find(listed);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry, ClassTable::Find(std::type_index(listed)));
+    ClassTable::Remove(listed);
+    EXPECT_EQ(ClassTable::Find(listed), nullptr);
+    {
+        ClassTable::Scoped scoped{Describe<Helper>().Controller()};
+        EXPECT_NE(ClassTable::Find(typeid(Helper)), nullptr);
+    }
+    EXPECT_EQ(ClassTable::Find(typeid(Helper)), nullptr);
+}
+
 }  // namespace class_registration_tests_file
