@@ -99,6 +99,16 @@ std::vector<std::shared_ptr<LocationConfig>> LocationsConfigController::GetLocat
     return BigLocations() ? m_BigLocationsConfig->GetLocations(keys) : std::vector<std::shared_ptr<LocationConfig>>{};
 }
 
+std::shared_ptr<LocationConfig> LocationsConfigController::GetLocationDesign(const LocationKey& key) {
+    if (!BigLocations()) {
+        DebugExtension::LogError(*this, "m_BigLocationsConfig == null");
+        return nullptr;
+    }
+    auto config = m_BigLocationsConfig->GetLocation(key);
+    if (!config) DebugExtension::LogError(*this, "locationConfig == null");
+    return config;
+}
+
 IslandBlock LocationsConfigController::GetLocationsAtIsland(Island island) {
     return BigLocations() ? m_BigLocationsConfig->GetLocationsAtIsland(island) : IslandBlock{};
 }

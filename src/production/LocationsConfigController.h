@@ -42,6 +42,9 @@ public:
     // The configs of the keys as designed, not completed: for what needs only their names,
     // icons or view assets, which generating every location's lines would only slow down.
     std::vector<std::shared_ptr<LocationConfig>> GetLocationDesigns(const std::vector<LocationKey>& keys);
+    // One key's config as designed, the continents' and the event island's too; null (logged)
+    // for a key the asset does not hold.
+    std::shared_ptr<LocationConfig> GetLocationDesign(const LocationKey& key);
     IslandBlock GetLocationsAtIsland(Island island);
     std::vector<LocationKey> GetAllLocations();
     float MinTimeEarn();
