@@ -197,7 +197,7 @@ struct LoadedDocument {
 
 }  // namespace
 
-std::shared_ptr<BigLocationsConfig> BigLocationsConfig::Load(const std::string& path) {
+BigLocationsConfig::Reading BigLocationsConfig::Read(const std::string& path) {
     nlohmann::json document;
     std::string error;
     std::shared_ptr<BigLocationsConfig> config;
@@ -222,6 +222,10 @@ std::shared_ptr<BigLocationsConfig> BigLocationsConfig::Load(const std::string& 
         };
         config = FromJson(document, loadLocation, &error);
     }
+    return {path, std::move(config), std::move(error)};
+}
+
+std::shared_ptr<BigLocationsConfig> BigLocationsConfig::Reading::Take() {
     if (!config) engine::Debug::LogError("BigLocationsConfig >>> " + path + ": " + error);
-    return config;
+    return std::move(config);
 }

@@ -12,9 +12,14 @@ LocationsConfigController::LocationsConfigController() : m_DefaultPrestigeLocati
 const std::shared_ptr<BigLocationsConfig>& LocationsConfigController::BigLocations() {
     if (!m_BigLocationsConfig && !m_BigLocationsConfigLoaded) {
         m_BigLocationsConfigLoaded = true;
-        m_BigLocationsConfig = BigLocationsConfig::Load();
+        m_BigLocationsConfig = m_BigLocationsAhead.valid() ? m_BigLocationsAhead.get().Take() : BigLocationsConfig::Load();
     }
     return m_BigLocationsConfig;
+}
+
+void LocationsConfigController::ReadBigLocationsAhead() {
+    if (m_BigLocationsConfig || m_BigLocationsConfigLoaded || m_BigLocationsAhead.valid()) return;
+    m_BigLocationsAhead = std::async(std::launch::async, [] { return BigLocationsConfig::Read(); });
 }
 
 AllBalanceTemplateConfig* LocationsConfigController::Templates() {
