@@ -1,6 +1,7 @@
 #include "production/LocationsConfigController.h"
 
 #include "core/DebugExtension.h"
+#include "platform/tasks/ThreadPool.h"
 #include "production/Locations.h"
 
 using CoreGameplay::BalancePrestige::PrestigeConfig;
@@ -19,6 +20,9 @@ const std::shared_ptr<BigLocationsConfig>& LocationsConfigController::BigLocatio
 
 void LocationsConfigController::ReadBigLocationsAhead() {
     if (m_BigLocationsConfig || m_BigLocationsConfigLoaded || m_BigLocationsAhead.valid()) return;
+    // The reading shares its work with the thread pool, which (with the task scheduler it
+    // registers in the engine) must come to be on this thread, not on the reading's.
+    tasks::ThreadPool::Get();
     m_BigLocationsAhead = std::async(std::launch::async, [] { return BigLocationsConfig::Read(); });
 }
 
