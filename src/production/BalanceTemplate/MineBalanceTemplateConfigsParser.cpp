@@ -40,13 +40,13 @@ Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTem
     // What the threads read of a table: its source, or the table itself when reading it would
     // log (no title, or a cell the reader throws for), to be read again where logging is
     // allowed, in its place.
-    struct ReadTable {
+    struct TableRead {
         std::optional<BalanceTemplateSource> source;
         std::optional<CSVParser::CSVTable> table;
     };
     const GeneratorBalanceTemplateConfig& generator = *m_Generator;
     auto readOnThread = [&generator](std::size_t, CSVParser::CSVTable& table) {
-        ReadTable read;
+        TableRead read;
         if (table.Title()) {
             try {
                 read.source = generator.ReadTable(&table);
@@ -58,7 +58,7 @@ Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTem
         return read;
     };
     // Each table is taken in text order, and then let go: only what it yields is kept.
-    auto takeTable = [&](ReadTable& read) {
+    auto takeTable = [&](TableRead& read) {
         // A table is kept, read and with its rules, when it yields a line config; the level
         // values themselves are worked out when a location is handed out.
         std::optional<BalanceTemplateSource>& source = read.source;
@@ -96,7 +96,7 @@ Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTem
         lines.Add(line, {std::move(*source), std::move(rules)});
     };
     try {
-        CSVParser::ForEachTableConcurrently<ReadTable>(csv, readOnThread, takeTable);
+        CSVParser::ForEachTableConcurrently<TableRead>(csv, readOnThread, takeTable);
     } catch (const CSVParser::CSVException& e) {
         DebugExtension::LogError(*this, std::string("MineBalanceTemplate.csv cannot be read: ") + e.what());
         return {};
