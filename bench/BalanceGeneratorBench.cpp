@@ -11,6 +11,7 @@
 #include "RatioReporter.h"
 
 #include "data/CSVMaster.h"
+#include "data/ConcurrentTables.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "production/BalanceTemplate/MineBalanceTemplateConfigsParser.h"
@@ -95,6 +96,24 @@ void BM_ParseTemplateTables(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(TemplateText().size()));
 }
 
+// The same tables cut out and counted on the thread pool and this thread, handed back here
+// in text order, as the game's table readers take them.
+void BM_ParseTemplateTablesConcurrently(benchmark::State& state) {
+    for (auto _ : state) {
+        std::size_t rows = 0;
+        CSVParser::ForEachTableConcurrently<std::size_t>(
+            TemplateText(), [](std::size_t, CSVParser::CSVTable& table) { return table.Rows().size(); },
+            [&rows](std::size_t& count) { rows += count; });
+        benchmark::DoNotOptimize(rows);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(TemplateText().size()));
+}
+
+// The locations asset and its location assets, which are read side by side.
+void BM_LoadBigLocations(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(BigLocationsConfig::Load());
+}
+
 // Parsing checks every table by generating it once.
 void BM_ParseTemplates(benchmark::State& state) {
     for (auto _ : state) {
@@ -137,7 +156,9 @@ void BM_GenerateOneLocation(benchmark::State& state) {
 
 BENCHMARK(BM_SplitTemplates)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseTemplateTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseTemplateTablesConcurrently)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ParseTemplates)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBigLocations)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ParseAndGenerateEveryLocation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GenerateOneLocation)->Unit(benchmark::kMillisecond);
 
@@ -147,6 +168,11 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("BM_ParseTemplates", "BM_SplitTemplates", 4.0);
+    const double plain = reporter.Seconds("BM_ParseTemplateTables");
+    const double concurrent = reporter.Seconds("BM_ParseTemplateTablesConcurrently/real_time");
+    if (plain > 0 && concurrent >= 0)
+        std::printf("BM_ParseTemplateTablesConcurrently / BM_ParseTemplateTables = %.2f (the thread pool and this thread, wall clock)\n",
+                    concurrent / plain);
     const double all = reporter.Seconds("BM_ParseAndGenerateEveryLocation");
     const double split = reporter.Seconds("BM_SplitTemplates");
     if (all >= 0 && split > 0)

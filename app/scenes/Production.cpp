@@ -57,7 +57,8 @@ void ProductionClasses() {
 void ProductionStartScene(engine::Scene&) {
     using engine::GameObject;
     GameObject* configs = GameObject::Create("LocationsConfigController");
-    configs->AddComponent<LocationsConfigController>();
+    // The locations asset is read while the start scene waits for its bundles.
+    configs->AddComponent<LocationsConfigController>()->ReadBigLocationsAhead();
     configs->DontDestroyOnLoad();
 }
 

@@ -391,6 +391,31 @@ void ParsingProcess::ForEachTable(const std::function<void(CSVTable&)>& onTable)
     spareCells.reset();
 }
 
+std::vector<std::size_t> ParsingProcess::TableStarts() const {
+    std::vector<std::size_t> starts;
+    if (pointer >= input.size()) return starts;
+    starts.push_back(pointer);
+    for (std::size_t at = input.find('\n', pointer); at != std::string_view::npos; at = input.find('\n', at + 1))
+        if (HeaderStartsAt(at + 1)) starts.push_back(at + 1);
+    return starts;
+}
+
+CSVTable ParsingProcess::ParseTableAt(std::size_t start, std::size_t& next) {
+    if (input.empty()) throw CSVException("The table text is empty");
+    parsingMultiTable = true;
+    layoutParsed = false;
+    pointer = start;
+    CSVTable table = ParseTable();
+    next = pointer;
+    return table;
+}
+
+void ParsingProcess::ForEachTableFrom(std::size_t start, const std::function<void(CSVTable&)>& onTable) {
+    pointer = start;
+    layoutParsed = false;
+    ForEachTable(onTable);
+}
+
 void ParsingProcess::InsertLine(std::size_t first, int index) {
     std::vector<Cell>& block = currentContainer->CellBlock();
     const std::span<const Cell> cells(block.data() + first, static_cast<std::size_t>(currentWidth));

@@ -48,6 +48,20 @@ public:
     std::vector<CSVTable> ParseMultiTable();
     // Every table of the text in order, each handed over as soon as it is read.
     void ForEachTable(const std::function<void(CSVTable&)>& onTable);
+    // Where ForEachTable would begin its tables if every line that begins with a header line
+    // began one: the start of the text and every such line after a line feed. (A header line
+    // inside a quoted cell is found too, though ForEachTable reads it as text.)
+    std::vector<std::size_t> TableStarts() const;
+    // The one table ForEachTable reads when it reaches `start`, and where it would go on
+    // reading: the next table's start or the end of the text.
+    CSVTable ParseTableAt(std::size_t start, std::size_t& next);
+    // ForEachTable from `start` on.
+    void ForEachTableFrom(std::size_t start, const std::function<void(CSVTable&)>& onTable);
+    // The room of a table read and let go is kept for the next one.
+    void Recycle(CSVTable& table) { spareCells = table.TakeUnsharedCells(); }
+    // The texts of the cells that are not views into the text (quoted cells with doubled
+    // quotes), which views taken from the tables may look into.
+    const std::shared_ptr<CellStore>& Store() const { return store; }
     int CurrentWidth() const { return currentWidth; }
 
 private:

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DebugExtension.h"
+#include "data/Concurrently.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "production/LocationsDataJson.h"
@@ -164,16 +166,66 @@ std::shared_ptr<BigLocationsConfig> BigLocationsConfig::FromJson(
     }
 }
 
-std::shared_ptr<BigLocationsConfig> BigLocationsConfig::Load(const std::string& path) {
+namespace {
+
+// The location assets the island blocks name, in the order FromJson asks for them; a name
+// Resources would refuse (and log) is left for FromJson to ask for itself.
+std::vector<std::string> NamedLocationAssets(const nlohmann::json& document) {
+    std::vector<std::string> names;
+    try {
+        const auto& blocks = document.at("islands");
+        if (!blocks.is_array() || blocks.size() > BigLocationsConfig::m_MaxIslands) return names;
+        for (const auto& entry : blocks) {
+            const auto& locations = entry.value("locations", nlohmann::json::array());
+            if (!locations.is_array() || locations.size() > BigLocationsConfig::m_MaxLocationsPerIsland) return names;
+            for (const auto& name : locations) {
+                if (!name.is_string() || !engine::IsSafeRelativePath("Data/" + name.get<std::string>())) return names;
+                names.push_back(name.get<std::string>());
+            }
+        }
+    } catch (const std::exception&) {
+        // FromJson says what is wrong with the document.
+    }
+    return names;
+}
+
+struct LoadedDocument {
+    bool loaded = false;
+    nlohmann::json document;
+    std::string error;
+};
+
+}  // namespace
+
+BigLocationsConfig::Reading BigLocationsConfig::Read(const std::string& path) {
     nlohmann::json document;
     std::string error;
     std::shared_ptr<BigLocationsConfig> config;
     if (LocationsDataJson::LoadDocument(path, document, &error)) {
-        auto loadLocation = [](const std::string& name, nlohmann::json& out, std::string* e) {
+        // The location assets are read and parsed side by side, then handed to FromJson in
+        // the order it asks for them; an asset asked for out of that order is read then.
+        const std::vector<std::string> names = NamedLocationAssets(document);
+        std::vector<LoadedDocument> loaded(names.size());
+        CSVParser::ForEachIndexConcurrently(names.size(), [&](std::size_t index) {
+            LoadedDocument& slot = loaded[index];
+            slot.loaded = LocationsDataJson::LoadDocument("Data/" + names[index], slot.document, &slot.error);
+        });
+        std::size_t next = 0;
+        auto loadLocation = [&](const std::string& name, nlohmann::json& out, std::string* e) {
+            if (next < names.size() && names[next] == name) {
+                LoadedDocument& slot = loaded[next++];
+                out = std::move(slot.document);
+                if (e) *e = std::move(slot.error);
+                return slot.loaded;
+            }
             return LocationsDataJson::LoadDocument("Data/" + name, out, e);
         };
         config = FromJson(document, loadLocation, &error);
     }
+    return {path, std::move(config), std::move(error)};
+}
+
+std::shared_ptr<BigLocationsConfig> BigLocationsConfig::Reading::Take() {
     if (!config) engine::Debug::LogError("BigLocationsConfig >>> " + path + ": " + error);
-    return config;
+    return std::move(config);
 }

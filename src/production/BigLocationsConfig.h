@@ -53,8 +53,18 @@ public:
     static std::shared_ptr<BigLocationsConfig> FromJson(
         const nlohmann::json& json, const std::function<bool(const std::string&, nlohmann::json&, std::string*)>& loadLocation,
         std::string* error);
+    // The asset and its location assets read from the assets folder, or why they cannot be;
+    // nothing is logged, so it may run on any thread.
+    struct Reading {
+        std::string path;
+        std::shared_ptr<BigLocationsConfig> config;
+        std::string error;
+        // The config; null with the error logged, as Load logs it.
+        std::shared_ptr<BigLocationsConfig> Take();
+    };
+    static Reading Read(const std::string& path = m_DefaultPath);
     // Reads the asset and its location assets from the assets folder; null with the error logged.
-    static std::shared_ptr<BigLocationsConfig> Load(const std::string& path = m_DefaultPath);
+    static std::shared_ptr<BigLocationsConfig> Load(const std::string& path = m_DefaultPath) { return Read(path).Take(); }
 
     std::vector<IslandBlock> islands;
     std::vector<Island> playableIsland;

@@ -1,6 +1,7 @@
 #include "production/LocationsConfigController.h"
 
 #include "core/DebugExtension.h"
+#include "platform/tasks/ThreadPool.h"
 #include "production/Locations.h"
 
 using CoreGameplay::BalancePrestige::PrestigeConfig;
@@ -12,9 +13,17 @@ LocationsConfigController::LocationsConfigController() : m_DefaultPrestigeLocati
 const std::shared_ptr<BigLocationsConfig>& LocationsConfigController::BigLocations() {
     if (!m_BigLocationsConfig && !m_BigLocationsConfigLoaded) {
         m_BigLocationsConfigLoaded = true;
-        m_BigLocationsConfig = BigLocationsConfig::Load();
+        m_BigLocationsConfig = m_BigLocationsAhead.valid() ? m_BigLocationsAhead.get().Take() : BigLocationsConfig::Load();
     }
     return m_BigLocationsConfig;
+}
+
+void LocationsConfigController::ReadBigLocationsAhead() {
+    if (m_BigLocationsConfig || m_BigLocationsConfigLoaded || m_BigLocationsAhead.valid()) return;
+    // The reading shares its work with the thread pool, which (with the task scheduler it
+    // registers in the engine) must come to be on this thread, not on the reading's.
+    tasks::ThreadPool::Get();
+    m_BigLocationsAhead = std::async(std::launch::async, [] { return BigLocationsConfig::Read(); });
 }
 
 AllBalanceTemplateConfig* LocationsConfigController::Templates() {
@@ -97,6 +106,16 @@ std::shared_ptr<std::vector<std::shared_ptr<LocationConfig>>> LocationsConfigCon
 
 std::vector<std::shared_ptr<LocationConfig>> LocationsConfigController::GetLocationDesigns(const std::vector<LocationKey>& keys) {
     return BigLocations() ? m_BigLocationsConfig->GetLocations(keys) : std::vector<std::shared_ptr<LocationConfig>>{};
+}
+
+std::shared_ptr<LocationConfig> LocationsConfigController::GetLocationDesign(const LocationKey& key) {
+    if (!BigLocations()) {
+        DebugExtension::LogError(*this, "m_BigLocationsConfig == null");
+        return nullptr;
+    }
+    auto config = m_BigLocationsConfig->GetLocation(key);
+    if (!config) DebugExtension::LogError(*this, "locationConfig == null");
+    return config;
 }
 
 IslandBlock LocationsConfigController::GetLocationsAtIsland(Island island) {

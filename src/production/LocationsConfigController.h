@@ -2,6 +2,7 @@
 // How the game reaches the generated balance: it completes each location config with its
 // generated line configs the first time the config is handed out, and serves the prestige
 // tables and the big locations config. One instance serves both scenes.
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     // The asset the controller serves; the built-in one is loaded when none is set.
     void SetBigLocationsConfig(std::shared_ptr<BigLocationsConfig> config) { m_BigLocationsConfig = std::move(config); }
     const std::shared_ptr<BigLocationsConfig>& BigLocations();
+    // Starts reading the built-in asset on a worker thread, for BigLocations to take when it is
+    // first asked for (waiting for the rest of the reading if need be); a broken asset is
+    // logged then, as a reading there would log it.
+    void ReadBigLocationsAhead();
 
     // The line at the current location.
     std::shared_ptr<ProductionLineConfig> GetBalanceTemplateConfig(const LineKey& line);
@@ -42,6 +47,9 @@ public:
     // The configs of the keys as designed, not completed: for what needs only their names,
     // icons or view assets, which generating every location's lines would only slow down.
     std::vector<std::shared_ptr<LocationConfig>> GetLocationDesigns(const std::vector<LocationKey>& keys);
+    // One key's config as designed, the continents' and the event island's too; null (logged)
+    // for a key the asset does not hold.
+    std::shared_ptr<LocationConfig> GetLocationDesign(const LocationKey& key);
     IslandBlock GetLocationsAtIsland(Island island);
     std::vector<LocationKey> GetAllLocations();
     float MinTimeEarn();
@@ -70,6 +78,7 @@ private:
     std::shared_ptr<CoreGameplay::BalancePrestige::PrestigeConfigs> m_PrestigeConfigs;
     std::shared_ptr<BigLocationsConfig> m_BigLocationsConfig;
     bool m_BigLocationsConfigLoaded = false;
+    std::future<BigLocationsConfig::Reading> m_BigLocationsAhead;
     Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
     Hollin::Inject<IDataLoadRequester> m_LoadRequester{this};
     LocationKey m_DefaultPrestigeLocationKey;

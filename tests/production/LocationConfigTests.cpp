@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
 #include "production/BigLocationsConfig.h"
 #include "production/BlockerConfig.h"
+#include "production/LocationsDataJson.h"
+#include "platform/engine/Resources.h"
 
 namespace location_config_tests_file {
 
@@ -230,6 +233,67 @@ TEST_F(BigLocationsConfigTest, EveryCurrencyPictureAnIslandNamesIsDrawn) {
         ASSERT_FALSE(block.CurrencyIcons.empty()) << name;
         for (const std::string& icon : block.CurrencyIcons) EXPECT_TRUE(drawn(icon)) << name << " " << icon;
     }
+}
+
+// Load reads the location assets side by side: whatever the assets, it gives what reading
+// them one by one, in the order the islands name them, gives, and logs the same.
+TEST_F(BigLocationsConfigTest, LoadingTheAssetsSideBySideGivesWhatReadingThemInTurnGives) {
+    const std::filesystem::path oldRoot = engine::Resources::Root();
+    struct Case {
+        const char* what;
+        nlohmann::json islands;
+        bool loads;
+    };
+    const nlohmann::json island1 = {{"island", "Island1"}, {"locations", {"L/1-1", "L/1-2", "L/1-3"}}};
+    const std::vector<Case> cases = {
+        {"every asset", {island1, {{"island", "Island2"}, {"locations", {"L/2-1"}}}, {{"island", "EventLocation"}, {"locations", {"L/E-1", "L/E-1"}}}}, true},
+        {"a missing asset", {island1, {{"island", "Island2"}, {"locations", {"L/2-1", "L/missing", "L/1-1"}}}}, false},
+        {"broken JSON", {{{"island", "Island1"}, {"locations", {"L/1-1", "L/broken", "L/1-2"}}}}, false},
+        {"an asset twice", {{{"island", "Island1"}, {"locations", {"L/1-1", "L/1-2", "L/1-1"}}}}, false},
+        {"an asset under another island", {{{"island", "Island2"}, {"locations", {"L/2-1", "L/1-1"}}}}, false},
+        {"a path out of the folder", {{{"island", "Island1"}, {"locations", {"L/1-1", "../L/1-2", "L/1-3"}}}}, false},
+        {"a name that is no text", {{{"island", "Island1"}, {"locations", {"L/1-1", 7, "L/1-3"}}}}, false},
+        {"a block without an island", {island1, {{"locations", {"L/2-1"}}}}, false},
+        {"no islands", nlohmann::json::object(), false},
+    };
+    const std::filesystem::path root = m_DataDir / "assets";
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::filesystem::create_directories((root / name).parent_path());
+        std::ofstream(root / name) << text;
+    };
+    write("Data/L/1-1.json", LocationJson("Island1", "Location1").dump());
+    write("Data/L/1-2.json", LocationJson("Island1", "Location2").dump());
+    write("Data/L/1-3.json", LocationJson("Island1", "Location3").dump());
+    write("Data/L/2-1.json", LocationJson("Island2", "Location1").dump());
+    write("Data/L/E-1.json", LocationJson("EventLocation", "Location1").dump());
+    write("Data/L/broken.json", "{\"location\": ");
+    engine::Resources::SetRoot(root);
+    auto describe = [](const std::shared_ptr<BigLocationsConfig>& config) {
+        std::string out;
+        if (config)
+            for (const auto& block : config->islands)
+                for (const auto& location : block.locations) out += location->Location().ToString() + ";";
+        return out;
+    };
+    for (const Case& c : cases) {
+        nlohmann::json big = c.islands.is_object() ? c.islands : nlohmann::json{{"islands", c.islands}, {"minTimeEarn", 1}, {"maxTimeEarn", 2}};
+        write("Data/Locations/Big.json", big.dump());
+        m_Log.Clear();
+        std::string error;
+        auto inTurn = BigLocationsConfig::FromJson(
+            big, [](const std::string& name, nlohmann::json& out, std::string* e) { return LocationsDataJson::LoadDocument("Data/" + name, out, e); },
+            &error);
+        std::vector<std::string> expectedLog = m_Log.Errors();
+        if (!inTurn) expectedLog.push_back("BigLocationsConfig >>> Data/Locations/Big: " + error);
+        for (int run = 0; run < 3; ++run) {
+            m_Log.Clear();
+            auto loaded = BigLocationsConfig::Load("Data/Locations/Big");
+            EXPECT_EQ(loaded != nullptr, c.loads) << c.what;
+            EXPECT_EQ(describe(loaded), describe(inTurn)) << c.what;
+            EXPECT_EQ(m_Log.Errors(), expectedLog) << c.what;
+        }
+    }
+    engine::Resources::SetRoot(oldRoot);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "EngineFixture.h"
 #include "core/Hollin/ApplicationContext.h"
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
@@ -107,6 +110,58 @@ TEST_F(LocationsConfigControllerTest, WithoutTheBalanceBundleALocationStaysUnfil
     auto config = alone->GetLocation({Island::Island1, Location::Location2});
     ASSERT_NE(config, nullptr);
     EXPECT_FALSE(config->CheckDataExistence());
+}
+
+// The locations asset read ahead on a worker thread is the asset a plain reading gives, taken
+// once, whenever it is first asked for; what a broken asset logs comes out then, and a config
+// set before that wins.
+TEST_F(LocationsConfigControllerTest, TheLocationsAssetReadAheadIsTheOneReadInPlace) {
+    const auto describe = [](const std::shared_ptr<BigLocationsConfig>& config) {
+        std::string out;
+        if (config)
+            for (const auto& key : config->GetAllLocations()) out += key.ToString() + ";";
+        return out;
+    };
+    const std::string plain = describe(BigLocationsConfig::Load());
+    ASSERT_FALSE(plain.empty());
+
+    // Asked for at once, while the reading is still going on, then again.
+    m_Controller->ReadBigLocationsAhead();
+    const auto first = m_Controller->BigLocations();
+    EXPECT_EQ(describe(first), plain);
+    EXPECT_EQ(m_Controller->BigLocations(), first);
+    m_Controller->ReadBigLocationsAhead();
+    EXPECT_EQ(m_Controller->BigLocations(), first);
+    EXPECT_TRUE(m_Log.Errors().empty()) << m_Log.Errors().front();
+
+    const std::filesystem::path oldRoot = engine::Resources::Root();
+    const std::filesystem::path root = m_DataDir / "assets";
+    std::filesystem::create_directories(root / "Data/Locations");
+    std::ofstream(root / "Data/Locations/BigLocationsConfig.json") << "{\"islands\": 3}";
+    engine::Resources::SetRoot(root);
+    struct Case {
+        const char* what;
+        bool setBeforeAsked;
+    };
+    for (const Case c : {Case{"a broken asset", false}, Case{"a config set before it is asked for", true}}) {
+        auto* controller = engine::GameObject::Create("Again")->AddComponent<LocationsConfigController>();
+        m_Log.Clear();
+        controller->ReadBigLocationsAhead();
+        auto set = std::make_shared<BigLocationsConfig>();
+        if (c.setBeforeAsked) controller->SetBigLocationsConfig(set);
+        if (!c.setBeforeAsked) {
+            EXPECT_TRUE(m_Log.Errors().empty()) << c.what;
+            EXPECT_EQ(controller->BigLocations(), nullptr) << c.what;
+            EXPECT_EQ(m_Log.Errors(), (std::vector<std::string>{"BigLocationsConfig >>> Data/Locations/BigLocationsConfig: BigLocationsConfig: "
+                                                                 "\"islands\" must be an array of at most 64 blocks"}))
+                << c.what;
+        } else {
+            EXPECT_EQ(controller->BigLocations(), set) << c.what;
+            EXPECT_TRUE(m_Log.Errors().empty()) << c.what;
+        }
+        engine::Object::DestroyImmediate(controller->GetGameObject());
+    }
+    engine::Resources::SetRoot(oldRoot);
 }
 
 }  // namespace

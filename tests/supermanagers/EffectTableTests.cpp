@@ -192,4 +192,37 @@ TEST_F(EffectTableTest, TheShippedManagersNameOnlyKindsAndRaritiesTheTableHas) {
     EXPECT_GE(named, static_cast<int>(managers.Value->Configs().size()));
 }
 
+// The tables are read on several threads: their messages still come out table by table in
+// file order, and nothing after a table that fails the whole config is logged.
+TEST_F(EffectTableTest, ManyTablesLogInFileOrderAndStopAtATableThatFailsTheConfig) {
+    std::string badCells = Table("PiggyBank", "Common");
+    badCells.replace(badCells.find("230"), 3, "abc");
+    badCells.replace(badCells.find("250"), 3, "def");
+    std::string text;
+    for (int i = 0; i < 10; ++i) text += Table("UpgradeCost", "Common" + std::to_string(i));
+    text += badCells + Table("NoSuchKind", "Common") + Table("UpgradeCost", "Common3");
+    for (int i = 10; i < 20; ++i) text += Table("UpgradeCost", "Common" + std::to_string(i));
+    const std::string tail = Table("NoSuchKind", "Rare") + Table("PiggyBank", "Common", 6, 1, "") + Table("NoSuchKind", "Epic");
+    const std::string prefix = "SuperManagersEffectsParser >>> ConfigEffectSuperManagers table ";
+    const std::vector<std::string> expected = {
+        prefix + "11 (PiggyBank, Common): row 2 column \"3\": \"abc\" is not a number, 0 is used",
+        prefix + "11 (PiggyBank, Common): row 2 column \"5\": \"def\" is not a number, 0 is used",
+        prefix + "12 (NoSuchKind, Common): \"NoSuchKind\" is no effect kind, the table is left out",
+        "SuperManagersEffectsParser >>> IndexEffect = UpgradeCost, Rarity = Common3 in MapValues already, duplicate in file "
+        "ConfigEffectSuperManagers.csv",
+    };
+    auto config = Parse(text);
+    ASSERT_TRUE(config);
+    EXPECT_EQ(m_Log.Errors(), expected);
+    EXPECT_EQ(config->Find("UpgradeCost")->MapValues().size(), 20u);
+    EXPECT_FLOAT_EQ(Values(config->FindValueRow("PiggyBank", "Common", 2, 4)).at(0), 240);
+
+    m_Log.Clear();
+    EXPECT_FALSE(Parse(text + tail));
+    std::vector<std::string> failed = expected;
+    failed.push_back(prefix + "24 (NoSuchKind, Rare): \"NoSuchKind\" is no effect kind, the table is left out");
+    failed.push_back(prefix + "25 (PiggyBank, Common): simpleText is null");
+    EXPECT_EQ(m_Log.Errors(), failed);
+}
+
 }  // namespace

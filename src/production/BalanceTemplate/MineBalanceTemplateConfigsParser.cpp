@@ -5,6 +5,7 @@
 #include "core/DebugExtension.h"
 #include "data/CSVException.h"
 #include "data/CSVMaster.h"
+#include "data/ConcurrentTables.h"
 
 namespace CoreGameplay::BalanceTemplate {
 
@@ -36,20 +37,40 @@ Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTem
         if (known.size() == kMostKnownRules) known.erase(known.begin());
         return known.emplace_back(KnownRules{rows, nullptr, std::nullopt});
     };
-    // Each table is read as soon as it is cut out of the text, while its cells are still at
-    // hand, and then let go: only what it yields is kept.
-    auto readTable = [&](const CSVParser::CSVTable& table) {
+    // What the threads read of a table: its source, or the table itself when reading it would
+    // log (no title, or a cell the reader throws for), to be read again where logging is
+    // allowed, in its place.
+    struct TableRead {
+        std::optional<BalanceTemplateSource> source;
+        std::optional<CSVParser::CSVTable> table;
+    };
+    const GeneratorBalanceTemplateConfig& generator = *m_Generator;
+    auto readOnThread = [&generator](std::size_t, CSVParser::CSVTable& table) {
+        TableRead read;
+        if (table.Title()) {
+            try {
+                read.source = generator.ReadTable(&table);
+                return read;
+            } catch (const CSVParser::CSVException&) {
+            }
+        }
+        read.table.emplace(std::move(table));
+        return read;
+    };
+    // Each table is taken in text order, and then let go: only what it yields is kept.
+    auto takeTable = [&](TableRead& read) {
         // A table is kept, read and with its rules, when it yields a line config; the level
         // values themselves are worked out when a location is handed out.
-        std::optional<BalanceTemplateSource> source;
+        std::optional<BalanceTemplateSource>& source = read.source;
         std::shared_ptr<const BalanceCollection> rules;
         try {
-            source = m_Generator->ReadTable(&table);
+            if (read.table) source = m_Generator->ReadTable(&*read.table);
             if (source) {
                 KnownRules& entry = knownRules(source->ruleRows);
                 if (!entry.rules) {
                     // Unreadable rules are read (and logged) again for every table that has them.
-                    if (auto read = m_Generator->ReadRuleTexts(*source)) entry.rules = std::make_shared<const BalanceCollection>(std::move(*read));
+                    if (auto rulesRead = m_Generator->ReadRuleTexts(*source))
+                        entry.rules = std::make_shared<const BalanceCollection>(std::move(*rulesRead));
                 }
                 if (entry.rules && entry.acceptedLevels == source->levelRows.size()) {
                     if (m_Generator->AcceptsLevelRows(*source)) rules = entry.rules;
@@ -75,7 +96,7 @@ Utility::Datas::Result<std::shared_ptr<AllBalanceTemplateConfig>> MineBalanceTem
         lines.Add(line, {std::move(*source), std::move(rules)});
     };
     try {
-        CSVParser::CSVMaster::ForEachTableInPlace(csv, readTable);
+        CSVParser::ForEachTableConcurrently<TableRead>(csv, readOnThread, takeTable);
     } catch (const CSVParser::CSVException& e) {
         DebugExtension::LogError(*this, std::string("MineBalanceTemplate.csv cannot be read: ") + e.what());
         return {};

@@ -7,6 +7,7 @@
 #include "core/DebugExtension.h"
 #include "data/CSVException.h"
 #include "data/CSVMaster.h"
+#include "data/ConcurrentTables.h"
 #include "data/ParseValue.h"
 #include "supermanagers/Effects/EffectTypes.h"
 
@@ -29,12 +30,24 @@ std::optional<int> FindColumn(const CSVParser::CSVTable& table, const std::strin
     return index;
 }
 
+// What one table gives, read where nothing may be logged: its messages, in order, are logged
+// when it is taken.
+struct ReadEffectTable {
+    std::vector<std::string> errors;
+    // The title has no SimpleText: the whole config fails.
+    bool noSimpleText = false;
+    std::string effect;
+    std::string rarity;
+    std::string simpleText;
+    std::optional<EffectLevelValues> levels;
+};
+
 struct TableReader {
-    const SuperManagersEffectsParser& parser;
     const CSVParser::CSVTable& table;
     std::string where;
+    std::vector<std::string>& errors;
 
-    void Error(const std::string& message) const { DebugExtension::LogError(parser, where + ": " + message); }
+    void Error(const std::string& message) const { errors.push_back(where + ": " + message); }
 
     // An empty cell is 0 by design; anything else that is not a finite number is a typo.
     float Value(const CSVParser::TableRow& row, int column, int rowNumber, const std::string& columnName) const {
@@ -100,66 +113,77 @@ struct TableReader {
     }
 };
 
+// One table as the parser reads it; `number` counts the tables of the text from 1.
+ReadEffectTable ReadEffects(const CSVParser::CSVTable& table, std::size_t number) {
+    ReadEffectTable read;
+    TableReader reader{table, Constants::ConfigEffectSuperManagers + " table " + std::to_string(number), read.errors};
+    const CSVParser::ScriptedCell* title = table.Title();
+    if (!title) {
+        reader.Error("no title line, the table is left out");
+        return read;
+    }
+    read.effect = title->GetValue<std::string>(Constants::Effect, "");
+    read.rarity = title->GetValue<std::string>(Constants::Rarity, "");
+    reader.where += " (" + read.effect + ", " + read.rarity + ")";
+    const std::string* simpleText = title->Find(Constants::SimpleText);
+    if (!simpleText) {
+        // The windows could not show such a kind at all: better the shipped table whole.
+        reader.Error("simpleText is null");
+        read.noSimpleText = true;
+        return read;
+    }
+    read.simpleText = *simpleText;
+    const int rowCount = title->GetValue<int>(Constants::RowCount, 0);
+    const int dataInRow = title->GetValue<int>(Constants::DataInRow, 0);
+
+    if (read.effect.empty() || !FindEffectType(read.effect)) {
+        reader.Error("\"" + read.effect + "\" is no effect kind, the table is left out");
+        return read;
+    }
+    if (read.rarity.empty()) {
+        reader.Error("no rarity, the table is left out");
+        return read;
+    }
+    if (rowCount < SuperManagersEffectsParser::m_MinRowCount || rowCount > kMaxRowCount || dataInRow < 1 || dataInRow > kMaxDataInRow) {
+        reader.Error("Row " + std::to_string(rowCount) + " and DataInRow " + std::to_string(dataInRow) + " must be 6 to " +
+                     std::to_string(kMaxRowCount) + " and 1 to " + std::to_string(kMaxDataInRow) + ", the table is left out");
+        return read;
+    }
+    try {
+        read.levels = reader.Levels(rowCount, dataInRow);
+    } catch (const CSVParser::CSVException& e) {
+        read.levels.reset();
+        reader.Error(std::string("cannot be read: ") + e.what() + ", the table is left out");
+    }
+    return read;
+}
+
 }  // namespace
 
 Utility::Datas::Result<std::shared_ptr<SuperManagersEffectsConfig>> SuperManagersEffectsParser::Parse(const std::string& text) {
     SuperManagersEffectsConfig::Map configs;
-    int tableNumber = 0;
     bool whole = true;
-    // Each table is read where it stands in the text as soon as it is cut out, so only one
-    // table's cells are alive at a time; the config keeps copies of what it takes.
-    const auto readTable = [&](const CSVParser::CSVTable& table) {
+    // The tables are read on several threads, each into what the config takes of it, and
+    // taken here in text order, with their messages.
+    const auto readTable = [](std::size_t index, CSVParser::CSVTable& table) { return ReadEffects(table, index + 1); };
+    const auto takeTable = [&](ReadEffectTable& read) {
         if (!whole) return;
-        ++tableNumber;
-        TableReader reader{*this, table, Constants::ConfigEffectSuperManagers + " table " + std::to_string(tableNumber)};
-        const CSVParser::ScriptedCell* title = table.Title();
-        if (!title) {
-            reader.Error("no title line, the table is left out");
-            return;
-        }
-        const std::string effect = title->GetValue<std::string>(Constants::Effect, "");
-        const std::string rarity = title->GetValue<std::string>(Constants::Rarity, "");
-        reader.where += " (" + effect + ", " + rarity + ")";
-        const std::string* simpleText = title->Find(Constants::SimpleText);
-        if (!simpleText) {
-            // The windows could not show such a kind at all: better the shipped table whole.
-            reader.Error("simpleText is null");
+        for (const std::string& error : read.errors) DebugExtension::LogError(*this, error);
+        if (read.noSimpleText) {
             whole = false;
             return;
         }
-        const int rowCount = title->GetValue<int>(Constants::RowCount, 0);
-        const int dataInRow = title->GetValue<int>(Constants::DataInRow, 0);
-
-        if (effect.empty() || !FindEffectType(effect)) {
-            reader.Error("\"" + effect + "\" is no effect kind, the table is left out");
-            return;
-        }
-        if (rarity.empty()) {
-            reader.Error("no rarity, the table is left out");
-            return;
-        }
-        if (rowCount < m_MinRowCount || rowCount > kMaxRowCount || dataInRow < 1 || dataInRow > kMaxDataInRow) {
-            reader.Error("Row " + std::to_string(rowCount) + " and DataInRow " + std::to_string(dataInRow) + " must be 6 to " +
-                         std::to_string(kMaxRowCount) + " and 1 to " + std::to_string(kMaxDataInRow) + ", the table is left out");
-            return;
-        }
-        std::optional<EffectLevelValues> levels;
-        try {
-            levels = reader.Levels(rowCount, dataInRow);
-        } catch (const CSVParser::CSVException& e) {
-            reader.Error(std::string("cannot be read: ") + e.what() + ", the table is left out");
-            return;
-        }
-        if (!levels) return;
-
+        if (!read.levels) return;
+        const std::string& effect = read.effect;
+        const std::string& rarity = read.rarity;
         auto it = configs.find(effect);
-        if (it == configs.end()) it = configs.emplace(effect, std::make_shared<ActiveEffectConfig>(effect, *simpleText)).first;
-        if (!it->second->AddValues(rarity, std::move(*levels)))
+        if (it == configs.end()) it = configs.emplace(effect, std::make_shared<ActiveEffectConfig>(effect, read.simpleText)).first;
+        if (!it->second->AddValues(rarity, std::move(*read.levels)))
             DebugExtension::LogError(*this, "IndexEffect = " + effect + ", Rarity = " + rarity + " in MapValues already, duplicate in file " +
                                                 Constants::ConfigEffectSuperManagers + ".csv");
     };
     try {
-        CSVParser::CSVMaster::ForEachTableInPlace(text, readTable);
+        CSVParser::ForEachTableConcurrently<ReadEffectTable>(text, readTable, takeTable);
     } catch (const CSVParser::CSVException& e) {
         DebugExtension::LogError(*this, Constants::ConfigEffectSuperManagers + " cannot be read: " + e.what());
         return {};

@@ -19,9 +19,9 @@ void PotentialBundlesChecker::CheckAllLocations() {
     // Only the names of the view assets are needed: the locations' lines are generated when
     // one is entered.
     auto configs = locations->GetBuyableLocationDesigns();
-    if (m_ContinentLocations)
+    if (m_ContinentLocations && m_LocationsConfigController)
         for (const LocationKey& key : m_ContinentLocations())
-            if (auto config = locations->GetLocationConfig(key)) configs.push_back(std::move(config));
+            if (auto config = m_LocationsConfigController->GetLocationDesign(key)) configs.push_back(std::move(config));
     for (const auto& config : configs)
         if (config)
             for (const auto& name : config->AssetNamesCollection().GetAllAssetNames())

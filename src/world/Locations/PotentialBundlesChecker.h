@@ -11,6 +11,7 @@
 #include "core/MasterFSM/MasterMachine.h"
 #include "platform/engine/Component.h"
 #include "production/ILocationChangeReciver.h"
+#include "production/LocationsConfigController.h"
 #include "world/Locations/ILocationsViewLoader.h"
 #include "world/Locations/LocationAssetPathBuilder.h"
 
@@ -34,6 +35,7 @@ public:
 private:
     LocationAssetPathBuilder m_PathBuilder;
     Hollin::InjectList<ILocationsViewLoader> m_ViewCollector{this};
+    Hollin::Inject<LocationsConfigController> m_LocationsConfigController{this};
 };
 
 HOLLIN_CLASS(PotentialBundlesChecker, .MonoController().Implements<MasterFSM::IControlEntity, ILocationChangeReciver>().Stage("GameSceneEndPhase", 5000));

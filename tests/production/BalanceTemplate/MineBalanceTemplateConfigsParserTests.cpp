@@ -133,3 +133,38 @@ TEST_F(MineBalanceTemplateTest, LayoutVariants) {
 }
 
 }  // namespace
+
+namespace mine_balance_template_configs_parser_tests_file {
+
+// The tables are read on several threads: what each one logs still comes out in file order,
+// table by table, with every message of a table together, and the tables are filed as they
+// would be one after the other.
+TEST_F(MineBalanceTemplateTest, ManyTablesLogInFileOrder) {
+    const std::string noTitle = "##Header{Columns:2|Start:3}!##,,,,,\nLevel,Cost,MiningSpeed,WorkerCapacity,WorkersCount,WalkingSpeed\n1,10,1,5,1,1\n";
+    const std::string noColumns = "##Header{Title:2|Start:3}!##,,,,,\nTitle{Id:4},,,,,\n1,10,1,5,1,1\n@@@@@,,,,,\n" + kRules;
+    std::string text = Table("Title{Id:0}", kRules) + noTitle + Table("Title{Id:0}", kRules) +
+                       Table("Title{Id:3}", "Performance,3-5=2;-=,,,,\nPrice,3-5=1.5,,,,\n") + noColumns +
+                       Table("Title{Id:5}", "Performance,3-7=2,,,,\nPrice,3-5=1.5,,,,\n");
+    for (int id = 6; id < 40; ++id) text += Table("Title{Id:" + std::to_string(id) + "}", kRules);
+    text += Table("Title{Id:7}", kRules) + noTitle;
+    auto config = Parse(text);
+    EXPECT_EQ(m_Log.Errors(),
+              (std::vector<std::string>{
+                  "GeneratorBalanceTemplateConfig >>> Title == null",
+                  "MineBalanceTemplateConfigsParser >>> Duplicate in file MineBalanceTemplate.csv, locationKey = Island1 - Location1, lineKey = Mine0",
+                  "GeneratorBalanceTemplateConfig >>> unreadable rule entry [-=]",
+                  "GeneratorBalanceTemplateConfig >>> MineBalanceTemplate table Island1 - Location1 Mine3: unreadable rule entries",
+                  "MineBalanceTemplateConfigsParser >>> MineBalanceTemplate.csv: a table cannot be read: The table has no column-name line to look "
+                  "columns up by name",
+                  "GeneratorBalanceTemplateConfig >>> MineBalanceTemplate table Island1 - Location1 Mine5: level 6 is covered by no Price rule",
+                  "MineBalanceTemplateConfigsParser >>> Duplicate in file MineBalanceTemplate.csv, locationKey = Island1 - Location1, lineKey = Mine7",
+                  "GeneratorBalanceTemplateConfig >>> Title == null",
+              }));
+    auto lines = config->GetBalanceTemplateConfigs(LocationKey());
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->size(), 35u);
+    EXPECT_EQ((*lines)[0]->Key(), LineKey::Mine(0));
+    for (int id = 6; id < 40; ++id) EXPECT_EQ((*lines)[static_cast<std::size_t>(id - 5)]->Key(), LineKey::Mine(id)) << id;
+}
+
+}  // namespace mine_balance_template_configs_parser_tests_file

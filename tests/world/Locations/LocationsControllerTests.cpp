@@ -432,7 +432,7 @@ public:
 TEST_F(LocationsTest, TheBundlesOfTheLocationsOnOfferAreFetchedAheadWithoutGeneratingThem) {
     Start();
     auto* checker = world_tests::Make<PotentialBundlesChecker>("PotentialBundlesChecker");
-    auto checkerContext = world_tests::Wire({checker, views});
+    auto checkerContext = world_tests::Wire({checker, views, configs});
     Reachability reachability;
     m_Subs.push_back(Hollin::Beans::Provide<IInternetChecker>(&reachability));
     const auto offered = locations->GetBuyableLocationDesigns();
@@ -459,4 +459,22 @@ TEST_F(LocationsTest, TheBundlesOfTheLocationsOnOfferAreFetchedAheadWithoutGener
     }
     // Entering one still gets its lines.
     EXPECT_TRUE(locations->GetLocationConfig(offered.front()->Location())->CheckDataExistence());
+
+    // The continent mine the player is on and the next one are fetched the same way.
+    const std::vector<LocationKey> continents = {{Island::Continent1, Location::Location1}, {Island::Continent1, Location::Location2}};
+    checker->m_ContinentLocations = [&continents] { return continents; };
+    m_Log.Clear();
+    checker->PostInit();
+    Frames(1, 0.0);
+    for (const LocationKey& key : continents) {
+        auto config = configs->GetLocationDesign(key);
+        ASSERT_NE(config, nullptr) << key.ToString();
+        EXPECT_TRUE(held(*config)) << key.ToString();
+        EXPECT_FALSE(config->CheckDataExistence()) << key.ToString();
+    }
+    EXPECT_TRUE(m_Log.Errors().empty()) << m_Log.Errors().front();
+    // A key the locations do not hold is told as a lookup of it tells it.
+    checker->m_ContinentLocations = [] { return std::vector<LocationKey>{{Island::Continent3, Location::Location9}}; };
+    checker->PostInit();
+    EXPECT_TRUE(m_Log.Contains("LocationsConfigController >>> locationConfig == null"));
 }
