@@ -52,6 +52,29 @@ protected:
         SDL_FreeSurface(picture);
         return static_cast<int>(colours.size());
     }
+    // On the last line of `text` (which ends in a highlighted phrase and a full stop), the empty
+    // pixel columns between the phrase's last letter and the full stop.
+    int GapBeforeFullStop(const std::string& name, const ui::Text& text) {
+        const Picture picture = ShotPicture(name, "BATTLEPASS_SHOTS");
+        const SDL_Rect box = InkBox(text);
+        const ui::TextLayout layout = text.LayoutInRect();
+        if (layout.lines.empty() || layout.height <= 0) return -1;
+        const int lineHeight = static_cast<int>(std::ceil(layout.lines.back().height * box.h / layout.height));
+        const SDL_Color highlight{static_cast<Uint8>(View()->m_InfoWindow->m_ColorSelectedText.r * 255), static_cast<Uint8>(View()->m_InfoWindow->m_ColorSelectedText.g * 255),
+                                  static_cast<Uint8>(View()->m_InfoWindow->m_ColorSelectedText.b * 255), 255};
+        const SDL_Color plain{static_cast<Uint8>(text.color.r * 255), static_cast<Uint8>(text.color.g * 255), static_cast<Uint8>(text.color.b * 255), 255};
+        auto near = [](SDL_Color a, SDL_Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 150; };
+        auto column = [&](int x, SDL_Color colour) {
+            return picture.Count({x, box.y + box.h - lineHeight, 1, lineHeight}, [&](SDL_Color p) { return near(p, colour); }) > 0;
+        };
+        int last = -1;
+        for (int x = box.x; x < box.x + box.w + 4; ++x)
+            if (column(x, highlight)) last = x;
+        if (last < 0) return -1;
+        for (int x = last + 1; x < box.x + box.w + 4; ++x)
+            if (column(x, plain)) return x - last - 1;
+        return -1;
+    }
 };
 
 TEST_F(BattlePassFrontEndTest, TheBannerOpensThePassWindowWithItsRows) {
@@ -76,6 +99,8 @@ TEST_F(BattlePassFrontEndTest, TheBannerOpensThePassWindowWithItsRows) {
     // The first opening explains the pass.
     ASSERT_TRUE(View()->m_InfoWindow->IsOpen());
     Shot("battle-pass-info.png", "BATTLEPASS_SHOTS");
+    // A highlighted phrase and the full stop after it sit as close as two letters of one word.
+    EXPECT_LE(GapBeforeFullStop("battle-pass-info.png", *View()->m_InfoWindow->m_Descriptions[0]), 3);
     Click(View()->m_InfoWindow->m_CloseButton->GetGameObject());
     Run(1);
     EXPECT_TRUE(window->GetGameObject()->ActiveSelf());

@@ -177,6 +177,14 @@ TEST_F(FortuneWheelFrontEndTest, TheHudButtonOpensTheWheelAFreeSpinStopsOnTheDra
     EXPECT_EQ(popup->m_Description->GetText(), reward.Description());
     Run(0.9);
     Shot("wheel-reward.png");
+    // The reward's name stands clear of the buttons under it, with a few pixels between.
+    {
+        SDL_Rect name = InkBox(*popup->m_Description);
+        name.h += 4;
+        EXPECT_GT(name.w, 0);
+        for (ui::Button* button : {popup->m_CloseButton.Get(), popup->m_AgainButton.Get()})
+            EXPECT_FALSE(Overlap(name, WindowBox(button->GetGameObject())));
+    }
     const std::string hardAfterSpin = Hard();
     Click(popup->m_CloseButton->GetGameObject());
     Run(1);
