@@ -11,6 +11,9 @@
 #include "battlepass/Orchestration/AllBattlePassController.h"
 #include "core/Hollin/Beans.h"
 #include "screens/BattlePass/BattlePassViewManager.h"
+#include "screens/BattlePass/BuyLevelComponent.h"
+#include "screens/BattlePass/ProgressLine.h"
+#include "screens/BattlePass/ProgressPoint.h"
 #include "screens/Equipment/EquipmentOfferController.h"
 #include "screens/Shop/ShopBattlePassGroup.h"
 #include "shop/ShopController.h"
@@ -106,6 +109,13 @@ TEST_F(BattlePassFrontEndTest, TheBannerOpensThePassWindowWithItsRows) {
     EXPECT_TRUE(window->GetGameObject()->ActiveSelf());
     Shot("battle-pass-window.png", "BATTLEPASS_SHOTS");
     EXPECT_GT(Colours("battle-pass-window.png"), 40);
+    // The buy-level button leaves every level's point, and the number on it, in sight.
+    BuyLevelComponent* buy = window->m_BuyLevelComponent.Get();
+    ASSERT_TRUE(buy && buy->m_BuyButton && buy->m_BuyButton->GetGameObject()->ActiveInHierarchy());
+    ASSERT_TRUE(window->m_ProgressLine->LastPoint());
+    EXPECT_EQ(buy->GetGameObject()->GetParent(), window->m_ProgressLine->LastPoint()->GetGameObject());
+    for (ProgressPoint* point : window->m_ProgressLine->Points())
+        EXPECT_FALSE(Overlap(WindowBox(buy->m_BuyButton->GetGameObject()), WindowBox(point->GetGameObject()))) << point->m_IndexText->GetText();
     Click(window->LevelLots().at(2)->CollectButton()->GetGameObject());
     Run(1);
     EXPECT_TRUE(window->LevelLots().at(2)->Status().IsCollected());
