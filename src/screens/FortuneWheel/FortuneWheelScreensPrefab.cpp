@@ -344,10 +344,12 @@ FortuneWheelView* FortuneWheelScreensPrefab::Build(GameObject* windowsRoot, Game
                                              {{0.3f, 0.1f, 0.4f, 1}, {0.66f, 0.4f, 0.9f, 1}, {0.95f, 0.9f, 1, 1}},
                                              {{0.1f, 0.2f, 0.4f, 1}, {0.3f, 0.6f, 0.9f, 1}, {0.88f, 0.95f, 1, 1}}};
     if (hudCanvas) {
-        ui::Button* button = HudButton("FortuneWheelButton", hudCanvas, "fortune_wheel_button", {630, -214});
+        // In the top row right of the video button; the countdown's plate stops short of the
+        // video button's caption and of the offers' carousel under the briefcase.
+        ui::Button* button = HudButton("FortuneWheelButton", hudCanvas, "fortune_wheel_button", {655, -214});
         view->m_MechanicButton = button;
-        GameObject* plate = Picture("TimerPlate", button->GetGameObject(), "shop_status_plate", {150, 40}, {0, -66}, false)->GetGameObject();
-        view->m_MechanicButtonTimer = Label("Timer", plate, {146, 38}, {}, 26, {}, kWhiteBold);
+        GameObject* plate = Picture("TimerPlate", button->GetGameObject(), "shop_status_plate", {110, 40}, {0, -66}, false)->GetGameObject();
+        view->m_MechanicButtonTimer = Label("Timer", plate, {106, 38}, {}, 24, {}, kWhiteBold);
         button->GetGameObject()->SetActive(false);
     }
     return view;
