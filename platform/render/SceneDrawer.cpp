@@ -205,20 +205,20 @@ void SceneDrawer::DrawText(const ui::RenderItem& item, ui::Text& text) {
         // The runs are drawn at the window's pixel size, whose hinted glyphs are not exactly the
         // laid-out size scaled: each run starts where the one before it ends as drawn, or a
         // coloured word would leave a gap before the full stop after it.
-        std::vector<Fonts::Piece> pieces;
+        std::vector<Fonts::Piece> glyphs;
         float drawn = 0;
         for (std::size_t i = 0; i < line.runs.size(); ++i) {
             const ui::TextRun& run = line.runs[i];
-            pieces.push_back(m_Fonts.Render(m_Renderer, run.text, run.fontSize * scale, run.bold, run.italic));
+            glyphs.push_back(m_Fonts.Render(m_Renderer, run.text, run.fontSize * scale, run.bold, run.italic));
             const float next = i + 1 < line.runs.size() ? line.runX[i + 1] : line.width;
-            drawn += pieces.back().texture ? static_cast<float>(pieces.back().width) / scale : next - line.runX[i];
+            drawn += glyphs.back().texture ? static_cast<float>(glyphs.back().width) / scale : next - line.runX[i];
         }
         const float width = line.runs.size() > 1 ? drawn : line.width;
         float left = column == 0 ? r.xMin() : column == 1 ? r.xMin() + (r.width - width) / 2 : r.xMax() - width;
         float x = left;
         for (std::size_t i = 0; i < line.runs.size(); ++i) {
             const ui::TextRun& run = line.runs[i];
-            const Fonts::Piece& piece = pieces[i];
+            const Fonts::Piece& piece = glyphs[i];
             const float next = i + 1 < line.runs.size() ? line.runX[i + 1] : line.width;
             const float runLeft = line.runs.size() > 1 ? x : left + line.runX[i];
             x += piece.texture ? static_cast<float>(piece.width) / scale : next - line.runX[i];
