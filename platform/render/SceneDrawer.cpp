@@ -202,12 +202,28 @@ void SceneDrawer::DrawText(const ui::RenderItem& item, ui::Text& text) {
     float top = row == 0 ? r.yMax() : row == 1 ? r.yMax() - (r.height - layout.height) / 2 : r.yMin() + layout.height;
     ui::Color tint = text.stateTint;
     for (auto& line : layout.lines) {
-        float left = column == 0 ? r.xMin() : column == 1 ? r.xMin() + (r.width - line.width) / 2 : r.xMax() - line.width;
+        // The runs are drawn at the window's pixel size, whose hinted glyphs are not exactly the
+        // laid-out size scaled: each run starts where the one before it ends as drawn, or a
+        // coloured word would leave a gap before the full stop after it.
+        std::vector<Fonts::Piece> glyphs;
+        float drawn = 0;
         for (std::size_t i = 0; i < line.runs.size(); ++i) {
             const ui::TextRun& run = line.runs[i];
+            glyphs.push_back(m_Fonts.Render(m_Renderer, run.text, run.fontSize * scale, run.bold, run.italic));
+            const float next = i + 1 < line.runs.size() ? line.runX[i + 1] : line.width;
+            drawn += glyphs.back().texture ? static_cast<float>(glyphs.back().width) / scale : next - line.runX[i];
+        }
+        const float width = line.runs.size() > 1 ? drawn : line.width;
+        float left = column == 0 ? r.xMin() : column == 1 ? r.xMin() + (r.width - width) / 2 : r.xMax() - width;
+        float x = left;
+        for (std::size_t i = 0; i < line.runs.size(); ++i) {
+            const ui::TextRun& run = line.runs[i];
+            const Fonts::Piece& piece = glyphs[i];
+            const float next = i + 1 < line.runs.size() ? line.runX[i + 1] : line.width;
+            const float runLeft = line.runs.size() > 1 ? x : left + line.runX[i];
+            x += piece.texture ? static_cast<float>(piece.width) / scale : next - line.runX[i];
             Vec at;
-            if (!ToPixels(item.screenSpace, ui::LocalToWorld(go, {left + line.runX[i], top}), at)) continue;
-            auto piece = m_Fonts.Render(m_Renderer, run.text, run.fontSize * scale, run.bold, run.italic);
+            if (!ToPixels(item.screenSpace, ui::LocalToWorld(go, {runLeft, top}), at)) continue;
             if (!piece.texture) continue;
             ui::Color c = Mul(run.color, tint);
             SDL_SetTextureColorMod(piece.texture, Byte(c.r), Byte(c.g), Byte(c.b));

@@ -11,6 +11,9 @@
 #include "battlepass/Orchestration/AllBattlePassController.h"
 #include "core/Hollin/Beans.h"
 #include "screens/BattlePass/BattlePassViewManager.h"
+#include "screens/BattlePass/BuyLevelComponent.h"
+#include "screens/BattlePass/ProgressLine.h"
+#include "screens/BattlePass/ProgressPoint.h"
 #include "screens/Equipment/EquipmentOfferController.h"
 #include "screens/Shop/ShopBattlePassGroup.h"
 #include "shop/ShopController.h"
@@ -52,6 +55,29 @@ protected:
         SDL_FreeSurface(picture);
         return static_cast<int>(colours.size());
     }
+    // On the last line of `text` (which ends in a highlighted phrase and a full stop), the empty
+    // pixel columns between the phrase's last letter and the full stop.
+    int GapBeforeFullStop(const std::string& name, const ui::Text& text) {
+        const Picture picture = ShotPicture(name, "BATTLEPASS_SHOTS");
+        const SDL_Rect box = InkBox(text);
+        const ui::TextLayout layout = text.LayoutInRect();
+        if (layout.lines.empty() || layout.height <= 0) return -1;
+        const int lineHeight = static_cast<int>(std::ceil(layout.lines.back().height * box.h / layout.height));
+        const SDL_Color highlight{static_cast<Uint8>(View()->m_InfoWindow->m_ColorSelectedText.r * 255), static_cast<Uint8>(View()->m_InfoWindow->m_ColorSelectedText.g * 255),
+                                  static_cast<Uint8>(View()->m_InfoWindow->m_ColorSelectedText.b * 255), 255};
+        const SDL_Color plain{static_cast<Uint8>(text.color.r * 255), static_cast<Uint8>(text.color.g * 255), static_cast<Uint8>(text.color.b * 255), 255};
+        auto near = [](SDL_Color a, SDL_Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 150; };
+        auto column = [&](int x, SDL_Color colour) {
+            return picture.Count({x, box.y + box.h - lineHeight, 1, lineHeight}, [&](SDL_Color p) { return near(p, colour); }) > 0;
+        };
+        int last = -1;
+        for (int x = box.x; x < box.x + box.w + 4; ++x)
+            if (column(x, highlight)) last = x;
+        if (last < 0) return -1;
+        for (int x = last + 1; x < box.x + box.w + 4; ++x)
+            if (column(x, plain)) return x - last - 1;
+        return -1;
+    }
 };
 
 TEST_F(BattlePassFrontEndTest, TheBannerOpensThePassWindowWithItsRows) {
@@ -76,11 +102,20 @@ TEST_F(BattlePassFrontEndTest, TheBannerOpensThePassWindowWithItsRows) {
     // The first opening explains the pass.
     ASSERT_TRUE(View()->m_InfoWindow->IsOpen());
     Shot("battle-pass-info.png", "BATTLEPASS_SHOTS");
+    // A highlighted phrase and the full stop after it sit as close as two letters of one word.
+    EXPECT_LE(GapBeforeFullStop("battle-pass-info.png", *View()->m_InfoWindow->m_Descriptions[0]), 3);
     Click(View()->m_InfoWindow->m_CloseButton->GetGameObject());
     Run(1);
     EXPECT_TRUE(window->GetGameObject()->ActiveSelf());
     Shot("battle-pass-window.png", "BATTLEPASS_SHOTS");
     EXPECT_GT(Colours("battle-pass-window.png"), 40);
+    // The buy-level button leaves every level's point, and the number on it, in sight.
+    BuyLevelComponent* buy = window->m_BuyLevelComponent.Get();
+    ASSERT_TRUE(buy && buy->m_BuyButton && buy->m_BuyButton->GetGameObject()->ActiveInHierarchy());
+    ASSERT_TRUE(window->m_ProgressLine->LastPoint());
+    EXPECT_EQ(buy->GetGameObject()->GetParent(), window->m_ProgressLine->LastPoint()->GetGameObject());
+    for (ProgressPoint* point : window->m_ProgressLine->Points())
+        EXPECT_FALSE(Overlap(WindowBox(buy->m_BuyButton->GetGameObject()), WindowBox(point->GetGameObject()))) << point->m_IndexText->GetText();
     Click(window->LevelLots().at(2)->CollectButton()->GetGameObject());
     Run(1);
     EXPECT_TRUE(window->LevelLots().at(2)->Status().IsCollected());

@@ -11,7 +11,12 @@
 #include "platform/services/Desktop/SandboxAdNetwork.h"
 #include "platform/services/Desktop/SandboxAdPanel.h"
 #include "production/Mines/MinesController.h"
+#include "progression/Boosters/BoosterController.h"
+#include "screens/Ads/SpeedUpButton.h"
 #include "screens/FortuneWheel/FortuneWheelInfoWindow.h"
+#include "screens/Offers/ButtonSlider.h"
+#include "ui/Hud/BottonBackIndicator.h"
+#include "ui/Hud/GUIController.h"
 #include "screens/FortuneWheel/FortuneWheelPopups.h"
 #include "screens/FortuneWheel/FortuneWheelTutorialSteps.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -177,6 +182,14 @@ TEST_F(FortuneWheelFrontEndTest, TheHudButtonOpensTheWheelAFreeSpinStopsOnTheDra
     EXPECT_EQ(popup->m_Description->GetText(), reward.Description());
     Run(0.9);
     Shot("wheel-reward.png");
+    // The reward's name stands clear of the buttons under it, with a few pixels between.
+    {
+        SDL_Rect name = InkBox(*popup->m_Description);
+        name.h += 4;
+        EXPECT_GT(name.w, 0);
+        for (ui::Button* button : {popup->m_CloseButton.Get(), popup->m_AgainButton.Get()})
+            EXPECT_FALSE(Overlap(name, WindowBox(button->GetGameObject())));
+    }
     const std::string hardAfterSpin = Hard();
     Click(popup->m_CloseButton->GetGameObject());
     Run(1);
@@ -204,6 +217,60 @@ TEST_F(FortuneWheelFrontEndTest, TheHudButtonOpensTheWheelAFreeSpinStopsOnTheDra
     Click(window.m_CloseButton->GetGameObject());
     Run(1);
     EXPECT_FALSE(window.IsOpen());
+}
+
+// With the wheel open and a booster running, the top row's booster strip, video button (with
+// its "Boost income" caption) and wheel button (with its countdown) lie clear of each other and
+// of every other button on the HUD.
+TEST_F(FortuneWheelFrontEndTest, TheBoosterStripTheVideoButtonAndTheWheelButtonLieClearOfEachOtherAndOfTheHud) {
+    ASSERT_TRUE(ReachGame());
+    auto* wheel = FortuneWheelController::Instance();
+    auto* view = dynamic_cast<FortuneWheelView*>(Hollin::Beans::Find<IFortuneWheelView>());
+    ASSERT_TRUE(wheel && view);
+    for (int i = 0; i < 30 && !wheel->IsOpen(); ++i) {
+        MinesController::Instance()->AddMine();
+        Run(0.5);
+        WindowController::Instance()->CloseAll();
+    }
+    ASSERT_TRUE(wheel->IsOpen());
+    BoosterController& boosters = *BoosterController::Instance();
+    boosters.AddBoost(8, 1, true);
+    boosters.ActivateBooster(8);
+    Run(1.5);
+    WindowController::Instance()->CloseAll();
+    Run(1);
+    ASSERT_TRUE(Shown(view->m_MechanicButton.Get()));
+    BottonBackIndicator* strip = GUIController::Instance()->GetGameUI()->Indicators()->bottonBackIndicator.Get();
+    ASSERT_TRUE(strip && !strip->backgrounds.empty() && strip->backgrounds.front()->ActiveInHierarchy()) << "a booster runs";
+    auto* video = engine::Engine::Get().FindObjectOfType<SpeedUpButton>();
+    ASSERT_TRUE(video && video->button && video->m_Label && Shown(video->button.Get()));
+    Shot("wheel-hud-boosting.png");
+
+    struct Part {
+        const char* name;
+        int owner;  // a button and its own plate share one
+        engine::GameObject* object;
+    };
+    const Part parts[] = {{"booster strip", 0, strip->backgrounds.front().Get()},
+                          {"video button", 1, video->button->GetGameObject()},
+                          {"video caption", 1, video->m_Label->GetGameObject()->GetParent()},
+                          {"wheel button", 2, view->m_MechanicButton->GetGameObject()},
+                          {"wheel countdown", 2, view->m_MechanicButtonTimer->GetGameObject()->GetParent()}};
+    for (const Part& a : parts)
+        for (const Part& b : parts) {
+            if (a.owner < b.owner) {
+                EXPECT_FALSE(Overlap(WindowBox(a.object), WindowBox(b.object))) << a.name << " / " << b.name;
+            }
+        }
+    // The HUD's other buttons, the offers' carousel among them.
+    std::vector<engine::GameObject*> others;
+    for (ui::Button* button : GUIController::Instance()->GetGameUI()->GetGameObject()->GetComponentsInChildren<ui::Button>())
+        if (button != video->button.Get() && button != view->m_MechanicButton.Get()) others.push_back(button->GetGameObject());
+    if (auto* slider = dynamic_cast<ButtonSlider*>(Hollin::Beans::Find<IButtonSlider>()); slider && slider->GetGameObject()->ActiveInHierarchy())
+        others.push_back(slider->GetGameObject());
+    ASSERT_GT(others.size(), 8u);
+    for (const Part& part : parts)
+        for (engine::GameObject* other : others) EXPECT_FALSE(Overlap(WindowBox(part.object), WindowBox(other))) << part.name << " / " << other->GetName();
 }
 
 }  // namespace

@@ -160,6 +160,18 @@ TEST_F(ShopBoostersFrontEndTest, TheNoAdsPopUpReadsWithItsPriceAndHighlightedTex
     const SDL_Color panel{static_cast<Uint8>(commonest >> 16), static_cast<Uint8>(commonest >> 8), static_cast<Uint8>(commonest), 255};
     EXPECT_GT(Luminance(panel), 0.6) << "a light panel";
     EXPECT_GE(Contrast(Rgb(window->m_HighlightColor), panel), 3.0);
+    // The plate's dark rim is as thick along the bottom as down the sides: a straight, even edge.
+    const SDL_Rect plate = WindowBox(window->m_DescriptionText->GetGameObject()->GetParent());
+    auto light = [&](int x, int y) { return Luminance(picture.At(x, y)) > 0.6; };
+    auto rimFromBelow = [&](int x) {
+        int y = plate.y + plate.h - 1;
+        while (y > plate.y && !light(x, y)) --y;
+        return plate.y + plate.h - 1 - y;
+    };
+    int side = 0;
+    while (side < plate.w / 2 && !light(plate.x + side, plate.y + plate.h / 2)) ++side;
+    ASSERT_GT(side, 0);
+    for (int quarter = 1; quarter <= 3; ++quarter) EXPECT_NEAR(rimFromBelow(plate.x + plate.w * quarter / 4), side, 2) << quarter;
     Click(window->m_CloseButton->GetGameObject());
     Run(1);
     EXPECT_FALSE(window->IsOpen());

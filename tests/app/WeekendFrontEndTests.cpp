@@ -4,7 +4,10 @@
 // shots are kept in the folder WEEKEND_SHOTS names, when it is set.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "FrontEndFixture.h"
 #include "core/BigIntegerWrapper.h"
@@ -17,6 +20,8 @@
 #include "world/Currency/HardCurrencyController.h"
 #include "screens/Weekend/WeekendOfferWindows.h"
 #include "screens/Weekend/WeekendTasksWindow.h"
+#include "platform/ui/Geometry.h"
+#include "ui/Hud/GUIController.h"
 #include "ui/Hud/SideNotifyManager.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Locations/LocationsController.h"
@@ -34,6 +39,25 @@ std::chrono::system_clock::time_point SaturdayAfternoon() {
     local.tm_hour = 15;
     local.tm_isdst = -1;
     return std::chrono::system_clock::from_time_t(std::mktime(&local));
+}
+
+engine::GameObject* Descendant(engine::GameObject* object, const std::string& name) {
+    if (!object) return nullptr;
+    if (object->GetName() == name) return object;
+    for (std::size_t i = 0; i < object->GetChildCount(); ++i)
+        if (engine::GameObject* found = Descendant(object->GetChild(i), name)) return found;
+    return nullptr;
+}
+
+// The window pixels a world object of `size` (its own units, centred on it) covers.
+SDL_Rect WorldBox(const engine::GameObject* object, ui::Vector2 size) {
+    ui::Vector2 a, b;
+    if (!ui::WorldToScreen(object, ui::LocalToWorld(object, {-size.x / 2, -size.y / 2}), a) ||
+        !ui::WorldToScreen(object, ui::LocalToWorld(object, {size.x / 2, size.y / 2}), b))
+        return {0, 0, 0, 0};
+    const int h = 960;  // the fixture's window
+    return {static_cast<int>(std::min(a.x, b.x)), h - static_cast<int>(std::max(a.y, b.y)), static_cast<int>(std::fabs(b.x - a.x)),
+            static_cast<int>(std::fabs(b.y - a.y))};
 }
 
 TEST_F(FrontEndTest, TheWeekendIslandOnTheMapLeadsIntoTheWeekendMineWhoseTaskListOpensFromItsSideButton) {
@@ -70,6 +94,22 @@ TEST_F(FrontEndTest, TheWeekendIslandOnTheMapLeadsIntoTheWeekendMineWhoseTaskLis
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->Shown());
     Shot("weekend-mine.png", "WEEKEND_SHOTS");
+    // The weekend's long side column leaves the first shaft's WORK button free, and its
+    // buttons apart from each other.
+    {
+        engine::GameObject* work = Descendant(MinesController::Instance()->GetMine(0)->GetGameObject(), "work_button");
+        ASSERT_TRUE(work);
+        const SDL_Rect workBox = WorldBox(work, {1.1f, 0.42f});
+        EXPECT_GT(workBox.w, 0);
+        std::vector<SDL_Rect> side;
+        for (SpecialEventButton* button : GUIController::Instance()->SpecialNotifys()->root->GetComponentsInChildren<SpecialEventButton>())
+            side.push_back(WindowBox(button->GetGameObject()));
+        EXPECT_GE(side.size(), 7u) << "the weekend's column is long";
+        for (std::size_t i = 0; i < side.size(); ++i) {
+            EXPECT_FALSE(Overlap(side[i], workBox)) << i;
+            for (std::size_t j = i + 1; j < side.size(); ++j) EXPECT_FALSE(Overlap(side[i], side[j])) << i << " " << j;
+        }
+    }
     // The top row counts the weekend mine's own coin.
     using T = IndicatorType;
     EXPECT_EQ(Row()->Shown(), (CurrencyIndicators::Stack{T::SoftIncome, T::SoftWeekend, T::Hard}));

@@ -100,10 +100,11 @@ AdsFinalWindow* BuildAdsFinalWindow(GameObject* windowsRoot) {
     return window;
 }
 
-// In the top row, between the booster strip and the briefcase.
+// In the top row, between the booster strip and the wheel's button; its caption's plate ends
+// before the wheel's countdown starts.
 SpeedUpButton* BuildSpeedUpButton(GameObject* hudCanvas) {
     constexpr float kSize = 96;
-    ui::Button* button = HudButton("AdsBonusButton", hudCanvas, "ads_boost_button", {520, -214}, kSize);
+    ui::Button* button = HudButton("AdsBonusButton", hudCanvas, "ads_boost_button", {530, -214}, kSize);
     GameObject* object = button->GetGameObject();
     auto* speedUp = object->AddComponent<SpeedUpButton>();
     speedUp->button = button;
@@ -113,8 +114,8 @@ SpeedUpButton* BuildSpeedUpButton(GameObject* hudCanvas) {
     ring->fillMethod = ui::FillMethod::Horizontal;
     ring->SetFillAmount(0);
     speedUp->mask = ring;
-    GameObject* plate = Picture("TimePlate", object, "shop_status_plate", {150, 32}, {0, -kSize / 2 - 26}, false)->GetGameObject();
-    speedUp->m_Label = Label("Time", plate, {144, 30}, {}, 20, "", ScreenPalette::kWhiteBold);
+    GameObject* plate = Picture("TimePlate", object, "shop_status_plate", {130, 32}, {0, -kSize / 2 - 26}, false)->GetGameObject();
+    speedUp->m_Label = Label("Time", plate, {126, 30}, {}, 18, "", ScreenPalette::kWhiteBold);
     return speedUp;
 }
 

@@ -168,12 +168,13 @@ BattlePassWindow* BuildPassWindow(GameObject* parent) {
     RectOfPart(separator)->SetSizeDelta({0, 8});
     window->m_BorderLine = separator;
     window->m_Separator = separator->GetGameObject();
-    // The buy-level button, moved to the next level's point.
+    // The buy-level button, moved to the next level's point: just under the point, which keeps
+    // its number in sight, and above the point after it.
     GameObject* buy = Node("BuyLevel", content, {200, 70});
     auto* buyLevel = buy->AddComponent<BuyLevelComponent>();
-    buyLevel->m_BuyButton = ImageButton("BuyButton", buy, "button_orange", {200, 70}, {});
-    Picture("Gem", buyLevel->m_BuyButton->GetGameObject(), "hard_currency", {46, 46}, {-60, 0}, false);
-    buyLevel->m_PriceText = Label("Price", buyLevel->m_BuyButton->GetGameObject(), {120, 60}, {30, 0}, 36, "", ScreenPalette::kWhiteBold);
+    buyLevel->m_BuyButton = ImageButton("BuyButton", buy, "button_orange", {170, 64}, {0, -86});
+    Picture("Gem", buyLevel->m_BuyButton->GetGameObject(), "hard_currency", {42, 42}, {-50, 0}, false);
+    buyLevel->m_PriceText = Label("Price", buyLevel->m_BuyButton->GetGameObject(), {100, 56}, {24, 0}, 34, "", ScreenPalette::kWhiteBold);
     window->m_BuyLevelComponent = buyLevel;
     buy->SetActive(false);
     // The premium offer's button under the list.

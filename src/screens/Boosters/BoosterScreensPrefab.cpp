@@ -245,16 +245,17 @@ void BoosterScreensPrefab::Build(GameObject* windowsRoot) {
 
 BoosterScreensPrefab::Hud BoosterScreensPrefab::BuildHud(GameObject* hudCanvas, BoosterController* controller) {
     Hud out;
-    // The strip, centred under the indicator row.
-    GameObject* strip = Node("BoosterStrip", hudCanvas, {320, 76});
+    // The strip: a plate in the top row right of the booster button, the multiplier over the
+    // time left, clear of the video and wheel buttons beside it.
+    GameObject* strip = Node("BoosterStrip", hudCanvas, {124, 96});
     auto* stripRect = strip->GetComponent<ui::RectTransform>();
     stripRect->SetAnchors({0.5f, 1}, {0.5f, 1});
-    stripRect->SetAnchoredPosition({0, -212});
+    stripRect->SetAnchoredPosition({-134, -214});
     out.strip = strip->AddComponent<BottonBackIndicator>();
-    GameObject* back = Picture("Background", strip, "booster_strip", {320, 76}, {}, false)->GetGameObject();
+    GameObject* back = Picture("Background", strip, "booster_strip", {124, 96}, {}, false)->GetGameObject();
     out.strip->backgrounds.emplace_back(back);
-    out.strip->multipliers.emplace_back(Label("Multiplier", back, {110, 70}, {-95, 0}, 40, {}, kGoldBold));
-    out.strip->timesLeft.emplace_back(Label("TimeLeft", back, {200, 70}, {50, 0}, 34, {}, ScreenPalette::kWhiteBold));
+    out.strip->multipliers.emplace_back(Label("Multiplier", back, {116, 46}, {0, 20}, 34, {}, kGoldBold));
+    out.strip->timesLeft.emplace_back(Label("TimeLeft", back, {116, 36}, {0, -24}, 24, {}, ScreenPalette::kWhiteBold));
     back->SetActive(false);
     if (auto* indicators = hudCanvas->GetComponentInChildren<CurrencyIndicators>(true)) indicators->bottonBackIndicator = out.strip;
 
@@ -262,7 +263,7 @@ BoosterScreensPrefab::Hud BoosterScreensPrefab::BuildHud(GameObject* hudCanvas, 
     GameObject* rootObject = Node("BoostRoot", hudCanvas, {96, 96});
     auto* rootRect = rootObject->GetComponent<ui::RectTransform>();
     rootRect->SetAnchors({0.5f, 1}, {0.5f, 1});
-    rootRect->SetAnchoredPosition({-225, -212});
+    rootRect->SetAnchoredPosition({-250, -214});
     out.root = rootObject->AddComponent<UI::MainScreen::BoostRoot>();
     out.root->distance = 104;
     auto* button = Picture("EventButton", rootObject, "booster_button", {96, 96})->GetGameObject()->AddComponent<ui::Button>();

@@ -228,7 +228,7 @@ GameObject* FortuneWheelScreensPrefab::BuildRewardPopup(GameObject* parent) {
     GameObject* root = w->GetGameObject();
     ui::Image* dimmer = Picture("Dimmer", root, "", {1080, 1920}, {}, true);
     dimmer->color = {0, 0, 0, 0};
-    GameObject* p = Picture("Panel", root, "popup_plate", {800, 860}, {0, 40}, true)->GetGameObject();
+    GameObject* p = Picture("Panel", root, "popup_plate_tall", {800, 860}, {0, 40}, true)->GetGameObject();
     Label("Title", p, {700, 80}, {0, 340}, 54, L("fortune/you_won"), kDarkCentre);
     auto* card = p->AddComponent<TweenAnimations::FortuneWheelBaseRewardTween>();
     card->m_BackImage = dimmer;
@@ -238,14 +238,15 @@ GameObject* FortuneWheelScreensPrefab::BuildRewardPopup(GameObject* parent) {
     card->m_Booster = booster;
     w->m_IconBooster = Picture("Icon", booster, "", {240, 240}, {}, false);
     card->m_BoosterImage = w->m_IconBooster->GetGameObject();
-    w->m_CountText = Label("Count", p, {600, 80}, {0, -150}, 60, {}, kDarkCentre);
-    w->m_Description = Label("Description", p, {700, 60}, {0, -220}, 38, {}, kDarkPlain);
+    w->m_CountText = Label("Count", p, {600, 80}, {0, -140}, 60, {}, kDarkCentre);
+    // The reward's name clear of the buttons under it.
+    w->m_Description = Label("Description", p, {700, 60}, {0, -210}, 38, {}, kDarkPlain);
     GameObject* end = Node("EndPos", root, {10, 10}, {300, 860});
     card->m_EndPos = end;
     w->m_FortuneWheelBaseRewardTween = card;
-    w->m_CloseButton = TextButton("Collect", p, "button_green", {340, 120}, {-190, -300}, L("fortune/collect"), 44);
+    w->m_CloseButton = TextButton("Collect", p, "button_green", {340, 120}, {-190, -320}, L("fortune/collect"), 44);
     ui::Text* price = nullptr;
-    w->m_AgainButton = TextButton("Again", p, "button_blue", {340, 120}, {190, -300}, "", 40, {}, &price);
+    w->m_AgainButton = TextButton("Again", p, "button_blue", {340, 120}, {190, -320}, "", 40, {}, &price);
     Picture("Gem", w->m_AgainButton->GetGameObject(), "hard_currency", {56, 56}, {-90, 0}, false);
     price->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({30, 0});
     w->m_AgainButtonPrice = price;
@@ -343,10 +344,12 @@ FortuneWheelView* FortuneWheelScreensPrefab::Build(GameObject* windowsRoot, Game
                                              {{0.3f, 0.1f, 0.4f, 1}, {0.66f, 0.4f, 0.9f, 1}, {0.95f, 0.9f, 1, 1}},
                                              {{0.1f, 0.2f, 0.4f, 1}, {0.3f, 0.6f, 0.9f, 1}, {0.88f, 0.95f, 1, 1}}};
     if (hudCanvas) {
-        ui::Button* button = HudButton("FortuneWheelButton", hudCanvas, "fortune_wheel_button", {630, -214});
+        // In the top row right of the video button; the countdown's plate stops short of the
+        // video button's caption and of the offers' carousel under the briefcase.
+        ui::Button* button = HudButton("FortuneWheelButton", hudCanvas, "fortune_wheel_button", {655, -214});
         view->m_MechanicButton = button;
-        GameObject* plate = Picture("TimerPlate", button->GetGameObject(), "shop_status_plate", {150, 40}, {0, -66}, false)->GetGameObject();
-        view->m_MechanicButtonTimer = Label("Timer", plate, {146, 38}, {}, 26, {}, kWhiteBold);
+        GameObject* plate = Picture("TimerPlate", button->GetGameObject(), "shop_status_plate", {110, 40}, {0, -66}, false)->GetGameObject();
+        view->m_MechanicButtonTimer = Label("Timer", plate, {106, 38}, {}, 24, {}, kWhiteBold);
         button->GetGameObject()->SetActive(false);
     }
     return view;

@@ -147,13 +147,15 @@ void BuildIndicatorRow(GameObject* canvas, GameUI* gameUI) {
 }
 
 SpecialNotifyManager* BuildSideColumn(GameObject* canvas, GameObject* templates) {
-    // Down the right edge, under the settings button.
-    GameObject* column = Rect(canvas, "SidePanel", {1, 1}, {1, 1}, {1, 1}, {-14, -290}, {124, 900});
+    // Down the right edge, under the settings button, and no lower than the top of the first
+    // shaft: more buttons than that height holds are drawn smaller (the manager fits them).
+    GameObject* column = Rect(canvas, "SidePanel", {1, 1}, {1, 1}, {1, 1}, {-14, -290}, {124, 700});
     auto* layout = column->AddComponent<ui::VerticalLayoutGroup>();
     layout->spacing = 18;
     layout->childAlignment = ui::TextAnchor::UpperRight;
     layout->childControlWidth = layout->childControlHeight = false;
     layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+    layout->childScaleWidth = layout->childScaleHeight = true;
     auto* manager = column->AddComponent<SpecialNotifyManager>();
     manager->root = column;
 

@@ -26,8 +26,16 @@ public:
     void UpdateTimer(const std::string& type, const std::string& text);
     void UpdateTimer(const std::string& type, double seconds);
     void StartTimer() {}
+    // The buttons' scale: below 1 when the shown buttons would not fit the column's height.
+    float ButtonScale() const { return m_Scale; }
 
 private:
+    // Fits the shown buttons into the column's own height: a long column (the weekend mine's)
+    // would otherwise reach down over the first shaft.
+    void FitColumn();
+
+    float m_Spacing = -1;  // the layout's spacing as built; tightened while the buttons are scaled
+    float m_Scale = 1;
     std::map<std::string, engine::Ref<SpecialEventButton>> active_dict;
     std::unique_ptr<SmartPool<SpecialEventButton>> pool;
     std::map<const SpecialEventButton*, engine::Subscription> m_Taps;
