@@ -96,6 +96,7 @@ void Engine::CallDisable(Component* c) {
 void Engine::CallDestroy(Component* c) {
     if (c->IsDestroyed()) return;
     c->m_Destroyed = true;
+    if (c->m_GameObject) c->m_GameObject->MarkChanged();
     ++Get().m_DestroyedThisFrame;
     Get().StopRoutines(c);
     if (c->m_Awoken) c->OnDestroy();
