@@ -70,9 +70,20 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
 template <typename F>
 void RectTransform::KeepAnchored(F&& change) {
     auto* go = GetGameObject();
-    if (!go) {
+    // What is below depends on this rectangle: marking the object tells their caches too.
+    auto changeAndMark = [&] {
         change();
         m_Cached.valid = false;
+        if (go) go->MarkChanged();
+    };
+    if (!go) {
+        changeAndMark();
+        return;
+    }
+    if (go->GetChildCount() == 0) {  // nothing below: no lists to make
+        const Vector2 anchored = GetAnchoredPosition();
+        changeAndMark();
+        SetAnchoredPosition(anchored);
         return;
     }
     std::vector<RectTransform*> rects{this};
@@ -80,10 +91,7 @@ void RectTransform::KeepAnchored(F&& change) {
     std::vector<Vector2> anchored;
     anchored.reserve(rects.size());
     for (auto* rt : rects) anchored.push_back(rt->GetAnchoredPosition());
-    change();
-    // What is below depends on this rectangle: marking the object tells their caches too.
-    m_Cached.valid = false;
-    go->MarkChanged();
+    changeAndMark();
     // Parents come before their children, so each is placed in its parent's new rectangle.
     for (std::size_t i = 0; i < rects.size(); ++i) rects[i]->SetAnchoredPosition(anchored[i]);
 }

@@ -151,4 +151,34 @@ TEST_F(RectTransformTest, EveryRectangleFollowsEachChangeOfTheRectanglesOrTheTre
     EXPECT_FALSE(copies.empty());
 }
 
+// Each setter keeps the anchored position of the element, with and without elements below it.
+TEST_F(RectTransformTest, AnElementKeepsItsAnchoredPositionThroughEachOfItsSetters) {
+    auto* canvas = MakeCanvas();
+    struct Setter {
+        const char* what;
+        std::function<void(RectTransform*)> set;
+    };
+    const Setter setters[] = {
+        {"size", [](RectTransform* rt) { rt->SetSizeDelta({70, 30}); }},
+        {"anchors", [](RectTransform* rt) { rt->SetAnchors({0, 0}, {1, 0.5f}); }},
+        {"lower anchor", [](RectTransform* rt) { rt->SetAnchorMin({0.2f, 0.1f}); }},
+        {"upper anchor", [](RectTransform* rt) { rt->SetAnchorMax({0.9f, 0.7f}); }},
+        {"pivot", [](RectTransform* rt) { rt->SetPivot({0, 1}); }},
+        {"width", [](RectTransform* rt) { rt->SetSizeWithCurrentAnchors(0, 44); }},
+    };
+    for (bool withChild : {false, true})
+        for (const Setter& setter : setters) {
+            SCOPED_TRACE(testing::Message() << setter.what << (withChild ? ", with an element below" : ""));
+            auto* rt = MakeRect("element", canvas, {200, 100}, {15, -25});
+            RectTransform* child = withChild ? MakeRect("child", rt->GetGameObject(), {20, 20}, {3, 4}) : nullptr;
+            setter.set(rt);
+            EXPECT_NEAR(rt->GetAnchoredPosition().x, 15, 1e-3);
+            EXPECT_NEAR(rt->GetAnchoredPosition().y, -25, 1e-3);
+            if (child) {
+                EXPECT_NEAR(child->GetAnchoredPosition().x, 3, 1e-3);
+                EXPECT_NEAR(child->GetAnchoredPosition().y, 4, 1e-3);
+            }
+        }
+}
+
 }  // namespace
