@@ -6,6 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/engine/ClassIndex.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
@@ -80,6 +81,7 @@ protected:
 private:
     friend class Engine;
     friend class GameObject;
+    friend const class_index::Entry& class_index::Of(const Component& component);
     // Few component types have a per-frame hook, yet every component is in the frame passes:
     // the empty defaults note that this one has none, and the engine leaves it out of that
     // pass from then on. They are private so that no override can call them and be taken
@@ -96,6 +98,8 @@ private:
     bool m_Started = false;
     bool m_NoUpdate = false;
     bool m_NoLateUpdate = false;
+    // The entry of the dynamic class this component had when it was last cast.
+    mutable std::atomic<const class_index::Entry*> m_Class{nullptr};
 };
 
 }  // namespace engine
@@ -109,6 +113,17 @@ private:
 // Asked of every component three times a frame: kept inline.
 inline bool engine::Component::IsActiveAndEnabled() const {
     return m_Enabled && !IsDestroyed() && m_GameObject && m_GameObject->ActiveInHierarchy();
+}
+
+// Checked against the dynamic type each time: a cast asked while a base constructs or
+// destroys the component answers for the class it is at that moment.
+inline const engine::class_index::Entry& engine::class_index::Of(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    const Entry* known = component.m_Class.load(std::memory_order_acquire);
+    if (known && known->type == type) return *known;
+    const Entry& found = Of(*type);
+    component.m_Class.store(&found, std::memory_order_release);
+    return found;
 }
 
 template <typename T>

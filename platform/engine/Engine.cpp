@@ -96,6 +96,7 @@ void Engine::CallDisable(Component* c) {
 void Engine::CallDestroy(Component* c) {
     if (c->IsDestroyed()) return;
     c->m_Destroyed = true;
+    if (c->m_GameObject) c->m_GameObject->MarkChanged();
     ++Get().m_DestroyedThisFrame;
     Get().StopRoutines(c);
     if (c->m_Awoken) c->OnDestroy();
@@ -185,16 +186,26 @@ void Engine::StartNewComponents() {
     // in the order they came, and one enabled by a Start starts in this pass when it comes
     // after the one that enabled it, as a walk over every component in order would have it.
     // Components added during the pass, and those enabled behind it, wait for the next one.
+    // The queue is sorted once and read in turn; the few that a Start enables wait in a heap
+    // of their own, and each step takes the earliest of the two.
     const std::uint64_t last = m_LastSerial;
+    const auto earlier = [](const Component* a, const Component* b) { return a->m_Serial < b->m_Serial; };
     const auto later = [](const Component* a, const Component* b) { return a->m_Serial > b->m_Serial; };
     std::vector<Component*> queue;
     queue.swap(m_Unstarted);
-    std::make_heap(queue.begin(), queue.end(), later);
+    if (!std::is_sorted(queue.begin(), queue.end(), earlier)) std::sort(queue.begin(), queue.end(), earlier);
+    std::size_t next = 0;
+    std::vector<Component*> enabledByStarts;  // a heap, earliest on top
     std::vector<Component*> waiting;
-    while (!queue.empty()) {
-        std::pop_heap(queue.begin(), queue.end(), later);
-        Component* c = queue.back();
-        queue.pop_back();
+    while (next < queue.size() || !enabledByStarts.empty()) {
+        Component* c = nullptr;
+        if (!enabledByStarts.empty() && (next == queue.size() || enabledByStarts.front()->m_Serial < queue[next]->m_Serial)) {
+            std::pop_heap(enabledByStarts.begin(), enabledByStarts.end(), later);
+            c = enabledByStarts.back();
+            enabledByStarts.pop_back();
+        } else {
+            c = queue[next++];
+        }
         if (c->IsDestroyed() || c->m_Started) continue;
         if (c->m_Serial > last) {
             waiting.push_back(c);
@@ -206,8 +217,8 @@ void Engine::StartNewComponents() {
         c->Start();
         for (Component* enabled : m_Unstarted) {
             if (enabled->m_Serial > c->m_Serial && enabled->m_Serial <= last) {
-                queue.push_back(enabled);
-                std::push_heap(queue.begin(), queue.end(), later);
+                enabledByStarts.push_back(enabled);
+                std::push_heap(enabledByStarts.begin(), enabledByStarts.end(), later);
             } else {
                 waiting.push_back(enabled);
             }

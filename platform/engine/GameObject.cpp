@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <mutex>
+#include <unordered_map>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -9,9 +12,27 @@
 
 namespace engine {
 
+const class_index::Entry& class_index::Of(const std::type_info& type) {
+    struct Registry {
+        std::mutex lock;
+        std::unordered_map<const std::type_info*, const Entry*> byType;
+        std::deque<Entry> entries;  // never moves an entry
+    };
+    // Kept past exit: components may be cast while the last scenes are torn down.
+    static Registry* registry = new Registry;
+    std::lock_guard<std::mutex> guard(registry->lock);
+    auto [it, fresh] = registry->byType.try_emplace(&type, nullptr);
+    if (fresh) {
+        registry->entries.push_back({&type, static_cast<std::uint32_t>(registry->entries.size())});
+        it->second = &registry->entries.back();
+    }
+    return *it->second;
+}
+
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
     auto object = std::make_shared<GameObject>();
     object->m_Name = std::move(name);
+    object->MarkChanged();
     if (parent) {
         object->m_Parent = parent;
         object->m_Scene = parent->m_Scene;
@@ -64,6 +85,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     Component* c = component.get();
     c->m_GameObject = this;
     m_Components.push_back(std::move(component));
+    MarkChanged();
     Engine::Get().RegisterComponent(c);
     if (ActiveInHierarchy()) {
         Engine::CallAwake(c);
@@ -93,6 +115,7 @@ void GameObject::SetParent(GameObject* parent) {
     auto self = DetachSelf();
     if (!self) return;
     m_Parent = parent;
+    MarkChanged();
     RefreshActiveInHierarchy();
     if (parent) {
         parent->m_Children.push_back(self);
@@ -199,6 +222,7 @@ void GameObject::DestroyNow() {
         Engine::CallDestroy(c);
     }
     m_Destroyed = true;
+    MarkChanged();
     RefreshActiveInHierarchy();
     if (auto self = DetachSelf()) Engine::Get().KeepUntilEndOfFrame(std::move(self));
 }

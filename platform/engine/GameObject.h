@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/ClassIndex.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
@@ -24,34 +25,27 @@ class CloneMap;
 // dynamic_cast<T*> of a component, remembered by the component's class. Scene searches ask it
 // of every component they pass, and a cast through the class tree compares type names; the
 // answer, and where the T lies in the object, is the same for every object of one class, so
-// each class is cast once and its answer kept in a small table (a class whose slot another
-// holds is cast again). What comes back is always what dynamic_cast gives. A slot names its
-// class before and after its answer is read, so a thread filling it meanwhile (one at a time)
-// is seen.
+// each class is cast once per asked type and its answer kept in that type's table, in the
+// slot of the class's number. What comes back is always what dynamic_cast gives. A slot is
+// one atomic word written whole, so threads that fill it at once write the same answer.
 template <typename T, typename C>
 T* CachedCast(C* c) {
     if (!c) return nullptr;
-    struct Answer {
-        std::atomic<const std::type_info*> type{nullptr};
-        std::atomic<std::ptrdiff_t> offset{0};  // twice the offset, plus one when it is a T
-    };
-    static Answer answers[64];
-    static std::mutex filling;
-    const std::type_info* type = &typeid(*c);
-    Answer& answer = answers[(reinterpret_cast<std::uintptr_t>(type) >> 4) % 64];
-    if (answer.type.load() == type) {
-        const std::ptrdiff_t packed = answer.offset.load();
-        if (answer.type.load() == type) {
-            if (!(packed & 1)) return nullptr;
-            return static_cast<T*>(static_cast<void*>(const_cast<char*>(reinterpret_cast<const char*>(c)) + (packed >> 1)));
+    std::atomic<std::int32_t>* slot = class_index::Answers<T>::Slot(class_index::Of(*c).index);
+    char* base = const_cast<char*>(reinterpret_cast<const char*>(c));
+    if (slot) {
+        const std::int32_t packed = slot->load(std::memory_order_relaxed);
+        if (packed & 1) {
+            if (!(packed & 2)) return nullptr;
+            return static_cast<T*>(static_cast<void*>(base + (packed >> 2)));
         }
     }
     T* cast = dynamic_cast<T*>(c);
-    const std::ptrdiff_t offset = cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(c) : 0;
-    std::lock_guard<std::mutex> lock(filling);
-    answer.type.store(nullptr);
-    answer.offset.store(offset * 2 + (cast ? 1 : 0));
-    answer.type.store(type);
+    if (slot) {
+        const std::ptrdiff_t offset = cast ? reinterpret_cast<const char*>(cast) - base : 0;
+        if (offset >= -(1 << 28) && offset < (1 << 28))
+            slot->store(static_cast<std::int32_t>(offset * 4 + (cast ? 2 : 0) + 1), std::memory_order_relaxed);
+    }
     return cast;
 }
 
@@ -135,7 +129,25 @@ public:
         GetComponentsInChildren(out, includeInactive);
         return out;
     }
+    // Calls `f` with each live component that is a T, in order, without making a list (the
+    // draw list's walk asks this of every object every frame). A component added by `f` is
+    // visited too; `f` must not remove any.
+    template <typename T, typename F>
+    void ForEachComponent(F&& f) const {
+        for (std::size_t i = 0; i < m_Components.size(); ++i) {
+            Component* c = m_Components[i].get();
+            if (auto* t = CachedCast<T>(c); t && !IsGone(c)) f(t);
+        }
+    }
     const std::vector<std::shared_ptr<Component>>& GetAllComponents() const { return m_Components; }
+
+    // When this object last changed in a way that values worked out below it depend on: its
+    // parent set, a component attached or destroyed, or what MarkChanged says. Values worked
+    // out from the tree (a UI element's rectangle) keep the TreeVersion they were worked out
+    // at and hold while no object from theirs up to the root has changed since.
+    std::uint64_t ChangedAt() const { return m_ChangedAt; }
+    void MarkChanged() { m_ChangedAt = s_TreeVersion.fetch_add(1, std::memory_order_relaxed) + 1; }
+    static std::uint64_t TreeVersion() { return s_TreeVersion.load(std::memory_order_relaxed); }
 
     // Keeps this root object alive across scene loads.
     void DontDestroyOnLoad();
@@ -166,6 +178,8 @@ private:
     Scene* m_Scene = nullptr;
     std::vector<std::shared_ptr<GameObject>> m_Children;
     std::vector<std::shared_ptr<Component>> m_Components;
+    std::uint64_t m_ChangedAt = 0;
+    static inline std::atomic<std::uint64_t> s_TreeVersion{0};
 };
 
 }  // namespace engine

@@ -65,9 +65,13 @@ void Canvas::FitToScreen() {
 }
 
 Canvas* FindCanvas(const engine::GameObject* object) {
-    for (const engine::GameObject* g = object; g; g = g->GetParent())
-        for (auto* c : g->GetComponents<Canvas>())
-            if (c->IsEnabled()) return c;
+    for (const engine::GameObject* g = object; g; g = g->GetParent()) {
+        Canvas* found = nullptr;
+        g->ForEachComponent<Canvas>([&](Canvas* c) {
+            if (!found && c->IsEnabled()) found = c;
+        });
+        if (found) return found;
+    }
     return nullptr;
 }
 

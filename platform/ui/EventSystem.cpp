@@ -26,10 +26,12 @@ void EventSystem::Reset() {
     enabled = true;
 }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
+namespace {
+// Hits at `screen`, topmost first, until `take` says to stop.
+template <typename F>
+void ForEachHit(Vector2 screen, F&& take) {
     // What is hit must be what the player sees this frame.
     UiSystems::RefreshCanvases();
-    std::vector<RaycastResult> hits;
     auto items = RenderQueue::Build(true);
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         const RenderItem& item = *it;
@@ -46,14 +48,27 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
         } else if (item.kind == RenderKind::Collider) {
             hit = static_cast<BoxCollider2D*>(c)->ContainsWorldPoint(world);
         }
-        if (hit) hits.push_back({engine::Ref<engine::GameObject>(c->GetGameObject()), engine::Ref<engine::Component>(c), screen, world});
+        if (hit && !take(RaycastResult{engine::Ref<engine::GameObject>(c->GetGameObject()), engine::Ref<engine::Component>(c), screen, world})) return;
     }
+}
+}  // namespace
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
+    std::vector<RaycastResult> hits;
+    ForEachHit(screen, [&](RaycastResult&& hit) {
+        hits.push_back(std::move(hit));
+        return true;
+    });
     return hits;
 }
 
 RaycastResult EventSystem::Raycast(Vector2 screen) const {
-    auto hits = RaycastAll(screen);
-    return hits.empty() ? RaycastResult{} : hits.front();
+    RaycastResult first;
+    ForEachHit(screen, [&](RaycastResult&& hit) {
+        first = std::move(hit);
+        return false;
+    });
+    return first;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

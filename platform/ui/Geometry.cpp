@@ -29,11 +29,10 @@ Vector2 LocalToWorld(const engine::GameObject* object, Vector2 local) {
     return local;
 }
 
+// Outermost first.
 Vector2 WorldToLocal(const engine::GameObject* object, Vector2 world) {
-    std::vector<const engine::GameObject*> chain;
-    for (const engine::GameObject* g = object; g; g = g->GetParent()) chain.push_back(g);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) world = Unapply(*it, world);
-    return world;
+    if (!object) return world;
+    return Unapply(object, WorldToLocal(object->GetParent(), world));
 }
 
 Vector2 LossyScale(const engine::GameObject* object) {

@@ -34,11 +34,23 @@ Vector2 RectTransform::ReferencePoint(const Rect& parent) const {
     return {Lerp(a.x, b.x, m_Pivot.x), Lerp(a.y, b.y, m_Pivot.y)};
 }
 
+bool RectTransform::CacheHolds() const {
+    if (!m_Cached.valid) return false;
+    for (const engine::GameObject* g = GetGameObject(); g; g = g->GetParent())
+        if (g->ChangedAt() > m_Cached.at) return false;
+    return true;
+}
+
 Rect RectTransform::GetRect() const {
+    if (CacheHolds()) return m_Cached.rect;
+    const std::uint64_t at = engine::GameObject::TreeVersion();
     Rect parent = ParentRect();
     float w = parent.width * (m_AnchorMax.x - m_AnchorMin.x) + m_SizeDelta.x;
     float h = parent.height * (m_AnchorMax.y - m_AnchorMin.y) + m_SizeDelta.y;
-    return {-m_Pivot.x * w, -m_Pivot.y * h, w, h};
+    m_Cached.rect = {-m_Pivot.x * w, -m_Pivot.y * h, w, h};
+    m_Cached.at = at;
+    m_Cached.valid = true;
+    return m_Cached.rect;
 }
 
 Vector2 RectTransform::GetAnchoredPosition() const {
@@ -58,8 +70,20 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
 template <typename F>
 void RectTransform::KeepAnchored(F&& change) {
     auto* go = GetGameObject();
-    if (!go) {
+    // What is below depends on this rectangle: marking the object tells their caches too.
+    auto changeAndMark = [&] {
         change();
+        m_Cached.valid = false;
+        if (go) go->MarkChanged();
+    };
+    if (!go) {
+        changeAndMark();
+        return;
+    }
+    if (go->GetChildCount() == 0) {  // nothing below: no lists to make
+        const Vector2 anchored = GetAnchoredPosition();
+        changeAndMark();
+        SetAnchoredPosition(anchored);
         return;
     }
     std::vector<RectTransform*> rects{this};
@@ -67,7 +91,7 @@ void RectTransform::KeepAnchored(F&& change) {
     std::vector<Vector2> anchored;
     anchored.reserve(rects.size());
     for (auto* rt : rects) anchored.push_back(rt->GetAnchoredPosition());
-    change();
+    changeAndMark();
     // Parents come before their children, so each is placed in its parent's new rectangle.
     for (std::size_t i = 0; i < rects.size(); ++i) rects[i]->SetAnchoredPosition(anchored[i]);
 }

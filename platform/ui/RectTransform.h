@@ -4,6 +4,7 @@
 // reference point, so both views stay one value. When a rectangle changes, the elements
 // inside it keep their anchored positions, as a designer expects.
 #include <array>
+#include <cstdint>
 
 #include "platform/engine/Component.h"
 #include "platform/ui/Geometry.h"
@@ -50,6 +51,24 @@ private:
     Vector2 m_AnchorMax{0.5f, 0.5f};
     Vector2 m_Pivot{0.5f, 0.5f};
     Vector2 m_SizeDelta{100, 100};
+
+    // The rectangle as last worked out, with the tree's version then. It holds while neither
+    // this element's object nor any above it has changed since (the engine marks parents set,
+    // components attached and destroyed; the setters here mark the rest). A copy starts
+    // without one. Kept for the main thread, where the UI runs.
+    struct CachedRect {
+        bool valid = false;
+        std::uint64_t at = 0;
+        Rect rect;
+        CachedRect() = default;
+        CachedRect(const CachedRect&) {}
+        CachedRect& operator=(const CachedRect&) {
+            valid = false;
+            return *this;
+        }
+    };
+    bool CacheHolds() const;
+    mutable CachedRect m_Cached;
 };
 
 // The element's RectTransform, added when missing.

@@ -37,18 +37,19 @@ struct Inherited {
 
 Inherited Apply(const engine::GameObject* go, Inherited s, bool maskSelf) {
     bool reset = false;
-    for (auto* g : go->GetComponents<CanvasGroup>())
+    go->ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
         if (g->IsEnabled() && g->ignoreParentGroups) reset = true;
+    });
     if (reset) {
         s.alpha = 1;
         s.blocks = s.interactable = true;
     }
-    for (auto* g : go->GetComponents<CanvasGroup>()) {
-        if (!g->IsEnabled()) continue;
+    go->ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
+        if (!g->IsEnabled()) return;
         s.alpha *= std::clamp(g->alpha, 0.f, 1.f);
         s.blocks = s.blocks && g->blocksRaycasts;
         s.interactable = s.interactable && g->interactable;
-    }
+    });
     if (maskSelf)
         if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->IsEnabled())
             if (auto* rt = go->GetComponent<RectTransform>()) {
@@ -59,23 +60,23 @@ Inherited Apply(const engine::GameObject* go, Inherited s, bool maskSelf) {
     return s;
 }
 
-// What the ancestors of `go` hand down to it.
+// What the ancestors of `go` hand down to it, outermost first.
 Inherited FromAncestors(const engine::GameObject* go) {
-    std::vector<const engine::GameObject*> chain;
-    for (auto* g = go ? go->GetParent() : nullptr; g; g = g->GetParent()) chain.push_back(g);
-    Inherited s;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) s = Apply(*it, s, true);
-    return s;
+    const engine::GameObject* parent = go ? go->GetParent() : nullptr;
+    if (!parent) return {};
+    return Apply(parent, FromAncestors(parent), true);
 }
 
 void ExpandCanvas(const engine::GameObject* go, bool isRoot, bool screenSpace, Inherited state, std::vector<RenderItem>& out) {
     if (go->IsDestroyed() || !go->ActiveSelf()) return;
-    if (!isRoot)
-        for (auto* c : go->GetComponents<Canvas>())
-            if (c->IsEnabled() && c->IsSortingCanvas()) return;  // drawn as its own block
+    if (!isRoot) {
+        bool ownBlock = false;
+        go->ForEachComponent<Canvas>([&](Canvas* c) { ownBlock = ownBlock || (c->IsEnabled() && c->IsSortingCanvas()); });
+        if (ownBlock) return;  // drawn as its own block
+    }
     Inherited self = Apply(go, state, false);
-    for (auto* graphic : go->GetComponents<Graphic>()) {
-        if (!graphic->IsEnabled()) continue;
+    go->ForEachComponent<Graphic>([&](Graphic* graphic) {
+        if (!graphic->IsEnabled()) return;
         RenderItem item;
         item.kind = RenderKind::Graphic;
         item.component = graphic;
@@ -86,7 +87,7 @@ void ExpandCanvas(const engine::GameObject* go, bool isRoot, bool screenSpace, I
         item.clipped = self.clipped;
         item.clip = self.clip;
         out.push_back(item);
-    }
+    });
     Inherited below = Apply(go, state, true);
     for (std::size_t i = 0; i < go->GetChildCount(); ++i) ExpandCanvas(go->GetChild(i), false, screenSpace, below, out);
 }
@@ -95,21 +96,21 @@ void ExpandCanvas(const engine::GameObject* go, bool isRoot, bool screenSpace, I
 void Walk(const engine::GameObject* go, bool insideCanvas, bool colliders, int& seq, std::vector<Block>& world, std::vector<Block>& overlay,
           bool masked = false, Rect masks = {}) {
     if (go->IsDestroyed() || !go->ActiveSelf()) return;
-    for (auto* mask : go->GetComponents<SpriteMask>())
-        if (mask->IsEnabled()) {
-            masks = masked ? masks.Intersect(mask->GetWorldRect()) : mask->GetWorldRect();
-            masked = true;
-        }
+    go->ForEachComponent<SpriteMask>([&](SpriteMask* mask) {
+        if (!mask->IsEnabled()) return;
+        masks = masked ? masks.Intersect(mask->GetWorldRect()) : mask->GetWorldRect();
+        masked = true;
+    });
     bool hasCanvas = false;
-    for (auto* c : go->GetComponents<Canvas>()) {
-        if (!c->IsEnabled()) continue;
+    go->ForEachComponent<Canvas>([&](Canvas* c) {
+        if (!c->IsEnabled()) return;
         hasCanvas = true;
-        if (!c->IsSortingCanvas()) continue;
+        if (!c->IsSortingCanvas()) return;
         // A nested canvas sorts with the kind of canvas at its root.
         bool screen = c->GetRootCanvas()->IsScreenSpace();
         Block b{screen ? 0 : SortingLayers::ValueOf(c->sortingLayerName), c->sortingOrder, seq++, c, {}};
         (screen ? overlay : world).push_back(b);
-    }
+    });
     if (!insideCanvas && !hasCanvas) {
         auto item = [](RenderKind kind, engine::Component* c) {
             RenderItem out;
@@ -120,20 +121,22 @@ void Walk(const engine::GameObject* go, bool insideCanvas, bool colliders, int& 
         auto sortOf = [&](RenderItem item, const Renderer* r) {
             world.push_back({r ? r->SortingLayerValue() : 0, r ? r->sortingOrder : 0, seq++, nullptr, item});
         };
-        for (auto* s : go->GetComponents<SpriteRenderer>()) {
-            if (!s->IsEnabled()) continue;
+        go->ForEachComponent<SpriteRenderer>([&](SpriteRenderer* s) {
+            if (!s->IsEnabled()) return;
             RenderItem sprite = item(RenderKind::Sprite, s);
             if (masked && s->maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
                 sprite.clipped = true;
                 sprite.clip = masks;
             }
             sortOf(sprite, s);
-        }
-        for (auto* t : go->GetComponents<TextMesh>())
+        });
+        go->ForEachComponent<TextMesh>([&](TextMesh* t) {
             if (t->IsEnabled()) sortOf(item(RenderKind::TextMesh, t), go->GetComponent<MeshRenderer>());
+        });
         if (colliders)
-            for (auto* b : go->GetComponents<BoxCollider2D>())
+            go->ForEachComponent<BoxCollider2D>([&](BoxCollider2D* b) {
                 if (b->IsEnabled()) sortOf(item(RenderKind::Collider, b), go->GetComponent<Renderer>());
+            });
     }
     for (std::size_t i = 0; i < go->GetChildCount(); ++i) Walk(go->GetChild(i), insideCanvas || hasCanvas, colliders, seq, world, overlay, masked, masks);
 }

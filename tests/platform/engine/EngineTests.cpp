@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -179,6 +183,36 @@ TEST_F(EngineLifecycle, AComponentActivatedByAStartStartsInThatPassOnlyWhenItCam
     calls.clear();
     Frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"before:Start", "before:Update", "after:Update", "before:LateUpdate", "after:LateUpdate"}));
+}
+
+// Components that get going in another order than they came still start in the order they
+// came, and one that a Start activates takes its place among them.
+TEST_F(EngineLifecycle, ComponentsEnabledOutOfOrderStartInTheOrderTheyCameWithThoseAStartActivates) {
+    struct Activator : Component {
+        GameObject* target = nullptr;
+        void Start() override { target->SetActive(true); }
+    };
+    auto* first = GameObject::Create("1");
+    first->SetActive(false);
+    auto* activator = first->AddComponent<Activator>();
+    std::vector<GameObject*> objects;
+    for (const char* tag : {"2", "3", "4", "5"}) {
+        auto* object = GameObject::Create(tag);
+        object->SetActive(false);
+        object->AddComponent<Recorder>()->tag = tag;
+        objects.push_back(object);
+    }
+    activator->target = objects[1];  // "3"
+    Frames(1);
+    // Enabled backwards, the activator last.
+    objects[3]->SetActive(true);
+    objects[2]->SetActive(true);
+    objects[0]->SetActive(true);
+    first->SetActive(true);
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"3:Awake", "3:OnEnable", "2:Start", "3:Start", "4:Start", "5:Start", "2:Update", "3:Update",
+                                               "4:Update", "5:Update", "2:LateUpdate", "3:LateUpdate", "4:LateUpdate", "5:LateUpdate"}));
 }
 
 TEST_F(EngineLifecycle, FocusReachesLiveComponents) {
@@ -579,3 +613,115 @@ TEST_F(EngineComponentCasts, FindObjectOfTypeIsTheFirstOfFindObjectsOfTypeWithOr
 }
 
 }  // namespace engine_component_cast_tests_file
+
+namespace engine_class_index_tests_file {
+
+using namespace engine_component_cast_tests_file;
+
+// A component whose constructor and destructor ask for casts of itself: while a base part
+// is being built or torn down, the object is of that base's class.
+struct Seen {
+    bool asDerived = true;
+    bool asBase = false;
+};
+Seen g_Constructing, g_Destroying;
+class Probe : public Component, public Face {
+public:
+    Probe();
+    ~Probe() override;
+};
+class ProbeDerived : public Probe {
+public:
+    int derived = 5;
+};
+Probe::Probe() { g_Constructing = {CachedCast<ProbeDerived>(this) != nullptr, CachedCast<Probe>(this) == this}; }
+Probe::~Probe() { g_Destroying = {CachedCast<ProbeDerived>(this) != nullptr, CachedCast<Probe>(this) == this}; }
+
+template <int N>
+class Threaded : public Base, public Face {};
+
+template <int... N>
+void AddThreaded(GameObject* go, std::integer_sequence<int, N...>) {
+    (go->AddComponent<Threaded<N>>(), ...);
+}
+
+using EngineClassIndex = testing_support::EngineTest;
+
+TEST_F(EngineClassIndex, ACastAskedWhileTheComponentIsBuiltOrTornDownAnswersForItsClassAtThatMoment) {
+    // Twice: the second round finds the classes' answers already in the tables.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto probe = std::make_shared<ProbeDerived>();
+        EXPECT_FALSE(g_Constructing.asDerived);
+        EXPECT_TRUE(g_Constructing.asBase);
+        // The type asked in the constructor, now of the whole object.
+        EXPECT_EQ(CachedCast<ProbeDerived>(static_cast<Component*>(probe.get())), probe.get());
+        const Component* component = probe.get();
+        EXPECT_EQ(CachedCast<const ProbeDerived>(component), probe.get());
+        EXPECT_EQ(CachedCast<const ProbeDerived>(component)->derived, 5);
+        EXPECT_EQ(CachedCast<const Face>(component), static_cast<const Face*>(probe.get()));
+        probe.reset();
+        EXPECT_FALSE(g_Destroying.asDerived);
+        EXPECT_TRUE(g_Destroying.asBase);
+    }
+}
+
+TEST_F(EngineClassIndex, ClassesCastFromTwoThreadsAtOnceGetWhatADynamicCastGives) {
+    auto* go = GameObject::Create("threads");
+    AddThreaded(go, std::make_integer_sequence<int, 150>{});
+    go->AddComponent<Faced>();
+    go->AddComponent<Derived>();
+    std::vector<Component*> components;
+    for (auto& c : go->GetAllComponents()) components.push_back(c.get());
+    struct Result {
+        std::vector<const Face*> faces;
+        std::vector<Base*> bases;
+        std::vector<const Threaded<149>*> last;
+    };
+    std::atomic<int> ready{0};
+    auto cast = [&](Result& r) {
+        ++ready;
+        while (ready.load() < 2) {
+        }
+        for (int pass = 0; pass < 3; ++pass) {
+            r.faces.clear();
+            r.bases.clear();
+            r.last.clear();
+            for (const Component* c : components) {
+                r.faces.push_back(CachedCast<const Face>(c));
+                r.bases.push_back(CachedCast<Base>(const_cast<Component*>(c)));
+                r.last.push_back(CachedCast<const Threaded<149>>(c));
+            }
+        }
+    };
+    Result a, b;
+    std::thread first(cast, std::ref(a)), second(cast, std::ref(b));
+    first.join();
+    second.join();
+    Result expected;
+    for (const Component* c : components) {
+        expected.faces.push_back(dynamic_cast<const Face*>(c));
+        expected.bases.push_back(dynamic_cast<Base*>(const_cast<Component*>(c)));
+        expected.last.push_back(dynamic_cast<const Threaded<149>*>(c));
+    }
+    for (const Result* r : {&a, &b}) {
+        EXPECT_EQ(r->faces, expected.faces);
+        EXPECT_EQ(r->bases, expected.bases);
+        EXPECT_EQ(r->last, expected.last);
+    }
+    EXPECT_EQ(std::count(expected.last.begin(), expected.last.end(), nullptr), static_cast<long>(components.size()) - 1);
+    EXPECT_EQ(go->GetComponents<Face>(), ByDynamicCast<Face>(*go));
+}
+
+TEST_F(EngineClassIndex, EveryClassKeepsOneNumberAndNoTwoClassesShareOne) {
+    const auto& many = class_index::Of(typeid(Many<3>));
+    const auto& faced = class_index::Of(typeid(ManyFaced<3>));
+    EXPECT_NE(many.index, faced.index);
+    EXPECT_EQ(&class_index::Of(typeid(Many<3>)), &many);
+    EXPECT_EQ(many.type, &typeid(Many<3>));
+    auto* go = GameObject::Create("numbers");
+    const Component* component = go->AddComponent<Many<3>>();
+    EXPECT_EQ(&class_index::Of(*component), &many);
+}
+
+}  // namespace engine_class_index_tests_file

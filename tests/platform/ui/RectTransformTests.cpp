@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "EngineFixture.h"
 #include "UiTestScene.h"
 #include "platform/ui/Screen.h"
@@ -68,6 +72,113 @@ TEST_F(RectTransformTest, StretchedElementFollowsItsParentAndScaleAppliesToWorld
     ExpectRect(fill->GetWorldRect(), 540 - 380, 960 - 180, 760, 360);
     EXPECT_TRUE(fill->ContainsWorldPoint({540 + 370, 960}));
     EXPECT_FALSE(fill->ContainsWorldPoint({540 + 390, 960}));
+}
+
+// The rectangle worked out from scratch up the parent chain.
+Rect Fresh(const RectTransform* rt) {
+    const RectTransform* parentRect = rt->GetParentRect();
+    const Rect parent = parentRect ? Fresh(parentRect) : Rect{};
+    const float w = parent.width * (rt->GetAnchorMax().x - rt->GetAnchorMin().x) + rt->GetSizeDelta().x;
+    const float h = parent.height * (rt->GetAnchorMax().y - rt->GetAnchorMin().y) + rt->GetSizeDelta().y;
+    return {-rt->GetPivot().x * w, -rt->GetPivot().y * h, w, h};
+}
+
+struct TreeChange {
+    const char* what;
+    std::function<void()> change;
+};
+
+TEST_F(RectTransformTest, EveryRectangleFollowsEachChangeOfTheRectanglesOrTheTreeAboveIt) {
+    auto* canvas = MakeCanvas();
+    auto* panel = MakeRect("panel", canvas, {-40, -40});
+    panel->SetAnchors({0, 0}, {1, 1});
+    auto* row = MakeRect("row", panel->GetGameObject(), {0, 120});
+    row->SetAnchors({0, 0.5f}, {1, 0.5f});
+    auto* cell = MakeRect("cell", row->GetGameObject(), {-10, -10});
+    cell->SetAnchors({0, 0}, {0.5f, 1});
+    auto* bare = engine::GameObject::Create("bare", panel->GetGameObject());
+    auto* leaf = MakeRect("leaf", bare, {0, 0});
+    leaf->SetAnchors({0, 0}, {1, 1});
+    auto* other = MakeRect("other", nullptr, {300, 200});
+    std::vector<RectTransform*> copies;
+
+    const TreeChange changes[] = {
+        {"the panel's size", [&] { panel->SetSizeDelta({-100, -60}); }},
+        {"the panel's pivot", [&] { panel->SetPivot({0, 1}); }},
+        {"the row's anchors", [&] { row->SetAnchors({0.25f, 0}, {0.75f, 1}); }},
+        {"the row's lower anchor", [&] { row->SetAnchorMin({0, 0.1f}); }},
+        {"the row's upper anchor", [&] { row->SetAnchorMax({0.9f, 0.8f}); }},
+        {"the cell's width", [&] { cell->SetSizeWithCurrentAnchors(0, 33); }},
+        {"the screen", [&] {
+             Screen::SetSize(800, 1000);
+             Frames(1);
+         }},
+        {"a rectangle added to an object between two", [&] { bare->AddComponent<RectTransform>(); }},
+        {"the row under another parent", [&] { row->GetGameObject()->SetParent(other->GetGameObject()); }},
+        {"the row at the scene's root", [&] { row->GetGameObject()->SetParent(nullptr); }},
+        {"the row back under the panel", [&] { row->GetGameObject()->SetParent(panel->GetGameObject()); }},
+        {"a copy of the panel under another parent", [&] {
+             auto* copy = engine::GameObject::Instantiate(*panel->GetGameObject(), other->GetGameObject());
+             copy->GetComponentsInChildren<RectTransform>(copies, true);
+         }},
+        {"the other root's size, over the copies", [&] { other->SetSizeDelta({500, 50}); }},
+        {"the rectangle between two destroyed", [&] { engine::Object::DestroyImmediate(bare->GetComponent<RectTransform>()); }},
+        {"the panel's rectangle destroyed at the frame's end", [&] {
+             engine::Object::Destroy(panel);  // `panel` is not used after this
+             Frames(1);
+         }},
+    };
+    for (const TreeChange& c : changes) {
+        SCOPED_TRACE(c.what);
+        std::vector<engine::Ref<RectTransform>> all{canvas->GetComponent<RectTransform>(), panel, row, cell, leaf, other};
+        if (auto* between = bare->GetComponent<RectTransform>()) all.emplace_back(between);
+        all.insert(all.end(), copies.begin(), copies.end());
+        for (auto& rt : all)
+            if (rt) rt->GetRect();  // worked out before the change
+        c.change();
+        for (auto& ref : all) {
+            const RectTransform* rt = ref.Get();
+            if (!rt) continue;
+            const std::string name = rt->GetGameObject()->GetName();
+            const Rect expected = Fresh(rt), actual = rt->GetRect();
+            EXPECT_EQ(actual.x, expected.x) << name;
+            EXPECT_EQ(actual.y, expected.y) << name;
+            EXPECT_EQ(actual.width, expected.width) << name;
+            EXPECT_EQ(actual.height, expected.height) << name;
+            EXPECT_EQ(rt->GetSize(), actual.size()) << name;
+        }
+    }
+    EXPECT_FALSE(copies.empty());
+}
+
+// Each setter keeps the anchored position of the element, with and without elements below it.
+TEST_F(RectTransformTest, AnElementKeepsItsAnchoredPositionThroughEachOfItsSetters) {
+    auto* canvas = MakeCanvas();
+    struct Setter {
+        const char* what;
+        std::function<void(RectTransform*)> set;
+    };
+    const Setter setters[] = {
+        {"size", [](RectTransform* rt) { rt->SetSizeDelta({70, 30}); }},
+        {"anchors", [](RectTransform* rt) { rt->SetAnchors({0, 0}, {1, 0.5f}); }},
+        {"lower anchor", [](RectTransform* rt) { rt->SetAnchorMin({0.2f, 0.1f}); }},
+        {"upper anchor", [](RectTransform* rt) { rt->SetAnchorMax({0.9f, 0.7f}); }},
+        {"pivot", [](RectTransform* rt) { rt->SetPivot({0, 1}); }},
+        {"width", [](RectTransform* rt) { rt->SetSizeWithCurrentAnchors(0, 44); }},
+    };
+    for (bool withChild : {false, true})
+        for (const Setter& setter : setters) {
+            SCOPED_TRACE(testing::Message() << setter.what << (withChild ? ", with an element below" : ""));
+            auto* rt = MakeRect("element", canvas, {200, 100}, {15, -25});
+            RectTransform* child = withChild ? MakeRect("child", rt->GetGameObject(), {20, 20}, {3, 4}) : nullptr;
+            setter.set(rt);
+            EXPECT_NEAR(rt->GetAnchoredPosition().x, 15, 1e-3);
+            EXPECT_NEAR(rt->GetAnchoredPosition().y, -25, 1e-3);
+            if (child) {
+                EXPECT_NEAR(child->GetAnchoredPosition().x, 3, 1e-3);
+                EXPECT_NEAR(child->GetAnchoredPosition().y, 4, 1e-3);
+            }
+        }
 }
 
 }  // namespace
