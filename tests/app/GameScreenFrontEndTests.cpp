@@ -22,6 +22,7 @@
 #include "screens/Review/ReviewWindow.h"
 #include "production/Managers/ManagerController.h"
 #include "ui/Hud/BottonPanelModul.h"
+#include "ui/Windows/NotificationWindow.h"
 #include "ui/Windows/WindowController.h"
 #include "ui/Camera/Arrows.h"
 
@@ -233,6 +234,18 @@ TEST_F(GameScreenFrontEndTest, TheMineButtonOpensTheReviewOfThePlacedManagers) {
     const auto shot = m_DataDir / "review.png";
     ASSERT_TRUE(m_FrontEnd.SaveScreenshot(shot.string()));
     if (const char* path = std::getenv("REVIEW_SHOT")) std::filesystem::copy_file(shot, path, std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(GameScreenFrontEndTest, TheNotificationQuestionReadsOnItsPlate) {
+    ASSERT_TRUE(ReachGame());
+    auto* window = WindowController::Instance()->GetWindow<NotificationWindow>();
+    ASSERT_NE(window, nullptr);
+    window->Show();
+    Run(1);
+    ASSERT_TRUE(window->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(testing_support::UiDriver::TextOf(window->m_AcceptButton->GetGameObject()), "Allow");
+    // The question is drawn in dark letters on the light plate (white on it could not be read).
+    EXPECT_GT(PixelsNear("notification.png", "NOTIFICATION_SHOT", window->GetGameObject()->Find("Panel/Title"), {64, 48, 43, 255}, 60, 40), 150);
 }
 
 }  // namespace

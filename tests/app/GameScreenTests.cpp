@@ -4,11 +4,14 @@
 #include <cmath>
 
 #include <optional>
+#include <set>
 
 #include "GameScreenFixture.h"
 #include "UiDriver.h"
 #include "core/CustomEventTrigger.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
 #include "core/TextLib.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -574,4 +577,18 @@ TEST_F(GameScreenHudTest, TheTreasuresButtonOpensTheTreasuresWindow) {
     Seconds(1);
     EXPECT_TRUE(windows[0]->IsOpen());
     EXPECT_TRUE(windows[0]->GetGameObject()->ActiveInHierarchy());
+}
+
+// Every picture the built screens name is one the game has: a name without its picture draws
+// as a bare box.
+TEST_F(GameScreenHudTest, EveryPictureTheScreensNameIsThere) {
+    ASSERT_TRUE(ReachGame());
+    std::vector<ui::Image*> images;
+    for (engine::Scene* scene : engine::SceneManager::GetLoadedScenes())
+        for (engine::GameObject* root : scene->GetRootGameObjects()) root->GetComponentsInChildren(images, true);
+    ASSERT_GT(images.size(), 100u);
+    std::set<std::string> missing;
+    for (ui::Image* image : images)
+        if (!image->sprite.empty() && !engine::Resources::Resolve("Sprites/" + image->sprite + ".png")) missing.insert(image->sprite);
+    EXPECT_EQ(missing, std::set<std::string>{});
 }

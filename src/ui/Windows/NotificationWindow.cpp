@@ -1,5 +1,6 @@
 #include "ui/Windows/NotificationWindow.h"
 
+#include "data/Localization/UITextLocalize.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -29,6 +30,14 @@ ui::RectTransform* PlaceRect(engine::GameObject* go, ui::Vector2 size, ui::Vecto
     return rt;
 }
 
+// The text of `key` in the player's language, the key itself until the table is in.
+void Localized(ui::Text* text, const char* key) {
+    text->SetText(key);
+    auto* localize = text->GetGameObject()->AddComponent<UITextLocalize>();
+    localize->textS = Localization::LocalizeMain::String(key);
+    localize->text = text;
+}
+
 ui::Button* MakeButton(const char* name, const char* key, engine::GameObject* parent, ui::Vector2 pos) {
     auto* go = engine::GameObject::Create(name, parent);
     PlaceRect(go, {300, 120}, pos);
@@ -40,8 +49,9 @@ ui::Button* MakeButton(const char* name, const char* key, engine::GameObject* pa
     PlaceRect(label, {280, 100});
     auto* text = label->AddComponent<ui::Text>();
     text->raycastTarget = false;
-    // Texts are localization keys; they read as themselves until the table is in.
-    text->SetText(key);
+    text->alignment = ui::TextAlignment::Center;
+    text->bold = true;
+    Localized(text, key);
     return button;
 }
 
@@ -55,12 +65,15 @@ engine::GameObject* BuildNotificationWindow(engine::GameObject* parent) {
 
     auto* panel = engine::GameObject::Create("Panel", root);
     PlaceRect(panel, {800, 600});
-    panel->AddComponent<ui::Image>()->sprite = "popup_panel";
+    panel->AddComponent<ui::Image>()->sprite = "popup_plate_tall";
     auto* title = engine::GameObject::Create("Title", panel);
     PlaceRect(title, {720, 200}, {0, 120});
     auto* text = title->AddComponent<ui::Text>();
     text->raycastTarget = false;
-    text->SetText("Notification_Allow_Text");
+    text->alignment = ui::TextAlignment::Center;
+    text->color = {0.25f, 0.19f, 0.17f, 1};  // dark brown on the light plate
+    text->fontSize = 40;
+    Localized(text, "Notification_Allow_Text");
 
     auto* window = root->AddComponent<NotificationWindow>();
     window->m_RejectButton = MakeButton("RejectButton", "Notification_Reject", panel, {-180, -180});

@@ -88,7 +88,10 @@ TEST_F(SmallWindowsTest, TheNotificationQuestionClosesBeforeItRunsTheAnswer) {
     window->SetSetting([&] { order.push_back("reject"); }, [&] { order.push_back("accept"); });  // replaces, not adds
     window->Show();
     Seconds(0.25);
-    EXPECT_EQ(UiDriver::TextOf(window->m_AcceptButton->GetGameObject()), "Notification_Accept");
+    // The question and its answers read in the player's language, not as their keys.
+    EXPECT_EQ(UiDriver::TextOf(window->m_AcceptButton->GetGameObject()), "Allow");
+    EXPECT_EQ(UiDriver::TextOf(window->m_RejectButton->GetGameObject()), "Not now");
+    EXPECT_EQ(UiDriver::TextOf(window->GetGameObject()->Find("Panel/Title")).rfind("Allow notifications?", 0), 0u);
     EXPECT_TRUE(UiDriver::Click(window->m_AcceptButton.Get()));
     EXPECT_EQ(order, (std::vector<std::string>{"close", "accept"}));
     Seconds(0.25);
