@@ -26,10 +26,10 @@ const Entry& Of(const std::type_info& type);
 const Entry& Of(const Component& component);
 
 // A cast's answer for one class, by class number: 0 while unknown, else one plus two for a
-// hit plus four times the offset from the component to the asked type. Numbers past the
+// hit plus four times the offset from the pointer cast (a `From`) to the asked type. Numbers past the
 // table's end have no slot. Chunks are made on first use, so a table costs only the classes
 // it is asked of.
-template <typename T>
+template <typename T, typename From>
 class Answers {
 public:
     static constexpr std::size_t kChunk = 64;

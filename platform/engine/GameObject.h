@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <type_traits>
 #include <typeinfo>
 // A node of the scene tree: name, active flag, parent and children, a transform and its
 // components. Created with GameObject::Create; owned by its parent or its scene.
@@ -31,7 +32,7 @@ class CloneMap;
 template <typename T, typename C>
 T* CachedCast(C* c) {
     if (!c) return nullptr;
-    std::atomic<std::int32_t>* slot = class_index::Answers<T>::Slot(class_index::Of(*c).index);
+    std::atomic<std::int32_t>* slot = class_index::Answers<T, std::remove_cv_t<C>>::Slot(class_index::Of(*c).index);
     char* base = const_cast<char*>(reinterpret_cast<const char*>(c));
     if (slot) {
         const std::int32_t packed = slot->load(std::memory_order_relaxed);

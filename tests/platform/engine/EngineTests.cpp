@@ -666,6 +666,31 @@ TEST_F(EngineClassIndex, ACastAskedWhileTheComponentIsBuiltOrTornDownAnswersForI
     }
 }
 
+// A component whose engine part is not at its start: pointers to its parts have other addresses.
+class Front {
+public:
+    virtual ~Front() = default;
+    int front = 1;
+};
+class Behind : public Front, public Component {};
+class BehindMore : public Behind {
+public:
+    int more = 3;
+};
+
+TEST_F(EngineClassIndex, OneTypeAskedThroughPointersToDifferentPartsOfAnObjectFindsTheObject) {
+    auto* more = GameObject::Create("parts")->AddComponent<BehindMore>();
+    Component* asComponent = more;
+    Behind* asBehind = more;
+    ASSERT_NE(static_cast<void*>(asComponent), static_cast<void*>(asBehind));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(CachedCast<BehindMore>(asComponent), more);
+        EXPECT_EQ(CachedCast<BehindMore>(asBehind), more);
+        EXPECT_EQ(CachedCast<BehindMore>(asBehind)->more, 3);
+    }
+}
+
 TEST_F(EngineClassIndex, ClassesCastFromTwoThreadsAtOnceGetWhatADynamicCastGives) {
     auto* go = GameObject::Create("threads");
     AddThreaded(go, std::make_integer_sequence<int, 150>{});
