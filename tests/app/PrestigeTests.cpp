@@ -62,7 +62,16 @@ protected:
         BlockerData* barrier = BlockController::Instance()->LocalData();
         ASSERT_TRUE(barrier);
         barrier->blockers_open = 1;
-        Seconds(6);  // past the cool-down of any forced save
+        // A forced save's cool-down runs from the frame that sees its pass written, on the save
+        // thread in real time, and a save asked for inside it is made when it ends. Twice: let
+        // the pass finish, outlast its cool-down, and the same for the pass held back by it, so
+        // the prestige's own save is not held back however slow the disk is.
+        auto* data = engine::Engine::Get().FindObjectOfType<Controllers::DataLoading::DataController>();
+        ASSERT_TRUE(data);
+        for (int round = 0; round < 2; ++round) {
+            data->WaitForWorker();
+            Seconds(6);
+        }
         // The fourth shaft of the first mine asks the player to rate the game; it is put away.
         WindowController::Instance()->CloseAll();
         Seconds(0.5);
