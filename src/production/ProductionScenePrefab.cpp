@@ -39,13 +39,12 @@ ProductionScenePrefab::Lines ProductionScenePrefab::Build(ManagerController* man
         seat->button->GetGameObject()->localPosition = {0.95f, 0.0f, 0};
         shaftSeats.push_back(seat);
     }
-    // The lift's manager stands on the ground beside the lift, the warehouse's beside the market.
+    // The lift's manager stands on the ground beside the lift, the warehouse's before the market.
     Manager* liftSeat = LinePartsPrefab::ManagerSeat(lines.lift->GetGameObject());
     liftSeat->GetGameObject()->localPosition = {1.3f, LiftPrefab::kRestHeight - 0.1f, 0};
     Manager* tradeSeat = LinePartsPrefab::ManagerSeat(lines.trade->GetGameObject());
-    tradeSeat->GetGameObject()->localPosition = {1.62f, 0.05f, 0};
-    // The warehouse's seat is near the screen's right edge: its button leans inwards.
-    tradeSeat->button->GetGameObject()->localPosition = {-0.35f, 0.7f, 0};
+    // On the lift's side of the warehouse: the screen's right edge is the HUD's side column.
+    tradeSeat->GetGameObject()->localPosition = {-1.0f, 0.05f, 0};
     // Nothing follows the camera for the seats yet: every seat counts as seen, so that a seated
     // manager's figure is drawn on its chair.
     for (Manager* seat : shaftSeats) seat->Visible();

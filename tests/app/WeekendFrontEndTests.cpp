@@ -13,6 +13,7 @@
 #include "core/BigIntegerWrapper.h"
 #include "events/Weekend/WeekendMineController.h"
 #include "production/Mines/MinesController.h"
+#include "production/Trade/TradeController.h"
 #include "screens/Map/MapWindow.h"
 #include "screens/Weekend/CaseBoxView.h"
 #include "screens/Weekend/WeekendCaseRewardWindow.h"
@@ -94,19 +95,24 @@ TEST_F(FrontEndTest, TheWeekendIslandOnTheMapLeadsIntoTheWeekendMineWhoseTaskLis
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->Shown());
     Shot("weekend-mine.png", "WEEKEND_SHOTS");
-    // The weekend's long side column leaves the first shaft's WORK button free, and its
-    // buttons apart from each other.
+    // The weekend's long side column leaves the first shaft's WORK button and the warehouse's
+    // manager seat free, and its buttons apart from each other.
     {
         engine::GameObject* work = Descendant(MinesController::Instance()->GetMine(0)->GetGameObject(), "work_button");
         ASSERT_TRUE(work);
         const SDL_Rect workBox = WorldBox(work, {1.1f, 0.42f});
         EXPECT_GT(workBox.w, 0);
+        engine::GameObject* seat = Descendant(TradeController::Instance()->GetGameObject(), "manager");
+        ASSERT_TRUE(seat);
+        const SDL_Rect seatBox = WorldBox(seat, {0.9f, 1.0f});
+        EXPECT_GT(seatBox.w, 0);
         std::vector<SDL_Rect> side;
         for (SpecialEventButton* button : GUIController::Instance()->SpecialNotifys()->root->GetComponentsInChildren<SpecialEventButton>())
             side.push_back(WindowBox(button->GetGameObject()));
         EXPECT_GE(side.size(), 7u) << "the weekend's column is long";
         for (std::size_t i = 0; i < side.size(); ++i) {
             EXPECT_FALSE(Overlap(side[i], workBox)) << i;
+            EXPECT_FALSE(Overlap(side[i], seatBox)) << i;
             for (std::size_t j = i + 1; j < side.size(); ++j) EXPECT_FALSE(Overlap(side[i], side[j])) << i << " " << j;
         }
     }
