@@ -142,6 +142,40 @@ void SceneDrawer::Box(const std::string& sprite, const Vec px[4], ui::Color tint
     if (!texture && !sprite.empty()) Label(sprite, px, color, color.a, image.has_value());
 }
 
+bool SceneDrawer::Sliced(const Vec px[4], ui::Image& image, float alpha) {
+    // A fill or a gradient draws its own shape over the whole element.
+    if (image.type == ui::ImageType::Filled || image.type == ui::ImageType::Tiled || image.gradient) return false;
+    const Sprites::Border* border = m_Sprites.BorderOf(image.sprite);
+    if (!border) return false;
+    SDL_Texture* texture = m_Sprites.Get(m_Renderer, image.sprite);
+    int texW = 0, texH = 0;
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH) != 0) return false;
+    const ui::Rect rect = image.GetRect()->GetRect();
+    const Sprites::Grid g = Sprites::GridOf(*border, rect.width, rect.height, static_cast<float>(texW), static_cast<float>(texH));
+    ui::Color color = image.DrawnColor();
+    color.a *= alpha;
+    const SDL_Color c = ToSdl(color);
+    if (c.a == 0) return true;
+    // The element's unit square (x right, y up) onto its corners bottom-left, top-left,
+    // top-right, bottom-right.
+    auto at = [&](float x, float y) { return px[0] + (px[3] - px[0]) * x + (px[1] - px[0]) * y; };
+    SDL_Vertex v[16];
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) {
+            const Vec p = at(g.x[col], g.y[row]);
+            v[row * 4 + col] = SDL_Vertex{{p.x, p.y}, c, {g.u[col], g.v[row]}};
+        }
+    int indices[54];
+    int n = 0;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const int a = row * 4 + col, b = a + 1, d = a + 4, e = d + 1;
+            for (int i : {a, d, e, a, e, b}) indices[n++] = i;
+        }
+    SDL_RenderGeometry(m_Renderer, texture, v, 16, indices, n);
+    return true;
+}
+
 void SceneDrawer::DrawImage(const ui::RenderItem& item, ui::Image& image) {
     auto* rt = image.GetRect();
     if (!rt) return;
@@ -149,6 +183,7 @@ void SceneDrawer::DrawImage(const ui::RenderItem& item, ui::Image& image) {
     Vec px[4];
     for (int i = 0; i < 4; ++i)
         if (!ToPixels(item.screenSpace, corners[i], px[i])) return;
+    if (Sliced(px, image, item.alpha)) return;
     Box(image.sprite, px, image.DrawnColor(), item.alpha, &image);
 }
 

@@ -35,6 +35,8 @@ private:
     void Quad(SDL_Texture* texture, const Vec px[4], const float uv[4][2], ui::Color color);
     void Fan(SDL_Texture* texture, const Vec px[4], float fill, int origin, bool clockwise, ui::Color color);
     void Box(const std::string& sprite, const Vec px[4], ui::Color tint, float alpha, std::optional<ui::Image*> image);
+    // A UI image of a sprite with slice borders, in nine pieces; false when it is drawn whole.
+    bool Sliced(const Vec px[4], ui::Image& image, float alpha);
     void Label(const std::string& text, const Vec px[4], ui::Color under, float alpha, bool corner);
     void DrawImage(const ui::RenderItem& item, ui::Image& image);
     void DrawRawImage(const ui::RenderItem& item, ui::RawImage& image);

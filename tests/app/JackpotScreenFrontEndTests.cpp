@@ -49,7 +49,30 @@ TEST_F(JackpotFrontEndTest, TheMoleItsOfferAndItsRewardAreDrawn) {
     Run(1);
     auto* offer = Window<JackpotWindow>();
     ASSERT_TRUE(offer->IsOpen());
-    Shot("jackpot-offer.png", "JACKPOT_SHOTS");
+    {
+        // The plate's rim is as thick at its bottom as at its sides (a plate stretched whole drew
+        // it several times thicker across the long way): from the edge to the first cream
+        // pixel, through the middle of each side.
+        const Picture picture = ShotPicture("jackpot-offer.png", "JACKPOT_SHOTS");
+        const engine::GameObject* panel = offer->GetGameObject()->Find("Panel");
+        ASSERT_TRUE(panel);
+        const SDL_Rect box = WindowBox(panel);
+        auto cream = [&](int x, int y) {
+            const SDL_Color c = picture.At(x, y);
+            return c.r > 235 && c.g > 225 && c.b > 200;
+        };
+        auto rim = [&](int x, int y, int dx, int dy) {
+            int n = 0;
+            while (n < 60 && !cream(x + dx * n, y + dy * n)) ++n;
+            return n;
+        };
+        const int midX = box.x + box.w / 2, midY = box.y + box.h / 2;
+        const int bottom = rim(midX, box.y + box.h - 1, 0, -1), left = rim(box.x, midY, 1, 0), right = rim(box.x + box.w - 1, midY, -1, 0);
+        EXPECT_GE(left, 3);
+        EXPECT_LE(left, 14);
+        EXPECT_NEAR(bottom, left, 2) << "bottom " << bottom << ", left " << left;
+        EXPECT_NEAR(right, left, 2) << "right " << right << ", left " << left;
+    }
     Click(offer->m_ClaimButton->GetGameObject());
     auto* reward = Window<JackpotRewardWindow>();
     for (int i = 0; i < 400 && !reward->IsOpen(); ++i) Frames(1, 0.1);

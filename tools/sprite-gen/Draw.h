@@ -141,6 +141,9 @@ struct Sprite {
     std::string name;
     int w, h;
     std::function<void(Canvas&)> draw;
+    // Pixels from each edge kept at their size when a UI image draws the sprite larger (its
+    // rim and corners); 0: the whole image stretches.
+    int slice = 0;
 };
 
 inline const Rgba kRock{122, 92, 70}, kRockDark{92, 68, 52}, kFloor{170, 140, 100}, kWood{150, 100, 56}, kGold{246, 196, 52}, kOre{226, 170, 60},

@@ -1185,7 +1185,8 @@ std::vector<Sprite> AllSprites() {
                      c.Fill(Ellipse(37, 25, 2, 2.5f), kOutline);
                      OutlinedRoundRect(c, 16, 8, 32, 10, 4, Rgba{50, 40, 30});
                  }});
-    s.push_back({"popup_plate", 256, 96, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 252, 92, 18, Rgba{250, 240, 220}, 5); }});
+    // Drawn in nine pieces at any size: its rim and rounded corners stay as they are here.
+    s.push_back({"popup_plate", 160, 160, [](Canvas& c) { OutlinedRoundRect(c, 6, 6, 148, 148, 54, Rgba{250, 240, 220}, 15); }, 76});
     s.push_back({"icon_settings", 96, 96, [](Canvas& c) {
                      std::vector<SDL_FPoint> gear;
                      for (int i = 0; i < 32; ++i) {
@@ -1438,6 +1439,17 @@ int main(int argc, char** argv) {
         if (!canvas.Save(path)) {
             std::fprintf(stderr, "sprite-gen: cannot write %s: %s\n", path.c_str(), IMG_GetError());
             ++failed;
+        }
+        const std::filesystem::path slice = out / (sprite.name + ".slice");
+        if (sprite.slice > 0) {
+            std::FILE* f = std::fopen(slice.string().c_str(), "w");
+            const int s = sprite.slice;
+            if (!f || std::fprintf(f, "%d %d %d %d\n", s, s, s, s) < 0 || std::fclose(f) != 0) {
+                std::fprintf(stderr, "sprite-gen: cannot write %s\n", slice.string().c_str());
+                ++failed;
+            }
+        } else {
+            std::filesystem::remove(slice, ec);
         }
     }
     return failed ? 1 : 0;

@@ -228,7 +228,7 @@ GameObject* FortuneWheelScreensPrefab::BuildRewardPopup(GameObject* parent) {
     GameObject* root = w->GetGameObject();
     ui::Image* dimmer = Picture("Dimmer", root, "", {1080, 1920}, {}, true);
     dimmer->color = {0, 0, 0, 0};
-    GameObject* p = Picture("Panel", root, "popup_plate_tall", {800, 860}, {0, 40}, true)->GetGameObject();
+    GameObject* p = Picture("Panel", root, "popup_plate", {800, 860}, {0, 40}, true)->GetGameObject();
     Label("Title", p, {700, 80}, {0, 340}, 54, L("fortune/you_won"), kDarkCentre);
     auto* card = p->AddComponent<TweenAnimations::FortuneWheelBaseRewardTween>();
     card->m_BackImage = dimmer;

@@ -65,7 +65,7 @@ engine::GameObject* BuildNotificationWindow(engine::GameObject* parent) {
 
     auto* panel = engine::GameObject::Create("Panel", root);
     PlaceRect(panel, {800, 600});
-    panel->AddComponent<ui::Image>()->sprite = "popup_plate_tall";
+    panel->AddComponent<ui::Image>()->sprite = "popup_plate";
     auto* title = engine::GameObject::Create("Title", panel);
     PlaceRect(title, {720, 200}, {0, 120});
     auto* text = title->AddComponent<ui::Text>();
