@@ -183,6 +183,12 @@ def panel(fill, border, radius=0.06, width=0.02):
     return [(rounded_rect(0, 0, 1, 1, radius), border), (rounded_rect(width, width * 0.8, 1 - width, 1 - width * 0.8, radius * 0.85), fill)]
 
 
+def slice_file(name, border):
+    """The borders a UI image keeps at one unit a pixel when it draws the sprite larger."""
+    with open(os.path.join(OUT, name + ".slice"), "w") as f:
+        f.write("%d %d %d %d\n" % (border, border, border, border))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, layers in ICONS.items():
@@ -192,7 +198,12 @@ def main():
         draw(name, 112, 132, [(rounded_rect(0, 0, 1, 1, 0.12), (r // 2, g // 2, b // 2, 255)),
                               (rounded_rect(0.05, 0.04, 0.95, 0.96, 0.1), (r, g, b, 255)),
                               (rounded_rect(0.12, 0.08, 0.88, 0.6, 0.08), light)])
-    draw("achievement_window_panel", 200, 328, panel((34, 44, 78, 250), (120, 140, 200, 255), 0.05, 0.015))
+    # The large window panel is drawn in nine pieces at any size (its slice file): a rim of 15
+    # pixels and corners of 50 at one UI unit a pixel.
+    size, rim = 140, 15
+    draw("achievement_window_panel", size, size, [(rounded_rect(0, 0, 1, 1, 50 / size), (120, 140, 200, 255)),
+                                                  (rounded_rect(rim / size, rim / size, 1 - rim / size, 1 - rim / size, 42 / size), (34, 44, 78, 250))])
+    slice_file("achievement_window_panel", 64)
     draw("achievement_popup_panel", 152, 152, panel((44, 56, 96, 255), (230, 190, 80, 255), 0.08, 0.025))
     draw("achievement_info_panel", 188, 84, panel((22, 28, 52, 255), (100, 120, 180, 255), 0.08, 0.02))
     draw("achievement_top_popup", 192, 44, panel((26, 32, 60, 255), (230, 190, 80, 255), 0.2, 0.03))
