@@ -1,6 +1,7 @@
 // The game screen driven through the event system, as a player taps it, on the manual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <optional>
@@ -35,6 +36,7 @@
 #include "ui/Windows/Window.h"
 #include "ui/Windows/WindowController.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "world/FlyCurrency/FlyCurrencyController.h"
 #include "world/FlyCurrency/FlyCurrencyLineKeyPool.h"
 
@@ -581,6 +583,61 @@ TEST_F(GameScreenHudTest, TheTreasuresButtonOpensTheTreasuresWindow) {
 
 // Every picture the built screens name is one the game has: a name without its picture draws
 // as a bare box.
+// The light pop-up plates take dark letters: a white text whose nearest picture drawn under it
+// is the plate itself cannot be read (a dark banner, button or strip under it is fine).
+TEST_F(GameScreenHudTest, NoWhiteTextStandsOnALightPlate) {
+    ASSERT_TRUE(ReachGame());
+    auto centre = [](const engine::GameObject* object) -> std::optional<ui::Vector2> {
+        auto* rect = object->GetComponent<ui::RectTransform>();
+        if (!rect) return std::nullopt;
+        const auto c = rect->GetWorldCorners();
+        return ui::Vector2{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    };
+    auto contains = [](const engine::GameObject* object, ui::Vector2 p) {
+        auto* rect = object->GetComponent<ui::RectTransform>();
+        if (!rect) return false;
+        const auto c = rect->GetWorldCorners();
+        return p.x >= std::min(c[0].x, c[2].x) && p.x <= std::max(c[0].x, c[2].x) && p.y >= std::min(c[0].y, c[2].y) &&
+               p.y <= std::max(c[0].y, c[2].y);
+    };
+    std::vector<ui::Image*> images;
+    for (engine::Scene* scene : engine::SceneManager::GetLoadedScenes())
+        for (engine::GameObject* root : scene->GetRootGameObjects()) root->GetComponentsInChildren(images, true);
+    std::set<std::string> unreadable;
+    int plates = 0;
+    for (ui::Image* plate : images) {
+        if (plate->sprite != "popup_plate") continue;
+        ++plates;
+        // The plate's subtree in drawing order: each text with the last picture drawn under its centre.
+        std::vector<engine::GameObject*> order;
+        std::vector<engine::GameObject*> stack{plate->GetGameObject()};
+        while (!stack.empty()) {
+            engine::GameObject* g = stack.back();
+            stack.pop_back();
+            order.push_back(g);
+            for (std::size_t i = g->GetChildCount(); i-- > 0;) stack.push_back(g->GetChild(i));
+        }
+        for (std::size_t t = 0; t < order.size(); ++t) {
+            auto* text = order[t]->GetComponent<ui::Text>();
+            if (!text || text->color.a < 0.5f || std::min({text->color.r, text->color.g, text->color.b}) < 0.85f) continue;
+            const auto at = centre(order[t]);
+            if (!at) continue;
+            const engine::GameObject* under = nullptr;
+            for (std::size_t i = 0; i < t; ++i) {
+                auto* image = order[i]->GetComponent<ui::Image>();
+                if (image && image->color.a >= 0.3f && contains(order[i], *at)) under = order[i];
+            }
+            if (under == plate->GetGameObject()) {
+                std::string path = order[t]->GetName();
+                for (const engine::GameObject* g = order[t]->GetParent(); g; g = g->GetParent()) path = g->GetName() + "/" + path;
+                unreadable.insert(path);
+            }
+        }
+    }
+    EXPECT_GT(plates, 20);
+    EXPECT_EQ(unreadable, std::set<std::string>{});
+}
+
 TEST_F(GameScreenHudTest, EveryPictureTheScreensNameIsThere) {
     ASSERT_TRUE(ReachGame());
     std::vector<ui::Image*> images;

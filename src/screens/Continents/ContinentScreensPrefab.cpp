@@ -137,7 +137,7 @@ CompleteThemePanel* MakeThemeReward(GameObject* parent) {
 ContinentMinesWindow* ContinentScreensPrefab::BuildMinesWindow(GameObject* windowsRoot) {
     auto* w = MakeContinentWindow<ContinentMinesWindow>(windowsRoot, "ContinentMinesWindow", false);
     GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {1000, 1560}, {0, -90}, true)->GetGameObject();
-    Label("Title", p, {700, 70}, {0, 710}, 50, TextLocalizer::Localize("mainland/mines_title"), TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true, true});
+    Label("Title", p, {700, 70}, {0, 710}, 50, TextLocalizer::Localize("mainland/mines_title"), TextStyle{ui::TextAlignment::Center, ScreenPalette::kBrown, true, true});
     w->m_CloseButton = CloseButton(p, {440, 730}, 100);
 
     const ContinentCurrencyType gems[] = {ContinentCurrencyType::BlueGems, ContinentCurrencyType::PurpleGems, ContinentCurrencyType::YellowGems};

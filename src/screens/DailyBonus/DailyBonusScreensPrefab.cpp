@@ -83,7 +83,7 @@ DailyBonusWindow* DailyBonusScreensPrefab::BuildWindow(GameObject* windowsRoot) 
     GameObject* panel = Picture("Panel", root, "popup_plate", {rowWidth + 80, rowsHeight + 400})->GetGameObject();
     auto* window = root->AddComponent<DailyBonusWindow>();
     const float top = (rowsHeight + 400) / 2;
-    Label("Title", panel, {rowWidth - 160, 90}, {0, top - 70}, 56, TextLocalizer::Localize("DailyBonus_Title"), ScreenPalette::kWhiteBold);
+    Label("Title", panel, {rowWidth - 160, 90}, {0, top - 70}, 56, TextLocalizer::Localize("DailyBonus_Title"), ScreenPalette::kBrownBold);
     window->m_CloseButton = CloseButton(panel, {rowWidth / 2 - 10, top - 70}, 100);
 
     GameObject* grid = Node("Rows", panel, {rowWidth, rowsHeight}, {0, 30});
