@@ -189,6 +189,15 @@ def slice_file(name, border):
         f.write("%d %d %d %d\n" % (border, border, border, border))
 
 
+def sliced_panel(name, size, fill, border, radius, rim, slice_border):
+    """A square panel drawn in nine pieces at any size (its slice file): a rim of `rim` pixels
+    and outer corners of `radius`, at one UI unit a pixel."""
+    inner = rim / size
+    draw(name, size, size, [(rounded_rect(0, 0, 1, 1, radius / size), border),
+                            (rounded_rect(inner, inner, 1 - inner, 1 - inner, (radius - rim * 0.55) / size), fill)])
+    slice_file(name, slice_border)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, layers in ICONS.items():
@@ -198,14 +207,9 @@ def main():
         draw(name, 112, 132, [(rounded_rect(0, 0, 1, 1, 0.12), (r // 2, g // 2, b // 2, 255)),
                               (rounded_rect(0.05, 0.04, 0.95, 0.96, 0.1), (r, g, b, 255)),
                               (rounded_rect(0.12, 0.08, 0.88, 0.6, 0.08), light)])
-    # The large window panel is drawn in nine pieces at any size (its slice file): a rim of 15
-    # pixels and corners of 50 at one UI unit a pixel.
-    size, rim = 140, 15
-    draw("achievement_window_panel", size, size, [(rounded_rect(0, 0, 1, 1, 50 / size), (120, 140, 200, 255)),
-                                                  (rounded_rect(rim / size, rim / size, 1 - rim / size, 1 - rim / size, 42 / size), (34, 44, 78, 250))])
-    slice_file("achievement_window_panel", 64)
-    draw("achievement_popup_panel", 152, 152, panel((44, 56, 96, 255), (230, 190, 80, 255), 0.08, 0.025))
-    draw("achievement_info_panel", 188, 84, panel((22, 28, 52, 255), (100, 120, 180, 255), 0.08, 0.02))
+    sliced_panel("achievement_window_panel", 140, (34, 44, 78, 250), (120, 140, 200, 255), 50, 15, 64)
+    sliced_panel("achievement_popup_panel", 150, (44, 56, 96, 255), (230, 190, 80, 255), 60, 18, 72)
+    sliced_panel("achievement_info_panel", 120, (22, 28, 52, 255), (100, 120, 180, 255), 40, 10, 52)
     draw("achievement_top_popup", 192, 44, panel((26, 32, 60, 255), (230, 190, 80, 255), 0.2, 0.03))
     draw("achievement_closed_back", 188, 232, [(rounded_rect(0, 0, 1, 1, 0.05), (16, 18, 30, 235))])
     draw("achievement_button", 96, 33, panel((70, 170, 80, 255), (30, 100, 40, 255), 0.3, 0.04))
