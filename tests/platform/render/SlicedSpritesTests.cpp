@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
+#include <fstream>
 #include <optional>
 #include <string>
 
+#include "EngineFixture.h"
+#include "platform/engine/Resources.h"
 #include "platform/render/Sprites.h"
 
 namespace sliced_sprites_tests_file {
@@ -33,6 +35,41 @@ TEST(SliceFileTest, FourBordersNoneNegativeAndNothingElse) {
     EXPECT_EQ(b->bottom, 2);
     EXPECT_EQ(b->right, 3);
     EXPECT_EQ(b->top, 4);
+}
+
+class SliceFilesTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        m_OldRoot = engine::Resources::Root();
+        std::filesystem::create_directories(m_DataDir / "assets" / "Sprites");
+        engine::Resources::SetRoot(m_DataDir / "assets");
+    }
+    void TearDown() override {
+        engine::Resources::SetRoot(m_OldRoot);
+        EngineTest::TearDown();
+    }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(m_DataDir / "assets" / "Sprites" / name) << text; }
+    std::filesystem::path m_OldRoot;
+};
+
+TEST_F(SliceFilesTest, ASpriteHasTheBordersOfItsFileAndABrokenFileIsLoggedAndDrawsItWhole) {
+    Write("plate.slice", "10 20 30 40\n");
+    Write("broken.slice", "10 20 thirty 40\n");
+    render::Sprites sprites;
+    const Sprites::Border* plate = sprites.BorderOf("plate");
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(plate->left, 10);
+    EXPECT_EQ(plate->top, 40);
+    EXPECT_EQ(sprites.BorderOf("plate"), plate) << "read once";
+    EXPECT_EQ(sprites.BorderOf("broken"), nullptr);
+    EXPECT_EQ(m_Log.Errors().size(), 1u);
+    EXPECT_TRUE(m_Log.Contains("broken.slice")) << "the log names the file";
+    // No file, an empty name and a name leaving the folder: drawn whole, without a word.
+    EXPECT_EQ(sprites.BorderOf("plain"), nullptr);
+    EXPECT_EQ(sprites.BorderOf(""), nullptr);
+    EXPECT_EQ(sprites.BorderOf("../Sprites/plate"), nullptr);
+    EXPECT_EQ(m_Log.Errors().size(), 1u);
 }
 
 TEST(SliceGridTest, BordersKeepTheirUnitsOnALargeElementAndTheirPixelsInTheImage) {
