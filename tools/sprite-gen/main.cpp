@@ -125,7 +125,7 @@ void MapSprites(std::vector<Sprite>& s) {
                      c.Fill(RoundRect(30, 12, 4, 22, 2), kOutline);
                      c.Fill(RoundRect(30, 30, 16, 4, 2), kOutline);
                  }});
-    s.push_back({"map_price_plate", 200, 56, [](Canvas& c) { c.Fill(RoundRect(0, 0, 200, 56, 26), Rgba{30, 36, 50, 215}); }});
+    s.push_back({"map_price_plate", 200, 56, [](Canvas& c) { c.Fill(RoundRect(0, 0, 200, 56, 26), Rgba{30, 36, 50, 215}); }, 28});
     s.push_back({"map_popup_panel", 256, 224, [plate](Canvas& c) {
                      OutlinedRoundRect(c, 2, 2, 252, 220, 22, Rgba{52, 62, 88}, 5);
                      c.Fill(RoundRect(12, 12, 232, 200, 16), Rgba{64, 76, 106});
@@ -417,7 +417,7 @@ void AddSuperManagerSprites(std::vector<Sprite>& s) {
 
     // Window pieces, white where the rarity's colour tints them.
     s.push_back({"sm_window_panel", 500, 820, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 496, 816, 40, Rgba{246, 236, 214}, 8); }});
-    s.push_back({"sm_tint_panel", 240, 120, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 236, 116, 22, kWhite, 5); }});
+    s.push_back({"sm_tint_panel", 240, 120, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 236, 116, 22, kWhite, 5); }, 30});
     s.push_back({"sm_banner", 420, 80, [](Canvas& c) {
                      OutlinedPolygon(c, {{2, 10}, {418, 10}, {400, 40}, {418, 70}, {2, 70}, {20, 40}}, kWhite, 5);
                  }});
@@ -564,7 +564,7 @@ void AddEquipmentSprites(std::vector<Sprite>& s) {
                      c.Fill(RoundRect(28, 14, 8, 36, 3), kWhite);
                      c.Fill(RoundRect(14, 28, 36, 8, 3), kWhite);
                  }});
-    s.push_back({"equipment_card", 300, 300, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 296, 296, 22, Rgba{246, 236, 218}, 5); }});
+    s.push_back({"equipment_card", 300, 300, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 296, 296, 22, Rgba{246, 236, 218}, 5); }, 30});
     s.push_back({"equipment_tab_on", 260, 90, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 256, 86, 20, Rgba{240, 170, 70}, 4); }});
     s.push_back({"equipment_tab_off", 260, 90, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 256, 86, 20, Rgba{120, 150, 190}, 4); }});
 }
@@ -655,7 +655,7 @@ void AddShopSprites(std::vector<Sprite>& s) {
                      c.Fill(RoundRect(8, 8, 94, 89, 10), Rgba{236, 222, 196});
                  }});
     s.push_back({"shop_tab_back", 88, 70, [](Canvas& c) { OutlinedRoundRect(c, 1, 1, 86, 68, 14, Rgba{255, 226, 160}, 3); }});
-    s.push_back({"shop_status_plate", 150, 25, [](Canvas& c) { c.Fill(RoundRect(0, 0, 150, 25, 12), Rgba{60, 50, 70, 220}); }});
+    s.push_back({"shop_status_plate", 150, 25, [](Canvas& c) { c.Fill(RoundRect(0, 0, 150, 25, 12), Rgba{60, 50, 70, 220}); }, 12});
     s.push_back({"shop_chest_card", 105, 118, [](Canvas& c) {
                      OutlinedRoundRect(c, 1, 1, 103, 116, 12, kWhite, 4);
                      c.Fill(RoundRect(8, 8, 89, 80, 8), Rgba{226, 232, 240});
@@ -788,7 +788,7 @@ void AddOfferSprites(std::vector<Sprite>& s) {
                      OutlinedPolygon(c, {{406, 10}, {370, 10}, {370, 58}, {388, 46}, {406, 58}}, Shade(light, 0.8f), 4);
                      OutlinedRoundRect(c, 30, 2, 350, 54, 10, light, 4);
                  }});
-    s.push_back({"offer_block", 430, 125, [light](Canvas& c) { c.Fill(RoundRect(0, 0, 430, 125, 18), light); }});
+    s.push_back({"offer_block", 430, 125, [light](Canvas& c) { c.Fill(RoundRect(0, 0, 430, 125, 18), light); }, 20});
     s.push_back({"offer_bottom_panel", 460, 115, [light](Canvas& c) { c.Fill(RoundRect(0, 0, 460, 115, 30), light); }});
     s.push_back({"offer_shield", 105, 50, [](Canvas& c) { OutlinedRoundRect(c, 1, 1, 103, 48, 14, kRed, 3); }});
     s.push_back({"offer_strike", 90, 4, [](Canvas& c) { c.Fill(RoundRect(0, 0, 90, 4, 2), kRed); }});
@@ -1334,7 +1334,7 @@ std::vector<Sprite> AllSprites() {
                      c.Fill(RoundRect(0, 0, 160, 38, 18), kPanel);
                      c.Fill(RoundRect(2, 2, 52, 34, 16), Rgba{200, 70, 40, 240});
                  }});
-    s.push_back({"booster_value_plate", 80, 32, [](Canvas& c) { c.Fill(RoundRect(0, 0, 80, 32, 15), Rgba{30, 30, 44, 220}); }});
+    s.push_back({"booster_value_plate", 80, 32, [](Canvas& c) { c.Fill(RoundRect(0, 0, 80, 32, 15), Rgba{30, 30, 44, 220}); }, 16});
     s.push_back({"booster_button", 96, 96, [bolt](Canvas& c) {
                      OutlinedEllipse(c, 48, 48, 46, 46, kOrange, 5);
                      bolt(c, 96, kWhite);
