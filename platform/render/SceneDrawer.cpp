@@ -142,7 +142,7 @@ void SceneDrawer::Box(const std::string& sprite, const Vec px[4], ui::Color tint
     if (!texture && !sprite.empty()) Label(sprite, px, color, color.a, image.has_value());
 }
 
-bool SceneDrawer::Sliced(const Vec px[4], ui::Image& image, float alpha) {
+bool SceneDrawer::Sliced(const Vec px[4], const ui::RectTransform& rt, ui::Image& image, float alpha) {
     // A fill or a gradient draws its own shape over the whole element.
     if (image.type == ui::ImageType::Filled || image.type == ui::ImageType::Tiled || image.gradient) return false;
     const Sprites::Border* border = m_Sprites.BorderOf(image.sprite);
@@ -150,7 +150,7 @@ bool SceneDrawer::Sliced(const Vec px[4], ui::Image& image, float alpha) {
     SDL_Texture* texture = m_Sprites.Get(m_Renderer, image.sprite);
     int texW = 0, texH = 0;
     if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH) != 0) return false;
-    const ui::Rect rect = image.GetRect()->GetRect();
+    const ui::Rect rect = rt.GetRect();
     const Sprites::Grid g = Sprites::GridOf(*border, rect.width, rect.height, static_cast<float>(texW), static_cast<float>(texH));
     ui::Color color = image.DrawnColor();
     color.a *= alpha;
@@ -183,7 +183,7 @@ void SceneDrawer::DrawImage(const ui::RenderItem& item, ui::Image& image) {
     Vec px[4];
     for (int i = 0; i < 4; ++i)
         if (!ToPixels(item.screenSpace, corners[i], px[i])) return;
-    if (Sliced(px, image, item.alpha)) return;
+    if (Sliced(px, *rt, image, item.alpha)) return;
     Box(image.sprite, px, image.DrawnColor(), item.alpha, &image);
 }
 

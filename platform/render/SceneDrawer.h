@@ -17,6 +17,7 @@ class Text;
 class TextMesh;
 class SpriteRenderer;
 class RawImage;
+class RectTransform;
 }  // namespace ui
 
 namespace render {
@@ -36,7 +37,7 @@ private:
     void Fan(SDL_Texture* texture, const Vec px[4], float fill, int origin, bool clockwise, ui::Color color);
     void Box(const std::string& sprite, const Vec px[4], ui::Color tint, float alpha, std::optional<ui::Image*> image);
     // A UI image of a sprite with slice borders, in nine pieces; false when it is drawn whole.
-    bool Sliced(const Vec px[4], ui::Image& image, float alpha);
+    bool Sliced(const Vec px[4], const ui::RectTransform& rect, ui::Image& image, float alpha);
     void Label(const std::string& text, const Vec px[4], ui::Color under, float alpha, bool corner);
     void DrawImage(const ui::RenderItem& item, ui::Image& image);
     void DrawRawImage(const ui::RenderItem& item, ui::RawImage& image);

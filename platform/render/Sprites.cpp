@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <sstream>
 
 #include "platform/engine/Files.h"
@@ -70,10 +69,7 @@ const Sprites::Border* Sprites::BorderOf(const std::string& name) {
         std::optional<Border> border;
         if (engine::IsSafeRelativePath(name)) {
             if (auto file = engine::Resources::Resolve("Sprites/" + name + ".slice")) {
-                std::ifstream in(*file);
-                std::stringstream text;
-                text << in.rdbuf();
-                border = ParseBorder(text.str());
+                if (auto text = engine::ReadWholeFile(*file, 4096)) border = ParseBorder(*text);
                 // A broken slice file leaves the plate stretched whole, as one without it.
                 if (!border)
                     engine::Debug::LogError("FrontEnd >>> slice file " + file->string() +

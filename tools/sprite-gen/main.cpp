@@ -5,6 +5,7 @@
 //   build/release/tools/sprite-gen/sprite-gen assets/Sprites
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "Draw.h"
 
@@ -1442,9 +1443,10 @@ int main(int argc, char** argv) {
         }
         const std::filesystem::path slice = out / (sprite.name + ".slice");
         if (sprite.slice > 0) {
-            std::FILE* f = std::fopen(slice.string().c_str(), "w");
+            std::ofstream file(slice);
             const int s = sprite.slice;
-            if (!f || std::fprintf(f, "%d %d %d %d\n", s, s, s, s) < 0 || std::fclose(f) != 0) {
+            file << s << ' ' << s << ' ' << s << ' ' << s << '\n';
+            if (!file.flush()) {
                 std::fprintf(stderr, "sprite-gen: cannot write %s\n", slice.string().c_str());
                 ++failed;
             }
