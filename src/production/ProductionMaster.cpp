@@ -137,9 +137,11 @@ BigIntegerWrapper ProductionMaster::GetLocationBaseProductivity(const LocationKe
     return SlowestLineProductivity(location) / kIncomeDivider;
 }
 
-BigIntegerWrapper ProductionMaster::GetLocationIncomeTenthsPerSecond() const {
-    return SlowestLineProductivity(Locations::Current()) * CurrentLocationActiveBonus();
+BigIntegerWrapper ProductionMaster::GetLocationIncomeTenthsPerSecond(const LocationKey& location) const {
+    return SlowestLineProductivity(location) * (LocationActiveBonus(location) * kTenthsPerCoin);
 }
+
+BigIntegerWrapper ProductionMaster::GetLocationIncomeTenthsPerSecond() const { return GetLocationIncomeTenthsPerSecond(Locations::Current()); }
 
 BigIntegerWrapper ProductionMaster::GetLocationBaseProductivity() const { return GetLocationBaseProductivity(Locations::Current()); }
 

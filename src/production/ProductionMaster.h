@@ -47,9 +47,14 @@ public:
     // min(lift, warehouse, shafts) / 10, the remainder dropped.
     BigIntegerWrapper GetLocationBaseProductivity(const LocationKey& location) const;
     BigIntegerWrapper GetLocationBaseProductivity() const override;
-    // The current location's income per second with its active bonus, in tenths of a coin:
-    // the tenth is taken only after every multiplication, so a slow mine does not read 0.
+    // What a location's coins do a second while it is played, in tenths of a coin: its slowest
+    // line sets the pace of the ore the warehouse sells, and every sale is multiplied by the
+    // location's active bonus. The tenth is taken only after the multiplication, so a slow mine
+    // does not read 0. (Not the base income above: that tenth is what a location earns away.)
+    BigIntegerWrapper GetLocationIncomeTenthsPerSecond(const LocationKey& location) const;
     BigIntegerWrapper GetLocationIncomeTenthsPerSecond() const override;
+    std::string IncomePerSecondText(const LocationKey& location) const { return PerSecondText(GetLocationIncomeTenthsPerSecond(location)); }
+    using IProductionIncome::IncomePerSecondText;
 
     // ---- multipliers ----
     // Cards and research: the bonuses that last.

@@ -82,8 +82,8 @@ if(second_amount LESS low OR second_amount GREATER high)
   message(FATAL_ERROR "the hour away paid ${second_amount}, expected about ${expected}")
 endif()
 # The wallet holds what it had, the payment and at most what the run itself earned: the mine
-# at work sells at most what its slowest line makes (the income the counter shows is a tenth
-# of that).
+# at work sells at most what its slowest line makes (what the counter shows; the time away
+# earns a tenth of it).
 math(EXPR least "${first_soft} + ${second_amount}")
 math(EXPR most "${least} + ${line} * 12")
 if(second_soft LESS least OR second_soft GREATER most)

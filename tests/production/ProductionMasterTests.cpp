@@ -226,20 +226,17 @@ TEST_F(ProductionMasterTest, IncomeOverASpan) {
     // An hour away, passive multiplier 1, no doubler, no passive boost.
     EXPECT_EQ(m_Master->GetLocationIncomeForTimePassive(kHere, DateTime(), 3600), BigIntegerWrapper(36000));
     EXPECT_EQ(m_Master->GetLocationIncomeForTime(kHere, DateTime(), 3600), BigIntegerWrapper(36000));
-    // A mine whose slowest line makes less than 10 a second still earns its tenth over a span,
-    // and the counters read it with its decimal.
+    // A mine whose slowest line makes less than 10 a second still earns its tenth over a span.
     struct Slow {
         long slowest;
         float seconds;
         long income;
-        const char* shown;
     };
-    for (const Slow& c : {Slow{7, 3600, 2520, "0.7"}, Slow{9, 10, 9, "0.9"}, Slow{1, 3600, 360, "0.1"}, Slow{20, 1, 2, "2"},
-                          Slow{15, 2, 3, "1.5"}, Slow{0, 3600, 0, "0"}, Slow{250, 1, 25, "25"}}) {
+    for (const Slow& c : {Slow{7, 3600, 2520}, Slow{9, 10, 9}, Slow{1, 3600, 360}, Slow{20, 1, 2}, Slow{15, 2, 3}, Slow{0, 3600, 0},
+                          Slow{250, 1, 25}}) {
         SetIncome(kHere, 300, c.slowest, 300);
         EXPECT_EQ(m_Master->GetLocationIncomeForTimePassive(kHere, DateTime(), c.seconds), BigIntegerWrapper(c.income)) << c.slowest;
         EXPECT_EQ(m_Master->GetLocationIncomeForTime(kHere, DateTime(), c.seconds), BigIntegerWrapper(c.income)) << c.slowest;
-        EXPECT_EQ(m_Master->IncomePerSecondText(), c.shown) << c.slowest;
     }
     SetIncome(kHere, 200, 100, 150);
     // Offline, the boosters count as they ran over the time away, not as they stand on return.
@@ -267,6 +264,39 @@ TEST_F(ProductionMasterTest, IncomeOverASpan) {
     opened.opened = std::vector<LocationKey>{kHere, kThere, kElsewhere};
     EXPECT_EQ(m_Master->GetIslandIncomeForTime(Island::Island1, DateTime(), 2), BigIntegerWrapper((10 + 5) * 2));
     EXPECT_EQ(m_Master->GetAllLocationsIncomeForTime(DateTime(), 2), BigIntegerWrapper((10 + 5 + 100) * 2));
+}
+
+// The counter says what the sales pay a second: the slowest line's ore, each sale multiplied by
+// the location's active bonus (the island's passive boost included), not the tenth a location
+// earns away; a fraction of a coin reads with its decimal.
+TEST_F(ProductionMasterTest, TheCounterSaysWhatTheSalesPayASecond) {
+    struct Case {
+        long slowest;
+        float ads, cards, island;
+        bool doubler;
+        const char* shown;
+    };
+    for (const Case& c : {Case{7, 1, 1, 0, false, "7"}, Case{250, 1, 1, 0, false, "250"}, Case{0, 2, 1, 0, false, "0"},
+                          Case{9, 2, 1, 0, false, "18"}, Case{3, 1, 1.5f, 0, false, "4.5"}, Case{5, 1, 1, 1.5f, false, "7.5"},
+                          Case{3, 1, 1, 0, true, "6"}, Case{1, 1, 1.25f, 0, false, "1.2"}, Case{4, 2, 1, 0, true, "16"}}) {
+        SCOPED_TRACE(testing::Message() << "slowest " << c.slowest << " ads " << c.ads << " cards " << c.cards << " island " << c.island
+                                        << " doubler " << c.doubler);
+        SetIncome(kHere, 300, c.slowest, 300);
+        m_Ads.bonus[kHere] = c.ads;
+        m_Cards.bonus = c.cards;
+        m_Passive.boosts[PassiveBoostType::IncreaseProductivityAllShaftsInMinesAtIsland] = c.island;
+        m_Shop.active = c.doubler;
+        EXPECT_EQ(m_Master->IncomePerSecondText(), c.shown);
+        // The prestige overview asks for a location by its key and reads the same.
+        EXPECT_EQ(m_Master->IncomePerSecondText(kHere), c.shown);
+    }
+    // Another location is read with its own lines and bonus.
+    SetIncome(kThere, 40, 40, 40);
+    m_Ads.bonus[kThere] = 2;
+    m_Passive.boosts.clear();
+    m_Cards.bonus = 1;
+    m_Shop.active = false;
+    EXPECT_EQ(m_Master->IncomePerSecondText(kThere), "80");
 }
 
 TEST_F(ProductionMasterTest, TemporaryBonusesOverASpanThatAreNotANumberGiveZero) {

@@ -114,7 +114,8 @@ void PrestigeLine::SetActiveState(std::shared_ptr<LocationConfig> config, int le
     if (prestige_lvl_lbl) prestige_lvl_lbl->SetText(std::to_string(level));
     if (passive_income_lbl) {
         auto* production = Hollin::Beans::Find<ProductionMaster>();
-        passive_income_lbl->SetText((production ? production->GetLocationBaseProductivity(key) : BigIntegerWrapper()).ToShortValue() + "/s");
+        // What the location's coins do a second while it is played, as the HUD's counter says it.
+        passive_income_lbl->SetText((production ? production->IncomePerSecondText(key) : std::string("0")) + "/s");
     }
     if (income_lbl) income_lbl->SetText("x" + Round(income, 1));
     if (prestige_button) prestige_button->GetGameObject()->SetActive(level < m_MaxPrestigeButtonLevel);
