@@ -23,6 +23,10 @@ void ResearchWindowLocker::Init() {
 
 void ResearchWindowLocker::RefreshContent() {
     SoftCurrencyController* soft = SoftCurrencyController::Instance();
+    if (soft && !m_WalletChange)
+        m_WalletChange = soft->AfterChangeValue.Subscribe([this](const auto&, Island island) {
+            if (island == kIsland && GetGameObject()->ActiveInHierarchy()) RefreshContent();
+        });
     if (soft && soft->CanBuyAtIsland(GetPrice(), kIsland)) EnablePurchaseView();
     else EnableDescriptionView();
 }

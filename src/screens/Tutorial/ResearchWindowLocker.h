@@ -1,7 +1,8 @@
 #pragma once
 // The lock over the research lab: until the player pays its price in the first island's
 // coins, the lab is covered by a panel that says what it costs, with an unlock button while
-// the wallet can pay (the price in red and no button otherwise).
+// the wallet can pay (the price in red and no button otherwise). While the lab is up the panel
+// follows the wallet, so coins earned meanwhile bring the button in without leaving the lab.
 #include <string>
 
 #include "core/BigIntegerWrapper.h"
@@ -42,6 +43,7 @@ public:
 private:
     Conditions::ICondition* _condition = nullptr;
     engine::Subscription m_BeginShow;
+    engine::Subscription m_WalletChange;
     bool m_ClickBound = false;
 };
 

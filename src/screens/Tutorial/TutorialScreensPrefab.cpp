@@ -109,8 +109,12 @@ GameObject* TutorialScreensPrefab::Build() {
 
 Content::ResearchWindowLocker* TutorialScreensPrefab::BuildResearchLock(ResearchWindow* window, double price) {
     if (!window) return nullptr;
-    // Over the whole lab and in front of it: the lab takes no tap while it is locked.
-    GameObject* panel = FullScreen("ResearchLock", window->GetGameObject());
+    // Over the lab's panel: its board, detail and reset take no tap while it is locked. The
+    // title and the close button stay in front of the lock, so the player can always leave,
+    // and the screen around the panel still closes the lab as it does unlocked.
+    GameObject* closeButton = window->closeButton ? window->closeButton->GetGameObject() : nullptr;
+    GameObject* host = closeButton && closeButton->GetParent() ? closeButton->GetParent() : window->GetGameObject();
+    GameObject* panel = FullScreen("ResearchLock", host);
     auto* back = panel->AddComponent<ui::Image>();
     back->color = {0.08f, 0.1f, 0.16f, 0.94f};
     ScreenBuilder::Picture("Lock", panel, "sm_lock", {220, 220}, {0, 260}, false);
@@ -121,6 +125,8 @@ Content::ResearchWindowLocker* TutorialScreensPrefab::BuildResearchLock(Research
     locker->_buttonText = ScreenBuilder::Label("Price", panel, {800, 90}, {0, -150}, 56, "");
     locker->_button = ScreenBuilder::TextButton("UnlockButton", panel, "button_green", {460, 140}, {0, -300},
                                                 TextLocalizer::Localize("Research_UnlockButton"), 48);
+    if (GameObject* title = host->Find("Title")) title->SetSiblingIndex(static_cast<int>(host->GetChildCount()) - 1);
+    if (closeButton) closeButton->SetSiblingIndex(static_cast<int>(host->GetChildCount()) - 1);
     panel->SetActive(false);
     return locker;
 }
