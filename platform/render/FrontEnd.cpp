@@ -12,6 +12,7 @@
 #include "platform/render/SceneDrawer.h"
 #include "platform/services/Desktop/SdlMixerSpeakers.h"
 #include "platform/render/Sprites.h"
+#include "platform/ui/BackButton.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ScreenCapture.h"
 #include "platform/ui/Screen.h"
@@ -126,6 +127,8 @@ struct FrontEnd::Impl {
             case SDL_TEXTINPUT: ui::TextInput::Typed().Invoke(e.text.text); break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_BACKSPACE) ui::TextInput::Erased().Invoke();
+                // Escape is the desktop's back button; a held key repeats nothing.
+                if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat) ui::BackButton::Pressed().Invoke();
                 break;
             default: break;
         }

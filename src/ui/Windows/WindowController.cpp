@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "platform/ui/BackButton.h"
 #include "platform/services/IAnalyticEvents.h"
 #include "core/Hollin/Beans.h"
 #include "ui/Windows/WindowExec.h"
@@ -50,6 +51,7 @@ MasterFSM::OperationStatus WindowController::PostInit() { return {MasterFSM::Ope
 
 void WindowController::Preload() {
     SetInstance(this);
+    m_BackButton = ui::BackButton::Pressed().Subscribe([this] { BackPressed(); });
     m_Windows.clear();
     m_WindowIndex.clear();
     if (!m_WindowsRoot) {
@@ -115,8 +117,17 @@ Window* WindowController::GenerateWindow(const WindowPrefab& prefab) {
 
 void WindowController::OnDestroy() {
     // Nothing calls back into a manager that is gone.
+    m_BackButton = {};
     m_Handlers.clear();
     for (auto& hooks : m_CameraHooks) hooks.clear();
+}
+
+void WindowController::BackPressed() {
+    Window* active = m_ActiveWindow.Get();
+    if (!active || !active->GetGameObject()->ActiveInHierarchy()) return;
+    WindowExec* exec = active->Exec();
+    if (!exec) return;
+    if (WindowExec::Callback back = exec->GetBackClickCallback()) back();
 }
 
 // ---- Queries ----

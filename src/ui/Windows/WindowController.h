@@ -83,6 +83,11 @@ public:
     void ClearBackground();
     void ClearOnTempHide() { OnTempHide.Clear(); }
 
+    // The phone's back button: the window in front does what its animator says a back
+    // gesture does (as a rule it closes; a locked reward popup stays). Nothing in front, or
+    // the window in front still waiting for the one before it to hide: nothing happens.
+    void BackPressed();
+
     // How logs and analytics name a window: its object's name and its class.
     static std::string Describe(const Window* window);
 
@@ -134,6 +139,7 @@ private:
     std::unordered_map<const Window*, WindowHandlers> m_Handlers;
     std::unordered_map<const Window*, engine::Subscription> m_CameraHooks[4];
     int m_LastOverlayWindowSiblingIndex = 0;
+    engine::Subscription m_BackButton;
 };
 
 HOLLIN_CLASS(WindowController, .MonoController().Implements<MasterFSM::IControlEntity>().Stage("GameScenePhase2", 3400));
