@@ -281,9 +281,15 @@ HudPrefab::Objects HudPrefab::Build(GameObject* saleCoinsStart) {
     SpecialNotifyManager* side = BuildSideColumn(canvasObject, templates);
     Arrows* arrows = BuildArrows(canvasObject);
     BuildBottomPanel(canvasObject, gameUI);
-    SCPopup* popup = BuildSoftCurrencyPopup(canvasObject);
-    LacksPrestigePopup* lacksPrestige = BuildLacksPrestigePopup(canvasObject);
-    NoInternetPopup* noInternet = BuildNoInternetPopup(canvasObject);
+    // The toasts answer a tap that failed, most often in a window: they are drawn above every
+    // window (and the HUD row over them), or the message would be hidden behind what it answers.
+    GameObject* toasts = Stretch(canvasObject, "Toasts");
+    auto* toastCanvas = toasts->AddComponent<ui::Canvas>();
+    toastCanvas->overrideSorting = true;
+    toastCanvas->sortingOrder = kToastSortingOrder;
+    SCPopup* popup = BuildSoftCurrencyPopup(toasts);
+    LacksPrestigePopup* lacksPrestige = BuildLacksPrestigePopup(toasts);
+    NoInternetPopup* noInternet = BuildNoInternetPopup(toasts);
     GameObject* flyWorld = Stretch(canvasObject, "FlyCurrencyWorld");
     GameObject* flyUI = Stretch(canvasObject, "FlyCurrencyUI");
 

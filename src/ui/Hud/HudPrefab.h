@@ -15,6 +15,8 @@ public:
     // The camera shows this many world units above and below its centre.
     static constexpr float kCameraHalfHeight = 6.0f;
     static constexpr int kCanvasSortingOrder = 10;
+    // The toasts: over the windows and their top popups, under the tutorial's pointer.
+    static constexpr int kToastSortingOrder = 200;
 
     struct Objects {
         ui::Camera* camera = nullptr;
