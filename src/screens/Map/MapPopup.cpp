@@ -24,6 +24,29 @@ void MapPopup::Start() {
         m_EnterClick = enter_button->onClick.Subscribe([self] {
             if (self) self->ClickEnter();
         });
+    if (m_TapOutside)
+        m_OutsideClick = m_TapOutside->onClick.Subscribe([self] {
+            if (self) self->Hide();
+        });
+}
+
+void MapPopup::OnEnable() {
+    if (m_TapOutside) m_TapOutside->GetGameObject()->SetActive(true);
+}
+
+void MapPopup::OnDisable() {
+    m_SoftListen = {};
+    if (m_TapOutside) m_TapOutside->GetGameObject()->SetActive(false);
+}
+
+void MapPopup::Raise() {
+    engine::GameObject* object = GetGameObject();
+    engine::GameObject* parent = object->GetParent();
+    if (!parent) return;
+    const int last = static_cast<int>(parent->GetChildCount()) - 1;
+    if (engine::GameObject* cover = m_TapOutside ? m_TapOutside->GetGameObject() : nullptr; cover && cover->GetParent() == parent)
+        cover->SetSiblingIndex(last);
+    object->SetSiblingIndex(last);
 }
 
 void MapPopup::OnDestroy() {

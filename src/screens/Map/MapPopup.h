@@ -43,6 +43,8 @@ public:
     engine::Color m_EnoughOutlineTextColor{0, 0.3804f, 0.0471f, 1};
     engine::Color m_LacksTextColor{0.9137f, 0.2f, 0.1373f, 1};
     engine::Color m_LacksOutlineTextColor{0, 0, 0, 1};
+    // A clear cover of the board just under the popup: a tap beside the popup puts it away.
+    engine::Ref<ui::Button> m_TapOutside;
 
     void SetLocation(const std::string& iconSprite, const std::string& title);
     void SetOpen(const std::string& iconSprite, const std::string& title, int prestigeLevel, const LocationKey& key, bool needBarrierRow,
@@ -51,6 +53,8 @@ public:
     void SetDefault(engine::Vector3 endPosition);
     void PlayActiveAnimation(engine::Vector3 endPosition);
     void Hide() { GetGameObject()->SetActive(false); }
+    // In front of everything else on the board, its cover right under it.
+    void Raise();
     bool IsListeningToWallet() const { return static_cast<bool>(m_SoftListen); }
 
     void ClickBuy();
@@ -58,7 +62,8 @@ public:
 
 protected:
     void Start() override;
-    void OnDisable() override { m_SoftListen = {}; }
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -68,7 +73,7 @@ private:
     Utility::Datas::BigIntegerWrapper m_Price;
     Island m_Island = Island::None;
     engine::Subscription m_SoftListen;
-    engine::Subscription m_BuyClick, m_EnterClick;
+    engine::Subscription m_BuyClick, m_EnterClick, m_OutsideClick;
     tween::TweenPtr m_Tween;
 };
 

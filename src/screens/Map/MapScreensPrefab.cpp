@@ -72,8 +72,15 @@ MapIsland* BuildIsland(GameObject* board, Island island, ui::Vector2 pos) {
 }
 
 Windows::Map::MapPopup* BuildPopup(GameObject* board) {
+    // Under the popup and over the rest of the board, far past its edges: a tap beside the
+    // popup puts it away, a drag still moves the map (the drag turns the cover's click off).
+    ui::Image* outside = Picture("PopupOutside", board, "white", {MapScreensPrefab::kBoardWidth * 3, MapScreensPrefab::kBoardHeight * 3}, {}, true);
+    outside->color = {0, 0, 0, 0};
+    ui::Button* tapOutside = ButtonOn(outside);
+    outside->GetGameObject()->SetActive(false);
     GameObject* root = Picture("Popup", board, "map_popup_panel", {560, 470}, {}, true)->GetGameObject();
     auto* popup = root->AddComponent<Windows::Map::MapPopup>();
+    popup->m_TapOutside = tapOutside;
     popup->icon = Picture("Icon", root, "", {140, 140}, {-170, 110}, false);
     popup->name_lbl = Label("Name", root, {340, 70}, {80, 150}, 40);
 

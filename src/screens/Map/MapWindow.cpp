@@ -211,7 +211,7 @@ void MapWindow::ListenLocationClick(MapLocation* location) {
     if (!config) return;
     const engine::Vector3 place = PlaceOnBoard(location->GetGameObject()) + PopupOffset(key.location);
     popup->GetGameObject()->SetActive(true);
-    popup->GetGameObject()->SetSiblingIndex(static_cast<int>(popup->GetGameObject()->GetParent()->GetChildCount()) - 1);
+    popup->Raise();
     popup->PlayActiveAnimation({place.x, place.y, popup->GetGameObject()->localPosition.z});
     popup->Target = key;
     // The wallet that pays: a location without one of its own is paid from its island's.
