@@ -23,6 +23,11 @@ public:
     virtual Worker* GetWorker(int lineId) = 0;
     // Base productivity per second of the group at a location.
     virtual Utility::Datas::BigIntegerWrapper GetProductivity(const LocationKey& location) = 0;
+    // The same in tenths, the fraction of a line's rate kept to its tenth (the income counter's
+    // precision; the whole-number rate drops up to one a second).
+    virtual Utility::Datas::BigIntegerWrapper GetProductivityTenths(const LocationKey& location) {
+        return GetProductivity(location) * Utility::Datas::BigIntegerWrapper(10);
+    }
     virtual LineUpgradeButton* GetUpgradeButton(int lineId) = 0;
     // The tap area that starts the line's workers.
     virtual Utility::UIElements::CustomEventTrigger* GetProductionTrigger(int lineId) = 0;

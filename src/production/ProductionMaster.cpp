@@ -137,8 +137,22 @@ BigIntegerWrapper ProductionMaster::GetLocationBaseProductivity(const LocationKe
     return SlowestLineProductivity(location) / kIncomeDivider;
 }
 
+BigIntegerWrapper ProductionMaster::SlowestLineTenths(const LocationKey& location) const {
+    BigIntegerWrapper slowest;
+    bool first = true;
+    for (ProductionGroup group : kMasterGroups) {
+        IProductionController* controller = Controller(group);
+        const BigIntegerWrapper tenths = controller ? controller->GetProductivityTenths(location) : BigIntegerWrapper();
+        if (first || tenths < slowest) slowest = tenths;
+        first = false;
+    }
+    return slowest;
+}
+
 BigIntegerWrapper ProductionMaster::GetLocationIncomeTenthsPerSecond(const LocationKey& location) const {
-    return SlowestLineProductivity(location) * (LocationActiveBonus(location) * kTenthsPerCoin);
+    // Kept to the tenth before the bonus: a line's whole-number rate would read 5 a second
+    // while its coins grow 5.8.
+    return SlowestLineTenths(location) * LocationActiveBonus(location);
 }
 
 BigIntegerWrapper ProductionMaster::GetLocationIncomeTenthsPerSecond() const { return GetLocationIncomeTenthsPerSecond(Locations::Current()); }

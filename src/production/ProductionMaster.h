@@ -87,6 +87,8 @@ private:
     // The location's income is a tenth of its slowest line's.
     static constexpr long kIncomeDivider = 10;
     BigIntegerWrapper SlowestLineProductivity(const LocationKey& location) const;
+    // The same in tenths of a resource a second.
+    BigIntegerWrapper SlowestLineTenths(const LocationKey& location) const;
     int MinesCount() const;
     void Subscribe(engine::Event<>& event);
     // The controller of a group; null when the scene has none.

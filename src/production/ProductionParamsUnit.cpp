@@ -88,7 +88,7 @@ double ProductionParamsUnit::GetParamValue(ProdParamType type, int level, const 
 
 BigIntegerWrapper ProductionParamsUnit::ComputeProductivity(int level, double distance, const LineKey& line, double countWorks,
                                                             double countMoves, const LocationKey& location,
-                                                            bool currentLocation) const {
+                                                            bool currentLocation, double scale) const {
     const BigIntegerWrapper& workers = m_Config->GetWorkersCount(level);
     const double cargo = ComputeParamValue(ProdParamType::CargoAmount, level, line, location, currentLocation);
     const double rss = ComputeParamValue(ProdParamType::RssPerSec, level, line, location, currentLocation);
@@ -99,7 +99,7 @@ BigIntegerWrapper ProductionParamsUnit::ComputeProductivity(int level, double di
         DebugExtension::LogError(*this, "productivity of " + line.ToString() + " is not a number, counted as 0");
         return BigIntegerWrapper();
     }
-    return workers * perWorker;
+    return workers * (perWorker * scale);
 }
 
 BigIntegerWrapper ProductionParamsUnit::GetTotalProductivity(int level, double distance, const LineKey& line, double countWorks,
@@ -110,6 +110,11 @@ BigIntegerWrapper ProductionParamsUnit::GetTotalProductivity(int level, double d
 BigIntegerWrapper ProductionParamsUnit::GetTotalProductivity(int level, double distance, const LineKey& line, double countWorks,
                                                              double countMoves, const LocationKey& location) const {
     return ComputeProductivity(level, distance, line, countWorks, countMoves, location, false);
+}
+
+BigIntegerWrapper ProductionParamsUnit::GetTotalProductivity(int level, double distance, const LineKey& line, double countWorks,
+                                                             double countMoves, const LocationKey& location, double scale) const {
+    return ComputeProductivity(level, distance, line, countWorks, countMoves, location, false, scale);
 }
 
 double ProductionParamsUnit::GetWorkTime(int level, const LineKey& line) const {

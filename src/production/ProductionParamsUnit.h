@@ -48,6 +48,9 @@ public:
                                            double countMoves) const;
     BigIntegerWrapper GetTotalProductivity(int level, double distance, const LineKey& line, double countWorks,
                                            double countMoves, const LocationKey& location) const;
+    // The same in `scale`ths of a resource (10: tenths), the rate's fraction kept to that step.
+    BigIntegerWrapper GetTotalProductivity(int level, double distance, const LineKey& line, double countWorks,
+                                           double countMoves, const LocationKey& location, double scale) const;
 
     double GetWorkTime(int level, const LineKey& line) const;
     float GetWalkTime(int level, float distance, const LineKey& line) const;
@@ -64,7 +67,8 @@ private:
     double ComputeParamValue(ProdParamType type, int level, const LineKey& line, const LocationKey& location,
                              bool currentLocation) const;
     BigIntegerWrapper ComputeProductivity(int level, double distance, const LineKey& line, double countWorks,
-                                          double countMoves, const LocationKey& location, bool currentLocation) const;
+                                          double countMoves, const LocationKey& location, bool currentLocation,
+                                          double scale = 1) const;
     EffectsGroup& Group(ProdParamType type);
 
     std::array<EffectsGroup, kProdParamTypeCount> m_Effects;

@@ -274,14 +274,14 @@ bool SingleLineController::ChangeManagerEffect(const ::LineKey& line, const Prod
     return true;
 }
 
-BigIntegerWrapper SingleLineController::ProductivityAt(const LocationKey& location, double distance) const {
+BigIntegerWrapper SingleLineController::ProductivityAt(const LocationKey& location, double distance, double scale) const {
     auto* managers = Hollin::Beans::Find<IManagerController>();
     if (!managers || !managers->HasPlacedManager(location, m_LineKey)) return BigIntegerWrapper();
     const int level = std::max(0, LevelAt(location).value_or(0));
     if (m_ParametresUnit && location == m_UnitLocation)
-        return m_ParametresUnit->GetTotalProductivity(level, distance, m_LineKey, 2, 2, location);
+        return m_ParametresUnit->GetTotalProductivity(level, distance, m_LineKey, 2, 2, location, scale);
     // Another location's line runs on its own table, without the active location's effects.
     std::shared_ptr<const ProductionLineConfig> table = LoadTable(location);
     if (!table) return BigIntegerWrapper();
-    return MakeUnit(std::move(table))->GetTotalProductivity(level, distance, m_LineKey, 2, 2, location);
+    return MakeUnit(std::move(table))->GetTotalProductivity(level, distance, m_LineKey, 2, 2, location, scale);
 }

@@ -120,7 +120,8 @@ protected:
     // Resources per second of the line at a location with two work phases and two walks per
     // cycle; 0 without a manager there. Another location than the active one is computed on
     // its own level table.
-    BigIntegerWrapper ProductivityAt(const LocationKey& location, double distance) const;
+    // `scale` counts in that fraction of a resource (10: tenths).
+    BigIntegerWrapper ProductivityAt(const LocationKey& location, double distance, double scale = 1) const;
     float SuperManagerBonus(const std::string& name) const;
     std::string ResourceIcon() const;
 

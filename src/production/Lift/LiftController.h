@@ -83,6 +83,7 @@ public:
     // 0 without a manager on that location's lift; one cabin over the open shafts of that
     // location, on that location's own table.
     BigIntegerWrapper GetProductivity(const LocationKey& location) override;
+    BigIntegerWrapper GetProductivityTenths(const LocationKey& location) override;
     BigIntegerWrapper GetValueAtLine(int lineId) override;
 
     // Back to level 0 with an empty container and a new look (prestige of the location).
@@ -124,6 +125,8 @@ protected:
     void ListenManagerPlaced(const ::LineKey& line, bool placed) override;
 
 private:
+    // One cabin over the open shafts of that location, in `scale`ths of a resource.
+    BigIntegerWrapper ProductivityOverShafts(const LocationKey& location, double scale);
     LiftData GenerateNewData(const LocationKey& key) const;
     const LiftViewConfig* ViewConfig() const;
     engine::GameObject* MakeView(LiftViewType type, engine::GameObject* parent) const;

@@ -354,7 +354,7 @@ std::vector<EffectAtLine> MinesController::GetAllEffects() {
 
 // ---------------------------------------------------------------- productivity
 
-BigIntegerWrapper MinesController::GetMineProductivity(const LocationKey& location, const MinesData& record, int id) const {
+BigIntegerWrapper MinesController::GetMineProductivity(const LocationKey& location, const MinesData& record, int id, double scale) const {
     auto* managers = Hollin::Beans::Find<IManagerController>();
     const LineKey line = LineKey::Mine(id);
     if (!managers || !managers->HasPlacedManager(location, line)) return BigIntegerWrapper();
@@ -378,14 +378,18 @@ BigIntegerWrapper MinesController::GetMineProductivity(const LocationKey& locati
     WorkerDataCalculator research;
     const ProductionParamsUnit unit(table, &research, ProductionGroup::Mine, m_BalanceHolder, Hollin::Beans::Find<IEquipmentEffectController>(),
                                     Hollin::Beans::Find<IEffectSuperManagersController>(), Hollin::Beans::Find<IAchievementController>());
-    return unit.GetTotalProductivity(level, distance, line, m_DefaultCountWorks, m_DefaultCountMoves, location);
+    return unit.GetTotalProductivity(level, distance, line, m_DefaultCountWorks, m_DefaultCountMoves, location, scale);
 }
 
-BigIntegerWrapper MinesController::GetProductivity(const LocationKey& location) {
+BigIntegerWrapper MinesController::GetProductivity(const LocationKey& location) { return SumOfShafts(location, 1); }
+
+BigIntegerWrapper MinesController::GetProductivityTenths(const LocationKey& location) { return SumOfShafts(location, 10); }
+
+BigIntegerWrapper MinesController::SumOfShafts(const LocationKey& location, double scale) const {
     const MinesData* record = m_GlobalData ? m_GlobalData->GetLocationData(location) : nullptr;
     BigIntegerWrapper sum;
     if (!record) return sum;
-    for (int id = 0; id < static_cast<int>(record->lines_data.size()); ++id) sum += GetMineProductivity(location, *record, id);
+    for (int id = 0; id < static_cast<int>(record->lines_data.size()); ++id) sum += GetMineProductivity(location, *record, id, scale);
     return sum;
 }
 

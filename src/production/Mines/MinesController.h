@@ -79,6 +79,8 @@ public:
     ProductionGroup Group() const override { return ProductionGroup::Mine; }
     Worker* GetWorker(int lineId) override;
     BigIntegerWrapper GetProductivity(const LocationKey& location) override;
+    // Each shaft's rate kept to its tenth before the sum.
+    BigIntegerWrapper GetProductivityTenths(const LocationKey& location) override;
     LineUpgradeButton* GetUpgradeButton(int lineId) override;
     Utility::UIElements::CustomEventTrigger* GetProductionTrigger(int lineId) override;
     int GetLevelAtLine(int lineId) override;
@@ -143,7 +145,8 @@ private:
     void ListenMenegerEnded(const LineKey& key, const ProductionEffect* effect);
     void ListenManagerPlaced(const LineKey& key, bool placed);
     void ListenCardSelected(const CharacterKey& key);
-    BigIntegerWrapper GetMineProductivity(const LocationKey& location, const MinesData& record, int id) const;
+    BigIntegerWrapper GetMineProductivity(const LocationKey& location, const MinesData& record, int id, double scale = 1) const;
+    BigIntegerWrapper SumOfShafts(const LocationKey& location, double scale) const;
     void SendMineUp(int shaftId, int level) const;
     void SendShaftAnalytics(bool hard, const BigIntegerWrapper& price) const;
     void Buy(bool hard);

@@ -476,6 +476,8 @@ BigIntegerWrapper TradeController::GetProductivity(const LocationKey& location) 
     return ProductivityAt(location, 10.0);
 }
 
+BigIntegerWrapper TradeController::GetProductivityTenths(const LocationKey& location) { return ProductivityAt(location, 10.0, 10); }
+
 void TradeController::ResetPrestige(const LocationKey& location) {
     TradeData* record = m_GlobalData->GetLocationData(location);
     if (!record) return;

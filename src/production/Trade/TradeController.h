@@ -95,6 +95,7 @@ public:
     Worker* GetWorker(int lineId) override;
     // 0 without a manager on that location's warehouse; on that location's own table.
     BigIntegerWrapper GetProductivity(const LocationKey& location) override;
+    BigIntegerWrapper GetProductivityTenths(const LocationKey& location) override;
     // The warehouse keeps no stock.
     BigIntegerWrapper GetValueAtLine(int lineId) override;
 

@@ -24,6 +24,11 @@ void InstantCollectionWindow::AtInit() {
         });
     if (collect_all)
         collect_all->onClick.AddListener([self] {
+            // No video for nothing: with no other mine earning there is nothing to collect.
+            if (self && self->_collectSum.Sign() <= 0) {
+                DebugExtension::Log(*self.Get(), "nothing earned elsewhere to collect");
+                return;
+            }
             if (self) self->RequestVideo("CollectAllButton", [self] {
                     if (self) self->CollectAll();
                 });
@@ -69,6 +74,12 @@ InstantCollectionWindow& InstantCollectionWindow::SetWindow(const std::vector<Is
     }
     if (GridMineInfo* grid = gridMineInfo.Get()) grid->Set(_mapislands);
     if (collect_all_lbl) collect_all_lbl->SetText("+" + (_collectSum * CurrencyMul()).ToShortValue());
+    // The button waits, greyed, while no other mine has earned anything (a game with one mine,
+    // or the others just collected), and wakes at the refresh that finds an amount.
+    if (ui::Button* button = collect_all.Get(); button && button->interactable != (_collectSum.Sign() > 0)) {
+        button->interactable = _collectSum.Sign() > 0;
+        button->RefreshTint();
+    }
     return *this;
 }
 
