@@ -95,7 +95,7 @@ TEST_F(DevToolsScreenTest, SevenTapsOnTheHiddenSpotAndTheCodeShowTheCheatsButton
     EXPECT_EQ(Text(T::Hard), BigIntegerWrapper(1000).ToShortValue());
     Press("hardMoney");
     EXPECT_EQ(Text(T::Hard), BigIntegerWrapper(1000000).ToShortValue());
-    EXPECT_EQ(UiDriver::TextOf(Control("Status")), "Gems: " + BigIntegerWrapper(1000000).ToShortValue());
+    EXPECT_EQ(UiDriver::TextOf(Control("Status")), "Cash: " + BigIntegerWrapper(1000000).ToShortValue());
 }
 
 TEST_F(DevToolsScreenTest, AStoredTestModeBringsTheCheatsButtonAtTheStartWithoutATap) {

@@ -175,13 +175,6 @@ Image Flare() {
     return image;
 }
 
-Image Gem() {
-    Image image(32, 32);
-    Fill(image, [](float x, float y) { return (std::abs(x - 16) + std::abs(y - 16)) / 1.414f - 9.5f; },
-         [](float x, float y) { return x + y < 32 ? Rgba{0.45f, 0.95f, 0.6f, 1} : Rgba{0.15f, 0.65f, 0.35f, 1}; });
-    return image;
-}
-
 Image Coin() {
     Image image(32, 32);
     Fill(image, [](float x, float y) { return Circle(x, y, 16, 16, 14); }, [](float, float) { return Rgba{0.85f, 0.62f, 0.12f, 1}; });
@@ -251,7 +244,6 @@ int main(int argc, char** argv) {
         {"barrier_clock", Clock()},
         {"barrier_video", Video()},
         {"barrier_flare", Flare()},
-        {"barrier_gem", Gem()},
         {"barrier_coin", Coin()},
     };
     std::error_code error;

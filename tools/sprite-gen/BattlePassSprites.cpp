@@ -74,17 +74,17 @@ void Emblem(Canvas& c, const Theme& t, int kind) {
     }
 }
 
-void Banner(Canvas& c, const Theme& t, int kind) {
+void Banner(Canvas& c, const Theme& t, int) {
     float w = static_cast<float>(c.W()), h = static_cast<float>(c.H());
     OutlinedRoundRect(c, 2, 2, w - 4, h - 4, 18, t.main, 4);
-    c.Fill(RoundRect(10, 8, w - 20, h * 0.4f, 12), t.light);
-    Speckles(c, 10, 10, w - 20, h - 20, Shade(t.light, 1.1f), 14, 7u + static_cast<unsigned>(kind), 2, 5);
+    // A thin light rim at the top only: white words over the banner need its deep colour.
+    c.Fill(RoundRect(10, 8, w - 20, h * 0.18f, 8), t.light);
     Canvas emblem(static_cast<int>(h - 16), static_cast<int>(h - 16));
     (void)emblem;
     float r = (h - 20) / 2;
     OutlinedEllipse(c, 12 + r, h / 2, r, r, t.dark, 4);
     c.Fill(Star(12 + r, h / 2, r * 0.7f), kYellow);
-    for (int i = 0; i < 3; ++i) c.Fill(RoundRect(2 * r + 30, h * 0.3f + static_cast<float>(i) * h * 0.16f, w - 2 * r - 50 - i * 30.f, h * 0.08f, 4), kWhiteish);
+    // The right part is left to the words laid over the banner: bars drawn there strike them through.
 }
 
 void Art(Canvas& c, const Theme& t, int kind) {

@@ -165,6 +165,19 @@ inline void Coin(Canvas& c, Rgba fill, bool dollar) {
     }
 }
 
+// Hard currency: a green banknote `w` wide centred on (cx, cy), the look of its reward icon
+// (a dark rim, a ring inside and a pale medallion with a bar).
+inline void Banknote(Canvas& c, float cx, float cy, float w) {
+    const float h = w * 0.56f, x = cx - w / 2, y = cy - h / 2, o = std::max(1.5f, w * 0.05f), line = std::max(1.2f, w * 0.03f);
+    const Rgba rim{31, 95, 42}, body{92, 194, 106}, ink{47, 138, 61}, pale{191, 238, 196};
+    c.Fill(RoundRect(x, y, w, h, w * 0.08f + o), rim);
+    c.Fill(RoundRect(x + o, y + o, w - 2 * o, h - 2 * o, w * 0.08f), body);
+    c.Fill(RoundRect(x + w * 0.08f, y + h * 0.14f, w * 0.84f, h * 0.72f, w * 0.05f), ink);
+    c.Fill(RoundRect(x + w * 0.08f + line, y + h * 0.14f + line, w * 0.84f - 2 * line, h * 0.72f - 2 * line, w * 0.04f), body);
+    c.Fill(Ellipse(cx, cy, h * 0.25f, h * 0.25f), pale);
+    c.Fill(RoundRect(cx - w * 0.03f, cy - h * 0.18f, w * 0.06f, h * 0.36f, w * 0.02f), ink);
+}
+
 inline void Arrow(Canvas& c, bool up) {
     float s = static_cast<float>(c.W());
     OutlinedEllipse(c, s / 2, s / 2, s / 2 - 1, s / 2 - 1, kOrange, 4);

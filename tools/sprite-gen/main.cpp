@@ -419,6 +419,8 @@ void AddSuperManagerSprites(std::vector<Sprite>& s) {
     // Window pieces, white where the rarity's colour tints them.
     s.push_back({"sm_window_panel", 500, 820, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 496, 816, 40, Rgba{246, 236, 214}, 8); }});
     s.push_back({"sm_tint_panel", 240, 120, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 236, 116, 22, kWhite, 5); }, 30});
+    // The panel of a manager not found yet: drawn dark in its own colours, so white words read on it.
+    s.push_back({"sm_tint_panel_locked", 240, 120, [](Canvas& c) { OutlinedRoundRect(c, 2, 2, 236, 116, 22, Rgba{78, 80, 90}, 5); }, 30});
     s.push_back({"sm_banner", 420, 80, [](Canvas& c) {
                      OutlinedPolygon(c, {{2, 10}, {418, 10}, {400, 40}, {418, 70}, {2, 70}, {20, 40}}, kWhite, 5);
                  }});
@@ -681,9 +683,7 @@ void AddShopSprites(std::vector<Sprite>& s) {
                      OutlinedEllipse(c, 54, 14, 12, 9, kGold, 3);
                  }});
     s.push_back({"shop_tab_dollars", 84, 84, [](Canvas& c) {
-                     Gem(c, 28, 52, 22, kGem);
-                     Gem(c, 56, 52, 22, kGem);
-                     Gem(c, 42, 30, 22, Shade(kGem, 1.1f));
+                     for (int i = 0; i < 3; ++i) Banknote(c, 42, 58.f - 13.f * static_cast<float>(i), 70);
                  }});
     s.push_back({"shop_tab_boosts", 84, 84, [](Canvas& c) {
                      OutlinedEllipse(c, 42, 42, 38, 38, kOrange, 4);
@@ -724,7 +724,7 @@ void AddShopSprites(std::vector<Sprite>& s) {
     s.push_back({"shop_pack_delivery", 170, 170, [](Canvas& c) {
                      OutlinedRoundRect(c, 20, 50, 130, 100, 10, kWood, 6);
                      c.Fill(RoundRect(20, 90, 130, 14, 0), Shade(kWood, 0.7f));
-                     Gem(c, 85, 36, 30, kGem);
+                     Banknote(c, 85, 36, 70);
                  }});
     s.push_back({"shop_pack_super", 170, 170, [](Canvas& c) {
                      std::vector<SDL_FPoint> star;
@@ -733,23 +733,21 @@ void AddShopSprites(std::vector<Sprite>& s) {
                          star.push_back({85 + std::cos(a) * r, 88 + std::sin(a) * r});
                      }
                      OutlinedPolygon(c, star, kYellow, 6);
-                     Gem(c, 85, 92, 26, kGem);
+                     Banknote(c, 85, 92, 64);
                  }});
     s.push_back({"shop_pack_location", 170, 170, [](Canvas& c) {
                      OutlinedPolygon(c, {{10, 150}, {70, 40}, {100, 90}, {120, 60}, {160, 150}}, kRock, 6);
                      OutlinedRoundRect(c, 62, 104, 46, 46, 6, kRockDark, 4);
-                     Gem(c, 125, 40, 24, kGem);
+                     Banknote(c, 125, 40, 56);
                  }});
-    // Gem piles, growing with the pack.
+    // Piles of banknotes, growing with the pack: up to three stacks, laid bottom up.
     for (int pack = 0; pack < 6; ++pack)
         s.push_back({"shop_gems_" + std::to_string(pack), 180, 150, [pack](Canvas& c) {
-                         const int count = 1 + pack * 2;
+                         const int count = 1 + pack * 2, stacks = std::min(count, 3);
                          for (int i = 0; i < count; ++i) {
-                             const int row = i < 5 ? 0 : i < 9 ? 1 : 2;
-                             const int inRow = row == 0 ? std::min(count, 5) : row == 1 ? std::min(count - 5, 4) : count - 9;
-                             const int at = row == 0 ? i : row == 1 ? i - 5 : i - 9;
-                             const float x = 90 + (static_cast<float>(at) - static_cast<float>(inRow - 1) / 2.f) * 32.f;
-                             Gem(c, x, 118.f - 30.f * static_cast<float>(row), 22, i % 3 == 2 ? Shade(kGem, 1.15f) : kGem);
+                             const int stack = i % stacks, layer = i / stacks;
+                             const float x = 90 + (static_cast<float>(stack) - static_cast<float>(stacks - 1) / 2.f) * 52.f;
+                             Banknote(c, x, 118.f - 11.f * static_cast<float>(layer), 74);
                          }
                      }});
     // The chests: grey wood, blue, purple and gold.
@@ -825,7 +823,7 @@ void AddOfferSprites(std::vector<Sprite>& s) {
                              case 2: OutlinedEllipse(c, 110, 55, 38, 38, kGold, 4); c.Fill(RoundRect(104, 33, 12, 44, 4), Shade(kGold, 0.7f)); break;
                              case 3:
                                  OutlinedRoundRect(c, 72, 44, 76, 54, 6, kWood, 4);
-                                 Gem(c, 110, 34, 20, kGem);
+                                 Banknote(c, 110, 34, 50);
                                  break;
                              case 4: {
                                  std::vector<SDL_FPoint> star;
@@ -1112,10 +1110,7 @@ std::vector<Sprite> AllSprites() {
     // Currency and HUD icons.
     s.push_back({"coin", 64, 64, [](Canvas& c) { Coin(c, kGold, false); }});
     s.push_back({"soft_currency", 64, 64, [](Canvas& c) { Coin(c, kGold, true); }});
-    s.push_back({"hard_currency", 64, 64, [](Canvas& c) {
-                     OutlinedPolygon(c, {{32, 60}, {4, 24}, {16, 6}, {48, 6}, {60, 24}}, kGem, 4);
-                     c.Fill(Polygon({{16, 10}, {48, 10}, {40, 24}, {24, 24}}), Shade(kGem, 1.3f));
-                 }});
+    s.push_back({"hard_currency", 64, 64, [](Canvas& c) { Banknote(c, 32, 32, 50); }});
     s.push_back({"income_icon", 64, 64, [](Canvas& c) {
                      Coin(c, kGold, false);
                      c.Fill(Polygon({{32, 12}, {50, 34}, {38, 34}, {38, 52}, {26, 52}, {26, 34}, {14, 34}}), kGreen);

@@ -21,6 +21,9 @@ using engine::GameObject;
 namespace {
 
 const TextStyle kPassInkBold{ui::TextAlignment::Center, {0.22f, 0.16f, 0.12f, 1}, true};
+// Words straight on the skins' dark back (the plate of PassPlate): the dark ink of the light
+// plates does not read there.
+const TextStyle kPassBackInkBold = ScreenPalette::kWhiteBold;
 
 ui::RectTransform* RectOfPart(GameObject* object) { return object->GetComponent<ui::RectTransform>(); }
 ui::RectTransform* RectOfPart(engine::Component* component) { return RectOfPart(component->GetGameObject()); }
@@ -253,8 +256,8 @@ BattlePassStartWindow* BuildStartWindow(GameObject* parent) {
     w->m_Pattern = Picture("Pattern", p, "white", {860, 540}, {0, 170}, false);
     w->m_Art = Picture("Art", p, "white", {520, 420}, {0, 190}, false);
     w->m_Reward = Picture("Reward", p, "white", {150, 150}, {300, 0}, false);
-    w->m_Description = Label("Description", p, {780, 180}, {0, -190}, 36, "", kPassInkBold);
-    w->m_LastTime = Label("Time", p, {600, 60}, {0, -320}, 38, "", kPassInkBold);
+    w->m_Description = Label("Description", p, {780, 180}, {0, -190}, 36, "", kPassBackInkBold);
+    w->m_LastTime = Label("Time", p, {600, 60}, {0, -320}, 38, "", kPassBackInkBold);
     ui::Text* caption = nullptr;
     w->m_GoButton = TextButton("GoButton", p, "button_green", {440, 120}, {0, -450}, "", 44, ScreenPalette::kBoldCaption, &caption);
     w->m_ButtonText = caption;
@@ -290,7 +293,7 @@ BattlePassSoonOverWindow* BuildSoonOverWindow(GameObject* parent) {
     w->m_TopImage = Picture("Top", p, "white", {420, 300}, {0, 260}, false);
     w->m_TopShadowGradient = Picture("TopShadow", p, "white", {880, 60}, {0, 40}, false);
     w->m_TopDescription = Label("TopDescription", p, {800, 90}, {0, 70}, 38, "", ScreenPalette::kWhiteBold);
-    w->m_LastTime = Label("Time", p, {700, 56}, {0, 0}, 36, "", kPassInkBold);
+    w->m_LastTime = Label("Time", p, {700, 56}, {0, 0}, 36, "", kPassBackInkBold);
     w->m_BoostDescription = Label("BoostDescription", p, {800, 90}, {0, -80}, 34, "");
     w->m_BottomShadowGradient = Picture("BottomShadow", p, "white", {880, 220}, {0, -250}, false);
     w->m_Content = AwardsStrip(p, {0, -250});
@@ -312,7 +315,7 @@ BattlePassEndWindow* BuildEndWindow(GameObject* parent) {
     w->m_Pattern = Picture("Pattern", p, "white", {860, 420}, {0, 190}, false);
     w->m_Shine = Picture("Shine", p, "bp_reward_shine", {440, 440}, {0, 190}, false);
     w->m_TopImage = Picture("Top", p, "white", {380, 280}, {0, 200}, false);
-    w->m_Description = Label("Description", p, {780, 280}, {0, -180}, 34, "", kPassInkBold);
+    w->m_Description = Label("Description", p, {780, 280}, {0, -180}, 34, "", kPassBackInkBold);
     w->m_BottomImage = Picture("Bottom", p, "white", {860, 150}, {0, -430}, false);
     ui::Text* caption = nullptr;
     w->m_OkButton = TextButton("OkButton", p, "button_green", {420, 120}, {0, -430}, "", 44, ScreenPalette::kBoldCaption, &caption);
@@ -378,9 +381,10 @@ BattlePassSkipLevelWindow* BuildSkipLevelWindow(GameObject* parent) {
 
 BattlePassDashBoardWindow* BuildDashBoard(GameObject* parent) {
     auto* w = PopupWindow<BattlePassDashBoardWindow>(parent, "BattlePassDashBoardWindow", ui::Color{0.05f, 0.04f, 0.08f, 0.72f});
-    // A banner at the top, not a full plate: the dim stays light.
+    // A banner at the top, not a full plate: the dim stays light. It stands below the place of
+    // the treasures' announcement, which a pass level reached by the same deed comes with.
     w->GetGameObject()->Find("Dim")->GetComponent<ui::Image>()->color = {0, 0, 0, 0.25f};
-    GameObject* banner = Node("Banner", w->GetGameObject(), {980, 260}, {0, 640});
+    GameObject* banner = Node("Banner", w->GetGameObject(), {980, 260}, {0, 500});
     w->m_BackGradient = banner->AddComponent<ui::Image>();
     w->m_BackGradient->sprite = "white";
     w->m_WindowImage = Picture("Back", banner, "white", {960, 240}, {}, false);

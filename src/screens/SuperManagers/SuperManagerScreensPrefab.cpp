@@ -322,6 +322,9 @@ GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
     effects->m_PanelColors = kRarityDark;
     effects->m_TopColors = kRarity;
     effects->m_BottomColors = kRarityDark;
+    // A manager not found yet shows its panel in the locked sprite's own dark colours (the
+    // panel is left untinted then): the white tint sprite would put the white words on white.
+    effects->m_BackSprites = {"sm_tint_panel_locked", "sm_tint_panel"};
     auto* active = info->GetGameObject()->AddComponent<SuperManagerActiveDescription>();
     GameObject* a = info->GetGameObject();
     active->m_Back = ScreenBuilder::Decal("Back", a, "sm_tint_panel", {880, 210});
@@ -340,6 +343,7 @@ GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
     effects->m_ActiveDescription = active;
     auto* panels = info->GetGameObject()->AddComponent<SuperManagerActiveUpgradePanels>();
     for (int i = 0; i < 2; ++i) panels->m_Rows.emplace_back(EffectRow(p, {0, -350.f - 84.f * static_cast<float>(i)}));
+    panels->m_BackSprites = {"sm_tint_panel_locked", "sm_tint_panel"};
     effects->m_UpgradePanels = panels;
     w->m_ActiveEffectsInfo = effects;
     // The passive boosts.

@@ -41,7 +41,8 @@ public:
     engine::Ref<ui::Button> m_UpdateButton;
     engine::Ref<ui::Text> m_PriceButton;
     engine::Ref<ui::Image> m_PriceIconCurrency, m_ArrowlImage;
-    ui::Color m_TextDefaultColor{1, 1, 1, 1}, m_NotEnoughCurrency{1, 0.45f, 0.4f, 1}, m_NotEnoughCurrencyOutside{0.3f, 0, 0, 1};
+    // The shortage red is deep: the price stands on the green button with no underlay of its own.
+    ui::Color m_TextDefaultColor{1, 1, 1, 1}, m_NotEnoughCurrency{0.55f, 0.04f, 0.04f, 1}, m_NotEnoughCurrencyOutside{0.3f, 0, 0, 1};
     engine::Ref<engine::GameObject> m_EquipmentSlot;
     engine::Ref<ui::Button> m_EquipmentButton;
     engine::Ref<engine::GameObject> m_PlusIcon;

@@ -215,7 +215,7 @@ void DebugPanel::HardMoney() {
         engine::Debug::LogError("Testing >> couldn't find field m_Data in HardCurrencyController");
         return;
     }
-    if (SetHardBalance(*hard, Raised(BigIntegerWrapper(*hard->CurrencyValue())))) Report("Gems: " + hard->CurrencyValue()->ToShortValue());
+    if (SetHardBalance(*hard, Raised(BigIntegerWrapper(*hard->CurrencyValue())))) Report("Cash: " + hard->CurrencyValue()->ToShortValue());
 }
 
 void DebugPanel::HardMoneyReset() {
@@ -224,7 +224,7 @@ void DebugPanel::HardMoneyReset() {
         engine::Debug::LogError("Testing >> couldn't find field m_Data in HardCurrencyController");
         return;
     }
-    if (SetHardBalance(*hard, BigIntegerWrapper())) Report("Gems: " + hard->CurrencyValue()->ToShortValue());
+    if (SetHardBalance(*hard, BigIntegerWrapper())) Report("Cash: " + hard->CurrencyValue()->ToShortValue());
 }
 
 void DebugPanel::AddTickets() {

@@ -173,8 +173,8 @@ void TestingScenePrefab::BuildGameScene(GameObject* hudCanvas) {
     Grid grid{panelObject, size.y / 2 - 186};
     panel->softMoney = grid.Button("softMoney", "Add coins", "button_green");
     panel->softMoneyReset = grid.Button("softMoneyReset", "Reset coins", "button_grey");
-    panel->hardMoney = grid.Button("hardMoney", "Add gems", "button_green");
-    panel->hardMoneyReset = grid.Button("hardMoneyReset", "Reset gems", "button_grey");
+    panel->hardMoney = grid.Button("hardMoney", "Add cash", "button_green");
+    panel->hardMoneyReset = grid.Button("hardMoneyReset", "Reset cash", "button_grey");
     panel->m_Tickets = grid.Button("m_Tickets", "Tickets +10", "button_green");
     panel->m_TicketsReset = grid.Button("m_TicketsReset", "Reset tickets", "button_grey");
     panel->m_Crystals = grid.Button("m_Crystals", "Add crystals", "button_green");

@@ -20,7 +20,8 @@ public:
     static constexpr const char* kClock = "barrier_clock";
     static constexpr const char* kVideo = "barrier_video";
     static constexpr const char* kFlare = "barrier_flare";
-    static constexpr const char* kHardIcon = "barrier_gem";
+    // The hard currency's one picture, the same banknote as on the HUD and in the shop.
+    static constexpr const char* kHardIcon = "hard_currency";
     static constexpr const char* kSoftIcon = "barrier_coin";
 
     static constexpr const char* kFlareStreak = "flare_streak";
