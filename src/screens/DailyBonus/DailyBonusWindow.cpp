@@ -153,7 +153,7 @@ void DailyBonusWindow::ListenTakeReward(DailyBonusCard* card, int factor) {
     if (!card) return;
     SetTakeable(false);
     if (IsOpen()) Close();
-    if (GetDailyRewardPopap* popUp = m_PopUp.Get()) popUp->Set(*card)->Show();
+    if (GetDailyRewardPopap* popUp = m_PopUp.Get()) popUp->Set(*card, factor)->Show();
     m_OnRewardCollected.Invoke(factor);
     if (auto* sound = Hollin::Beans::Find<services::ISoundPlayer>()) sound->PlaySoudByType(services::SoundType::daily_collection);
 }

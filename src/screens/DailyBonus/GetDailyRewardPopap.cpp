@@ -14,7 +14,7 @@ void GetDailyRewardPopap::AtInit() {
     });
 }
 
-GetDailyRewardPopap* GetDailyRewardPopap::Set(const DailyBonusCard& card) {
+GetDailyRewardPopap* GetDailyRewardPopap::Set(const DailyBonusCard& card, int factor) {
     TweenFluyer* flyer = fluyer.Get();
     if (flyer) {
         // Whoever waits for this pop-up's close moment hears it when the fly-in says so.
@@ -23,7 +23,7 @@ GetDailyRewardPopap* GetDailyRewardPopap::Set(const DailyBonusCard& card) {
             if (self) self->onCloseWindows.Invoke();
         });
         flyer->GetGameObject()->SetActive(true);
-        flyer->PlayAnimation(card);
+        flyer->PlayAnimation(card, factor);
     }
     GetGameObject()->SetActive(true);
     return this;

@@ -17,8 +17,8 @@ public:
     // ---- set in the scene ----
     engine::Ref<TweenFluyer> fluyer;
 
-    // Starts the fly-in of the card; the caller then shows the pop-up.
-    GetDailyRewardPopap* Set(const DailyBonusCard& card);
+    // Starts the fly-in of the card taken `factor` times; the caller then shows the pop-up.
+    GetDailyRewardPopap* Set(const DailyBonusCard& card, int factor = 1);
     void SetLockExit(bool value) { lockExit = value; }
     bool LockExit() const { return lockExit; }
 

@@ -1,5 +1,6 @@
 #include "screens/Fluyer/TweenFluyer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Tweens/TweenHelper.h"
@@ -72,6 +73,7 @@ void TweenFluyer::SetDefault() {
     GetGameObject()->localScale = {1, 1, 1};
     ScreenHelpers::SetShown(shine, false);
     ScreenHelpers::SetShown(title, false);
+    ScreenHelpers::SetShown(m_Description, false);
     if (title) title->GetGameObject()->localScale = {0.3f, 0.3f, 1};
     SetCircleDefault();
     if (shine) shine->GetGameObject()->localRotation = 0;
@@ -127,11 +129,16 @@ std::shared_ptr<Sequence> TweenFluyer::TweenHideFlyer() {
     return s;
 }
 
-void TweenFluyer::PlayAnimation(const DailyBonusCard& card) {
+void TweenFluyer::PlayAnimation(const DailyBonusCard& card, int factor) {
     const auto& config = card.Config();
     const RewardView view = config && config->RewardView() ? *config->RewardView() : RewardView();
     const std::string sprite = card.Icon() ? card.Icon()->sprite : view.RewardIcon();
-    PlayReward(sprite, card.GetGameObject()->GetPosition(), view.RewardType(), view.RewardSubType(), TextLocalizer::Localize(m_DailyBonus));
+    if (!m_TweenFluyerKeyConverter) m_TweenFluyerKeyConverter.emplace();
+    // The card's own notation, for what is paid: a doubled take shows the doubled amount.
+    const std::string paid = "x" + (view.Value() * std::max(1, factor)).ToShortValue();
+    PlayCard(sprite, card.GetGameObject()->GetPosition(),
+             {m_TweenFluyerKeyConverter->GetKey(view.RewardType(), view.RewardSubType()), TextLocalizer::Localize(m_DailyBonus), true, false,
+              view.RewardSubType() == RewardsConstants::HardCurrency, paid});
 }
 
 void TweenFluyer::Finish(bool pingHard) {
@@ -146,11 +153,11 @@ void TweenFluyer::Finish(bool pingHard) {
 void TweenFluyer::PlayReward(const std::string& sprite, engine::Vector3 from, const std::string& rewardType, const std::string& rewardSubType,
                              const std::string& titleText) {
     if (!m_TweenFluyerKeyConverter) m_TweenFluyerKeyConverter.emplace();
-    PlayCard(sprite, from, {m_TweenFluyerKeyConverter->GetKey(rewardType, rewardSubType), titleText, true, false, rewardSubType == RewardsConstants::HardCurrency});
+    PlayCard(sprite, from, {m_TweenFluyerKeyConverter->GetKey(rewardType, rewardSubType), titleText, true, false, rewardSubType == RewardsConstants::HardCurrency, {}});
 }
 
 void TweenFluyer::PlayRouletteReward(const std::string& sprite, engine::Vector3 from) {
-    PlayCard(sprite, from, {RewardsConstants::BoosterRewardType, m_RouletteTitle, false, true, false});
+    PlayCard(sprite, from, {RewardsConstants::BoosterRewardType, m_RouletteTitle, false, true, false, {}});
 }
 
 void TweenFluyer::PlayCard(const std::string& sprite, engine::Vector3 from, const Play& play) {
@@ -175,6 +182,7 @@ void TweenFluyer::PlayCard(const std::string& sprite, engine::Vector3 from, cons
         icon->preserveAspect = true;
     }
     if (title) title->SetText(play.title);
+    if (m_Description) m_Description->SetText(play.description);
     GetGameObject()->SetActive(true);
     GetGameObject()->SetPosition(from);
     ScreenHelpers::SetShown(backGround, true);
@@ -187,9 +195,11 @@ void TweenFluyer::PlayCard(const std::string& sprite, engine::Vector3 from, cons
     s->SetTarget(this);
     s->Append(Jump(flyer, middle, kJumpHeight * CanvasUnit(), 0.2f));
     if (backGround) s->Join(Fade(backGround.Get(), 0.7f, 0.2f));
-    s->AppendCallback([self] {
+    const bool described = !play.description.empty();
+    s->AppendCallback([self, described] {
         if (!self) return;
         ScreenHelpers::SetShown(self->title, true);
+        ScreenHelpers::SetShown(self->m_Description, described);
         ScreenHelpers::SetShown(self->shine, true);
         if (self->particleSystem) {
             ScreenHelpers::SetShown(self->particleSystem, true);
@@ -207,6 +217,7 @@ void TweenFluyer::PlayCard(const std::string& sprite, engine::Vector3 from, cons
     s->AppendCallback([self] {
         if (!self) return;
         ScreenHelpers::SetShown(self->title, false);
+        ScreenHelpers::SetShown(self->m_Description, false);
         ScreenHelpers::SetShown(self->shine, false);
         if (self->particleSystem) {
             self->particleSystem->Stop();

@@ -54,8 +54,9 @@ public:
     std::vector<std::string> _keys;
     std::vector<engine::Ref<engine::GameObject>> _values;
 
-    // The daily bonus card that was taken.
-    void PlayAnimation(const DailyBonusCard& card);
+    // The daily bonus card that was taken, `factor` times (twice after a video): the amount
+    // paid is written under the icon.
+    void PlayAnimation(const DailyBonusCard& card, int factor = 1);
     // A reward shown with `sprite` at the world position `from`, of that type and sub-type.
     void PlayReward(const std::string& sprite, engine::Vector3 from, const std::string& rewardType, const std::string& rewardSubType,
                     const std::string& titleText);
@@ -90,6 +91,8 @@ private:
         bool earlyUnlock = true;
         bool resetAtEnd = false;
         bool pingHard = false;
+        // Written under the icon while the title shows; empty for none.
+        std::string description;
     };
     void PlayCard(const std::string& sprite, engine::Vector3 from, const Play& play);
     void Finish(bool pingHard);
