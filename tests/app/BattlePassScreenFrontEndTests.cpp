@@ -12,6 +12,8 @@
 #include "core/Hollin/Beans.h"
 #include "screens/BattlePass/BattlePassViewManager.h"
 #include "screens/BattlePass/BuyLevelComponent.h"
+#include "screens/BattlePass/InfoRewardCloud.h"
+#include "screens/BattlePass/LotLevelView.h"
 #include "screens/BattlePass/ProgressLine.h"
 #include "screens/BattlePass/ProgressPoint.h"
 #include "screens/Equipment/EquipmentOfferController.h"
@@ -152,6 +154,54 @@ TEST_F(BattlePassFrontEndTest, TheShopsPassSectionShowsThePassAndCraftsmanOffers
     Click(group->m_TabButton->GetGameObject());
     Run(1);
     Shot("shop-battle-pass-tab.png", "BATTLEPASS_SHOTS");
+}
+
+// The info button of every lot in sight, on both tracks, opens the cloud over it with a line
+// for its rewards in dark letters: the coins of the first free level too, which bring no text
+// of their own.
+TEST_F(BattlePassFrontEndTest, EveryLotsInfoCloudSaysWhatItsRewardsAre) {
+    ASSERT_TRUE(ReachGame());
+    ASSERT_TRUE(jackpot_screen_test::StaffThreeShafts());
+    Run(3);
+    ASSERT_TRUE(AllBattlePassController::Instance()->AddPoints("traning_pass", 40));
+    Run(1);
+    CloseWindows();
+    ButtonSlider* slider = Slider();
+    ASSERT_TRUE(slider);
+    for (std::size_t i = 0; i <= slider->Count() && (!slider->Current() || slider->Current()->Key != "traning_pass"); ++i) {
+        slider->OnClickRightButton();
+        Run(1.5);
+    }
+    ASSERT_TRUE(slider->Current() && slider->Current()->Key == "traning_pass");
+    Click(slider->GetGameObject());
+    Run(1);
+    BattlePassWindow* window = View()->m_BattlePassWindow.Get();
+    ASSERT_TRUE(window->IsOpen());
+    if (View()->m_InfoWindow->IsOpen()) {
+        Click(View()->m_InfoWindow->m_CloseButton->GetGameObject());
+        Run(1);
+    }
+    InfoRewardCloud& cloud = *window->m_InfoRewardCloud.Get();
+    const SDL_Rect scroll = WindowBox(window->Content()->GetGameObject()->GetParent());
+    int tried = 0;
+    for (const auto& track : {window->LevelLots(), window->PremiumLotsPool()})
+        for (LotLevelView* lot : track) {
+            if (!lot->m_RewardInfoButtom || !lot->m_RewardInfoButtom->GetGameObject()->ActiveInHierarchy()) continue;
+            const SDL_Point at = WindowPoint(lot->m_RewardInfoButtom->GetGameObject());
+            if (at.y < scroll.y + 30 || at.y > scroll.y + scroll.h - 30) continue;
+            SCOPED_TRACE(lot->GetGameObject()->GetName() + " " + std::to_string(lot->Index()));
+            Click(lot->m_RewardInfoButtom->GetGameObject());
+            Run(0.6);
+            ASSERT_TRUE(cloud.IsShowing());
+            const ui::Text& text = *cloud.m_TextDescription.Get();
+            EXPECT_FALSE(text.GetText().empty());
+            EXPECT_EQ(text.GetText().find('#'), std::string::npos) << text.GetText();
+            const Picture picture = ShotPicture("battle-pass-cloud-" + std::to_string(tried) + ".png", "BATTLEPASS_SHOTS");
+            EXPECT_GT(picture.Count(InkBox(text), [](SDL_Color p) { return p.r + p.g + p.b < 250; }), 40) << "the cloud's dark letters";
+            ++tried;
+            Run(2.5);
+        }
+    EXPECT_GE(tried, 4);
 }
 
 }  // namespace battle_pass_screen_front_end_tests_file

@@ -1,8 +1,27 @@
 #include "screens/BattlePass/LotLevelView.h"
 
+#include "core/CompositeFormat.h"
+#include "data/Localization/Localization.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/Common/ScreenHelpers.h"
+#include "world/Rewards/RewardsConstants.h"
+
+namespace {
+// A reward's line in the info cloud. A currency's text is only its name (coins have none at
+// all, and their cloud opened empty): its line says how much of it the level gives.
+std::string CloudLine(const RewardView& view) {
+    const std::string amount = view.Value().ToShortValue();
+    if (view.RewardType() == RewardsConstants::CurrencyRewardType) {
+        if (view.RewardSubType() == RewardsConstants::SoftCurrency && view.Description().empty())
+            return CompositeFormat::Format(Utility::Localization::Localize("reward/coins"), {amount});
+        // A gem's name already starts with its space.
+        if (!view.Description().empty()) return amount + (view.Description().front() == ' ' ? "" : " ") + view.Description();
+    }
+    if (!view.Description().empty()) return view.Description();
+    return "x" + amount;
+}
+}  // namespace
 
 void LotLevelView::Init(const std::vector<RewardView>* rewardViews, const RewardViewSettings& rewardViewSettings, std::function<void()> buttonCallback,
                         std::function<void()> buttonRewardInfo, int index, bool isShowShine) {
@@ -48,7 +67,7 @@ void LotLevelView::BuildRewards(const std::vector<RewardView>& rewardViews, cons
         const float x = m_IsMultiReward ? (static_cast<float>(i) - (count - 1) / 2) * m_MultiRewardSpacing : 0;
         if (auto* rect = object->GetComponent<ui::RectTransform>()) rect->SetAnchoredPosition({x, 0});
         object->localScale = m_IsMultiReward ? m_MultiRewardSize : engine::Vector3{1, 1, 1};
-        m_Description += rewardViews[i].Description() + "\r\n";
+        m_Description += CloudLine(rewardViews[i]) + "\r\n";
     }
     if (m_Description.size() >= 2) m_Description.resize(m_Description.size() - 2);
     if (m_Stars && m_Stars->GetParent()) m_Stars->SetSiblingIndex(static_cast<int>(m_Stars->GetParent()->GetChildCount()) - 1);
