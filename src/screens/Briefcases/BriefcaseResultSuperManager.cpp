@@ -24,5 +24,8 @@ void BriefcaseResultSuperManager::Reset() {
 
 void BriefcaseResultSuperManager::SetLocalPosition() {
     if (m_Fragment) m_LocalPosition = m_Fragment->GetGameObject()->localPosition;
-    if (m_SuperManagerView) m_LocalPositionManager = m_SuperManagerView->GetGameObject()->localPosition;
+    if (m_SuperManagerView) {
+        m_LocalPositionManager = m_SuperManagerView->GetGameObject()->localPosition;
+        m_CardScale = m_SuperManagerView->GetGameObject()->localScale.x;
+    }
 }

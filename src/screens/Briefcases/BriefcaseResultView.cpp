@@ -98,8 +98,15 @@ void BriefcaseResultView::Animate() {
     if (n == 1 && m_ResultObjectsListOne) {
         auto slot = m_ResultObjectsListOne;
         engine::Ref<engine::GameObject> card(slot->m_SuperManagerView ? slot->m_SuperManagerView->GetGameObject() : nullptr);
-        main->Insert(0, FragmentSettles(slot));
-        main->Insert(0, Scale(card, 1, 0.44f));
+        // Once the fragment has settled beside the card, the amount won is written under it:
+        // a single result says how many fragments it gave, as each of several does.
+        auto fragment = FragmentSettles(slot);
+        auto counter = slot->m_FragmentCounter;
+        fragment->AppendCallback([counter] {
+            if (counter) counter->SetActive(true);
+        });
+        main->Insert(0, fragment);
+        main->Insert(0, Scale(card, slot->CardScale(), 0.44f));
         main->AppendInterval(0.5f);
         engine::Ref<BriefcaseResultView> self(this);
         main->AppendCallback([self, card] {
@@ -116,7 +123,7 @@ void BriefcaseResultView::Animate() {
                 leads.emplace(slot->ManagerId(), slot);
                 engine::Ref<engine::GameObject> card(slot->m_SuperManagerView ? slot->m_SuperManagerView->GetGameObject() : nullptr);
                 auto step = tween::Sequence::Create();
-                step->Insert(0, Scale(card, 1, 0.44f));
+                step->Insert(0, Scale(card, slot->CardScale(), 0.44f));
                 auto fragment = FragmentSettles(slot);
                 auto counter = slot->m_FragmentCounter;
                 auto picture = ObjectOf(slot->m_Fragment);
