@@ -25,6 +25,7 @@
 #include "screens/FortuneWheel/TweenFluyerPerRoul.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Currency/HardCurrencyController.h"
+#include "world/Rewards/RewardsConstants.h"
 
 namespace fortune_wheel_front_end_tests_file {
 
@@ -271,6 +272,95 @@ TEST_F(FortuneWheelFrontEndTest, TheBoosterStripTheVideoButtonAndTheWheelButtonL
     ASSERT_GT(others.size(), 8u);
     for (const Part& part : parts)
         for (engine::GameObject* other : others) EXPECT_FALSE(Overlap(WindowBox(part.object), WindowBox(other))) << part.name << " / " << other->GetName();
+}
+
+// A spin of the fortune-wheel tutorial (its fixed cash prize) and a spin bought with cash:
+// each prize is paid (and kept) the moment it is drawn, but the cash counters, the HUD's and
+// the wheel's own, go on showing the balance without it while the wheel turns; when the
+// wheel stops, the pop-up names the prize with its amount and the counters show it paid.
+TEST_F(FortuneWheelFrontEndTest, ACashPrizeReachesTheCountersWhenTheWheelStopsAndItsPopupNamesIt) {
+    ASSERT_TRUE(ReachGame());
+    auto* wheel = FortuneWheelController::Instance();
+    auto* view = dynamic_cast<FortuneWheelView*>(Hollin::Beans::Find<IFortuneWheelView>());
+    auto* data = FortuneWheelDataController::Instance();
+    ASSERT_TRUE(wheel && view && data);
+    for (int i = 0; i < 30 && !wheel->IsOpen(); ++i) {
+        MinesController::Instance()->AddMine();
+        Run(0.5);
+        WindowController::Instance()->CloseAll();
+    }
+    ASSERT_TRUE(wheel->IsOpen());
+    Run(1.5);
+    WindowController::Instance()->CloseAll();
+    Run(1);
+    HardCurrencyController::Instance()->AddValue(Utility::Datas::BigIntegerWrapper(2000));
+    Run(0.5);
+    Click(view->m_MechanicButton->GetGameObject());
+    Run(1);
+    FortuneWheelWindow& window = *view->GetFortuneWheelWindow();
+    ASSERT_TRUE(window.IsOpen());
+    if (Shown(view->m_SpinSpinYouWin.Get())) {
+        Click(view->m_SpinSpinYouWin->m_CloseButton->GetGameObject());
+        Run(0.8);
+    }
+    CurrencyIndicator* hud = Indicator(IndicatorType::Hard);
+    ASSERT_TRUE(hud && window.m_HardCurrencyIndicator);
+    auto* popup = view->m_RewardWindow.Get();
+    for (const bool tutorial : {true, false}) {
+        SCOPED_TRACE(tutorial ? "tutorial spin" : "bought spin");
+        window.SerTutorialMode(tutorial);
+        Frame();
+        if (tutorial) {
+            ASSERT_TRUE(Shown(window.m_TutorialButton.Get()));
+            Click(window.m_TutorialButton->GetGameObject());
+        } else {
+            FortuneButtonOfGetTry& buy = *window.m_GetTryButtons[1].Get();
+            ASSERT_TRUE(buy.m_GetTryButton->interactable);
+            Click(buy.GetGameObject());
+            if (Shown(view->m_ConfirmationWindow.Get())) Click(view->m_ConfirmationWindow->m_ConfirmButton->GetGameObject());
+        }
+        ASSERT_FALSE(data->NotShowedRewards().empty());
+        SlotView* slot = window.m_Wheel->GetSlotById(data->NotShowedRewards().front());
+        ASSERT_TRUE(slot && slot->Config() && !slot->Config()->GetRewards().empty());
+        const RewardView& prize = slot->Config()->GetRewards().front();
+        const bool cash = prize.RewardType() == RewardsConstants::CurrencyRewardType && prize.RewardSubType() == RewardsConstants::HardCurrency;
+        if (tutorial) {
+            EXPECT_TRUE(cash) << "the tutorial's slot pays cash";
+        }
+        const Utility::Datas::BigIntegerWrapper paid(*HardCurrencyController::Instance()->CurrencyValue());
+        const std::string before = (cash ? paid - prize.Value() : paid).ToShortValue();
+        ASSERT_TRUE(window.IsRolling());
+        // Turning: the counters keep the balance without the prize, which is paid already.
+        for (int i = 0; i < 400 && window.IsRolling(); ++i) {
+            ASSERT_EQ(hud->AmountText(), before) << i;
+            ASSERT_EQ(window.m_HardCurrencyIndicator->AmountText(), before) << i;
+            ASSERT_FALSE(popup->IsOpen()) << "the result before the wheel stops";
+            Frame(false);
+        }
+        ASSERT_FALSE(window.IsRolling());
+        Frame();
+        // Stopped: the prize pop-up, its amount and name, and the counters with the prize.
+        ASSERT_TRUE(popup->IsOpen());
+        EXPECT_EQ(popup->m_CountText->GetText(), "x" + prize.Value().ToShortValue());
+        EXPECT_FALSE(popup->m_Description->GetText().empty());
+        EXPECT_EQ(hud->AmountText(), paid.ToShortValue());
+        EXPECT_EQ(window.m_HardCurrencyIndicator->AmountText(), paid.ToShortValue());
+        Run(0.9);
+        const Picture picture = ShotPicture(std::string("wheel-prize-") + (tutorial ? "tutorial" : "bought") + ".png", "FORTUNE_WHEEL_SHOTS");
+        for (ui::Text* text : {popup->m_CountText.Get(), popup->m_Description.Get()}) {
+            ASSERT_TRUE(text->GetGameObject()->ActiveInHierarchy());
+            const SDL_Color ink{static_cast<Uint8>(text->color.r * 255), static_cast<Uint8>(text->color.g * 255), static_cast<Uint8>(text->color.b * 255), 255};
+            EXPECT_GT(picture.Count(InkBox(*text), [&](SDL_Color p) { return std::abs(p.r - ink.r) + std::abs(p.g - ink.g) + std::abs(p.b - ink.b) < 90; }), 30)
+                << text->GetText();
+        }
+        for (int i = 0; i < 600 && popup->IsOpen(); ++i) {
+            if (i == 30 && popup->m_CloseButton->GetGameObject()->ActiveInHierarchy()) Click(popup->m_CloseButton->GetGameObject());
+            Frame(false);
+        }
+        ASSERT_FALSE(popup->IsOpen());
+        Run(0.5);
+    }
+    window.SerTutorialMode(false);
 }
 
 }  // namespace

@@ -275,9 +275,11 @@ void FortuneWheelController::Spin(const Mechanic::SlotList& slots, int index, co
         GrantsJournal::Record("wheel", fmt::format("cycle {0} spin {1}", FormatRoundTrip(CycleStart()), data->GetAllCountOfTrys()));
         LogEvent("wheel_event_roll", {{"reward", slot->GetId()}, {"roll_n", data->GetAllCountOfTrys()}, {"cost", cost}});
     }
-    m_Mechanic->CollectSlots();
+    // The view takes the spins first, so that the counters it keeps for the wheel's stop are
+    // held before the prizes are paid; both happen in this frame and reach the disk together.
     if (auto* view = Hollin::Beans::Find<IFortuneWheelView>()) view->StartRoll(&ids, index);
     else if (data) data->NotShowedRewards().insert(data->NotShowedRewards().end(), ids.begin(), ids.end());
+    m_Mechanic->CollectSlots();
     if (auto* additional = Hollin::Beans::Find<IFortuneWheelAdditionalRewardsController>()) additional->OnAddedTrys(index == -1 ? 1 : index);
     // The rewards, the count and the queue reach the disk together, before the player sees them.
     if (data) data->RequestSave();

@@ -1,6 +1,7 @@
 #include "screens/FortuneWheel/FortuneWheelView.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "content/bundles/NoInternetPopup.h"
@@ -15,15 +16,25 @@
 #include "screens/FortuneWheel/FortuneWheelPopups.h"
 #include "screens/FortuneWheel/FortuneWheelWindow.h"
 #include "ui/Windows/WindowController.h"
+#include "world/Rewards/RewardsConstants.h"
 
 namespace MetaGame::FortuneWheel {
 
 namespace {
 IFortuneWheelDataController* Data() { return Hollin::Beans::Find<IFortuneWheelDataController>(); }
 IFortuneWheelAdditionalRewardsController* Additional() { return Hollin::Beans::Find<IFortuneWheelAdditionalRewardsController>(); }
+
+// The HUD counter a reward of the wheel lands on, if any.
+std::optional<IndicatorType> CounterOf(const RewardView& view) {
+    if (view.RewardType() != RewardsConstants::CurrencyRewardType) return std::nullopt;
+    if (view.RewardSubType() == RewardsConstants::HardCurrency) return IndicatorType::Hard;
+    if (view.RewardSubType() == RewardsConstants::SoftCurrency) return IndicatorType::Soft;
+    return std::nullopt;
+}
 }  // namespace
 
 void FortuneWheelView::OnDestroy() {
+    m_PrizeCounters.clear();
     m_AllClosedSubscription = {};
     m_GreetingSubscription = {};
 }
@@ -99,8 +110,24 @@ void FortuneWheelView::StartRoll(const std::vector<int>* selectedSlotIds, int in
     if (IFortuneWheelDataController* data = Data()) {
         auto& queue = data->NotShowedRewards();
         queue.insert(queue.end(), selectedSlotIds->begin(), selectedSlotIds->end());
+        if (m_FortuneWheelWindow)
+            for (int id : *selectedSlotIds) HoldPrizeCounters(id);
     }
     ShowReward(true, index);
+}
+
+void FortuneWheelView::HoldPrizeCounters(int slotId) {
+    std::vector<std::unique_ptr<CurrencyIndicator::Hold>> holds;
+    if (m_SlotsViewConfig)
+        for (const auto& slot : m_SlotsViewConfig->GetSlots())
+            if (slot && slot->GetId() == slotId)
+                for (const RewardView& reward : slot->GetRewards())
+                    if (auto counter = CounterOf(reward)) holds.push_back(std::make_unique<CurrencyIndicator::Hold>(*counter));
+    m_PrizeCounters.emplace_back(slotId, std::move(holds));
+}
+
+void FortuneWheelView::ReleasePrizeCounters(int slotId) {
+    if (!m_PrizeCounters.empty() && m_PrizeCounters.front().first == slotId) m_PrizeCounters.pop_front();
 }
 
 void FortuneWheelView::ShowReward(bool useWheel, int index) {
@@ -140,6 +167,7 @@ void FortuneWheelView::ShowRewardedWindow(int index, bool useWheel) {
     if (!slot || slot->GetRewards().empty() || !m_RewardWindow) {
         engine::Debug::LogError("FortuneWheelWindow >>> does not find slot view config with id [" + std::to_string(id) + "]");
         queue.erase(queue.begin());
+        ReleasePrizeCounters(id);
         return ShowReward(useWheel, index);
     }
     engine::Ref<FortuneWheelView> self(this);
@@ -152,6 +180,7 @@ void FortuneWheelView::ShowRewardedWindow(int index, bool useWheel) {
     m_RewardWindow->SetRewards(slot->GetRewards().front(), index, isButton);
     if (window) window->ActivateTryModulesButtons();
     queue.erase(queue.begin());
+    ReleasePrizeCounters(id);
     if (window) window->UpdateCountOfSpins(SpinsShown());
     m_RewardWindow->Show();
 }

@@ -2,6 +2,7 @@
 // The wheel's presentation: the HUD button that opens the wheel, the wheel window, and every
 // won reward shown once, one at a time, from the two queues the save record keeps (slot
 // rewards and extra rewards), so a reward won before a restart is still shown after it.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/FortuneWheel/FortuneWheelInfoWindow.h"
+#include "ui/Hud/CurrencyIndicator.h"
 
 namespace MetaGame::FortuneWheel {
 
@@ -72,6 +74,11 @@ private:
     engine::Subscription m_GreetingSubscription;
     bool m_Animating = false;
     bool m_PopupPending = false;
+    // The counters of the prizes queued to be turned to, oldest first: a spin pays its prizes
+    // at once, the player sees each won when the wheel stops on it and its pop-up opens.
+    std::deque<std::pair<int, std::vector<std::unique_ptr<CurrencyIndicator::Hold>>>> m_PrizeCounters;
+    void HoldPrizeCounters(int slotId);
+    void ReleasePrizeCounters(int slotId);
 };
 
 HOLLIN_CLASS(FortuneWheelView, .MonoController().Implements<IFortuneWheelView>());

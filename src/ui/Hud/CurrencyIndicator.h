@@ -1,7 +1,9 @@
 #pragma once
 // One counter of the HUD's indicator row: an icon, the amount in short notation and, for
 // most kinds, an add button that leads to the shop.
+#include <array>
 #include <optional>
+#include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -34,15 +36,35 @@ public:
     // What the player reads.
     std::string AmountText() const { return amountCurrency ? amountCurrency->GetText() : std::string(); }
 
+    // While a kind of counter is held, its counters keep the number they show and show the
+    // last one they were given when the last hold of the kind ends: a prize paid (and saved)
+    // the moment it is won, but shown only when its show ends, reaches the counter then.
+    class Hold {
+    public:
+        explicit Hold(IndicatorType type);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        IndicatorType m_Type;
+    };
+    static bool IsHeld(IndicatorType type);
+
 protected:
-    void SetAmount(const std::string& text) {
-        if (ui::Text* label = amountCurrency.Get()) label->SetText(text);
-    }
+    void SetAmount(const std::string& text);
     void OnDestroy() override;
 
     tween::TweenPtr _pingTween;
     std::optional<Island> m_Island;
 
 private:
+    void ShowHeldAmount();
+    static engine::Event<IndicatorType>& Released();
+
     engine::Subscription m_Click;
+    // The number given while held; shown at the release.
+    std::optional<std::string> m_HeldAmount;
+    engine::Subscription m_Release;
+    static inline std::array<int, kIndicatorTypeCount> s_Holds{};
 };
