@@ -1,8 +1,14 @@
 #include "core/TextLocalizer.h"
 
+#include "core/TextKeyCheck.h"
+
 namespace {
 TextLocalizer::Function& Slot() {
     static TextLocalizer::Function slot;
+    return slot;
+}
+TextKeyCheck::Function& CheckSlot() {
+    static TextKeyCheck::Function slot;
     return slot;
 }
 }  // namespace
@@ -12,4 +18,15 @@ std::string TextLocalizer::Localize(const std::string& key) {
     return key.empty() ? std::string() : "#" + key + "#";
 }
 
-void TextLocalizer::Set(Function localize) { Slot() = std::move(localize); }
+// A lookup plugged in anew answers the key checks too, until a check of its own is plugged.
+void TextLocalizer::Set(Function localize) {
+    Slot() = std::move(localize);
+    CheckSlot() = nullptr;
+}
+
+bool TextKeyCheck::Has(const std::string& key) {
+    if (CheckSlot()) return CheckSlot()(key);
+    return !key.empty() && TextLocalizer::Localize(key) != "#" + key + "#";
+}
+
+void TextKeyCheck::Set(Function has) { CheckSlot() = std::move(has); }

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Log.h"
 #include "core/CompositeFormat.h"
+#include "core/TextKeyCheck.h"
 #include "core/TextLocalizer.h"
 #include "production/LocationKeys.h"
 #include "supermanagers/SuperManager.h"
@@ -23,7 +24,9 @@ std::string SuperManagerBoostDescriptionGenerator::ToString(PassiveBoostType typ
 
 std::string SuperManagerBoostDescriptionGenerator::FloatText(float value) { return fmt::format("{}", value); }
 
-bool SuperManagerBoostDescriptionGenerator::HasKey(const std::string& key) { return TextLocalizer::Localize(key) != "#" + key + "#"; }
+// Asked without a lookup: the lookup of a key the table lacks logs an error, and a missing
+// specific key is the normal case here (most managers share the general text).
+bool SuperManagerBoostDescriptionGenerator::HasKey(const std::string& key) { return TextKeyCheck::Has(key); }
 
 std::string SuperManagerBoostDescriptionGenerator::WithFallback(const std::string& key, const std::string& token) {
     if (HasKey(key)) return key;

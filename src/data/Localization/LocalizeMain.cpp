@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/CompositeFormat.h"
+#include "core/TextKeyCheck.h"
 #include "core/TextLocalizer.h"
 
 namespace Localization {
@@ -41,6 +42,7 @@ const std::vector<std::string>& LocalizeMainString::GetAllKeys() { return Locali
 
 void LocalizeMain::Install() {
     TextLocalizer::Set([](const std::string& key) { return LocalizeMain::GetLocalizedText(key); });
+    TextKeyCheck::Set([](const std::string& key) { return LocalizeMain::CheckLocalizedKey(key); });
 }
 
 }  // namespace Localization

@@ -15,6 +15,7 @@ void Tint(const engine::Ref<ui::Image>& image, ui::Color color) {
     if (image) image->color = color;
 }
 std::string WholePercent(int value) { return CompositeFormat::Format("{0}%", {std::to_string(value)}); }
+constexpr const char* kLockedKey = "supermanager_locked";
 }  // namespace
 
 void UpGradeManagerWindow::SetSettings(UpGradeManagerSettings settings, std::function<void()> openShopWindow, TryGetPieces tryGetPieces,
@@ -83,7 +84,8 @@ void UpGradeManagerWindow::FillPicture(std::size_t r) {
     const int id = s.SuperManagerConfig.m_Id;
     const std::optional<ButtonState> state = GetButtonState(id);
     // Without equipment running a slot would do nothing: it shows only with somewhere to choose an item.
-    if (m_EquipmentSlot) m_EquipmentSlot->SetActive(state.has_value());
+    // A manager not yet owned wears nothing and takes nothing: its slot would be an empty box.
+    if (m_EquipmentSlot) m_EquipmentSlot->SetActive(state.has_value() && s.Buy);
     if (s.Buy) {
         if (m_Photo) m_Photo->sprite = s.Photo;
         if (m_PlusIcon) m_PlusIcon->SetActive(true);
@@ -107,6 +109,12 @@ void UpGradeManagerWindow::FillPicture(std::size_t r) {
     } else {
         if (m_Photo) m_Photo->sprite = s.ClosePhoto;
         if (m_MainBanner) m_MainBanner->sprite = m_MainBannerLocked;
+        // The locked ribbon says so, where an owned manager's says its level.
+        if (m_LevelText) {
+            ScreenHelpers::SetShown(m_LevelText, true);
+            m_LevelText->color = m_TextDefaultColor;
+            m_LevelText->SetText(TextLocalizer::Localize(kLockedKey));
+        }
         if (m_PlusIcon) m_PlusIcon->SetActive(false);
         BindOnly(m_EquipmentButton.Get(), nullptr);
         ScreenHelpers::SetShown(m_ItemBack, false);
