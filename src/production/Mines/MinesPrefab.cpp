@@ -88,8 +88,10 @@ MineLine* MinesPrefab::BuildShaft(GameObject* parent, int slot) {
     catcher->localPosition = {0.8f, -0.15f, 0};
     catcher->AddComponent<ui::BoxCollider2D>()->size = {4.9f, 2.1f};
     line->worker_click_catcher = catcher->AddComponent<Utility::UIElements::CustomEventTrigger>();
+    // Left of the HUD's side column down the screen's right edge, which every shaft passes
+    // under as the mine is scrolled.
     GameObject* work = GameObject::Create("work_button", root);
-    work->localPosition = {2.45f, 0.5f, 0};
+    work->localPosition = {1.85f, 0.5f, 0};
     Sprite(work, "button_orange", {1.1f, 0.42f}, kLabels);
     Label(work, "text", "WORK", {0, 0.01f}, 0.22f, kLabels + 1);
     line->upgrade_button = LinePartsPrefab::UpgradeButton(root);
@@ -142,8 +144,9 @@ BuyMineBlock* MinesPrefab::BuildBuyBlock(GameObject* parent) {
         button->currency_icon->raycastTarget = false;
         return button;
     };
-    block->soft_button = makeButton("soft_button", -0.2f, "button_green", "soft_currency");
-    block->hard_button = makeButton("hard_button", 1.95f, "button_blue", "hard_currency");
+    // Both left of the HUD's side column, as the shafts' WORK buttons.
+    block->soft_button = makeButton("soft_button", -0.6f, "button_green", "soft_currency");
+    block->hard_button = makeButton("hard_button", 1.5f, "button_blue", "hard_currency");
     GameObject* animationObject = GameObject::Create("animationAddedMine", root);
     auto* animation = animationObject->AddComponent<AnimationAddedMine>();
     animation->pick = GameObject::Create("pick", animationObject)->AddComponent<ui::RectTransform>();

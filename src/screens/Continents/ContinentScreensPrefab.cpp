@@ -16,6 +16,7 @@
 #include "screens/SuperManagers/SuperManagerScreensController.h"
 #include "screens/SuperManagers/SuperManagerPopups.h"
 #include "ui/Windows/Animators/ExecPopup.h"
+#include "ui/Hud/SideNotifyManager.h"
 #include "ui/Windows/WindowSystemBuilder.h"
 
 using engine::GameObject;
@@ -300,6 +301,34 @@ CompleteMineWindow* ContinentScreensPrefab::BuildCompleteMineWindow(GameObject* 
     return w;
 }
 
+namespace {
+
+// The tasks button heads the HUD's side column, so that the column's buttons stand below it
+// rather than under it; its level line is part of the entry, not hung below its edge. Without
+// a column (a scene built without the HUD's) it stands where the column would start.
+ui::Button* BuildTasksButton(GameObject* hudCanvas) {
+    constexpr float kIcon = 96, kTitle = 40;
+    auto* column = hudCanvas->GetComponentInChildren<SpecialNotifyManager>(true);
+    GameObject* parent = column && column->root ? column->root.Get() : hudCanvas;
+    GameObject* object = Node("ContinentTasksButton", parent, {124, kIcon + kTitle});
+    if (parent == hudCanvas) {
+        auto* rect = object->GetComponent<ui::RectTransform>();
+        rect->SetAnchors({1, 1}, {1, 1});
+        rect->SetPivot({1, 1});
+        rect->SetAnchoredPosition({-14, -290});
+    }
+    object->SetSiblingIndex(0);
+    // The whole entry takes the tap; the icon and the level line only draw.
+    ui::Image* hit = Picture("Hit", object, "white", {124, kIcon + kTitle}, {}, true);
+    hit->color = {1, 1, 1, 0};
+    ui::Button* button = object->AddComponent<ui::Button>();
+    button->targetGraphic = Picture("Icon", object, "continent_tasks_button", {kIcon, kIcon}, {0, kTitle / 2}, false);
+    Label("Title", object, {150, kTitle}, {0, -kIcon / 2}, 26, {}, TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true, false});
+    return button;
+}
+
+}  // namespace
+
 ContinentTasksViewController* ContinentScreensPrefab::Build(GameObject* windowsRoot, GameObject* hudCanvas, SuperManagerScreensController* superManagerScreens) {
     auto* view = GameObject::Create("ContinentTasksViewController")->AddComponent<ContinentTasksViewController>();
     view->m_TasksWindow = BuildTasksWindow(windowsRoot);
@@ -311,8 +340,8 @@ ContinentTasksViewController* ContinentScreensPrefab::Build(GameObject* windowsR
     view->m_WindowsToClose = {view->m_TasksWindow.Get(), view->m_AddTaskRewardWindow.Get(), view->m_CompleteMineWindow.Get()};
     if (view->m_MineCompletionPopup) view->m_WindowsToClose.emplace_back(view->m_MineCompletionPopup.Get());
     if (hudCanvas) {
-        ui::Button* button = HudButton("ContinentTasksButton", hudCanvas, "continent_tasks_button", {1010, -330});
-        view->m_ButtonInfoTaskWindowText = Label("Title", button->GetGameObject(), {150, 40}, {0, -62}, 26);
+        ui::Button* button = BuildTasksButton(hudCanvas);
+        view->m_ButtonInfoTaskWindowText = button->GetGameObject()->Find("Title")->GetComponent<ui::Text>();
         view->m_ButtonInfoTaskWindow = button;
         button->GetGameObject()->SetActive(false);
     }

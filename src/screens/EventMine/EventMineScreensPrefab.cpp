@@ -182,8 +182,9 @@ CloseEventWindow* EventMineScreensPrefab::BuildCloseEventWindow(GameObject* wind
 }
 
 UIEnementEvent* EventMineScreensPrefab::BuildHudElement(GameObject* hudCanvas) {
-    // Under the video button's caption, which it leaves readable.
-    ui::Button* button = HudButton("EventMineElement", hudCanvas, "event_hud_plate", {680, -356}, 100);
+    // Under the video button's caption, which it leaves readable, and left of the offer
+    // banner under the top row.
+    ui::Button* button = HudButton("EventMineElement", hudCanvas, "event_hud_plate", {505, -356}, 100);
     GameObject* object = button->GetGameObject();
     if (auto* rect = object->GetComponent<ui::RectTransform>()) rect->SetSizeDelta({380, 96});
     auto* element = object->AddComponent<UIEnementEvent>();

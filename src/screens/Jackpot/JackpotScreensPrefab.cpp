@@ -46,14 +46,14 @@ MoleAnimationController* Mole(const char* name, GameObject* parent, const char* 
 }  // namespace
 
 JackpotButton* JackpotScreensPrefab::BuildButton(GameObject* hudCanvas) {
-    // Under the top row, between the lift's counter and the warehouse's roof: clear of the
-    // counters, the side notifications down the right edge and the HUD's left column.
+    // Over the warehouse's upper right, under the offer banner and left of the side column:
+    // clear of the video button's caption, the event mine's plate and the seats' buttons.
     auto* object = GameObject::Create("JackpotButton", hudCanvas);
     auto* rect = object->AddComponent<ui::RectTransform>();
     rect->SetAnchors({1, 1}, {1, 1});
     rect->SetPivot({0.5f, 0.5f});
     rect->SetSizeDelta({150, 150});
-    rect->SetAnchoredPosition({-520, -370});
+    rect->SetAnchoredPosition({-220, -520});
     auto* hole = object->AddComponent<ui::Image>();
     hole->sprite = "jackpot_hole";
     auto* button = object->AddComponent<ui::Button>();

@@ -1,6 +1,7 @@
 #include "ui/Hud/SideNotifyManager.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/TextLib.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -43,21 +44,42 @@ void SpecialNotifyManager::ShowNotify(const std::string& type, const std::string
 void SpecialNotifyManager::FitColumn() {
     auto* layout = root ? root->GetComponent<ui::VerticalLayoutGroup>() : nullptr;
     auto* column = root ? root->GetComponent<ui::RectTransform>() : nullptr;
-    auto* button = prefab ? prefab->GetGameObject()->GetComponent<ui::RectTransform>() : nullptr;
-    if (!layout || !column || !button) return;
+    if (!layout || !column) return;
     if (m_Spacing < 0) m_Spacing = layout->spacing;
-    int shown = 0;
-    for (const auto& [type, ref] : active_dict)
-        if (ref) ++shown;
-    const float height = column->GetSizeDelta().y, size = button->GetSizeDelta().y;
+    // Every shown entry counts, the features' buttons and any entry another feature put here.
+    std::vector<engine::GameObject*> shown;
+    float heights = 0;
+    for (std::size_t i = 0; i < root->GetChildCount(); ++i) {
+        engine::GameObject* child = root->GetChild(i);
+        auto* rect = child ? child->GetComponent<ui::RectTransform>() : nullptr;
+        if (!rect || !child->ActiveSelf()) continue;
+        shown.push_back(child);
+        heights += rect->GetSizeDelta().y;
+    }
+    m_FittedCount = static_cast<int>(shown.size());
+    m_FittedHeight = heights;
+    const float height = column->GetSizeDelta().y, gaps = shown.empty() ? 0 : static_cast<float>(shown.size() - 1);
     m_Scale = 1;
     layout->spacing = m_Spacing;
-    if (shown > 0 && shown * size + (shown - 1) * m_Spacing > height) {
+    if (!shown.empty() && heights + gaps * m_Spacing > height) {
         layout->spacing = kTightSpacing;
-        m_Scale = std::clamp((height - (shown - 1) * kTightSpacing) / (shown * size), kMinScale, 1.f);
+        m_Scale = std::clamp((height - gaps * kTightSpacing) / heights, kMinScale, 1.f);
     }
-    for (const auto& [type, ref] : active_dict)
-        if (SpecialEventButton* shownButton = ref.Get()) shownButton->GetGameObject()->localScale = {m_Scale, m_Scale, 1};
+    for (engine::GameObject* entry : shown) entry->localScale = {m_Scale, m_Scale, 1};
+}
+
+void SpecialNotifyManager::LateUpdate() {
+    if (!root) return;
+    int count = 0;
+    float heights = 0;
+    for (std::size_t i = 0; i < root->GetChildCount(); ++i) {
+        engine::GameObject* child = root->GetChild(i);
+        auto* rect = child ? child->GetComponent<ui::RectTransform>() : nullptr;
+        if (!rect || !child->ActiveSelf()) continue;
+        ++count;
+        heights += rect->GetSizeDelta().y;
+    }
+    if (count != m_FittedCount || heights != m_FittedHeight) FitColumn();
 }
 
 void SpecialNotifyManager::HideNotify(const std::string& type) {
