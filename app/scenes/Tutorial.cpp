@@ -39,6 +39,7 @@
 #include "tutorial/Content/Actions/ChangePlomarkStatusAction.h"
 #include "tutorial/Content/Actions/SetBlockerPurchaseViewAction.h"
 #include "tutorial/Content/ContentBlockerController.h"
+#include "screens/Tutorial/LockBadge.h"
 #include "tutorial/Tutorial/HardTutorialController.h"
 #include "tutorial/Tutorial/TutorialBlock.h"
 #include "tutorial/Tutorial/TutorialBlockActivatorAfterState.h"
@@ -288,12 +289,13 @@ void BuildContentBlockers() {
         action->m_Status = status;
         return action;
     };
-    auto badged = [&](const std::string& id, const std::string& buttonName) {
+    auto badged = [&](const std::string& id, const std::string& buttonName, const std::string& hintKey) {
         GameObject* badge = TutorialScreensPrefab::BuildLockBadge(button(buttonName));
         controller->_configs.push_back({id, show(badge, true), show(badge, false)});
     };
-    badged("content_cards", "CardsButton");
-    badged("content_super_managers", "SuperManagersButton");
+        if (auto* lock = badge ? badge->GetComponent<Tutorial::LockBadge>() : nullptr) lock->m_HintKey = hintKey;
+    badged("content_cards", "CardsButton", "Lock_Cards");
+    badged("content_super_managers", "SuperManagersButton", "Lock_SuperManagers");
     WindowController* windows = WindowController::Instance();
     ResearchWindow* research = windows ? windows->GetWindow<ResearchWindow>() : nullptr;
     if (!research) research = engine::Engine::Get().FindObjectOfType<ResearchWindow>(true);
@@ -302,7 +304,7 @@ void BuildContentBlockers() {
     lockView->m_BlockerPanel = engine::Ref<GameObject>(locker ? locker->GetGameObject() : nullptr);
     controller->_configs.push_back({"content_research", lockView, show(locker ? locker->GetGameObject() : nullptr, false)});
     controller->_researchLocker = locker;
-    badged("content_second_location", "ExpeditionButton");
+    badged("content_second_location", "ExpeditionButton", "Lock_Expeditions");
 }
 }  // namespace
 

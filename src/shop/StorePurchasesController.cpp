@@ -8,6 +8,10 @@
 #include "shop/BigHCIappConfig.h"
 #include "shop/PriceTextParser.h"
 #include "shop/ShopController.h"
+#include "core/TextLocalizer.h"
+#include "ui/Hud/MessageToast.h"
+#include "ui/Windows/Window.h"
+#include "ui/Windows/WindowController.h"
 #include "world/Rewards/GrantsJournal.h"
 #include "world/Rewards/RewardMaster.h"
 
@@ -69,7 +73,31 @@ void StorePurchasesController::RegisterShopDeliveries() {
     }
 }
 
+services::IStorePurchases::Callback StorePurchasesController::Told(services::IStorePurchases::Callback done) {
+    WindowController* windows = WindowController::Instance();
+    engine::Ref<Window> front(windows ? windows->ActiveWindow() : nullptr);
+    return [done = std::move(done), front](services::PurchaseOutcome outcome) {
+        if (done) done(outcome);
+        switch (outcome) {
+        case services::PurchaseOutcome::Failed:
+            MessageToast::ShowText(TextLocalizer::Localize("Store_PurchaseFailed"));
+            break;
+        case services::PurchaseOutcome::Granted: {
+            // A grant that opened a window of its own (an offer's reward window) says it there.
+            WindowController* now = WindowController::Instance();
+            Window* top = now ? now->ActiveWindow() : nullptr;
+            if (!top || top == front.Get()) MessageToast::ShowText(TextLocalizer::Localize("Store_PurchaseDone"));
+            break;
+        }
+        case services::PurchaseOutcome::Cancelled:
+            // The player's own choice on the store's sheet: nothing to tell.
+            break;
+        }
+    };
+}
+
 void StorePurchasesController::Buy(IAppType product, services::IStorePurchases::Callback done) {
+    done = Told(std::move(done));
     const IAppConfig* row = Catalogue().GetIAppConfigByType(product);
     if (!m_Store || !row) {
         engine::Debug::LogError(std::string(kPurchasesPrefix) + ToString(product) + " cannot be bought: " + (m_Store ? "not in the catalogue" : "no store"));

@@ -55,6 +55,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // `done`, then the player hears how the purchase ended: a failure or a grant on the HUD's
+    // toast.
+    static services::IStorePurchases::Callback Told(services::IStorePurchases::Callback done);
     void Deliver(const services::StorePurchase& purchase);
     const IAppsConfig& Catalogue() const;
     void RegisterShopDeliveries();

@@ -50,6 +50,19 @@ void BoosterCard::ShowButton(const std::string& sprite, const std::string& textK
     if (btn_image) btn_image->sprite = sprite;
 }
 
+void BoosterCard::ShowPrice(bool show) {
+    const float price = show && description && description->config ? description->config->price : 0;
+    show = show && price > 0;
+    if (btn_price) btn_price->SetActive(show);
+    if (btn_price_lbl) btn_price_lbl->SetText(show ? std::to_string(static_cast<long long>(price)) : std::string());
+    if (auto* caption = btn_lbl ? btn_lbl->GetGameObject()->GetComponent<ui::RectTransform>() : nullptr) {
+        const float width = btn && btn->GetGameObject()->GetComponent<ui::RectTransform>() ? btn->GetGameObject()->GetComponent<ui::RectTransform>()->GetSizeDelta().x : 0;
+        // The left half of the button for the caption while the price takes the right half.
+        caption->SetAnchoredPosition({show ? -width / 4 : 0, caption->GetAnchoredPosition().y});
+        caption->SetSizeDelta({show ? width / 2 : width - 20, caption->GetSizeDelta().y});
+    }
+}
+
 void BoosterCard::ShowSmallIcon(const std::string& icon) {
     if (icon_big) icon_big->GetGameObject()->SetActive(false);
     if (icon_small) {
@@ -64,6 +77,7 @@ void BoosterCard::SetCanBuy(const std::string& icon, float time) {
     if (hypno) hypno->SetActive(false);
     ApplyColors(looks.BuyColors());
     ShowButton(looks.BuyBtnSprt(), looks.BuyBtnText(), looks.OutLineColorActive());
+    ShowPrice(true);
     ShowSmallIcon(icon);
     // The booster's own picture on the cash plate belongs to an owned one.
     if (icon_small_value_inst) icon_small_value_inst->GetGameObject()->SetActive(false);
@@ -81,6 +95,7 @@ void BoosterCard::SetCanActivate(const std::string& icon, int cnt, float time) {
     if (hypno) hypno->SetActive(false);
     ApplyColors(looks.CanActivateColors());
     ShowButton(looks.ActivateBtnSprt(), looks.ActivateBtnText(), looks.OutLineColorActivate());
+    ShowPrice(false);
     ShowSmallIcon(icon);
     if (icon_small_value_inst) {
         icon_small_value_inst->sprite = icon;

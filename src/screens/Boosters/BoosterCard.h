@@ -44,6 +44,9 @@ public:
     engine::Ref<ui::Image> btn_image;
     engine::Ref<ui::Text> btn_lbl;
     engine::Ref<ui::Button> btn;
+    // What a booster of the pool costs, beside "Buy" on its button: the gem and the price.
+    engine::Ref<engine::GameObject> btn_price;
+    engine::Ref<ui::Text> btn_price_lbl;
     // The two faces: a multiplier, or the coins of instant cash.
     engine::Ref<engine::GameObject> m_Booster;
     engine::Ref<ui::Text> m_ValueText;
@@ -87,6 +90,8 @@ private:
     void ApplyColors(const ColorPair& colors);
     void ShowButton(const std::string& sprite, const std::string& textKey, ui::Color outline);
     void ShowSmallIcon(const std::string& icon);
+    // The price beside the caption in the buy look; the caption alone, centred, otherwise.
+    void ShowPrice(bool show);
     void WriteTimeLeft();
 
     CardState cardState = CardState::Buy;

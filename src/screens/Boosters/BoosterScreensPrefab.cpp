@@ -108,6 +108,11 @@ BoosterCard* BoosterScreensPrefab::BuildCard(GameObject* parent) {
     card->btn = TextButton("Button", root, "button_green", {230, 72}, {0, -113}, {}, 34, ScreenPalette::kBoldCaption, &caption);
     card->btn_image = card->btn->GetGameObject()->GetComponent<ui::Image>();
     card->btn_lbl = caption;
+    GameObject* price = Node("Price", card->btn->GetGameObject(), {115, 72}, {57, 0});
+    Picture("Gem", price, "hard_currency", {40, 40}, {-35, 0}, false);
+    card->btn_price_lbl = Label("Amount", price, {76, 60}, {18, 0}, 34, {}, ScreenPalette::kBoldCaption.text);
+    card->btn_price = price;
+    price->SetActive(false);
     root->SetActive(false);
     return card;
 }

@@ -134,12 +134,11 @@ void CardsWindow::SelectGroupAndScrollToCards(ProductionGroup productionGroup, i
 }
 
 void CardsWindow::ScrollToCards(int index) {
-    if (!m_Content) return;
     for (const auto& slot : cards) {
         if (!slot || !slot->Desc || slot->Desc->ID() != index || !slot->GetGameObject()->ActiveSelf()) continue;
-        engine::Vector3 position = m_Content->GetPosition();
-        position.y -= slot->GetGameObject()->GetPosition().y;
-        m_Content->SetPosition(position);
+        // The grid holds a slot for every card of the largest group, all on the panel at once:
+        // the list stays where it is, and the card is brought forward on the banner instead.
+        if (banner) banner->SetDescription(*slot->Desc);
         return;
     }
 }

@@ -10,6 +10,8 @@
 #include "platform/engine/Time.h"
 #include "platform/services/ISoundPlayer.h"
 #include "progression/Cards/CardConfig.h"
+#include "screens/Cards/CardsWindow.h"
+#include "ui/Windows/WindowController.h"
 
 namespace {
 ui::Color RarityTint(RarityObject rarity) {
@@ -47,6 +49,23 @@ void OpenCheastWindow::AtInit() {
         close->onClick.AddListener([self] {
             if (self && !self->m_LockExit) self->Close();
         });
+    for (std::size_t i = 0; i < m_Cards.size(); ++i)
+        if (ui::Button* button = m_Cards[i].button.Get())
+            button->onClick.AddListener([self, i] {
+                if (self) self->ShowCard(i);
+            });
+}
+
+void OpenCheastWindow::ShowCard(std::size_t index) {
+    if (m_LockExit || index >= m_Results.size() || !m_Results[index].Desc) return;
+    const CardConfig& card = m_Results[index].Desc->Config();
+    WindowController* windows = WindowController::Instance();
+    CardsWindow* cards = windows ? windows->GetWindow<CardsWindow>() : nullptr;
+    if (!cards) return engine::Debug::LogError("OpenCheastWindow >> no cards window to show card " + std::to_string(card.card_id));
+    Close();
+    // Also while the cards' HUD button is still locked: these are the player's cards now.
+    cards->Show();
+    cards->SelectGroupAndScrollToCards(card.Group(), card.card_id);
 }
 
 OpenCheastWindow& OpenCheastWindow::Set(const std::string& chestSprite, const CheastConfig& config, std::vector<CardProgressResult> results) {

@@ -29,6 +29,8 @@ public:
         engine::Ref<ui::Text> name;
         engine::Ref<ui::Text> plusAmount;
         engine::Ref<engine::GameObject> newMark;
+        // A tap on a revealed card shows it in the cards window.
+        engine::Ref<ui::Button> button;
     };
 
     engine::Event<> ShowTweenCompleted;
@@ -61,6 +63,9 @@ protected:
 
 private:
     void RevealNext();
+    // The cards window at the card of place `index`, this window closed; nothing while the
+    // cards are still coming out.
+    void ShowCard(std::size_t index);
 
     CheastConfig m_Config;
     std::vector<CardProgressResult> m_Results;

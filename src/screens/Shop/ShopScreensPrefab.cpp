@@ -124,8 +124,9 @@ ShopCardHardCur* DollarCard(GameObject* section, const HCIappConfig& config, int
 }
 
 ShopCardBoost* BoostCard(GameObject* section, BoosterAwesomeness awesomeness, int index, bool instant) {
-    const float x = -300.f + 300.f * static_cast<float>(index);
-    GameObject* card = Node(std::string(instant ? "ShopCardInst_" : "ShopCardBoost_") + std::to_string(index), section, {280, 340}, {x, -270});
+    const float x = -300.f + 300.f * static_cast<float>(index % 3);
+    const float y = -270.f - 360.f * static_cast<float>(index / 3);
+    GameObject* card = Node(std::string(instant ? "ShopCardInst_" : "ShopCardBoost_") + std::to_string(index), section, {280, 340}, {x, y});
     card->GetComponent<ui::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
     Picture("Back", card, "shop_card", {280, 340}, {}, false);
     auto* view = card->AddComponent<ShopCardBoost>();
@@ -350,8 +351,10 @@ GameObject* ShopScreensPrefab::BuildShopWindow(GameObject* parent) {
     addSection(ShopTabs::Dollars, dollars);
 
     const BoosterAwesomeness ranks[] = {BoosterAwesomeness::Poor, BoosterAwesomeness::Normal, BoosterAwesomeness::Awesome};
-    GameObject* boosts = Section(content, "Boosts", "Shop_Section_Boosts", 460);
-    for (int i = 0; i < 3; ++i) window->booster_cards.push_back(Ref<ShopCardBoost>(BoostCard(boosts, ranks[i], i, false)));
+    // The day's pool holds two timed boosters of each rank, and the boosters window sends the
+    // player here to buy any of them: a card for each, two rows, ranks in the pool's order.
+    GameObject* boosts = Section(content, "Boosts", "Shop_Section_Boosts", 820);
+    for (int i = 0; i < 6; ++i) window->booster_cards.push_back(Ref<ShopCardBoost>(BoostCard(boosts, ranks[i / 2], i, false)));
     addSection(ShopTabs::Boosts, boosts);
     // The sealed boosters follow the boosters of the day; they have no tab of their own.
     window->m_Sections.emplace_back(ShopTabs::Boosts, Ref<ui::RectTransform>(ShopBoostersPrefab::BuildSuperBoosters(window, content)->GetComponent<ui::RectTransform>()));
@@ -405,6 +408,10 @@ GameObject* ShopScreensPrefab::BuildOpenCheastWindow(GameObject* parent) {
         GameObject* mark = Picture("New", card, "shop_new_badge", {90, 44}, {-56, 92}, false)->GetGameObject();
         Label("Text", mark, {86, 40}, {}, 24, ScreenHelpers::L("Shop_Card_New"));
         view.newMark = mark;
+        auto* tap = card->AddComponent<ui::Button>();
+        view.back->raycastTarget = true;
+        tap->targetGraphic = view.back.Get();
+        view.button = tap;
         card->SetActive(false);
         window->m_Cards.push_back(view);
     }

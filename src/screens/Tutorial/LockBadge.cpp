@@ -5,8 +5,15 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "core/TextLocalizer.h"
+#include "ui/Hud/MessageToast.h"
 
 namespace Tutorial {
+
+void LockBadge::OnPointerClick(ui::PointerEventData&) {
+    m_ShakeLeft = kShakeSeconds;
+    if (!m_HintKey.empty()) MessageToast::ShowText(TextLocalizer::Localize(m_HintKey));
+}
 
 void LockBadge::Update() {
     if (m_ShakeLeft <= 0 || !m_Lock) return;

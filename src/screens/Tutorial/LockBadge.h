@@ -1,7 +1,9 @@
 #pragma once
 // The lock over a HUD button whose content is not open yet. While it shows, its cover takes
-// every tap meant for the button, and a tap shakes the lock so that the player sees why
-// nothing opened.
+// every tap meant for the button: a tap shakes the lock and says on the HUD's toast what
+// opens the content.
+#include <string>
+
 #include "platform/engine/Component.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/RectTransform.h"
@@ -13,10 +15,12 @@ public:
     static constexpr float kShakeSeconds = 0.35f;
 
     void OnPointerDown(ui::PointerEventData&) override {}
-    void OnPointerClick(ui::PointerEventData&) override { m_ShakeLeft = kShakeSeconds; }
+    void OnPointerClick(ui::PointerEventData&) override;
     bool IsShaking() const { return m_ShakeLeft > 0; }
 
     engine::GameObject* m_Lock = nullptr;
+    // The text of what opens the content; none: the lock only shakes.
+    std::string m_HintKey;
 
 protected:
     void Update() override;

@@ -10,6 +10,7 @@
 #include "production/ILocationChangeReciver.h"
 #include "ui/Hud/GameUI.h"
 #include "ui/Hud/LacksPrestigePopup.h"
+#include "ui/Hud/MessageToast.h"
 #include "ui/Hud/NoInternetPopup.h"
 #include "ui/Hud/SCPopup.h"
 #include "ui/Hud/SideNotifyManager.h"
@@ -30,6 +31,7 @@ public:
     engine::Ref<SCPopup> soft_cur_popup;
     engine::Ref<LacksPrestigePopup> m_lacksPrestigePopup;
     engine::Ref<NoInternetPopup> internetPopup;
+    engine::Ref<MessageToast> messageToast;
     engine::Ref<SpecialNotifyManager> notifys;
     // Where the coins of a sale start (the warehouse); none: no coins fly.
     engine::Ref<engine::GameObject> m_SaleCoinsStart;
@@ -38,6 +40,7 @@ public:
     SCPopup* SoftCurrencyPopup() const { return soft_cur_popup.Get(); }
     LacksPrestigePopup* GetLacksPrestigePopup() const { return m_lacksPrestigePopup.Get(); }
     NoInternetPopup* InternetPopup() const { return internetPopup.Get(); }
+    MessageToast* GetMessageToast() const { return messageToast.Get(); }
     SpecialNotifyManager* SpecialNotifys() const { return notifys.Get(); }
 
     MasterFSM::OperationStatus PreInit() override;

@@ -256,6 +256,19 @@ NoInternetPopup* BuildNoInternetPopup(GameObject* canvas) {
     return popup;
 }
 
+MessageToast* BuildMessageToast(GameObject* canvas) {
+    GameObject* object = Stretch(canvas, "MessageToast");
+    auto* toast = object->AddComponent<MessageToast>();
+    toast->back = ImageOn(Stretch(object, "back"), "white", false, {0, 0, 0, 0});
+    // The toasts' plate, with room for two lines of a hint.
+    GameObject* body = Centered(object, "scalable", {0, 120}, {820, 260});
+    ImageOn(body, "popup_plate", false);
+    toast->message = TextOn(Rect(body, "text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-80, -40}), "", 44, {0.3f, 0.16f, 0.08f, 1});
+    toast->body = body;
+    object->SetActive(false);
+    return toast;
+}
+
 }  // namespace
 
 HudPrefab::Objects HudPrefab::Build(GameObject* saleCoinsStart) {
@@ -290,6 +303,7 @@ HudPrefab::Objects HudPrefab::Build(GameObject* saleCoinsStart) {
     SCPopup* popup = BuildSoftCurrencyPopup(toasts);
     LacksPrestigePopup* lacksPrestige = BuildLacksPrestigePopup(toasts);
     NoInternetPopup* noInternet = BuildNoInternetPopup(toasts);
+    MessageToast* messageToast = BuildMessageToast(toasts);
     GameObject* flyWorld = Stretch(canvasObject, "FlyCurrencyWorld");
     GameObject* flyUI = Stretch(canvasObject, "FlyCurrencyUI");
 
@@ -302,6 +316,7 @@ HudPrefab::Objects HudPrefab::Build(GameObject* saleCoinsStart) {
     out.gui->soft_cur_popup = popup;
     out.gui->m_lacksPrestigePopup = lacksPrestige;
     out.gui->internetPopup = noInternet;
+    out.gui->messageToast = messageToast;
     out.gui->notifys = side;
     out.gui->m_SaleCoinsStart = saleCoinsStart;
 
