@@ -14,6 +14,10 @@
 namespace {
 
 constexpr float kFigureScale = 0.4f;
+// The figure sits on its chair: its hips on the seat's cushion, its back against the chair's
+// and its head above it, its legs down the seat's front (a figure at the seat's middle stood
+// in front of the chair).
+constexpr float kSeatedHeight = 0.1f;
 constexpr float kGlowLow = 0.7f;
 constexpr float kGlowHigh = 1.2f;
 constexpr float kGlowStep = 0.3f;
@@ -78,7 +82,7 @@ void Manager::SetManager(ManagerDataPtr data, const std::string& sprite, ::Chara
     if (auto* figure = character.Get()) {
         engine::GameObject* go = figure->GetGameObject();
         go->SetParent(GetGameObject());
-        go->localPosition = {0, 0, 0};
+        go->localPosition = {0, kSeatedHeight, 0};
         go->localScale = {kFigureScale, kFigureScale, kFigureScale};
         if (m_IsVisible) figure->SetManagerAnim(ManagerAnims::Manager1);
         figure->SetBonusOrder(0);
