@@ -27,6 +27,7 @@
 #include "screens/Research/ResearchWindow.h"
 #include "screens/Tutorial/ClueImbalanceViewController.h"
 #include "screens/Tutorial/ResearchWindowLocker.h"
+#include "screens/Tutorial/TutorialHintPlacement.h"
 #include "screens/Tutorial/TutorialScreensPrefab.h"
 #include "screens/Tutorial/Steps/OpenerDailyBonus.h"
 #include "screens/Upgrade/UpgradeButton.h"
@@ -34,6 +35,7 @@
 #include "tutorial/Analytic/TutorialAnalytic.h"
 #include "tutorial/ArrowStarters/ArrowStarter.h"
 #include "tutorial/ClueImbalance/ClueImbalanceController.h"
+#include "tutorial/Listeners/CompleteWorkListener.h"
 #include "tutorial/Listeners/OpenCloseWindowListener.h"
 #include "tutorial/Listeners/UpgradeLineListener.h"
 #include "tutorial/Content/Actions/ChangePlomarkStatusAction.h"
@@ -334,7 +336,14 @@ void BuildClueImbalance() {
 }  // namespace
 
 void BuildTutorialGameScene(engine::Scene&) {
-    TutorialScreensPrefab::Build();
+    GameObject* tutorialCanvas = TutorialScreensPrefab::Build();
+    // Over the mine the help line leaves the next shaft's price readable.
+    if (auto* placement = tutorialCanvas ? tutorialCanvas->GetComponentInChildren<Tutorial::TutorialHintPlacement>() : nullptr)
+        placement->m_ReadOverMine = [] {
+            MinesController* mines = Mines();
+            BuyMineBlock* block = mines ? mines->buy_block.Get() : nullptr;
+            return block ? std::vector<GameObject*>{block->GetGameObject()} : std::vector<GameObject*>{};
+        };
     BuildContentBlockers();
     BuildClueImbalance();
     GameObject* root = GameObject::Create("HardTutorialController");
@@ -344,9 +353,20 @@ void BuildTutorialGameScene(engine::Scene&) {
     auto* firstShaft = BuildBlock(root, "FirstShaft",
                                   {{"BuyShaft", "Tutorial_BuyShaft", BuyShaftButton, [] { return Shaft(0) != nullptr; }},
                                    {"StartShaft", "Tutorial_StartShaft", WorkButton, [] { return ShaftWorking() || ManagerHired(LineKey::Mine(0)); }},
-                                   {"StartLift", "Tutorial_StartLift", LiftTap, [] { return LiftWorking() || ManagerHired(LineKey::Lift()); }},
-                                   {"StartWarehouse", "Tutorial_StartWarehouse", TradeTap, [] { return TradeWorking() || ManagerHired(LineKey::Trade()); }}},
+                                   // The finger leaves a line while it runs; the step is done once
+                                   // that run has brought its ore up or sold it.
+                                   {"StartLift", "Tutorial_StartLift", [] { return LiftWorking() ? nullptr : LiftTap(); },
+                                    [] { return ManagerHired(LineKey::Lift()); }},
+                                   {"StartWarehouse", "Tutorial_StartWarehouse", [] { return TradeWorking() ? nullptr : TradeTap(); },
+                                    [] { return ManagerHired(LineKey::Trade()); }}},
                                   {});
+    for (const auto& [stepName, line] : {std::pair{"StartLift", LineKey::Lift()}, std::pair{"StartWarehouse", LineKey::Trade()}})
+        if (GameObject* step = firstShaft->GetGameObject()->Find(stepName)) {
+            auto* moved = GameObject::Create("OreMoved", step)->AddComponent<Common::Tutorial::CompleteWorkListener>();
+            moved->m_TargetLineKey = line;
+            moved->m_OnlyWithCargo = true;
+            moved->m_CompleteStateInfo = line == LineKey::Trade() ? CompleteStateInfo::Finish() : CompleteStateInfo::Next();
+        }
     auto* firstUpgrade = BuildBlock(
         root, "FirstUpgrade",
         {{"EarnForUpgrade", "Tutorial_EarnForUpgrade", IdleLine, [] { return CanPay(ShaftUpgradePrice()); }},

@@ -11,6 +11,11 @@
 #include "production/Lift/LiftController.h"
 #include "production/Managers/ManagerController.h"
 #include "production/Mines/BuyMineBlock.h"
+#include "production/Mines/BuyMineButton.h"
+#include "production/Trade/TradeController.h"
+#include "production/Workers/Worker.h"
+#include "screens/Managers/ManagersWindow.h"
+#include "screens/Tutorial/TutorialTapGuard.h"
 #include "production/Mines/MinesController.h"
 #include "events/DailyBonus/DailyBonusController.h"
 #include "screens/DailyBonus/DailyBonusWindow.h"
@@ -249,6 +254,90 @@ TEST_F(TutorialFrontEndTest, AfterTheSecondShaftTheDailyRewardOpensThenTheFinger
     EXPECT_GT(LiftController::Instance()->Level(), levelBefore);
     EXPECT_FALSE(window->IsOpen());
     EXPECT_EQ(ShownArrow(), nullptr) << "every arrow of the block went back to the pool";
+}
+
+
+// A new game played by clicks on the finger, through the first shaft, its upgrade, the three
+// managers and the second shaft. At every step, once the finger rests: its tip lies on what it
+// points at, and the help line covers neither of them, nor the upgrade window's level line,
+// the manager's card or the next shaft's prices. The lift's and the warehouse's first steps
+// wait for the ore: the step moves on once a trip has brought ore up, and once ore is sold.
+TEST_F(TutorialFrontEndTest, TheFingerRestsOnItsTargetAndTheHelpLineCoversNothingToReadThroughTheFirstBlocks) {
+    ASSERT_TRUE(ReachGame());
+    Run(1);
+    auto* controller = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>();
+    auto* hint = engine::Engine::Get().FindObjectOfType<Core::Tutorial::TutorialPanel::AuxiliaryText>(true);
+    ASSERT_NE(hint, nullptr);
+    Tutorial::TutorialBlock& first = Block("FirstShaft");
+    Tutorial::TutorialBlock& second = Block("SecondShaft");
+    auto* upgrade = WindowController::Instance()->GetWindow<UpgradeProductionWindow>();
+    auto* managers = WindowController::Instance()->GetWindow<Windows::Managers::ManagersWindow>();
+    ASSERT_TRUE(upgrade && managers);
+
+    // Ore that a trip of the lift brought up, and ore the warehouse sold.
+    int carried = 0, sold = 0;
+    engine::Subscription lifted = LiftController::Instance()->GetWorker(0)->OnCycleComplete().Subscribe([&](Worker& w) { carried += w.CargoAmount().Sign() > 0; });
+    engine::Subscription traded = TradeController::Instance()->GetWorker(0)->OnCycleComplete().Subscribe([&](Worker& w) { sold += w.CargoAmount().Sign() > 0; });
+
+    auto screenBox = [](const engine::GameObject* object) { return Tutorial::TutorialTapGuard::ScreenRect(object); };
+    auto covered = [](const ui::Rect& a, const ui::Rect& b) {
+        const ui::Rect common = a.Intersect(b);
+        return common.width * common.height > 0;
+    };
+    std::string last;
+    int looked = 0;
+    bool checkedSale = false;
+    for (int i = 0; i < 2000 && second.GetBlockState() != Tutorial::BlockState::Completed; ++i) {
+        Tutorial::TutorialBlock* block = controller->RunningBlock();
+        const std::string step = block ? block->GetBlockName() + " step " + std::to_string(block->IdActiveState()) : "";
+        if (&first == block && first.IdActiveState() == 3) {
+            EXPECT_GT(carried, 0) << "the selling step came before the lift brought ore up";
+        }
+        if (!checkedSale && first.GetBlockState() == Tutorial::BlockState::Completed) {
+            checkedSale = true;
+            EXPECT_GT(sold, 0) << "the first block ended before any ore was sold";
+        }
+        if (step != last && block) {
+            last = step;
+            SCOPED_TRACE(step);
+            Run(2.5);  // the finger's stroke is over: it rests
+            Tutorial::TutorialArrowClick* arrow = ShownArrow();
+            std::vector<std::pair<std::string, ui::Rect>> keep;
+            if (arrow && arrow->Target()) {
+                const auto target = screenBox(arrow->Target());
+                ASSERT_TRUE(target);
+                const ui::Vector2 tip = ui::LocalToWorld(arrow->m_Tweener->m_Finger->GetGameObject(), {0, 0});
+                EXPECT_TRUE(target->Contains(tip)) << arrow->Target()->GetName() << ": the tip at " << tip.x << "," << tip.y << ", the target from "
+                                                   << target->x << "," << target->y << " size " << target->width << "x" << target->height;
+                keep.emplace_back("the target", *target);
+                keep.emplace_back("the finger", *screenBox(arrow->m_Tweener->m_Finger->GetGameObject()));
+                ++looked;
+            }
+            if (upgrade->IsOpen() && upgrade->GetGameObject()->ActiveInHierarchy()) keep.emplace_back("the level line", *screenBox(upgrade->level_lbl->GetGameObject()));
+            if (managers->IsOpen() && managers->GetGameObject()->ActiveInHierarchy())
+                for (const engine::GameObject* card : {managers->banner->GetGameObject(), managers->m_EmptyBanner.Get()})
+                    if (card && card->ActiveInHierarchy()) keep.emplace_back("the manager's card", *screenBox(card));
+            if (!WindowController::Instance()->HasActiveWindow())
+                for (const BuyMineButton* buy : {MinesController::Instance()->buy_block->soft_button.Get(), MinesController::Instance()->buy_block->hard_button.Get()})
+                    if (buy && buy->GetGameObject()->ActiveInHierarchy() && OnScreen(buy->GetGameObject())) keep.emplace_back("the next shaft's price", *screenBox(buy->GetGameObject()));
+            if (hint->GetGameObject()->ActiveInHierarchy()) {
+                for (const auto& [what, rect] : keep) EXPECT_FALSE(covered(*screenBox(hint->GetGameObject()), rect)) << "the help line covers " << what;
+            }
+            Shot("tutorial-look-" + std::to_string(looked) + ".png", "TUTORIAL_SHOTS");
+        }
+        if (WindowController::Instance()->HasActiveWindow() && !ShownArrow()) {
+            WindowController::Instance()->CloseAll();
+            Run(1);
+            continue;
+        }
+        Tutorial::TutorialArrowClick* arrow = ShownArrow();
+        if (arrow && arrow->Target() && OnScreen(arrow->Target())) Click(arrow->Target());
+        Frames(26);
+        Frame(false);
+    }
+    ASSERT_EQ(second.GetBlockState(), Tutorial::BlockState::Completed);
+    EXPECT_GT(looked, 15);
+    EXPECT_TRUE(checkedSale);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RenderQueue.h"
 #include "screens/Tutorial/TutorialFingerTween.h"
+#include "screens/Tutorial/TutorialTapGuard.h"
 
 namespace Tutorial {
 
@@ -27,27 +28,36 @@ void TutorialArrowClick::Init(engine::GameObject* parent, const TutorialArrowSet
 
 void TutorialArrowClick::Follow() {
     engine::GameObject* target = m_Target.Get();
+    engine::GameObject* layerObject = GetGameObject()->GetParent();
     auto* rect = GetGameObject()->GetComponent<ui::RectTransform>();
-    if (!target || !rect || !GetGameObject()->GetParent()) return;
-    ui::Vector2 world;
-    if (auto* targetRect = target->GetComponent<ui::RectTransform>()) {
-        world = targetRect->GetWorldRect().center();
-    } else if (auto* box = target->GetComponent<ui::BoxCollider2D>()) {
-        world = ui::LocalToWorld(target, box->offset);
-    } else {
-        const auto p = target->GetPosition();
-        world = {p.x, p.y};
-    }
-    ui::Vector2 screen;
-    if (!ui::WorldToScreen(target, world, screen)) return;
+    if (!target || !rect || !layerObject) return;
     // The layer is a screen-space canvas: its world points are screen points.
-    const ui::Vector2 local = ui::WorldToLocal(GetGameObject()->GetParent(), screen);
-    rect->SetAnchoredPosition({local.x + m_Offset.x, local.y + m_Offset.y});
+    const std::optional<ui::Rect> screen = TutorialTapGuard::ScreenRect(target);
+    if (!screen) return;
+    const ui::Vector2 low = ui::WorldToLocal(layerObject, screen->min()), high = ui::WorldToLocal(layerObject, screen->max());
+    const ui::Rect box = ui::Rect::MinMax(low, high);
     // By the right edge the finger comes from the left, so that it stays on the screen.
-    const auto* layer = GetGameObject()->GetParent()->GetComponent<ui::RectTransform>();
-    const bool mirrored = layer && screen.x > layer->GetWorldRect().xMin() + layer->GetWorldRect().width * 0.7f;
-    const float x = std::abs(GetGameObject()->localScale.x);
-    GetGameObject()->localScale.x = mirrored ? -x : x;
+    const auto* layer = layerObject->GetComponent<ui::RectTransform>();
+    const bool mirrored = layer && screen->center().x > layer->GetWorldRect().xMin() + layer->GetWorldRect().width * 0.7f;
+    engine::Vector3& scale = GetGameObject()->localScale;
+    scale.x = mirrored ? -std::abs(scale.x) : std::abs(scale.x);
+    const ui::Vector2 tip = TipAtRest(box.size(), {std::abs(scale.x), std::abs(scale.y)});
+    // The finger's own rest pose puts its tip at kTipAtRest from the arrow's origin.
+    const ui::Vector2 rest{TutorialFingerTween::kTipAtRest.x * scale.x, TutorialFingerTween::kTipAtRest.y * scale.y};
+    const ui::Vector2 centre = box.center();
+    rect->SetAnchoredPosition({centre.x + (mirrored ? -tip.x : tip.x) - rest.x + m_Offset.x, centre.y + tip.y - rest.y + m_Offset.y});
+}
+
+ui::Vector2 TutorialArrowClick::TipAtRest(ui::Vector2 size, ui::Vector2 scale) {
+    // Beside the centre, where a button carries its caption or price, at the distance the
+    // finger's pose gives; but always on the target: a small button (a window's close cross)
+    // takes the tip nearer its centre, never beside it on a neighbour.
+    const ui::Vector2 pose{TutorialFingerTween::kTipAtRest.x * scale.x, TutorialFingerTween::kTipAtRest.y * scale.y};
+    const float reach = std::hypot(pose.x, pose.y);
+    const float halfW = std::max(0.f, size.x / 2 - kTipInset), halfH = std::max(0.f, size.y / 2 - kTipInset);
+    const float down = std::min(std::abs(pose.y), halfH);
+    const float across = std::min(halfW, std::sqrt(std::max(0.f, reach * reach - down * down)));
+    return {across, -down};
 }
 
 void TutorialArrowClick::SetActive() {

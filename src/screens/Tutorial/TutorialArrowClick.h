@@ -25,6 +25,11 @@ public:
     void RestartAnimation();
     void BeforeReturnToPool();
     engine::GameObject* Target() const override { return m_Target.Get(); }
+    // Where the fingertip rests from the centre of a target of `size` (layer units; y up),
+    // before mirroring, for an arrow of `scale`: inside the target, at least kTipInset from
+    // its edges.
+    static ui::Vector2 TipAtRest(ui::Vector2 size, ui::Vector2 scale);
+    static constexpr float kTipInset = 12;
 
     TutorialFingerTween* m_Tweener = nullptr;
     std::vector<ui::Image*> m_AllImages;

@@ -21,7 +21,9 @@ void CompleteWorkListener::Init() {
         engine::Debug::LogError(fmt::format("CompleteWorkListener >>> [IProductionController] doesn't contain worker with line id [{}]", m_TargetLineKey.id));
         return;
     }
-    Watch(m_Worker->OnCycleComplete().Subscribe([this](Worker&) { Fire(); }));
+    Watch(m_Worker->OnCycleComplete().Subscribe([this](Worker& worker) {
+        if (!m_OnlyWithCargo || worker.CargoAmount().Sign() > 0) Fire();
+    }));
 }
 
 void CompleteWorkListener::End() {

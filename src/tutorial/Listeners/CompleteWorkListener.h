@@ -13,6 +13,8 @@ public:
     void End() override;
 
     LineKey m_TargetLineKey;
+    // A trip that brought nothing (a lift sent down before the shaft had dug) does not count.
+    bool m_OnlyWithCargo = false;
 
 private:
     Worker* m_Worker = nullptr;

@@ -17,6 +17,7 @@
 #include "screens/Tutorial/TutorialArrowClickPool.h"
 #include "screens/Tutorial/TutorialHintPlacement.h"
 #include "screens/Tutorial/TutorialScreensPrefab.h"
+#include "screens/Tutorial/TutorialFingerTween.h"
 #include "screens/Tutorial/TutorialTapGuard.h"
 
 namespace tutorial_screens_tests_file {
@@ -67,31 +68,44 @@ protected:
     std::vector<std::string> m_Clicked;
 };
 
-// The help line stands low on the screen unless what the finger points at stands near there;
-// then it goes to the top. With no finger shown it stays where it was.
-TEST_F(TutorialLayerTest, TheHelpLineKeepsClearOfTheFingersTarget) {
+// The help line stands low on the screen unless what the finger points at, or the finger
+// itself, stands near there; then it takes the clear place nearest to it. With no finger
+// shown it stays where it was.
+TEST_F(TutorialLayerTest, TheHelpLineKeepsClearOfTheFingerAndItsTarget) {
     auto* placement = m_Layer->GetComponentInChildren<Tutorial::TutorialHintPlacement>();
-    const float low = placement->m_LowY, high = placement->m_HighY;
-    const float edge = low + placement->m_Clearance;
+    m_Hint->GetGameObject()->SetActive(true);
+    const float low = placement->m_LowY;
     struct Case {
         const char* name;
         float targetY;
-        float hintY;
+        bool low;
     };
     const std::vector<Case> cases{
-        {"a target at the top", 700, low},
-        {"a target just above the low place's clearance", edge + 20, low},
-        {"a target just inside it", edge - 20, high},
-        {"a target on the low place itself", low, high},
+        {"a target at the top", 700, true},
+        {"a target well above the low place", low + 420, true},
+        {"a target just above it, its finger on it", low + 200, false},
+        {"a target on the low place itself", low, false},
+        {"a target under it", low - 180, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ui::Button* target = Button(c.name, {0, c.targetY});
         Tutorial::TutorialArrowClick* arrow = Point(target->GetGameObject());
-        EXPECT_FLOAT_EQ(m_Hint->GetAnchoredPosition().y, c.hintY);
+        const float placed = m_Hint->GetAnchoredPosition().y;
+        if (c.low) EXPECT_FLOAT_EQ(placed, low);
+        else EXPECT_NE(placed, low);
+        const auto hint = Tutorial::TutorialTapGuard::ScreenRect(m_Hint->GetGameObject());
+        ASSERT_TRUE(hint);
+        for (const engine::GameObject* object : {target->GetGameObject(), arrow->m_Tweener->m_Finger->GetGameObject()}) {
+            const auto rect = Tutorial::TutorialTapGuard::ScreenRect(object);
+            ASSERT_TRUE(rect);
+            const ui::Rect common = hint->Intersect(*rect);
+            EXPECT_EQ(common.width * common.height, 0) << object->GetName() << " under the help line";
+        }
         m_Pool->ReturnInPool(arrow);
         Frames(1);
-        EXPECT_FLOAT_EQ(m_Hint->GetAnchoredPosition().y, c.hintY) << "no finger: the line stays";
+        EXPECT_FLOAT_EQ(m_Hint->GetAnchoredPosition().y, placed) << "no finger: the line stays";
+        engine::Object::DestroyImmediate(target->GetGameObject());
     }
 }
 
