@@ -15,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/EventSystem.h"
+#include "screens/BattlePass/BattlePassInfoWindow.h"
 #include "screens/Map/MapLocation.h"
 #include "screens/Map/MapPopup.h"
 #include "screens/Map/MapWindow.h"
@@ -27,6 +28,7 @@
 #include "ui/Hud/GUIController.h"
 #include "ui/Hud/SCPopup.h"
 #include "ui/Windows/WindowController.h"
+#include "ui/Windows/WindowExec.h"
 
 namespace window_exit_front_end_tests_file {
 
@@ -257,6 +259,33 @@ TEST_F(WindowExitFrontEndTest, TheShortageToastIsDrawnOverTheWindowItAnswers) {
     const int onPlate = picture.Count(body, [&](SDL_Color p) { return Near(p, plate, 16); });
     EXPECT_GT(onPlate, body.w * body.h / 4) << "the toast's plate is not on the picture";
     EXPECT_TRUE(map.GetGameObject()->ActiveInHierarchy());
+}
+
+TEST_F(WindowExitFrontEndTest, ATapBesideAWindowClosesItUnlessItFillsTheScreen) {
+    ASSERT_TRUE(ReachGame());
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"the settings, over the dimmed background", [&] { Click(HudButton("SettingsButton")); }, true},
+        {"the pass's rules, over a shade of their own", [&] { Windows().GetWindow<BattlePassInfoWindow>()->Show(); }, true},
+        {"the map, which fills the screen", [&] { OpenMap(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        Run(1);
+        Window* window = Active();
+        ASSERT_TRUE(window && window->GetGameObject()->ActiveInHierarchy());
+        ClickAt({6, kHeight / 2});
+        Run(1);
+        EXPECT_EQ(Active() != window, c.closes);
+        EXPECT_EQ(!window->GetGameObject()->ActiveInHierarchy(), c.closes);
+        Windows().CloseAll();
+        Run(1);
+    }
 }
 
 }  // namespace window_exit_front_end_tests_file

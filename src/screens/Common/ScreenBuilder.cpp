@@ -3,6 +3,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/Windows/Animators/ExecPopup.h"
+#include "ui/Windows/WindowController.h"
 #include "ui/Windows/WindowSystemBuilder.h"
 
 namespace ScreenBuilder {
@@ -105,6 +106,13 @@ void FinishPopup(GameObject* root, std::optional<ui::Color> dim) {
         rect->SetAnchors({0, 0}, {1, 1});
         rect->SetSizeDelta({0, 0});
         shade->color = *dim;
+        // The shade lies over the window system's dimmed background and takes its taps, so it
+        // answers them as the background would.
+        auto* tap = shade->GetGameObject()->AddComponent<ui::Button>();
+        tap->onClick.AddListener([window = engine::Ref<GameObject>(root)] {
+            if (!window) return;
+            if (WindowController* windows = WindowController::Instance()) windows->TapOutside(window->GetComponent<Window>());
+        });
     }
     root->SetActive(false);
 }

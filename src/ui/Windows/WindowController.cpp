@@ -130,6 +130,11 @@ void WindowController::BackPressed() {
     if (WindowExec::Callback back = exec->GetBackClickCallback()) back();
 }
 
+void WindowController::TapOutside(Window* window) {
+    if (!window || window != m_ActiveWindow.Get() || !Settings(window).AllowBackClose()) return;
+    BackPressed();
+}
+
 // ---- Queries ----
 
 bool WindowController::HasWindowInStack(std::type_index type) const {

@@ -87,6 +87,10 @@ public:
     // gesture does (as a rule it closes; a locked reward popup stays). Nothing in front, or
     // the window in front still waiting for the one before it to hide: nothing happens.
     void BackPressed();
+    // A tap on a window's own shade, outside its panel: as a tap on the dimmed background, it
+    // closes the window in front when the window lets a tap outside close it, and as the back
+    // button does (a locked reward popup stays).
+    void TapOutside(Window* window);
 
     // How logs and analytics name a window: its object's name and its class.
     static std::string Describe(const Window* window);
