@@ -39,9 +39,9 @@
 #include "tutorial/Listeners/OpenCloseWindowListener.h"
 #include "tutorial/Listeners/UpgradeLineListener.h"
 #include "tutorial/Content/Actions/ChangePlomarkStatusAction.h"
+#include "screens/Tutorial/LockBadge.h"
 #include "tutorial/Content/Actions/SetBlockerPurchaseViewAction.h"
 #include "tutorial/Content/ContentBlockerController.h"
-#include "screens/Tutorial/LockBadge.h"
 #include "tutorial/Tutorial/HardTutorialController.h"
 #include "tutorial/Tutorial/TutorialBlock.h"
 #include "tutorial/Tutorial/TutorialBlockActivatorAfterState.h"
@@ -293,9 +293,9 @@ void BuildContentBlockers() {
     };
     auto badged = [&](const std::string& id, const std::string& buttonName, const std::string& hintKey) {
         GameObject* badge = TutorialScreensPrefab::BuildLockBadge(button(buttonName));
+        if (auto* lock = badge ? badge->GetComponent<Tutorial::LockBadge>() : nullptr) lock->m_HintKey = hintKey;
         controller->_configs.push_back({id, show(badge, true), show(badge, false)});
     };
-        if (auto* lock = badge ? badge->GetComponent<Tutorial::LockBadge>() : nullptr) lock->m_HintKey = hintKey;
     badged("content_cards", "CardsButton", "Lock_Cards");
     badged("content_super_managers", "SuperManagersButton", "Lock_SuperManagers");
     WindowController* windows = WindowController::Instance();
