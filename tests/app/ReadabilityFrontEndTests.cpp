@@ -5,13 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "FrontEndFixture.h"
 #include "JackpotScreenSteps.h"
 #include "battlepass/Orchestration/AllBattlePassController.h"
 #include "core/Hollin/Beans.h"
+#include "core/BigIntegerWrapper.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "events/DailyBonus/DailyBonusController.h"
+#include "platform/ui/ScrollRect.h"
+#include "production/Mines/MinesController.h"
+#include "screens/DailyBonus/DailyBonusOffer.h"
+#include "screens/DailyBonus/DailyBonusWindow.h"
+#include "screens/Shop/ShopScrollModule.h"
+#include "screens/Shop/ShopWindow.h"
+#include "ui/Hud/GUIController.h"
+#include "ui/Hud/SideNotifyManager.h"
 #include "screens/Achievements/NewAchievementTopPopup.h"
 #include "screens/BattlePass/BattlePassViewManager.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
@@ -37,7 +48,8 @@ protected:
     // under them: of the pixels under the text's ink box, more than a tenth are within a 1.7:1
     // contrast of the text's colour (no more than a faint difference). Each is named with its
     // path and the share found.
-    std::map<std::string, double> UnreadableTexts(engine::GameObject* root, const std::string& shot) {
+    // Only texts whose ink lies wholly inside `within` (a scrolled page's viewport) count, when given.
+    std::map<std::string, double> UnreadableTexts(engine::GameObject* root, const std::string& shot, std::optional<SDL_Rect> within = std::nullopt) {
         std::vector<ui::Text*> texts;
         root->GetComponentsInChildren(texts, false);
         std::vector<std::pair<ui::Text*, SDL_Rect>> measured;
@@ -45,15 +57,28 @@ protected:
             if (text->GetText().empty() || text->color.a < 0.5f || !text->GetGameObject()->ActiveInHierarchy()) continue;
             const SDL_Rect box = InkBox(*text);
             if (box.w <= 2 || box.h <= 2) continue;
+            SDL_Rect inside;
+            if (within && (!SDL_IntersectRect(&box, &*within, &inside) || inside.w != box.w || inside.h != box.h)) continue;
             measured.emplace_back(text, box);
         }
         std::vector<ui::Color> colours;
+        // A text's own marks (the strike of a crossed-out count) are painted in its colour
+        // beside it (a plain bar of its own ink): they go with the text, not under it.
+        std::vector<std::pair<ui::Image*, float>> marks;
         for (auto& [text, box] : measured) {
             colours.push_back(text->color);
+            if (engine::GameObject* parent = text->GetGameObject()->GetParent())
+                for (std::size_t i = 0; i < parent->GetChildCount(); ++i)
+                    if (auto* mark = parent->GetChild(i)->GetComponent<ui::Image>();
+                        mark && mark->sprite == "white" && std::min({text->color.r, text->color.g, text->color.b}) < 0.85f && std::abs(mark->color.r - text->color.r) + std::abs(mark->color.g - text->color.g) + std::abs(mark->color.b - text->color.b) < 0.02f) {
+                        marks.emplace_back(mark, mark->color.a);
+                        mark->color.a = 0;
+                    }
             text->color.a = 0;
         }
         Frame();
         const Picture under = ShotPicture(shot, "READABILITY_SHOTS");
+        for (auto& [mark, alpha] : marks) mark->color.a = alpha;
         for (std::size_t i = 0; i < measured.size(); ++i) measured[i].first->color = colours[i];
         Frame();
         Shot("ink-" + shot, "READABILITY_SHOTS");
@@ -76,7 +101,8 @@ protected:
     }
 };
 
-// The start window of every pass: its description, time and button read on the pass's back.
+// The start and soon-over windows of every pass: description, time and buttons read on the
+// pass's back.
 TEST_F(ReadabilityFrontEndTest, ThePassStartWindowsReadOnTheirBacks) {
     m_KeepBattlePasses = true;
     ASSERT_TRUE(ReachGame());
@@ -93,6 +119,12 @@ TEST_F(ReadabilityFrontEndTest, ThePassStartWindowsReadOnTheirBacks) {
         ASSERT_TRUE(start && start->GetGameObject()->ActiveInHierarchy());
         ASSERT_FALSE(start->m_Description->GetText().empty());
         EXPECT_EQ(UnreadableTexts(start->GetGameObject(), pass + "-start.png"), (std::map<std::string, double>{}));
+        CloseWindows();
+        view->FirstSoonOverBattlePass(pass);
+        Run(1);
+        BattlePassSoonOverWindow* soon = view->m_SoonOverWindow.Get();
+        ASSERT_TRUE(soon && soon->GetGameObject()->ActiveInHierarchy());
+        EXPECT_EQ(UnreadableTexts(soon->GetGameObject(), pass + "-soon-over.png"), (std::map<std::string, double>{}));
         CloseWindows();
     }
 }
@@ -167,6 +199,49 @@ TEST_F(ReadabilityFrontEndTest, TheSuperManagerUpgradeWindowReadsOwnedOrNot) {
                   (std::map<std::string, double>{}));
         upgrade.Close();
         Run(1);
+    }
+}
+
+// The windows of a new player's first hour on their light plates: the daily bonus opened from
+// its side button, and the shop's page, section by section, as its tabs scroll it.
+TEST_F(ReadabilityFrontEndTest, TheDailyBonusAndTheShopPageRead) {
+    ASSERT_TRUE(ReachGame());
+    CloseWindows();
+    Soft().AddValue(Utility::Datas::BigIntegerWrapper(100000));
+    while (MinesController::Instance()->GetMinesCount() < 2) MinesController::Instance()->ListenSoftBuy();
+    Run(1);
+    SpecialEventButton* button = GUIController::Instance()->SpecialNotifys()->GetSpecialEventButton(DailyBonusController::m_NotifyType);
+    ASSERT_TRUE(button);
+    Click(button->button->GetGameObject());
+    Run(1);
+    auto* offer = engine::Engine::Get().FindObjectOfType<DailyBonusOffer>();
+    ASSERT_TRUE(offer && offer->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(UnreadableTexts(offer->GetGameObject(), "daily-offer.png"), (std::map<std::string, double>{}));
+    Click(offer->m_ButtonOpen->GetGameObject());
+    Run(0.5);
+    auto* daily = WindowController::Instance()->GetWindow<DailyBonusWindow>();
+    ASSERT_TRUE(daily && daily->IsOpen());
+    EXPECT_EQ(UnreadableTexts(daily->GetGameObject(), "daily-window.png"), (std::map<std::string, double>{}));
+    CloseWindows();
+
+    engine::GameObject* shopButton = nullptr;
+    for (auto* rect : engine::Engine::Get().FindObjectsOfType<ui::RectTransform>())
+        if (rect->GetGameObject()->GetName() == "shop_button" && rect->GetGameObject()->ActiveInHierarchy()) shopButton = rect->GetGameObject();
+    ASSERT_NE(shopButton, nullptr);
+    Click(shopButton);
+    Run(1);
+    auto windows = engine::Engine::Get().FindObjectsOfType<ShopWindow>(true);
+    ASSERT_EQ(windows.size(), 1u);
+    ShopWindow* shop = windows.front();
+    ASSERT_TRUE(shop->GetGameObject()->ActiveInHierarchy());
+    ui::ScrollRect* scroll = shop->scroll_module->m_ScrollRect.Get();
+    ASSERT_TRUE(scroll);
+    const SDL_Rect page = WindowBox(scroll->GetGameObject());
+    for (ShopTab tab : {ShopTab::Offers, ShopTab::Dollars, ShopTab::Boosts, ShopTab::Instances, ShopTab::Researches, ShopTab::Cheasts}) {
+        SCOPED_TRACE(static_cast<int>(tab));
+        shop->ScrollTo(tab);
+        Run(1);
+        EXPECT_EQ(UnreadableTexts(shop->GetGameObject(), "shop-" + std::to_string(static_cast<int>(tab)) + ".png", page), (std::map<std::string, double>{}));
     }
 }
 
