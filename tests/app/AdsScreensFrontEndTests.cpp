@@ -106,10 +106,11 @@ TEST_F(AdsScreensFrontEndTest, TheBoostWindowsAdButtonShowsItsLockedOpenAndTicke
     EXPECT_TRUE(confirmation->IsOpen());
     EXPECT_NE(testing_support::UiDriver::TextOf(confirmation->m_Label->GetGameObject()).find("Income boosted in"), std::string::npos);
     Shot("boost-confirmed.png", "COLLECT_SCREEN_SHOTS");
+    // The confirmation closed, the boost window under it is back in front (a tap on the HUD's
+    // button now would land on its shade and close it).
     Click(confirmation->m_CloseButton->GetGameObject());
     Run(1);
-    Click(boost);
-    Run(1);
+    EXPECT_FALSE(confirmation->IsOpen());
     ASSERT_TRUE(window->IsOpen());
     EXPECT_EQ(Shown(button), Look::Locked);
     EXPECT_FALSE(button->ButtonObj()->interactable);

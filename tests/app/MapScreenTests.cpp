@@ -114,6 +114,11 @@ TEST_F(MapScreenTest, ALocationIsBoughtEnteredAndLeftForTheFirstOneAgain) {
 
     OnePrestige prestige;
     auto provided = Hollin::Beans::Provide<IPrestigeController>(&prestige);
+    // The open popup goes on the first tap beside it (the marker lies under its cover); the
+    // marker's next tap opens it again with the prestige now owned.
+    EXPECT_FALSE(UiDriver::Click(Marker(kSecond).click_catcher.Get()));
+    Seconds(0.5);
+    EXPECT_FALSE(PopupShown());
     ASSERT_TRUE(UiDriver::Click(Marker(kSecond).click_catcher.Get()));
     Seconds(0.5);
     EXPECT_EQ(Popup().m_PricePrestigeText->GetText(), "1/1");
@@ -152,6 +157,10 @@ TEST_F(MapScreenTest, ALocationIsBoughtEnteredAndLeftForTheFirstOneAgain) {
 
     // The first location, entered again, has kept its shafts.
     const BigIntegerWrapper afterPurchase = Balance(Island::Island1);
+    // The second location's popup goes on the first tap beside it, the first's opens on the next.
+    EXPECT_FALSE(UiDriver::Click(Marker(kFirst).click_catcher.Get()));
+    Seconds(0.5);
+    EXPECT_FALSE(PopupShown());
     ASSERT_TRUE(UiDriver::Click(Marker(kFirst).click_catcher.Get()));
     Seconds(0.5);
     ASSERT_TRUE(UiDriver::Click(Popup().enter_button.Get()));
