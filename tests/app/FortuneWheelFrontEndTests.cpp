@@ -353,6 +353,22 @@ TEST_F(FortuneWheelFrontEndTest, ACashPrizeReachesTheCountersWhenTheWheelStopsAn
             EXPECT_GT(picture.Count(InkBox(*text), [&](SDL_Color p) { return std::abs(p.r - ink.r) + std::abs(p.g - ink.g) + std::abs(p.b - ink.b) < 90; }), 30)
                 << text->GetText();
         }
+        // The again button buys from the first try: it says what that costs, the video (or a
+        // ticket) while that try is one, its gems otherwise; never a price of 0 beside a gem.
+        EXPECT_EQ(popup->IsAgainButtonShown(), tutorial);
+        if (tutorial) {
+            ASSERT_TRUE(window.m_GetTryButtons[0]->Module());
+            const IFortuneWheelModuleOfTrys& next = *window.m_GetTryButtons[0]->Module();
+            const bool hard = next.GetSource() == FortuneTrySource::Hard;
+            ASSERT_TRUE(popup->m_AgainHardPart && popup->m_AgainAdsPart && popup->m_AgainTicketPart);
+            EXPECT_EQ(popup->m_AgainHardPart->ActiveInHierarchy(), hard);
+            EXPECT_EQ(popup->m_AgainAdsPart->ActiveInHierarchy() || popup->m_AgainTicketPart->ActiveInHierarchy(), !hard);
+            EXPECT_FALSE(popup->m_AgainAdsPart->ActiveInHierarchy() && popup->m_AgainTicketPart->ActiveInHierarchy());
+            if (hard) {
+                EXPECT_EQ(popup->m_AgainButtonPrice->GetText(), std::to_string(next.GetPrice()));
+            }
+            EXPECT_FALSE(popup->m_AgainButtonPrice->GetGameObject()->ActiveInHierarchy() && popup->m_AgainButtonPrice->GetText() == "0");
+        }
         for (int i = 0; i < 600 && popup->IsOpen(); ++i) {
             if (i == 30 && popup->m_CloseButton->GetGameObject()->ActiveInHierarchy()) Click(popup->m_CloseButton->GetGameObject());
             Frame(false);

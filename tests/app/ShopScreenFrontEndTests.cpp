@@ -17,7 +17,10 @@
 #include "ads/NoAds/NoAdsShopOfferModule.h"
 #include "ads/Tickets/AdvertisingTicketController.h"
 #include "events/DailyBonus/DailyBonusController.h"
+#include "production/Managers/ManagerController.h"
 #include "production/Mines/MinesController.h"
+#include "progression/Boosters/BoosterController.h"
+#include "screens/Shop/ShopCardBoost.h"
 #include "progression/Cards/CardsController.h"
 #include "progression/Research/ResearchController.h"
 #include "screens/Shop/ShopCardResearch.h"
@@ -104,8 +107,8 @@ TEST_F(ShopScreenFrontEndTest, AGemPackBoughtOnTheStoresSheetAddsItsGemsOnce) {
     OpenShopAt("Tab_Shop_Tab_Dollars");
     engine::GameObject* card = Named("ShopCardHardCur_HardCurrencyPack1");
     ASSERT_NE(card, nullptr);
-    // The gem pile of the card is on the picture, on the shop's page.
-    EXPECT_GT(Pixels("shop-dollars.png", Under(card->GetName(), "Icon"), {60, 200, 130, 255}, 40), 150);
+    // The card's pile of banknotes (their green face) is on the picture, on the shop's page.
+    EXPECT_GT(Pixels("shop-dollars.png", Under(card->GetName(), "Icon"), {92, 194, 106, 255}, 40), 150);
     engine::GameObject* buy = Under(card->GetName(), "BuyButton");
     ASSERT_NE(buy, nullptr);
     EXPECT_EQ(buy->GetComponentInChildren<ui::Text>()->GetText(), "$4.99");
@@ -351,6 +354,65 @@ TEST_F(ShopScreenFrontEndTest, TheNoAdsCardWaitsForItsSwitchAndTutorialThenSells
     Run(3);
     EXPECT_EQ(Gems(), (gems + 650).ToString());
     EXPECT_EQ(Named("ShopPack_NoAds"), nullptr);
+}
+
+// A new game's mine has no manager and earns nothing by itself, so the instant coins (a span
+// of that income) would pay nothing: they are not offered for gems. Once every line has its
+// manager each card names the coins it pays, and the card bought pays them.
+TEST_F(ShopScreenFrontEndTest, InstantCoinsAreOfferedOnlyOnceTheMineEarnsAndPayWhatTheirCardsSay) {
+    ASSERT_TRUE(ReachGame());
+    BoosterController& boosters = *BoosterController::Instance();
+    HardCurrencyController::Instance()->AddValue(BigIntegerWrapper(1000));
+    Run(0.5);
+    Click(Named("shop_button"));
+    Run(1);
+    ASSERT_TRUE(Shop() && Shop()->GetGameObject()->ActiveInHierarchy());
+    const auto instantCards = [&] {
+        std::vector<ShopCardBoost*> shown;
+        for (const auto& card : Shop()->instant_cards)
+            if (card && card->GetGameObject()->ActiveInHierarchy()) shown.push_back(card.Get());
+        return shown;
+    };
+    for (ShopCardBoost* card : instantCards()) {
+        ASSERT_TRUE(card->Reward);
+        EXPECT_NE(card->m_CashText->GetText(), "+ 0") << card->GetGameObject()->GetName() << " sells nothing for " << card->price_text->GetText() << " gems";
+    }
+    EXPECT_EQ(Named("Tab_Shop_Tab_Instances"), nullptr) << "a tab leads to a section that pays nothing";
+    Shop()->Close();
+    Run(1);
+
+    Soft().AddValue(BigIntegerWrapper(1000000000));
+    MinesController& mines = *MinesController::Instance();
+    ManagerController& managers = *ManagerController::Instance();
+    if (mines.GetMinesCount() == 0) mines.ListenSoftBuy();
+    ASSERT_GT(mines.GetMinesCount(), 0);
+    for (const LineKey& line : {LineKey::Mine(0), LineKey::Lift(), LineKey::Trade()}) {
+        if (!managers.HasPlacedManager(line)) managers.ListenBuyManager(line);
+        ASSERT_TRUE(managers.HasPlacedManager(line)) << line.ToString();
+    }
+    WindowController::Instance()->CloseAll();
+    Run(1);
+
+    OpenShopAt("Tab_Shop_Tab_Instances");
+    const std::vector<ShopCardBoost*> cards = instantCards();
+    ASSERT_FALSE(cards.empty());
+    for (ShopCardBoost* card : cards) {
+        const BigIntegerWrapper pays = boosters.InstantCashAmount(*card->Reward);
+        EXPECT_GT(pays, BigIntegerWrapper(0));
+        EXPECT_EQ(card->m_CashText->GetText(), "+ " + pays.ToShortValue());
+    }
+    ShopCardBoost& card = *cards.front();
+    const int id = card.Reward->id;
+    const int stock = boosters.GetDescription(id)->Count();
+    const BigIntegerWrapper gems(*HardCurrencyController::Instance()->CurrencyValue());
+    Click(Under(card.GetGameObject()->GetName(), "BuyButton"));
+    Run(1);
+    EXPECT_EQ(Gems(), (gems - BigIntegerWrapper(static_cast<int>(card.Reward->price))).ToString());
+    ASSERT_EQ(boosters.GetDescription(id)->Count(), stock + 1);
+    const BigIntegerWrapper pays = boosters.InstantCashAmount(*card.Reward);
+    const BigIntegerWrapper coins(*Soft().GetCurrencyValue());
+    ASSERT_TRUE(boosters.ActivateBooster(id));
+    EXPECT_EQ(BigIntegerWrapper(*Soft().GetCurrencyValue()), coins + pays);
 }
 
 }  // namespace

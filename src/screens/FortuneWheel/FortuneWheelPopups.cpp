@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/Tickets/AdvertisingTicketController.h"
 #include "core/TextLib.h"
 #include "core/Hollin/Beans.h"
 #include "platform/ui/RectTransform.h"
@@ -48,7 +49,7 @@ void FortuneWheelGetRewardPopup::SetRewards(const RewardView& view, int index, b
         m_AgainButton->GetGameObject()->SetActive(m_IsButton);
         m_AgainButton->onClick.RemoveAllListeners();
         if (m_IsButton) {
-            if (m_AgainButtonPrice) m_AgainButtonPrice->SetText(std::to_string(first->GetPrice()));
+            ShowAgainCost(*first);
             m_AgainButton->onClick.AddListener([self, first] {
                 first->PurchaseTrys([self] {
                     if (self && self->IsOpen()) self->Close();
@@ -69,6 +70,18 @@ void FortuneWheelGetRewardPopup::SetRewards(const RewardView& view, int index, b
             };
         }
     }
+}
+
+void FortuneWheelGetRewardPopup::ShowAgainCost(const IFortuneWheelModuleOfTrys& module) {
+    // The button buys from `module`, so it names that module's cost: a price of 0 beside a gem
+    // would read as a free spin for gems when the spins come from a video.
+    const bool hard = module.GetSource() == FortuneTrySource::Hard;
+    const auto* tickets = Hollin::Beans::Find<AdvertisingTicketController>();
+    const bool ticket = !hard && tickets && tickets->IsTicketAvailable();
+    if (m_AgainHardPart) m_AgainHardPart->SetActive(hard);
+    if (m_AgainAdsPart) m_AgainAdsPart->SetActive(!hard && !ticket);
+    if (m_AgainTicketPart) m_AgainTicketPart->SetActive(ticket);
+    if (m_AgainButtonPrice) m_AgainButtonPrice->SetText(hard ? std::to_string(module.GetPrice()) : std::string());
 }
 
 void FortuneWheelGetRewardPopup::SetMilestone(RoulerreElementPerpoul* milestone) {

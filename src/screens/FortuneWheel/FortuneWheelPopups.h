@@ -28,6 +28,11 @@ public:
     engine::Ref<ui::Text> m_CountText;
     engine::Ref<ui::Button> m_AgainButton;
     engine::Ref<ui::Text> m_AgainButtonPrice;
+    // What the again button's spins cost: the gem and price, the video, or a ticket. The
+    // gem part holds the price text.
+    engine::Ref<engine::GameObject> m_AgainHardPart;
+    engine::Ref<engine::GameObject> m_AgainAdsPart;
+    engine::Ref<engine::GameObject> m_AgainTicketPart;
     engine::Ref<HardCurrencyIndicator> m_HardCurrencyIndicator;
     // The tap that closes the popup once its card has landed.
     engine::Ref<ui::Button> m_CloseButton;
@@ -51,6 +56,8 @@ protected:
     void AtClose() override;
 
 private:
+    void ShowAgainCost(const IFortuneWheelModuleOfTrys& module);
+
     TryModules m_FortuneWheelModuleOfTrys;
     bool m_IsButton = false;
     std::function<void()> m_CloseCallback;

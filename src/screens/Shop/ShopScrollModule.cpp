@@ -21,7 +21,8 @@ void ShopScrollModule::Init() {
 std::optional<float> ShopScrollModule::TargetY(int index) const {
     if (index < 0 || index >= static_cast<int>(pairs.size())) return std::nullopt;
     ui::RectTransform* section = pairs[static_cast<std::size_t>(index)].rt.Get();
-    if (!section) return std::nullopt;
+    // A hidden section has no place on the page: the page stays where it is.
+    if (!section || !section->GetGameObject()->ActiveSelf()) return std::nullopt;
     return -section->GetAnchoredPosition().y - m_OffsetScroll;
 }
 

@@ -138,7 +138,7 @@ void ShopWindow::AtShow() {
     RefreshPacks();
     StorePurchasesController* purchases = ScreenHelpers::Purchases();
     for (ShopCardHardCur* card : Live(m_Dollars)) card->Init(purchases ? purchases->GetPrice(card->config.iappType) : std::string());
-    for (ShopCardBoost* card : Live(instant_cards)) card->RefreshCash();
+    RefreshInstants();
     FillResearchCards();
     m_WalletSubscriptions.clear();
     const auto recolour = [self = engine::Ref<ShopWindow>(this)] {
@@ -329,6 +329,30 @@ void ShopWindow::FillBoosters() {
     };
     fill(Live(booster_cards), boosts);
     fill(Live(instant_cards), instants);
+    RefreshInstants();
+}
+
+void ShopWindow::RefreshInstants() {
+    BoosterController* boosters = BoosterController::Instance();
+    bool paying = false;
+    for (ShopCardBoost* card : Live(instant_cards)) {
+        card->RefreshCash();
+        if (boosters && card->Reward && card->Reward->IsInstantCash() && card->GetGameObject()->ActiveSelf() &&
+            boosters->InstantCashAmount(*card->Reward) > Utility::Datas::BigIntegerWrapper(0))
+            paying = true;
+    }
+    bool changed = false;
+    for (auto& [tab, section] : m_Sections)
+        if (tab == ShopTabs::Instances)
+            if (ui::RectTransform* rect = section.Get(); rect && rect->GetGameObject()->ActiveSelf() != paying) {
+                rect->GetGameObject()->SetActive(paying);
+                changed = true;
+            }
+    if (!changed) return;
+    if (ShopScrollModule* scroll = scroll_module.Get())
+        if (static_cast<std::size_t>(ShopTabs::Instances) < scroll->pairs.size())
+            if (ui::Button* button = scroll->pairs[static_cast<std::size_t>(ShopTabs::Instances)].btn.Get()) button->GetGameObject()->SetActive(paying);
+    Layout();
 }
 
 void ShopWindow::FillResearchCards() {
@@ -412,6 +436,9 @@ void ShopWindow::BuyBooster(ShopCardBoost& card) {
     HardCurrencyController* hard = HardCurrencyController::Instance();
     BoosterController* boosters = BoosterController::Instance();
     if (!config || !hard || !boosters) return engine::Debug::LogError("ShopWindow >> no booster, currency or booster controller: nothing is bought");
+    // Gems are not taken for coins the mine would not pay.
+    if (config->IsInstantCash() && !(boosters->InstantCashAmount(*config) > Utility::Datas::BigIntegerWrapper(0)))
+        return engine::Debug::LogError("ShopWindow >> instant cash " + std::to_string(config->id) + " would pay nothing now: it is not sold");
     std::string item = ToString(config->value);
     if (config->IsInstantCash()) item += std::to_string(config->id);
     // A failed payment opens the top-up window through the currency's shortage.

@@ -86,6 +86,9 @@ public:
     void SetActiveOfferToInternet(bool online);
     // The boosters and instant cash of the day onto their cards, the plainest first.
     void FillBoosters();
+    // The instant-cash texts follow the income; the section and its tab hide while no card
+    // would pay a coin (a mine with no manager earns nothing by itself).
+    void RefreshInstants();
     // Developers' mode: the first booster card and the first instant-cash card show the next
     // config of the whole booster list on each tap of their icon. Off fills both rows again.
     void InitBoostsCheatMode(bool on);
