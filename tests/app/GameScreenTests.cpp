@@ -395,7 +395,8 @@ TEST_F(GameScreenHudTest, AStaffedMineShowsItsManagersOnTheirChairsAndNothingCov
         Seconds(3);
     }
 
-    // Each seated manager's figure is drawn, on its chair.
+    // Each seated manager's figure is drawn, on its chair: over the seat's middle, its hips on
+    // the cushion a tenth above it.
     for (const LineKey& line : lines) {
         auto* seat = SeatOf(line);
         ASSERT_NE(seat, nullptr) << line.ToString();
@@ -404,7 +405,7 @@ TEST_F(GameScreenHudTest, AStaffedMineShowsItsManagersOnTheirChairsAndNothingCov
         EXPECT_TRUE(figure->ActiveInHierarchy()) << line.ToString();
         const auto at = figure->GetPosition(), chair = seat->GetGameObject()->GetPosition();
         EXPECT_NEAR(at.x, chair.x, 0.05f) << line.ToString();
-        EXPECT_NEAR(at.y, chair.y, 0.05f) << line.ToString();
+        EXPECT_NEAR(at.y - chair.y, 0.1f, 0.02f) << line.ToString();
     }
 
     // The LEVEL badges of the lift, the warehouse and the shafts are clear of the HUD's

@@ -195,7 +195,8 @@ TEST_F(ManagerViewTest, AnEmptySeatShowsItsPlaceAndASeatedReadyManagerItsFigureA
     seat->SetManager(record, "ability_mine_speed", first.character);
     EXPECT_EQ(first.Object()->GetParent(), seat->GetGameObject());
     EXPECT_EQ(first.Object()->localScale, (engine::Vector3{0.4f, 0.4f, 0.4f}));
-    EXPECT_EQ(first.Object()->localPosition, (engine::Vector3{0, 0, 0}));
+    // Seated: the hips on the chair's cushion, above the seat's middle.
+    EXPECT_EQ(first.Object()->localPosition, (engine::Vector3{0, 0.1f, 0}));
     EXPECT_EQ(seat->Data(), record);
     EXPECT_EQ(seat->Type(), ManagerType::MineSpeed);
     EXPECT_FALSE(empty->ActiveSelf());

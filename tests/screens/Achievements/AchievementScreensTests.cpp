@@ -117,7 +117,7 @@ TEST_F(AchievementScreensTest, TheFirstOpeningExplainsThenATileFillsTheBottomPan
     EXPECT_EQ(Panel().m_RewardText->GetText(), "Reward: +1% income");
     ASSERT_TRUE(UiDriver::Click(&Tile("HardCurrency")));
     EXPECT_FALSE(shafts.m_OpenedBack->ActiveSelf());
-    EXPECT_EQ(Panel().m_DescriptionText->GetText(), "Spend 50 gems");
+    EXPECT_EQ(Panel().m_DescriptionText->GetText(), "Spend 50 cash");
 
     // The next opening is plain; with few shafts and no step the feature is closed.
     ASSERT_TRUE(UiDriver::Click(m_Window->m_CloseButton.Get()));

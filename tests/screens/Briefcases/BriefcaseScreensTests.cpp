@@ -123,7 +123,11 @@ TEST_F(BriefcaseScreensTest, ABigOpeningRevealsItsResultsThenTheUnlockThenTheRes
     EXPECT_EQ(Results().m_ResultObjectsList[0]->m_Text->GetText(), "x30");
     EXPECT_EQ(Results().m_ResultObjectsList[1]->m_Text->GetText(), "x10");
     Seconds(6);
-    EXPECT_FLOAT_EQ(Results().m_ResultObjectsList[0]->m_SuperManagerView->GetGameObject()->localScale.x, 1.f);
+    // The leading card grows to its size in the layout, a slot of five holding a smaller card
+    // than full size, so that it keeps off its neighbours.
+    const float leadSize = Results().m_ResultObjectsList[0]->CardScale();
+    EXPECT_LT(leadSize, 1.f);
+    EXPECT_FLOAT_EQ(Results().m_ResultObjectsList[0]->m_SuperManagerView->GetGameObject()->localScale.x, leadSize);
     EXPECT_FLOAT_EQ(Results().m_ResultObjectsList[1]->m_SuperManagerView->GetGameObject()->localScale.x, 0.f);
     EXPECT_FALSE(Results().Sequences().empty());
     ASSERT_TRUE(UiDriver::Click(Results().m_CloseButton.Get()));
@@ -168,8 +172,14 @@ TEST_F(BriefcaseScreensTest, OpenButtonsFollowTheTokensAndTheInfoPanelShowsTheCh
     ASSERT_TRUE(Visible(&Results()));
     EXPECT_TRUE(Shown(Results().m_ResultObjectsListOne));
     EXPECT_FALSE(Shown(Results().m_ResultObjectsList[0]));
-    EXPECT_FALSE(Shown(Results().m_ResultObjectsListOne->m_FragmentCounter.Get()));
-    EXPECT_FLOAT_EQ(Results().m_ResultObjectsListOne->m_Fragment->GetGameObject()->localScale.x, 0.3f);
+    // Once its fragment has settled, the single result writes its amount as each of several does,
+    // and its card stands at the single slot's size.
+    BriefcaseResultSuperManager& one = *Results().m_ResultObjectsListOne.Get();
+    EXPECT_FLOAT_EQ(one.m_Fragment->GetGameObject()->localScale.x, 0.3f);
+    ASSERT_TRUE(Shown(one.m_FragmentCounter.Get()));
+    ASSERT_EQ(m_BriefcaseScreens->Results().size(), 1u);
+    EXPECT_EQ(one.m_Text->GetText(), "x" + std::to_string(m_BriefcaseScreens->Results()[0].RewardView.Amount()));
+    EXPECT_FLOAT_EQ(one.m_SuperManagerView->GetGameObject()->localScale.x, one.CardScale());
 }
 
 TEST_F(BriefcaseScreensTest, TheRevealTakesTheSpecialWayForTheRarestOnly) {

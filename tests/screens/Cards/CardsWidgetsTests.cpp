@@ -1,5 +1,5 @@
 // The card widgets on their own: what a slot shows after a chest, the multiplier text, and
-// the cards window's tabs and scrolling on the shipped catalogue.
+// the cards window's tabs and the banner it brings a card to, on the shipped catalogue.
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
@@ -48,7 +48,7 @@ TEST_F(CardsWidgetsTest, TheMultiplierReadsWithoutTrailingZeros) {
     for (const auto& [value, text] : cases) EXPECT_EQ(CardsCard::ValueText(value), text) << value;
 }
 
-TEST_F(CardsWidgetsTest, TheTabsRaiseTheirEventOnlyOnAChangeAndTheListScrollsToAShownCard) {
+TEST_F(CardsWidgetsTest, TheTabsRaiseTheirEventOnlyOnAChangeAndTheBannerShowsTheCardAskedFor) {
     int raised = 0;
     auto counting = m_Window->swap_buttons->OnGroupSelected.Subscribe([&](ProductionGroup) { ++raised; });
     m_Window->SelectGroup(ProductionGroup::Mine);
@@ -58,15 +58,22 @@ TEST_F(CardsWidgetsTest, TheTabsRaiseTheirEventOnlyOnAChangeAndTheListScrollsToA
     EXPECT_EQ(m_Window->swap_buttons->lift_btn->GetGameObject()->GetComponent<ui::Image>()->sprite, "cards_tab_on");
     EXPECT_EQ(m_Window->swap_buttons->mine_btn->GetGameObject()->GetComponent<ui::Image>()->sprite, "cards_tab_off");
 
+    // Every slot of the grid is on the panel at once: the list never moves, the card asked for
+    // is brought forward on the banner, and a card the tab does not show leaves the banner be.
+    ASSERT_NE(m_Window->banner, nullptr);
     const engine::Vector3 before = m_Window->m_Content->GetPosition();
+    const CardDescription* onBanner = m_Window->banner->Desc;
     m_Window->SelectGroupAndScrollToCards(ProductionGroup::Lift, 3);  // a shaft card: not shown
     EXPECT_EQ(m_Window->m_Content->GetPosition().y, before.y);
+    EXPECT_EQ(m_Window->banner->Desc, onBanner);
     m_Window->SelectGroupAndScrollToCards(ProductionGroup::Lift, 6);
     CardsCard* shown = nullptr;
     for (const auto& slot : m_Window->Cards())
         if (slot->Desc && slot->Desc->ID() == 6) shown = slot.Get();
     ASSERT_NE(shown, nullptr);
-    EXPECT_NEAR(shown->GetGameObject()->GetPosition().y, 0.0f, 1e-3);
+    EXPECT_EQ(m_Window->m_Content->GetPosition().y, before.y);
+    ASSERT_NE(m_Window->banner->Desc, nullptr);
+    EXPECT_EQ(m_Window->banner->Desc->ID(), 6);
 }
 
 }  // namespace

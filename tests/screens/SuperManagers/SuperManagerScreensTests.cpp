@@ -133,7 +133,9 @@ TEST_F(SuperManagerScreensTest, AManagerNotOwnedShowsItsLockedPictureAndTheUnloc
     EXPECT_EQ(w.m_Photo->sprite, "SuperManagers/CloseImages/3");
     EXPECT_EQ(w.m_MainBanner->sprite, w.m_MainBannerLocked);
     EXPECT_FALSE(Shown(w.m_UpdateButton));
-    EXPECT_FALSE(Shown(w.m_LevelText));
+    // The ribbon that names an owned manager's level says this one is locked.
+    ASSERT_TRUE(Shown(w.m_LevelText));
+    EXPECT_EQ(w.m_LevelText->GetText(), "Locked");
     EXPECT_EQ(w.m_PiecesSliderText->GetText(), "12/30");
     EXPECT_FLOAT_EQ(w.m_PiecesSlider->GetValue(), 0.4f);
     EXPECT_EQ(w.m_FragmentButtonText->GetText(), "Unlock");
