@@ -4,6 +4,7 @@
 #include "battlepass/StateMachine/BattlePassStateMachineConfigurator.h"
 #include "battlepass/View/BattlePassViewLevelsStatusesConfigurator.h"
 #include "battlepass/View/BattlePassViewSettingsConfigurator.h"
+#include "shop/Offers/IOfferPopupGate.h"
 #include "content/assets/AssetController.h"
 #include "core/Hollin/Beans.h"
 #include "data/Localization/Localization.h"
@@ -439,18 +440,38 @@ void BattlePassViewManager::ShowOpenPremiumAnimation() {
 }
 
 void BattlePassViewManager::FirstStartBattlePass(const std::string& index) {
+    // Passes that start while another start window waits queue behind it: one window at a time.
+    if (std::find(m_StartsWaiting.begin(), m_StartsWaiting.end(), index) == m_StartsWaiting.end()) m_StartsWaiting.push_back(index);
+    ShowWaitingStart();
+}
+
+void BattlePassViewManager::ShowWaitingStart() {
     m_StartWait = {};
+    m_StartPending = false;
+    if (m_StartsWaiting.empty()) return;
     if (HasActiveWindow() && AllWindowsClosed()) {
         m_StartWait = AllWindowsClosed()->Subscribe([this] {
-            if (!HasActiveWindow()) FirstStartBattlePass();
+            if (!HasActiveWindow()) ShowWaitingStart();
         });
         return;
     }
+    // The start window opens by itself: not in the middle of a lesson of the tutorial, nor
+    // over a window still waiting in the stack. Until then every frame asks again.
+    if (!SelfOpenedPopupMayOpen()) {
+        m_StartPending = true;
+        return;
+    }
+    const std::string index = m_StartsWaiting.front();
+    m_StartsWaiting.pop_front();
     BattlePassSkin* skin = GetBattlePassSkin(index);
     if (!skin || !m_StartWindow) return;
     m_StartWindow->SetSkinConfig(*skin);
     m_StartWindow->Show();
     InitTimer(index);
+}
+
+void BattlePassViewManager::Update() {
+    if (m_StartPending) ShowWaitingStart();
 }
 
 void BattlePassViewManager::FirstSoonOverBattlePass(const std::string& index) {

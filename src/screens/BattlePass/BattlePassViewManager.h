@@ -3,6 +3,7 @@
 // pop-ups and the reward pop-up, loads each running pass's skin, queues the soon-over and end
 // windows so that they never open over another window, chains the end-of-pass reward
 // pop-ups and drives the countdown labels from the pass timers.
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -134,6 +135,7 @@ public:
 
 protected:
     void OnDestroy() override;
+    void Update() override;
 
 private:
     struct PassView {
@@ -153,6 +155,7 @@ private:
     std::shared_ptr<Utility::IDataLoader> DataLoader() const;
     WindowController* Windows() const;
     bool HasActiveWindow() const;
+    void ShowWaitingStart();
     engine::Event<>* AllWindowsClosed() const;
     bool CheckBuyPass(const std::string& index) const { return m_CheckBuyPass && m_CheckBuyPass(index); }
     void OnEnableBattlePassWindow(const std::string& index);
@@ -199,6 +202,9 @@ private:
     engine::Subscription m_EndWindowWait;
     engine::Subscription m_ClearAfterEnd;
     engine::Subscription m_StartWait;
+    // The passes whose start window has still to open, first in first out.
+    std::deque<std::string> m_StartsWaiting;
+    bool m_StartPending = false;
     engine::Subscription m_SoonOverWait;
     engine::Subscription m_AnnounceWait;
     // The reward lists being announced and the next one.

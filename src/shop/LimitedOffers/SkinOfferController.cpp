@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "progression/Cards/CardsController.h"
+#include "shop/Offers/IOfferPopupGate.h"
 #include "shop/Offers/IOfferWindows.h"
 #include "shop/Offers/OfferInfoWindowConfig.h"
 #include "shop/Offers/ShopOfferController.h"
@@ -165,12 +166,24 @@ void SkinOfferController::SpawnAndInitOffer(Utility::IDataLoader* dataLoader) {
         offer->SetCallback([buy = s.buy] {
             if (buy) buy(IAppType::SkinOffer);
         });
-        offer->Open();
+        // It opens by itself: not over a lesson of the tutorial nor over another window.
+        m_OpenPending = true;
+        OpenWhenQuiet();
     }
     if (!m_SkinOfferData.IsShowed()) {
         m_SkinOfferData.SetIsShowed(true);
         Save();
     }
+}
+
+void SkinOfferController::OpenWhenQuiet() {
+    if (!m_OpenPending || !SelfOpenedPopupMayOpen()) return;
+    m_OpenPending = false;
+    if (ISkinOfferWindow* offer = Offer(); offer && !m_SkinOfferData.IsOfferEnd()) offer->Open();
+}
+
+void SkinOfferController::Update() {
+    if (m_OpenPending) OpenWhenQuiet();
 }
 
 void SkinOfferController::InitAfterShowed() {

@@ -75,6 +75,7 @@ public:
 
 protected:
     void OnDestroy() override;
+    void Update() override;
 
 private:
     LimitedOffersServices& Services();
@@ -84,6 +85,8 @@ private:
     void CompleteTutorial();
     void StartCountdown();
     void SpawnAndInitOffer(Utility::IDataLoader* dataLoader);
+    // Opens the offer once the screen is quiet; until then every frame asks again.
+    void OpenWhenQuiet();
     void OnAllWindowsClosed();
     void ShowReward();
     OverviewSettingsPtr ConfigureSettings();
@@ -98,6 +101,7 @@ private:
     ISkinOfferWindow* m_Offer = nullptr;
     engine::Ref<engine::GameObject> m_OfferObject;
     std::optional<RefTimer> m_RefTimer;
+    bool m_OpenPending = false;
     TweenTimer m_TimeTween;
     OverviewSettingsPtr m_Settings;
     engine::Subscription m_BlockInit, m_BlockComplete, m_NotifyClick, m_WindowsClosed;

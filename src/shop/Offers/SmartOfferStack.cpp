@@ -28,6 +28,12 @@ SmartOfferStack::SmartOfferStack(IMinesState* minesController, IPrestigeControll
     m_HasServices = true;
 }
 
+bool SelfOpenedPopupMayOpen() {
+    if (WindowController* windows = WindowController::Instance(); windows && (windows->HasActiveWindow() || windows->HasAnyWindowInStack())) return false;
+    auto* gate = Hollin::Beans::Find<IOfferPopupGate>();
+    return !gate || !gate->IsScreenBusy();
+}
+
 WindowController* SmartOfferStack::Windows() { return WindowController::Instance(); }
 
 bool SmartOfferStack::ValidateEnableMechanic() const {
