@@ -10,7 +10,6 @@
 #include "screens/Offers/SmartOfferWindow.h"
 #include "screens/Shop/ShopWindow.h"
 #include "tutorial/Tutorial/HardTutorialController.h"
-#include "tutorial/Tutorial/TutorialBlock.h"
 #include "ui/Camera/CameraController.h"
 #include "ui/Windows/WindowController.h"
 
@@ -73,13 +72,7 @@ std::vector<IOfferBanner*> OfferWindows::FindBanners(const std::string& place) {
 }
 
 bool OfferWindows::IsScreenBusy() const {
-    if (auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>()) {
-        if (tutorial->RunningBlock()) return true;
-        // Between two steps of a forced block (a window of its own in front, the next step
-        // not yet shown) the lesson is still under way.
-        for (const auto* block : tutorial->Blocks())
-            if (block->GetBlockState() == Tutorial::BlockState::InProgress) return true;
-    }
+    if (auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>(); tutorial && tutorial->RunningBlock()) return true;
     if (CameraController* camera = CameraController::Instance(); camera && camera->IsFlying()) return true;
     return false;
 }
