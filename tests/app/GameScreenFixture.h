@@ -12,6 +12,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "data/Controllers/DataLoading/DataController.h"
+#include "production/Managers/ManagerController.h"
+#include "production/Mines/MinesController.h"
 #include "shop/LimitedOffers/SkinOfferController.h"
 #include "screens/BattlePass/BattlePassIconController.h"
 #include "screens/BattlePass/BattlePassViewManager.h"
@@ -23,6 +25,20 @@
 #include "world/Currency/SoftCurrencyController.h"
 
 namespace game_screen_test {
+
+// The current location earns: a shaft bought if it has none, and a manager on the first shaft,
+// the lift and the warehouse (the shop offers its instant coins only while the mine earns).
+inline void StaffCurrentMine() {
+    SoftCurrencyController::Instance()->AddValue(Utility::Datas::BigIntegerWrapper(1000000000));
+    MinesController& mines = *MinesController::Instance();
+    ManagerController& managers = *ManagerController::Instance();
+    if (mines.GetMinesCount() == 0) mines.ListenSoftBuy();
+    ASSERT_GT(mines.GetMinesCount(), 0);
+    for (const LineKey& line : {LineKey::Mine(0), LineKey::Lift(), LineKey::Trade()}) {
+        if (!managers.HasPlacedManager(line)) managers.ListenBuyManager(line);
+        ASSERT_TRUE(managers.HasPlacedManager(line)) << line.ToString();
+    }
+}
 
 class GameScreenTest : public testing_support::EngineTest {
 protected:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "GameScreenFixture.h"
 #include "Scenes.h"
 #include "UiDriver.h"
 #include "platform/engine/Engine.h"
@@ -66,6 +67,7 @@ struct CardKind {
 
 TEST_F(ShopScreenTest, EveryKindOfCardSellsAndGivesWhatItSells) {
     StartTheGame();
+    game_screen_test::StaffCurrentMine();
     HardCurrencyController::Instance()->AddValue(BigIntegerWrapper(5000));
     ShopController& shop = *ShopController::Instance();
     // The shop's own look-ups of the cards of the day.
