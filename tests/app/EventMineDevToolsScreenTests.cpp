@@ -149,7 +149,7 @@ TEST_F(EventMineDevToolsTest, TheCurrencyIconsFollowTheLocationIntoTheEventMineA
     std::vector<IconEventCurrencyInstantCash*> cash = engine::Engine::Get().FindObjectsOfType<IconEventCurrencyInstantCash>(true);
     ASSERT_EQ(cash.size(), 3u);  // one per instant-cash card of the shop
     // The shop's cards start once the shop has been shown, with the mine earning.
-    game_screen_test::StaffCurrentMine();
+    ASSERT_NO_FATAL_FAILURE(game_screen_test::StaffCurrentMine());
     Shop()->ShowAt(ShopTabs::Instances);
     Seconds(1);
     const std::string islandCoin = locations->GetCurrentSpriteCurrency();

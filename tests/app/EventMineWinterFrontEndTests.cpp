@@ -83,7 +83,7 @@ TEST_F(EventMineWinterFrontEndTest, TheCheatPanelRunsTheWinterEventWhoseMineHasI
     // In the shop the instant-cash cards carry the event's coin while the player is here.
     auto* shop = WindowController::Instance()->GetWindow<ShopWindow>();
     ASSERT_TRUE(shop);
-    game_screen_test::StaffCurrentMine();
+    ASSERT_NO_FATAL_FAILURE(game_screen_test::StaffCurrentMine());
     shop->ShowAt(ShopTabs::Instances);
     Run(1.5);
     for (const auto& card : shop->instant_cards) {

@@ -50,7 +50,7 @@ protected:
 
 TEST_F(ShopBoostersFrontEndTest, TheSealedBoostersTheirOddsAndThePopUpAfterABuyReadOnTheScreen) {
     ASSERT_TRUE(ReachGame());
-    game_screen_test::StaffCurrentMine();
+    ASSERT_NO_FATAL_FAILURE(game_screen_test::StaffCurrentMine());
     HardCurrencyController::Instance()->AddValue(BigIntegerWrapper(2000));
     ASSERT_TRUE(HudWindows::ShopAt(ShopTab::Boosts));
     Run(1);

@@ -17,7 +17,6 @@
 #include "ads/NoAds/NoAdsShopOfferModule.h"
 #include "ads/Tickets/AdvertisingTicketController.h"
 #include "events/DailyBonus/DailyBonusController.h"
-#include "production/Managers/ManagerController.h"
 #include "production/Mines/MinesController.h"
 #include "progression/Boosters/BoosterController.h"
 #include "screens/Shop/ShopCardBoost.h"
@@ -381,15 +380,7 @@ TEST_F(ShopScreenFrontEndTest, InstantCoinsAreOfferedOnlyOnceTheMineEarnsAndPayW
     Shop()->Close();
     Run(1);
 
-    Soft().AddValue(BigIntegerWrapper(1000000000));
-    MinesController& mines = *MinesController::Instance();
-    ManagerController& managers = *ManagerController::Instance();
-    if (mines.GetMinesCount() == 0) mines.ListenSoftBuy();
-    ASSERT_GT(mines.GetMinesCount(), 0);
-    for (const LineKey& line : {LineKey::Mine(0), LineKey::Lift(), LineKey::Trade()}) {
-        if (!managers.HasPlacedManager(line)) managers.ListenBuyManager(line);
-        ASSERT_TRUE(managers.HasPlacedManager(line)) << line.ToString();
-    }
+    ASSERT_NO_FATAL_FAILURE(game_screen_test::StaffCurrentMine());
     WindowController::Instance()->CloseAll();
     Run(1);
 

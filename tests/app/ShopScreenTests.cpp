@@ -67,7 +67,7 @@ struct CardKind {
 
 TEST_F(ShopScreenTest, EveryKindOfCardSellsAndGivesWhatItSells) {
     StartTheGame();
-    game_screen_test::StaffCurrentMine();
+    ASSERT_NO_FATAL_FAILURE(game_screen_test::StaffCurrentMine());
     HardCurrencyController::Instance()->AddValue(BigIntegerWrapper(5000));
     ShopController& shop = *ShopController::Instance();
     // The shop's own look-ups of the cards of the day.
