@@ -4,6 +4,7 @@
 #include "progression/Achievements/AchievementController.h"
 #include "progression/Boosters/BoosterController.h"
 #include "progression/Boosters/BoosterRewardCollector.h"
+#include "progression/Boosters/BoosterRewardViewConfigurator.h"
 #include "progression/Cards/CardRewardCollector.h"
 #include "progression/Cards/CardsController.h"
 #include "progression/Expeditions/ExpeditionController.h"
@@ -24,6 +25,7 @@ void ProgressionClasses() {
     Hollin::Register<::PlayerTask::AchievementController,
                      ::BoosterController,
                      ::BoosterRewardCollector,
+                     ::BoosterRewardViewConfigurator,
                      ::CardRewardCollector,
                      ::CardsController,
                      ::ExpeditionController,
@@ -50,6 +52,7 @@ void ProgressionGameScene(engine::Scene&, GameSceneParts& parts) {
     using engine::GameObject;
     GameObject::Create("CardsController")->AddComponent<CardsController>();
     parts.rewards->AddComponent<BoosterRewardCollector>();
+    parts.rewards->AddComponent<BoosterRewardViewConfigurator>();
     parts.rewards->AddComponent<CardRewardCollector>();
     parts.rewards->AddComponent<ResearchCurrencyReceiver>();
     parts.rewards->AddComponent<ResearchRewardViewConfigurator>();

@@ -20,6 +20,7 @@
 #include "shop/IAppsConfig.h"
 #include "shop/ShopController.h"
 #include "shop/ShopOfferRewardCollector.h"
+#include "shop/ShopRewardViewConfigurator.h"
 #include "shop/ChestRewardCollector.h"
 #include "shop/ChestRewardViewConfigurator.h"
 #include "shop/StorePurchasesController.h"
@@ -96,6 +97,7 @@ void ShopClasses() {
                      ::Сohort::CohortController,
                      ::ShopController,
                      ::ShopOfferRewardCollector,
+                     ::ShopRewardViewConfigurator,
                      ::ChestRewardCollector,
                      ::ChestRewardViewConfigurator,
                      ::ShopFragmentsGroup,
@@ -122,6 +124,7 @@ void ShopGameScene(engine::Scene&) {
     shop->AddComponent<ShopController>();
     shop->AddComponent<StorePurchasesController>();
     shop->AddComponent<ShopOfferRewardCollector>();
+    shop->AddComponent<ShopRewardViewConfigurator>();
     shop->AddComponent<ChestRewardCollector>();
     shop->AddComponent<ChestRewardViewConfigurator>();
     GameObject::Create("CohortController")->AddComponent<Сohort::CohortController>();

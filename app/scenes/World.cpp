@@ -48,6 +48,7 @@
 #include "world/Rewards/Season/PointSeasonController.h"
 #include "world/Rewards/Views/ContinentCurrencyRewardViewReceiver.h"
 #include "world/Rewards/Views/CurrencyRewardViewConfigurator.h"
+#include "world/Rewards/Views/EventCurrencyRewardViewReceiver.h"
 #include "world/Rewards/Views/GemsRewardViewConfigurator.h"
 #include "world/Rewards/Views/HardCurrencyRewardViewReceiver.h"
 #include "world/Rewards/Views/HardCurrencyRewardViewReceiverDailyBonus.h"
@@ -105,6 +106,7 @@ void WorldClasses() {
                      ::PointSeasonController,
                      ::ContinentCurrencyRewardViewReceiver,
                      ::CurrencyRewardViewConfigurator,
+                     ::EventCurrencyRewardViewReceiver,
                      ::GemsRewardViewConfigurator,
                      ::HardCurrencyRewardViewReceiver,
                      ::HardCurrencyRewardViewReceiverDailyBonus,
@@ -153,6 +155,7 @@ void WorldGameScene(engine::Scene&, GameSceneParts& parts) {
     // The daily bonus's piles of money; one hard view receiver per scene.
     rewards->AddComponent<HardCurrencyRewardViewReceiverDailyBonus>();
     rewards->AddComponent<ContinentCurrencyRewardViewReceiver>();
+    rewards->AddComponent<EventCurrencyRewardViewReceiver>();
     parts.rewards = rewards;
     // The barrier panel stands in the shaft column, where the next shaft would be.
     BlockerPrefab::Build(BarrierPanelLook::BuildPanel(parts.shaftColumn));

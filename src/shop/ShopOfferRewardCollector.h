@@ -1,7 +1,7 @@
 #pragma once
 // Grants "shop" rewards: the contents and effect of a shop pack, through the shop controller.
-// The no-ads packs belong to the no-ads system, which this game does not have yet: they are
-// refused with a log line, nothing is granted.
+// The no-ads packs go to the no-ads system (INoAdsPurchases); a scene without it refuses them
+// with a log line and grants nothing.
 #include "core/Hollin/ClassInfo.h"
 #include "platform/engine/Component.h"
 #include "shop/ShopController.h"

@@ -13,6 +13,7 @@
 #include "progression/Achievements/AchievementParser.h"
 #include "progression/Boosters/BoosterController.h"
 #include "progression/Boosters/BoosterRewardCollector.h"
+#include "progression/Boosters/BoosterRewardViewConfigurator.h"
 #include "progression/Cards/CardRewardCollector.h"
 #include "progression/Cards/CardsController.h"
 #include "progression/Expeditions/ExpeditionController.h"
@@ -25,6 +26,7 @@
 #include "world/Locations/LocationsController.h"
 #include "world/Rewards/RewardCollectorsContainer.h"
 #include "world/Rewards/RewardMaster.h"
+#include "world/Rewards/Views/RewardViewConfiguratorsContainer.h"
 #include "FolderDataLoadRequester.h"
 
 // The classes these tests' scenes and containers use, registered once for the whole program
@@ -47,6 +49,7 @@ public:
                          ::PlayerTask::AchievementController,
                          ::BoosterController,
                          ::BoosterRewardCollector,
+                         ::BoosterRewardViewConfigurator,
                          ::CardRewardCollector,
                          ::CardsController,
                          ::ExpeditionController,
@@ -55,6 +58,7 @@ public:
                          ::ResearchRewardViewConfigurator,
                          ::RewardCollectorsContainer,
                          ::RewardMaster,
+                         ::RewardViewConfiguratorsContainer,
                          ::CharacterController,
                          ::PlayerTask::AchievementParser,
                          ::PlayerTask::PlayerTaskObserversController,

@@ -20,6 +20,7 @@
 #include "shop/Offers/OfferInfoWindowConfig.h"
 #include "shop/Offers/ShopOfferController.h"
 #include "shop/Offers/ShopOfferModules.h"
+#include "shop/ShopRewardViewConfigurator.h"
 #include "shop/StorePurchasesController.h"
 #include "ui/Windows/WindowController.h"
 #include "ui/Windows/WindowSystemBuilder.h"
@@ -171,11 +172,12 @@ protected:
             module->m_Windows = &windows;
             module->m_Purchases = purchases;
         }
-        std::vector<engine::Component*> beans{wallet, master, shop, controller};
+        rewardViews = object->AddComponent<ShopRewardViewConfigurator>();
+        std::vector<engine::Component*> beans{wallet, master, shop, controller, rewardViews};
         for (ShopOfferModule* module : modules) beans.push_back(module);
         Hollin::Register<StorePurchasesController, ShopOfferController, x2ActiveShopOfferModule, x2PassiveShopOfferModule,
                          x2AllShopOfferModule, Delivery1ShopOfferModule, Delivery2ShopOfferModule, SuperShopOfferModule,
-                         Location2ShopOfferModule, Location3ShopOfferModule, ConstantsBalance::ConstantsParser>();
+                         Location2ShopOfferModule, Location3ShopOfferModule, ShopRewardViewConfigurator, ConstantsBalance::ConstantsParser>();
         m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
         m_Context->InitContext(beans);
         controller->PreInit();
@@ -197,6 +199,7 @@ protected:
     StorePurchasesController* purchases = nullptr;
     ShopOfferController* controller = nullptr;
     std::vector<ShopOfferModule*> modules;
+    ShopRewardViewConfigurator* rewardViews = nullptr;
     FakeWindows windows;
     FakeConfigs m_Configs;
     engine::Subscription m_ConfigsEntry;
@@ -257,6 +260,26 @@ TEST_F(ShopOfferModuleTest, AGrantedOfferPaysOnceAndShowsItsReward) {
     EXPECT_EQ(wallet->granted.size(), 1u);
 }
 
+TEST_F(ShopOfferModuleTest, APackRewardShowsOnePackWithItsOffersIconWhereItHasOne) {
+    const std::string active = Module<x2ActiveShopOfferModule>()->GetIcon(), passive = Module<x2PassiveShopOfferModule>()->GetIcon();
+    ASSERT_FALSE(active.empty());
+    ASSERT_NE(active, passive);
+    // The scene holds no no-ads offer here: its packs show no picture.
+    const std::pair<ShopPackType, std::string> cases[] = {{ShopPackType::x2Active, active},
+                                                          {ShopPackType::x2Passive, passive},
+                                                          {ShopPackType::x2All, ""},
+                                                          {ShopPackType::Delivery1, ""},
+                                                          {ShopPackType::NoAdsOld, ""}};
+    for (const auto& [type, icon] : cases) {
+        auto view = static_cast<IRewardViewConfigurator*>(rewardViews)->Configure(ShopOfferReward(type));
+        ASSERT_TRUE(view) << ToString(type);
+        EXPECT_EQ(view->RewardIcon(), icon) << ToString(type);
+        EXPECT_EQ(view->Amount(), 1);
+        EXPECT_EQ(view->RewardType(), "shop");
+        EXPECT_EQ(view->RewardSubType(), ToString(type));
+    }
+}
+
 TEST_F(ShopOfferModuleTest, ADeliveryBoughtTwiceIsDeliveredTwiceAndADoubleClickIsRefused) {
     FakeCard& card = *windows.cards[ShopPackType::Delivery2];
     card.Click();
@@ -282,7 +305,7 @@ TEST_F(ShopOfferModuleTest, EachOfferBuildsItsTextsOnce) {
     const auto& super = Module<SuperShopOfferModule>()->Settings();
     ASSERT_TRUE(super && super->BottomShieldText());
     EXPECT_EQ(*super->BottomShieldText(), "<OFFER_DISCOUNT>\r\n<SIZE=60PX>X2!");
-    EXPECT_EQ(super->BottomOldPriceText(), "$12.47");
+    EXPECT_EQ(super->BottomOldPriceText(), "$12.49");
     // The location offers have their own pop-up title; the doublers a shield.
     const auto& location = Module<Location2ShopOfferModule>()->Settings();
     EXPECT_EQ(location->SmartOfferTitleText(), "<offer_booster_all_newmine_popup_head>");

@@ -47,6 +47,7 @@
 #include "world/Rewards/RewardMaster.h"
 #include "world/Rewards/Season/PointSeasonController.h"
 #include "world/Rewards/Views/ContinentCurrencyRewardViewReceiver.h"
+#include "world/Rewards/Views/EventCurrencyRewardViewReceiver.h"
 #include "world/Rewards/Views/CurrencyRewardViewConfigurator.h"
 #include "world/Rewards/Views/GemsRewardViewConfigurator.h"
 #include "world/Rewards/Views/HardCurrencyRewardViewReceiver.h"
@@ -111,6 +112,7 @@ public:
                          ::PointSeasonController,
                          ::ContinentCurrencyRewardViewReceiver,
                          ::CurrencyRewardViewConfigurator,
+                         ::EventCurrencyRewardViewReceiver,
                          ::GemsRewardViewConfigurator,
                          ::HardCurrencyRewardViewReceiver,
                          ::HardCurrencyRewardViewReceiverDailyBonus,

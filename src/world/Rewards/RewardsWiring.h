@@ -29,6 +29,7 @@
 #include "world/Rewards/Season/PointSeasonController.h"
 #include "world/Rewards/Views/ContinentCurrencyRewardViewReceiver.h"
 #include "world/Rewards/Views/CurrencyRewardViewConfigurator.h"
+#include "world/Rewards/Views/EventCurrencyRewardViewReceiver.h"
 #include "world/Rewards/Views/GemsRewardViewConfigurator.h"
 #include "world/Rewards/Views/HardCurrencyRewardViewReceiver.h"
 #include "world/Rewards/Views/HardCurrencyRewardViewReceiverDailyBonus.h"

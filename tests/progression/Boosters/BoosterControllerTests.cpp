@@ -19,6 +19,9 @@
 #include "production/Views/ViewAssets.h"
 #include "progression/Boosters/BoosterController.h"
 #include "progression/Boosters/BoosterRewardCollector.h"
+#include "progression/Boosters/BoosterRewardViewConfigurator.h"
+#include "core/TextLib.h"
+#include "world/Rewards/Views/RewardViewConfiguratorsContainer.h"
 #include "progression/Boosters/IBoosterScreens.h"
 #include "world/Rewards/RewardCollectorsContainer.h"
 
@@ -339,6 +342,36 @@ TEST_F(BoosterControllerTest, RewardsOfSeveralBoostersGrantThemAll) {
     EXPECT_FALSE(rewards->CollectReward(BoosterReward(99, 1)));
     EXPECT_EQ(Count(boosters, 5), 1);
     EXPECT_THROW(boosters->AddReward(RewardRef(RewardType::Chest, 1), 1, false), std::invalid_argument);
+}
+
+TEST_F(BoosterControllerTest, BoosterRewardsShowTheBoostersPictureWhatItGivesAndForHowLong) {
+    Start();
+    TextLocalizer::Set([](const std::string& key) { return key == "reward/booster" ? "{0} for {1}" : key == "reward/instant_coin" ? "coins of {0}" : key; });
+    auto* views = Make<RewardViewConfiguratorsContainer>("Views");
+    auto* configurator = views->GetGameObject()->AddComponent<BoosterRewardViewConfigurator>();
+    auto context = Wire({views, configurator});
+    views->Initing();
+    struct Case {
+        int id, amount;
+        std::string icon, description, time;
+    };
+    const Case cases[] = {
+        {2, 3, "booster_x4", "x4 for " + TextLib::ToDaysTime(3600), TextLib::ToDaysTime(3600)},
+        {5, 1, "booster_InstantCash", "coins of " + TextLib::ToHoursTime(600), TextLib::ToDaysTime(600)},
+        // A booster the table lacks: its number and kind, no picture or text.
+        {99, 2, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        auto view = views->Configure(BoosterReward(c.id, c.amount));
+        ASSERT_TRUE(view) << c.id;
+        EXPECT_EQ(view->RewardIcon(), c.icon) << c.id;
+        EXPECT_EQ(view->Amount(), c.amount) << c.id;
+        EXPECT_EQ(view->Description(), c.description) << c.id;
+        EXPECT_EQ(view->Time().value_or(""), c.time) << c.id;
+        EXPECT_EQ(view->RewardType(), "booster");
+        EXPECT_EQ(view->RewardSubType(), std::to_string(c.id));
+    }
+    EXPECT_EQ(m_Log.Errors(), (std::vector<std::string>{"Rewards >> does not found booster config 99"}));
 }
 
 TEST_F(BoosterControllerTest, ASeededSourceOpensSuperBoostersTheSameWay) {

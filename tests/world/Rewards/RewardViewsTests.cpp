@@ -31,6 +31,8 @@ TEST_F(RewardViewsTest, CurrencyAndGemRewardsShowTheirIconAmountAndText) {
     EXPECT_EQ(Line(View({"gems", "", "2", "40"})), "Icons/Currency/Continent/YellowGems | 40 | Yellow gems | gems | 2");
     EXPECT_EQ(Line(View({"currency", "Continent2", "continentCurrency", "8"})), "Icons/Currency/Continent/PurpleGems | 8 |  " +
                                                                                 gems->GetName(ContinentCurrencyType::PurpleGems) + " | currency | continentCurrency");
+    // Event money is shown with the running event's coin and its kind is its key.
+    EXPECT_EQ(Line(View({"currency", "None", "event", "75"})), "event_coin_3 | 75 |  | event | event");
     EXPECT_TRUE(m_Log.Errors().empty()) << m_Log.Errors().front();
 }
 

@@ -14,16 +14,21 @@ namespace rewards_test {
 
 using Utility::Datas::BigIntegerWrapper;
 
-// The locations controller as the rewards see it: the location in play and the soft icons.
-class FakeMap final : public engine::Component, public ICurrentLocation, public ICurrencySprites {
+// The locations controller as the rewards see it: the location in play and the soft icons; and
+// the running event's coin.
+class FakeMap final : public engine::Component, public ICurrentLocation, public ICurrencySprites, public IEventMineView {
 public:
     Island CurrentIsland() const override { return key.island; }
     LocationKey CurrentKey() const override { return key; }
     engine::Event<LocationKey>& OnAfterLocationChange() override { return afterChange; }
     std::string GetSpriteCurrency(Island island) const override { return "icon_soft_" + ToString(island); }
+    int IDEvent() const override { return 0; }
+    const EventWorkerClothes* GetCurrentEventClothes() const override { return nullptr; }
+    std::string EventCurrencyIcon() const override { return eventIcon; }
 
     LocationKey key{Island::Island1, Location::Location1};
     engine::Event<LocationKey> afterChange;
+    std::string eventIcon = "event_coin_3";
 };
 
 class RewardsTest : public testing_support::EngineTest {
@@ -48,8 +53,10 @@ protected:
         auto* softViews = object->AddComponent<SoftCurrencyRewardViewReceiver>();
         auto* hardViews = object->AddComponent<HardCurrencyRewardViewReceiverDailyBonus>();
         auto* gemViews = object->AddComponent<ContinentCurrencyRewardViewReceiver>();
+        auto* eventViews = object->AddComponent<EventCurrencyRewardViewReceiver>();
         m_Context = world_tests::Wire({map, soft, hard, gems, collectors, currencyCollector, gemsCollector, softReceiver, hardReceiver,
-                                       eventReceiver, gemsReceiver, views, currencyViews, gemsViews, softViews, hardViews, gemViews});
+                                       eventReceiver, gemsReceiver, views, currencyViews, gemsViews, softViews, hardViews, gemViews,
+                                       eventViews});
         world_tests::StartNewGame(soft, hard, gems);
         soft->Initing();
         collectors->PreInit();
@@ -66,7 +73,7 @@ protected:
     std::string Hard() const { return hard->CurrencyValue()->ToString(); }
     std::string Gems(ContinentCurrencyType type) const { return gems->GetCurrencyValue(type)->ToString(); }
 
-    Hollin::ClassTable::Scoped m_Classes{Hollin::Describe<FakeMap>().MonoController().Implements<ICurrentLocation, ICurrencySprites>()};
+    Hollin::ClassTable::Scoped m_Classes{Hollin::Describe<FakeMap>().MonoController().Implements<ICurrentLocation, ICurrencySprites, IEventMineView>()};
     FakeMap* map = nullptr;
     SoftCurrencyController* soft = nullptr;
     HardCurrencyController* hard = nullptr;
