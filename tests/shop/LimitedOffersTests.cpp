@@ -237,7 +237,7 @@ TEST_F(LimitedOffersTest, TwoManagersAtTheFirstStartOpenTheDragonWindowForSevent
     EXPECT_EQ(times.lengths["SpecialOffers"], 259200);
     EXPECT_EQ(Dragon()->views, 2u);
     EXPECT_EQ(Dragon()->price, "$51.99");
-    EXPECT_EQ(Dragon()->oldPrice, "$64.98");  // the price as if it were 20 per cent off
+    EXPECT_EQ(Dragon()->oldPrice, "$64.99");  // the price as if it were 20 per cent off, at .99
     ASSERT_NE(Card("DragonShopOffer"), nullptr);
     EXPECT_TRUE(Card("DragonShopOffer")->shown);
 
