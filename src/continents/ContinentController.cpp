@@ -80,10 +80,9 @@ void ContinentController::SetStartTime(std::optional<LocationKey> key) {
 void ContinentController::SetLocation(const LocationKey& key) {
     SetStartTime(key);
     m_Data->m_TimeAll = 0;
-    // The mine that is replaced spends a use of its boosters. Entering the mine already being
-    // worked in is no replacement: its boosters keep their uses.
-    if (m_Data->m_CurrentLocation && *m_Data->m_CurrentLocation != key && m_Services.boosters)
-        m_Services.boosters->CompleteLocation(*m_Data->m_CurrentLocation);
+    // A task booster lasts a number of stays: each stay that ends, by switching to a mine or by
+    // entering the tracked one again, spends one use of the tracked mine's boosters.
+    if (m_Data->m_CurrentLocation && m_Services.boosters) m_Services.boosters->CompleteLocation(*m_Data->m_CurrentLocation);
     m_Data->m_CurrentLocation = key;
 }
 

@@ -82,15 +82,14 @@ TEST_F(ContinentMapTest, TheContinentUnlocksOnceForItsPriceAndTheNextClickOpensT
     EXPECT_EQ(soft, 1000);
 }
 
-TEST_F(ContinentMapTest, ReplacingTheTrackedMineSpendsTheBoostersOfTheOldOneOnly) {
+TEST_F(ContinentMapTest, EachNewStaySpendsTheBoostersOfTheTrackedMineOnly) {
     m_Map->SetLocation(kMine1);
     EXPECT_TRUE(m_Boosters.spent.empty());
-    // Entering the mine being worked in again keeps its boosters' uses.
+    // Entering the mine being worked in again is a new stay: one use of its boosters.
     m_Map->SetLocation(kMine1);
-    EXPECT_TRUE(m_Boosters.spent.empty());
+    EXPECT_EQ(m_Boosters.spent, std::vector<LocationKey>{kMine1});
     m_Map->SetLocation(kMine2);
-    ASSERT_EQ(m_Boosters.spent.size(), 1u);
-    EXPECT_EQ(m_Boosters.spent[0], kMine1);
+    EXPECT_EQ(m_Boosters.spent, (std::vector<LocationKey>{kMine1, kMine1})) << "the old mine's, not the new one's";
     EXPECT_EQ(m_Map->GetCurrentTasksLocation(), kMine2);
 }
 
