@@ -215,13 +215,12 @@ TEST_F(AllBattlePassControllerTest, PremiumIsOwnedOnceItsOfferWasBoughtThisRun) 
     EXPECT_FALSE(passes->CheckBuyPass("booster_pass"));
 }
 
-TEST_F(AllBattlePassControllerTest, APassWhoseTableSellsNoPremiumOfferDoesNotOwnPremium) {
+TEST_F(AllBattlePassControllerTest, APassWhoseTableSellsNoPremiumOfferOwnsPremium) {
     configs.configs["traning_pass"].m_Offers.clear();
     prestige = 1;
     passes->Init(Services());
-    EXPECT_FALSE(passes->CheckBuyPass("traning_pass"));
-    EXPECT_TRUE(m_Log.Contains("traning_pass lists no offer of its premium product Pass"));
-    EXPECT_FALSE(traning->Data().InappData().m_WasBought);
+    EXPECT_TRUE(passes->CheckBuyPass("traning_pass"));
+    EXPECT_TRUE(traning->Data().InappData().m_WasBought);
 
     // An offer bought for a product the table does not sell is still counted.
     passes->BuyBattlePassOffer(::BattlePassReward("traning_pass", IAppType::WeekendPass));

@@ -217,10 +217,10 @@ bool AllBattlePassController::CheckBuyPass(const std::string& index) {
     if (!parameters) return false;
     const BattlePassConfig& config = parameters->m_BattlePassConfig;
     bool owned = false;
-    // A config that sells no offer for its premium product cannot have sold the premium:
-    // it is not owned (a missing offer is a fault of the table, not a gift).
+    // A pass that sells no offer of its premium product has nothing to buy: its premium
+    // track is open to everyone.
     if (!config.FindOffer(config.m_PassOffer)) {
-        engine::Debug::LogError("BattlePass >> " + index + " lists no offer of its premium product " + ToString(config.m_PassOffer) + ", premium is not owned");
+        owned = true;
     } else if (m_Services.m_OfferController) {
         owned = !m_Services.m_OfferController->CheckShowOffer(::BattlePassReward(index, config.m_PassOffer));
     }
