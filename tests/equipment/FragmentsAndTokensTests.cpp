@@ -10,6 +10,7 @@
 #include "equipment/Rewards/SuperManagerFragmentRewardViewConfigurator.h"
 #include "equipment/Rewards/SuperManagerFragmentsCollector.h"
 #include "supermanagers/SuperManagerConstant.h"
+#include "world/Rewards/Configurators/FragmentsBriefcaseRewardConfigurator.h"
 #include "world/Rewards/RewardCollectorsContainer.h"
 
 namespace fragments_and_tokens_tests_file {
@@ -179,6 +180,29 @@ TEST_F(RewardsTest, FragmentAndTokenRewardsAreGrantedAndABadOneIsRefused) {
     EXPECT_FALSE(m_Container->CollectReward(FragmentsBriefcaseReward("Zedo", -1, "Island2")));
     EXPECT_EQ(m_Store->GetFragmentsCount(3), 12);
     EXPECT_EQ(m_Tokens->GetFragmentsCount("Zedo"), 5);
+}
+
+// A token reward of a table whose amount does not read is granted as none: the store is
+// told of it and the analytics line says Amount 0; a readable one grants what it says.
+TEST_F(RewardsTest, ATokenRewardWhoseAmountDoesNotReadGrantsNoneButIsStillReported) {
+    FragmentsBriefcaseRewardConfigurator configurator;
+    struct Case {
+        std::string amount;
+        int granted;
+    };
+    for (const Case& c : {Case{"abc", 0}, Case{"-3", 0}, Case{"", 0}, Case{"5", 5}}) {
+        SCOPED_TRACE(c.amount);
+        const RewardConfig config("FragmentsBriefcase", "Shop", "Zedo", c.amount);
+        auto reward = configurator.ConfigureReward(&config);
+        ASSERT_NE(reward, nullptr);
+        const int before = m_Tokens->GetFragmentsCount("Zedo");
+        std::vector<std::pair<std::string, int>> raised;
+        auto listen = m_Tokens->OnChangeFragmentsCount.Subscribe([&](const std::string& key, int total) { raised.emplace_back(key, total); });
+        EXPECT_TRUE(m_Container->CollectReward(reward.get()));
+        EXPECT_EQ(raised, (std::vector<std::pair<std::string, int>>{{"Zedo", before + c.granted}}));
+        ASSERT_TRUE(LastEvent("GetToken"));
+        EXPECT_EQ(LastEvent("GetToken")->parameters["Amount"], c.granted);
+    }
 }
 
 TEST_F(RewardsTest, TokenViewsNameTheirKeysDescription) {

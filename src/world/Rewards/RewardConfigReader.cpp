@@ -15,20 +15,32 @@ void RewardConfigReader::Refuse(std::string_view why) const {
     engine::Debug::LogError("Rewards >> " + m_Config.Describe() + ": " + std::string(why) + ", nothing is granted");
 }
 
-std::optional<int> RewardConfigReader::Count(std::string_view what, const std::string& text) const {
+namespace {
+// Why `text` is no count from 0 to the int range; nothing when it is one (then in `value`).
+std::optional<std::string> CountProblem(const std::string& text, int& value) {
     NumberText number;
+    if (text.empty() || !NumberParser::Read(text, NumberParser::Float, number) || !NumberParser::IsIntegral(number))
+        return Quoted(text) + " is not a whole number";
+    if (number.negative && !number.digits.empty()) return Quoted(text) + " is negative";
+    if (!NumberParser::ToInt32(number, value)) return Quoted(text) + " is too large";
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<int> RewardConfigReader::Count(std::string_view what, const std::string& text) const {
     int value = 0;
-    if (text.empty() || !NumberParser::Read(text, NumberParser::Float, number) || !NumberParser::IsIntegral(number)) {
-        Refuse(std::string(what) + " " + Quoted(text) + " is not a whole number");
+    if (auto problem = CountProblem(text, value)) {
+        Refuse(std::string(what) + " " + *problem);
         return std::nullopt;
     }
-    if (number.negative && !number.digits.empty()) {
-        Refuse(std::string(what) + " " + Quoted(text) + " is negative");
-        return std::nullopt;
-    }
-    if (!NumberParser::ToInt32(number, value)) {
-        Refuse(std::string(what) + " " + Quoted(text) + " is too large");
-        return std::nullopt;
+    return value;
+}
+
+int RewardConfigReader::CountOr(std::string_view what, const std::string& text, int fallback) const {
+    int value = 0;
+    if (auto problem = CountProblem(text, value)) {
+        engine::Debug::LogError("Rewards >> " + m_Config.Describe() + ": " + std::string(what) + " " + *problem + ", read as " + std::to_string(fallback));
+        return fallback;
     }
     return value;
 }

@@ -16,6 +16,9 @@ public:
 
     // A whole number from 0 to the int range.
     std::optional<int> Count(std::string_view what, const std::string& text) const;
+    // The same, or `fallback` (logged) for a text that is none: for rewards whose grant counts
+    // even when its amount does not read.
+    int CountOr(std::string_view what, const std::string& text, int fallback) const;
     // A finite number of 0 or more.
     std::optional<double> Real(std::string_view what, const std::string& text) const;
     // A whole amount of 0 or more, of any size ("250000", "1.5e12").

@@ -13,8 +13,10 @@ public:
 protected:
     std::shared_ptr<FragmentsBriefcaseReward> Build(const RewardConfig& config, const RewardConfigReader& read) override {
         auto key = read.Name("briefcase", config.RewardSubType());
-        auto count = key ? read.Count("amount", config.RewardAmount()) : std::nullopt;
-        return count ? std::make_shared<FragmentsBriefcaseReward>(*key, *count, config.RewardIsland()) : nullptr;
+        if (!key) return nullptr;
+        // An amount that does not read grants no tokens, but the grant still happens: its event
+        // and its analytics line (with Amount 0) say a reward of that briefcase came.
+        return std::make_shared<FragmentsBriefcaseReward>(*key, read.CountOr("amount", config.RewardAmount(), 0), config.RewardIsland());
     }
 };
 
