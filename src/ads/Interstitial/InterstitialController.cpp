@@ -200,7 +200,8 @@ void InterstitialController::OnWindowClosed() {
         GetRewardInterstitial();
         return;
     }
-    if (m_IsInterstitialShow) EndWithoutReward();
+    // Closed any other way once its ad started: the player passed on the gift, and the show
+    // stays under way, so no further interstitial is offered in this run.
 }
 
 void InterstitialController::GetRewardInterstitial() {

@@ -244,18 +244,20 @@ TEST_F(InterstitialTest, ARewardedVideoRestartsTheRewardsCooldown) {
     EXPECT_TRUE(controller->GetCanShow());
 }
 
-// However a show ends, the next interstitial can come once the policy allows it again.
-TEST_F(InterstitialTest, AShowThatEndsWithoutItsBoosterNeverStopsLaterInterstitials) {
+// A show that could not play lets the next interstitial come once the policy allows it; a
+// pop-up closed without its booster after its ad ends the interstitials of this run.
+TEST_F(InterstitialTest, AShowEndedWithoutItsBoosterDecidesWhetherLaterInterstitialsCome) {
     struct EndCase {
         const char* name;
         Outcome outcome;
         bool closePopUp;
         bool adLoaded;
+        bool laterOnes;
     };
     const EndCase cases[] = {
-        {"the pop-up closed after the ad", Outcome::Rewarded, true, true},
-        {"the ad failed to display", Outcome::DisplayFailed, false, true},
-        {"no ad to show when the countdown ended", Outcome::Rewarded, false, false},
+        {"the ad failed to display", Outcome::DisplayFailed, false, true, true},
+        {"no ad to show when the countdown ended", Outcome::Rewarded, false, false, true},
+        {"the pop-up closed after the ad", Outcome::Rewarded, true, true, false},
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -274,7 +276,7 @@ TEST_F(InterstitialTest, AShowThatEndsWithoutItsBoosterNeverStopsLaterInterstiti
         popUp.Start();
         Seconds(6);
         if (c.closePopUp) popUp.CloseWindow();
-        EXPECT_FALSE(controller->IsInterstitialShow());
+        EXPECT_EQ(controller->IsInterstitialShow(), !c.laterOnes);
         network->SetOutcome(Outcome::Rewarded);
         network->SetFill(true);
         popUp.CloseWindow();
@@ -282,8 +284,11 @@ TEST_F(InterstitialTest, AShowThatEndsWithoutItsBoosterNeverStopsLaterInterstiti
         Seconds(121);
         ads->LoadInterstitial();
         Seconds(1.5);
-        EXPECT_TRUE(controller->GetCanShow());
+        EXPECT_EQ(controller->GetCanShow(), c.laterOnes);
     }
+    const int shows = popUp.shows;
+    controller->TryShowInterstitial();
+    EXPECT_EQ(popUp.shows, shows) << "no pop-up again in this run";
 }
 
 TEST_F(InterstitialTest, ThreeSecondsWithoutATouchOrAWindowOpenThePopUp) {
