@@ -37,6 +37,12 @@ void ButtonSlider::ShowTimer(const BilletInfo& billet) {
     if (billet.RefTimer) StartTimerTween(billet);
 }
 
+void ButtonSlider::ResetViews() {
+    if (ui::RectTransform* a = RectOf(m_AdditionalView)) a->SetAnchoredPosition(m_Left);
+    if (ui::Image* view = m_CurrentView.Get(); view && m_CurrentBilletInfo) view->sprite = m_CurrentBilletInfo->Sprite;
+    if (ui::RectTransform* c = RectOf(m_CurrentView)) c->SetAnchoredPosition(m_Center);
+}
+
 void ButtonSlider::Add(const BilletInfo& billet) {
     if (m_Infos.empty()) {
         SetArrows(false);
@@ -66,6 +72,11 @@ void ButtonSlider::Remove(const std::string& key) {
         if (m_Infos.size() <= 1) StopAutoScroll();
         if (m_Infos.empty()) {
             m_TimeTween.KillTimer();
+            // Emptied mid-slide: the slide would end with no banner to show, so the views
+            // are put back now, or the next banner would appear under the old picture.
+            if (m_Seq) m_Seq->Kill();
+            m_Seq.reset();
+            ResetViews();
             m_CurrentBilletInfo.reset();
             GetGameObject()->SetActive(false);
             return;
@@ -154,9 +165,7 @@ void ButtonSlider::PlayAnimation(bool isLeft) {
     m_Seq->AppendCallback([self] {
         ButtonSlider* slider = self.Get();
         if (!slider || !slider->m_CurrentBilletInfo) return;
-        if (ui::RectTransform* a = RectOf(slider->m_AdditionalView)) a->SetAnchoredPosition(slider->m_Left);
-        if (ui::Image* view = slider->m_CurrentView.Get()) view->sprite = slider->m_CurrentBilletInfo->Sprite;
-        if (ui::RectTransform* c = RectOf(slider->m_CurrentView)) c->SetAnchoredPosition(slider->m_Center);
+        slider->ResetViews();
         slider->SetArrows(slider->m_Infos.size() > 1);
         slider->ShowTimer(*slider->m_CurrentBilletInfo);
         slider->m_Seq.reset();

@@ -64,6 +64,8 @@ private:
     void PlayAnimation(bool isLeft);
     void StartTimerTween(const BilletInfo& billet);
     void SetArrows(bool shown);
+    // The slide's resting place: the shown banner's picture in the centre, the other view aside.
+    void ResetViews();
     void ShowTimer(const BilletInfo& billet);
 
     std::vector<BilletInfo> m_Infos;

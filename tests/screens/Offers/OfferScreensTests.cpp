@@ -237,6 +237,33 @@ TEST_F(OfferScreensTest, TheCarouselSlidesRemovesAndLetsABannerRunOut) {
     EXPECT_EQ(tapped, 0);
 }
 
+// Both banners leave while the carousel slides from one to the other: the next banner added
+// is the one seen in the centre, and the one a tap opens.
+TEST_F(OfferScreensTest, ACarouselEmptiedMidSlideShowsTheNextBannerItGets) {
+    ButtonSlider* slider = OffersScreensPrefab::BuildHudSlider(Root());
+    Frames(1);
+    std::vector<std::string> tapped;
+    slider->Add(BilletInfo("A", "shop_x2_all", [&] { tapped.push_back("A"); }, std::nullopt));
+    slider->Add(BilletInfo("B", "shop_delivery", [&] { tapped.push_back("B"); }, std::nullopt));
+    slider->OnClickRightButton();
+    Seconds(0.5);
+    ASSERT_TRUE(slider->IsSliding());
+    slider->Remove("A");
+    slider->Remove("B");
+    Seconds(1.1);
+
+    slider->Add(BilletInfo("C", "shop_super_offer", [&] { tapped.push_back("C"); }, std::nullopt));
+    Frames(1);
+    auto* current = slider->m_CurrentView->GetGameObject()->GetComponent<ui::RectTransform>();
+    auto* additional = slider->m_AdditionalView->GetGameObject()->GetComponent<ui::RectTransform>();
+    EXPECT_EQ(slider->m_CurrentView->sprite, "shop_super_offer");
+    EXPECT_EQ(current->GetAnchoredPosition(), slider->m_Center);
+    EXPECT_NE(additional->GetAnchoredPosition(), slider->m_Center) << "no old picture over the new one";
+    ui::PointerEventData tap;
+    slider->OnPointerClick(tap);
+    EXPECT_EQ(tapped, std::vector<std::string>{"C"});
+}
+
 TEST_F(OfferScreensTest, TheTimedOfferCardChecksItsCellsAndHidesWhenItsTimeIsUp) {
     engine::GameObject* root = engine::GameObject::Create("Card", Root());
     root->AddComponent<ui::RectTransform>();
