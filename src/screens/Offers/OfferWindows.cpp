@@ -10,7 +10,6 @@
 #include "screens/Offers/SmartOfferWindow.h"
 #include "screens/Shop/ShopWindow.h"
 #include "tutorial/Tutorial/HardTutorialController.h"
-#include "ui/Camera/CameraController.h"
 #include "ui/Windows/WindowController.h"
 
 namespace {
@@ -71,8 +70,9 @@ std::vector<IOfferBanner*> OfferWindows::FindBanners(const std::string& place) {
     return banners;
 }
 
+// A forced step shows its finger on a target the player must tap, and every other tap is
+// swallowed: a pop-up over it would hide the finger and leave the player stuck.
 bool OfferWindows::IsScreenBusy() const {
-    if (auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>(); tutorial && tutorial->RunningBlock()) return true;
-    if (CameraController* camera = CameraController::Instance(); camera && camera->IsFlying()) return true;
-    return false;
+    auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>();
+    return tutorial && tutorial->RunningBlock();
 }

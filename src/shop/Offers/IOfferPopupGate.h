@@ -1,6 +1,6 @@
 #pragma once
-// Whether something other than a window holds the player's eyes (a tutorial step, a flight):
-// an offer pop-up waits until it is over. The screens enter it in the container.
+// Whether something other than a window holds the player's eyes (a forced tutorial step): an
+// offer pop-up waits until it is over. The screens enter it in the container.
 class IOfferPopupGate {
 public:
     virtual ~IOfferPopupGate() = default;
