@@ -33,6 +33,8 @@
 #include "screens/Upgrade/UpgradeButton.h"
 #include "screens/Upgrade/UpgradeProductionWindow.h"
 #include "tutorial/Analytic/TutorialAnalytic.h"
+#include "tutorial/BlockRestarter/TutorialEndGameListener.h"
+#include "tutorial/BlockStarter/StartSoftTutorialListener.h"
 #include "tutorial/ArrowStarters/ArrowStarter.h"
 #include "tutorial/ClueImbalance/ClueImbalanceController.h"
 #include "tutorial/Listeners/CompleteWorkListener.h"
@@ -66,7 +68,9 @@ void TutorialClasses() {
                      ::Tutorial::ClueImbalance::ClueImbalanceController,
                      ::Content::ContentBlockerController,
                      ::Tutorial::TutorialArrowClickPool,
-                     ::Core::Tutorial::TutorialPanel::ActiveTutorPanel>();
+                     ::Core::Tutorial::TutorialPanel::ActiveTutorPanel,
+                     ::Core::Tutorial::BlockStarter::StartSoftTutorialListener,
+                     ::Core::Tutorial::BlockRestarter::TutorialEndGameListener>();
 }
 
 namespace {

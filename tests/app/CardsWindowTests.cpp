@@ -7,6 +7,8 @@
 #include "production/Mines/MinesController.h"
 #include "progression/Cards/CardsController.h"
 #include "screens/Cards/CardsWindow.h"
+#include "screens/Tutorial/Steps/StepSearchers.h"
+#include "tutorial/Condition/ButtonClickCatcher.h"
 #include "screens/Upgrade/UpgradeProductionWindow.h"
 #include "ui/Camera/Arrows.h"
 
@@ -119,6 +121,52 @@ TEST_F(CardsWindowTest, TheGroupsAreShownAndATappedCardBecomesTheActiveOneOfItsG
     Seconds(1);
     EXPECT_FALSE(m_Window->GetGameObject()->ActiveInHierarchy());
     EXPECT_EQ(m_Upgrade->upgrade_icon->character_view->sprite, "card_preview_mine_female");
+}
+
+// A lesson's card step points at an unlocked card that is not in use, the shafts' first, and
+// finishes when the player taps that card's tile.
+TEST_F(CardsWindowTest, TheTutorialsCardSearcherFindsAnUnlockedCardNotInUseAndHearsItsTap) {
+    m_Window->SelectGroup(ProductionGroup::Mine);
+    m_Window->Show();
+    Seconds(0.5);
+    engine::GameObject* step = engine::GameObject::Create("Step");
+    auto* searcher = step->AddComponent<Common::Tutorial::Searcher::CardsWindowSearcher>();
+    searcher->Init();
+    // Each tab holds only the card in use: nothing to point at, the window ends on the warehouse's.
+    EXPECT_EQ(searcher->GetTarget(), nullptr);
+    EXPECT_EQ(m_Window->GetSelectGroup(), ProductionGroup::Trade);
+
+    // A second lifter card: found on the lift's tab, where the window now stands.
+    Cards().AddCardProgress(*Cards().GetDescription(6), 1);
+    engine::GameObject* tile = searcher->GetTarget();
+    EXPECT_EQ(m_Window->GetSelectGroup(), ProductionGroup::Lift);
+    ASSERT_NE(Slot(6), nullptr);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile, Slot(6)->click_catcher->GetGameObject());
+    // Found once, it stays the answer while the window shows another tab.
+    m_Window->SelectGroup(ProductionGroup::Mine);
+    EXPECT_EQ(searcher->GetTarget(), tile);
+    m_Window->SelectGroup(ProductionGroup::Lift);
+
+    auto* catcher = step->AddComponent<Common::Tutorial::Condition::ButtonClickCatcher>();
+    catcher->m_Searcher = searcher;
+    int finished = 0;
+    auto heard = catcher->OnCompleteState().Subscribe([&](const Tutorial::CompleteStateInfo&) { ++finished; });
+    catcher->Init();
+    ASSERT_TRUE(Tap(Slot(5)));
+    EXPECT_EQ(finished, 0) << "the card in use";
+    if (m_Window->card_popup->GetGameObject()->ActiveSelf()) {
+        ASSERT_TRUE(Tap(m_Window->card_popup.Get()));
+    }
+    ASSERT_TRUE(Tap(Slot(6)));
+    EXPECT_EQ(finished, 1);
+    catcher->End();
+    if (m_Window->card_popup->GetGameObject()->ActiveSelf()) {
+        ASSERT_TRUE(Tap(m_Window->card_popup.Get()));
+    }
+    ASSERT_TRUE(Tap(Slot(6)));
+    EXPECT_EQ(finished, 1) << "the step is over";
+    engine::Object::DestroyImmediate(step);
 }
 
 TEST_F(CardsWindowTest, ATapOnThePopupItselfClosesItWithoutAChange) {

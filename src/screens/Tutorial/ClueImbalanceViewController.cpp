@@ -1,10 +1,14 @@
 #include "screens/Tutorial/ClueImbalanceViewController.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "production/IProductionController.h"
 #include "production/LineUpgradeButton.h"
+#include "platform/ui/RenderQueue.h"
+#include "platform/ui/Screen.h"
+#include "ui/Camera/CameraMovement.h"
 
 namespace Tutorial::ClueImbalance {
 
@@ -60,6 +64,11 @@ void ClueImbalanceViewController::ShowAnimation(IProductionController* controlle
     m_MapTargetRectTransform[controller->Group()] = engine::Ref<engine::GameObject>(button ? button->GetGameObject() : nullptr);
     PlaceOnTarget(controller->Group());
     icon->SetActive(true);
+    // The scene's camera drag, when none was set.
+    if (!m_CameraMovement) m_CameraMovement = engine::Engine::Get().FindObjectOfType<CameraMovement>();
+    if (!m_Scroll)
+        if (CameraMovement* camera = m_CameraMovement.Get()) m_Scroll = camera->OnScrollOffset.Subscribe([this](float offset) { UpdatePosition(offset); });
+    UpdatePosition(0);
 }
 
 void ClueImbalanceViewController::HideAnimationImbalance(IProductionController* controller) {
@@ -68,10 +77,33 @@ void ClueImbalanceViewController::HideAnimationImbalance(IProductionController* 
         return;
     }
     if (engine::GameObject* icon = Icon(controller->Group())) icon->SetActive(false);
+    if (!IsShown(ProductionGroup::Lift) && !IsShown(ProductionGroup::Trade)) m_Scroll = {};
 }
 
 void ClueImbalanceViewController::ResetPosition() {
+    m_Scroll = {};
     for (ProductionGroup group : {ProductionGroup::Lift, ProductionGroup::Trade}) PlaceOnTarget(group);
+    UpdatePosition(0);
+}
+
+void ClueImbalanceViewController::UpdatePosition(float) {
+    for (const auto& [group, height] : m_MapDefaultHeight) {
+        engine::GameObject* icon = Icon(group);
+        const auto found = m_MapTargetRectTransform.find(group);
+        if (!icon || found == m_MapTargetRectTransform.end() || !found->second) continue;
+        PlaceOnTarget(group);
+        auto* rect = icon->GetComponent<ui::RectTransform>();
+        ui::Vector2 pin;
+        if (!rect || !ui::ScreenToWorld(icon, {static_cast<float>(ui::Screen::Width()), height * static_cast<float>(ui::Screen::Height())}, pin)) continue;
+        // On its button while the button is below the pin; else at the pin, above the button.
+        const ui::Rect world = rect->GetWorldRect();
+        const float above = world.center().y - pin.y;
+        const float size = rect->GetSize().y;
+        if (above <= 0 || size <= 0 || world.height <= 0) continue;
+        ui::Vector2 anchored = rect->GetAnchoredPosition();
+        anchored.y -= above * size / world.height;
+        rect->SetAnchoredPosition(anchored);
+    }
 }
 
 }  // namespace Tutorial::ClueImbalance

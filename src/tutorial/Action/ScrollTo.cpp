@@ -7,10 +7,10 @@
 namespace Common::Tutorial::Action {
 
 void ScrollTo::Init() {
-    ui::Button* target = m_Searcher ? m_Searcher->GetButton() : nullptr;
+    engine::GameObject* target = m_Searcher ? m_Searcher->GetTarget() : nullptr;
     if (!target || !m_Content) return;
     engine::Vector3 position = m_Content->GetPosition();
-    position.y -= target->GetGameObject()->GetPosition().y;
+    position.y -= target->GetPosition().y;
     m_Content->SetPosition(position);
 }
 

@@ -135,15 +135,12 @@ engine::GameObject* UpgradeButtonArrowStarter::FindTarget() {
 }
 
 engine::GameObject* UIArrowStarter::FindTarget() {
-    if (m_Searcher) {
-        ui::Button* button = m_Searcher->GetButton();
-        return ObjectOf(button);
-    }
+    if (m_Searcher) return m_Searcher->GetTarget();
     return ObjectOf(m_Target.Get());
 }
 
 engine::GameObject* UIButtonArrowStarter::FindTarget() {
-    if (m_Searcher) return ObjectOf(m_Searcher->GetButton());
+    if (m_Searcher) return m_Searcher->GetTarget();
     return ObjectOf(m_TargetButton.Get());
 }
 

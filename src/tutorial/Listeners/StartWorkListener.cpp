@@ -3,7 +3,9 @@
 #include "platform/engine/Log.h"
 #include "production/IProductionController.h"
 #include "production/IProductionControllersContainer.h"
+#include "production/Lift/LiftController.h"
 #include "production/Mines/MinesController.h"
+#include "production/Trade/TradeController.h"
 #include "production/Workers/Worker.h"
 #include <fmt/format.h>
 
@@ -11,8 +13,12 @@ namespace Common::Tutorial {
 
 void StartWorkListener::Init() {
     Resolve();
-    // A card change puts a new worker on the line: that is the one to watch from then on.
-    if (auto* mines = MinesController::Instance()) m_SwapWatch = mines->OnSwapsCard.Subscribe([this] { Resolve(); });
+    // A card change puts a new worker on a line: that is the one to watch from then on.
+    m_SwapWatch.clear();
+    auto follow = [this](engine::Event<>& swaps) { m_SwapWatch.push_back(swaps.Subscribe([this] { Resolve(); })); };
+    if (auto* mines = MinesController::Instance()) follow(mines->OnSwapsCard);
+    if (auto* lift = LiftController::Instance()) follow(lift->OnSwapsCard);
+    if (auto* trade = TradeController::Instance()) follow(trade->OnSwapsCard);
 }
 
 void StartWorkListener::Resolve() {
@@ -35,7 +41,7 @@ void StartWorkListener::Resolve() {
 void StartWorkListener::End() {
     TutorialListener::End();
     m_WorkerWatch = {};
-    m_SwapWatch = {};
+    m_SwapWatch.clear();
     m_Worker = nullptr;
 }
 

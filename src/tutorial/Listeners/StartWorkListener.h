@@ -1,6 +1,8 @@
 #pragma once
 // Done when the worker of a line sets off on a cycle; a worker replaced by a card change is
 // followed.
+#include <vector>
+
 #include "tutorial/Listeners/TutorialListener.h"
 #include "production/LocationKeys.h"
 
@@ -17,7 +19,8 @@ public:
 
     Worker* m_Worker = nullptr;
     engine::Subscription m_WorkerWatch;
-    engine::Subscription m_SwapWatch;
+    // The card changes of the shafts, the lift and the warehouse.
+    std::vector<engine::Subscription> m_SwapWatch;
 
 private:
     void Resolve();

@@ -24,6 +24,10 @@ int TutorialBlock::IdActiveState() const { return m_ActiveState ? m_ActiveState-
 
 void TutorialBlock::Init() {
     GetBlockName();
+    // Taken up again while a step runs (a starter, a restart): that step's plug-ins end
+    // first, so that no second arrow or listener stays behind from it.
+    if (m_ActiveState) m_ActiveState->StopState();
+    m_ActiveState = nullptr;
     CollectStates();
     if (!m_BlockData) {
         DebugExtension::LogError(*this, "m_BlockData is null");

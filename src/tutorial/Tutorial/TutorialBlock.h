@@ -3,6 +3,7 @@
 // record: waiting on its activators, in progress at a step, held back by another block, or
 // completed.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,15 @@ public:
     void SetCheckShowCount(std::function<int(const std::string&)> check) {
         if (m_MaxShowTutorial != -1) OnCheckShowCount = std::move(check);
     }
-    void SetBlockData(TutorialBlockData* record) { m_BlockData = record; }
+    void SetBlockData(TutorialBlockData* record) {
+        if (record != m_OwnRecord.get()) m_OwnRecord.reset();
+        m_BlockData = record;
+    }
+    // Binds a record that no saved list holds; the block keeps it for as long as it is bound.
+    void AdoptBlockData(std::shared_ptr<TutorialBlockData> record) {
+        m_OwnRecord = std::move(record);
+        m_BlockData = m_OwnRecord.get();
+    }
     void SetController(Core::Tutorial::HardTutorialController* controller) { m_HardTutorialController = controller; }
 
     std::string GetBlockName() const;
@@ -82,6 +91,7 @@ private:
     std::vector<ITutorialBlockActivator*> m_TutorialBlockActivators;
     std::vector<engine::Subscription> m_ActivatorSubscriptions;
     TutorialBlockData* m_BlockData = nullptr;
+    std::shared_ptr<TutorialBlockData> m_OwnRecord;
     std::vector<TutorialState*> m_States;
     TutorialState* m_ActiveState = nullptr;
     BlockState m_BlockState = BlockState::Completed;

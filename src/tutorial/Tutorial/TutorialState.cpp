@@ -43,6 +43,7 @@ void TutorialState::InvokeInit(CompleteCallback complete, AnalyticsCallback anal
         if (!parameters.is_null()) analytics(parameters);
     }
     m_Elements.clear();
+    m_PlugInsRunning = true;
     for (ITutorialElement* element : object->GetComponentsInChildren<ITutorialElement>())
         m_Elements.push_back(element->OnCompleteState().Subscribe([this](CompleteStateInfo info) {
             if (m_IsActive) AtCompleteState(info);
@@ -84,6 +85,7 @@ void TutorialState::AtCompleteState(const CompleteStateInfo& info) {
     m_IsActive = false;
     StripName();
     Unsubscribe();
+    m_PlugInsRunning = false;
     for (ITutorialStateInit* init : GetGameObject()->GetComponentsInChildren<ITutorialStateInit>())
         if (init) init->End();
     // The callback may start this very step again (a step that leads to itself): take it first.
@@ -97,8 +99,16 @@ void TutorialState::SetDefaultState() {
     m_Waiting = {};
     StripName();
     Unsubscribe();
+    m_PlugInsRunning = false;
     for (ITutorialStateInit* init : GetGameObject()->GetComponentsInChildren<ITutorialStateInit>())
         if (init) init->End();
+}
+
+void TutorialState::StopState() {
+    const bool running = m_PlugInsRunning || m_Waiting;
+    m_IsActive = false;
+    if (!running) return;
+    SetDefaultState();
 }
 
 }  // namespace Tutorial

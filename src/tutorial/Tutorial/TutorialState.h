@@ -19,6 +19,9 @@ public:
     void StartState(CompleteCallback complete, AnalyticsCallback analytics);
     void AtCompleteState(const CompleteStateInfo& info);
     void SetDefaultState();
+    // Puts a running or still waiting step down: its plug-ins end, a pending start is
+    // dropped, and the step counts as inactive. Nothing for a step that is neither.
+    void StopState();
     void ForceStopTutor() {}
 
     int ID() const { return m_ID; }
@@ -39,6 +42,8 @@ private:
     void StripName();
 
     bool m_IsActive = false;
+    // Its plug-ins were initialised and have not been ended yet.
+    bool m_PlugInsRunning = false;
     CompleteCallback m_CompleteCallback;
     std::vector<engine::Subscription> m_Elements;
     engine::RoutineHandle m_Waiting{};

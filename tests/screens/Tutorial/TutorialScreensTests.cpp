@@ -19,6 +19,11 @@
 #include "screens/Tutorial/TutorialScreensPrefab.h"
 #include "screens/Tutorial/TutorialFingerTween.h"
 #include "screens/Tutorial/TutorialTapGuard.h"
+#include "screens/Tutorial/ClueImbalanceViewController.h"
+#include "platform/ui/Screen.h"
+#include "production/IProductionController.h"
+#include "production/LineUpgradeButton.h"
+#include "ui/Camera/CameraMovement.h"
 
 namespace tutorial_screens_tests_file {
 
@@ -177,6 +182,71 @@ TEST_F(TutorialLayerTest, ALockBadgeTakesItsButtonsTapsWhileItShows) {
     badge->SetActive(false);
     EXPECT_TRUE(UiDriver::Click(cards));
     EXPECT_EQ(m_Clicked, std::vector<std::string>{"CardsButton"});
+}
+
+// A line as the imbalance hint sees it: its group and its upgrade button.
+class HintLine final : public IProductionController {
+public:
+    explicit HintLine(LineUpgradeButton* button) : m_Button(button) {}
+    engine::Event<int, int>& OnUpgraded() override { return m_Upgraded; }
+    ProductionGroup Group() const override { return ProductionGroup::Lift; }
+    Worker* GetWorker(int) override { return nullptr; }
+    Utility::Datas::BigIntegerWrapper GetProductivity(const LocationKey&) override { return {}; }
+    LineUpgradeButton* GetUpgradeButton(int) override { return m_Button; }
+    Utility::UIElements::CustomEventTrigger* GetProductionTrigger(int) override { return nullptr; }
+    int GetLevelAtLine(int) override { return 1; }
+    int GetMaxLevel(int) override { return 400; }
+    Utility::Datas::BigIntegerWrapper GetValueAtLine(int) override { return {}; }
+    std::vector<EffectAtLine> GetAllEffects() override { return {}; }
+
+private:
+    LineUpgradeButton* m_Button;
+    engine::Event<int, int> m_Upgraded;
+};
+
+// The lift's imbalance pointer rides on the lift's upgrade button while the button is low on
+// the screen, and stays three quarters up while the mine is scrolled so that the button stands
+// higher; each move of the camera places it anew, until the pointer is put away.
+TEST_F(TutorialLayerTest, TheImbalancePointerRidesOnItsButtonAndStaysInViewWhenTheButtonIsScrolledUp) {
+    engine::GameObject* viewObject = engine::GameObject::Create("ClueImbalanceViewController");
+    auto* view = viewObject->AddComponent<Tutorial::ClueImbalance::ClueImbalanceViewController>();
+    ui::Button* icon = ScreenBuilder::ImageButton("ClueImbalanceLift", m_Screen, "tutorial_finger", {64, 64}, {});
+    icon->GetGameObject()->SetActive(false);
+    view->m_RectTransformLift = icon->GetGameObject();
+    engine::GameObject* cameraObject = engine::GameObject::Create("Camera");
+    cameraObject->SetActive(false);
+    view->m_CameraMovement = cameraObject->AddComponent<CameraMovement>();
+    view->InitMapsRectTransform();
+    ui::Button* button = Button("LiftUpgrade", {0, -300});
+    auto* upgrade = button->GetGameObject()->AddComponent<LineUpgradeButton>();
+    HintLine lift(upgrade);
+    auto* buttonRect = button->GetComponent<ui::RectTransform>();
+    auto* iconRect = icon->GetComponent<ui::RectTransform>();
+    const float height = static_cast<float>(ui::Screen::Height());
+    auto iconY = [&] { return iconRect->GetWorldRect().center().y; };
+    auto scrollTo = [&](float y) {
+        buttonRect->SetAnchoredPosition({0, y});
+        view->m_CameraMovement->OnScrollOffset.Invoke(1);
+    };
+
+    view->ShowAnimation(&lift);
+    ASSERT_TRUE(view->IsShown(ProductionGroup::Lift));
+    const float onButton = iconY() - buttonRect->GetWorldRect().center().y;
+    EXPECT_LT(iconY(), 0.75f * height);
+    // The button scrolled up to near the top of the screen: the pointer waits three quarters up.
+    scrollTo(height / 2 - 40);
+    EXPECT_NEAR(iconY(), 0.75f * height, 1);
+    // Back down below that height, it is on the button again.
+    scrollTo(-200);
+    EXPECT_NEAR(iconY() - buttonRect->GetWorldRect().center().y, onButton, 1);
+
+    // Put away, the pointer no longer follows the camera.
+    view->HideAnimationImbalance(&lift);
+    const ui::Vector2 rest = iconRect->GetAnchoredPosition();
+    scrollTo(height / 2 - 40);
+    EXPECT_EQ(iconRect->GetAnchoredPosition().y, rest.y);
+    engine::Object::DestroyImmediate(viewObject);
+    engine::Object::DestroyImmediate(cameraObject);
 }
 
 }  // namespace

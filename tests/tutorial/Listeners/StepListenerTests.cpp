@@ -15,6 +15,9 @@
 #include "tutorial/Listeners/ShaftCountListener.h"
 #include "tutorial/Listeners/StartWorkListener.h"
 #include "tutorial/Listeners/UpgradeLineListener.h"
+#include "production/Lift/LiftController.h"
+#include "production/Mines/MinesController.h"
+#include "production/Trade/TradeController.h"
 #include "tutorial/Analytic/TutorialAnalytic.h"
 #include "ui/Windows/Window.h"
 
@@ -248,6 +251,57 @@ TEST_F(StepListenerTest, ListenersFireWhenTheirFactHoldsAndNotBefore) {
         engine::Object::DestroyImmediate(step);
         engine::Object::DestroyImmediate(window);
     }
+}
+
+// A card change puts new workers on a line: the step then waits for the new worker, whichever
+// of the shafts, the lift or the warehouse changed its cards.
+TEST_F(StepListenerTest, AStartedCycleIsHeardFromTheWorkerACardChangePutOnTheLine) {
+    engine::GameObject* controllers = engine::GameObject::Create("Controllers");
+    auto* mines = controllers->AddComponent<MinesController>();
+    auto* lift = controllers->AddComponent<LiftController>();
+    auto* trade = controllers->AddComponent<TradeController>();
+    std::vector<engine::Subscription> provided;
+    provided.push_back(Hollin::Beans::Provide<MinesController>(mines));
+    provided.push_back(Hollin::Beans::Provide<LiftController>(lift));
+    provided.push_back(Hollin::Beans::Provide<TradeController>(trade));
+    struct SwapCase {
+        const char* name;
+        LineKey line;
+        FakeLines& (*lines)(FakeGame&);
+        engine::Event<>& swaps;
+    };
+    const SwapCase cases[] = {
+        {"a shaft", LineKey::Mine(0), [](FakeGame& g) -> FakeLines& { return g.lines.mines; }, mines->OnSwapsCard},
+        {"the lift", LineKey::Lift(), [](FakeGame& g) -> FakeLines& { return g.lines.lift; }, lift->OnSwapsCard},
+        {"the warehouse", LineKey::Trade(), [](FakeGame& g) -> FakeLines& { return g.lines.trade; }, trade->OnSwapsCard},
+    };
+    for (const SwapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        game = std::make_unique<FakeGame>();
+        engine::GameObject* step = engine::GameObject::Create("Step");
+        FakeLines& lines = c.lines(*game);
+        auto* before = step->AddComponent<FakeWorker>();
+        auto* after = step->AddComponent<FakeWorker>();
+        lines.workers[c.line.id] = before;
+        auto* listener = step->AddComponent<StartWorkListener>();
+        listener->m_TargetLineKey = c.line;
+        int fired = 0;
+        auto heard = listener->OnCompleteState().Subscribe([&](const Tutorial::CompleteStateInfo&) { ++fired; });
+        listener->Init();
+        lines.workers[c.line.id] = after;
+        c.swaps.Invoke();
+        before->StartNewCycle();
+        EXPECT_EQ(fired, 0) << "the worker taken off the line";
+        after->StartNewCycle();
+        EXPECT_EQ(fired, 1);
+        listener->End();
+        c.swaps.Invoke();
+        after->StartNewCycle();
+        EXPECT_EQ(fired, 1) << "the step is over";
+        engine::Object::DestroyImmediate(step);
+    }
+    provided.clear();
+    engine::Object::DestroyImmediate(controllers);
 }
 
 TEST_F(StepListenerTest, ATimerFiresAfterItsSecondsUnlessItsStepEndsFirst) {

@@ -4,6 +4,8 @@
 #include "core/Hollin/Beans.h"
 #include "screens/Boosters/BoosterCard.h"
 #include "screens/Boosters/BoostersWindow.h"
+#include "screens/Cards/CardsWindow.h"
+#include "core/CustomEventTrigger.h"
 #include "screens/Continents/ContinentMinesWindow.h"
 #include "screens/Continents/SuperManagerShopWindow.h"
 #include "screens/Expeditions/ExpeditionWindow.h"
@@ -45,13 +47,46 @@ ui::Button* BoosterWindowCardSearcher::GetButton() {
     return nullptr;
 }
 
+void CardsWindowSearcher::Init() { Fetch(m_Window); }
+
+void CardsWindowSearcher::Search() {
+    if (m_TargetTile && !m_TargetTile->IsDestroyed()) return;
+    m_TagetButton = {};
+    m_TargetTile = {};
+    CardsWindow* window = Fetch(m_Window);
+    if (!window) return;
+    for (ProductionGroup group : {ProductionGroup::Mine, ProductionGroup::Lift, ProductionGroup::Trade}) {
+        if (window->GetSelectGroup() != group) window->ListenSwap(group);
+        for (const auto& card : window->Cards()) {
+            // Slots beyond the group's cards stand hidden.
+            if (!card || !card->GetGameObject()->ActiveSelf() || !card->IsActive || card->m_Selected) continue;
+            ui::Button* button = card->GetGameObject()->GetComponentInChildren<ui::Button>(true);
+            m_TagetButton = engine::Ref<ui::Button>(button);
+            // A tile is tapped on its own zone when it carries no button.
+            engine::GameObject* zone = card->click_catcher ? card->click_catcher->GetGameObject() : card->GetGameObject();
+            m_TargetTile = engine::Ref<engine::GameObject>(button ? button->GetGameObject() : zone);
+            return;
+        }
+    }
+}
+
+ui::Button* CardsWindowSearcher::GetButton() {
+    Search();
+    return Cached(m_TagetButton);
+}
+
+engine::GameObject* CardsWindowSearcher::GetTarget() {
+    Search();
+    return m_TargetTile && !m_TargetTile->IsDestroyed() ? m_TargetTile.Get() : nullptr;
+}
+
 void ExpeditionWindowExpeditionSearcher::Init() { Fetch(m_Window); }
 
 ui::Button* ExpeditionWindowExpeditionSearcher::GetButton() {
     if (ui::Button* known = Cached(m_TagetButton)) return known;
     if (ExpeditionWindow* window = Fetch(m_Window)) {
-        for (const auto& card : window->cards) {
-            if (!card || !card->GetGameObject()->ActiveSelf()) continue;
+        for (ExpeditionObject* card : window->Cards()) {
+            if (!card->GetGameObject()->ActiveSelf()) continue;
             if (auto* button = card->GetGameObject()->GetComponentInChildren<ui::Button>(true)) {
                 m_TagetButton = engine::Ref<ui::Button>(button);
                 return button;

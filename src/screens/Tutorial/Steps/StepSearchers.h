@@ -10,6 +10,7 @@
 #include "tutorial/Tutorial/ITutorialElement.h"
 
 class BoostersWindow;
+class CardsWindow;
 class ContinentMinesWindow;
 class ExpeditionWindow;
 class SuperManagerShopWindow;
@@ -30,6 +31,24 @@ public:
 private:
     BoostersWindow* m_Window = nullptr;
     engine::Ref<ui::Button> m_TagetButton;
+};
+
+// An unlocked worker card that is not the one in use, looked for on the shafts' tab, then the
+// lift's, then the warehouse's; the window is left on the tab where it was found (on the
+// warehouse's when none was). Its target is the card's tile, which the player taps.
+class CardsWindowSearcher final : public Searcher, public ::Tutorial::ITutorialStateInit {
+public:
+    void Init() override;
+    void End() override {}
+    ui::Button* GetButton() override;
+    engine::GameObject* GetTarget() override;
+
+private:
+    void Search();
+
+    CardsWindow* m_Window = nullptr;
+    engine::Ref<ui::Button> m_TagetButton;
+    engine::Ref<engine::GameObject> m_TargetTile;
 };
 
 // The first expedition offer shown in the expeditions window.
