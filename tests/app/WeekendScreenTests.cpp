@@ -8,10 +8,17 @@
 
 #include "GameScreenFixture.h"
 #include "UiDriver.h"
+#include "core/TextLib.h"
+#include "data/Controllers/DataLoading/DataController.h"
 #include "events/Weekend/WeekendMineController.h"
+#include "events/Weekend/WeekendMineOfferController.h"
+#include "events/Weekend/WeekendTasksDataController.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "production/Mines/MinesController.h"
 #include "screens/Map/MapWindow.h"
 #include "screens/Weekend/WeekendMapLocation.h"
+#include "screens/Weekend/WeekendOfferWindows.h"
 #include "screens/Weekend/WeekendTasksWindow.h"
 #include "ui/Hud/SideNotifyManager.h"
 #include "ui/Windows/WindowController.h"
@@ -39,6 +46,21 @@ protected:
     void SetUp() override {
         GameScreenTest::SetUp();
         m_Clock->SetNow(SaturdayAfternoon());
+    }
+    void Restart() {
+        engine::Application::Quit();
+        engine::Engine::Get().Reset(m_Clock);
+        engine::Application::ResetState();
+        engine::PlayerPrefs::Reload();
+        game::RegisterScenes();
+        engine::SceneManager::LoadScene(game::kStartScene);
+    }
+    static void OpenShafts(int count) {
+        Soft().AddValue(BigIntegerWrapper(1e7));
+        while (MinesController::Instance()->GetMinesCount() < count) MinesController::Instance()->ListenSoftBuy();
+    }
+    static std::vector<bool> WeekendTaskFlags() {
+        return WeekendTasksDataController::Instance()->GetStatusesAtLocation({Island::WeekendIsland, Location::Location1});
     }
 };
 
@@ -84,6 +106,68 @@ TEST_F(WeekendScreenTest, OnASaturdayTheMapShowsTheWeekendIslandATapEntersItAndI
     EXPECT_EQ(lines[0], "Shaft 1 to level 10");
     EXPECT_EQ(lines[2], "Lift to level 10");
     EXPECT_EQ(lines[7], "Everything to level 10");
+}
+
+// The composite offer's side button counts down to the event's end and keeps to itself: the
+// weekend pass's own button beside it takes nothing from it, and a tap opens the offer alone.
+TEST_F(WeekendScreenTest, TheCompositeOffersSideButtonCountsDownToTheEventsEndBesideThePasssOwn) {
+    ASSERT_TRUE(ReachGame());
+    OpenShafts(4);
+    Seconds(1);
+    WeekendMineController* weekend = WeekendMineController::Instance();
+    ASSERT_TRUE(weekend && weekend->IsEventEnable() && weekend->Timer());
+    WindowController::Instance()->CloseAll();
+    Seconds(0.5);
+    SpecialNotifyManager* side = GUIController::Instance()->SpecialNotifys();
+    SpecialEventButton* offer = side->GetSpecialEventButton(WeekendMineOfferController::m_NotifyType);
+    ASSERT_TRUE(offer);
+    ASSERT_TRUE(offer->Time());
+    EXPECT_EQ(offer->Time()->GetText(), TextLib::ToDaysTime(weekend->Timer()->TimeLeft(), true));
+    Frames(60, 60.0);
+    EXPECT_EQ(offer->Time()->GetText(), TextLib::ToDaysTime(weekend->Timer()->TimeLeft(), true)) << "an hour later";
+
+    side->ShowNotify("weekend_pass", "weekend_pass_icon", true, nullptr);
+    ASSERT_TRUE(side->GetSpecialEventButton("weekend_pass"));
+    EXPECT_NE(side->GetSpecialEventButton("weekend_pass"), offer);
+    std::vector<std::string> taps;
+    auto listen = side->OnNotifyClicked.Subscribe([&](const std::string& type) { taps.push_back(type); });
+    WindowController::Instance()->CloseAll();
+    Seconds(0.5);
+    ASSERT_TRUE(UiDriver::Click(offer->button.Get()));
+    Seconds(1);
+    EXPECT_EQ(taps, std::vector<std::string>{WeekendMineOfferController::m_NotifyType});
+    auto* window = WindowController::Instance()->GetWindow<CompositeOfferWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->IsOpen());
+}
+
+// The player does two tasks, closes the game on Sunday and opens it on Tuesday: the pass has
+// ended while the game was closed, and the next weekend's tasks are open again, to pay again.
+TEST_F(WeekendScreenTest, TasksDoneBeforeTheGameWasClosedOverTheWeekendsEndAreOpenAgainAfterIt) {
+    ASSERT_TRUE(ReachGame());
+    OpenShafts(4);
+    Seconds(1);
+    WeekendMineController* weekend = WeekendMineController::Instance();
+    ASSERT_TRUE(weekend && weekend->IsEventEnable());
+    weekend->OpenShaft();
+    Seconds(2);
+    ASSERT_EQ(LocationsController::Instance()->CurrentIsland(), Island::WeekendIsland);
+    OpenShafts(1);
+    MinesController::Instance()->GetMine(0)->BuyUpgradeCheart(30);
+    Seconds(1);
+    std::vector<bool> flags = WeekendTaskFlags();
+    ASSERT_EQ(flags.size(), 8u);
+    ASSERT_TRUE(flags[0] && flags[1]) << "shaft 1 past levels 10 and 25";
+    if (auto* data = engine::Engine::Get().FindObjectOfType<Controllers::DataLoading::DataController>()) {
+        data->SaveAll();
+        data->WaitForWorker();
+    }
+
+    m_Clock->SetNow(m_Clock->Now() + std::chrono::hours(24 * 3));
+    Restart();
+    ASSERT_TRUE(ReachGame());
+    Seconds(6);
+    EXPECT_EQ(WeekendTaskFlags(), std::vector<bool>(8, false));
 }
 
 }  // namespace weekend_screen_tests_file

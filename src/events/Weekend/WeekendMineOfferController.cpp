@@ -1,5 +1,7 @@
 #include "events/Weekend/WeekendMineOfferController.h"
 
+#include <algorithm>
+
 #include "content/InternetChecker.h"
 #include "content/bundles/NoInternetPopup.h"
 #include "core/DebugExtension.h"
@@ -36,11 +38,25 @@ WeekendMineOfferController::Services& WeekendMineOfferController::Gathered() {
         m_NotifyClick = side->OnNotifyClicked.Subscribe([this](const std::string& type) {
             if (type == m_NotifyType && m_NotificationShown) OpenWindow();
         });
-    s.showNotify = [](std::function<void()>) {
+    s.showNotify = [this](std::function<void()>, const RefTimer* timer) {
         GUIController* current = GUIController::Instance();
-        if (SpecialNotifyManager* side = current ? current->SpecialNotifys() : nullptr) side->ShowNotify(m_NotifyType, m_NotifyIcon, true, nullptr);
+        SpecialNotifyManager* side = current ? current->SpecialNotifys() : nullptr;
+        if (!side) return;
+        side->ShowNotify(m_NotifyType, m_NotifyIcon, true, timer);
+        if (!timer) return;
+        // The button counts down to the event's end; the event's end hides it.
+        const RefTimer countdown = *timer;
+        m_NotifyCountdown.SetTimer(
+            0, std::max(0.f, countdown.TimeLeft()),
+            [countdown] {
+                GUIController* gui = GUIController::Instance();
+                if (SpecialNotifyManager* column = gui ? gui->SpecialNotifys() : nullptr)
+                    column->UpdateTimer(m_NotifyType, std::max(0.f, countdown.TimeLeft()));
+            },
+            {});
     };
-    s.hideNotify = [] {
+    s.hideNotify = [this] {
+        m_NotifyCountdown.KillTimer();
         GUIController* gui = GUIController::Instance();
         if (SpecialNotifyManager* side = gui ? gui->SpecialNotifys() : nullptr) side->HideNotify(m_NotifyType);
     };
@@ -110,7 +126,7 @@ void WeekendMineOfferController::InitStateEvent(bool isRunning) {
 void WeekendMineOfferController::ShowNotification() {
     Services& s = Gathered();
     m_NotificationShown = true;
-    if (s.showNotify) s.showNotify([this] { OpenWindow(); });
+    if (s.showNotify) s.showNotify([this] { OpenWindow(); }, m_Timer ? &*m_Timer : nullptr);
 }
 
 void WeekendMineOfferController::HideNotification() {

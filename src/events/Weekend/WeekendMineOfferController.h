@@ -2,8 +2,9 @@
 // The weekend's composite offer: three panels (big, medium, small) of the "compoundOffer"
 // reward lists and a buy-all product, sold while the weekend mine event runs. It keeps the
 // purchase list of the event, grants a panel's rewards when the store grants its product,
-// shows the HUD notification "weekend_pass" while something is left to buy and the event
-// runs, and opens the window the first time the player comes to the weekend island.
+// shows its HUD notification, counting down to the event's end, while something is left to
+// buy and the event runs, and opens the window the first time the player comes to the weekend
+// island.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "core/Hollin/ClassInfo.h"
 #include "core/Timer/RefTimer.h"
+#include "core/Timer/TweenTimer.h"
 #include "events/Weekend/CompositeOfferBuyDataController.h"
 #include "events/Weekend/ICompositeOfferWindow.h"
 #include "events/Weekend/IWeekendMineViews.h"
@@ -24,7 +26,9 @@ class StorePurchasesController;
 
 class WeekendMineOfferController final : public engine::Component {
 public:
-    static constexpr const char* m_NotifyType = "weekend_pass";
+    // Not the weekend pass's "weekend_pass": the column keeps one button per type, and one tap
+    // on a shared button would open both the offer and the pass.
+    static constexpr const char* m_NotifyType = "weekend_offer";
     static constexpr const char* m_NotifyIcon = "weekend_pass_icon_offer";
     static constexpr IAppType m_Small = IAppType::lostislandoffer_s;
     static constexpr IAppType m_Medium = IAppType::lostislandoffer_m;
@@ -39,8 +43,8 @@ public:
         IRewardCollectorsContainer* collectors = nullptr;
         std::function<std::shared_ptr<IReward>(const RewardConfig&)> buildReward;
         std::function<std::optional<RewardView>(const IReward&)> buildView;
-        // The HUD notification: shown with its click action, or hidden.
-        std::function<void(std::function<void()>)> showNotify;
+        // The HUD notification: shown with its click action and the event's timer, or hidden.
+        std::function<void(std::function<void()>, const RefTimer*)> showNotify;
         std::function<void()> hideNotify;
         std::function<bool()> online;
         std::function<void()> showNoInternet;
@@ -96,6 +100,7 @@ private:
     std::vector<std::vector<RewardConfig>> m_OfferRewards;
     IWeekendMineShopCard* m_WeekendMineShopPack = nullptr;
     engine::Subscription m_NotifyClick;
+    TweenTimer m_NotifyCountdown;
     engine::Subscription m_WaitAllClosed;
 };
 

@@ -58,6 +58,9 @@ void WeekendTasks::StartTasks() {
     if (Build()) m_Controller->Start();
 }
 
+// The pass may end in a run where it never started: a game closed during the weekend and
+// opened after it goes straight to the pass's end, and the tasks done before must open again
+// for the next weekend.
 void WeekendTasks::StopTasks() {
-    if (m_Controller) m_Controller->Stop();
+    if (Build()) m_Controller->Stop();
 }

@@ -43,7 +43,7 @@ protected:
         s.collectors = &collector;
         s.buildReward = Build;
         s.buildView = View;
-        s.showNotify = [this](std::function<void()>) { notified = true; };
+        s.showNotify = [this](std::function<void()>, const RefTimer*) { notified = true; };
         s.hideNotify = [this] { notified = false; };
         s.shopCards = &cards;
         offer->SetServices(std::move(s));
