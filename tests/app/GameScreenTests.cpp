@@ -305,6 +305,36 @@ TEST_F(GameScreenHudTest, ADragMovesTheCameraWithinItsLimitsButNotUnderAWindow) 
     EXPECT_FLOAT_EQ(Camera()->localPosition.y, movement.LimitYMax());
 }
 
+// A finger that comes down on the buy button and drags moves the camera; the button, which
+// glides back under the finger, takes no tap when the finger lifts there.
+TEST_F(GameScreenHudTest, ADragThatBeganOnAButtonMovesTheCameraAndTheButtonTakesNoTap) {
+    ASSERT_TRUE(ReachGame());
+    Soft().AddValue(BigIntegerWrapper(1000000));
+    if (Arrows* arrows = CameraController::Instance()->arrowsCamera.Get(); arrows && arrows->ArrowDown()->GetGameObject()->ActiveSelf()) {
+        ASSERT_TRUE(UiDriver::Click(arrows->ArrowDown()));
+        Seconds(2);
+    }
+    ui::Button* buy = Mines().buy_block->soft_button->button.Get();
+    ASSERT_TRUE(buy && UiDriver::HitAt(*UiDriver::ScreenCenter(buy->GetGameObject())));
+    const int shafts = Mines().GetMinesCount();
+    const float y = Camera()->localPosition.y;
+    auto& events = ui::EventSystem::Current();
+    const ui::Vector2 at = *UiDriver::ScreenCenter(buy->GetGameObject());
+    events.PointerDown(0, at);
+    Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        events.PointerMove(0, at + ui::Vector2{0, 4.f * static_cast<float>(i)});
+        Frames(1);
+    }
+    Seconds(1);
+    EXPECT_NE(Camera()->localPosition.y, y);
+    EXPECT_FALSE(buy->interactable) << "held back while the view moves";
+    events.PointerUp(0, *UiDriver::ScreenCenter(buy->GetGameObject()));
+    Seconds(1);
+    EXPECT_EQ(Mines().GetMinesCount(), shafts);
+    EXPECT_TRUE(buy->interactable) << "given back when the finger lifts";
+}
+
 TEST_F(GameScreenHudTest, TheCoinsOfASaleFlyFromTheWarehouseToTheSoftCounter) {
     ASSERT_TRUE(ReachGame());
     BuyShaft();

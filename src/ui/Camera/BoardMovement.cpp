@@ -53,7 +53,7 @@ engine::Vector3 BoardMovement::Convert(engine::Vector2 screen) const {
 
 void BoardMovement::HandleInput() {
     if (!m_InputAdapter || m_IsZoom || m_InputAdapter->MultiTap()) return;
-    if (FollowDragTouch(*m_InputAdapter, m_IsSwiping, m_IsInertia, m_ButtonBlock)) m_LastPointerPositionWorld = Convert(m_InputAdapter->GetPosition());
+    if (FollowDragTouch(*m_InputAdapter, m_IsSwiping, m_IsInertia, m_ButtonBlock, &ui::EventSystem::Current())) m_LastPointerPositionWorld = Convert(m_InputAdapter->GetPosition());
     if (m_IsSwiping) {
         const engine::Vector3 now = Convert(m_InputAdapter->GetPosition());
         m_Offset = {m_LastPointerPositionWorld.x - now.x, m_LastPointerPositionWorld.y - now.y, 0};
@@ -97,7 +97,7 @@ void BoardMovement::Zoom() {
     for (const auto& [id, pointer] : ui::EventSystem::Current().Pointers())
         if (pointer.pressed) touches[id] = pointer.position;
     if (touches.size() == 2) {
-        m_ButtonBlock.Check();
+        m_ButtonBlock.Check(&ui::EventSystem::Current());
         // A pinch never taps what it began on.
         if (m_ButtonBlock.IsBlocking()) m_ButtonBlock.Block();
         m_IsZoom = true;

@@ -43,7 +43,7 @@ void CameraMovement::Update() {
         Idle();
         return;
     }
-    if (FollowDragTouch(*m_InputAdapter, m_IsSwiping, m_IsInertia, m_ButtonBlock)) m_LastPointerPositionWorld = Convert(m_InputAdapter->GetPosition());
+    if (FollowDragTouch(*m_InputAdapter, m_IsSwiping, m_IsInertia, m_ButtonBlock, m_EventSystem)) m_LastPointerPositionWorld = Convert(m_InputAdapter->GetPosition());
     const float dt = static_cast<float>(engine::Time::DeltaTime());
     if (m_IsSwiping) {
         // The touched world point moves with the camera, so the camera glides until that

@@ -26,6 +26,8 @@ public:
     static constexpr float m_MinSwipeToMove = 0.01f;
     // Null: the main camera, found on first use.
     engine::Ref<ui::Camera> m_Camera;
+    // The UI whose pressed button a drag keeps from taking the tap; null blocks none.
+    ui::EventSystem* m_EventSystem = nullptr;
 
     float LimitYMin() const { return m_LimitYMin; }
     void SetLimitYMin(float value) { m_LimitYMin = value; }

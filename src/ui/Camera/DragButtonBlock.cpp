@@ -3,9 +3,9 @@
 #include "platform/ui/EventSystem.h"
 #include "ui/Input/IInputAdapter.h"
 
-void DragButtonBlock::Check() {
-    if (m_IsBlockButton) return;
-    for (const auto& [id, pointer] : ui::EventSystem::Current().Pointers()) {
+void DragButtonBlock::Check(const ui::EventSystem* system) {
+    if (m_IsBlockButton || !system) return;
+    for (const auto& [id, pointer] : system->Pointers()) {
         if (!pointer.pressed) continue;
         engine::GameObject* pressed = pointer.pointerPress.Get();
         ui::Button* button = pressed ? pressed->GetComponent<ui::Button>() : nullptr;
@@ -34,10 +34,10 @@ void DragButtonBlock::Release() {
     m_IsBlockButton = false;
 }
 
-bool FollowDragTouch(IInputAdapter& input, bool& swiping, bool& inertia, DragButtonBlock& buttons) {
+bool FollowDragTouch(IInputAdapter& input, bool& swiping, bool& inertia, DragButtonBlock& buttons, const ui::EventSystem* system) {
     if (input.Down()) {
         inertia = false;
-        buttons.Check();
+        buttons.Check(system);
         return true;
     }
     if (input.Move()) {

@@ -5,11 +5,15 @@
 #include "platform/ui/Button.h"
 
 class IInputAdapter;
+namespace ui {
+class EventSystem;
+}
 
 class DragButtonBlock {
 public:
-    // Remembers the button under a pressed finger, once per touch.
-    void Check();
+    // Remembers the button `system` has under a pressed finger, once per touch; none without
+    // an event system.
+    void Check(const ui::EventSystem* system);
     // Turns the remembered button off while the view moves.
     void Block();
     // Gives the button back and forgets it.
@@ -23,5 +27,6 @@ private:
 
 // One finger's touch on a drag: coming down stops any glide and notes the button under it,
 // moving makes it a drag, lifting ends the drag and gives the button back. True when the
-// finger came down this frame, so the caller notes where the drag starts.
-bool FollowDragTouch(IInputAdapter& input, bool& swiping, bool& inertia, DragButtonBlock& buttons);
+// finger came down this frame, so the caller notes where the drag starts. The button is the one
+// pressed in `system`.
+bool FollowDragTouch(IInputAdapter& input, bool& swiping, bool& inertia, DragButtonBlock& buttons, const ui::EventSystem* system);

@@ -4,6 +4,7 @@
 
 #include "core/TextLocalizer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -280,6 +281,7 @@ HudPrefab::Objects HudPrefab::Build(GameObject* saleCoinsStart) {
     out.camera->backgroundColor = {0.55f, 0.78f, 0.94f, 1};
     auto* movement = cameraObject->AddComponent<CameraMovement>();
     movement->m_Camera = out.camera;
+    movement->m_EventSystem = &ui::EventSystem::Current();
 
     GameObject* canvasObject = GameObject::Create("GameUICanvas");
     auto* canvas = canvasObject->AddComponent<ui::Canvas>();
