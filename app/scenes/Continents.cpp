@@ -14,6 +14,7 @@
 #include "content/InternetChecker.h"
 #include "content/bundles/NoInternetPopup.h"
 #include "shop/StorePurchasesController.h"
+#include "production/Managers/ManagerController.h"
 #include "supermanagers/SuperManagersController.h"
 #include "world/Currency/ContinentCurrencyController.h"
 #include "world/Currency/HardCurrencyController.h"
@@ -216,14 +217,6 @@ void ContinentsGameScene(engine::Scene&, GameSceneParts& parts) {
     if (view && view->m_MinesWindow)
         for (auto* tab : {view->m_MinesWindow->m_ManagerTab.Get(), view->m_MinesWindow->m_EquipmentTab.Get(), view->m_MinesWindow->m_BriefcaseTab.Get()})
             if (tab) shopView->m_ContinentLocations.emplace_back(tab->GetGameObject());
-    shopView->m_ActiveSuperManagersStatus = [shopViewRef] {
-        auto* managers = SuperManagersController::Instance();
-        if (!managers || !managers->IsEnableModule()) return false;
-        if (managers->GetCountBaySuperManager() > 0) return true;
-        auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>();
-        const std::string block = shopViewRef ? shopViewRef->m_TargetTutorialBlock : std::string();
-        return block.empty() || (tutorial && (tutorial->IsTutorialBlockCompleted(block) || tutorial->IsTutorialBlockStarted(block)));
-    };
     // The managers window's super-manager button, held back by the same tutorial block as the shop's panel.
     {
         auto validator = std::make_shared<const SuperManagersButtonValidator>(
@@ -233,7 +226,21 @@ void ContinentsGameScene(engine::Scene&, GameSceneParts& parts) {
             },
             shopView->m_TargetTutorialBlock);
         for (auto* managers : engine::Engine::Get().FindObjectsOfType<Windows::Managers::ManagersWindow>(true)) managers->SetButtonValidator(validator);
+        if (auto* managers = engine::Engine::Get().FindObjectOfType<ManagerController>(true)) {
+            managers->m_SuperManagersButtonValidator = validator;
+            managers->m_IsSuperManagerBought = [](int id) {
+                auto* supers = SuperManagersController::Instance();
+                auto manager = supers ? supers->GetSuperManager(id) : nullptr;
+                return manager && manager->IsBuy();
+            };
+        }
     }
+    // With the feature off (its tables or its switch) the buttons would lead nowhere.
+    shopView->m_ActiveSuperManagersStatus = [] {
+        auto* supers = SuperManagersController::Instance();
+        auto* managers = ManagerController::Instance();
+        return supers && supers->IsEnableModule() && managers && managers->GetActiveSuperManagersStatus();
+    };
     if (view) {
         view->m_OpenEquipment = openEquipment;
         view->m_OpenBriefcase = openBriefcase;

@@ -589,6 +589,11 @@ bool ManagerController::HasPlacedManager(const LocationKey& location, const Line
     return false;
 }
 
+bool ManagerController::GetActiveSuperManagersStatus() const {
+    if (m_SuperManagersButtonValidator && m_SuperManagersButtonValidator->ValidateInteractiveButton()) return true;
+    return m_IsSuperManagerBought && m_IsSuperManagerBought(m_IndexShopManager);
+}
+
 bool ManagerController::HasManagerAtLevel(ProductionGroup group, int level) const {
     const LocationManagersData* local = LocalData();
     if (!local || level < 0) return false;

@@ -4,6 +4,7 @@
 // down). The seat views of the lines show what it decides; the lines add and remove the
 // abilities' effects on its events. Other kinds of manager (the super managers) plug in as
 // modules keyed by their ManagerType and answer for their own records.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +26,7 @@
 #include "production/Managers/IManagerData.h"
 #include "production/Managers/IManagersController.h"
 #include "production/Managers/IManagersModule.h"
+#include "production/Managers/ISuperMangersButtonValidator.h"
 #include "production/Managers/LocationManagersData.h"
 #include "production/Managers/ManagerBigConfig.h"
 #include "production/Managers/ManagerDataCalculator.h"
@@ -144,6 +146,12 @@ public:
     bool HasPlacedManager(const LineKey& line, std::shared_ptr<ManagerViewSettings>& card);
     bool HasPlacedManager(const LocationKey& location, const LineKey& line) const override;
     bool HasManagerAtLevel(ProductionGroup group, int level) const;
+    // Whether the super-manager buttons may show: the validator allows them, or the super
+    // manager sold in the shop is owned.
+    bool GetActiveSuperManagersStatus() const;
+    std::shared_ptr<const ISuperMangersButtonValidator> m_SuperManagersButtonValidator;
+    // Whether the super manager of that id is owned (the super managers come later in the build).
+    std::function<bool(int)> m_IsSuperManagerBought;
     // The manager on the line at the active location, or null.
     ManagerPtr GetManagerData(const LineKey& line) const;
     IManagerSeat* GetManager(const LineKey& line) const;

@@ -4,12 +4,7 @@
 #include <functional>
 #include <string>
 
-// Whether the shop's buy panel may be used yet (the tutorial keeps it back until its block).
-class ISuperMangersButtonValidator {
-public:
-    virtual ~ISuperMangersButtonValidator() = default;
-    virtual bool ValidateInteractiveButton() const = 0;
-};
+#include "production/Managers/ISuperMangersButtonValidator.h"
 
 // The panel is usable once the target block of the tutorial is done; with no target block
 // the tutorial holds nothing back.

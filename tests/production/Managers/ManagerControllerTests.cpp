@@ -489,3 +489,39 @@ TEST_F(ManagerControllerTest, TheRecordSurvivesTheSaveFileAndOlderFilesLoad) {
 }
 
 }  // namespace
+
+namespace manager_controller_super_buttons_tests {
+
+using manager_controller_tests_file::ManagerControllerTest;
+
+class Allow final : public ISuperMangersButtonValidator {
+public:
+    explicit Allow(bool allow) : m_Allow(allow) {}
+    bool ValidateInteractiveButton() const override { return m_Allow; }
+
+private:
+    bool m_Allow;
+};
+
+// The super-manager buttons show once the tutorial's validator allows them, or once the super
+// manager the shop sells is owned; another owned super manager does not count.
+TEST_F(ManagerControllerTest, TheSuperManagerButtonsFollowTheValidatorOrTheShopsSuperManager) {
+    struct Case {
+        std::optional<bool> validator;
+        std::optional<int> owned;
+        bool shown;
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, false}, {false, std::nullopt, false}, {true, std::nullopt, true},
+        {false, ManagerController::m_IndexShopManager, true}, {false, 3, false}, {std::nullopt, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "validator " << (c.validator ? std::to_string(*c.validator) : "none") << ", owned "
+                                        << (c.owned ? std::to_string(*c.owned) : "none"));
+        m_Controller->m_SuperManagersButtonValidator = c.validator ? std::make_shared<const Allow>(*c.validator) : nullptr;
+        m_Controller->m_IsSuperManagerBought = [owned = c.owned](int id) { return owned == id; };
+        EXPECT_EQ(m_Controller->GetActiveSuperManagersStatus(), c.shown);
+    }
+}
+
+}  // namespace manager_controller_super_buttons_tests
