@@ -37,9 +37,15 @@ protected:
     }
     static std::vector<ExpeditionObject*> VisibleCards(ExpeditionWindow& window) {
         std::vector<ExpeditionObject*> shown;
-        for (const auto& card : window.cards)
-            if (Shown(card->GetGameObject())) shown.push_back(card.Get());
+        for (ExpeditionObject* card : window.Cards())
+            if (Shown(card->GetGameObject())) shown.push_back(card);
         return shown;
+    }
+    // Every card object the window has made, on show or waiting in its pool.
+    static int CardsMade(const engine::GameObject* object) {
+        int made = object->GetName() == "ExpeditionCard" ? 1 : 0;
+        for (std::size_t i = 0; i < object->GetChildCount(); ++i) made += CardsMade(object->GetChild(i));
+        return made;
     }
     static std::string Title(const ExpeditionData& offer) {
         return TextLocalizer::Localize(Expeditions().ExpeditionRewardConfig(offer.rarityObject)->textS);
@@ -109,7 +115,8 @@ TEST_F(ExpeditionScreenTest, TheCountdownRunsToTheEndThenTheSideButtonAndThePopu
     int ended = 0;
     auto counted = window->OnEndTimer.Subscribe([&] { ++ended; });
     ASSERT_TRUE(UiDriver::Click(VisibleCards(*window)[0]->activeExpedition.Get()));
-    Frames(1);
+    // The plane takes off once the landscape has grown over the list.
+    Seconds(ExpeditionWindow::kSplitSeconds + 0.1, 0.05);
     ExpeditionObject* card = window->RunningCard();
     ASSERT_TRUE(card);
     EXPECT_TRUE(Shown(card->m_TimerRoot.Get()));
@@ -158,6 +165,63 @@ TEST_F(ExpeditionScreenTest, TheCountdownRunsToTheEndThenTheSideButtonAndThePopu
     EXPECT_EQ(VisibleCards(*window).size(), 3u) << "three new offers";
     EXPECT_EQ(Expeditions().GetData().CurrentExpeditions().size(), 3u);
     EXPECT_FALSE(side->GetSpecialEventButton("Expedition"));
+}
+
+// The running expedition takes the window from the list: the landscape grows over it in a
+// second, the list stops scrolling, and only then the plane takes off and the hills scroll.
+// The popup comes over the grown landscape at rest; continue brings the offers' list back.
+// Reopening the window never adds cards.
+TEST_F(ExpeditionScreenTest, TheLandscapeGrowsOverTheListWhileAnExpeditionRunsAndGivesItBackAfter) {
+    ASSERT_TRUE(ReachGame());
+    ExpeditionWindow* window = Open();
+    ASSERT_TRUE(window->scrollRect && window->mainPart && window->topPart && window->content);
+    EXPECT_FLOAT_EQ(window->Split(), ExpeditionWindow::kOffersSplit);
+    EXPECT_TRUE(window->scrollRect->vertical);
+    ASSERT_EQ(window->Cards().size(), 3u);
+    EXPECT_LE(window->content->GetRect().height, window->mainPart->GetRect().height) << "the three offers fit in the list";
+    const int made = CardsMade(window->GetGameObject());
+    EXPECT_EQ(made, 3);
+    const float landscapeAtOffers = window->topPart->GetRect().height;
+
+    ASSERT_TRUE(UiDriver::Click(window->Cards()[2]->activeExpedition.Get()));
+    Frames(1);
+    EXPECT_FALSE(window->scrollRect->vertical);
+    ASSERT_EQ(window->Cards().size(), 1u);
+    EXPECT_EQ(window->Cards()[0], window->RunningCard());
+    EXPECT_FALSE(Shown(window->plane->GetGameObject()));
+    Seconds(ExpeditionWindow::kSplitSeconds / 2, 0.05);
+    EXPECT_LT(window->Split(), ExpeditionWindow::kOffersSplit);
+    EXPECT_GT(window->Split(), ExpeditionWindow::kRunningSplit);
+    EXPECT_FALSE(Shown(window->plane->GetGameObject()));
+    Seconds(ExpeditionWindow::kSplitSeconds / 2 + 0.1, 0.05);
+    EXPECT_FLOAT_EQ(window->Split(), ExpeditionWindow::kRunningSplit);
+    EXPECT_GT(window->topPart->GetRect().height, 2 * landscapeAtOffers);
+    EXPECT_TRUE(Shown(window->plane->GetGameObject()));
+    Seconds(1, 0.05);
+    EXPECT_LT(window->background->GetAnchoredPosition().x, 0) << "the hills scroll";
+
+    for (int i = 0; i < 2; ++i) {
+        window->Close();
+        Seconds(0.5);
+        window = Open();
+        EXPECT_EQ(window->Cards().size(), 1u);
+        EXPECT_EQ(CardsMade(window->GetGameObject()), made);
+        EXPECT_FLOAT_EQ(window->Split(), ExpeditionWindow::kRunningSplit);
+    }
+
+    Seconds(Expeditions().GetData().Timer()->TimeLeft() + 1, 0.5);
+    ASSERT_TRUE(Shown(window->popap->GetGameObject()));
+    EXPECT_TRUE(window->Cards().empty());
+    EXPECT_FLOAT_EQ(window->Split(), ExpeditionWindow::kRunningSplit);
+    EXPECT_FALSE(Shown(window->plane->GetGameObject()));
+    EXPECT_FLOAT_EQ(window->background->GetAnchoredPosition().x, 0) << "the landscape at rest";
+
+    ASSERT_TRUE(UiDriver::Click(window->popap->continueButton.Get()));
+    Seconds(ExpeditionWindow::kSplitSeconds + 0.1, 0.05);
+    EXPECT_FLOAT_EQ(window->Split(), ExpeditionWindow::kOffersSplit);
+    EXPECT_TRUE(window->scrollRect->vertical);
+    EXPECT_EQ(window->Cards().size(), 3u);
+    EXPECT_EQ(CardsMade(window->GetGameObject()), made);
 }
 
 TEST_F(ExpeditionScreenTest, AnOpenWindowShowsThePopupOnceWhenTheCountdownEnds) {

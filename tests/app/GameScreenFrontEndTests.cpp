@@ -46,7 +46,8 @@ TEST_F(GameScreenFrontEndTest, TheExpeditionButtonOpensTheOffersAndAStartedOneCo
     auto* window = WindowController::Instance()->GetWindow<ExpeditionWindow>();
     ASSERT_TRUE(window && window->GetGameObject()->ActiveInHierarchy());
     EXPECT_TRUE(m_FrontEnd.SaveScreenshot(::testing::TempDir() + "expedition_offers.png"));
-    Click(window->cards[0]->activeExpedition->GetGameObject());
+    ASSERT_FALSE(window->Cards().empty());
+    Click(window->Cards()[0]->activeExpedition->GetGameObject());
     Run(30);
     ASSERT_TRUE(window->RunningCard());
     EXPECT_GT(window->RunningCard()->bar->GetFillAmount(), 0.0f);

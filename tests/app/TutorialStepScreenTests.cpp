@@ -255,8 +255,7 @@ TEST_F(TutorialStepScreenTest, ASearcherWithNothingToFindAnswersNoneAndSaysWhy) 
     // The expeditions window with no offer on show.
     auto* expeditionWindow = WindowController::Instance()->GetWindow<ExpeditionWindow>();
     ASSERT_NE(expeditionWindow, nullptr);
-    for (const auto& card : expeditionWindow->cards)
-        if (card) card->GetGameObject()->SetActive(false);
+    for (ExpeditionObject* card : expeditionWindow->Cards()) card->GetGameObject()->SetActive(false);
     auto* beyond = Element<Searcher::ContinentMinePanelSearcher>();
     beyond->m_IndexPanel = 99;
     const struct {
@@ -316,11 +315,11 @@ TEST_F(TutorialStepScreenTest, TheSearchersFindTheOwnedBoosterTheFirstExpedition
     expeditions.GenerateTutorialExpedition();
     auto* expeditionWindow = WindowController::Instance()->GetWindow<ExpeditionWindow>();
     ASSERT_NE(expeditionWindow, nullptr);
-    expeditionWindow->Show();
+    expeditions.ShowWindow();
     Seconds(1);
     ExpeditionObject* first = nullptr;
-    for (const auto& c : expeditionWindow->cards)
-        if (!first && c && c->GetGameObject()->ActiveSelf()) first = c.Get();
+    for (ExpeditionObject* c : expeditionWindow->Cards())
+        if (!first && c->GetGameObject()->ActiveSelf()) first = c;
     ASSERT_NE(first, nullptr);
     auto* expedition = Element<Searcher::ExpeditionWindowExpeditionSearcher>();
     expedition->Init();

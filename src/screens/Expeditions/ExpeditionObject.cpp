@@ -11,7 +11,7 @@ void ExpeditionObject::Init() {
     if (textExpedition) m_TitleTextColor = textExpedition->color;
     engine::Ref<ExpeditionObject> self(this);
     if (activeExpedition) activeExpedition->onClick.AddListener([self] {
-        if (self) self->StartTimerAction.Invoke(self.Get());
+        if (self) self->OnClickActive();
     });
 }
 
@@ -32,6 +32,10 @@ void ExpeditionObject::SetExpeditionObject(const ExpeditionRewards& config, cons
         textExpedition->SetText(TextLocalizer::Localize(config.textS));
     }
     if (timerText) timerText->SetText(TextLib::ToDaysTime(timeExpedition, true));
+    SetRewardIcons(config, sprites, amounts.empty() ? 1 : amounts[0]);
+}
+
+void ExpeditionObject::SetRewardIcons(const ExpeditionRewards& config, const std::vector<std::string>& sprites, int amountFirstIcon) {
     // The first reward is shown with its amount, the next two as silhouettes, the rest stay a surprise.
     const int shown = std::min<int>(config.amountRewards, static_cast<int>(rewardIcons.size()));
     for (int i = 0; i < static_cast<int>(rewardIcons.size()); ++i) {
@@ -40,8 +44,7 @@ void ExpeditionObject::SetExpeditionObject(const ExpeditionRewards& config, cons
         slot->GetGameObject()->SetActive(i < shown);
         if (i >= shown) continue;
         const std::string sprite = i < 3 && i < static_cast<int>(sprites.size()) ? sprites[static_cast<std::size_t>(i)] : std::string();
-        const int amount = i == 0 && !amounts.empty() ? amounts[0] : 1;
-        slot->SetRewardIcon(config, sprite, amount);
+        slot->SetRewardIcon(config, sprite, i == 0 ? amountFirstIcon : 1);
     }
 }
 
@@ -59,4 +62,9 @@ void ExpeditionObject::SetProgress(float passed, float total) {
     const float clamped = std::clamp(passed, 0.0f, total);
     if (bar) bar->SetFillAmount(total > 0 ? clamped / total : 1.0f);
     if (timerTextActivate) timerTextActivate->SetText(TextLib::ToDaysTime(total - clamped, true));
+}
+
+float ExpeditionObject::Height() const {
+    const ui::RectTransform* rect = main_ract.Get();
+    return rect ? rect->GetRect().height : 0.0f;
 }

@@ -10,15 +10,17 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/Expeditions/BigExpeditionConfig.h"
+#include "screens/Expeditions/ExpeditionPanel.h"
 #include "screens/Expeditions/RewardFirstIcon.h"
 #include "screens/Expeditions/RewardIcon.h"
 
-class ExpeditionObject final : public engine::Component {
+class ExpeditionObject final : public engine::Component, public IExpeditionLayoutItem {
 public:
     // The start button was tapped.
     engine::Event<ExpeditionObject*> StartTimerAction;
 
     // ---- set in the scene ----
+    engine::Ref<ui::RectTransform> main_ract;
     // Slot 0 is a RewardFirstIcon.
     std::vector<engine::Ref<RewardIcon>> rewardIcons;
     engine::Ref<engine::GameObject> m_TimerRoot;
@@ -34,6 +36,9 @@ public:
     // Fills the card with one offer: `sprites` and `amounts` follow the rewards' order.
     void SetExpeditionObject(const ExpeditionRewards& config, const std::vector<std::string>& sprites, const std::vector<int>& amounts,
                              float timeExpedition, int idExpedition);
+    // Shows the first `config.amountRewards` slots: the first reward in colour with its amount,
+    // the next two as silhouettes, any further one as a question mark.
+    void SetRewardIcons(const ExpeditionRewards& config, const std::vector<std::string>& sprites, int amountFirstIcon);
     // The look of the running expedition: no title band or start button, the timer shown.
     void SetObjectSelected();
     void SetProgress(float passed, float total);
@@ -43,6 +48,12 @@ public:
 
     // Wires the start button; the window calls it once its fields are set.
     void Init();
+    // The start button's tap.
+    void OnClickActive() { StartTimerAction.Invoke(this); }
+
+    // ---- IExpeditionLayoutItem ----
+    float Height() const override;
+    ui::RectTransform* RT() const override { return main_ract.Get(); }
 
 private:
     bool m_Initialised = false;

@@ -1,13 +1,16 @@
 #include "screens/Expeditions/ExpeditionScreensPrefab.h"
 
+#include <cmath>
 #include <type_traits>
 
 #include "core/TextLocalizer.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "progression/Expeditions/ExpeditionController.h"
 #include "screens/Common/ScreenBuilder.h"
@@ -28,6 +31,12 @@ constexpr ui::Color kExpeditionInk{0.16f, 0.2f, 0.16f, 1};
 constexpr TextStyle kExpeditionInkBold{.color = kExpeditionInk, .bold = true};
 constexpr int kSlots = 5;
 constexpr float kLandscapeWidth = 940;
+constexpr float kLandscapeHeight = 300;
+constexpr float kBodyHeight = 1400;
+constexpr float kCardSpacing = 20;
+// Half the space between the landscape's frame and the list.
+constexpr float kGap = 5;
+constexpr ui::Color kSky{140 / 255.0f, 200 / 255.0f, 235 / 255.0f, 1};
 
 template <typename Icon>
 Icon* Slot(GameObject* parent, ui::Vector2 pos, float size) {
@@ -42,11 +51,23 @@ Icon* Slot(GameObject* parent, ui::Vector2 pos, float size) {
     return slot;
 }
 
+// A part of `parent` between two anchor points, kept `inset` canvas units off its lower edge
+// (off its upper edge when negative).
+GameObject* Stretched(const std::string& name, GameObject* parent, ui::Vector2 min, ui::Vector2 max, float inset) {
+    GameObject* go = Node(name, parent, {0, 0});
+    auto* rect = go->GetComponent<ui::RectTransform>();
+    rect->SetAnchors(min, max);
+    rect->SetSizeDelta({0, -std::fabs(inset) * 2});
+    rect->SetAnchoredPosition({0, inset});
+    return go;
+}
+
 }  // namespace
 
 ExpeditionObject* ExpeditionScreensPrefab::BuildCard(GameObject* parent, float y) {
     GameObject* root = Node("ExpeditionCard", parent, {940, 330}, {0, y});
     auto* card = root->AddComponent<ExpeditionObject>();
+    card->main_ract = root->GetComponent<ui::RectTransform>();
     card->backGround = Picture("Back", root, "", {940, 330}, {}, false);
     card->titleImage = Picture("TitleBand", root, "", {940, 70}, {0, 130}, false);
     card->textExpedition = Label("Title", root, {900, 70}, {0, 130}, 44, {}, ScreenPalette::kWhiteBold);
@@ -78,24 +99,58 @@ GameObject* ExpeditionScreensPrefab::BuildWindow(GameObject* parent) {
     Label("Title", panel, {700, 90}, {0, 700}, 58, TextLocalizer::Localize("Expedition_Window_Title"), ScreenPalette::kWhiteBold);
     window->close_btn = CloseButton(panel, {430, 700}, 110);
 
-    // The landscape: two copies side by side inside a mask, moved left while an expedition runs.
-    GameObject* view = Node("Landscape", panel, {kLandscapeWidth, 300}, {0, 470});
-    view->AddComponent<ui::RectMask2D>();
-    GameObject* strip = Node("Strip", view, {kLandscapeWidth * 2, 300});
+    // Under the title the landscape's frame and the list share the body; the window moves the
+    // line between them.
+    GameObject* body = Node("Body", panel, {kLandscapeWidth, kBodyHeight}, {0, -60});
+
+    // The landscape: two copies side by side along the frame's foot, under an open sky, moved
+    // left while an expedition runs.
+    GameObject* top = Stretched("TopPart", body, {0, ExpeditionWindow::kOffersSplit}, {1, 1}, kGap);
+    top->AddComponent<ui::RectMask2D>();
+    window->topPart = top->GetComponent<ui::RectTransform>();
+    Stretched("Sky", top, {0, 0}, {1, 1}, 0)->AddComponent<ui::Image>()->color = kSky;
+    GameObject* strip = Node("Strip", top, {kLandscapeWidth * 2, kLandscapeHeight});
     auto* stripRect = strip->GetComponent<ui::RectTransform>();
-    stripRect->SetAnchors({0, 0.5f}, {0, 0.5f});
-    stripRect->SetPivot({0, 0.5f});
-    Picture("LandscapeA", strip, "expedition_landscape", {kLandscapeWidth, 300}, {-kLandscapeWidth * 0.5f, 0}, false);
-    Picture("LandscapeB", strip, "expedition_landscape", {kLandscapeWidth, 300}, {kLandscapeWidth * 0.5f, 0}, false);
+    stripRect->SetAnchors({0, 0}, {0, 0});
+    stripRect->SetPivot({0, 0});
+    stripRect->SetAnchoredPosition({0, 0});
+    Picture("LandscapeA", strip, "expedition_landscape", {kLandscapeWidth, kLandscapeHeight}, {-kLandscapeWidth * 0.5f, 0}, false);
+    Picture("LandscapeB", strip, "expedition_landscape", {kLandscapeWidth, kLandscapeHeight}, {kLandscapeWidth * 0.5f, 0}, false);
     window->background = stripRect;
     window->m_LandscapeWidth = kLandscapeWidth;
-    GameObject* flyer = Picture("Plane", view, "expedition_plane", {150, 100}, {-150, 40}, false)->GetGameObject();
+    GameObject* flyer = Picture("Plane", top, "expedition_plane", {150, 100}, {-150, 40}, false)->GetGameObject();
     window->plane = flyer->AddComponent<Plane>();
     window->plane->planeAnim = flyer->AddComponent<ui::Animator>();
     window->plane->planeAnim->LoadController("Plane");
     flyer->SetActive(false);
 
-    for (int i = 0; i < 3; ++i) window->cards.emplace_back(BuildCard(panel, 130.0f - static_cast<float>(i) * 350.0f));
+    // The list: the cards in a column that scrolls inside the lower part.
+    GameObject* main = Stretched("MainPart", body, {0, 0}, {1, ExpeditionWindow::kOffersSplit}, -kGap);
+    window->mainPart = main->GetComponent<ui::RectTransform>();
+    main->AddComponent<ui::Image>()->color = {0, 0, 0, 0};
+    main->AddComponent<ui::RectMask2D>();
+    auto* scroll = main->AddComponent<ui::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = ui::MovementType::Clamped;
+    GameObject* list = TopNode("Content", main, {kLandscapeWidth, 0});
+    auto* layout = list->AddComponent<ui::VerticalLayoutGroup>();
+    layout->spacing = kCardSpacing;
+    layout->childAlignment = ui::TextAnchor::UpperCenter;
+    layout->childControlWidth = layout->childControlHeight = false;
+    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+    scroll->content = list->GetComponent<ui::RectTransform>();
+    scroll->viewport = window->mainPart;
+    window->scrollRect = scroll;
+    window->content = scroll->content;
+    auto* cards = list->AddComponent<ExpeditionPanel>();
+    cards->sizable_rect = scroll->content;
+    cards->layoutGroup = layout;
+    window->panel = cards;
+
+    GameObject* pool = Node("CardPool", root, {10, 10});
+    pool->SetActive(false);
+    window->m_PoolRoot = pool;
+    window->m_CardTemplate = [](GameObject* p) { return BuildCard(p, 0); };
 
     GameObject* overlay = WindowSystemBuilder::MakeFullScreen("RewardPopup", root);
     auto* dim = overlay->AddComponent<ui::Image>();

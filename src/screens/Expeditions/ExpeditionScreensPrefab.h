@@ -1,6 +1,6 @@
 #pragma once
 // The object trees of the expedition screens, as the scene would hold them: the window with
-// its three cards, the landscape strip and the reward popup, and the HUD's button.
+// its list of cards under the landscape, the reward popup, and the HUD's button.
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "screens/Expeditions/ExpeditionObject.h"

@@ -1,7 +1,9 @@
 // The expedition window's parts on their own: the reward slots of a card, the old slot
-// layout over reward assets, the plane's loop, the rarity pick and the camera buttons.
+// layout over reward assets, the list of cards, the plane's loop, the rarity pick and the
+// camera buttons.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/Expeditions/ExpeditionModul.h"
 #include "screens/Expeditions/ExpeditionObject.h"
+#include "screens/Expeditions/ExpeditionPanel.h"
 #include "screens/Expeditions/ExpeditionScreensPrefab.h"
 #include "screens/Expeditions/ExpeditionUI.h"
 #include "screens/Expeditions/Plane.h"
@@ -152,6 +155,51 @@ TEST_F(ExpeditionWidgetsTest, ThePlaneLoopsRoundItsPlaceWhileItsStatePlaysAndRes
     plane->planeAnim->Play("Parked");
     Frames(1);
     EXPECT_EQ(rect->GetAnchoredPosition(), (ui::Vector2{-150, 40}));
+}
+
+// The list's content is as tall as its cards, the spaces between them and its padding, so the
+// scroll view scrolls exactly when the cards outgrow it; the cards stand under the layout.
+TEST_F(ExpeditionWidgetsTest, TheListGrowsWithItsCardsAndShrinksWhenOneLeaves) {
+    engine::GameObject* list = engine::GameObject::Create("Content");
+    auto* content = list->AddComponent<ui::RectTransform>();
+    content->SetSizeDelta({940, 0});
+    auto* panel = list->AddComponent<ExpeditionPanel>();
+    panel->sizable_rect = content;
+    panel->layoutGroup = list->AddComponent<ui::VerticalLayoutGroup>();
+    panel->layoutGroup->spacing = 20;
+    panel->layoutGroup->padding.top = 10;
+    panel->layoutGroup->padding.bottom = 6;
+    engine::GameObject* pool = engine::GameObject::Create("Pool");
+    std::vector<ExpeditionObject*> cards;
+    for (int i = 0; i < 3; ++i) cards.push_back(ExpeditionScreensPrefab::BuildCard(pool, 0));
+    ASSERT_FLOAT_EQ(cards[0]->Height(), 330);
+
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        std::vector<ExpeditionObject*> listed;
+        float height;
+    } steps[] = {
+        {"one", [&] { panel->AddItem(cards[0]); }, {cards[0]}, 16 + 330},
+        {"three", [&] {
+             panel->AddItem(cards[1]);
+             panel->AddItem(cards[2]);
+         }, {cards[0], cards[1], cards[2]}, 16 + 3 * 330 + 2 * 20},
+        {"the same again", [&] { panel->AddItem(cards[1]); }, {cards[0], cards[1], cards[2]}, 16 + 3 * 330 + 2 * 20},
+        {"the middle one leaves", [&] { panel->RemoveItem(cards[1]); }, {cards[0], cards[2]}, 16 + 2 * 330 + 20},
+        {"all leave", [&] { panel->RemoveAll(); }, {}, 16},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        ASSERT_EQ(panel->Count(), static_cast<int>(s.listed.size()));
+        for (std::size_t i = 0; i < s.listed.size(); ++i) {
+            EXPECT_EQ(panel->Items()[i], s.listed[i]);
+            EXPECT_EQ(s.listed[i]->GetGameObject()->GetParent(), list);
+        }
+        EXPECT_FLOAT_EQ(content->GetSizeDelta().y, s.height);
+        EXPECT_FLOAT_EQ(content->GetSizeDelta().x, 940) << "only the height follows the cards";
+    }
 }
 
 TEST_F(ExpeditionWidgetsTest, TheRarityPickTakesTheFirstEntryWhoseRunningWeightReachesTheDraw) {
