@@ -91,6 +91,8 @@ public:
 
     void UpdateSettings();
     void UpdateShopWindowSettings() { UpdateSettings(); }
+    // A manager levelled up in the upgrade window changes its card here.
+    void UpdateShopWhenUpgradeClose() { UpdateShopWindowSettings(); }
     // Refused, before any gem is spent, at a negative price or when nothing can be drawn.
     bool Buy(const Utility::Datas::BigIntegerWrapper& price, ContinentCurrencyType gemType);
     bool Change();

@@ -16,6 +16,7 @@
 #include "production/Mines/MinesController.h"
 #include "screens/Managers/ManagersWindow.h"
 #include "supermanagers/SuperManagersController.h"
+#include "continents/SuperManagerShopController.h"
 #include "ui/Windows/Window.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Currency/ContinentCurrencyController.h"
@@ -90,6 +91,26 @@ TEST_F(SuperManagersScreenFrontEndTest, TheHudButtonLeadsToACardWhoseManagerLeve
     ASSERT_TRUE(ui.m_GemsShortagePopup->GetGameObject()->ActiveInHierarchy());
     EXPECT_EQ(supers->GetSuperManager(1)->Data()->Level(), 2);
     Shot("super-manager-gems-shortage.png");
+
+    // The super-manager shop's card of that manager shows its new level once the upgrade
+    // window has closed.
+    auto* shop = SuperManagerShopController::Instance();
+    ASSERT_NE(shop, nullptr);
+    shop->UpdateShopWindowSettings();
+    const auto shopLevel = [shop] {
+        for (const auto& card : shop->Settings().SuperManagerCardSettings)
+            if (card.m_Id == 1) return card.m_Level;
+        return -1;
+    };
+    Click(ui.m_GemsShortagePopup->m_CloseButton->GetGameObject());
+    Run(0.5);
+    ASSERT_TRUE(upgrade.GetGameObject()->ActiveInHierarchy());
+    supers->GetSuperManager(1)->Data()->SetLevel(3);
+    EXPECT_EQ(shopLevel(), 2);
+    Click(upgrade.m_CloseButton->GetGameObject());
+    Run(0.5);
+    EXPECT_FALSE(upgrade.GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(shopLevel(), 3);
 }
 
 // The managers window's super tab on a shaft: the owned shaft super manager's row, whose

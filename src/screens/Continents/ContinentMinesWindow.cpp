@@ -50,18 +50,79 @@ void SuperManagerSlider::SetSettings(const SliderSettings* settings) {
     }
 }
 
-void MinePanel::SetSettings(const ContinentMineSettings* settings, bool direction, bool isOpenCheats) {
+void ContinentTasksReward::SetRewardView(const RewardView* rewardView, const std::string& rewardBackground) {
+    if (!rewardView) {
+        engine::Debug::LogError("ContinentTasksReward >> reward view is null");
+        return;
+    }
+    for (ui::Image* icon : {m_Icon.Get(), m_IconInText.Get()})
+        if (icon) icon->sprite = rewardView->RewardIcon();
+    if (m_AmountText) m_AmountText->SetText(rewardView->Value().ToShortValue());
+    if (m_Background && !rewardBackground.empty()) m_Background->sprite = rewardBackground;
+}
+
+void ContinentTasksReward::Tint(const ui::Color& color) {
+    if (m_Icon) m_Icon->color = color;
+    if (m_Background) m_Background->color = color;
+}
+
+void ContinentTasksReward::SetCollected() {
+    if (m_CollectedMark) m_CollectedMark->SetActive(true);
+    Tint(m_IconColors.LowerValue());
+}
+
+void ContinentTasksReward::SetNotCollected() {
+    if (m_CollectedMark) m_CollectedMark->SetActive(false);
+    Tint(m_IconColors.UpperValue());
+}
+
+void ContinentTasksReward::SetDisable() {
+    if (m_CollectedMark) m_CollectedMark->SetActive(false);
+    Tint(m_IconColors.LowerValue());
+}
+
+namespace {
+void ApplyFont(ui::Text* text, const ContinentMinesView::LevelFontMaterial& font) {
+    if (!text) return;
+    text->color = font.color;
+    text->bold = font.bold;
+}
+void SetSprite(ui::Image* image, const std::string& sprite) {
+    if (image && !sprite.empty()) image->sprite = sprite;
+}
+}  // namespace
+
+void MinePanel::SetSettings(const ContinentMineSettings* settings, const ContinentMinesView::ContinentMineThemeConfig* themeConfig, bool direction, bool isOpenCheats) {
     if (!settings) {
         engine::Debug::LogError("MinePanel >> settings is null");
+        return;
+    }
+    if (!themeConfig) {
+        engine::Debug::LogError("MinePanel >> theme config is null is null");
         return;
     }
     if (!settings->ViewSettings) {
         engine::Debug::LogError("MinePanel >> ViewSettings is null");
         return;
     }
-    const ContinentMineViewSettings& view = *settings->ViewSettings;
-    const ContinentMineStateSettings& state = settings->StateSettings;
-    const bool bought = state.IsAlreadyOpenedMine;
+    m_RewardsPool.ReturnAll();
+    m_ThemeConfig = themeConfig;
+    SetConfig(*settings, direction);
+    UpdateView(*settings->ViewSettings);
+    UpdateState(settings->StateSettings);
+    if (m_OpenLevelButton) m_OpenLevelButton->GetGameObject()->SetActive(isOpenCheats && settings->StateSettings.TestFreeOpenButton);
+}
+
+void MinePanel::SetConfig(const ContinentMineSettings& settings, bool direction) {
+    const ContinentMinesView::MineViewConfig& v = m_ThemeConfig->MineViewConfig();
+    const ContinentMineViewSettings& view = *settings.ViewSettings;
+    const ContinentMineStateSettings& state = settings.StateSettings;
+    const std::size_t kinds = view.Rewards.size();
+    SetSprite(m_Background.Get(), ContinentMinesView::MineViewConfig::Pick(v.Backgrounds(), kinds));
+    if (m_Background) m_Background->GetGameObject()->localScale = {direction ? 1.f : -1.f, 1, 1};
+    SetSprite(m_Road.Get(), v.Road());
+    SetSprite(m_LittleRoad.Get(), v.LittleRoad());
+    SetSprite(m_LevelBackground.Get(), v.LevelBackOpen());
     // Mines alternate sides of the road: odd ones take the mirrored layout.
     const auto place = [direction](engine::GameObject* part, const TwoSidedParent& parents) {
         engine::GameObject* parent = direction ? parents.upper.Get() : parents.lower.Get();
@@ -70,56 +131,99 @@ void MinePanel::SetSettings(const ContinentMineSettings* settings, bool directio
         part->localScale = {1, 1, 1};
         if (auto* rect = part->GetComponent<ui::RectTransform>()) rect->SetAnchoredPosition({0, 0});
     };
-    if (m_Background) m_Background->GetGameObject()->localScale = {direction ? 1.f : -1.f, 1, 1};
-    if (m_Mine) {
-        place(m_Mine->GetGameObject(), m_MineRoots);
-        const std::size_t kinds = std::min<std::size_t>(view.Rewards.size(), 3);
-        m_Mine->sprite = bought ? "Icons/MineIcons/" + std::to_string(kinds) : "cards_locked_mine";
-    }
+    place(m_Road ? m_Road->GetGameObject() : nullptr, m_RoadRoots);
+    place(m_LittleRoad ? m_LittleRoad->GetGameObject() : nullptr, m_LittleRoadRoots);
     place(m_RewardsRoot, m_RewardsRoots);
-    if (m_Background) m_Background->color = bought ? ui::Color{1, 1, 1, 1} : ui::Color{0.75f, 0.75f, 0.75f, 1};
-    if (m_RewardsPool.IsReady()) {
-        m_RewardsPool.ReturnAll();
-        for (const auto& reward : view.Rewards) {
-            TaskRewardView* shown = m_RewardsPool.Get();
-            shown->SetConfig(&reward);
-            const ui::Color tint = state.IsAlreadyCollectedRewards ? ui::Color{0.6f, 0.6f, 0.6f, 1} : bought ? ui::Color{1, 1, 1, 1} : ui::Color{0.6f, 0.6f, 0.6f, 1};
-            if (shown->m_Icon) shown->m_Icon->color = tint;
-        }
+    place(m_Mine ? m_Mine->GetGameObject() : nullptr, m_MineRoots);
+    ApplyFont(m_LevelText.Get(), v.LevelFontMaterial());
+    BindOrHide(m_BackButton.Get(), state.IsAlreadyOpenedMine ? std::function<void()>() : state.BackButtonCallback, false);
+    const auto paint = [](const ui::Color& color, std::initializer_list<ui::Image*> images) {
+        for (ui::Image* image : images)
+            if (image) image->color = color;
+    };
+    if (state.IsAlreadyOpenedMine) {
+        paint(v.BackgroundColors().UpperValue(), {m_Background.Get(), m_Road.Get(), m_LittleRoad.Get()});
+        // A finished chain with the mine still to open again shows the worked-out mine.
+        const bool emptied = state.IsAlreadyCollectedRewards && state.OpenMineCallback && !v.IconEmptyMine().empty();
+        SetSprite(m_Mine.Get(), emptied ? v.IconEmptyMine() : ContinentMinesView::MineViewConfig::Pick(v.MineIcons(), kinds));
+    } else {
+        SetSprite(m_Mine.Get(), v.IconClosedMine());
+        SetSprite(m_LevelBackground.Get(), v.LevelBackClosed());
+        paint(v.BackgroundColors().LowerValue(), {m_Background.Get(), m_Road.Get(), m_LittleRoad.Get()});
     }
+}
+
+void MinePanel::UpdateView(const ContinentMineViewSettings& view) {
+    const std::string& plate = m_ThemeConfig->MineViewConfig().RewardBackground();
+    if (m_RewardsPool.IsReady())
+        for (const auto& reward : view.Rewards) m_RewardsPool.Get()->SetRewardView(&reward, plate);
     if (m_IconCurrency) m_IconCurrency->sprite = view.CurrencyIcon;
     if (m_LevelText) m_LevelText->SetText(TextLocalizer::Localize(m_LevelKey) + " " + std::to_string(view.Level));
     if (m_PriceCurrencyIcon) m_PriceCurrencyIcon->sprite = view.PriceCurrencyIsland;
-    if (m_PriceText) m_PriceText->SetText(view.Price.ToShortValue());
-    if (m_PriceRoot) m_PriceRoot->SetActive(!bought);
-    BindOrHide(m_BackButton.Get(), bought ? std::function<void()>() : state.BackButtonCallback, false);
+    const std::string price = view.Price.ToShortValue();
+    if (m_PriceText) m_PriceText->SetText(price);
+    if (m_ButtonPriceText) m_ButtonPriceText->SetText(price);
+}
+
+void MinePanel::UpdateState(const ContinentMineStateSettings& state) {
+    if (m_PriceRoot) m_PriceRoot->SetActive(!state.IsAlreadyOpenedMine);
     BindOrHide(m_RestartButton.Get(), state.RestartButtonCallback);
     SetAlpha(m_RestartButton.Get(), state.AlreadyOpenOtherContinentMine ? 1.f : m_OpenedAlpha);
+    for (ContinentTasksReward* reward : m_RewardsPool.Shown()) {
+        if (state.IsAlreadyCollectedRewards) reward->SetCollected();
+        else if (state.IsAlreadyOpenedMine) reward->SetNotCollected();
+        else reward->SetDisable();
+    }
     BindOrHide(m_TasksButton.Get(), state.TasksButtonCallback);
     BindOrHide(m_OpenButton.Get(), state.OpenMineCallback);
     SetAlpha(m_OpenButton.Get(), state.AlreadyOpenOtherContinentMine ? 1.f : m_OpenedAlpha);
     BindOrHide(m_EnterButton.Get(), state.EnterButtonCallback);
     BindOrHide(m_BuyButton.Get(), state.BuyButtonCallback);
     BindOrHide(m_OpenLevelButton.Get(), state.TestFreeOpenButton);
-    if (m_OpenLevelButton) m_OpenLevelButton->GetGameObject()->SetActive(isOpenCheats && state.TestFreeOpenButton);
 }
 
-void ThemesSeparator::SetSettings(const ContinentTitleSettings* settings, int theme) {
+void ThemesSeparator::SetView(const ContinentMinesView::ContinentMineThemeConfig* themeConfig) {
+    if (!themeConfig) {
+        engine::Debug::LogError("ThemesSeparator >> theme config is null");
+        return;
+    }
+    SetSprite(m_Background.Get(), themeConfig->TitleBackground());
+    SetSprite(m_Ribbon.Get(), themeConfig->Ribbon());
+    if (m_RibbonText) {
+        m_RibbonText->SetText(TextLocalizer::Localize(themeConfig->TitleLocalizeKey()));
+        ApplyFont(m_RibbonText.Get(), themeConfig->MineViewConfig().LevelFontMaterial());
+    }
+    SetSprite(m_Road.Get(), themeConfig->MineViewConfig().LargeRoad());
+}
+
+void ThemesSeparator::SetSettings(const ContinentTitleSettings* settings) {
     if (!settings) {
         engine::Debug::LogError("ThemesSeparator >> settings is null");
         return;
     }
-    if (m_RibbonText) {
-        m_RibbonText->SetText(TextLocalizer::Localize("mainland/theme_" + std::to_string(theme + 1)));
-        m_RibbonText->color = settings->IsAvailable ? ui::Color{1, 1, 1, 1} : ui::Color{0.7f, 0.7f, 0.7f, 1};
-    }
+    if (m_Road) m_Road->GetGameObject()->SetActive(settings->IsAvailable);
     if (m_Lock) m_Lock->SetActive(!settings->IsAvailable);
+    const ui::Color& tint = settings->IsAvailable ? m_Colors.UpperValue() : m_Colors.LowerValue();
+    for (ui::Image* image : {m_Background.Get(), m_Ribbon.Get()})
+        if (image) image->color = tint;
+    if (m_RibbonText) m_RibbonText->color = ui::Color{m_RibbonText->color.r * tint.r, m_RibbonText->color.g * tint.g, m_RibbonText->color.b * tint.b, m_RibbonText->color.a * tint.a};
     SetComingSoon(false);
 }
 
 void ThemesSeparator::SetComingSoon(bool isActive) {
     if (m_ComingSoonImage) m_ComingSoonImage->SetActive(isActive);
     if (isActive && m_Lock) m_Lock->SetActive(false);
+    if (isActive && m_Background) m_Background->color = ui::Color{1, 1, 1, 1};
+}
+
+void CompleteThemePanel::SetViewConfig(const ContinentMinesView::MineViewConfig* mineViewConfig) {
+    if (!mineViewConfig) {
+        engine::Debug::LogError("CompleteThemePanel >> view config is null");
+        return;
+    }
+    SetSprite(m_Background.Get(), mineViewConfig->StepBackground());
+    SetSprite(m_RewardBackground.Get(), mineViewConfig->RewardBackground());
+    SetSprite(m_Road.Get(), mineViewConfig->LargeRoad());
 }
 
 void CompleteThemePanel::SetSettings(const CompleteThemePanelSettings* settings) {
@@ -129,30 +233,60 @@ void CompleteThemePanel::SetSettings(const CompleteThemePanelSettings* settings)
     }
     if (m_RewardIcon && settings->RewardView) m_RewardIcon->sprite = settings->RewardView->RewardIcon();
     if (m_AmountText) m_AmountText->SetText("x" + (settings->RewardView ? settings->RewardView->Value().ToString() : std::string("0")));
+    std::string text = TextLocalizer::Localize(m_CompleteKey);
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(settings->ThemeLevels));
+    if (m_DescriptionText) m_DescriptionText->SetText(text);
     const bool reached = settings->IsCollected || settings->CompleteButtonCallback;
-    if (m_DescriptionText) {
-        std::string text = TextLocalizer::Localize("mainland/complete_lvl_n");
-        const auto at = text.find("{0}");
-        if (at != std::string::npos) text.replace(at, 3, std::to_string(settings->ThemeLevels));
-        m_DescriptionText->SetText(text);
-        m_DescriptionText->GetGameObject()->SetActive(!reached);
-    }
     BindOrHide(m_CollectButton.Get(), settings->IsCollected ? std::function<void()>() : settings->CompleteButtonCallback);
+    engine::GameObject* description = m_DescriptionRoot ? m_DescriptionRoot.Get() : m_DescriptionText ? m_DescriptionText->GetGameObject() : nullptr;
+    if (description) description->SetActive(!reached);
+    const ui::Color& alpha = reached ? m_AlphaColors.UpperValue() : m_AlphaColors.LowerValue();
+    const ui::Color& dark = reached ? m_DarkColors.UpperValue() : m_DarkColors.LowerValue();
+    for (ui::Image* image : {m_RewardIcon.Get(), m_RewardBackground.Get()})
+        if (image) image->color = alpha;
+    if (m_AmountText) m_AmountText->color.a = alpha.a;
+    for (ui::Image* image : {m_Background.Get(), m_Road.Get()})
+        if (image) image->color = dark;
     BindOrHide(m_BackButton.Get(), reached ? std::function<void()>() : settings->BackButtonCallback, false);
-    if (m_RewardIcon) m_RewardIcon->color = reached ? ui::Color{1, 1, 1, 1} : ui::Color{1, 1, 1, 0.5f};
+    if (m_Road) m_Road->GetGameObject()->SetActive(true);
 }
 
 void AlertTape::Show(const std::string& text) {
     m_Last = text;
     if (m_Text) m_Text->SetText(text);
     GetGameObject()->SetActive(true);
-    m_Left = 2 * m_ShowTime + m_WaitTime;
+    if (m_Tween) m_Tween->Kill();
+    engine::Ref<ui::Image> back(m_BackImage.Get());
+    engine::Ref<engine::GameObject> scalable(m_ScalableTransform.Get());
+    if (back) back->color.a = 0;
+    if (scalable) scalable->localScale = {0, 0, 0};
+    const auto fade = [back](float from, float to, float time) {
+        return tween::Tween::Float(from, to, time, [back](float a) {
+            if (back) back->color.a = a;
+        });
+    };
+    const auto grow = [scalable](float from, float to, float time) {
+        return tween::Tween::Float(from, to, time, [scalable](float k) {
+            if (scalable) scalable->localScale = {k, k, k};
+        });
+    };
+    engine::Ref<engine::GameObject> self(GetGameObject());
+    auto sequence = tween::Sequence::Create();
+    sequence->Append(fade(0, m_DefaultAlpha, m_ShowTime))
+        ->Join(grow(0, 1, m_ShowTime))
+        ->AppendInterval(m_WaitTime)
+        ->Append(fade(m_DefaultAlpha, 0, m_ShowTime))
+        ->Join(grow(1, 0, m_ShowTime))
+        ->OnComplete([self] {
+            if (self) self->SetActive(false);
+        });
+    sequence->SetTarget(GetGameObject());
+    m_Tween = sequence;
+    sequence->Play();
 }
 
-void AlertTape::Update() {
-    if (m_Left <= 0) return;
-    m_Left -= static_cast<float>(engine::Time::DeltaTime());
-    if (m_Left <= 0) GetGameObject()->SetActive(false);
+void AlertTape::OnDestroy() {
+    if (m_Tween) m_Tween->Kill();
 }
 
 void ContinentInfoWindow::InitWindow() {
@@ -192,9 +326,7 @@ void ContinentMinesWindow::SetSettings(const ContinentMinesWindowSettings* setti
         engine::Debug::LogError("ContinentMinesWindow >> settings is null");
         return;
     }
-    m_PanelsPool.ReturnAll();
-    m_ThemesPool.ReturnAll();
-    m_CompleteThemePanelsPool.ReturnAll();
+    InitPools();
     UpdatePanels(*settings, isOpenCheats);
     if (settings->ContinentSliderController && m_Slider) settings->ContinentSliderController->Show(m_Slider.Get());
     else if (m_Slider) m_Slider->GetGameObject()->SetActive(false);
@@ -203,6 +335,13 @@ void ContinentMinesWindow::SetSettings(const ContinentMinesWindowSettings* setti
     if (m_MinePanelsRoot)
         if (auto* rect = m_MinePanelsRoot->GetComponent<ui::RectTransform>()) ui::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     OnScrollValueChange();
+}
+
+void ContinentMinesWindow::InitPools() {
+    m_PanelsPool.ReturnAll();
+    m_ThemesPool.ReturnAll();
+    m_CompleteThemePanelsPool.ReturnAll();
+    m_CompleteSpacePool.ReturnAll();
 }
 
 void ContinentMinesWindow::UpdateCloudState(const ContinentMinesWindowSettings& settings) {
@@ -279,33 +418,44 @@ void ContinentMinesWindow::UpdatePanels(const ContinentMinesWindowSettings& sett
     std::vector<engine::GameObject*> placed;
     std::size_t s = 0, r = 0;
     int n = 0;
-    auto separator = [&](int theme) -> ThemesSeparator* {
+    static const ContinentMinesView::ContinentMinesViewConfig kNoThemes;
+    const ContinentMinesView::ContinentMinesViewConfig& config = m_ViewConfig ? *m_ViewConfig : kNoThemes;
+    if (config.ThemeConfig().empty()) engine::Debug::LogError("ContinentMinesWindow >> view config has no themes");
+    const auto theme = [&](int index) { return config.Theme(static_cast<std::size_t>(index)); };
+    const auto separator = [&](int index) -> ThemesSeparator* {
         if (s >= settings.TitleSettings.size()) return nullptr;
         ThemesSeparator* title = m_ThemesPool.Get();
-        title->SetSettings(&settings.TitleSettings[s++], theme);
+        title->SetView(theme(index));
+        title->SetSettings(&settings.TitleSettings[s++]);
         placed.push_back(title->GetGameObject());
         return title;
     };
+    bool comingSoon = false;
     for (const auto& mine : settings.Settings) {
+        const ContinentMinesView::ContinentMineThemeConfig* mineTheme = theme(n / m_BundleCountElements);
         if (n % m_BundleCountElements == 0) {
             ThemesSeparator* title = separator(n / m_BundleCountElements);
             if (n == m_BundleCountElements * m_OpenLCountElements) {
                 if (title) title->SetComingSoon(true);
+                if (m_CompleteSpacePool.IsReady()) placed.push_back(m_CompleteSpacePool.Get()->GetGameObject());
                 n = n + 1;
+                comingSoon = true;
                 break;
             }
         }
         MinePanel* panel = m_PanelsPool.Get();
-        panel->SetSettings(&mine, n % 2 == 0, isOpenCheats);
+        panel->SetSettings(&mine, mineTheme, n % 2 == 0, isOpenCheats);
         placed.push_back(panel->GetGameObject());
         ++n;
         if (r < settings.CompleteThemePanelSettings.size() && n == settings.CompleteThemePanelSettings[r].ThemeLevels) {
             CompleteThemePanel* reward = m_CompleteThemePanelsPool.Get();
+            reward->SetViewConfig(mineTheme ? &mineTheme->MineViewConfig() : nullptr);
             reward->SetSettings(&settings.CompleteThemePanelSettings[r++]);
             placed.push_back(reward->GetGameObject());
         }
     }
-    if (n > 0 && n % m_BundleCountElements == 0 && n < m_BundleCountElements * m_OpenLCountElements + 1) separator(n / m_BundleCountElements);
+    // The title of the next theme above a finished block, locked or available.
+    if (!comingSoon && n > 0 && n % m_BundleCountElements == 0 && config.ThemeConfig().size() > s) separator(n / m_BundleCountElements);
     // The road climbs: the first placed item is drawn at the bottom.
     const int m = static_cast<int>(placed.size());
     for (int k = 0; k < m; ++k) placed[static_cast<std::size_t>(k)]->SetSiblingIndex(m - 1 - k);

@@ -11,10 +11,13 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "screens/Continents/ContinentMinesViewConfig.h"
 #include "screens/Continents/ContinentTasksWindow.h"
 #include "screens/Views/ContinentCurrencyIndicator.h"
 #include "ui/Windows/Window.h"
@@ -39,62 +42,107 @@ struct TwoSidedParent {
     engine::Ref<engine::GameObject> upper, lower;
 };
 
+// One reward of a mine panel: its icon on the theme's plate, the amount, and a tick once the
+// mine's chain has paid it.
+class ContinentTasksReward final : public engine::Component {
+public:
+    engine::Ref<ui::Image> m_Icon, m_IconInText;
+    engine::Ref<engine::GameObject> m_CollectedMark;
+    engine::Ref<ui::Text> m_AmountText;
+    engine::Ref<ui::Image> m_Background;
+    // lower: paid or not reachable yet; upper: still to earn.
+    ContinentMinesView::ColorRange m_IconColors{{0.55f, 0.55f, 0.55f, 1}, {1, 1, 1, 1}};
+
+    void SetRewardView(const RewardView* rewardView, const std::string& rewardBackground);
+    void SetCollected();
+    void SetNotCollected();
+    void SetDisable();
+
+private:
+    void Tint(const ui::Color& color);
+};
+
 class MinePanel final : public engine::Component {
 public:
     static constexpr float m_OpenedAlpha = 0.4f;
     static constexpr const char* m_LevelKey = "Mine_Level";
 
     engine::Ref<ui::Image> m_Background;
-    // The mine picture and the block of texts, rewards and buttons change sides on odd mines.
-    TwoSidedParent m_MineRoots, m_RewardsRoots;
+    // The mine picture, its roads and the block of texts, rewards and buttons change sides on
+    // odd mines.
+    TwoSidedParent m_MineRoots, m_RewardsRoots, m_RoadRoots, m_LittleRoadRoots;
     engine::GameObject* m_RewardsRoot = nullptr;
-    engine::Ref<ui::Image> m_Mine;
+    engine::Ref<ui::Image> m_Mine, m_Road, m_LittleRoad;
     engine::Ref<ui::Image> m_IconCurrency;
     engine::Ref<ui::Text> m_LevelText;
+    engine::Ref<ui::Image> m_LevelBackground;
     engine::Ref<engine::GameObject> m_PriceRoot;
     engine::Ref<ui::Image> m_PriceCurrencyIcon;
-    engine::Ref<ui::Text> m_PriceText;
+    engine::Ref<ui::Text> m_PriceText, m_ButtonPriceText;
     engine::Ref<ui::Button> m_RestartButton, m_TasksButton, m_OpenButton, m_EnterButton, m_BuyButton, m_BackButton, m_OpenLevelButton;
-    ViewPool<TaskRewardView> m_RewardsPool;
+    ViewPool<ContinentTasksReward> m_RewardsPool;
+    // The theme of the last drawing.
+    const ContinentMinesView::ContinentMineThemeConfig* m_ThemeConfig = nullptr;
 
-    void SetSettings(const ContinentMineSettings* settings, bool direction, bool isOpenCheats);
+    void SetSettings(const ContinentMineSettings* settings, const ContinentMinesView::ContinentMineThemeConfig* themeConfig, bool direction, bool isOpenCheats);
     ui::Button* BuyButton() const { return m_BuyButton.Get(); }
+    std::vector<ContinentTasksReward*> Rewards() const { return m_RewardsPool.Shown(); }
+
+private:
+    void SetConfig(const ContinentMineSettings& settings, bool direction);
+    void UpdateView(const ContinentMineViewSettings& view);
+    void UpdateState(const ContinentMineStateSettings& state);
 };
 
 class ThemesSeparator final : public engine::Component {
 public:
+    engine::Ref<ui::Image> m_Road, m_Background, m_Ribbon;
     engine::Ref<ui::Text> m_RibbonText;
     engine::Ref<engine::GameObject> m_Lock;
+    // lower: the theme is locked; upper: available.
+    ContinentMinesView::ColorRange m_Colors{{0.6f, 0.6f, 0.6f, 1}, {1, 1, 1, 1}};
     engine::Ref<engine::GameObject> m_ComingSoonImage;
-    void SetSettings(const ContinentTitleSettings* settings, int theme);
+    void SetView(const ContinentMinesView::ContinentMineThemeConfig* themeConfig);
+    void SetSettings(const ContinentTitleSettings* settings);
     void SetComingSoon(bool isActive);
 };
 
 class CompleteThemePanel final : public engine::Component {
 public:
-    engine::Ref<ui::Image> m_RewardIcon;
+    static constexpr const char* m_CompleteKey = "mainland/complete_lvl_n";
+    engine::Ref<ui::Image> m_Background, m_RewardBackground, m_RewardIcon;
     engine::Ref<ui::Text> m_AmountText;
+    engine::Ref<engine::GameObject> m_DescriptionRoot;
     engine::Ref<ui::Text> m_DescriptionText;
     engine::Ref<ui::Button> m_CollectButton;
     engine::Ref<ui::Button> m_BackButton;
+    engine::Ref<ui::Image> m_Road;
+    // lower: the theme is not finished; upper: its reward can be or was collected.
+    ContinentMinesView::ColorRange m_AlphaColors{{1, 1, 1, 0.5f}, {1, 1, 1, 1}};
+    ContinentMinesView::ColorRange m_DarkColors{{0.6f, 0.6f, 0.6f, 1}, {1, 1, 1, 1}};
+    void SetViewConfig(const ContinentMinesView::MineViewConfig* mineViewConfig);
     void SetSettings(const CompleteThemePanelSettings* settings);
 };
 
-// The short banner that tells why a button is refused.
+// The short banner that tells why a button is refused: it fades and grows in, stays a
+// moment and goes the way it came. A second one restarts it with its own text.
 class AlertTape final : public engine::Component {
 public:
+    static constexpr float m_DefaultAlpha = 0.8f;
+    engine::Ref<ui::Image> m_BackImage;
+    engine::Ref<engine::GameObject> m_ScalableTransform;
+    engine::Ref<ui::Text> m_Text;
     float m_ShowTime = 0.25f;
     float m_WaitTime = 1.5f;
-    engine::Ref<ui::Text> m_Text;
     void Show(const std::string& text);
     const std::string& LastText() const { return m_Last; }
 
 protected:
-    void Update() override;
+    void OnDestroy() override;
 
 private:
     std::string m_Last;
-    float m_Left = 0;
+    tween::TweenPtr m_Tween;
 };
 
 // The continent's rules: three texts and a close button.
@@ -133,9 +181,12 @@ public:
     engine::Ref<ui::Button> m_ManagerTab, m_BriefcaseTab, m_EquipmentTab;
     engine::Ref<engine::GameObject> m_Cloud;
     engine::Ref<AlertTape> m_AlertTape;
+    std::shared_ptr<const ContinentMinesView::ContinentMinesViewConfig> m_ViewConfig;
     ViewPool<MinePanel> m_PanelsPool;
     ViewPool<ThemesSeparator> m_ThemesPool;
     ViewPool<CompleteThemePanel> m_CompleteThemePanelsPool;
+    // The gap after the coming-soon title.
+    ViewPool<ui::RectTransform> m_CompleteSpacePool;
 
     // The three tabs; a tab without an action can't be pressed.
     void Init(std::function<void()> openManager, std::function<void()> openBriefcase, std::function<void()> openEquipment);
@@ -155,6 +206,7 @@ protected:
     void AtClose() override;
 
 private:
+    void InitPools();
     void UpdatePanels(const ContinentMinesWindowSettings& settings, bool isOpenCheats);
     engine::GameObject* UpperTarget() const;
     engine::GameObject* LowerTarget() const;

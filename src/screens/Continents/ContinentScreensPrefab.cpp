@@ -76,6 +76,16 @@ ui::Button* SmallButton(const char* name, GameObject* parent, const char* sprite
     return TextButton(name, parent, sprite, {220, 90}, pos, TextLocalizer::Localize(key), 32);
 }
 
+ContinentTasksReward* MakeMineReward(GameObject* parent) {
+    GameObject* node = Node("Reward", parent, {190, 46});
+    auto* view = node->AddComponent<ContinentTasksReward>();
+    view->m_Background = Picture("Plate", node, "", {46, 46}, {-72, 0}, false);
+    view->m_Icon = Picture("Icon", view->m_Background->GetGameObject(), "", {38, 38}, {}, false);
+    view->m_AmountText = Label("Count", node, {136, 46}, {25, 0}, 28, {}, TextStyle{ui::TextAlignment::Left, ScreenPalette::kBrown, false, false});
+    view->m_CollectedMark = Picture("Collected", view->m_Background->GetGameObject(), "continent_task_done", {30, 30}, {16, -14}, false)->GetGameObject();
+    return view;
+}
+
 MinePanel* MakeMinePanel(GameObject* parent) {
     GameObject* node = Node("MinePanel", parent, {900, 230});
     auto* panel = node->AddComponent<MinePanel>();
@@ -86,17 +96,23 @@ MinePanel* MakeMinePanel(GameObject* parent) {
     auto* back = plate->GetGameObject()->AddComponent<ui::Button>();
     back->targetGraphic = plate;
     panel->m_BackButton = back;
-    // Even mines: the picture on the left, the block on the right; odd mines the other way.
+    // The road climbs through the mine's picture and crosses over the panel's top to the next
+    // mine on the other side; even mines have the picture on the left, odd ones on the right.
+    panel->m_RoadRoots = {Node("RoadLeft", node, {44, 242}, {-345, 0}), Node("RoadRight", node, {44, 242}, {345, 0})};
+    panel->m_LittleRoadRoots = {Node("CrossingLeft", node, {734, 30}, {0, 121}), Node("CrossingRight", node, {734, 30}, {0, 121})};
+    panel->m_Road = Picture("Road", panel->m_RoadRoots.upper.Get(), "", {44, 242}, {}, false);
+    panel->m_LittleRoad = Picture("LittleRoad", panel->m_LittleRoadRoots.upper.Get(), "", {734, 30}, {}, false);
     panel->m_MineRoots = {Node("MineLeft", node, {170, 170}, {-345, 0}), Node("MineRight", node, {170, 170}, {345, 0})};
     panel->m_RewardsRoots = {Node("BlockRight", node, {660, 230}, {95, 0}), Node("BlockLeft", node, {660, 230}, {-95, 0})};
     panel->m_Mine = Picture("Mine", panel->m_MineRoots.upper.Get(), "Mine", {170, 170}, {}, false);
     GameObject* block = Node("Block", panel->m_RewardsRoots.upper.Get(), {660, 230});
     panel->m_RewardsRoot = block;
-    panel->m_IconCurrency = Picture("Gem", block, "", {44, 44}, {-300, 80}, false);
-    panel->m_LevelText = Label("Level", block, {300, 50}, {-120, 80}, 36, {}, TextStyle{ui::TextAlignment::Left, ScreenPalette::kBrown, true, false});
+    panel->m_LevelBackground = Picture("LevelBack", block, "", {330, 58}, {-150, 80}, false);
+    panel->m_IconCurrency = Picture("Gem", block, "", {44, 44}, {-285, 80}, false);
+    panel->m_LevelText = Label("Level", block, {260, 50}, {-115, 80}, 34, {}, TextStyle{ui::TextAlignment::Left, {1, 1, 1, 1}, true, false});
     GameObject* rewards = Node("Rewards", block, {620, 50}, {0, 22});
     RowLayout(rewards, 10);
-    panel->m_RewardsPool.Init(rewards, [](GameObject* root) { return MakeRewardView(root, 190, 46, 28); });
+    panel->m_RewardsPool.Init(rewards, [](GameObject* root) { return MakeMineReward(root); });
     GameObject* price = Node("Price", block, {300, 50}, {-160, -55});
     panel->m_PriceRoot = price;
     panel->m_PriceCurrencyIcon = Picture("Coin", price, "", {46, 46}, {-125, 0}, false);
@@ -111,24 +127,34 @@ MinePanel* MakeMinePanel(GameObject* parent) {
 }
 
 ThemesSeparator* MakeSeparator(GameObject* parent) {
-    auto* plate = Picture("ThemeTitle", parent, "booster_value_plate", {900, 90}, {}, false);
-    GameObject* node = plate->GetGameObject();
+    GameObject* node = Node("ThemeTitle", parent, {900, 130});
     auto* title = node->AddComponent<ThemesSeparator>();
-    title->m_RibbonText = Label("Ribbon", node, {700, 70}, {}, 40, {}, TextStyle{ui::TextAlignment::Center, ScreenPalette::kBrown, true, false});
-    title->m_Lock = Picture("Lock", node, "achievement_lock", {60, 60}, {-400, 0}, false)->GetGameObject();
-    title->m_ComingSoonImage = Label("ComingSoon", node, {300, 40}, {290, 0}, 28, TextLocalizer::Localize("mainland/coming_soon"), kBrownCentre)->GetGameObject();
+    title->m_Road = Picture("Road", node, "", {900, 70}, {}, false);
+    title->m_Background = Picture("Background", node, "", {760, 120}, {}, false);
+    title->m_Ribbon = Picture("Ribbon", node, "", {560, 78}, {0, -4}, false);
+    title->m_RibbonText = Label("RibbonText", title->m_Ribbon->GetGameObject(), {480, 60}, {0, 4}, 38, {}, TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true, false});
+    title->m_Lock = Picture("Lock", node, "achievement_lock", {60, 60}, {-330, 0}, false)->GetGameObject();
+    auto* soon = Picture("ComingSoon", node, "booster_value_plate", {220, 50}, {250, 46}, false);
+    Label("Text", soon->GetGameObject(), {210, 44}, {}, 26, TextLocalizer::Localize("mainland/coming_soon"), kBrownCentre);
+    title->m_ComingSoonImage = soon->GetGameObject();
     return title;
 }
 
 CompleteThemePanel* MakeThemeReward(GameObject* parent) {
-    auto* plate = Picture("ThemeReward", parent, "continent_task_line", {900, 170}, {}, true);
-    GameObject* node = plate->GetGameObject();
+    GameObject* node = Node("ThemeReward", parent, {900, 170});
     auto* panel = node->AddComponent<CompleteThemePanel>();
-    auto* back = node->AddComponent<ui::Button>();
+    panel->m_Road = Picture("Road", node, "", {900, 70}, {}, false);
+    auto* plate = Picture("Background", node, "continent_task_line", {860, 170}, {}, true);
+    panel->m_Background = plate;
+    auto* back = plate->GetGameObject()->AddComponent<ui::Button>();
+    back->targetGraphic = plate;
     panel->m_BackButton = back;
-    panel->m_RewardIcon = Picture("Chest", node, "cards_chest", {130, 130}, {-340, 0}, false);
+    panel->m_RewardBackground = Picture("RewardBack", node, "", {150, 150}, {-330, 0}, false);
+    panel->m_RewardIcon = Picture("Chest", node, "cards_chest", {120, 120}, {-330, 4}, false);
     panel->m_AmountText = Label("Amount", node, {120, 50}, {-220, -40}, 34, {}, kBrownLeft);
-    panel->m_DescriptionText = Label("Description", node, {480, 100}, {90, 0}, 30, {}, kBrownLeft);
+    GameObject* description = Node("DescriptionRoot", node, {480, 100}, {90, 0});
+    panel->m_DescriptionRoot = description;
+    panel->m_DescriptionText = Label("Description", description, {480, 100}, {}, 30, {}, kBrownLeft);
     panel->m_CollectButton = SmallButton("Collect", node, "button_green", {310, 0}, "mainland/collect");
     return panel;
 }
@@ -216,10 +242,15 @@ ContinentMinesWindow* ContinentScreensPrefab::BuildMinesWindow(GameObject* windo
     w->m_PanelsPool.Init(content, [](GameObject* root) { return MakeMinePanel(root); });
     w->m_ThemesPool.Init(content, [](GameObject* root) { return MakeSeparator(root); });
     w->m_CompleteThemePanelsPool.Init(content, [](GameObject* root) { return MakeThemeReward(root); });
+    w->m_CompleteSpacePool.Init(content, [](GameObject* root) { return Node("Space", root, {900, 60})->GetComponent<ui::RectTransform>(); });
+    w->m_ViewConfig = ContinentMinesView::ContinentMinesViewConfig::Load();
 
     auto* tapePlate = Picture("AlertTape", p, "booster_value_plate", {860, 100}, {0, 0}, false);
     auto* tape = tapePlate->GetGameObject()->AddComponent<AlertTape>();
-    tape->m_Text = Label("Text", tapePlate->GetGameObject(), {820, 80}, {}, 34, {}, TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true, true});
+    tape->m_BackImage = tapePlate;
+    GameObject* scalable = Node("Scalable", tapePlate->GetGameObject(), {820, 80});
+    tape->m_ScalableTransform = scalable;
+    tape->m_Text = Label("Text", scalable, {820, 80}, {}, 34, {}, TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true, true});
     tapePlate->GetGameObject()->SetActive(false);
     w->m_AlertTape = tape;
     return w;

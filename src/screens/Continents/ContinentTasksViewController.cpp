@@ -3,6 +3,7 @@
 #include "continents/ContinentTasksController.h"
 #include "continents/ContinentTasksDataController.h"
 #include "continents/IContinentMap.h"
+#include "continents/SuperManagerShopController.h"
 #include "screens/Continents/ContinentMinesWindow.h"
 #include "core/Hollin/Beans.h"
 #include "platform/engine/Log.h"
@@ -52,6 +53,10 @@ void ContinentTasksViewController::Init() {
     if (m_AddTaskRewardWindow) m_AddTaskRewardWindow->Init();
     m_Subscriptions.clear();
     if (m_SuperManagerScreens) m_Subscriptions.push_back(m_SuperManagerScreens->OnLevelUp.Subscribe([this] { LevelUp(); }));
+    if (m_SuperManagerScreens && m_SuperManagerScreens->m_UpGradeManagerWindow)
+        m_Subscriptions.push_back(m_SuperManagerScreens->m_UpGradeManagerWindow->OnEndClose.Subscribe([](Window*) {
+            if (auto* shop = SuperManagerShopController::Instance()) shop->UpdateShopWhenUpgradeClose();
+        }));
 }
 
 void ContinentTasksViewController::EnableTasks() {

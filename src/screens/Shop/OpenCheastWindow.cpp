@@ -7,7 +7,7 @@
 #include "core/TextLocalizer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/tween/Tween.h"
 #include "platform/services/ISoundPlayer.h"
 #include "progression/Cards/CardConfig.h"
 #include "screens/Cards/CardsWindow.h"
@@ -22,7 +22,18 @@ ui::Color RarityTint(RarityObject rarity) {
         default: return {0.62f, 0.64f, 0.68f, 1};
     }
 }
+
+void Fill(OpenCheastWindow::CardView& view, const CardProgressResult& result) {
+    const CardConfig& card = result.Desc->Config();
+    if (ui::Image* back = view.back.Get()) back->color = RarityTint(card.rarity);
+    if (ui::Image* preview = view.preview.Get()) preview->sprite = card.preview;
+    if (ui::Text* name = view.name.Get()) name->SetText(TextLocalizer::Localize(card.Card_name()));
+    if (ui::Text* plus = view.plusAmount.Get()) plus->SetText("+" + std::to_string(OpenCheastWindow::Gained(result)));
+    if (engine::GameObject* mark = view.newMark.Get()) mark->SetActive(result.NewCard());
+}
 }  // namespace
+
+float OpenCheastWindow::FlightTime(int i) { return std::pow(0.9f, static_cast<float>(i + 4)); }
 
 float OpenCheastWindow::RevealTime(int i, float openDuration) {
     float t = openDuration + 0.6f - 0.15f * static_cast<float>(i);
@@ -47,8 +58,25 @@ void OpenCheastWindow::AtInit() {
     engine::Ref<OpenCheastWindow> self(this);
     if (ui::Button* close = m_CloseButton.Get())
         close->onClick.AddListener([self] {
-            if (self && !self->m_LockExit) self->Close();
+            if (!self || self->m_LockExit || self->m_Hiding) return;
+            TweenAnimCheastOpen* anim = self->cheast_anim.Get();
+            if (!anim) {
+                self->Close();
+                return;
+            }
+            self->m_Hiding = true;
+            anim->PlayHide();
         });
+    if (TweenAnimCheastOpen* anim = cheast_anim.Get()) {
+        m_AnimSubscriptions.push_back(anim->OnStartHide.Subscribe([self] {
+            if (!self) return;
+            for (CardView& view : self->m_Cards)
+                if (engine::GameObject* root = view.root.Get()) root->SetActive(false);
+        }));
+        m_AnimSubscriptions.push_back(anim->OnHide.Subscribe([self] {
+            if (self && self->m_Hiding) self->Close();
+        }));
+    }
     for (std::size_t i = 0; i < m_Cards.size(); ++i)
         if (ui::Button* button = m_Cards[i].button.Get())
             button->onClick.AddListener([self, i] {
@@ -78,44 +106,125 @@ OpenCheastWindow& OpenCheastWindow::Set(const std::string& chestSprite, const Ch
         picture->GetGameObject()->SetActive(true);
     }
     for (std::size_t i = 0; i < m_Cards.size(); ++i) {
-        CardView& view = m_Cards[i];
-        engine::GameObject* root = view.root.Get();
-        if (!root) continue;
-        root->SetActive(false);
-        if (i >= m_Results.size()) continue;
-        const CardProgressResult& result = m_Results[i];
-        const CardConfig& card = result.Desc->Config();
-        if (ui::Image* back = view.back.Get()) back->color = RarityTint(card.rarity);
-        if (ui::Image* preview = view.preview.Get()) preview->sprite = card.preview;
-        if (ui::Text* name = view.name.Get()) name->SetText(TextLocalizer::Localize(card.Card_name()));
-        if (ui::Text* plus = view.plusAmount.Get()) plus->SetText("+" + std::to_string(Gained(result)));
-        if (engine::GameObject* mark = view.newMark.Get()) mark->SetActive(result.NewCard());
+        if (engine::GameObject* root = m_Cards[i].root.Get()) root->SetActive(false);
+        if (i < m_Results.size()) Fill(m_Cards[i], m_Results[i]);
+        if (i >= m_Flyers.size()) continue;
+        if (engine::GameObject* root = m_Flyers[i].root.Get()) {
+            // A flight of the chest opened before lands nowhere.
+            tween::Tween::Kill(static_cast<engine::Object*>(root));
+            root->SetActive(false);
+        }
+        if (i < m_Results.size()) Fill(m_Flyers[i], m_Results[i]);
     }
     if (m_Results.size() > m_Cards.size())
         engine::Debug::LogError("OpenCheastWindow >> " + std::to_string(m_Results.size()) + " cards and " + std::to_string(m_Cards.size()) +
                                 " places: the rest are given but not shown");
-    m_Elapsed = 0;
     m_Revealed = 0;
     m_LockExit = true;
+    m_Hiding = false;
     if (ui::Button* close = m_CloseButton.Get()) close->GetGameObject()->SetActive(false);
-    if (auto* sound = Hollin::Beans::Find<services::ISoundPlayer>()) sound->PlaySoudByType(services::SoundType::popup_reward);
+    BuildOpenTweenAnimation();
     return *this;
 }
 
-void OpenCheastWindow::RevealNext() {
-    if (static_cast<std::size_t>(m_Revealed) < m_Cards.size())
-        if (engine::GameObject* root = m_Cards[static_cast<std::size_t>(m_Revealed)].root.Get()) root->SetActive(true);
-    ++m_Revealed;
+void OpenCheastWindow::BuildOpenTweenAnimation() {
+    if (m_ShowSequence) m_ShowSequence->Kill();
+    if (auto* sound = Hollin::Beans::Find<services::ISoundPlayer>()) sound->PlaySoudByType(services::SoundType::popup_reward);
+    TweenAnimCheastOpen* anim = cheast_anim.Get();
+    if (anim) anim->Config = m_Config;
+    const float openDuration = anim ? anim->OpenDuration() : 0;
+    const int shown = static_cast<int>(std::min(m_Results.size(), m_Cards.size()));
+    engine::Ref<OpenCheastWindow> self(this);
+    auto sequence = tween::Sequence::Create();
+    m_ShowSequence = sequence;
+    if (anim && anim->img) {
+        // Shown where the card had it, the chest hops up to where it opens.
+        engine::GameObject* chest = anim->img->GetGameObject();
+        anim->img->color.a = 1;
+        chest->localScale = engine::Vector3::One();
+        chest->localPosition.x = anim->default_pos.x;
+        chest->localPosition.y = anim->default_pos.y;
+        engine::Ref<engine::GameObject> ref(chest);
+        const engine::Vector2 from = anim->default_pos, to = cheast_target_position;
+        const float power = cheast_jump;
+        sequence->Append(tween::Tween::Float(0, 1, kJumpTime, [ref, from, to, power](float t) {
+            if (!ref) return;
+            ref->localPosition.x = from.x + (to.x - from.x) * t;
+            ref->localPosition.y = from.y + (to.y - from.y) * t + power * 4 * t * (1 - t);
+        }));
+        sequence->AppendCallback([self] {
+            if (self && self->cheast_anim) self->cheast_anim->PlayOpen(self->cheast_target_position);
+        });
+        sequence->AppendInterval(openDuration);
+        sequence->AppendCallback([self] {
+            if (self && self->cheast_anim) self->cheast_anim->ShineTween();
+        });
+    }
+    float end = sequence->Duration(false);
+    for (int i = 0; i < shown; ++i) {
+        const float at = RevealTime(i, openDuration);
+        sequence->InsertCallback(at, [self, i] {
+            if (self) self->Fly(i);
+        });
+        end = std::max(end, at + FlightTime(i));
+    }
+    sequence->InsertCallback(end, [self] {
+        if (self) self->Finish();
+    });
+    sequence->SetIgnoreTimeScale(true);
+    sequence->SetTarget(this);
+    sequence->Play();
 }
 
-void OpenCheastWindow::Update() {
-    if (!m_LockExit) return;
-    m_Elapsed += static_cast<float>(engine::Time::UnscaledDeltaTime());
-    const int shown = static_cast<int>(std::min(m_Results.size(), m_Cards.size()));
-    while (m_Revealed < shown && m_Elapsed >= RevealTime(m_Revealed, kOpenDuration)) RevealNext();
-    if (m_Revealed >= shown && m_Elapsed >= RevealTime(shown, kOpenDuration)) {
-        m_LockExit = false;
-        if (ui::Button* close = m_CloseButton.Get()) close->GetGameObject()->SetActive(true);
-        ShowTweenCompleted.Invoke();
+void OpenCheastWindow::Fly(int index) {
+    const std::size_t i = static_cast<std::size_t>(index);
+    engine::GameObject* place = i < m_Cards.size() ? m_Cards[i].root.Get() : nullptr;
+    engine::GameObject* copy = i < m_Flyers.size() ? m_Flyers[i].root.Get() : nullptr;
+    engine::Ref<OpenCheastWindow> self(this);
+    const auto reveal = [self, i, copy = engine::Ref<engine::GameObject>(copy)] {
+        if (!self) return;
+        if (copy) copy->SetActive(false);
+        if (i < self->m_Cards.size())
+            if (engine::GameObject* root = self->m_Cards[i].root.Get()) root->SetActive(true);
+        const int shown = static_cast<int>(std::min(self->m_Results.size(), self->m_Cards.size()));
+        self->m_Revealed = std::min(self->m_Revealed + 1, shown);
+    };
+    if (!place || !copy) {
+        reveal();
+        return;
     }
+    const engine::Vector2 from = startPositionCard, to{place->localPosition.x, place->localPosition.y};
+    copy->localPosition.x = from.x;
+    copy->localPosition.y = from.y;
+    copy->localScale = {0.01f, 1, 1};
+    copy->SetActive(true);
+    engine::Ref<engine::GameObject> ref(copy);
+    const float time = FlightTime(index);
+    tween::Tween::Float(0, 1, time, [ref, from, to](float t) {
+        if (!ref) return;
+        ref->localPosition.x = from.x + (to.x - from.x) * t;
+        ref->localPosition.y = from.y + (to.y - from.y) * t;
+    })->SetEase(tween::Ease::InQuad)->SetIgnoreTimeScale(true)->SetTarget(copy);
+    tween::Tween::Float(0.01f, 1, time, [ref](float w) {
+        if (ref) ref->localScale.x = w;
+    })->SetEase(tween::Ease::OutBack)->SetIgnoreTimeScale(true)->SetTarget(copy)->OnComplete(reveal);
+}
+
+void OpenCheastWindow::Finish() {
+    // A card whose flight did not end (its copy gone) still takes its place.
+    const int shown = static_cast<int>(std::min(m_Results.size(), m_Cards.size()));
+    for (int i = m_Revealed; i < shown; ++i)
+        if (engine::GameObject* root = m_Cards[static_cast<std::size_t>(i)].root.Get()) root->SetActive(true);
+    m_Revealed = std::max(m_Revealed, shown);
+    m_LockExit = false;
+    if (ui::Button* close = m_CloseButton.Get()) close->GetGameObject()->SetActive(true);
+    ShowTweenCompleted.Invoke();
+}
+
+void OpenCheastWindow::AtClose() {
+    if (m_ShowSequence) m_ShowSequence->Kill();
+    m_ShowSequence.reset();
+    m_Hiding = false;
+    if (TweenAnimCheastOpen* anim = cheast_anim.Get()) anim->CloseChest();
+    GetGameObject()->SetActive(false);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The opening of a chest: the chest jumps open and the cards it held come out one after
+// The opening of a chest: the chest jumps open and the cards it held fly out of it one after
 // another into a grid of four a row, the rarest first, each with the copies won. The back
-// button waits until the last card is out.
+// button waits until the last card is out; closing shrinks the chest away first.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,15 @@
 #include "platform/ui/Text.h"
 #include "progression/Cards/CardDescription.h"
 #include "progression/Cards/CheastConfig.h"
+#include "screens/Shop/TweenAnimCheastOpen.h"
+#include "platform/tween/Sequence.h"
 #include "ui/Windows/Window.h"
 
 class OpenCheastWindow final : public Window {
 public:
     static constexpr int m_CardsInLine = 4;
-    // Seconds the chest takes to jump and open before the first card comes out.
-    static constexpr float kOpenDuration = 0.8f;
+    // Seconds of the chest's hop from where it is shown to where it opens.
+    static constexpr float kJumpTime = 0.4f;
 
     // One place of the grid.
     struct CardView {
@@ -37,7 +40,15 @@ public:
 
     // ---- set in the scene ----
     std::vector<CardView> m_Cards;
+    // The copies that fly from the chest to their places, one per place, under flyerCardRoot
+    // (laid over the grid, so a place's position is its copy's target).
+    std::vector<CardView> m_Flyers;
+    engine::Ref<engine::GameObject> flyerCardRoot;
+    engine::Vector2 startPositionCard{};
     engine::Ref<ui::Image> cheast;
+    engine::Ref<TweenAnimCheastOpen> cheast_anim;
+    engine::Vector2 cheast_target_position{};
+    float cheast_jump = 25;
     engine::Ref<ui::Text> title;
     engine::Ref<ui::Button> m_CloseButton;
 
@@ -50,6 +61,8 @@ public:
 
     // Seconds after the start at which card `i` (from 0) begins to fly out.
     static float RevealTime(int i, float openDuration);
+    // Seconds card `i`'s flight takes.
+    static float FlightTime(int i);
     // The copies a result brought, across any number of levels.
     static int Gained(const CardProgressResult& result);
     // Rarest first, the draw order kept among equals.
@@ -58,18 +71,21 @@ public:
 protected:
     void AtInit() override;
     void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
-    void Update() override;
+    void AtClose() override;
 
 private:
-    void RevealNext();
+    void BuildOpenTweenAnimation();
+    void Fly(int index);
+    void Finish();
     // The cards window at the card of place `index`, this window closed; nothing while the
     // cards are still coming out.
     void ShowCard(std::size_t index);
 
     CheastConfig m_Config;
     std::vector<CardProgressResult> m_Results;
-    float m_Elapsed = 0;
+    std::shared_ptr<tween::Sequence> m_ShowSequence;
+    std::vector<engine::Subscription> m_AnimSubscriptions;
+    bool m_Hiding = false;
     int m_Revealed = 0;
     bool m_LockExit = false;
 };

@@ -1,5 +1,6 @@
 #include "screens/Shop/ShopPack.h"
 
+#include "core/TextLib.h"
 #include "core/Timer/DateTime.h"
 #include "platform/engine/GameObject.h"
 
@@ -50,11 +51,40 @@ void ShopPack::SetPackData(const PackData& record) {
     if (engine::GameObject* state = collect_state.Get()) state->SetActive(collecting);
     if (!collecting) return;
     if (ui::Text* left = left_amount_text.Get()) left->SetText(std::to_string(reward_amount * record.peeks_left));
-    const bool collectedToday = record.last_pick_date && DateOnly(record.last_pick_date->Data()) == DateOnly(DeviceClock::Now());
+    const DateTime now = DeviceClock::Now();
+    const bool collectedToday = record.last_pick_date && DateOnly(record.last_pick_date->Data()) == DateOnly(now);
     if (ui::Button* peek = peek_button.Get()) {
         peek->interactable = !collectedToday;
         peek->RefreshTint();
     }
+    if (engine::GameObject* content = collect_content.Get()) content->SetActive(!collectedToday);
+    if (engine::GameObject* wait = wait_block.Get()) wait->SetActive(collectedToday);
+    StopTimer();
+    if (collectedToday) StartTimer(std::chrono::duration<float>(DateOnly(now) + std::chrono::hours(24) - now).count());
+}
+
+void ShopPack::StopTimer() {
+    if (m_TimerTween) m_TimerTween->Kill();
+    m_TimerTween.reset();
+}
+
+void ShopPack::StartTimer(float seconds) {
+    engine::Ref<ui::Text> text(time_text.Get());
+    if (text) text->SetText(TextLib::ToHoursTime(seconds));
+    if (seconds <= 0) return;
+    engine::Ref<ShopPack> self(this);
+    m_TimerTween = tween::Tween::Float(seconds, 0, seconds, [text](float left) {
+                       if (text) text->SetText(TextLib::ToHoursTime(left));
+                   })
+                       ->SetEase(tween::Ease::Linear)
+                       ->SetIgnoreTimeScale(true)
+                       ->SetTarget(GetGameObject())
+                       // Midnight: the next collection is open.
+                       ->OnComplete([self] {
+                           if (!self) return;
+                           self->m_TimerTween.reset();
+                           self->SetPackData(self->Data);
+                       });
 }
 
 void ShopPack::ListenRewardPeek() { OnGetReward.Invoke(this); }

@@ -1,9 +1,12 @@
 #pragma once
 // A store pack's card in the shop's offers: its picture, name, the store's price and a buy
-// button. A bought daily delivery shows what is left and its collect button instead. While
+// button. A bought daily delivery shows what is left and its collect button instead, or,
+// once collected today, the time left to midnight, when the next collection opens. While
 // the store answers a purchase, the buy button is off, so one click is one purchase. The
 // pack's offer binds the buttons (buy, details); until it does, a buy click is the window's.
 #include <functional>
+
+#include "platform/tween/Tween.h"
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -27,6 +30,10 @@ public:
     engine::Ref<ui::Text> left_amount_text;
     engine::Ref<engine::GameObject> buy_state;
     engine::Ref<engine::GameObject> collect_state;
+    // Within the collect state: the collect button, or the wait for tomorrow with its time.
+    engine::Ref<engine::GameObject> collect_content;
+    engine::Ref<engine::GameObject> wait_block;
+    engine::Ref<ui::Text> time_text;
     ShopPackType type = ShopPackType::x2Active;
     IAppType iappType = IAppType::ActiveX2Forefer;
     // What one daily collection gives (deliveries).
@@ -50,7 +57,13 @@ public:
     bool Purchasing() const { return m_Purchasing; }
     void ListenRewardPeek();
 
+protected:
+    void OnDisable() override { StopTimer(); }
+    void OnDestroy() override { StopTimer(); }
+
 private:
+    void StopTimer();
+    void StartTimer(float seconds);
     bool IsDelivery() const { return type == ShopPackType::Delivery1 || type == ShopPackType::Delivery2; }
     void Bind();
 
@@ -58,4 +71,5 @@ private:
     std::function<void()> m_BuyAction;
     std::function<void()> m_InfoAction;
     bool m_Purchasing = false;
+    tween::TweenPtr m_TimerTween;
 };

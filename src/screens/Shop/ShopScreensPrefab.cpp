@@ -101,7 +101,14 @@ ShopPack* PackCard(GameObject* section, const PackLook& look) {
     pack->buy_state = buyState;
     GameObject* collectState = Node("CollectState", card, {240, 200}, {310, 0});
     pack->left_amount_text = Label("Left", collectState, {230, 50}, {0, 60}, 32, "", ScreenPalette::kBrownBold);
-    pack->peek_button = TextButton("CollectButton", collectState, "button_orange", {230, 100}, {0, -20}, ScreenHelpers::L("Shop_Collect"), 36);
+    GameObject* collectContent = Node("CollectContent", collectState, {240, 110}, {0, -20});
+    pack->peek_button = TextButton("CollectButton", collectContent, "button_orange", {230, 100}, {}, ScreenHelpers::L("Shop_Collect"), 36);
+    pack->collect_content = collectContent;
+    GameObject* wait = Node("WaitBlock", collectState, {240, 110}, {0, -20});
+    Label("Caption", wait, {240, 40}, {0, 22}, 26, ScreenHelpers::L("Shop_Delivery_NextIn"), kLeftDark)->alignment = ui::TextAlignment::Center;
+    pack->time_text = Label("Time", wait, {240, 50}, {0, -22}, 34, "", ScreenPalette::kBrownBold);
+    pack->wait_block = wait;
+    wait->SetActive(false);
     pack->collect_state = collectState;
     collectState->SetActive(false);
     return pack;
@@ -388,32 +395,56 @@ GameObject* ShopScreensPrefab::BuildShopWindow(GameObject* parent) {
     return root;
 }
 
-GameObject* ShopScreensPrefab::BuildOpenCheastWindow(GameObject* parent) {
-    auto* window = MakeWindow<OpenCheastWindow>(parent, "OpenCheastWindow", {0.05f, 0.03f, 0.1f, 0.88f});
-    GameObject* root = window->GetGameObject();
-    Picture("Shine", root, "sm_glow", {560, 560}, {0, 500}, false)->color = {1, 0.9f, 0.5f, 0.7f};
-    window->cheast = Picture("Chest", root, "", {300, 248}, {0, 500}, false);
-    window->title = Label("Title", root, {900, 90}, {0, 700}, 58, "", TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true});
-    GameObject* grid = Node("Grid", root, {960, 1000}, {0, -130});
-    for (int i = 0; i < kChestCardPlaces; ++i) {
-        const float x = -345.f + 230.f * static_cast<float>(i % OpenCheastWindow::m_CardsInLine);
-        const float y = 370.f - 250.f * static_cast<float>(i / OpenCheastWindow::m_CardsInLine);
-        OpenCheastWindow::CardView view;
-        GameObject* card = Node("Card_" + std::to_string(i), grid, {210, 236}, {x, y});
-        view.root = card;
-        view.back = Picture("Back", card, "shop_chest_card", {210, 236}, {}, false);
-        view.preview = Picture("Preview", card, "", {150, 150}, {0, 22}, false);
-        view.name = Label("Name", card, {200, 40}, {0, -78}, 24, "", ScreenPalette::kBrownBold);
-        view.plusAmount = Label("Plus", card, {120, 50}, {52, 88}, 36, "", TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true});
-        GameObject* mark = Picture("New", card, "shop_new_badge", {90, 44}, {-56, 92}, false)->GetGameObject();
-        Label("Text", mark, {86, 40}, {}, 24, ScreenHelpers::L("Shop_Card_New"));
-        view.newMark = mark;
+namespace {
+OpenCheastWindow::CardView ChestCardView(GameObject* parent, const std::string& name, ui::Vector2 pos, bool tappable) {
+    OpenCheastWindow::CardView view;
+    GameObject* card = Node(name, parent, {210, 236}, pos);
+    view.root = card;
+    view.back = Picture("Back", card, "shop_chest_card", {210, 236}, {}, false);
+    view.preview = Picture("Preview", card, "", {150, 150}, {0, 22}, false);
+    view.name = Label("Name", card, {200, 40}, {0, -78}, 24, "", ScreenPalette::kBrownBold);
+    view.plusAmount = Label("Plus", card, {120, 50}, {52, 88}, 36, "", TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true});
+    GameObject* mark = Picture("New", card, "shop_new_badge", {90, 44}, {-56, 92}, false)->GetGameObject();
+    Label("Text", mark, {86, 40}, {}, 24, ScreenHelpers::L("Shop_Card_New"));
+    view.newMark = mark;
+    if (tappable) {
         auto* tap = card->AddComponent<ui::Button>();
         view.back->raycastTarget = true;
         tap->targetGraphic = view.back.Get();
         view.button = tap;
-        card->SetActive(false);
-        window->m_Cards.push_back(view);
+    }
+    card->SetActive(false);
+    return view;
+}
+}  // namespace
+
+GameObject* ShopScreensPrefab::BuildOpenCheastWindow(GameObject* parent) {
+    auto* window = MakeWindow<OpenCheastWindow>(parent, "OpenCheastWindow", {0.05f, 0.03f, 0.1f, 0.88f});
+    GameObject* root = window->GetGameObject();
+    // The chest comes in low, hops up to where it bursts open over its shine.
+    constexpr ui::Vector2 kChestShown{0, 380}, kChestOpen{0, 500};
+    auto* shine = Picture("Shine", root, "sm_glow", {280, 280}, kChestOpen, false);
+    shine->color = {1, 0.9f, 0.5f, 0.7f};
+    shine->GetGameObject()->SetActive(false);
+    window->cheast = Picture("Chest", root, "", {300, 248}, kChestShown, false);
+    auto* anim = window->cheast->GetGameObject()->AddComponent<TweenAnimCheastOpen>();
+    anim->img = window->cheast;
+    anim->shine = shine;
+    anim->default_pos = kChestShown;
+    window->cheast_anim = anim;
+    window->cheast_target_position = kChestOpen;
+    window->title = Label("Title", root, {900, 90}, {0, 700}, 58, "", TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true});
+    constexpr ui::Vector2 kGrid{0, -130};
+    GameObject* grid = Node("Grid", root, {960, 1000}, kGrid);
+    // The flying copies over the grid, in its coordinates: they start at the open chest.
+    GameObject* flyers = Node("Flyers", root, {960, 1000}, kGrid);
+    window->flyerCardRoot = flyers;
+    window->startPositionCard = {kChestOpen.x - kGrid.x, kChestOpen.y - kGrid.y};
+    for (int i = 0; i < kChestCardPlaces; ++i) {
+        const float x = -345.f + 230.f * static_cast<float>(i % OpenCheastWindow::m_CardsInLine);
+        const float y = 370.f - 250.f * static_cast<float>(i / OpenCheastWindow::m_CardsInLine);
+        window->m_Cards.push_back(ChestCardView(grid, "Card_" + std::to_string(i), {x, y}, true));
+        window->m_Flyers.push_back(ChestCardView(flyers, "Flyer_" + std::to_string(i), {x, y}, false));
     }
     window->m_CloseButton = TextButton("CollectButton", root, "button_green", {360, 110}, {0, -760}, ScreenHelpers::L("Shop_Chest_Collect"), 44);
     return root;

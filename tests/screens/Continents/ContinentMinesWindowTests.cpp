@@ -71,11 +71,144 @@ TEST_F(ContinentMinesWindowTest, OddMinesTakeTheMirroredLayout) {
         EXPECT_EQ(panel.m_RewardsRoot->GetParent(), even ? panel.m_RewardsRoots.upper.Get() : panel.m_RewardsRoots.lower.Get());
         EXPECT_EQ(panel.m_Background->GetGameObject()->localScale.x, even ? 1.f : -1.f);
         EXPECT_EQ(panel.m_Mine->GetGameObject()->localScale.x, 1.f);
+        EXPECT_EQ(panel.m_Road->GetGameObject()->GetParent(), even ? panel.m_RoadRoots.upper.Get() : panel.m_RoadRoots.lower.Get());
+        EXPECT_EQ(panel.m_LittleRoad->GetGameObject()->GetParent(), even ? panel.m_LittleRoadRoots.upper.Get() : panel.m_LittleRoadRoots.lower.Get());
     }
     // A redraw with other positions puts every part back where its position says.
     const ContinentMinesWindowSettings fewer = Road(1);
     m_Mines->SetSettings(&fewer, false);
     EXPECT_EQ(m_Mines->Panels()[0]->m_Mine->GetGameObject()->GetParent(), m_Mines->Panels()[0]->m_MineRoots.upper.Get());
+}
+
+// Each mine is drawn in its theme's look: the plate and mine icon by how many kinds of reward
+// it pays, closed and greyed until bought, its rewards ticked once its chain was finished.
+TEST_F(ContinentMinesWindowTest, EachMineIsDrawnInItsThemesLookForItsState) {
+    ASSERT_TRUE(m_Mines->m_ViewConfig);
+    ASSERT_GE(m_Mines->m_ViewConfig->ThemeConfig().size(), 3u);
+    const RewardView gem("gem", 100, "", "currency", "continentCurrency");
+    struct Case {
+        const char* name;
+        int rewardKinds;
+        bool bought, finished;
+        std::size_t theme;
+        int plate;
+        const char* mineIcon;  // "" for the theme's closed mine
+        const char* rewards;   // "collected", "open", "disabled"
+    };
+    const Case cases[] = {
+        {"no reward, bought", 0, true, false, 0, 0, "Icons/MineIcons/0", "open"},
+        {"three kinds, bought", 3, true, false, 0, 2, "Icons/MineIcons/3", "open"},
+        {"two kinds, finished", 2, true, true, 0, 2, "Icons/MineIcons/2", "collected"},
+        {"one kind, not bought", 1, false, false, 0, 1, "", "disabled"},
+        {"second theme", 1, true, false, 1, 1, "Icons/MineIcons/1", "open"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContinentMinesWindowSettings settings = Road(static_cast<int>(c.theme * 15 + 1));
+        ContinentMineSettings& mine = settings.Settings.back();
+        auto view = std::make_shared<ContinentMineViewSettings>(*mine.ViewSettings);
+        for (int k = 0; k < c.rewardKinds; ++k) view->Rewards.push_back(gem);
+        mine.ViewSettings = view;
+        mine.StateSettings.IsAlreadyOpenedMine = c.bought;
+        mine.StateSettings.IsAlreadyCollectedRewards = c.finished;
+        m_Mines->SetSettings(&settings, false);
+        MinePanel& panel = *m_Mines->Panels().back();
+        const ContinentMinesView::MineViewConfig& look = m_Mines->m_ViewConfig->ThemeConfig()[c.theme].MineViewConfig();
+        EXPECT_EQ(panel.m_Background->sprite, look.Backgrounds()[static_cast<std::size_t>(std::min(c.plate, static_cast<int>(look.Backgrounds().size()) - 1))]);
+        EXPECT_EQ(panel.m_Mine->sprite, *c.mineIcon ? std::string(c.mineIcon) : look.IconClosedMine());
+        EXPECT_EQ(panel.m_LevelBackground->sprite, c.bought ? look.LevelBackOpen() : look.LevelBackClosed());
+        EXPECT_EQ(panel.m_Road->sprite, look.Road());
+        EXPECT_EQ(panel.m_LittleRoad->sprite, look.LittleRoad());
+        const ui::Color& plateColor = c.bought ? look.BackgroundColors().UpperValue() : look.BackgroundColors().LowerValue();
+        EXPECT_EQ(panel.m_Background->color.r, plateColor.r);
+        EXPECT_EQ(panel.m_Road->color.r, plateColor.r);
+        EXPECT_EQ(panel.m_PriceRoot->ActiveSelf(), !c.bought);
+        ASSERT_EQ(panel.Rewards().size(), static_cast<std::size_t>(c.rewardKinds));
+        for (ContinentTasksReward* reward : panel.Rewards()) {
+            EXPECT_EQ(reward->m_Background->sprite, look.RewardBackground());
+            EXPECT_EQ(reward->m_CollectedMark->ActiveSelf(), std::string(c.rewards) == "collected");
+            EXPECT_EQ(reward->m_Icon->color.r, std::string(c.rewards) == "open" ? reward->m_IconColors.UpperValue().r : reward->m_IconColors.LowerValue().r);
+            EXPECT_EQ(reward->m_AmountText->GetText(), "100");
+        }
+    }
+}
+
+// Thirty-one mines: two themes of fifteen with their rewards, then the coming-soon title of the
+// third with its gap above, nothing further; titles and rewards in their themes' look.
+TEST_F(ContinentMinesWindowTest, TheRoadShowsTwoThemesAndTheThirdComingSoon) {
+    ContinentMinesWindowSettings settings = Road(33);
+    settings.CompleteThemePanelSettings.push_back({45, std::nullopt, nullptr, nullptr, nullptr, false});
+    settings.CompleteThemePanelSettings[0].IsCollected = true;
+    m_Mines->SetSettings(&settings, false);
+    EXPECT_EQ(m_Mines->Panels().size(), 30u);
+    const auto titles = m_Mines->m_ThemesPool.Shown();
+    ASSERT_EQ(titles.size(), 3u);
+    const auto& themes = m_Mines->m_ViewConfig->ThemeConfig();
+    for (std::size_t t = 0; t < 3; ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(titles[t]->m_Background->sprite, themes[t].TitleBackground());
+        EXPECT_EQ(titles[t]->m_Ribbon->sprite, themes[t].Ribbon());
+        EXPECT_EQ(titles[t]->m_Road->sprite, themes[t].MineViewConfig().LargeRoad());
+        EXPECT_EQ(titles[t]->m_RibbonText->GetText(), "#" + themes[t].TitleLocalizeKey() + "#");
+        EXPECT_EQ(titles[t]->m_ComingSoonImage->ActiveSelf(), t == 2);
+        // Only the first title is open; a locked one shows its lock and no road on.
+        EXPECT_EQ(titles[t]->m_Road->GetGameObject()->ActiveSelf(), t == 0);
+        EXPECT_EQ(titles[t]->m_Lock->ActiveSelf(), t == 1);
+    }
+    const auto rewards = m_Mines->m_CompleteThemePanelsPool.Shown();
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_EQ(rewards[0]->m_Background->sprite, themes[0].MineViewConfig().StepBackground());
+    EXPECT_EQ(rewards[1]->m_RewardBackground->sprite, themes[1].MineViewConfig().RewardBackground());
+    // The first was collected: bright and without its description; the second is still ahead.
+    EXPECT_FALSE(rewards[0]->m_DescriptionRoot->ActiveSelf());
+    EXPECT_TRUE(rewards[1]->m_DescriptionRoot->ActiveSelf());
+    EXPECT_LT(rewards[1]->m_Background->color.r, rewards[0]->m_Background->color.r);
+    const auto gaps = m_Mines->m_CompleteSpacePool.Shown();
+    ASSERT_EQ(gaps.size(), 1u);
+    // The coming-soon title's gap is the road's top item.
+    EXPECT_LT(gaps[0]->GetGameObject()->GetSiblingIndex(), titles[2]->GetGameObject()->GetSiblingIndex());
+}
+
+// The tape grows and fades in, holds, and goes; a second call starts it over with its text.
+TEST_F(ContinentMinesWindowTest, TheAlertTapeGrowsInHoldsAndGoesAndRestartsOnANewAlert) {
+    AlertTape& tape = *m_Mines->m_AlertTape;
+    m_Mines->Show();
+    tape.Show("first");
+    EXPECT_TRUE(tape.GetGameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(tape.m_BackImage->color.a, 0);
+    Seconds(tape.m_ShowTime + 0.1);
+    EXPECT_NEAR(tape.m_BackImage->color.a, AlertTape::m_DefaultAlpha, 1e-3f);
+    EXPECT_NEAR(tape.m_ScalableTransform->localScale.x, 1, 1e-3f);
+    Seconds(tape.m_WaitTime);
+    tape.Show("second");
+    EXPECT_EQ(tape.m_Text->GetText(), "second");
+    EXPECT_FLOAT_EQ(tape.m_ScalableTransform->localScale.x, 0);
+    // The first call's end has passed: the second keeps the tape up for its whole run.
+    Seconds(tape.m_ShowTime + tape.m_WaitTime);
+    EXPECT_TRUE(tape.GetGameObject()->ActiveSelf());
+    Seconds(tape.m_ShowTime + 0.1);
+    EXPECT_FALSE(tape.GetGameObject()->ActiveSelf());
+}
+
+TEST(ContinentMinesViewConfigTest, ABrokenAssetIsLoggedWithItsFieldAndGivesNoThemes) {
+    testing_support::LogCapture log;
+    const struct {
+        const char* text;
+        const char* fault;
+    } cases[] = {
+        {"[]", "not a JSON object"},
+        {R"({"m_ThemeConfig": [{"m_TitleLocalizeKey": "k"}]})", "m_ThemeConfig[0].m_MineViewConfig is missing"},
+        {R"({"m_ThemeConfig": [{"m_TitleLocalizeKey": "k", "m_Ribbon": "r", "m_TitleBackground": "b", "m_MineViewConfig": {"m_Backgrounds": []}}]})",
+         "m_ThemeConfig[0].m_MineViewConfig.m_Backgrounds is not a list of names"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto config = ContinentMinesView::ContinentMinesViewConfig::Parse("View.json", c.text);
+        EXPECT_TRUE(config->ThemeConfig().empty());
+        EXPECT_TRUE(log.Contains(std::string("View.json: ") + c.fault));
+    }
+    EXPECT_EQ(ContinentMinesView::MineViewConfig::Pick({"a", "b"}, 5), "b");
+    EXPECT_EQ(ContinentMinesView::MineViewConfig::Pick({}, 1), "");
 }
 
 TEST_F(ContinentMinesWindowTest, TheCloudCoversTheRoadsEndUntilEveryMineIsDone) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "WindowTestScene.h"
+#include "core/TextLib.h"
 #include "core/Timer/DateTime.h"
 #include "screens/Shop/CheastCard.h"
 #include "screens/Shop/OpenCheastWindow.h"
@@ -139,17 +140,73 @@ TEST_F(ShopWidgetsTest, ABoughtDeliveryShowsWhatIsLeftAndWaitsForTomorrowOnceCol
     card.SetPackData(record);
     EXPECT_EQ(card.left_amount_text->GetText(), "5800");
     EXPECT_FALSE(card.peek_button->interactable);
+    // The wait for tomorrow stands in the button's place and counts down to midnight.
+    EXPECT_FALSE(card.collect_content->ActiveSelf());
+    ASSERT_TRUE(card.wait_block->ActiveSelf());
+    const float toMidnight = std::chrono::duration<float>(DateOnly(DeviceClock::Now()) + std::chrono::hours(24) - DeviceClock::Now()).count();
+    EXPECT_EQ(card.time_text->GetText(), TextLib::ToHoursTime(toMidnight));
+    Seconds(2);
+    EXPECT_EQ(card.time_text->GetText(), TextLib::ToHoursTime(toMidnight - 2));
     // Collected yesterday at 23:59: it can be collected again.
     record.last_pick_date = SerializedDateTime(DateOnly(DeviceClock::Now()) - std::chrono::minutes(1));
     card.SetPackData(record);
     EXPECT_TRUE(card.peek_button->interactable);
+    EXPECT_TRUE(card.collect_content->ActiveSelf());
+    EXPECT_FALSE(card.wait_block->ActiveSelf());
 }
 
 TEST(OpenCheastWindowTest, CardsComeOutRarestFirstOnTheirSchedule) {
-    const float open = OpenCheastWindow::kOpenDuration;
+    const float open = TweenAnimCheastOpen().OpenDuration();
     EXPECT_FLOAT_EQ(OpenCheastWindow::RevealTime(0, open), open + 0.6f);
     EXPECT_FLOAT_EQ(OpenCheastWindow::RevealTime(1, open), open + 0.6f + std::pow(0.9f, 5.f) - 0.15f);
     EXPECT_FLOAT_EQ(OpenCheastWindow::RevealTime(2, open), open + 0.6f + std::pow(0.9f, 5.f) + std::pow(0.9f, 6.f) - 0.3f);
+}
+
+// The opening window's chest: squeezed, opening, open at its target; hidden away; closed again.
+TEST_F(ShopWidgetsTest, TheChestSqueezesBurstsOpenAndShrinksAway) {
+    auto* window = ShopScreensPrefab::BuildOpenCheastWindow(Root())->GetComponent<OpenCheastWindow>();
+    window->GetGameObject()->SetActive(true);
+    TweenAnimCheastOpen& anim = *window->cheast_anim;
+    anim.Config.sprites = {"closed", "opening", "open"};
+    engine::GameObject* chest = anim.img->GetGameObject();
+    engine::GameObject* glow = anim.shine->GetGameObject();
+    int opened = 0, startedHiding = 0, hidden = 0;
+    auto a = anim.OnOpen.Subscribe([&] { ++opened; });
+    auto b = anim.OnStartHide.Subscribe([&] { ++startedHiding; });
+    auto c = anim.OnHide.Subscribe([&] { ++hidden; });
+    const engine::Vector2 target{0, 520};
+    anim.PlayOpen(target);
+    EXPECT_FLOAT_EQ(chest->localPosition.y, anim.default_pos.y);
+    EXPECT_FALSE(glow->ActiveSelf());
+    Seconds(anim.shrink_time * 0.9);
+    EXPECT_LT(chest->localScale.y, 0.8f);
+    EXPECT_EQ(opened, 0);
+    Seconds(anim.shrink_time * 0.5);
+    EXPECT_EQ(anim.img->sprite, "opening");
+    EXPECT_TRUE(glow->ActiveSelf());
+    Seconds(anim.shrink_time);
+    EXPECT_EQ(anim.img->sprite, "open");
+    EXPECT_EQ(opened, 1);
+    EXPECT_NEAR(chest->localPosition.y, target.y, 0.5f);
+    EXPECT_NEAR(chest->localScale.y, 1, 0.01f);
+    EXPECT_NEAR(glow->localScale.x, 2, 0.01f);
+    anim.ShineTween();
+    Seconds(2.5);
+    EXPECT_NEAR(glow->localRotation, 90, 3);
+
+    anim.PlayHide();
+    EXPECT_EQ(startedHiding, 1);
+    Seconds(anim.small_time + 0.05);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_NEAR(anim.img->color.a, 0, 0.01f);
+    EXPECT_NEAR(chest->localScale.x, anim.small_x_scale, 0.01f);
+    EXPECT_NEAR(chest->localPosition.y, anim.small_distance, 0.5f);
+    anim.CloseChest();
+    Seconds(0.2);
+    EXPECT_EQ(anim.img->sprite, "opening");
+    Seconds(0.2);
+    EXPECT_EQ(anim.img->sprite, "closed");
+    EXPECT_NEAR(glow->localScale.x, 0, 0.01f);
 }
 
 }  // namespace
