@@ -19,6 +19,7 @@
 #include "services/Settings/SettingsController.h"
 #include "services/SupportMail/SupportMailController.h"
 #include "services/SupportMail/SupportMailScreensPrefab.h"
+#include "world/Rewards/GrantsJournal.h"
 
 namespace support_mail_controller_tests_file {
 
@@ -107,6 +108,26 @@ protected:
     Meta::SupportMail::SupportMailWindow* Window() const { return engine::Engine::Get().FindObjectOfType<Meta::SupportMail::SupportMailWindow>(true); }
     bool ButtonShown() const { return Button()->GetGameObject()->ActiveSelf(); }
     std::string HardBalance() const { return hard->CurrencyValue()->ToString(); }
+    std::string SoftBalance() const { return soft->GetCurrencyValue(Island::Island1)->ToString(); }
+    void SetFault(const char* endpoint, const char* fault) { ASSERT_TRUE(m_Backend.SetFault(endpoint, *backend::Fault::Parse(fault))); }
+    // A new start: the record goes through its saved form into a new controller, which asks
+    // for the letters and reports what it owes; `record` may stand for a save of its own.
+    void Restart(const nlohmann::json* record = nullptr) {
+        nlohmann::json saved;
+        mail->GetSave()->WriteFields(saved);
+        auto loaded = DataRecordRegistry::Create("SupportMailData");
+        ASSERT_TRUE(loaded);
+        loaded->ReadFields(record ? *record : saved);
+        engine::Object::Destroy(mail->GetGameObject());
+        Frames(1);
+        mail = engine::GameObject::Create("Restarted")->AddComponent<SupportMailController>();
+        mail->m_SupportMailButton = Button();
+        mail->m_SupportMailWindow = Window();
+        NextMinute();
+        const int before = m_Backend.Hits(Backend::Mail);
+        Start(mail, std::move(loaded));
+        ASSERT_TRUE(RunUntil([&] { return m_Backend.Hits(Backend::Mail) > before && !InFlight() && !mail->IsReporting(); }));
+    }
     // Opens the mail with the HUD button and collects every waiting letter with OK.
     void CollectAll() {
         ASSERT_TRUE(testing_support::UiDriver::Click(Button()->ButtonEntity()));
@@ -215,10 +236,10 @@ TEST_F(SupportMailTest, ALetterPaysOnceAcrossAFailedSeenReportAndARestart) {
     EXPECT_EQ(HardBalance(), std::to_string(std::stoi(start) + 25));
     EXPECT_EQ(nlohmann::json::parse(m_Backend.Letters(restarted->PlayerID()))[0]["m_View"], 1);
     EXPECT_EQ(restarted->Record().m_GrantedLetters, std::vector<std::string>{"L1"});
-    // The server shows it seen now: the mark is no longer needed.
+    // The server shows it seen now; the mark stays all the same.
     NextMinute();
     Query(restarted);
-    EXPECT_TRUE(restarted->Record().m_GrantedLetters.empty());
+    EXPECT_EQ(restarted->Record().m_GrantedLetters, std::vector<std::string>{"L1"});
     EXPECT_EQ(HardBalance(), std::to_string(std::stoi(start) + 25));
 }
 
@@ -236,7 +257,11 @@ TEST_F(SupportMailTest, HostileRewardsAreRefusedAndTheRestOfTheLetterPays) {
         {{"m_key", "hard_1"}, {"m_count", {7}}},       // the one good reward
     });
     const nlohmann::json items = nlohmann::json::array({{{"collection", "nosuchthing"}, {"item_id", 1}, {"amount", 2}},
-                                                        {{"collection", "booster"}, {"item_id", 1}, {"amount", -3}}});
+                                                        {{"collection", "booster"}, {"item_id", 1}, {"amount", -3}},
+                                                        // cut to 32 bits, these would be item 1 and 50 of it
+                                                        {{"collection", "booster"}, {"item_id", 4294967297}, {"amount", 1}},
+                                                        {{"collection", "booster"}, {"item_id", 1}, {"amount", 4294967346}},
+                                                        {{"collection", "booster"}, {"item_id", "1"}, {"amount", 1}}});
     // The same letter twice in one reply pays once.
     GiveLetters({Letter("H1", rewards, items), Letter("H1", Hard(1000))});
     NextMinute();
@@ -251,7 +276,10 @@ TEST_F(SupportMailTest, HostileRewardsAreRefusedAndTheRestOfTheLetterPays) {
     EXPECT_EQ(HardBalance(), std::to_string(std::stoi(start) + 7));
     EXPECT_GE(m_Log.Errors().size(), 10u);
     for (const char* refusal : {"has the amount -50", "has the amount 0", "reward \"hard_0\" names no island", "reward \"hard_8\" names no island",
-                                "reward \"hard_x\" names no island", "item \"booster\" 1 has the amount -3"})
+                                "reward \"hard_x\" names no island", "item \"booster\" 1 has the amount -3",
+                                "item \"booster\" 4294967297 has the item id 4294967297, which does not fit in 32 bits",
+                                "item \"booster\" 1 has the amount 4294967346, which does not fit in 32 bits",
+                                "has the item id \"1\", which is text, not a number"})
         EXPECT_TRUE(m_Log.Contains(refusal)) << refusal;
     EXPECT_TRUE(m_Log.Contains("reward \"hard_42\" names no island of the game"));
     EXPECT_TRUE(m_Log.Contains("diamonds"));
@@ -265,7 +293,6 @@ TEST_F(SupportMailTest, UnreadableMailRepliesShowNoButtonAndAreLogged) {
         "not json at all",
         R"({"status":"0","error":"","data":{"m_Letters":"many"}})",
         R"({"status":"0","error":"","data":{"m_Letters":[{"m_id":"A","m_View":"no"}]}})",
-        R"({"status":"0","error":"","data":{"m_Letters":[{"m_id":"A","m_RewardsCollection":{"m_Rewards":[{"m_key":"hard_1","m_count":"9"}]}}]}})",
         R"([1, 2, 3])",
     };
     for (const char* reply : replies) {
@@ -340,6 +367,140 @@ TEST_F(SupportMailTest, ThreeLettersAreShownOneAfterAnotherAndEachOkReportsAllCo
     }
     EXPECT_FALSE(Visible(window));
     EXPECT_FALSE(ButtonShown());
+}
+
+// What the game paid it remembers for good: a server that lists a paid letter unread again, in
+// the same run or after a restart, gets it reported seen again and pays nothing.
+TEST_F(SupportMailTest, APaidLetterPaysNothingMoreWhateverTheServerListsLater) {
+    StartFresh();
+    const struct Step {
+        const char* mailFault;  // how the server lists the letters
+        bool restart;
+    } restored[] = {{"unseen", true}, {"unseen", false}},
+      lostReport[] = {{"no_letters", false}, {"none", false}},
+      lostReportAcrossStarts[] = {{"no_letters", true}, {"none", true}};
+    const struct {
+        const char* letter;
+        const char* seenFault;  // how the report of the collected letter fares
+        std::vector<Step> steps;
+    } stories[] = {
+        {"Restored", "none", {std::begin(restored), std::end(restored)}},
+        {"LostReport", "500", {std::begin(lostReport), std::end(lostReport)}},
+        {"LostReportAcrossStarts", "500", {std::begin(lostReportAcrossStarts), std::end(lostReportAcrossStarts)}},
+    };
+    for (const auto& story : stories) {
+        SCOPED_TRACE(story.letter);
+        SetFault(Backend::Mail, "none");
+        SetFault(Backend::MailSeen, story.seenFault);
+        GiveLetters({Letter(story.letter, Hard(40))});
+        NextMinute();
+        Query(mail);
+        const std::string start = HardBalance();
+        CollectAll();
+        const std::string paid = (Utility::Datas::BigIntegerWrapper::Parse(start) + 40).ToString();
+        ASSERT_EQ(HardBalance(), paid);
+        // The server takes the reports from here on; the letter comes back unread all the same.
+        SetFault(Backend::MailSeen, "none");
+        for (const Step& step : story.steps) {
+            SCOPED_TRACE(step.mailFault);
+            SetFault(Backend::Mail, step.mailFault);
+            const int reports = m_Backend.Hits(Backend::MailSeen);
+            if (step.restart) {
+                Restart();
+            } else {
+                NextMinute();
+                Query(mail);
+                ASSERT_TRUE(RunUntil([&] { return !mail->IsReporting(); }));
+            }
+            EXPECT_EQ(HardBalance(), paid);
+            EXPECT_FALSE(ButtonShown());
+            if (std::string(step.mailFault) != "no_letters") {
+                EXPECT_EQ(m_Backend.Hits(Backend::MailSeen), reports + 1) << "a letter listed unread is reported seen again";
+                EXPECT_EQ(nlohmann::json::parse(m_Backend.Letters(mail->PlayerID()))[0]["m_View"], 1);
+            }
+        }
+        EXPECT_EQ(std::count(mail->Record().m_GrantedLetters.begin(), mail->Record().m_GrantedLetters.end(), story.letter), 1);
+    }
+}
+
+// A save of an earlier version kept a paid letter only until the server showed it seen; the
+// journal of grants still names it, so it pays nothing when the server lists it unread again.
+TEST_F(SupportMailTest, ALetterAnOlderSaveForgotIsKnownPaidByTheJournal) {
+    auto* journal = engine::GameObject::Create("Journal")->AddComponent<GrantsJournal>();
+    journal->PreInit();
+    StartFresh();
+    GiveLetters({Letter("Old", Hard(40))});
+    NextMinute();
+    Query(mail);
+    const std::string start = HardBalance();
+    CollectAll();
+    const std::string paid = HardBalance();
+    ASSERT_NE(paid, start);
+    const Meta::SupportMail::SupportMailData record = mail->Record();
+    const nlohmann::json older = {{"m_IdCreated", false},      {"m_UserId", record.m_UserId},         {"m_PlayerId", record.m_PlayerId},
+                                  {"m_UserName", record.m_UserName}, {"m_RestoreKey", record.m_RestoreKey}, {"m_GrantedLetters", nlohmann::json::array()}};
+    SetFault(Backend::Mail, "unseen");
+    Restart(&older);
+    EXPECT_EQ(HardBalance(), paid);
+    EXPECT_FALSE(ButtonShown());
+    EXPECT_EQ(mail->Record().m_GrantedLetters, std::vector<std::string>{"Old"});
+    EXPECT_EQ(mail->Record().m_PlayerId, record.m_PlayerId);
+}
+
+// Amounts are read as the currencies hold them (both are big numbers); one that is not a
+// whole number above zero, or cannot be read exactly, is refused with an error naming it as
+// sent, and nothing is paid for it.
+TEST_F(SupportMailTest, AmountsPayWholeOrAreRefusedNamedAsSent) {
+    StartFresh();
+    const struct {
+        nlohmann::json rewards;
+        const char* hardPaid;
+        const char* softPaid;
+        const char* refusal;  // in the error line; none when it pays
+    } cases[] = {
+        {{{{"m_key", "hard_1"}, {"m_count", {2147483648ull}}}}, "2147483648", "0", nullptr},
+        {{{{"m_key", "hard_1"}, {"m_count", {4294967346ull}}}}, "4294967346", "0", nullptr},
+        {{{{"m_key", "soft_1"}, {"m_count", {8589935592ull}}}}, "0", "8589935592", nullptr},
+        {{{{"m_key", "soft_1"}, {"m_count", {9223372036854775808ull}}}}, "0", "9223372036854775808", nullptr},
+        {{{{"m_key", "hard_1"}, {"m_count", {30.0}}}}, "30", "0", nullptr},
+        // the same reward listed twice is two rewards, and two cells in the window
+        {{{{"m_key", "hard_1"}, {"m_count", {5}}}, {{"m_key", "hard_1"}, {"m_count", {5}}}}, "10", "0", nullptr},
+        {{{{"m_key", "soft_1"}, {"m_count", {1e300}}}}, "0", "0", "has the amount 1e+300, which is too large to be read exactly"},
+        {{{{"m_key", "hard_1"}, {"m_count", {2.5}}}}, "0", "0", "has the amount 2.5, which is not a whole number"},
+        {{{{"m_key", "hard_1"}, {"m_count", {-1}}}}, "0", "0", "has the amount -1"},
+        {{{{"m_key", "hard_1"}, {"m_count", {true}}}}, "0", "0", "has the amount true, which is true or false, not a number"},
+        {{{{"m_key", "hard_1"}, {"m_count", {"12"}}}}, "0", "0", "has the amount \"12\", which is text, not a number"},
+        {{{{"m_key", "hard_1"}, {"m_count", {nullptr}}}}, "0", "0", "has the amount null, which is missing"},
+        {{{{"m_key", "hard_1"}, {"m_count", "12"}}}, "0", "0", "has the count \"12\", which is not a list"},
+        {{{{"m_key", "hard_1"}, {"m_count", {{1}}}}}, "0", "0", "has the amount [1], which is a list, not a number"},
+    };
+    std::vector<nlohmann::json> letters;
+    for (std::size_t i = 0; i < std::size(cases); ++i) letters.push_back(Letter("N" + std::to_string(i), cases[i].rewards));
+    GiveLetters(letters);
+    NextMinute();
+    Query(mail);
+    ASSERT_TRUE(testing_support::UiDriver::Click(Button()->ButtonEntity()));
+    Settle();
+    using Utility::Datas::BigIntegerWrapper;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& each = cases[i];
+        SCOPED_TRACE(each.rewards.dump());
+        ASSERT_TRUE(Visible(Window()));
+        EXPECT_EQ(Window()->Cells().size(), each.refusal ? 0u : each.rewards.size());
+        const std::string hardBefore = HardBalance(), softBefore = SoftBalance();
+        m_Log.Clear();
+        ASSERT_TRUE(testing_support::UiDriver::Click(Window()->m_OkButton.Get()));
+        Settle();
+        EXPECT_EQ(HardBalance(), (BigIntegerWrapper::Parse(hardBefore) + BigIntegerWrapper::Parse(each.hardPaid)).ToString());
+        EXPECT_EQ(SoftBalance(), (BigIntegerWrapper::Parse(softBefore) + BigIntegerWrapper::Parse(each.softPaid)).ToString());
+        // The OK shows the next letter too, whose refusal is its own.
+        std::vector<std::string> errors = m_Log.Errors();
+        std::erase_if(errors, [&](const std::string& line) { return line.find("letter \"N" + std::to_string(i + 1) + "\"") != std::string::npos; });
+        if (each.refusal) EXPECT_TRUE(m_Log.Contains(each.refusal)) << testing::PrintToString(errors);
+        else EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
+        EXPECT_FALSE(m_Log.Contains("-2147483648")) << "no amount is read through an int";
+    }
+    EXPECT_FALSE(Visible(Window()));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // An item a support letter grants: its collection key (with the island's number after '_'),
-// its id counted from 1 and the amount.
+// its id counted from 1 and the amount (both as sent: they are checked to fit where read).
 #include <string>
 
 #include "services/Server/WireJson.h"
@@ -9,8 +9,8 @@ namespace Meta::SupportMail {
 
 struct Item {
     std::string collection;
-    int item_id = 0;
-    int amount = 0;
+    Server::Wire::Raw item_id = 0;
+    Server::Wire::Raw amount = 0;
 
     WIRE_RECORD(Item, "Item", collection, item_id, amount)
 };

@@ -1,6 +1,7 @@
 #include "services/Server/PlayerRemoteDataMessage.h"
 
 #include <charconv>
+#include <optional>
 
 #include "platform/engine/Log.h"
 #include "world/Rewards/RewardConfiguratorsController.h"
@@ -35,42 +36,60 @@ std::vector<RewardConfig> PlayerRemoteDataMessage::GetRewardConfigs() const {
     auto refuse = [this](const std::string& what, const std::string& why) {
         engine::Debug::LogError("PlayerRemoteDataMessage >>> letter \"" + m_id + "\": " + what + " " + why + ", nothing is granted for it");
     };
+    // The amount in decimal when it is a whole number above zero; otherwise refused and none.
+    auto positive = [&refuse](const std::string& what, const Server::Wire::Raw& amount) -> std::optional<std::string> {
+        std::string why;
+        auto text = amount.WholeNumber(why);
+        if (!text) refuse(what, "has the amount " + amount.Shown() + ", which " + why);
+        else if (text->front() == '-' || *text == "0") refuse(what, "has the amount " + *text);
+        else return text;
+        return std::nullopt;
+    };
     for (const RewardSupportCurrency& reward : m_RewardsCollection.m_Rewards) {
         std::string type;
         int index = 0;
         const ::Island island = GetIsland(reward.m_key, type, index);
         const std::string what = "reward \"" + reward.m_key + "\"";
-        if (reward.Count() <= 0) {
-            refuse(what, "has the amount " + std::to_string(reward.Count()));
+        if (!reward.m_count.value.is_array()) {
+            refuse(what, "has the count " + reward.m_count.Shown() + ", which is not a list");
             continue;
         }
+        const auto amount = positive(what, reward.Count());
+        if (!amount) continue;
         if (!IsGameIsland(island)) {
             refuse(what, "names no island of the game");
             continue;
         }
-        const std::string amount = std::to_string(reward.Count());
-        if (type == m_GemsKey) configs.emplace_back(m_GemsKey, ToString(island), std::to_string(index - 1), amount);
-        else configs.emplace_back(m_CurrencyKey, ToString(island), type, amount);
+        if (type == m_GemsKey) configs.emplace_back(m_GemsKey, ToString(island), std::to_string(index - 1), *amount);
+        else configs.emplace_back(m_CurrencyKey, ToString(island), type, *amount);
         configs.back().SetOrigin("support letter " + m_id);
     }
     for (const Item& item : m_Items) {
         std::string type;
         int index = 0;
         const ::Island island = GetIsland(item.collection, type, index);
-        const std::string what = "item \"" + item.collection + "\" " + std::to_string(item.item_id);
-        if (item.amount <= 0) {
-            refuse(what, "has the amount " + std::to_string(item.amount));
+        const std::string what = "item \"" + item.collection + "\" " + item.item_id.Shown();
+        std::string why;
+        const auto id = item.item_id.Int(why);
+        if (!id) {
+            refuse(what, "has the item id " + item.item_id.Shown() + ", which " + why);
             continue;
         }
-        if (item.item_id <= 0) {
+        if (*id <= 0) {
             refuse(what, "has no item id from 1 on");
+            continue;
+        }
+        const auto amount = positive(what, item.amount);
+        if (!amount) continue;
+        if (!item.amount.Int(why)) {
+            refuse(what, "has the amount " + *amount + ", which " + why);
             continue;
         }
         if (!IsGameIsland(island)) {
             refuse(what, "names no island of the game");
             continue;
         }
-        configs.emplace_back(type, ToString(island), std::to_string(item.item_id - 1), std::to_string(item.amount));
+        configs.emplace_back(type, ToString(island), std::to_string(*id - 1), *amount);
         configs.back().SetOrigin("support letter " + m_id);
     }
     return configs;

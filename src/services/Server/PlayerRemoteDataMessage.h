@@ -18,9 +18,12 @@ class PlayerRemoteDataMessage {
 public:
     struct RewardSupportCurrency {
         std::string m_key;
-        std::vector<int> m_count;
-        // The amount: the first element; 0 when there is none.
-        int Count() const { return m_count.empty() ? 0 : m_count.front(); }
+        // A list whose first element is the amount, as the server sent it.
+        Server::Wire::Raw m_count;
+        // The amount: the first element as sent; missing (null) when there is none.
+        Server::Wire::Raw Count() const {
+            return m_count.value.is_array() && !m_count.value.empty() ? Server::Wire::Raw(m_count.value.front()) : Server::Wire::Raw();
+        }
 
         WIRE_RECORD(RewardSupportCurrency, "RewardSupportCurrency", m_key, m_count)
     };
@@ -46,9 +49,11 @@ public:
     const RewardCollection& RewardsCollection() const { return m_RewardsCollection; }
     const std::vector<Item>& Items() const { return m_Items; }
 
-    // The descriptions of the letter's rewards, currencies first, then items. An entry with a
-    // zero or negative amount or an island the game does not have is refused with a logged
-    // error and left out.
+    // The descriptions of the letter's rewards, currencies first, then items, one for each
+    // entry (an entry listed twice is two rewards, as the window shows two cells). An entry
+    // whose amount is not a whole number above zero (an item's: one that fits an int; a
+    // currency's is kept whole, as the currencies hold it), or whose island the game does
+    // not have, is refused with a logged error and left out.
     std::vector<RewardConfig> GetRewardConfigs() const;
     // The rewards built from them; an unknown reward type is refused (and logged) by the
     // reward model and left out.

@@ -149,23 +149,27 @@ void SupportMailController::LoadInfoFromServer() {
             const auto before = letters.m_Letters.size();
             std::erase_if(letters.m_Letters, [](const PlayerRemoteDataMessage& letter) { return letter.m_id.empty(); });
             if (letters.m_Letters.size() != before) LogError("letters without an id are left out");
-            // Letters granted before whose report the server has not taken are collected already;
-            // a granted letter the server shows seen, or no longer lists, is forgotten.
-            bool owed = false;
-            for (PlayerRemoteDataMessage& letter : letters.m_Letters)
-                if (!letter.IsWatched() && self->IsGranted(letter.m_id)) {
-                    letter.SetIsWatched(1);
-                    owed = true;
+            // A letter paid before is collected already, whatever the server says of it now (a
+            // server restored from a backup, or one that never took the report, lists it unseen
+            // again): it pays nothing and is reported seen once more.
+            bool remembered = false;
+            std::vector<std::string> unseen;
+            for (PlayerRemoteDataMessage& letter : letters.m_Letters) {
+                if (letter.IsWatched()) continue;
+                if (!self->IsGranted(letter.m_id)) continue;
+                if (!self->IsKnownGranted(letter.m_id)) {
+                    // Paid under a save that forgot its seen letters: the journal remembers it.
+                    self->m_Data->m_GrantedLetters.push_back(letter.m_id);
+                    remembered = true;
                 }
-            auto& granted = self->m_Data->m_GrantedLetters;
-            const auto granting = granted.size();
-            std::erase_if(granted, [&reply](const std::string& id) {
-                const auto& sent = reply->data.m_Letters;
-                return std::none_of(sent.begin(), sent.end(), [&id](const PlayerRemoteDataMessage& letter) { return letter.m_id == id && !letter.IsWatched(); });
-            });
-            if (granted.size() != granting) self->m_OnForceSave.Invoke();
+                letter.SetIsWatched(1);
+                if (std::find(unseen.begin(), unseen.end(), letter.m_id) == unseen.end()) unseen.push_back(letter.m_id);
+            }
+            // Only the letters the server still lists unseen need reporting again.
+            self->m_Unreported = unseen;
+            if (remembered) self->m_OnForceSave.Invoke();
             if (self->ValidateSupportMailButton(&letters)) self->AtInfoLoadedFromServer(std::move(letters));
-            if (owed) self->SaveServerData();
+            if (!unseen.empty()) self->SaveServerData();
         });
 }
 
@@ -200,14 +204,24 @@ std::vector<RewardView> SupportMailController::GetRewardViews(const PlayerRemote
     return views;
 }
 
-bool SupportMailController::IsGranted(const std::string& id) const {
+bool SupportMailController::IsKnownGranted(const std::string& id) const {
     return std::find(m_Data->m_GrantedLetters.begin(), m_Data->m_GrantedLetters.end(), id) != m_Data->m_GrantedLetters.end();
+}
+
+bool SupportMailController::IsGranted(const std::string& id) const {
+    if (IsKnownGranted(id)) return true;
+    // Saves of earlier versions let a letter go once the server showed it seen; the journal of
+    // grants still names the letters paid in its newest entries.
+    const GrantsJournal* journal = GrantsJournal::Instance();
+    return journal && std::any_of(journal->Entries().begin(), journal->Entries().end(),
+                                  [&id](const GrantEntry& entry) { return entry.kind == "letter" && entry.key == id; });
 }
 
 void SupportMailController::GetReward(PlayerRemoteDataMessage& letter) {
     if (!letter.IsWatched() && !IsGranted(letter.m_id)) {
         // The mark and the grant reach the same save pass.
         m_Data->m_GrantedLetters.push_back(letter.m_id);
+        m_Unreported.push_back(letter.m_id);
         GrantsJournal::Record("letter", letter.m_id);
         IRewardCollectorsContainer* collectors =
             m_RewardCollectorsContainer ? m_RewardCollectorsContainer.Get() : Hollin::Beans::Find<IRewardCollectorsContainer>();
@@ -233,7 +247,7 @@ void SupportMailController::SaveServerData() {
     WatchRequest body;
     for (const PlayerRemoteDataMessage& letter : m_RemoteData.m_Letters)
         if (letter.IsWatched()) body.m_ids.push_back(letter.m_id);
-    for (const std::string& id : m_Data->m_GrantedLetters)
+    for (const std::string& id : m_Unreported)
         if (std::find(body.m_ids.begin(), body.m_ids.end(), id) == body.m_ids.end()) body.m_ids.push_back(id);
     const std::string url = Api().GetWatchUserDataUrl();
     if (url.empty()) {

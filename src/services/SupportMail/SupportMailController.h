@@ -3,9 +3,9 @@
 // it in its record and the local preferences), asks for the player's letters, shows the mail
 // button while one waits, grants a letter's rewards when the player collects it and reports the
 // collected letters as seen. A letter is granted once: its id is saved with the grant and kept
-// until the server's letters show it seen (or no longer list it), so neither a failed report, a
-// reply that crossed the report, nor a restart pays it again. The restore key is a secret and
-// never reaches the log.
+// for good, so whatever the server lists later (a failed report, a reply that crossed it or left
+// the letter out, a server restored from a backup), and across restarts, it never pays again.
+// The restore key is a secret and never reaches the log.
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,7 +89,9 @@ public:
 private:
     void Init();
     Server::IServerApiConstants& Api();
+    // Whether the letter was paid: by the record, or by the journal of grants.
     bool IsGranted(const std::string& id) const;
+    bool IsKnownGranted(const std::string& id) const;
     void SetButtonShown(bool shown);
     void SetButtonClickable(bool clickable);
     // Reads "now" from the game clock; the time of the last mail query is the process's.
@@ -103,6 +105,9 @@ private:
     Hollin::Inject<IRewardCollectorsContainer> m_RewardCollectorsContainer{this};
     engine::Event<> m_OnForceSave;
     int m_ReportsInFlight = 0;
+    // Letters paid whose "seen" the server has not shown: paid in this run, or listed unseen by
+    // its last reply. The next report names them with the letters of `m_RemoteData`.
+    std::vector<std::string> m_Unreported;
 };
 
 HOLLIN_CLASS(SupportMailController,

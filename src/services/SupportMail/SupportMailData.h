@@ -1,6 +1,5 @@
 #pragma once
-// The player's identity at the game server, and the letters whose rewards were given while
-// the server does not yet show them collected.
+// The player's identity at the game server, and the letters whose rewards were given.
 #include <string>
 #include <vector>
 
@@ -19,7 +18,8 @@ public:
     std::string m_PlayerId;
     std::string m_UserName;
     std::string m_RestoreKey;  // a secret: never logged
-    // Letters granted that the server has not yet shown seen; a letter listed here is never granted again.
+    // Every letter granted, kept for good: a letter listed here is never granted again. (Saves
+    // of earlier versions dropped a letter once the server showed it seen.)
     std::vector<std::string> m_GrantedLetters;
 
     bool IDCreated() const { return m_IdCreated; }

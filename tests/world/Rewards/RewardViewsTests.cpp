@@ -46,6 +46,10 @@ TEST_F(RewardViewsTest, DailyBonusHardIconsGrowWithTheAmount) {
         EXPECT_EQ(view->Amount(), std::stoi(amount));
         EXPECT_EQ(view->Description(), "Cash");
     }
+    // An amount past an int is still a whole number, past every border.
+    EXPECT_EQ(HardCurrencyRewardViewReceiverDailyBonus::IconName(CurrencyReward(BigIntegerWrapper::Parse("4294967346"), {}, "hard", "4294967346")),
+              "art_money3");
+    EXPECT_FALSE(m_Log.Contains("reward.Amount not int"));
     EXPECT_EQ(HardCurrencyRewardViewReceiverDailyBonus::IconName(CurrencyReward(BigIntegerWrapper(5), {}, "hard", "5e0")), "art_money1");
     EXPECT_TRUE(m_Log.Contains("HardCurrencyRewardViewReceiverDailyBonus >> reward.Amount not int"));
 }
