@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "RatioReporter.h"
 #include "Scenes.h"
 #include "core/Hollin/Beans.h"
@@ -253,12 +255,24 @@ void BM_GameFrame(benchmark::State& state) {
         return;
     }
     double seconds = 0;
+    const long long allocationsBefore = bench::Allocations();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         engine::Engine::Get().RunFrames(1, kFrame);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    const double frameMs = seconds * 1000.0 / static_cast<double>(state.iterations());
+    const double frames = static_cast<double>(state.iterations());
+    const double frameMs = seconds * 1000.0 / frames;
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(bench::Allocations() - allocationsBefore) / frames;
+    // BENCH_ALLOCATION_STACKS=N prints where a frame's allocations come from, the N most frequent.
+    if (const char* top = std::getenv("BENCH_ALLOCATION_STACKS")) {
+        constexpr int kTraced = 600;
+        bench::TraceAllocations(true);
+        engine::Engine::Get().RunFrames(kTraced, kFrame);
+        bench::TraceAllocations(false);
+        bench::PrintAllocationStacks(std::atoi(top), kTraced);
+    }
     state.counters["shafts"] = game.Shafts();
     state.counters["managed_lines"] = game.m_ManagedLines;
     state.counters["super_managers_on_lines"] = game.m_SuperManagers;

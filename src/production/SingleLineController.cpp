@@ -147,7 +147,16 @@ int SingleLineController::GetMaxLevelsToUpgrade() const {
 }
 
 void SingleLineController::RecalculateMaxLevelsToUpgrade() {
-    const int count = GetMaxLevelsToUpgrade();
+    if (!m_Configs || !m_Configs->ParamsConfig() || Level() < 0) {
+        m_Affordable = {};
+    } else {
+        auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>();
+        const BigIntegerWrapper money = wallet ? wallet->CurrentValue() : BigIntegerWrapper();
+        const ProductionLineConfig& table = *m_Configs->ParamsConfig();
+        if (!m_Affordable.Holds(table, Level(), UpgradeMul(), money))
+            m_Affordable = UpgradeUtils::CountAffordableLevels(table, Level(), money, UpgradeMul());
+    }
+    const int count = m_Affordable.count;
     if (count == m_LevelsToUpgrade) return;
     m_LevelsToUpgrade = count;
     m_OnMaxLevelsToUpgradeChanged.Invoke(count);
@@ -155,6 +164,7 @@ void SingleLineController::RecalculateMaxLevelsToUpgrade() {
 }
 
 void SingleLineController::AfterCostEffectChanged() {
+    m_Affordable = {};
     RecalculateMaxLevelsToUpgrade();
     m_OnUpgradePriceChanged.Invoke();
 }

@@ -12,6 +12,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "production/IHasLevel.h"
+#include "production/UpgradeUtils.h"
 #include "production/IProductionController.h"
 #include "production/IUpgradable.h"
 #include "production/LineUpgradeButton.h"
@@ -130,6 +131,7 @@ protected:
     // The location the unit was made for.
     LocationKey m_UnitLocation;
     int m_LevelsToUpgrade = 0;
+    AffordableLevels m_Affordable;  // what the wallet bought when last counted
 
 private:
     std::shared_ptr<ProductionParamsUnit> MakeUnit(std::shared_ptr<const ProductionLineConfig> table) const;

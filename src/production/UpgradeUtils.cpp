@@ -32,15 +32,31 @@ BigIntegerWrapper UpgradeUtils::GetPriceForLevels(const ProductionLineConfig& co
 
 int UpgradeUtils::GetMaxLevelsToBuyNow(const ProductionLineConfig& config, int level, const BigIntegerWrapper& money,
                                        double currentMul) {
-    BigIntegerWrapper sum;
-    int count = 0;
+    return CountAffordableLevels(config, level, money, currentMul).count;
+}
+
+AffordableLevels UpgradeUtils::CountAffordableLevels(const ProductionLineConfig& config, int level,
+                                                     const BigIntegerWrapper& money, double currentMul) {
+    AffordableLevels result;
+    result.config = &config;
+    result.level = level;
+    result.mul = currentMul;
     const int maxLevel = config.MaxLevels();
-    while (level + count < maxLevel) {
-        sum += config.GetUpgradeCost(level + count) * currentMul;
-        if (sum > money) break;
-        ++count;
+    while (level + result.count < maxLevel) {
+        BigIntegerWrapper sum = result.low + config.GetUpgradeCost(level + result.count) * currentMul;
+        if (sum > money) {
+            result.high = std::move(sum);
+            break;
+        }
+        result.low = std::move(sum);
+        ++result.count;
     }
-    return count;
+    return result;
+}
+
+bool AffordableLevels::Holds(const ProductionLineConfig& table, int atLevel, double withMul,
+                             const BigIntegerWrapper& money) const {
+    return config == &table && level == atLevel && mul == withMul && !(money < low) && (!high || money < *high);
 }
 
 int UpgradeUtils::GetArrowsCount(int levels) {

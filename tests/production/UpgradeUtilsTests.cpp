@@ -55,6 +55,29 @@ TEST_F(UpgradeUtilsTest, AffordableLevels) {
     EXPECT_EQ(UpgradeUtils::GetArrowsCount(UpgradeUtils::GetMaxLevelsToBuyNow(*m_Table, 4, BigIntegerWrapper(1000000), 1.0)), 0);
 }
 
+TEST_F(UpgradeUtilsTest, AffordableCountHoldsWhileTheWalletStaysInItsRange) {
+    // 45 buys the levels of 10 and 20: so does every balance from 30 to 59.
+    const AffordableLevels counted = UpgradeUtils::CountAffordableLevels(*m_Table, 0, BigIntegerWrapper(45), 1.0);
+    EXPECT_EQ(counted.count, 2);
+    struct Case {
+        int money, level;
+        double mul;
+        bool holds;
+    };
+    for (const Case& c : {Case{30, 0, 1.0, true}, Case{59, 0, 1.0, true}, Case{29, 0, 1.0, false}, Case{60, 0, 1.0, false},
+                          Case{45, 1, 1.0, false}, Case{45, 0, 2.0, false}})
+        EXPECT_EQ(counted.Holds(*m_Table, c.level, c.mul, BigIntegerWrapper(c.money)), c.holds)
+            << c.money << " at level " << c.level << " x" << c.mul;
+    auto sameCosts = MakeTable({{0, 1, 1, 1, 1}, {10, 1, 1, 1, 1}, {20, 1, 1, 1, 1}, {30, 1, 1, 1, 1}, {40, 1, 1, 1, 1}});
+    EXPECT_FALSE(counted.Holds(*sameCosts, 0, 1.0, BigIntegerWrapper(45))) << "another table";
+    // At the table's end a richer wallet buys no more.
+    const AffordableLevels all = UpgradeUtils::CountAffordableLevels(*m_Table, 0, BigIntegerWrapper(100), 1.0);
+    EXPECT_EQ(all.count, 4);
+    EXPECT_TRUE(all.Holds(*m_Table, 0, 1.0, BigIntegerWrapper(1e15)));
+    EXPECT_FALSE(all.Holds(*m_Table, 0, 1.0, BigIntegerWrapper(99)));
+    EXPECT_FALSE(AffordableLevels{}.Holds(*m_Table, 0, 0.0, BigIntegerWrapper(0))) << "nothing counted yet";
+}
+
 TEST_F(UpgradeUtilsTest, ArrowsByAffordableCount) {
     const std::vector<std::pair<int, int>> cases{{-3, 0}, {0, 0}, {1, 1}, {9, 1}, {10, 2}, {49, 2}, {50, 3}, {500, 3}};
     for (auto [levels, arrows] : cases) EXPECT_EQ(UpgradeUtils::GetArrowsCount(levels), arrows) << levels;

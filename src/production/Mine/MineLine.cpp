@@ -73,6 +73,7 @@ void MineLine::SetMine(std::shared_ptr<ProdLineConfigsGroup> configs, std::share
     }
     // A count still on its way belongs to the record bound before.
     ++m_RecalculateRequest;
+    m_Affordable = {};
     m_Configs = std::move(configs);
     m_Data = std::move(data);
     m_ViewConfigBlockLift = std::move(liftViewConfig);
@@ -542,23 +543,33 @@ void MineLine::ApplyMaxLevels(int count) {
 
 tasks::Task<> MineLine::RecalculateMaxLevelsToUpgrade(const ReadOnlyAmount*) {
     if (!Active() || !m_Configs || !m_Configs->ParamsConfig()) return tasks::CompletedTask();
+    auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>();
+    BigIntegerWrapper money = wallet ? wallet->CurrentValue() : BigIntegerWrapper();
+    if (m_Affordable.Holds(*m_Configs->ParamsConfig(), Level(), UpgradeMul(), money)) {
+        // The wallet moved within what the last count holds for: no job. One still on its way
+        // was made for another balance.
+        ++m_RecalculateRequest;
+        ApplyMaxLevels(m_Affordable.count);
+        m_LastRecalculation = tasks::CompletedTask();
+        return m_LastRecalculation;
+    }
     // The job gets its own copies: the table (shared, its cache is guarded), the level, the
     // multiplier and the balance, all taken here on the main thread.
     Snapshot snapshot;
     snapshot.level = Level();
     snapshot.mul = UpgradeMul();
     snapshot.data = m_Data;
-    auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>();
     auto count = tasks::RunInBackground([config = m_Configs->ParamsConfig(), level = snapshot.level, mul = snapshot.mul,
-                                         money = wallet ? wallet->CurrentValue() : BigIntegerWrapper()] {
-        return UpgradeUtils::GetMaxLevelsToBuyNow(*config, level, money, mul);
+                                         money = std::move(money)] {
+        return UpgradeUtils::CountAffordableLevels(*config, level, money, mul);
     });
     m_LastRecalculation = Recalculate(engine::Ref<MineLine>(this), std::move(count), std::move(snapshot), ++m_RecalculateRequest);
     return m_LastRecalculation;
 }
 
-tasks::Task<> MineLine::Recalculate(engine::Ref<MineLine> self, tasks::Task<int> job, Snapshot snapshot, std::uint64_t request) {
-    const int count = co_await job;
+tasks::Task<> MineLine::Recalculate(engine::Ref<MineLine> self, tasks::Task<AffordableLevels> job, Snapshot snapshot,
+                                    std::uint64_t request) {
+    AffordableLevels counted = co_await job;
     MineLine* line = self.Get();
     // A newer request, a rebinding or the shaft's end makes this count stale.
     if (!line || line->m_RecalculateRequest != request || line->m_Data != snapshot.data) co_return;
@@ -567,10 +578,13 @@ tasks::Task<> MineLine::Recalculate(engine::Ref<MineLine> self, tasks::Task<int>
         line->RecalculateMaxLevelsToUpgrade();
         co_return;
     }
+    const int count = counted.count;
+    line->m_Affordable = std::move(counted);
     line->ApplyMaxLevels(count);
 }
 
 void MineLine::AfterCostEffectChanged() {
+    m_Affordable = {};
     RecalculateMaxLevelsToUpgrade();
     m_OnUpgradePriceChanged.Invoke();
 }

@@ -17,6 +17,7 @@
 #include "production/BalanceSettings/ILocationsBalanceHolder.h"
 #include "production/EffectAtLine.h"
 #include "production/IHasLevel.h"
+#include "production/UpgradeUtils.h"
 #include "production/ILocationsState.h"
 #include "production/IProductContainer.h"
 #include "production/IUpgradable.h"
@@ -166,7 +167,8 @@ private:
         double mul = 1;
         std::shared_ptr<ProductionLineData> data;
     };
-    static tasks::Task<> Recalculate(engine::Ref<MineLine> self, tasks::Task<int> job, Snapshot snapshot, std::uint64_t request);
+    static tasks::Task<> Recalculate(engine::Ref<MineLine> self, tasks::Task<AffordableLevels> job, Snapshot snapshot,
+                                     std::uint64_t request);
 
     void CreateWorker(int id, const CharacterData& character, const CharacterKey& key);
     void DestroyWorkers();
@@ -188,6 +190,7 @@ private:
     std::shared_ptr<ProductionLineData> m_Data;
     std::shared_ptr<ProdLineConfigsGroup> m_Configs;
     int m_LevelsToUpgrade = 0;
+    AffordableLevels m_Affordable;  // what the wallet bought when last counted
     std::shared_ptr<ProductionParamsUnit> m_ParametresUnit;
     engine::Ref<MineView> m_ViewMine;
     engine::Ref<engine::GameObject> m_ViewObject;

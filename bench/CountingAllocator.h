@@ -1,0 +1,15 @@
+#pragma once
+// Linked into a benchmark program (CountingAllocator.cpp), it counts every allocation the program
+// makes; the game itself keeps the standard allocator.
+
+namespace bench {
+
+// Allocations made by this program so far.
+long long Allocations();
+
+// Between on and off, the stacks of the main thread's allocations are counted; the print gives the
+// `top` most frequent, each count divided by `per` (frames, say).
+void TraceAllocations(bool on);
+void PrintAllocationStacks(int top, double per);
+
+}  // namespace bench
