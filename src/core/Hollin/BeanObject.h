@@ -39,6 +39,20 @@ template <typename T>
 class BeanPtr {
 public:
     BeanPtr() = default;
+    // A handle to an object handed over without the container: a scene object is tested for
+    // destruction as the container's own are; anything else must outlive the handle.
+    static BeanPtr Borrow(T* object) {
+        BeanPtr ptr;
+        ptr.m_Ptr = object;
+        if (!object) return ptr;
+        ptr.m_Kind = Kind::Static;
+        if constexpr (std::is_polymorphic_v<T>)
+            if (auto* scene = dynamic_cast<engine::Object*>(object)) {
+                ptr.m_Kind = Kind::EngineObject;
+                ptr.m_Object = engine::Ref<engine::Object>(scene);
+            }
+        return ptr;
+    }
     T* Get() const {
         switch (m_Kind) {
             case Kind::Owned: return m_Owner.expired() ? nullptr : m_Ptr;

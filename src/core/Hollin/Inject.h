@@ -56,6 +56,10 @@ public:
         return out;
     }
 
+    // Every bean as a weak handle, for holders that outlive a frame: one whose bean is gone
+    // reads as null.
+    const std::vector<BeanPtr<T>>& Handles() const { return m_Items; }
+
     void Fill(IObjectFactory& factory, const std::string&) override {
         const std::string key = QualifiedTypeName<T>();
         auto beans = factory.GetBeansByInterface(key);

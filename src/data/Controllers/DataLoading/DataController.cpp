@@ -28,8 +28,31 @@ std::string DataController::SavePath() { return engine::Application::PersistentD
 MasterFSM::OperationStatus DataController::PreInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 MasterFSM::OperationStatus DataController::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
+namespace {
+template <typename T>
+std::vector<Hollin::BeanPtr<T>> Borrowed(const std::vector<T*>& objects) {
+    std::vector<Hollin::BeanPtr<T>> handles;
+    for (T* object : objects)
+        if (object) handles.push_back(Hollin::BeanPtr<T>::Borrow(object));
+    return handles;
+}
+
+template <typename T>
+std::vector<T*> Live(const std::vector<Hollin::BeanPtr<T>>& handles) {
+    std::vector<T*> live;
+    live.reserve(handles.size());
+    for (const auto& handle : handles)
+        if (T* object = handle.Get()) live.push_back(object);
+    return live;
+}
+}  // namespace
+
+void DataController::SetDataControllers(const std::vector<IDataController*>& controllers) { m_DataControllers = Borrowed(controllers); }
+
+std::vector<IDataController*> DataController::Keepers() const { return Live(m_DataControllers); }
+
 void DataController::TakeInjected() {
-    if (m_InjectedDataControllers.HasValue()) m_DataControllers = m_InjectedDataControllers.Items();
+    if (m_InjectedDataControllers.HasValue()) m_DataControllers = m_InjectedDataControllers.Handles();
     if (m_InjectedForceSaveRequesters.HasValue()) m_ForceSaveRequesters = m_InjectedForceSaveRequesters.Items();
     if (m_InjectedMilestoneSaveRequesters.HasValue()) m_MilestoneSaveRequesters = m_InjectedMilestoneSaveRequesters.Items();
 }
@@ -65,7 +88,7 @@ SavePassWriter& DataController::PassWriter() {
 }
 
 void DataController::LoadAll() {
-    std::vector<IDataController*> ordered = m_DataControllers;
+    std::vector<IDataController*> ordered = Keepers();
     std::stable_sort(ordered.begin(), ordered.end(), [](auto* a, auto* b) { return a->LoadOrder() < b->LoadOrder(); });
     for (auto* controller : ordered) {
         const std::string path = m_DataPathBuilder->Build(controller->DataTypeName());
@@ -85,8 +108,9 @@ void DataController::LoadAll() {
 DataController::Pass DataController::TakeSnapshots() {
     Pass pass;
     pass.serial = ++m_PassSerial;
-    pass.jobs.reserve(m_DataControllers.size());
-    for (auto* controller : m_DataControllers) {
+    const std::vector<IDataController*> keepers = Keepers();
+    pass.jobs.reserve(keepers.size());
+    for (auto* controller : keepers) {
         Job job{std::filesystem::path(m_DataPathBuilder->Build(controller->DataTypeName())).filename().string(),
                 std::string(controller->DataTypeName()), {}};
         try {
@@ -259,9 +283,14 @@ MasterFSM::OperationStatus FocusController::PreInit() {
     engine::Application::SetTargetFrameRate(60);
     return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
 }
+void FocusController::SetListeners(const std::vector<IGameFocusListener*>& focus, const std::vector<IGameExitListener*>& exit) {
+    m_IGameFocusListeners = Borrowed(focus);
+    m_IGameExitListeners = Borrowed(exit);
+}
+
 void FocusController::TakeInjected() {
-    if (m_InjectedFocusListeners.HasValue()) m_IGameFocusListeners = m_InjectedFocusListeners.Items();
-    if (m_InjectedExitListeners.HasValue()) m_IGameExitListeners = m_InjectedExitListeners.Items();
+    if (m_InjectedFocusListeners.HasValue()) m_IGameFocusListeners = m_InjectedFocusListeners.Handles();
+    if (m_InjectedExitListeners.HasValue()) m_IGameExitListeners = m_InjectedExitListeners.Handles();
     if (m_InjectedDataController) m_DataController = m_InjectedDataController.Get();
 }
 
@@ -276,12 +305,12 @@ MasterFSM::OperationStatus FocusController::PostInit() {
 
 void FocusController::OnApplicationFocus(bool focus) {
     if (!m_IsInitialized) return;
-    for (auto* listener : m_IGameFocusListeners) listener->OnFocus(focus);
+    for (auto* listener : Live(m_IGameFocusListeners)) listener->OnFocus(focus);
     if (!focus && m_DataController) m_DataController->SaveAll();
 }
 
 void FocusController::OnApplicationQuit() {
-    for (auto* listener : m_IGameExitListeners) listener->BeforeExit();
+    for (auto* listener : Live(m_IGameExitListeners)) listener->BeforeExit();
     if (m_DataController) m_DataController->SaveAll();
 }
 

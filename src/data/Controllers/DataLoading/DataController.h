@@ -46,7 +46,7 @@ public:
     MasterFSM::OperationStatus PostInit() override;
 
     // In place of what the container injects (tests without a container).
-    void SetDataControllers(std::vector<IDataController*> controllers) { m_DataControllers = std::move(controllers); }
+    void SetDataControllers(const std::vector<IDataController*>& controllers);
     void SetForceSaveRequesters(std::vector<IForceSaveRequester*> requesters) { m_ForceSaveRequesters = std::move(requesters); }
     void SetMilestoneSaveRequesters(std::vector<IMilestoneSaveRequester*> requesters) { m_MilestoneSaveRequesters = std::move(requesters); }
     void SetSavesLoader(ISavesLoader* loader) { m_SavesLoader = loader; }
@@ -96,13 +96,17 @@ private:
     SavePassWriter& PassWriter();
 
     void TakeInjected();
+    // The keepers still there, in registration order.
+    std::vector<IDataController*> Keepers() const;
 
     // Every persistent controller and forced-save requester the container holds, in its
     // registration order.
     Hollin::InjectList<IDataController> m_InjectedDataControllers{this};
     Hollin::InjectList<IForceSaveRequester> m_InjectedForceSaveRequesters{this};
     Hollin::InjectList<IMilestoneSaveRequester> m_InjectedMilestoneSaveRequesters{this};
-    std::vector<IDataController*> m_DataControllers;
+    // Weak: a keeper that goes away (a destroyed scene component, a bean the container let go)
+    // leaves the passes, and its file keeps the last record written.
+    std::vector<Hollin::BeanPtr<IDataController>> m_DataControllers;
     std::vector<IForceSaveRequester*> m_ForceSaveRequesters;
     std::vector<IMilestoneSaveRequester*> m_MilestoneSaveRequesters;
     ISavesLoader* m_SavesLoader = nullptr;
@@ -142,10 +146,7 @@ public:
     MasterFSM::OperationStatus Initing() override;
     MasterFSM::OperationStatus PostInit() override;
 
-    void SetListeners(std::vector<IGameFocusListener*> focus, std::vector<IGameExitListener*> exit) {
-        m_IGameFocusListeners = std::move(focus);
-        m_IGameExitListeners = std::move(exit);
-    }
+    void SetListeners(const std::vector<IGameFocusListener*>& focus, const std::vector<IGameExitListener*>& exit);
     void SetDataController(DataController* controller) { m_DataController = controller; }
 
 protected:
@@ -158,8 +159,9 @@ private:
     Hollin::InjectList<IGameExitListener> m_InjectedExitListeners{this};
     Hollin::Inject<DataController> m_InjectedDataController{this};
     bool m_IsInitialized = false;
-    std::vector<IGameFocusListener*> m_IGameFocusListeners;
-    std::vector<IGameExitListener*> m_IGameExitListeners;
+    // Weak, as the save's keepers: a listener that went away is not told.
+    std::vector<Hollin::BeanPtr<IGameFocusListener>> m_IGameFocusListeners;
+    std::vector<Hollin::BeanPtr<IGameExitListener>> m_IGameExitListeners;
     engine::Ref<DataController> m_DataController;
 };
 

@@ -11,8 +11,11 @@
 
 #include "EngineFixture.h"
 #include "SaveTestRecords.h"
+#include "core/Hollin/ApplicationContext.h"
+#include "core/Hollin/ClassInfo.h"
 #include "data/Controllers/DataLoading/DataController.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
 
 using namespace Controllers::DataLoading;
 using SaveTests::SampleData;
@@ -48,6 +51,27 @@ private:
     std::string m_Type;
     int m_Order;
 };
+
+// A record's keeper on a scene object, as most of the game's persistent controllers are.
+class KeeperComponent : public engine::Component, public IDataController {
+public:
+    int LoadOrder() const override { return 0; }
+    std::unique_ptr<Data> GetSave() override {
+        ++*asked;
+        return std::make_unique<SampleData>(data);
+    }
+    void Load(std::unique_ptr<Data>) override { data.SetDefault(); }
+    std::string_view DataTypeName() const override { return type; }
+    std::string RecordTypeName() const override { return SampleData().RecordTypeName(); }
+
+    std::string type;
+    SampleData data;
+    // Outlives the keeper, so a pass that still asks a destroyed one shows in a count.
+    std::shared_ptr<int> asked = std::make_shared<int>(0);
+};
+// The container names a scene's beans by their classes.
+class GoingKeeper final : public KeeperComponent {};
+class StayingKeeper final : public KeeperComponent {};
 
 class DataControllerTest : public testing_support::EngineTest {
 protected:
@@ -382,5 +406,48 @@ TEST_F(DataControllerTest, APassWritesOnlyTheRecordsThatChanged) {
             EXPECT_EQ(inode(File(type)) != before[type], changed) << step.what << ": " << type;
             EXPECT_EQ(Level(type), record->data.level) << step.what << ": " << type;
         }
+    }
+}
+
+// The passes hold the keepers the container gave them weakly: one destroyed between two passes
+// is not asked for its record again, the others are written, and its file keeps the last
+// record it gave. Once with the keeper's memory still held by someone (a call shows in its
+// count), once freed (a call is a use after free, which the asan build reports).
+TEST_F(DataControllerTest, AKeeperDestroyedBetweenTwoPassesLeavesThePassesAndKeepsItsFile) {
+    using namespace Hollin;
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "destroyed at the end of a frame, its memory still held" : "destroyed at once and freed");
+        std::filesystem::remove_all(m_DataDir / "Data");
+        ClassTable::Scoped classes(Describe<DataController>().MonoController(), Describe<GoingKeeper>().MonoController().Implements<IDataController>(),
+                                   Describe<StayingKeeper>().MonoController().Implements<IDataController>());
+        auto* controller = engine::GameObject::Create("DataController")->AddComponent<DataController>();
+        auto* going = engine::GameObject::Create("Going")->AddComponent<GoingKeeper>();
+        going->type = "Game.Going";
+        auto* staying = engine::GameObject::Create("Staying")->AddComponent<StayingKeeper>();
+        staying->type = "Game.Staying";
+        auto context = ApplicationContext::Create(std::nullopt, std::nullopt, true);
+        context->InitContext({controller, going, staying});
+        controller->Initing();
+        going->data.level = 3;
+        staying->data.level = 4;
+        ASSERT_TRUE(controller->SaveAll());
+        const std::shared_ptr<int> asked = going->asked;
+        ASSERT_EQ(*asked, 1);
+
+        std::shared_ptr<const engine::Object> memory;
+        if (held) {
+            memory = going->shared_from_this();
+            engine::Object::Destroy(going->GetGameObject());
+            Frames(1);
+        } else {
+            engine::Object::DestroyImmediate(going->GetGameObject());
+        }
+        staying->data.level = 5;
+        EXPECT_TRUE(controller->SaveAll());
+        EXPECT_EQ(*asked, 1) << "the destroyed keeper was asked for its record";
+        EXPECT_EQ(Level("Game.Going"), 3);
+        EXPECT_EQ(Level("Game.Staying"), 5);
+        engine::Object::DestroyImmediate(controller->GetGameObject());
+        engine::Object::DestroyImmediate(staying->GetGameObject());
     }
 }
