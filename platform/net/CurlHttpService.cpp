@@ -29,6 +29,7 @@ struct CurlHttpService::Active {
     std::string text;
     std::size_t maxBytes = 0;
     bool tooLarge = false;
+    std::size_t received = 0;  // all the body that came, the refused tail of a reply too large too
     double deadline = 0;  // game-clock seconds; 0: none
 };
 
@@ -75,6 +76,7 @@ bool CurlHttpService::LibraryArrived() {
 std::size_t CurlHttpService::OnData(char* data, std::size_t size, std::size_t count, void* self) {
     auto* active = static_cast<Active*>(self);
     const std::size_t bytes = size * count;
+    active->received += bytes;
     if (active->text.size() + bytes > active->maxBytes) {
         active->tooLarge = true;
         return 0;  // aborts the transfer
@@ -207,6 +209,7 @@ void CurlHttpService::Poll() {
                 response.result = TransferResult::Success;
                 response.text = std::move(active->text);
             }
+            response.bytesReceived = active->received;
             Remove(*active);
             done.emplace_back(active->transfer, std::move(response));
         }
@@ -217,10 +220,10 @@ void CurlHttpService::Poll() {
         HttpTransfer& transfer = *active->transfer;
         if (transfer.IsAbortRequested()) {
             Remove(*active);
-            done.emplace_back(active->transfer, HttpResponse{TransferResult::ConnectionError, 0, {}, "Request aborted"});
+            done.emplace_back(active->transfer, HttpResponse{TransferResult::ConnectionError, 0, {}, "Request aborted", active->received});
         } else if (active->deadline > 0 && now >= active->deadline) {
             Remove(*active);
-            done.emplace_back(active->transfer, HttpResponse{TransferResult::ConnectionError, 0, {}, "Request timeout"});
+            done.emplace_back(active->transfer, HttpResponse{TransferResult::ConnectionError, 0, {}, "Request timeout", active->received});
         } else {
             const CurlApi& c = m_Curl->Api();
             curl_off_t total = -1, got = 0;

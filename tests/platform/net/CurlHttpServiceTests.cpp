@@ -79,7 +79,14 @@ TEST_F(HttpTest, FailuresOfTheServerAreReportedByKind) {
     m_Backend.SetFault(Backend::GeoIp, {FaultMode::Huge, 0});
     auto small = Get("/geoip");
     small.maxReplyBytes = 1000;
-    EXPECT_EQ(Fetch(small).error, "the reply is larger than 1000 bytes");
+    const auto cut = Fetch(small);
+    EXPECT_EQ(cut.error, "the reply is larger than 1000 bytes");
+    // What was read counts, the chunk that went over the limit too, and nothing after it.
+    EXPECT_GT(cut.bytesReceived, 1000u);
+    EXPECT_LE(cut.bytesReceived, 1000u + (1u << 20));
+    m_Backend.SetFault(Backend::GeoIp, {});
+    const auto whole = Fetch(Get("/geoip"));
+    EXPECT_EQ(whole.bytesReceived, whole.text.size());
 }
 
 TEST_F(HttpTest, TheTimeOutIsMeasuredOnTheGameClock) {
