@@ -19,16 +19,21 @@ MasterFSM::OperationStatus AssetBundleController::Initing() {
     if (!m_VersionValidator) PreInit();
     if (!m_InternetChecker) m_InternetChecker = Hollin::Beans::Find<IInternetChecker>();
     m_IsInitialized = false;
-    m_AssetBundleLoader.reset();
-    m_QueueHolder = std::make_unique<QueueHolder>();
-    m_AssetBundleLoader = std::make_unique<AssetBundleLoader>(m_QueueHolder.get(), m_InternetChecker, this);
-    // A download in play that fails for want of the network tells the player while it tries
-    // again. The start scene's requester has its own popup, shown once it stops waiting for
-    // the bundle and nothing on the device can serve it.
-    m_AssetBundleLoader->m_ShowNoInternetPopup = [this] {
-        ILoadBundleViewer* viewer = Viewer();
-        if (viewer && !dynamic_cast<StartSceneBundleLoadViewer*>(viewer)) viewer->NoInternetAtLoadingBundle({}, false);
-    };
+    // The stage run again (the start stepped back) keeps the loader it made: a new one would
+    // drop the downloads in flight, whose requesters would then wait out their deadlines for
+    // an answer that never comes, and forget what this run has learnt of the bundle server
+    // (the bundle list asked for, the bytes it sent).
+    if (!m_AssetBundleLoader) {
+        m_QueueHolder = std::make_unique<QueueHolder>();
+        m_AssetBundleLoader = std::make_unique<AssetBundleLoader>(m_QueueHolder.get(), m_InternetChecker, this);
+        // A download in play that fails for want of the network tells the player while it
+        // tries again. The start scene's requester has its own popup, shown once it stops
+        // waiting for the bundle and nothing on the device can serve it.
+        m_AssetBundleLoader->m_ShowNoInternetPopup = [this] {
+            ILoadBundleViewer* viewer = Viewer();
+            if (viewer && !dynamic_cast<StartSceneBundleLoadViewer*>(viewer)) viewer->NoInternetAtLoadingBundle({}, false);
+        };
+    }
     // Before anything of this run is loaded: the bundle requester of this stage starts its
     // first download right away, and clearing later would unload what it has just received.
     ClearCacheAfterUpdate();

@@ -1,5 +1,7 @@
 #include "content/bundles/AssetBundleLoader.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "content/bundles/BundleLoaderFromQueue.h"
@@ -124,6 +126,14 @@ engine::Routine AssetBundleLoader::DownloadFromServer(std::string fullUrl, std::
     std::weak_ptr<bool> alive = m_Alive;
     bool networkFailure = true;  // false once the server's bytes are found wrong
     for (int attempt = 1; attempt < m_MaxTries + 1; ++attempt) {
+        if (!m_ServerRefusal.empty()) {
+            // As a content error: no try again, no "No connection"; the shipped copy serves.
+            lastError = "the bundle server is asked for no more bundles in this run: " + m_ServerRefusal;
+            m_ContentErrors[bundlePath] = lastError;
+            engine::Debug::LogError("Content error [" + lastError + "] in the download of [" + bundlePath + "]; not asked");
+            networkFailure = false;
+            break;
+        }
         net::HttpRequest request;
         request.url = address;
         request.timeoutSeconds = timeout <= 0 ? 30 : timeout;
@@ -143,6 +153,7 @@ engine::Routine AssetBundleLoader::DownloadFromServer(std::string fullUrl, std::
         co_await engine::NextFrame{};
         if (alive.expired()) co_return;
 
+        if (transfer) CountDownload(bundlePath, std::max(transfer->Response().bytesReceived, transfer->Response().text.size()));
         std::string error;
         std::shared_ptr<LoadedBundle> bundle;
         // What the server sent is wrong, not the way to it: the same bytes would come again,
@@ -182,6 +193,20 @@ engine::Routine AssetBundleLoader::DownloadFromServer(std::string fullUrl, std::
     engine::Debug::LogError("Total error [" + lastError + "] while downloading [" + bundlePath + "]");
     if (completion) completion(nullptr, false);
     if (noInternet && networkFailure) noInternet();
+}
+
+void AssetBundleLoader::CountDownload(const std::string& bundlePath, std::size_t bytes) {
+    m_BytesRead += bytes;
+    if (!m_ServerRefusal.empty()) return;
+    if (bytes > LoadedBundle::MaxArchiveBytes)
+        m_ServerRefusal = "its reply for [" + bundlePath + "] ran past the " + std::to_string(LoadedBundle::MaxArchiveBytes) + "-byte limit of a bundle";
+    else if (m_BytesRead > MaxBytesPerRun)
+        m_ServerRefusal = "it has sent " + std::to_string(m_BytesRead) + " bytes of bundles, more than the " + std::to_string(MaxBytesPerRun) +
+                          " this run can use";
+    else
+        return;
+    engine::Debug::LogError("AssetBundleLoader >>> the bundle server " + m_ServerRefusal +
+                            "; it is asked for no more bundles in this run, the cache and the shipped copies serve");
 }
 
 std::shared_ptr<LoadedBundle> AssetBundleLoader::AcceptDownload(const std::string& bytes, const std::string& bundlePath, const Hash128& hash, std::string* error) {

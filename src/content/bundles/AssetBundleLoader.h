@@ -121,6 +121,16 @@ public:
     int m_Timeout = AssetBundlesConstants::DefaultRequestTimeout;
     int m_MaxTries = AssetBundlesConstants::DefaultTries;
 
+    // What one run reads of bundles from the bundle server at most, refused bytes too: twice
+    // the largest archive the game takes, far more than every bundle it has together. A
+    // server that sends more, or one reply over the archive limit, is sending something
+    // else: it is not asked for another bundle in this run, and the cache and the shipped
+    // copies serve.
+    static constexpr std::size_t MaxBytesPerRun = 2 * LoadedBundle::MaxArchiveBytes;
+    std::size_t BytesRead() const { return m_BytesRead; }
+    // Why the bundle server is asked for no more bundles in this run; empty while it is.
+    const std::string& ServerRefusal() const { return m_ServerRefusal; }
+
 private:
     // The download of one queued bundle: the manifest's hash as its version.
     engine::Routine DownloadBundle(BundleLoadingInfo info, BundleProgress progressCallback, BundleComplete completionCallback, bool reload,
@@ -135,6 +145,9 @@ private:
     void StartShadowMode(const std::string& bundlePath, BundleComplete shadowCompletionCallback, NoInternet noInternetCallback);
     const AssetBundleManifest* Manifest() { return m_ManifestLoader.GetManifest().get(); }
     const std::string& ServerBase();
+    // Counts one download's bytes against the run's, and stops asking the server once a reply
+    // went over the archive limit or the run's bytes over theirs.
+    void CountDownload(const std::string& bundlePath, std::size_t bytes);
 
     ManifestLoader m_ManifestLoader;
     IQueueLoader* m_QueueHolder = nullptr;
@@ -150,6 +163,8 @@ private:
     std::vector<std::string> m_BundlesInStreaming;
     std::map<std::string, std::string> m_ContentErrors;
     std::optional<std::string> m_ServerBase;
+    std::size_t m_BytesRead = 0;
+    std::string m_ServerRefusal;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 

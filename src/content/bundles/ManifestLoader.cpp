@@ -62,6 +62,13 @@ engine::Routine ManifestLoader::DownloadManifest(NoInternet noInternetCallback, 
         if (onDownloadManifest) onDownloadManifest(m_Fetched ? m_Manifest : nullptr, m_Fetched && m_Manifest != nullptr);
         co_return;
     }
+    if (m_FailedAt && started - *m_FailedAt < RetryAfterSeconds) {
+        engine::Debug::LogWarning("ManifestLoader >>> the bundle list failed " + std::to_string(static_cast<int>(started - *m_FailedAt)) +
+                                  " s ago; not asked again before " + std::to_string(static_cast<int>(RetryAfterSeconds)) + " s have passed");
+        co_await engine::NextFrame{};
+        if (onDownloadManifest) onDownloadManifest(nullptr, false);
+        co_return;
+    }
     bool ok = false;
     nlohmann::json reply;
     using AssetBundlesBeta::Plugins::WebManagement::WebManager;
@@ -81,6 +88,7 @@ engine::Routine ManifestLoader::DownloadManifest(NoInternet noInternetCallback, 
     }
     m_Fetching = false;
     if (!ok) {
+        m_FailedAt = engine::Clock::Get().Seconds();
         if (onDownloadManifest) onDownloadManifest(nullptr, false);
         co_return;
     }
@@ -100,6 +108,7 @@ engine::Routine ManifestLoader::DownloadManifest(NoInternet noInternetCallback, 
     }
     m_Manifest = manifest;
     m_Fetched = manifest != nullptr;
+    if (!m_Fetched) m_FailedAt = engine::Clock::Get().Seconds();
     if (onDownloadManifest) onDownloadManifest(manifest, manifest != nullptr);
 }
 

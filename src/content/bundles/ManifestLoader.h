@@ -3,6 +3,7 @@
 // and reads the saved copy back when the device is offline.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/bundles/AssetBundleManifest.h"
@@ -27,6 +28,11 @@ public:
     // Game seconds all tries of the bundle list (and of the project settings) take at most:
     // a server that takes the request and never answers cannot hold the start longer.
     static constexpr double AllTriesSeconds = 30;
+    // Game seconds after a failed bundle list before it is asked for again: the start asks
+    // for it once (with its tries), and every later ask of that start (a stage run again, a
+    // bundle without a manifest, the background preload) is answered with the failure
+    // rather than another round of tries.
+    static constexpr double RetryAfterSeconds = 300;
 
     // A server reply that carries no manifest is reported as a failure: a start without a
     // manifest must not count as a good one.
@@ -54,6 +60,7 @@ private:
     // and one after it came takes it.
     bool m_Fetching = false;
     bool m_Fetched = false;
+    std::optional<double> m_FailedAt;  // game seconds of the last failed ask
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 
 public:

@@ -57,9 +57,10 @@ bool KorvaneLiveOpsModel::GetLiveOpsParameters(const ILiveOpsImpl* impl, std::un
     return true;
 }
 
-void KorvaneLiveOpsModel::SetResponseInfoJson(LiveOpsResponceJsonContainer reply) {
+bool KorvaneLiveOpsModel::SetResponseInfoJson(LiveOpsResponceJsonContainer reply, std::string* error) {
+    if (!m_ServerResponseDataHandler.Save(std::move(reply), error)) return false;
     m_LastInfoReceiveDate = DateTimeNow();
-    m_ServerResponseDataHandler.Save(std::move(reply));
+    return true;
 }
 
 }  // namespace VexPlugins::LiveOps

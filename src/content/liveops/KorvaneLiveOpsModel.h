@@ -54,8 +54,9 @@ public:
     }
     // The compact JSON body: player and attribution ids and the user properties.
     std::string CreateRequestInfoJson() const { return m_JsonFactory ? m_JsonFactory->Create() : std::string("{}"); }
-    // Records the time and keeps the reply as the cached one.
-    void SetResponseInfoJson(LiveOpsResponceJsonContainer reply);
+    // Records the time and keeps the reply as the cached one; false (the reason in `error`,
+    // the cache as it was) for a reply too large to keep.
+    bool SetResponseInfoJson(LiveOpsResponceJsonContainer reply, std::string* error = nullptr);
 
     LiveOpsPrefsDataHandler& Cache() { return m_ServerResponseDataHandler; }
 

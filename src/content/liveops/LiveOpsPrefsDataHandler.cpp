@@ -1,5 +1,7 @@
 #include "content/liveops/LiveOpsPrefsDataHandler.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 
@@ -19,15 +21,31 @@ const LiveOpsResponceJsonContainer& LiveOpsPrefsDataHandler::Data() {
     return *m_Data;
 }
 
-void LiveOpsPrefsDataHandler::Save(LiveOpsResponceJsonContainer data) {
+namespace {
+// Compact: a reply kept with indentation would grow with its nesting, far past its size.
+std::string StoredText(const LiveOpsResponceJsonContainer& data) { return data.ToJson().dump(); }
+}  // namespace
+
+bool LiveOpsPrefsDataHandler::Save(LiveOpsResponceJsonContainer data, std::string* error) {
+    const std::string text = StoredText(data);
+    // The preferences keep it as a JSON string, escaped once more.
+    const std::size_t stored = nlohmann::json(text).dump().size();
+    if (stored > MaxStoredBytes) {
+        const std::string why = "the reply would take " + std::to_string(stored) + " bytes of the preferences, more than the " +
+                                std::to_string(MaxStoredBytes) + " kept for it";
+        engine::Debug::LogError("LiveOpsPrefsDataHandler >>> " + why + "; the cached reply stays as it was");
+        if (error) *error = why;
+        return false;
+    }
     m_Data = std::move(data);
-    Save();
+    engine::PlayerPrefs::SetString(Key(), text);
+    engine::PlayerPrefs::Save();
+    return true;
 }
 
 void LiveOpsPrefsDataHandler::Save() {
     if (!m_Data) return;
-    // Compact: a reply kept with indentation would grow with its nesting, far past its size.
-    engine::PlayerPrefs::SetString(Key(), m_Data->ToJson().dump());
+    engine::PlayerPrefs::SetString(Key(), StoredText(*m_Data));
     engine::PlayerPrefs::Save();
 }
 

@@ -92,7 +92,14 @@ void LiveOpsPresenter::OnReceiveLiveOpsInfo(int request, const nlohmann::json& c
         Fail();
         return;
     }
-    m_Model.SetResponseInfoJson(std::move(*reply));
+    std::string tooLarge;
+    if (!m_Model.SetResponseInfoJson(std::move(*reply), &tooLarge)) {
+        // Not kept, so not handed out either: the features keep the values of the cached reply,
+        // which the next start will find as well.
+        engine::Debug::LogError(fmt::format("LiveOpsPresenter: Info request for {0} failed with validation error: [{1}]!", Name(), tooLarge));
+        Fail();
+        return;
+    }
     UpdateAllImplsImpl();
 }
 
