@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace backend {
@@ -58,6 +59,16 @@ std::string EscapingArchive() {
     return bytes;
 }
 
+// A JSON reply with an entry "quotes" of `count` quote characters in its "data" (or in the
+// reply itself when it has no "data" object); any other reply as it is.
+std::string WithQuotes(const std::string& body, std::size_t count) {
+    auto reply = nlohmann::ordered_json::parse(body, nullptr, false);
+    if (!reply.is_object()) return body;
+    auto& target = reply.contains("data") && reply["data"].is_object() ? reply["data"] : reply;
+    target["quotes"] = std::string(count, '"');
+    return reply.dump();
+}
+
 }  // namespace
 
 const std::vector<std::string>& Backend::Endpoints() {
@@ -78,9 +89,14 @@ Backend::Backend(Options options) : m_Options(std::move(options)), m_Server(std:
     std::stringstream valuesText;
     valuesText << valuesFile.rdbuf();
     std::string error;
-    m_Values = R"({"liveops": {}, "liveops_envelope": {"status": "200", "error": ""}, "balance_version": {}, "balance_table": "", "event_dates": {}})";
+    m_Values = R"({"liveops": {}, "liveops_envelope": {"status": "200", "error": ""}, "balance_version": {}, "balance_table": "", "event_dates": {}, "letters": []})";
     if (!SetValues(valuesText.str(), &error))
         std::fprintf(stderr, "backend: %s: %s; serving empty values\n", m_Options.values.c_str(), error.c_str());
+    if (!m_Options.letters.empty()) {
+        const std::string letters = ReadAll(m_Options.letters);
+        if (!SetValues("{\"letters\": " + letters + "}", &error))
+            std::fprintf(stderr, "backend: %s: %s; the mailboxes start empty\n", m_Options.letters.c_str(), error.c_str());
+    }
     m_Manifest = ReadAll(m_Options.bundles / "manifest.json");
     m_Settings = ReadAll(m_Options.bundles / "settings.json");
     auto manifest = nlohmann::json::parse(m_Manifest, nullptr, false);
@@ -204,6 +220,12 @@ int Backend::Hits(const std::string& endpoint) const {
     return it == m_Hits.end() ? 0 : it->second;
 }
 
+std::size_t Backend::BytesSent(const std::string& endpoint) const {
+    std::lock_guard lock(m_Mutex);
+    auto it = m_BytesSent.find(endpoint);
+    return it == m_BytesSent.end() ? 0 : it->second;
+}
+
 bool Backend::Wait(int milliseconds) {
     std::unique_lock lock(m_Mutex);
     return !m_Wake.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_Stopping; });
@@ -221,6 +243,9 @@ bool Backend::SetValues(const std::string& values, std::string* error) {
             if (!value.is_string()) return fail("\"balance_table\" must be text");
         } else if (key == "liveops" || key == "liveops_envelope" || key == "balance_version" || key == "event_dates") {
             if (!value.is_object()) return fail("\"" + key + "\" must be an object");
+        } else if (key == "letters") {
+            if (!value.is_array() || !std::all_of(value.begin(), value.end(), [](const nlohmann::json& letter) { return letter.is_object(); }))
+                return fail("\"letters\" must be a list of letter objects");
         } else {
             return fail("unknown section \"" + key + "\"");
         }
@@ -310,14 +335,39 @@ void Backend::Reply(const std::string& endpoint, const httplib::Request& req, co
             fault = Fault::Pick(draw, draws());
         }
     }
+    // What each reply hands to the connection is counted, the streamed ones chunk by chunk.
+    auto send = [this, &endpoint, &res](std::string text, const char* type) {
+        {
+            std::lock_guard lock(m_Mutex);
+            m_BytesSent[endpoint] += text.size();
+        }
+        res.set_content(std::move(text), type);
+    };
+    auto stream = [this, &endpoint, &res](std::size_t limit) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(Fault::HangMs);
+        res.set_chunked_content_provider("application/json", [this, endpoint, limit, until](std::size_t offset, httplib::DataSink& sink) {
+            static const std::string chunk(64u << 10, ' ');
+            {
+                std::lock_guard lock(m_Mutex);
+                if (m_Stopping || offset >= limit || std::chrono::steady_clock::now() >= until) {
+                    sink.done();
+                    return true;
+                }
+            }
+            if (!sink.write(chunk.data(), chunk.size())) return false;
+            std::lock_guard lock(m_Mutex);
+            m_BytesSent[endpoint] += chunk.size();
+            return true;
+        });
+    };
     switch (fault.mode) {
-        case FaultMode::None: res.set_content(body, "application/json"); return;
+        case FaultMode::None: send(body, "application/json"); return;
         case FaultMode::Delay:
             if (!Wait(fault.delayMs)) {
                 res.status = 503;
                 return;
             }
-            res.set_content(body, "application/json");
+            send(body, "application/json");
             return;
         case FaultMode::Drop:
             // The status line goes out, then the connection closes with the body owed.
@@ -325,32 +375,26 @@ void Backend::Reply(const std::string& endpoint, const httplib::Request& req, co
             return;
         case FaultMode::ServerError:
             res.status = 500;
-            res.set_content(R"({"status":"1","error":"internal server error"})", "application/json");
+            send(R"({"status":"1","error":"internal server error"})", "application/json");
             return;
-        case FaultMode::Truncated: res.set_content(body.substr(0, body.size() / 2), "application/json"); return;
-        case FaultMode::Malformed: res.set_content(R"({"status": "0", "data": {"countryCode": DE,}})", "application/json"); return;
-        case FaultMode::WrongHash: res.set_content(body + "x", "application/octet-stream"); return;
-        case FaultMode::BadEntry: res.set_content(EscapingArchive(), "application/octet-stream"); return;
+        case FaultMode::Truncated: send(body.substr(0, body.size() / 2), "application/json"); return;
+        case FaultMode::Malformed: send(R"({"status": "0", "data": {"countryCode": DE,}})", "application/json"); return;
+        case FaultMode::WrongHash: send(body + "x", "application/octet-stream"); return;
+        case FaultMode::BadEntry: send(EscapingArchive(), "application/octet-stream"); return;
         case FaultMode::Hang:
             // The connection was taken; no status line, no byte ever follows. When the wait
             // ends the connection closes with nothing said.
             Wait(Fault::HangMs);
             res.set_content_provider(body.size() + 1, "application/json", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
             return;
-        case FaultMode::Random: res.set_content(body, "application/json"); return;  // drawn above
-        case FaultMode::Huge:
-            res.set_chunked_content_provider("application/json", [this](std::size_t offset, httplib::DataSink& sink) {
-                static const std::string chunk(64u << 10, ' ');
-                {
-                    std::lock_guard lock(m_Mutex);
-                    if (m_Stopping || offset >= HugeBytes) {
-                        sink.done();
-                        return true;
-                    }
-                }
-                return sink.write(chunk.data(), chunk.size());
-            });
-            return;
+        case FaultMode::Random: send(body, "application/json"); return;  // drawn above
+        // The mail endpoint shapes its letters by these itself; elsewhere they change nothing.
+        case FaultMode::Unseen:
+        case FaultMode::NoLetters: send(body, "application/json"); return;
+        case FaultMode::Huge: stream(HugeBytes); return;
+        // Ends only when the client lets go or the server stops, or after ten minutes.
+        case FaultMode::Endless: stream(std::numeric_limits<std::size_t>::max()); return;
+        case FaultMode::Quotes: send(WithQuotes(body, fault.quotes), "application/json"); return;
     }
 }
 
@@ -367,7 +411,7 @@ bool Backend::SetLetters(const std::string& playerId, const std::string& letters
 std::string Backend::Letters(const std::string& playerId) const {
     std::lock_guard lock(m_Mutex);
     auto it = m_Letters.find(playerId);
-    return it == m_Letters.end() ? std::string("[]") : it->second;
+    return it == m_Letters.end() ? nlohmann::json::parse(m_Values)["letters"].dump() : it->second;
 }
 
 std::string Backend::IdentityOf(const std::string& userId) const {
@@ -501,7 +545,18 @@ void Backend::Route() {
         auto body = nlohmann::json::parse(req.body, nullptr, false);
         if (!body.is_object() || !body.contains("player_id") || !body["player_id"].is_string())
             return badRequest(res, "expected {\"player_id\": \"...\"}");
-        const auto letters = nlohmann::json::parse(Letters(body["player_id"].get<std::string>()));
+        const std::string player = body["player_id"].get<std::string>();
+        nlohmann::json letters;
+        {
+            std::lock_guard lock(m_Mutex);
+            // The first mail query gives the player the common letters, theirs from then on.
+            if (!m_Letters.contains(player)) m_Letters[player] = nlohmann::json::parse(m_Values)["letters"].dump();
+            letters = nlohmann::json::parse(m_Letters[player]);
+        }
+        const FaultMode fault = GetFault(Mail).mode;
+        if (fault == FaultMode::NoLetters) letters = nlohmann::json::array();
+        if (fault == FaultMode::Unseen)
+            for (auto& letter : letters) letter["m_View"] = 0;
         Reply(Mail, req, nlohmann::json{{"status", "0"}, {"error", ""}, {"data", {{"m_Letters", letters}}}}.dump(), res);
     });
     m_Server->Post("/api/mail/seen", [this, raw, badRequest](const httplib::Request& req, httplib::Response& res) {
@@ -550,7 +605,7 @@ void Backend::Route() {
         const std::string endpoint = body.is_object() && body.contains("endpoint") && body["endpoint"].is_string() ? body["endpoint"].get<std::string>() : "";
         if (!fault || !SetFault(endpoint, *fault)) {
             res.status = 400;
-            res.set_content(R"({"status":"1","error":"expected {\"endpoint\": one of geoip, geoip_regional, probe, liveops, balance_version, balance, event_dates, manifest, settings, bundle, identity, mail, mail_seen, \"fault\": none, delay:MS, drop, 500, truncated, malformed, huge, wrong_hash, bad_entry, hang or random:SEED}"})",
+            res.set_content(R"({"status":"1","error":"expected {\"endpoint\": one of geoip, geoip_regional, probe, liveops, balance_version, balance, event_dates, manifest, settings, bundle, identity, mail, mail_seen, \"fault\": none, delay:MS, drop, 500, truncated, malformed, huge, wrong_hash, bad_entry, hang, endless, quotes:COUNT or random:SEED (mail also unseen or no_letters)}"})",
                             "application/json");
             return;
         }

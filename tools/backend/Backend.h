@@ -17,7 +17,9 @@
 // gets, from a sequence seeded by SEED and the endpoint, so a run's faults can be had again;
 // the endpoint "all" sets a fault on every endpoint at once. The game server's endpoints are
 // "identity", "mail" and "mail_seen"; POST /control/letters {"player_id": "...", "letters": [...]}
-// puts letters in a player's mailbox.
+// puts letters in a player's mailbox, and the values' "letters" are the letters a player's
+// mailbox starts with. Two faults of "mail" play a server that forgets: "unseen" lists every
+// letter unread whatever was reported, "no_letters" lists none.
 //
 // The live-ops endpoint takes each form of the request body (see ParseLiveOpsRequest) and
 // answers any other body with the status "400" and the reason in "error".
@@ -25,8 +27,9 @@
 // The values the last four answer come from "liveops.json" beside this file (Options::values):
 // "liveops" is the live-ops reply's "data" ("liveops_envelope" may replace its "status" and
 // "error"), "balance_version" the balance version's, "balance_table"
-// the balance table's text and "event_dates" the event dates'. /control/values replaces each
-// section it names.
+// the balance table's text, "event_dates" the event dates' and "letters" (a list of letter
+// objects; Options::letters may give it from a file of its own) each new mailbox's letters.
+// /control/values replaces each section it names.
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
@@ -79,6 +82,9 @@ public:
         bool logRequests = false;  // one line per request on standard output
         // The remote values; see above.
         std::filesystem::path values = GAME_BACKEND_VALUES_FILE;
+        // A JSON list of letters each player's mailbox starts with, in place of the values'
+        // "letters"; none when empty.
+        std::filesystem::path letters;
         // The packed bundles with their "manifest.json" and "settings.json" (tools/bundle-pack).
         std::filesystem::path bundles = GAME_BACKEND_BUNDLES_DIR;
     };
@@ -129,6 +135,9 @@ public:
     std::string BundleBytes(const std::string& bundlePath) const;
     // Requests each endpoint has received.
     int Hits(const std::string& endpoint) const;
+    // Bytes of reply bodies each endpoint has handed to its connections (a streamed reply's
+    // chunks as they went out): at most the client's share plus what the sockets buffer.
+    std::size_t BytesSent(const std::string& endpoint) const;
 
     // The game server's letters, as "/api/mail" answers them ("m_Letters" of its "data"): the
     // letters sent to a player id, each with its "m_View" as the server counts it ("seen"
@@ -158,6 +167,7 @@ private:
     std::map<std::string, Fault> m_Faults;
     std::map<std::string, std::mt19937> m_FaultDraws;  // the sequence of each "random" endpoint
     std::map<std::string, int> m_Hits;
+    std::map<std::string, std::size_t> m_BytesSent;
     std::string m_Country;
     std::map<std::string, std::string> m_Countries;
     std::map<std::string, std::string> m_LastBodies;

@@ -14,6 +14,20 @@ std::optional<Fault> Fault::Parse(std::string_view text) {
     if (text == "wrong_hash") return Fault{FaultMode::WrongHash, 0};
     if (text == "bad_entry") return Fault{FaultMode::BadEntry, 0};
     if (text == "hang") return Fault{FaultMode::Hang, 0};
+    if (text == "unseen") return Fault{FaultMode::Unseen, 0};
+    if (text == "no_letters") return Fault{FaultMode::NoLetters, 0};
+    if (text == "endless") return Fault{FaultMode::Endless, 0};
+    constexpr std::string_view quotes = "quotes:";
+    if (text.substr(0, quotes.size()) == quotes) {
+        std::string_view number = text.substr(quotes.size());
+        std::size_t count = 0;
+        auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), count);
+        if (ec == std::errc() && end == number.data() + number.size() && !number.empty() && count <= MaxQuotes) {
+            Fault fault{FaultMode::Quotes, 0};
+            fault.quotes = count;
+            return fault;
+        }
+    }
     constexpr std::string_view delay = "delay:";
     if (text.substr(0, delay.size()) == delay) {
         std::string_view number = text.substr(delay.size());
@@ -44,6 +58,10 @@ std::string Fault::ToString() const {
         case FaultMode::BadEntry: return "bad_entry";
         case FaultMode::Hang: return "hang";
         case FaultMode::Random: return "random:" + std::to_string(seed);
+        case FaultMode::Unseen: return "unseen";
+        case FaultMode::NoLetters: return "no_letters";
+        case FaultMode::Endless: return "endless";
+        case FaultMode::Quotes: return "quotes:" + std::to_string(quotes);
     }
     return "none";
 }

@@ -1,20 +1,28 @@
 #pragma once
 // What the backend does wrong on purpose at one endpoint, to show how the game copes.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace backend {
 
-enum class FaultMode { None, Delay, Drop, ServerError, Truncated, Malformed, Huge, WrongHash, BadEntry, Hang, Random };
+enum class FaultMode { None, Delay, Drop, ServerError, Truncated, Malformed, Huge, WrongHash, BadEntry, Hang, Random, Unseen, NoLetters, Endless, Quotes };
 
 struct Fault {
     FaultMode mode = FaultMode::None;
     int delayMs = 0;  // Delay only
     unsigned seed = 0;  // Random only
+    std::size_t quotes = 0;  // Quotes only
 
     // "none", "delay:MS", "drop", "500", "truncated", "malformed", "huge", "wrong_hash",
-    // "bad_entry", "hang", "random:SEED"; none for anything else.
+    // "bad_entry", "hang", "random:SEED", and for "mail" "unseen" (every letter listed unread,
+    // as a server restored from a backup would) and "no_letters" (an empty mailbox, as a
+    // server that lost the letters for a while); "endless" (a body that never ends, until the
+    // client lets go or the server stops, ten minutes at most) and "quotes:COUNT" (a JSON
+    // reply with an entry "quotes" of COUNT quote characters added to its "data", or to the
+    // reply itself: each is sent escaped, so the reply grows by twice COUNT and stays valid
+    // JSON); none for anything else.
     static std::optional<Fault> Parse(std::string_view text);
     std::string ToString() const;
 
@@ -26,6 +34,8 @@ struct Fault {
     // How long a "hang" holds a connection without a word at most, so a forgotten client
     // cannot keep the server's threads for ever; stopping the server lets go at once.
     static constexpr int HangMs = 10 * 60 * 1000;
+    // The most quote characters "quotes" adds: a reply past the game's 8 MiB limit is "huge".
+    static constexpr std::size_t MaxQuotes = std::size_t{8} << 20;
 };
 
 }  // namespace backend

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     app.add_option("--assets", options.assets, "Folder of the game's assets (replies come from its Backend folder)")->check(CLI::ExistingDirectory);
     app.add_option("--bundles", options.bundles, "Folder of the packed bundles with manifest.json and settings.json")->check(CLI::ExistingDirectory)->capture_default_str();
     app.add_option("--values", options.values, "JSON file of the live-ops, balance and event-date values")->check(CLI::ExistingFile)->capture_default_str();
-    app.add_option("--fault", faults, "ENDPOINT=FAULT (endpoints: geoip, geoip_regional, probe, liveops, balance_version, balance, event_dates, manifest, settings, bundle, identity, mail, mail_seen; or all; faults: none, delay:MS, drop, 500, truncated, malformed, huge, wrong_hash, bad_entry, hang, random:SEED)");
+    app.add_option("--letters", options.letters, "JSON file of the letters each player's mailbox starts with (a list of letter objects)")->check(CLI::ExistingFile);
+    app.add_option("--fault", faults, "ENDPOINT=FAULT (endpoints: geoip, geoip_regional, probe, liveops, balance_version, balance, event_dates, manifest, settings, bundle, identity, mail, mail_seen; or all; faults: none, delay:MS, drop, 500, truncated, malformed, huge, wrong_hash, bad_entry, hang, endless, quotes:COUNT, random:SEED; mail also: unseen, no_letters)");
     app.add_flag("--log", options.logRequests, "Print one line per request");
     CLI11_PARSE(app, argc, argv);
 

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -17,9 +21,11 @@ using backend::FaultMode;
 TEST(Fault, ParsesEveryModeAndRefusesTheRest) {
     EXPECT_EQ(Fault::Parse("delay:250")->delayMs, 250);
     EXPECT_EQ(Fault::Parse("random:42")->seed, 42u);
-    for (const char* text : {"none", "drop", "500", "truncated", "malformed", "huge", "delay:0", "wrong_hash", "bad_entry", "hang", "random:7"})
+    for (const char* text : {"none", "drop", "500", "truncated", "malformed", "huge", "delay:0", "wrong_hash", "bad_entry", "hang", "random:7",
+                             "unseen", "no_letters", "endless", "quotes:0", "quotes:3"})
         EXPECT_EQ(Fault::Parse(text)->ToString(), text);
-    for (const char* text : {"", "delay:", "delay:-1", "delay:5x", "404", "slow", "random:", "random:x", "random:-3"})
+    for (const char* text : {"", "delay:", "delay:-1", "delay:5x", "404", "slow", "random:", "random:x", "random:-3", "quotes:", "quotes:-1",
+                             "quotes:99999999"})
         EXPECT_FALSE(Fault::Parse(text)) << text;
 }
 
@@ -76,6 +82,37 @@ TEST(Backend, TheControlEndpointSetsFaultsAndTheCountry) {
     ASSERT_TRUE(cut);
     EXPECT_TRUE(nlohmann::json::parse(cut->body, nullptr, false).is_discarded());
     server.Stop();
+}
+
+// "quotes" keeps a reply valid JSON while it grows by twice the count; "endless" streams until
+// the client lets go; both count what they hand out.
+TEST(Backend, QuotesGrowAReplyThatStaysJsonAndAnEndlessBodyGoesOnUntilTheClientLetsGo) {
+    Backend server(Backend::Options{});
+    ASSERT_TRUE(server.Start());
+    httplib::Client client("127.0.0.1", server.Port());
+    const auto plain = client.Get("/geoip");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(server.BytesSent(Backend::GeoIp), plain->body.size());
+    ASSERT_TRUE(server.SetFault(Backend::GeoIp, *Fault::Parse("quotes:1000")));
+    const auto quoted = client.Get("/geoip");
+    ASSERT_TRUE(quoted);
+    const auto reply = nlohmann::json::parse(quoted->body);
+    EXPECT_EQ(reply["data"]["quotes"], std::string(1000, '"'));
+    EXPECT_EQ(reply["data"]["countryCode"], "DE");
+    EXPECT_EQ(quoted->body.size(), plain->body.size() + std::string(R"(,"quotes":"")").size() + 2000);
+
+    ASSERT_TRUE(server.SetFault(Backend::Bundle, *Fault::Parse("endless")));
+    const std::size_t before = server.BytesSent(Backend::Bundle);
+    std::size_t received = 0;
+    const auto endless = client.Get("/bundles/common/balance.bundle", [&](const char*, std::size_t length) {
+        received += length;
+        return received < (std::size_t{4} << 20);  // stops reading after 4 MiB
+    });
+    EXPECT_FALSE(endless);
+    EXPECT_GE(received, std::size_t{4} << 20);
+    EXPECT_GE(server.BytesSent(Backend::Bundle) - before, std::size_t{4} << 20);
+    server.Stop();
+    EXPECT_LT(server.BytesSent(Backend::Bundle) - before, std::size_t{64} << 20) << "it stopped when the client let go";
 }
 
 TEST(Backend, AHangTakesTheRequestAndSaysNothingUntilTheServerStops) {
@@ -216,4 +253,48 @@ TEST(Backend, TheGameServerGivesEachDeviceOneIdentityAndKeepsTheLettersSeen) {
     EXPECT_EQ(views(), (std::vector<int>{0, 1}));
     EXPECT_EQ(server.Hits(Backend::MailSeen), 2);
     server.Stop();
+}
+
+// A server that forgets: "unseen" lists every letter unread whatever was reported, "no_letters"
+// lists none; the mailbox itself keeps its seen marks. A new mailbox starts with the values'
+// letters, which a file of letters can give.
+TEST(Backend, TheCommonLettersFillNewMailboxesAndTheMailFaultsForget) {
+    const auto file = std::filesystem::temp_directory_path() / ("backend-letters-" + std::to_string(::getpid()) + ".json");
+    {
+        std::ofstream out(file);
+        out << R"([{"m_id": "A", "m_View": 0, "m_RewardsCollection": {"m_Rewards": [{"m_key": "soft_1", "m_count": [9223372036854775808]}]}},
+                   {"m_id": "B", "m_View": 0}])";
+    }
+    Backend::Options options;
+    options.letters = file;
+    Backend server(options);
+    ASSERT_TRUE(server.Start());
+    httplib::Client client("127.0.0.1", server.Port());
+    auto mail = [&](const std::string& player) {
+        auto reply = client.Post("/api/mail", nlohmann::json{{"player_id", player}}.dump(), "application/json");
+        return reply && reply->status == 200 ? nlohmann::json::parse(reply->body)["data"]["m_Letters"] : nlohmann::json();
+    };
+    auto views = [&](const std::string& player) {
+        std::vector<int> out;
+        for (const auto& letter : mail(player)) out.push_back(letter["m_View"]);
+        return out;
+    };
+    const auto first = mail("P1");
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0]["m_RewardsCollection"]["m_Rewards"][0]["m_count"][0].dump(), "9223372036854775808");
+    ASSERT_TRUE(client.Post("/api/mail/seen", R"({"m_ids": ["A"]})", "application/json"));
+    EXPECT_EQ(views("P1"), (std::vector<int>{1, 0}));
+    EXPECT_EQ(views("P2"), (std::vector<int>{0, 0}));  // a mailbox of its own
+    server.SetFault(Backend::Mail, *Fault::Parse("unseen"));
+    EXPECT_EQ(views("P1"), (std::vector<int>{0, 0}));
+    server.SetFault(Backend::Mail, *Fault::Parse("no_letters"));
+    EXPECT_EQ(views("P1"), std::vector<int>{});
+    server.SetFault(Backend::Mail, {});
+    EXPECT_EQ(views("P1"), (std::vector<int>{1, 0}));
+    // The section can be set while it runs; only a list of letter objects is taken.
+    ASSERT_TRUE(server.SetValues(R"({"letters": [{"m_id": "C"}]})"));
+    EXPECT_EQ(mail("P3")[0]["m_id"], "C");
+    for (const char* bad : {R"({"letters": {}})", R"({"letters": [1]})"}) EXPECT_FALSE(server.SetValues(bad)) << bad;
+    server.Stop();
+    std::filesystem::remove(file);
 }
