@@ -10,7 +10,10 @@
 #include "BackendFixture.h"
 #include "Scenes.h"
 #include "content/bundles/AssetBundleCache.h"
+#include "content/bundles/AssetBundleController.h"
+#include "content/bundles/ManifestLoader.h"
 #include "content/settings/ServerSettings.h"
+#include "core/Hollin/Beans.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -38,6 +41,23 @@ protected:
         ServerSettings::Set(ServerSettings::ForServer(m_Backend.Url()));
     }
     static bool InGame() { return engine::SceneManager::GetActiveScene().GetName() == game::kGameScene; }
+    // One start from the start scene to the first game frame; false when it never came.
+    bool StartGame() {
+        game::RegisterScenes();
+        engine::SceneManager::LoadScene(game::kStartScene);
+        // Coarse frames: the bound is in game time, and so are the start's waits.
+        return RunUntil(InGame, 90 * 4, 0.25);
+    }
+    // A first start on an empty data folder.
+    void Fresh() {
+        fs::remove_all(m_DataDir);
+        fs::create_directories(m_DataDir);
+        Relaunch();
+    }
+    static Common::AssetBundles::AssetBundleLoader* Loader() {
+        auto* controller = Hollin::Beans::Find<Common::AssetBundles::AssetBundleController>();
+        return controller ? controller->GetAssetBundleLoader() : nullptr;
+    }
 };
 
 std::string Nested(std::size_t depth) { return R"({"status": "200", "error": "", "data": )" + std::string(depth, '[') + std::string(depth, ']') + "}"; }
@@ -61,6 +81,8 @@ TEST_F(HostileServerStartTest, EveryEndpointFaultStillReachesTheGameWithinAMinut
         {Backend::Bundle, "bad_entry", "", "Content error ["},
         {Backend::LiveOps, "hang", "", "; the start goes on"},
         {Backend::LiveOps, "none", Nested(200000), "the reply nests deeper than 64 levels"},
+        // Under the 8 MiB a reply may have, twice that once kept among the preferences.
+        {Backend::LiveOps, "quotes:3000000", "", "more than the 1048576 kept for it"},
         {Backend::GeoIp, "hang", "", ""},
         {"all", "drop", "", "the bundle server does not answer; going on with what is on the device"},
     };
@@ -122,6 +144,73 @@ TEST_F(HostileServerStartTest, PreferencesOverTheLimitAreKeptAsideAndTheBundleCa
     EXPECT_FALSE(m_Log.Contains("AssetBundles >>> Clearing cache"));
     EXPECT_EQ(Common::AssetBundles::DownloadCache::Versions("common/localization"), cached);
     EXPECT_EQ(m_Backend.Hits(Backend::Bundle), downloads) << "the cached bundles served the start";
+}
+
+// However the bundle list fails, at once or by never answering, a start asks for it once (its
+// tries) and waits for it no longer than they take: the first bundle does not wait on the
+// server again for the list it could not have, on a first start or with the cache of an
+// earlier one.
+TEST_F(HostileServerStartTest, ABundleListThatFailsIsAskedForOnceAStartAndHoldsItOnlyForItsOwnTries) {
+    using Common::AssetBundles::AssetBundlesConstants;
+    using Common::AssetBundles::ManifestLoader;
+    for (const char* fault : {"hang", "500", "drop"})
+        for (const bool cached : {false, true}) {
+            SCOPED_TRACE(std::string(fault) + (cached ? ", after a good start" : ", a first start"));
+            Fresh();
+            ASSERT_TRUE(m_Backend.SetFault("all", backend::Fault{}));
+            if (cached) {
+                ASSERT_TRUE(StartGame());
+                engine::PlayerPrefs::Save();
+                Relaunch();
+            }
+            ASSERT_TRUE(m_Backend.SetFault(Backend::Manifest, *backend::Fault::Parse(fault)));
+            const int asked = m_Backend.Hits(Backend::Manifest);
+            ASSERT_TRUE(StartGame()) << "no game scene";
+            EXPECT_LE(m_Clock->Seconds(), ManifestLoader::AllTriesSeconds + 10) << "the list's tries and the start's own stages";
+            // The game's first minutes, with the background fetch of the bundles the cache lacks.
+            Frames(4 * 120, 0.25);
+            EXPECT_GE(m_Backend.Hits(Backend::Manifest) - asked, 1);
+            EXPECT_LE(m_Backend.Hits(Backend::Manifest) - asked, AssetBundlesConstants::DefaultTries);
+        }
+}
+
+// A bundle server that sends more than a bundle can be, in one reply without end or in many
+// large ones, costs a start what one run may read at most; the shipped copies serve the rest.
+TEST_F(HostileServerStartTest, ABundleServerSendingWithoutEndIsReadOnceUpToWhatARunMayTake) {
+    using Common::AssetBundles::AssetBundleLoader;
+    using Common::AssetBundles::LoadedBundle;
+    const struct {
+        const char* name;
+        const char* fault;
+        int junkBundles;  // start bundles served as archives of 40 MiB that do not open
+        const char* logged;
+    } cases[] = {
+        {"a body without end", "endless", 0, "-byte limit of a bundle; it is asked for no more bundles in this run"},
+    };
+    const std::vector<std::string> start = {"common/localization", "common/constants", "windows/windows", "common/balance", "lifts/lift_island1"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        ASSERT_TRUE(m_Backend.SetFault("all", backend::Fault{}));
+        ASSERT_TRUE(m_Backend.SetFault(Backend::Bundle, *backend::Fault::Parse(c.fault)));
+        std::vector<std::string> served;
+        for (int i = 0; i < c.junkBundles; ++i) {
+            served.push_back(m_Backend.BundleBytes(start[static_cast<std::size_t>(i)]));
+            m_Backend.SetBundle(start[static_cast<std::size_t>(i)], std::string(std::size_t{40} << 20, static_cast<char>('a' + i)));
+        }
+        const std::size_t sent = m_Backend.BytesSent(Backend::Bundle);
+        m_Log.Clear();
+        ASSERT_TRUE(StartGame()) << "no game scene";
+        // What a run may read, and the one reply that went past it.
+        const std::size_t bound = AssetBundleLoader::MaxBytesPerRun + LoadedBundle::MaxArchiveBytes;
+        EXPECT_LE(m_Backend.BytesSent(Backend::Bundle) - sent, bound) << "before the first game frame";
+        Frames(4 * 120, 0.25);
+        EXPECT_LE(m_Backend.BytesSent(Backend::Bundle) - sent, bound) << "with the background fetch of the game's first minutes";
+        ASSERT_TRUE(Loader());
+        EXPECT_LE(Loader()->BytesRead(), bound);
+        EXPECT_TRUE(m_Log.Contains(c.logged)) << ::testing::PrintToString(m_Log.Errors());
+        for (std::size_t i = 0; i < served.size(); ++i) m_Backend.SetBundle(start[i], served[i]);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -186,6 +187,8 @@ TEST_F(LiveOpsTest, AFailedOrUnusableReplyKeepsTheCachedValuesAndTheNextRequestG
         {"cut short", {FaultMode::Truncated, 0}, nullptr, "the answer cannot be read"},
         {"connection dropped", {FaultMode::Drop, 0}, nullptr, "failed with result: [False]"},
         {"no answer within 15 s", {FaultMode::Delay, 60000}, nullptr, "failed with result: [False]"},
+        // Under the 8 MiB a reply may have, but twice that once kept as a preference.
+        {"6 MB of quotes", *Fault::Parse("quotes:3000000"), nullptr, "more than the 1048576 kept for it"},
     };
     auto feature = Make("EventsInfo");
     LiveOpsPresenter::RegisterImpl(feature, true);
@@ -210,6 +213,8 @@ TEST_F(LiveOpsTest, AFailedOrUnusableReplyKeepsTheCachedValuesAndTheNextRequestG
         EXPECT_EQ(feature->value, 5);
         EXPECT_EQ(feature->defaults, 1);  // only the first start's
         EXPECT_EQ(engine::PlayerPrefs::GetString(LiveOpsPrefsDataHandler::Key()), cached);
+        engine::PlayerPrefs::Save();
+        EXPECT_LT(std::filesystem::file_size(m_DataDir / "prefs.json"), 64u << 10);
         m_Backend.SetFault(Backend::LiveOps, {});
         ASSERT_TRUE(m_Backend.SetValues(R"({"liveops_envelope": {"status": "200", "error": ""}})"));
     }
