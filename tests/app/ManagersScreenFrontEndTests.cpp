@@ -11,6 +11,7 @@
 #include "screens/Managers/ManagersWindow.h"
 #include "screens/Managers/ManagerBannerReview.h"
 #include "screens/Review/ReviewWindow.h"
+#include "core/TextLocalizer.h"
 #include "ui/Hud/BottonPanelModul.h"
 
 namespace managers_screen_front_end_tests_file {
@@ -101,6 +102,52 @@ TEST_F(ManagersScreenFrontEndTest, TheReviewsCardsStartTheirManagersAbility) {
     EXPECT_FALSE(card->info_block->button_activate->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(card->info_block->timer_slider->ActiveSelf());
     Shot("review-window-running.png", "REVIEW_WINDOW_SHOTS");
+}
+
+// The marker on the weakest line kind of the review: a tap shows why in a bubble beside it,
+// for six seconds; a tap while it shows changes nothing.
+TEST_F(ManagersScreenFrontEndTest, TheReviewsWeakestMarkerSaysWhyForSixSeconds) {
+    ASSERT_TRUE(ReachGame());
+    Soft().AddValueAtIsland(Utility::Datas::BigIntegerWrapper(1e9), Island::Island1);
+    ManagerController& managers = *ManagerController::Instance();
+    for (LineKey line : {LineKey::Mine(0), LineKey::Lift()}) managers.ListenBuyManager(line);
+    Run(3);
+    auto* panel = engine::Engine::Get().FindObjectOfType<BottonPanelModul>();
+    ASSERT_TRUE(panel && panel->reviewMineButton);
+    Click(panel->reviewMineButton->GetGameObject());
+    Run(0.5);
+    auto windows = engine::Engine::Get().FindObjectsOfType<ReviewWindow>(true);
+    ASSERT_EQ(windows.size(), 1u);
+    // Without a manager the warehouse sells nothing of its own: the weakest kind.
+    MainPartReviewWindow& warehouse = *windows.front()->contentsPlacedManagers[1].Get();
+    engine::GameObject* marker = warehouse.NotifyButton();
+    engine::GameObject* hint = warehouse.messObject.Get();
+    ASSERT_TRUE(marker && marker->ActiveInHierarchy() && hint);
+    EXPECT_FALSE(hint->ActiveSelf());
+
+    Click(marker);
+    Run(0.5);
+    ASSERT_TRUE(hint->ActiveInHierarchy());
+    const Picture picture = ShotPicture("review-weakest-hint.png", "REVIEW_WINDOW_SHOTS");
+    // The bubble stands beside the marker, on the window, and its text reads on it.
+    const SDL_Rect bubble = WindowBox(hint), badge = WindowBox(marker);
+    EXPECT_TRUE(Overlap(bubble, badge) || std::abs(bubble.x + bubble.w - (badge.x + badge.w / 2)) < badge.w);
+    EXPECT_GE(bubble.x, 0);
+    auto* text = hint->GetComponentInChildren<ui::Text>();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->GetText(), TextLocalizer::Localize("Upgrade_Imbalance"));
+    const SDL_Rect ink = InkBox(*text);
+    const int dark = picture.Count(ink, [](SDL_Color c) { return Luminance(c) < 0.2; });
+    const int light = picture.Count(ink, [](SDL_Color c) { return Luminance(c) > 0.5; });
+    EXPECT_GT(dark, 0);
+    EXPECT_GT(light, 0);
+
+    Run(3);
+    Click(marker);
+    Run(2);
+    EXPECT_TRUE(hint->ActiveSelf()) << "the first tap's six seconds are not over";
+    Run(1);
+    EXPECT_FALSE(hint->ActiveSelf());
 }
 
 }  // namespace

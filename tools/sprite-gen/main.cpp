@@ -1076,6 +1076,21 @@ std::vector<Sprite> AllSprites() {
                      c.Fill(RoundRect(58, 0, 6, 128, 0), kWood);
                      for (int i = 0; i < 4; ++i) c.Fill(RoundRect(0, 30.f * static_cast<float>(i) + 10, 64, 5, 0), Shade(kWood, 0.8f));
                  }});
+    // The ground under the lift beside each shaft, one per location of the six islands: packed
+    // earth with a band of the island's stone, a shade darker deeper into the island.
+    const Rgba islandStone[6] = {Rgba{120, 96, 70}, Rgba{96, 110, 120}, Rgba{136, 84, 60},
+                                 Rgba{104, 112, 80}, Rgba{120, 100, 120}, Rgba{150, 130, 90}};
+    for (int island = 1; island <= 6; ++island)
+        for (int location = 1; location <= 5; ++location) {
+            const Rgba stone = Shade(islandStone[island - 1], 1.0f - 0.08f * static_cast<float>(location - 1));
+            s.push_back({"block_lift_" + std::to_string(island) + "_" + std::to_string(location), 128, 32, [stone](Canvas& c) {
+                             c.Fill(RoundRect(0, 0, 128, 32, 4), kOutline);
+                             c.Fill(RoundRect(2, 2, 124, 28, 3), Shade(stone, 0.7f));
+                             c.Fill(RoundRect(2, 2, 124, 10, 3), stone);
+                             for (int i = 0; i < 6; ++i)
+                                 c.Fill(RoundRect(8.f + 20.f * static_cast<float>(i), 16.f + 4.f * static_cast<float>(i % 2), 10, 6, 3), Shade(stone, 0.5f));
+                         }});
+        }
     s.push_back({"lift_head", 128, 128, [](Canvas& c) {
                      OutlinedPolygon(c, {{10, 126}, {30, 20}, {98, 20}, {118, 126}}, Rgba{0, 0, 0, 0}, 6);
                      c.Fill(Polygon({{16, 126}, {34, 26}, {94, 26}, {112, 126}}), Rgba{0, 0, 0, 0});

@@ -11,6 +11,7 @@
 #include "production/Characters/SelectFaceExpressionForTimePeriodCommand.h"
 #include "production/Effects/ProductionEffect.h"
 #include "production/IMinesState.h"
+#include "production/Lift/LiftBlockElement.h"
 #include "production/Lift/RopeHeight.h"
 #include "production/LocationConfig.h"
 #include "production/Locations.h"
@@ -244,7 +245,12 @@ void LiftController::ValidateViewBlockLift() {
         engine::GameObject* root = mine ? mine->view_rootLiftBlock.Get() : nullptr;
         if (!root) continue;
         LineViewPrefab::DestroyChildren(root);
-        if (engine::GameObject* block = MakeView(LiftViewType::Block, root)) m_ViewLiftBlock = block;
+        engine::GameObject* block = MakeView(LiftViewType::Block, root);
+        if (!block) continue;
+        m_ViewLiftBlock = block;
+        if (m_Configs && m_Configs->NeedReplaceBlockLiftTexture() && m_Configs->ResourceConfig())
+            if (auto* element = block->GetComponentInChildren<LiftBlockElement>(true))
+                element->SetGroundTexture(m_Configs->ResourceConfig()->m_BlockLiftTexture);
     }
 }
 

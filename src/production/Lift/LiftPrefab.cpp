@@ -5,6 +5,7 @@
 #include "core/CustomEventTrigger.h"
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Renderer.h"
+#include "production/Lift/LiftBlockElement.h"
 #include "production/Lift/RopeHeight.h"
 #include "production/Mines/MinesPrefab.h"
 #include "production/Views/LiftView.h"
@@ -40,7 +41,14 @@ void LiftPrefab::RegisterViews() {
         if (!LineViewPrefab::Has(name))
             LineViewPrefab::Register(name, [name](GameObject* parent) {
                 GameObject* root = GameObject::Create(name, parent);
-                // Only the cabin's ore box has a look; the bottom and block pieces mark places.
+                // The cabin's ore box has a look, the block beside each shaft the ground under
+                // the lift (shown where the location gives it a texture); the bottom piece
+                // marks a place.
+                if (std::string(name) == kBlock) {
+                    auto* element = root->AddComponent<LiftBlockElement>();
+                    element->m_Ground = SpriteAt(root, "ground", "", {0, MinesPrefab::kFloorY - 0.12f}, {1.1f, 0.28f}, kProps);
+                    element->m_Ground->GetGameObject()->SetActive(false);
+                }
                 if (std::string(name) == kBox) {
                     // Three ore boxes stacked in the cabin, bottom first.
                     auto* boxes = root->AddComponent<BoxLiftSlider>();

@@ -5,6 +5,7 @@
 #include "core/Hollin/Beans.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "production/IProductionController.h"
 #include "production/Locations.h"
@@ -17,6 +18,28 @@ void MainPartReviewWindow::Init() {
     for (auto& banner : m_Shown)
         if (banner && banner->ReturnInPool) banner->ReturnInPool();
     m_Shown.clear();
+}
+
+void MainPartReviewWindow::Start() {
+    ui::Button* button = notifyButton ? notifyButton->GetComponent<ui::Button>() : nullptr;
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    engine::Ref<MainPartReviewWindow> self(this);
+    button->onClick.AddListener([self] {
+        if (self) self->OnClickNotify();
+    });
+}
+
+void MainPartReviewWindow::OnClickNotify() {
+    engine::GameObject* hint = messObject.Get();
+    if (!hint || hint->ActiveSelf()) return;
+    if (engine::GameObject* marker = notifyButton.Get()) hint->SetPosition(marker->GetPosition());
+    hint->SetActive(true);
+    engine::Ref<engine::GameObject> shown(hint);
+    m_HideHint = tween::Tween::DelayedCall(kHintSeconds, [shown] {
+        if (shown) shown->SetActive(false);
+    });
+    m_HideHint->SetTarget(this);
 }
 
 void MainPartReviewWindow::SetLines(const std::vector<std::shared_ptr<ManagerViewSettings>>& views, int, const std::string& productivity) {
@@ -55,6 +78,9 @@ void MainPartReviewWindow::SetLines(const std::vector<std::shared_ptr<ManagerVie
         m_Shown.emplace_back(banner);
     }
     if (emptyLine) emptyLine->SetActive(m_Shown.empty());
+    if (engine::GameObject* hint = messObject.Get()) hint->SetActive(false);
+    if (m_HideHint) m_HideHint->Kill();
+    m_HideHint = nullptr;
     // The group is as tall as its cards, so the window's column stacks the kinds without gaps.
     if (auto* rect = GetGameObject()->GetComponent<ui::RectTransform>()) {
         const float cards = static_cast<float>(std::max<std::size_t>(m_Shown.size(), 1));

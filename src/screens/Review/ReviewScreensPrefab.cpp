@@ -30,7 +30,7 @@ MainPartReviewWindow* BuildGroup(GameObject* parent, const char* name, Productio
     Label("Title", header, {440, 60}, {-200, 0}, 40, TextLocalizer::Localize(titleKey), kReviewLeft);
     Picture("IncomeIcon", header, "income_icon", {48, 48}, {130, 0})->raycastTarget = false;
     content->m_ProductivityText = Label("Productivity", header, {240, 60}, {280, 0}, 34, {}, kReviewLeft);
-    content->notifyButton = Picture("Weakest", header, "notify_badge", {44, 44}, {400, 0})->GetGameObject();
+    content->notifyButton = ButtonOn(Picture("Weakest", header, "notify_badge", {44, 44}, {400, 0}))->GetGameObject();
     GameObject* lines = TopNode("Lines", root, {880, 100}, {0, -content->headerHeight});
     content->linesParent = lines;
     const bool shafts = group == ProductionGroup::Mine;
@@ -39,6 +39,12 @@ MainPartReviewWindow* BuildGroup(GameObject* parent, const char* name, Productio
     };
     content->lineStep = 210;
     content->emptyLine = Label("Empty", lines, {860, 80}, {0, -40}, 30, TextLocalizer::Localize("Review_NoManager"))->GetGameObject();
+    // Over the cards, growing leftwards from the marker it is moved to.
+    ui::Image* hint = Picture("Hint", root, "tutorial_hint_plate", {520, 96}, {}, false);
+    hint->GetGameObject()->GetComponent<ui::RectTransform>()->SetPivot({1, 0.5f});
+    Label("Text", hint->GetGameObject(), {480, 80}, {0, 0}, 28, TextLocalizer::Localize("Upgrade_Imbalance"));
+    hint->GetGameObject()->SetActive(false);
+    content->messObject = hint->GetGameObject();
     return content;
 }
 

@@ -6,6 +6,9 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Camera.h"
 #include "production/Effects/ProductionEffect.h"
+#include "production/Lift/LiftBlockElement.h"
+#include "production/Lift/LiftPrefab.h"
+#include "production/Views/LineViewPrefab.h"
 #include "production/ProductionControllersContainer.h"
 
 namespace lift_controller_tests_file {
@@ -367,6 +370,23 @@ TEST_F(LiftTest, TheLineContractAcceptsOnlyLineZeroAndTheContainerFindsBothLines
     context->InitContext({&Lift(), trade.trade, container});
     EXPECT_EQ(container->GetProductionController(ProductionGroup::Lift), &Lift());
     EXPECT_EQ(container->GetProductionController(ProductionGroup::Trade), trade.trade);
+}
+
+// The game's block piece beside each shaft: its ground shows only a texture it is given.
+TEST(LiftBlockElementTest, TheGroundShowsTheTextureItIsGivenAndHidesWithoutOne) {
+    LiftPrefab::RegisterViews();
+    engine::GameObject* parent = engine::GameObject::Create("view_rootLiftBlock");
+    engine::GameObject* piece = LineViewPrefab::Instantiate(LiftPrefab::kBlock, parent);
+    auto* block = piece ? piece->GetComponentInChildren<LiftBlockElement>(true) : nullptr;
+    ASSERT_TRUE(block && block->m_Ground);
+    EXPECT_FALSE(block->m_Ground->GetGameObject()->ActiveSelf());
+    const std::pair<std::string, bool> cases[] = {{"block_lift_1_2", true}, {"", false}, {"block_lift_6_5", true}};
+    for (const auto& [sprite, shown] : cases) {
+        block->SetGroundTexture(sprite);
+        EXPECT_EQ(block->m_Ground->sprite, sprite);
+        EXPECT_EQ(block->m_Ground->GetGameObject()->ActiveSelf(), shown) << sprite;
+    }
+    engine::Object::Destroy(parent);
 }
 
 }  // namespace
