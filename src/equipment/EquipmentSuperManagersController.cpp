@@ -45,6 +45,7 @@ void EquipmentSuperManagersController::Init(SuperManagersController& superManage
     parameters->SuperManagers = &superManagers;
     parameters->Managers = managers;
     parameters->RemoveManagerItem = [this](int indexManager) { RemoveItem(indexManager); };
+    parameters->AddReagent = [this](const std::string& type, const std::string& reagent, int count) { AddResource(type, reagent, count); };
     m_Analytic = std::make_unique<EquipmentAnalytic>(*parameters);
     parameters->Analytic = m_Analytic.get();
 

@@ -44,6 +44,13 @@ struct ParametersEquipment {
     EquipmentAnalytic* Analytic = nullptr;
 
     std::function<void(int indexManager)> RemoveManagerItem;
+    // Reagents given or taken (source text, reagent key, amount).
+    std::function<void(const std::string& type, const std::string& reagent, int count)> AddReagent;
+    // The ways out of the equipment windows, set by the screens that own those windows: the
+    // super-manager shop, the briefcases, the continent mines, the shop at its equipment offers.
+    std::function<void()> OpenManager, OpenBriefcase, OpenMine, OpenShopWindowToOffer;
+    // The developer's test mode; whether an equipment offer is on sale. Absent counts as false.
+    std::function<bool()> CheckTestMode, CheckActiveOffer;
 
     // The definition of an item at a rarity; null when the table has none.
     EquipmentPtr Find(const std::string& name, const std::string& rarity) const {

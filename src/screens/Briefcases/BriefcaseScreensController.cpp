@@ -1,8 +1,13 @@
 #include "screens/Briefcases/BriefcaseScreensController.h"
 
+#include "continents/ContinentController.h"
 #include "core/DebugExtension.h"
+#include "core/Hollin/Beans.h"
+#include "equipment/EquipmentSuperManagersController.h"
 #include "equipment/FragmentsBriefcaseController.h"
+#include "screens/Continents/SuperManagerShopWindow.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
+#include "shop/ShopController.h"
 #include "supermanagers/SuperManagersController.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Rewards/Views/RewardViewConfiguratorsContainer.h"
@@ -18,8 +23,19 @@ MasterFSM::OperationStatus BriefcaseScreensController::Initing() {
             ->SetBuyAction([](const std::string& id, int count) {
                 if (auto* controller = BriefcaseController::Instance()) controller->OpenBriefcase(id, count);
             })
-            .SetOpenSuperManagers([self] {
-                if (self && self->m_SuperManagerScreens) self->m_SuperManagerScreens->ShowSuperManagersWindow();
+            .SetButtonPanelActions(
+                [] {
+                    if (auto* shop = SuperManagerShopViewController::Instance()) shop->OpenWindow();
+                },
+                [] {
+                    if (auto* equipment = Hollin::Beans::Find<EquipmentSuperManagersController>()) equipment->ShowWindow();
+                },
+                [] {
+                    // Redraws the mines window before it shows.
+                    if (auto* continents = ContinentController::Instance()) continents->OpenContinentWindow();
+                })
+            .SetToShopAction([] {
+                if (auto* shop = ShopController::Instance()) shop->ShowWindowAt(ShopTabs::Fragments);
             })
             .SetFragmentsController(FragmentsBriefcaseController::Instance())
             .SetChances(briefcases ? briefcases->Config() : nullptr)

@@ -10,6 +10,7 @@
 #include "screens/Briefcases/BriefcaseScreensController.h"
 #include "screens/Briefcases/CountOpenBriefcaseBeforeBigReward.h"
 #include "screens/Common/ScreenPalette.h"
+#include "screens/Continents/SuperManagerShopPrefab.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
 #include "screens/SuperManagers/SuperManagerScreensPrefab.h"
 #include "ui/Windows/Animators/ExecPopup.h"
@@ -101,28 +102,30 @@ GameObject* BriefcaseScreensPrefab::BuildBriefcaseWindow(GameObject* parent) {
     ScreenBuilder::Decal("Header", p, "sm_banner", {760, 110}, {0, 720})->color = {0.68f, 0.38f, 0.88f, 1};
     CaseLabel("Title", p, {700, 90}, {0, 722}, 54, TextLocalizer::Localize("briefcase_window_title"));
     window->m_CloseButton = ScreenBuilder::ButtonOn(ScreenBuilder::Decal("CloseButton", p, "upgrade_close", {100, 100}, {440, 730}));
-    float y = 450;
+    window->m_Indicators = SuperManagerShopPrefab::BuildGemIndicators(p, {0, 630});
+    window->m_SelectWindowButtonPanel = SuperManagerShopPrefab::BuildTabBar(p, {0, 540});
+    float y = 300;
     for (const Kind& kind : kKinds) {
-        auto* back = ScreenBuilder::Decal("BriefcaseView", p, "sm_tint_panel", {920, 400}, {0, y});
+        auto* back = ScreenBuilder::Decal("BriefcaseView", p, "sm_tint_panel", {920, 370}, {0, y});
         back->color = kind.tint;
         GameObject* v = back->GetGameObject();
         auto* view = v->AddComponent<BriefcaseView>();
         view->m_BriefcaseId = kind.id;
         CaseLabel("Name", v, {420, 60}, {-130, 150}, 40, TextLocalizer::Localize(kind.title));
         ScreenBuilder::Decal("Briefcase", v, std::string("briefcase_") + kind.id + "_closed", {260, 212}, {-250, -10});
-        view->m_Button = ScreenBuilder::ButtonOn(ScreenBuilder::Decal("InfoButton", v, "sm_info_mark", {80, 80}, {-400, 150}));
+        view->m_Button = ScreenBuilder::ButtonOn(ScreenBuilder::Decal("InfoButton", v, "sm_info_mark", {80, 80}, {-400, 135}));
         view->m_OpenOneCaseButton = OpenButton("OpenOne", v, {180, 80}, 1, kind.id);
         view->m_OpenFiveCaseButton = OpenButton("OpenFive", v, {180, -60}, 5, kind.id);
         if (std::string(kind.id) == "Zedo") {
-            auto* guarantee = ScreenBuilder::Node("Guarantee", v, {880, 50}, {0, -165})->AddComponent<CountOpenBriefcaseBeforeBigReward>();
+            auto* guarantee = ScreenBuilder::Node("Guarantee", v, {880, 50}, {0, -155})->AddComponent<CountOpenBriefcaseBeforeBigReward>();
             guarantee->m_Key = kind.id;
             guarantee->m_TMPText = CaseLabel("Text", guarantee->GetGameObject(), {880, 50}, {}, 30);
         }
         view->m_BriefcaseInfoView = InfoPanel(root, kind);
         window->m_BriefcaseViews.push_back(Ref<BriefcaseView>(view));
-        y -= 440;
+        y -= 385;
     }
-    window->m_SuperManagersTab = CaseButton("SuperManagersTab", p, "button_blue", {420, 110}, {0, -690}, TextLocalizer::Localize("briefcase_to_super_managers"));
+    window->m_ToShopButton = CaseButton("ToShopButton", p, "button_green", {420, 90}, {0, -740}, TextLocalizer::Localize("briefcase_to_shop"));
     // The information panels open over the whole window.
     for (const auto& view : window->m_BriefcaseViews) view->m_BriefcaseInfoView->GetGameObject()->SetSiblingIndex(static_cast<int>(root->GetChildCount()) - 1);
     return root;

@@ -8,17 +8,31 @@ void BriefcaseWindow::AtInit() {
             if (self) self->Close();
         });
     }
+    for (auto& indicator : m_Indicators)
+        if (indicator) indicator->Init();
 }
 
-BriefcaseWindow& BriefcaseWindow::SetOpenSuperManagers(std::function<void()> action) {
-    if (m_SuperManagersTab) {
-        m_SuperManagersTab->onClick.RemoveAllListeners();
-        engine::Ref<BriefcaseWindow> self(this);
-        m_SuperManagersTab->onClick.AddListener([self, action] {
-            if (!self) return;
-            self->Close();
-            if (action) action();
-        });
+std::function<void()> BriefcaseWindow::Leaving(std::function<void()> action) {
+    if (!action) return nullptr;
+    engine::Ref<BriefcaseWindow> self(this);
+    return [self, action = std::move(action)] {
+        if (!self) return;
+        self->Close();
+        action();
+    };
+}
+
+BriefcaseWindow& BriefcaseWindow::SetButtonPanelActions(std::function<void()> openManager, std::function<void()> openEquipment,
+                                                        std::function<void()> openMine) {
+    if (m_SelectWindowButtonPanel)
+        m_SelectWindowButtonPanel->Init(Leaving(std::move(openManager)), nullptr, Leaving(std::move(openEquipment)), Leaving(std::move(openMine)));
+    return *this;
+}
+
+BriefcaseWindow& BriefcaseWindow::SetToShopAction(std::function<void()> action) {
+    if (m_ToShopButton) {
+        m_ToShopButton->onClick.RemoveAllListeners();
+        if (auto leave = Leaving(std::move(action))) m_ToShopButton->onClick.AddListener(std::move(leave));
     }
     return *this;
 }

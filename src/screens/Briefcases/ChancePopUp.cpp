@@ -5,6 +5,7 @@
 #include "core/CompositeFormat.h"
 #include "core/TextLocalizer.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/EventSystem.h"
 
 namespace {
 const char* RarityKey(ManagerRarity rarity) {
@@ -46,6 +47,9 @@ void ChancePopUp::Hide() {
 
 void ChancePopUp::Update() {
     if (m_Left <= 0) return;
+    // Any finger on the screen puts the lines away at once.
+    for (const auto& [id, pointer] : ui::EventSystem::Current().Pointers())
+        if (pointer.pressed) return Hide();
     m_Left -= static_cast<float>(engine::Time::DeltaTime());
     if (m_Left <= 0) Hide();
 }

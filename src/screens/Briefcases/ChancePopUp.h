@@ -1,5 +1,6 @@
 #pragma once
-// The drop chances of a briefcase, one line per rarity; it hides itself after a while.
+// The drop chances of a briefcase, one line per rarity; it hides itself after a while, or at
+// once when the screen is touched.
 #include <string>
 #include <vector>
 

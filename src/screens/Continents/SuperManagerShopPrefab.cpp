@@ -71,26 +71,10 @@ SuperManagerShopWindow* SuperManagerShopPrefab::BuildShopWindow(GameObject* wind
     w->m_Info = rules->GetGameObject()->AddComponent<ui::Button>();
     w->m_Info->targetGraphic = rules;
 
-    GameObject* currency = Node("Currency", p, {940, 70}, {0, 630});
-    w->m_CurrencyRoot = currency;
-    const ContinentCurrencyType gems[] = {ContinentCurrencyType::BlueGems, ContinentCurrencyType::PurpleGems, ContinentCurrencyType::YellowGems};
-    const char* gemSprites[] = {"Icons/Currency/Continent/BlueGems", "Icons/Currency/Continent/PurpleGems", "Icons/Currency/Continent/YellowGems"};
-    for (int i = 0; i < 3; ++i) {
-        GameObject* node = Node("Gems", currency, {280, 60}, {-310.f + 310.f * static_cast<float>(i), 0});
-        auto* indicator = node->AddComponent<Prefabs::UI::Currency::ContinentCurrencyIndicator>();
-        indicator->m_CurrencyType = gems[i];
-        Picture("Icon", node, gemSprites[i], {56, 56}, {-110, 0}, false);
-        indicator->m_AmountText = Label("Amount", node, {200, 56}, {30, 0}, 36, "0", TextStyle{ui::TextAlignment::Left, ScreenPalette::kBrown});
-        w->m_Indicators.emplace_back(indicator);
-    }
+    w->m_Indicators = BuildGemIndicators(p, {0, 630});
+    w->m_CurrencyRoot = p->Find("Currency");
 
-    GameObject* tabs = Node("Tabs", p, {940, 90}, {0, 540});
-    auto* bar = tabs->AddComponent<SelectWindowButtonPanel>();
-    bar->m_ManagerButton = TextButton("ManagersTab", tabs, "button_blue", {220, 86}, {-345, 0}, TextLocalizer::Localize("mainland/tab_managers"), 28);
-    bar->m_BriefcaseButton = TextButton("BriefcasesTab", tabs, "button_blue", {220, 86}, {-115, 0}, TextLocalizer::Localize("mainland/tab_briefcases"), 28);
-    bar->m_EquipmentButton = TextButton("EquipmentTab", tabs, "button_blue", {220, 86}, {115, 0}, TextLocalizer::Localize("mainland/tab_equipment"), 28);
-    bar->m_MineButton = TextButton("MinesTab", tabs, "button_blue", {220, 86}, {345, 0}, TextLocalizer::Localize("mainland/tab_mines"), 28);
-    w->m_SelectWindowButtonPanel = bar;
+    w->m_SelectWindowButtonPanel = BuildTabBar(p, {0, 540});
 
     GameObject* buy = Picture("BuyPanel", p, "continent_task_line", {900, 160}, {0, 400}, false)->GetGameObject();
     w->m_ButtonPanel = buy;
@@ -135,4 +119,30 @@ SuperManagerShopWindow* SuperManagerShopPrefab::BuildShopWindow(GameObject* wind
     w->m_HiredPool.Init(hiredGrid.Get(), [](GameObject* parent) { return SuperManagerScreensPrefab::BuildCardWithPieces(parent); });
     w->m_PurchasedPool.Init(purchasedGrid.Get(), [](GameObject* parent) { return SuperManagerScreensPrefab::BuildCardWithPieces(parent); });
     return w;
+}
+
+SelectWindowButtonPanel* SuperManagerShopPrefab::BuildTabBar(GameObject* panel, ui::Vector2 pos) {
+    GameObject* tabs = Node("Tabs", panel, {940, 90}, pos);
+    auto* bar = tabs->AddComponent<SelectWindowButtonPanel>();
+    bar->m_ManagerButton = TextButton("ManagersTab", tabs, "button_blue", {220, 86}, {-345, 0}, TextLocalizer::Localize("mainland/tab_managers"), 28);
+    bar->m_BriefcaseButton = TextButton("BriefcasesTab", tabs, "button_blue", {220, 86}, {-115, 0}, TextLocalizer::Localize("mainland/tab_briefcases"), 28);
+    bar->m_EquipmentButton = TextButton("EquipmentTab", tabs, "button_blue", {220, 86}, {115, 0}, TextLocalizer::Localize("mainland/tab_equipment"), 28);
+    bar->m_MineButton = TextButton("MinesTab", tabs, "button_blue", {220, 86}, {345, 0}, TextLocalizer::Localize("mainland/tab_mines"), 28);
+    return bar;
+}
+
+std::vector<engine::Ref<Prefabs::UI::Currency::ContinentCurrencyIndicator>> SuperManagerShopPrefab::BuildGemIndicators(GameObject* panel, ui::Vector2 pos) {
+    GameObject* currency = Node("Currency", panel, {940, 70}, pos);
+    const ContinentCurrencyType gems[] = {ContinentCurrencyType::BlueGems, ContinentCurrencyType::PurpleGems, ContinentCurrencyType::YellowGems};
+    const char* gemSprites[] = {"Icons/Currency/Continent/BlueGems", "Icons/Currency/Continent/PurpleGems", "Icons/Currency/Continent/YellowGems"};
+    std::vector<engine::Ref<Prefabs::UI::Currency::ContinentCurrencyIndicator>> indicators;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* node = Node("Gems", currency, {280, 60}, {-310.f + 310.f * static_cast<float>(i), 0});
+        auto* indicator = node->AddComponent<Prefabs::UI::Currency::ContinentCurrencyIndicator>();
+        indicator->m_CurrencyType = gems[i];
+        Picture("Icon", node, gemSprites[i], {56, 56}, {-110, 0}, false);
+        indicator->m_AmountText = Label("Amount", node, {200, 56}, {30, 0}, 36, "0", TextStyle{ui::TextAlignment::Left, ScreenPalette::kBrown});
+        indicators.emplace_back(indicator);
+    }
+    return indicators;
 }

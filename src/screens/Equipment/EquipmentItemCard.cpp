@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/CompositeFormat.h"
 #include "equipment/ParametersEquipment.h"
 #include "screens/Common/ScreenHelpers.h"
 
@@ -34,21 +33,11 @@ void EquipmentItemCard::SetSetting(Mode mode, const EquipmentSuperManagers& item
     if (m_Description) m_Description->SetText(item.Effect() ? item.Effect()->DescriptionKey : std::string());
     bool sufficient = true;
     for (std::size_t i = 0; i < m_Slots.size(); ++i) {
-        const Slot& slot = m_Slots[i];
+        ReagentsMiniPanel* slot = m_Slots[i].Get();
+        if (!slot) continue;
         const bool shown = recipe && i < recipe->RecipeElementEquipments.size() && recipe->RecipeElementEquipments[i].Resource;
-        if (slot.m_Root) slot.m_Root->SetActive(shown);
-        if (!shown) continue;
-        const RecipeElementEquipment& element = recipe->RecipeElementEquipments[i];
-        const int held = parameters.Data ? parameters.Data->Data().GetCount(element.Resource->Index) : 0;
-        const bool enough = held >= element.Count;
-        sufficient = sufficient && enough;
-        if (slot.m_Icon) slot.m_Icon->sprite = element.Resource->Icon;
-        const EquipmentView* reagentView = parameters.ViewConfig ? parameters.ViewConfig->Find(element.Resource->Rarity) : nullptr;
-        if (slot.m_Back && reagentView) slot.m_Back->sprite = reagentView->BackgroundMiniSprite;
-        if (slot.m_Text) {
-            slot.m_Text->SetText(CompositeFormat::Format("{0}/{1}", {std::to_string(held), std::to_string(element.Count)}));
-            if (view) slot.m_Text->color = enough ? view->OkColor : view->ErrorColor;
-        }
+        slot->GetGameObject()->SetActive(shown);
+        if (shown && !slot->SetSetting(recipe->RecipeElementEquipments[i], parameters)) sufficient = false;
     }
     const bool craft = mode == Mode::Craft;
     ScreenHelpers::SetShown(m_MakeButton.Get(), craft);

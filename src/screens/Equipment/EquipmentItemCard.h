@@ -11,24 +11,20 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/Equipment/ReagentsMiniPanel.h"
 
 struct ParametersEquipment;
 
 class EquipmentItemCard final : public engine::Component {
 public:
     enum class Mode { Craft, Stock };
-    struct Slot {
-        engine::Ref<engine::GameObject> m_Root;
-        engine::Ref<ui::Image> m_Back, m_Icon;
-        engine::Ref<ui::Text> m_Text;
-    };
 
     // ---- set in the scene ----
     engine::Ref<ui::Image> m_Background, m_Icon;
     engine::Ref<ui::Button> m_IconButton;
     engine::Ref<ui::Text> m_Name, m_Value, m_Description, m_UpgradeBonus, m_Wearer;
     engine::Ref<ui::Button> m_MakeButton, m_UpgradeButton, m_CrossButton;
-    std::vector<Slot> m_Slots;
+    std::vector<engine::Ref<ReagentsMiniPanel>> m_Slots;
 
     struct Actions {
         std::function<void()> make, upgrade, remove, click;

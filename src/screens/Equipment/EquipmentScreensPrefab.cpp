@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "screens/Common/ScreenBuilder.h"
 #include "screens/Common/ScreenPalette.h"
+#include "screens/Continents/SuperManagerShopPrefab.h"
 #include "screens/Equipment/EquipmentSuperManagersView.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
 #include "ui/Windows/Animators/ExecPopup.h"
@@ -68,34 +69,36 @@ SuperManagerEquipmentWindow* BuildMainWindow(GameObject* parent) {
     GameObject* p = ScreenBuilder::Decal("Panel", w->GetGameObject(), "sm_window_panel", {1000, 1600}, {0, -60}, true)->GetGameObject();
     Header(p, 720, "equipment/window_title");
     w->m_CloseButton = ScreenBuilder::ButtonOn(ScreenBuilder::Decal("CloseButton", p, "upgrade_close", {100, 100}, {440, 730}));
+    w->m_Indicators = SuperManagerShopPrefab::BuildGemIndicators(p, {0, 630});
+    w->m_SelectWindowButtonPanel = SuperManagerShopPrefab::BuildTabBar(p, {0, 540});
     const std::pair<const char*, const char*> tabs[] = {{"Craft", "equipment/tab_craft"}, {"Stock", "equipment/tab_stock"}, {"Reagents", "equipment/tab_reagents"}};
     float x = -310;
     for (const auto& [name, key] : tabs) {
-        auto* image = ScreenBuilder::Decal(name, p, "equipment_tab_off", {290, 90}, {x, 600});
-        GearLabel("Text", image->GetGameObject(), {270, 80}, {}, 36, TextLocalizer::Localize(key), {1, 1, 1, 1});
+        auto* image = ScreenBuilder::Decal(name, p, "equipment_tab_off", {290, 80}, {x, 445});
+        GearLabel("Text", image->GetGameObject(), {270, 72}, {}, 34, TextLocalizer::Localize(key), {1, 1, 1, 1});
         w->m_MenuButtons.push_back({name, ScreenBuilder::ButtonOn(image), image});
         x += 310;
     }
-    w->m_Items = ScreenBuilder::Node("Items", p, {960, 1200}, {0, 310});
+    w->m_Items = ScreenBuilder::Node("Items", p, {960, 1100}, {0, 170});
     w->m_CardStep = {310, 440};
     w->m_CardTemplate = [](GameObject* items) { return EquipmentScreensPrefab::BuildItemCard(items); };
-    w->m_Empty = GearLabel("Empty", p, {860, 120}, {0, 200}, 40);
+    w->m_Empty = GearLabel("Empty", p, {860, 120}, {0, 170}, 40);
     w->m_Empty->GetGameObject()->SetActive(false);
-    GameObject* reagents = ScreenBuilder::Node("Reagents", p, {900, 1200}, {0, -100});
+    GameObject* reagents = ScreenBuilder::Node("Reagents", p, {940, 1100}, {0, -150});
     w->m_Reagents = reagents;
-    for (int i = 0; i < 8; ++i) {
-        GameObject* line = ScreenBuilder::Decal("Reagent", reagents, "equipment_card", {880, 130}, {0, 520 - 150.f * static_cast<float>(i)})->GetGameObject();
-        SuperManagerEquipmentWindow::ReagentLine l;
-        l.m_Root = line;
-        l.m_Back = ScreenBuilder::Decal("Back", line, "", {110, 110}, {-370, 0});
-        l.m_Icon = ScreenBuilder::Decal("Icon", l.m_Back->GetGameObject(), "", {80, 80});
-        l.m_Name = GearLabel("Name", line, {460, 60}, {-60, 0}, 36);
-        l.m_Name->alignment = ui::TextAlignment::Left;
-        l.m_Count = GearLabel("Count", line, {160, 60}, {250, 0}, 44);
-        l.m_Minus = GearButton("Minus", line, "button_orange", {70, 70}, {340, 0}, "equipment/minus", 40);
-        l.m_Plus = GearButton("Plus", line, "button_green", {70, 70}, {410, 0}, "equipment/plus", 40);
-        w->m_ReagentLines.push_back(l);
-    }
+    // The first line: the offer's button on the left, two reagents on the right.
+    GameObject* first = ScreenBuilder::Node("FirstLine", reagents, {940, 250}, {0, 430});
+    w->m_FirstLine = first;
+    auto* offer = ScreenBuilder::Decal("OfferButton", first, "button_green", {420, 210}, {-230, 0});
+    ScreenBuilder::Decal("Icon", offer->GetGameObject(), "equipment_offer_rare", {130, 130}, {-130, 0});
+    GearLabel("Text", offer->GetGameObject(), {250, 170}, {60, 0}, 36, TextLocalizer::Localize("equipment/reagents_offer"), {1, 1, 1, 1});
+    w->m_OfferButton = ScreenBuilder::ButtonOn(offer);
+    w->m_FirstLineTiles = ScreenBuilder::Node("Tiles", first, {10, 10}, {110, 0});
+    w->m_OtherLines = ScreenBuilder::Node("OtherLines", reagents, {10, 10}, {-330, 430});
+    w->m_FirstLineHeight = 270;
+    w->m_ReagentStep = {220, 250};
+    w->m_ReagentColumns = 4;
+    w->m_ReagentTemplate = [](GameObject* parent) { return EquipmentScreensPrefab::BuildReagentTile(parent); };
     reagents->SetActive(false);
     return w;
 }
@@ -125,13 +128,9 @@ RemovingEquipmentWindow* BuildRemovingWindow(GameObject* parent) {
     Header(p, 320, "equipment/dismantle_head");
     GearLabel("Description", p, {760, 90}, {0, 190}, 34, TextLocalizer::Localize("equipment/dismantle_body"));
     for (int i = 0; i < 4; ++i) {
-        GameObject* root = ScreenBuilder::Node("Reagent", p, {170, 220}, {-285 + 190.f * static_cast<float>(i), 10});
-        RemovingEquipmentWindow::Panel panel;
-        panel.m_Root = root;
-        panel.m_Back = ScreenBuilder::Decal("Back", root, "", {150, 150}, {0, 30});
-        panel.m_Icon = ScreenBuilder::Decal("Icon", panel.m_Back->GetGameObject(), "", {100, 100});
-        panel.m_Text = GearLabel("Count", root, {170, 60}, {0, -80}, 44);
-        w->m_Panels.push_back(panel);
+        PanelReagents* panel = EquipmentScreensPrefab::BuildReagentTile(p);
+        panel->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({-285 + 190.f * static_cast<float>(i), 10});
+        w->m_Panels.emplace_back(panel);
     }
     w->m_Nothing = GearLabel("Nothing", p, {760, 80}, {0, 10}, 36, TextLocalizer::Localize("equipment/dismantle_nothing"));
     w->m_TakeButton = GearButton("TakeButton", p, "button_green", {320, 110}, {0, -270}, "equipment/dismantle_take", 38);
@@ -163,6 +162,16 @@ T* BuildPicker(GameObject* parent, const char* name, const char* title, const ch
 
 }  // namespace
 
+PanelReagents* EquipmentScreensPrefab::BuildReagentTile(GameObject* parent) {
+    GameObject* root = ScreenBuilder::Node("PanelReagents", parent, {170, 220}, {});
+    auto* tile = root->AddComponent<PanelReagents>();
+    tile->m_Background = ScreenBuilder::Decal("Background", root, "", {150, 150}, {0, 30});
+    tile->m_Icon = ScreenBuilder::Decal("Icon", tile->m_Background->GetGameObject(), "", {100, 100});
+    tile->m_BottomPlate = ScreenBuilder::Decal("BottomPlate", root, "white", {150, 56}, {0, -80});
+    tile->m_Text = GearLabel("Count", tile->m_BottomPlate->GetGameObject(), {150, 56}, {}, 40, {}, {1, 1, 1, 1});
+    return tile;
+}
+
 EquipmentItemCard* EquipmentScreensPrefab::BuildItemCard(GameObject* parent) {
     auto* back = ScreenBuilder::Decal("EquipmentItem", parent, "equipment_card", {290, 420}, {}, false);
     GameObject* c = back->GetGameObject();
@@ -177,12 +186,16 @@ EquipmentItemCard* EquipmentScreensPrefab::BuildItemCard(GameObject* parent) {
     card->m_Description = GearLabel("Description", c, {276, 28}, {0, -32}, 19);
     for (int i = 0; i < 3; ++i) {
         GameObject* slot = ScreenBuilder::Node("Reagent", c, {84, 90}, {-90 + 90.f * static_cast<float>(i), -92});
-        EquipmentItemCard::Slot s;
-        s.m_Root = slot;
-        s.m_Back = ScreenBuilder::Decal("Back", slot, "", {56, 56}, {0, 12});
-        s.m_Icon = ScreenBuilder::Decal("Icon", s.m_Back->GetGameObject(), "", {42, 42});
-        s.m_Text = GearLabel("Count", slot, {90, 28}, {0, -30}, 22);
-        card->m_Slots.push_back(s);
+        auto* mini = slot->AddComponent<ReagentsMiniPanel>();
+        mini->m_Background = ScreenBuilder::Decal("Back", slot, "", {56, 56}, {0, 12});
+        mini->m_Icon = ScreenBuilder::Decal("Icon", mini->m_Background->GetGameObject(), "", {42, 42});
+        mini->m_Text = GearLabel("Count", slot, {90, 28}, {0, -30}, 22);
+        // The developer's test buttons sit on the reagent's corners.
+        mini->m_Minus = GearButton("Minus", slot, "button_orange", {34, 34}, {-30, 34}, "equipment/minus", 26);
+        mini->m_Plus = GearButton("Plus", slot, "button_green", {34, 34}, {30, 34}, "equipment/plus", 26);
+        mini->m_Minus->GetGameObject()->SetActive(false);
+        mini->m_Plus->GetGameObject()->SetActive(false);
+        card->m_Slots.emplace_back(mini);
     }
     card->m_MakeButton = GearButton("MakeButton", c, "button_green", {220, 56}, {0, -178}, "equipment/make", 28);
     card->m_UpgradeButton = GearButton("UpgradeButton", c, "button_blue", {190, 56}, {-35, -178}, "equipment/upgrade", 26);

@@ -6,10 +6,13 @@ class GameObject;
 }
 class EquipmentSuperManagersView;
 class EquipmentItemCard;
+class PanelReagents;
 class SuperManagerScreensController;
 
 class EquipmentScreensPrefab {
 public:
     static EquipmentSuperManagersView* Build(engine::GameObject* windowsRoot, SuperManagerScreensController* superManagerScreens);
     static EquipmentItemCard* BuildItemCard(engine::GameObject* parent);
+    // One reagent tile, 170 by 220, centred on its parent.
+    static PanelReagents* BuildReagentTile(engine::GameObject* parent);
 };

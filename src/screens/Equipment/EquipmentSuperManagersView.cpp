@@ -1,11 +1,17 @@
 #include "screens/Equipment/EquipmentSuperManagersView.h"
 
+#include "continents/ContinentController.h"
 #include "core/Hollin/Beans.h"
 #include "equipment/EquipmentSuperManagersController.h"
 #include "platform/engine/Log.h"
 #include "production/Managers/ManagerController.h"
 #include "ui/Hud/IDeveloperTestMode.h"
+#include "platform/engine/Engine.h"
+#include "screens/Briefcases/BriefcaseScreensController.h"
+#include "screens/Continents/SuperManagerShopWindow.h"
+#include "screens/Equipment/EquipmentOfferController.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
+#include "shop/ShopController.h"
 
 MasterFSM::OperationStatus EquipmentSuperManagersView::Initing() {
     m_Controller = Hollin::Beans::Find<EquipmentSuperManagersController>();
@@ -17,10 +23,7 @@ MasterFSM::OperationStatus EquipmentSuperManagersView::Initing() {
         m_OpenButton->onClick.RemoveAllListeners();
         m_OpenButton->onClick.AddListener([this] { ShowWindow(); });
     }
-    if (m_MainWindow) {
-        auto* developer = Hollin::Beans::Find<IDeveloperTestMode>();
-        m_MainWindow->m_TestMode = developer && developer->EnableDebug();
-    }
+    if (running) BindWaysOut(*m_Controller->GetParametersEquipment());
     auto afterChoice = [this] {
         if (auto* managers = Hollin::Beans::Find<ManagerController>()) managers->UpdateManagersWindow();
         if (m_SuperManagerScreens && m_ItemPicker) m_SuperManagerScreens->UpdateUpGradeManagerWindow(m_ItemPicker->Index());
@@ -35,8 +38,35 @@ void EquipmentSuperManagersView::OnDestroy() {
     if (auto* controller = Hollin::Beans::Find<EquipmentSuperManagersController>()) controller->SetView(nullptr);
 }
 
+void EquipmentSuperManagersView::BindWaysOut(ParametersEquipment& parameters) {
+    parameters.OpenManager = [] {
+        if (auto* shop = SuperManagerShopViewController::Instance()) shop->OpenWindow();
+    };
+    parameters.OpenBriefcase = [] {
+        for (auto* briefcases : engine::Engine::Get().FindObjectsOfType<BriefcaseScreensController>(true)) briefcases->ShowWindow();
+    };
+    parameters.OpenMine = [] {
+        // Redraws the mines window before it shows.
+        if (auto* continents = ContinentController::Instance()) continents->OpenContinentWindow();
+    };
+    parameters.OpenShopWindowToOffer = [] {
+        if (auto* shop = ShopController::Instance()) shop->ShowWindowAt(ShopTabs::BattlePassOffer);
+    };
+    parameters.CheckTestMode = [] {
+        auto* developer = Hollin::Beans::Find<IDeveloperTestMode>();
+        return developer && developer->EnableDebug();
+    };
+    parameters.CheckActiveOffer = [] {
+        for (auto* offers : engine::Engine::Get().FindObjectsOfType<EquipmentOfferController>(true))
+            if (offers->ClickActiveOffer()) return true;
+        return false;
+    };
+}
+
 void EquipmentSuperManagersView::ShowWindow() {
     if (!m_MainWindow || !m_Controller) return;
+    // Equipment may have been switched on after this view started.
+    if (ParametersEquipment* parameters = m_Controller->GetParametersEquipment(); parameters && !parameters->OpenManager) BindWaysOut(*parameters);
     m_MainWindow->Show();
     m_MainWindow->SetSetting(m_Controller);
 }

@@ -14,6 +14,7 @@
 #include "screens/Equipment/SuperManagerEquipmentWindow.h"
 
 class EquipmentSuperManagersController;
+struct ParametersEquipment;
 class SuperManagerScreensController;
 
 class EquipmentSuperManagersView final : public engine::Component, public MasterFSM::IControlEntity, public IEquipmentSuperManagersView {
@@ -43,6 +44,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The ways from the equipment windows to the other screens, and the checks they ask.
+    static void BindWaysOut(ParametersEquipment& parameters);
+
     EquipmentSuperManagersController* m_Controller = nullptr;
 };
 

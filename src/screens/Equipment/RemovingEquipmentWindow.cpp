@@ -12,15 +12,11 @@ void RemovingEquipmentWindow::AtInit() {
 void RemovingEquipmentWindow::SetSetting(std::function<void()> onAccord, const std::vector<RecipeElementEquipment>& refund,
                                          const ParametersEquipment& parameters) {
     for (std::size_t i = 0; i < m_Panels.size(); ++i) {
-        Panel& panel = m_Panels[i];
+        PanelReagents* panel = m_Panels[i].Get();
+        if (!panel) continue;
         const bool shown = i < refund.size() && refund[i].Resource;
-        if (panel.m_Root) panel.m_Root->SetActive(shown);
-        if (!shown) continue;
-        if (panel.m_Icon) panel.m_Icon->sprite = refund[i].Resource->Icon;
-        if (const EquipmentView* view = parameters.ViewConfig ? parameters.ViewConfig->Find(refund[i].Resource->Rarity) : nullptr; view && panel.m_Back) {
-            panel.m_Back->sprite = view->BackgroundSprite;
-        }
-        if (panel.m_Text) panel.m_Text->SetText(std::to_string(refund[i].Count));
+        panel->GetGameObject()->SetActive(shown);
+        if (shown) panel->SetSetting(*refund[i].Resource, parameters.ViewConfig.get(), std::to_string(refund[i].Count));
     }
     if (m_Nothing) m_Nothing->GetGameObject()->SetActive(refund.empty());
     if (m_TakeButton) {

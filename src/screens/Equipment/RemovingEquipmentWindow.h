@@ -8,19 +8,15 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/Equipment/PanelReagents.h"
 #include "ui/Windows/Window.h"
 
 struct ParametersEquipment;
 
 class RemovingEquipmentWindow final : public Window {
 public:
-    struct Panel {
-        engine::Ref<engine::GameObject> m_Root;
-        engine::Ref<ui::Image> m_Back, m_Icon;
-        engine::Ref<ui::Text> m_Text;
-    };
     // ---- set in the scene ----
-    std::vector<Panel> m_Panels;
+    std::vector<engine::Ref<PanelReagents>> m_Panels;
     engine::Ref<ui::Button> m_TakeButton, m_CloseButton;
     engine::Ref<ui::Text> m_Nothing;
 

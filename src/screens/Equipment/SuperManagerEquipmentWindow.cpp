@@ -1,5 +1,7 @@
 #include "screens/Equipment/SuperManagerEquipmentWindow.h"
 
+#include <algorithm>
+
 #include "core/TextLocalizer.h"
 #include "equipment/EquipmentSuperManagersController.h"
 #include "equipment/Items/EquipmentSuperManagersConstants.h"
@@ -26,11 +28,25 @@ void SuperManagerEquipmentWindow::Prepare() {
         m_CloseButton->onClick.RemoveAllListeners();
         m_CloseButton->onClick.AddListener([this] { Close(); });
     }
+    for (auto& indicator : m_Indicators)
+        if (indicator) indicator->Init();
+}
+
+std::function<void()> SuperManagerEquipmentWindow::Leaving(std::function<void()> action) {
+    if (!action) return nullptr;
+    engine::Ref<SuperManagerEquipmentWindow> self(this);
+    return [self, action = std::move(action)] {
+        if (!self) return;
+        self->Close();
+        action();
+    };
 }
 
 void SuperManagerEquipmentWindow::SetSetting(EquipmentSuperManagersController* controller) {
     Prepare();
     m_Controller = controller;
+    if (ParametersEquipment* p = m_Controller ? m_Controller->GetParametersEquipment() : nullptr; p && m_SelectWindowButtonPanel)
+        m_SelectWindowButtonPanel->Init(Leaving(p->OpenManager), Leaving(p->OpenBriefcase), nullptr, Leaving(p->OpenMine));
     OnClickButton(m_LastNameButton);
 }
 
@@ -127,34 +143,71 @@ void SuperManagerEquipmentWindow::ShowStock() {
     }
 }
 
+PanelReagents* SuperManagerEquipmentWindow::TakeReagent(ReagentPool& pool, engine::GameObject* parent, int columns) {
+    if (pool.m_InUse == pool.m_Tiles.size()) {
+        if (!m_ReagentTemplate || !parent) return nullptr;
+        pool.m_Tiles.emplace_back(m_ReagentTemplate(parent));
+    }
+    PanelReagents* tile = pool.m_Tiles[pool.m_InUse].Get();
+    const int row = static_cast<int>(pool.m_InUse) / columns, column = static_cast<int>(pool.m_InUse) % columns;
+    ++pool.m_InUse;
+    if (!tile) return nullptr;
+    tile->GetGameObject()->SetActive(true);
+    if (auto* rect = tile->GetGameObject()->GetComponent<ui::RectTransform>())
+        rect->SetAnchoredPosition({static_cast<float>(column) * m_ReagentStep.x, -static_cast<float>(row) * m_ReagentStep.y});
+    return tile;
+}
+
+void SuperManagerEquipmentWindow::ReturnAll(ReagentPool& pool) {
+    for (auto& tile : pool.m_Tiles)
+        if (tile) tile->GetGameObject()->SetActive(false);
+    pool.m_InUse = 0;
+}
+
+std::vector<PanelReagents*> SuperManagerEquipmentWindow::ShownReagents(bool firstLine) const {
+    const ReagentPool& pool = firstLine ? m_FirstLinePool : m_OtherLinesPool;
+    std::vector<PanelReagents*> shown;
+    for (std::size_t i = 0; i < pool.m_InUse && i < pool.m_Tiles.size(); ++i)
+        if (pool.m_Tiles[i]) shown.push_back(pool.m_Tiles[i].Get());
+    return shown;
+}
+
 void SuperManagerEquipmentWindow::ShowReagents() {
     if (m_Items) m_Items->SetActive(false);
     if (m_Reagents) m_Reagents->SetActive(true);
     if (m_Empty) m_Empty->GetGameObject()->SetActive(false);
+    ReturnAll();
+    ReturnAll(m_FirstLinePool);
+    ReturnAll(m_OtherLinesPool);
     ParametersEquipment* p = m_Controller ? m_Controller->GetParametersEquipment() : nullptr;
-    std::size_t line = 0;
-    if (p) {
-        // Common first, as the ladder goes.
-        for (const std::string& rarity : p->RarityManager->Rarity())
-            for (const auto& [index, reagent] : p->MapConfigResources) {
-                if (reagent->Rarity != rarity || index == EquipmentSuperManagersConstants::None || line >= m_ReagentLines.size()) continue;
-                ReagentLine& l = m_ReagentLines[line++];
-                if (l.m_Root) l.m_Root->SetActive(true);
-                if (l.m_Icon) l.m_Icon->sprite = reagent->Icon;
-                if (const EquipmentView* view = p->ViewConfig->Find(reagent->Rarity); view && l.m_Back) l.m_Back->sprite = view->BackgroundMiniSprite;
-                if (l.m_Name) l.m_Name->SetText(reagent->NameLocalizeKey);
-                if (l.m_Count) l.m_Count->SetText(std::to_string(p->Data->Data().GetCount(index)));
-                for (auto [button, amount] : {std::pair{l.m_Plus.Get(), 5}, std::pair{l.m_Minus.Get(), -5}}) {
-                    if (!button) continue;
-                    button->GetGameObject()->SetActive(m_TestMode);
-                    button->onClick.RemoveAllListeners();
-                    auto* controller = m_Controller;
-                    const std::string key = index;
-                    const int delta = amount;
-                    button->onClick.AddListener([controller, key, delta] { controller->AddResource(EquipmentSuperManagersConstants::TypeTest, key, delta); });
-                }
-            }
+    const bool offer = p && p->CheckActiveOffer && p->CheckActiveOffer();
+    if (m_FirstLine) m_FirstLine->SetActive(offer);
+    if (m_OfferButton) {
+        m_OfferButton->onClick.RemoveAllListeners();
+        if (offer && p->OpenShopWindowToOffer) m_OfferButton->onClick.AddListener(Leaving(p->OpenShopWindowToOffer));
     }
-    for (; line < m_ReagentLines.size(); ++line)
-        if (m_ReagentLines[line].m_Root) m_ReagentLines[line].m_Root->SetActive(false);
+    // The lines below start under the first line while it shows.
+    if (auto* rect = m_OtherLines ? m_OtherLines->GetComponent<ui::RectTransform>() : nullptr) {
+        ui::Vector2 at = rect->GetAnchoredPosition();
+        if (!m_OtherLinesTop) m_OtherLinesTop = at.y;
+        at.y = *m_OtherLinesTop - (offer ? m_FirstLineHeight : 0.f);
+        rect->SetAnchoredPosition(at);
+    }
+    if (!p) return;
+    // Common first, as the ladder goes; a rarity off the ladder after the others.
+    const std::vector<std::string>& ladder = p->RarityManager->Rarity();
+    auto rank = [&ladder](const std::string& rarity) { return std::find(ladder.begin(), ladder.end(), rarity) - ladder.begin(); };
+    std::vector<const ResourceSuperManagers*> reagents;
+    for (const auto& [index, reagent] : p->MapConfigResources)
+        if (reagent && index != EquipmentSuperManagersConstants::None) reagents.push_back(reagent.get());
+    std::stable_sort(reagents.begin(), reagents.end(), [&rank](const auto* a, const auto* b) { return rank(a->Rarity) < rank(b->Rarity); });
+    int placed = 0;
+    for (const ResourceSuperManagers* reagent : reagents) {
+        const bool first = offer && placed < m_CountReagentOneLine;
+        PanelReagents* tile = first ? TakeReagent(m_FirstLinePool, m_FirstLineTiles.Get(), m_CountReagentOneLine)
+                                    : TakeReagent(m_OtherLinesPool, m_OtherLines.Get(), m_ReagentColumns);
+        if (!tile) continue;
+        ++placed;
+        tile->SetSetting(*reagent, p->ViewConfig.get(), std::to_string(p->Data->Data().GetCount(reagent->Index)));
+    }
 }

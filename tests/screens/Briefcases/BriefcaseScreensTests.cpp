@@ -136,7 +136,7 @@ TEST_F(BriefcaseScreensTest, ABigOpeningRevealsItsResultsThenTheUnlockThenTheRes
     EXPECT_TRUE(Results().Sequences().empty());
 
     // Back in the super managers' window the newcomer is owned, its leftover fragments shown.
-    ASSERT_TRUE(UiDriver::Click(Window().m_SuperManagersTab.Get()));
+    m_Screens->ShowSuperManagersWindow();
     Settle();
     ASSERT_TRUE(Visible(&Collection()));
     EXPECT_TRUE(Shown(Card(1).m_LevelText));

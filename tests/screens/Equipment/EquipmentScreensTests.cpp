@@ -91,12 +91,12 @@ TEST_F(EquipmentScreensTest, AnItemCraftedInTheWindowIsWornFromTheUpgradeWindowA
     ASSERT_EQ(Main().ShownCards().size(), 1u);
     EXPECT_EQ(Card(0).m_Name->GetText(), "Miner's Helmet");
     EXPECT_EQ(Card(0).m_Icon->sprite, "item_helmet_icon");
-    EXPECT_EQ(Card(0).m_Slots[0].m_Text->GetText(), "2/3");
+    EXPECT_EQ(Card(0).m_Slots[0]->m_Text->GetText(), "2/3");
     EXPECT_FALSE(Card(0).m_MakeButton->interactable);
-    EXPECT_FALSE(Shown(Card(0).m_Slots[1].m_Root.Get()));
+    EXPECT_FALSE(Shown(Card(0).m_Slots[1]));
     // One more reagent arrives while the window is open: the card can be made.
     m_Equipment->AddResource("reward", "copper_ore", 1);
-    EXPECT_EQ(Card(0).m_Slots[0].m_Text->GetText(), "3/3");
+    EXPECT_EQ(Card(0).m_Slots[0]->m_Text->GetText(), "3/3");
     ASSERT_TRUE(Card(0).m_MakeButton->interactable);
     ASSERT_TRUE(UiDriver::Click(Card(0).m_MakeButton.Get()));
     Settle();
@@ -108,7 +108,7 @@ TEST_F(EquipmentScreensTest, AnItemCraftedInTheWindowIsWornFromTheUpgradeWindowA
     Settle();
     EXPECT_FALSE(Visible(&making));
     EXPECT_EQ(m_Equipment->GetParametersEquipment()->Data->Data().m_EquipmentsData.size(), 1u);
-    EXPECT_EQ(Card(0).m_Slots[0].m_Text->GetText(), "0/3");
+    EXPECT_EQ(Card(0).m_Slots[0]->m_Text->GetText(), "0/3");
 
     // The stock tab shows it, not yet worn, with the upgrade's reagents.
     ASSERT_TRUE(UiDriver::Click(Main().m_MenuButtons[1].m_Button.Get()));
@@ -163,6 +163,33 @@ TEST_F(EquipmentScreensTest, TheUpgradeWindowsSlotCarriesItsWearersDescription) 
         EXPECT_EQ(wearer.LevelText, c.levelText);
         EXPECT_EQ(wearer.PortraitImage, m_Supers->GetIcon(1));
         EXPECT_FALSE(wearer.DescriptionManager.empty());
+    }
+}
+
+TEST_F(EquipmentScreensTest, TheDevelopersPlusAndMinusOnARecipesReagentShowInTestModeOnly) {
+    m_Equipment->AddResource("reward", "copper_ore", 2);
+    ParametersEquipment& bag = *m_Equipment->GetParametersEquipment();
+    struct Case {
+        bool testMode;
+        const char* button;
+        const char* after;
+    };
+    // The count never falls below 0: 2 less 5 is 0.
+    for (const Case& c : {Case{false, nullptr, "2/3"}, Case{true, "Minus", "0/3"}, Case{true, "Plus", "5/3"}}) {
+        SCOPED_TRACE(std::string(c.testMode ? "test mode" : "no test mode") + " " + (c.button ? c.button : ""));
+        bag.CheckTestMode = [on = c.testMode] { return on; };
+        m_View->ShowWindow();
+        Settle();
+        ReagentsMiniPanel& copper = *Card(0).m_Slots[0].Get();
+        EXPECT_EQ(Shown(copper.m_Plus), c.testMode);
+        EXPECT_EQ(Shown(copper.m_Minus), c.testMode);
+        if (c.button) {
+            ASSERT_TRUE(UiDriver::Click((std::string(c.button) == "Plus" ? copper.m_Plus : copper.m_Minus).Get()));
+        }
+        EXPECT_EQ(Card(0).m_Slots[0]->m_Text->GetText(), c.after);
+        EXPECT_EQ(Card(0).m_MakeButton->interactable, std::string(c.after) == "5/3");
+        Main().Close();
+        Settle();
     }
 }
 
