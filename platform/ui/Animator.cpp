@@ -205,7 +205,9 @@ void Animator::Advance(float deltaTime) {
 }
 
 void UiSystems::AdvanceAnimators() {
-    auto animators = State().animators;
+    // A copy, since advancing may add or remove animators; kept between frames, so it stays warm.
+    static std::vector<Animator*> animators;
+    animators = State().animators;
     for (Animator* a : animators) {
         if (!a->IsActiveAndEnabled()) continue;
         double dt = a->updateMode == AnimatorUpdateMode::UnscaledTime ? engine::Time::UnscaledDeltaTime() : engine::Time::DeltaTime();

@@ -7,10 +7,10 @@
 
 namespace ui {
 
-std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::Ordered() const {
-    auto children = RectChildren();
-    if (reverseArrangement) std::reverse(children.begin(), children.end());
-    return children;
+const std::vector<RectTransform*>& HorizontalOrVerticalLayoutGroup::Ordered() const {
+    m_Ordered = RectChildren();
+    if (reverseArrangement) std::reverse(m_Ordered.begin(), m_Ordered.end());
+    return m_Ordered;
 }
 
 float HorizontalOrVerticalLayoutGroup::ScaleOf(RectTransform* child, int axis) const {
@@ -40,7 +40,7 @@ LayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::Totals(int axis) const {
     float combinedPadding = axis == 0 ? padding.Horizontal() : padding.Vertical();
     Sizes total{combinedPadding, combinedPadding, 0};
     bool alongOtherAxis = m_IsVertical != (axis == 1);
-    auto children = RectChildren();
+    const auto& children = RectChildren();
     for (auto* child : children) {
         Sizes s = ChildSizes(child, axis);
         float scale = ScaleOf(child, axis);
@@ -72,7 +72,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
     bool alongOtherAxis = m_IsVertical != (axis == 1);
     float alignment = AlignmentOnAxis(axis);
-    auto children = Ordered();
+    const auto& children = Ordered();
     if (alongOtherAxis) {
         float innerSize = size - (axis == 0 ? padding.Horizontal() : padding.Vertical());
         for (auto* child : children) {

@@ -25,8 +25,10 @@ protected:
 private:
     Sizes ChildSizes(RectTransform* child, int axis) const;
     float ScaleOf(RectTransform* child, int axis) const;
-    std::vector<RectTransform*> Ordered() const;
+    // The children in placing order; the group's own list, like RectChildren's.
+    const std::vector<RectTransform*>& Ordered() const;
     bool m_IsVertical;
+    mutable std::vector<RectTransform*> m_Ordered;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

@@ -7,8 +7,9 @@ namespace ui {
 
 RectTransform* LayoutGroup::SelfRect() const { return GetGameObject() ? GetGameObject()->GetComponent<RectTransform>() : nullptr; }
 
-std::vector<RectTransform*> LayoutGroup::RectChildren() const {
-    std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::RectChildren() const {
+    std::vector<RectTransform*>& out = m_RectChildren;
+    out.clear();
     auto* go = GetGameObject();
     if (!go) return out;
     for (std::size_t i = 0; i < go->GetChildCount(); ++i) {

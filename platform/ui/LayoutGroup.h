@@ -29,8 +29,9 @@ public:
     float FlexibleSize(int axis) const override { return Totals(axis).flexible; }
     int Order() const override { return 1; }
 
-    // The children that take part, in sibling order.
-    std::vector<RectTransform*> RectChildren() const;
+    // The children that take part, in sibling order. The list is the group's own, refilled by
+    // the next call: layouts run every frame, and this way they allocate nothing once warm.
+    const std::vector<RectTransform*>& RectChildren() const;
 
 protected:
     struct Sizes {
@@ -45,6 +46,9 @@ protected:
     // Places a child from the top-left corner: `pos` from the left (axis 0) or down from the
     // top (axis 1); `size` < 0 keeps the child's size.
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, float scaleFactor = 1);
+
+private:
+    mutable std::vector<RectTransform*> m_RectChildren;
 };
 
 }  // namespace ui

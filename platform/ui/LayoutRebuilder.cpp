@@ -24,20 +24,34 @@ bool IsBelow(const engine::GameObject* g, const engine::GameObject* root) {
     return false;
 }
 
-void Rebuild(std::vector<LayoutController*> controllers) {
-    std::erase_if(controllers, [](LayoutController* c) { return !c->IsActiveAndEnabled(); });
-    if (controllers.empty()) return;
-    struct Entry {
-        LayoutController* controller;
-        int order;
-        int depth;
-    };
-    std::vector<Entry> entries;
-    for (auto* c : controllers) entries.push_back({c, c->Order(), Depth(c->GetGameObject())});
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+struct Entry {
+    LayoutController* controller;
+    int order;
+    int depth;
+    std::size_t index;  // in the list given: equal entries keep their order
+};
+
+void Rebuild(const std::vector<LayoutController*>& controllers) {
+    // The whole UI is laid out every frame: its list stays between frames, so a warm frame
+    // allocates nothing. A rebuild from inside a layout takes a list of its own.
+    static std::vector<Entry> shared;
+    static int depth = 0;
+    std::vector<Entry> nested;
+    std::vector<Entry>& entries = depth == 0 ? shared : nested;
+    entries.clear();
+    for (std::size_t i = 0; i < controllers.size(); ++i)
+        if (LayoutController* c = controllers[i]; c->IsActiveAndEnabled())
+            entries.push_back({c, c->Order(), Depth(c->GetGameObject()), i});
+    if (entries.empty()) return;
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.order != b.order) return a.order < b.order;
-        return a.order == 0 ? a.depth > b.depth : a.depth < b.depth;
+        if (a.depth != b.depth) return a.order == 0 ? a.depth > b.depth : a.depth < b.depth;
+        return a.index < b.index;
     });
+    ++depth;
+    struct Leave {
+        ~Leave() { --depth; }
+    } leave;
     for (int axis = 0; axis < 2; ++axis) {
         LayoutUtility::BeginPass();
         for (auto& e : entries) {

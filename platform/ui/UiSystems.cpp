@@ -27,7 +27,9 @@ void UiSystems::EnsureInstalled() {
 }
 
 void UiSystems::RefreshCanvases() {
-    auto canvases = State().canvases;
+    // A copy, since fitting may add or remove canvases; kept between frames, so it stays warm.
+    static std::vector<Canvas*> canvases;
+    canvases = State().canvases;
     for (Canvas* c : canvases)
         if (c->IsActiveAndEnabled()) c->FitToScreen();
     LayoutRebuilder::RebuildAll();

@@ -22,13 +22,28 @@ TimeParts TimeParts::FromSeconds(double seconds) {
 
 std::string TextDateGenerator::GetTextData(float seconds, bool short_format) {
     m_TimeSpan = TimeParts::FromSeconds(seconds);
-    const std::int64_t values[m_LengthDate] = {m_TimeSpan.days, m_TimeSpan.hours, m_TimeSpan.minutes, m_TimeSpan.seconds};
+    const std::array<std::int64_t, m_LengthDate> values{m_TimeSpan.days, m_TimeSpan.hours, m_TimeSpan.minutes, m_TimeSpan.seconds};
     const char* keys[m_LengthDate] = {m_TimeDays, m_TimeHours, m_TimeMinutes, m_TimeSeconds};
+    // The units are read each time, so a change of language shows at once.
+    for (int i = 0; i < m_LengthDate; ++i) m_Units[i] = TextLocalizer::Localize(keys[i]);
+    for (const Made& made : m_Made)
+        if (made.used && made.values == values && made.shortFormat == short_format && made.units == m_Units) return made.text;
+    Made& made = m_Made[m_NextMade];
+    m_NextMade = (m_NextMade + 1) % kMadeKept;
+    made.values = values;
+    made.shortFormat = short_format;
+    made.units = m_Units;
+    made.text = Make(values, short_format);
+    made.used = true;
+    return made.text;
+}
+
+std::string TextDateGenerator::Make(const std::array<std::int64_t, m_LengthDate>& values, bool short_format) {
     for (int i = 0; i < m_LengthDate; ++i) {
         m_TimeArray[i].clear();
         if (values[i] > 0) {
             const std::string number = std::to_string(values[i]);
-            m_TimeArray[i] = CompositeFormat::Format(TextLocalizer::Localize(keys[i]), {number});
+            m_TimeArray[i] = CompositeFormat::Format(m_Units[i], {number});
         }
     }
     m_StringBuilder.clear();

@@ -32,7 +32,23 @@ public:
     std::string GetTextData(float seconds, bool short_format = true);
 
 private:
+    // A text made before, for the clock parts and the unit texts it was made from. Every
+    // countdown on screen asks each frame, and its text changes once a second.
+    struct Made {
+        std::array<std::int64_t, m_LengthDate> values{};
+        bool shortFormat = false;
+        std::array<std::string, m_LengthDate> units;
+        std::string text;
+        bool used = false;
+    };
+    static constexpr std::size_t kMadeKept = 16;
+
+    std::string Make(const std::array<std::int64_t, m_LengthDate>& values, bool shortFormat);
+
     TimeParts m_TimeSpan;
     std::string m_StringBuilder;
     std::array<std::string, m_LengthDate> m_TimeArray;
+    std::array<std::string, m_LengthDate> m_Units;
+    std::array<Made, kMadeKept> m_Made;
+    std::size_t m_NextMade = 0;
 };

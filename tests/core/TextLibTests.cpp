@@ -96,6 +96,24 @@ TEST_F(TextLibTest, DurationTextUsesTheLocalizedFormats) {
     EXPECT_EQ(TextLocalizer::Localize(""), "");
 }
 
+TEST_F(TextLibTest, ADurationShownAgainFollowsAChangeOfLanguageAndOfForm) {
+    const auto units = [](const char* hours, const char* minutes) {
+        return [hours, minutes](const std::string& key) -> std::string {
+            if (key == "Time_h") return hours;
+            if (key == "Time_m") return minutes;
+            return key == "Time_s" ? "{0} s" : "{0} d";
+        };
+    };
+    TextLocalizer::Set(units("{0} h", "{0} min"));
+    EXPECT_EQ(TextLib::ToDaysTime(3661, false), "1 h 1 min 1 s");
+    EXPECT_EQ(TextLib::ToDaysTime(3661, true), "1 h 1 min");
+    EXPECT_EQ(TextLib::ToDaysTime(3661.2f, false), "1 h 1 min 1 s");
+    TextLocalizer::Set(units("{0} Std.", "{0} Min."));
+    EXPECT_EQ(TextLib::ToDaysTime(3661, false), "1 Std. 1 Min. 1 s");
+    EXPECT_EQ(TextLib::ToDaysTime(3662, false), "1 Std. 1 Min. 2 s");
+    TextLocalizer::Set(nullptr);
+}
+
 TEST_F(TextLibTest, ShortTimeIsTheSecondsPart) {
     EXPECT_EQ(TextLib::ToShortTime(75), "15");
     EXPECT_EQ(TextLib::ToShortTime(-1), "");
