@@ -28,11 +28,11 @@ public:
     // Game seconds all tries of the bundle list (and of the project settings) take at most:
     // a server that takes the request and never answers cannot hold the start longer.
     static constexpr double AllTriesSeconds = 30;
-    // Game seconds after a failed bundle list before it is asked for again: the start asks
-    // for it once (with its tries), and every later ask of that start (a stage run again, a
-    // bundle without a manifest, the background preload) is answered with the failure
-    // rather than another round of tries.
-    static constexpr double RetryAfterSeconds = 300;
+    // Game seconds after a failed bundle list before it is asked for again, as long as the
+    // failure makes the device count as offline: the start asks for it once (with its tries),
+    // and the other asks of that start (a stage run again, a bundle without a manifest) are
+    // answered with the failure; a player's "Try again" after that asks again.
+    static constexpr double RetryAfterSeconds = 30;
 
     // A server reply that carries no manifest is reported as a failure: a start without a
     // manifest must not count as a good one.
