@@ -288,6 +288,7 @@ void BattlePassViewManager::OpenEndBattlePassWindow() {
     }
     m_BattlePassEndWindow->SetSkinConfig(*skin);
     m_BattlePassEndWindow->SetIsOpen(false);
+    m_EndWindowPass = index;
     m_BattlePassEndWindow->Show();
 }
 
@@ -334,14 +335,35 @@ BattlePassSkin* BattlePassViewManager::GetBattlePassSkin(const std::string& inde
 }
 
 void BattlePassViewManager::ClearBattlePassSkin(const std::string& index) {
-    if (m_BattlePassEndWindow && m_BattlePassEndWindow->IsOpen()) {
-        m_ClearAfterEnd = m_BattlePassEndWindow->OnEndClose.Subscribe([this](Window*) {
-            const std::string pass = m_IndexEndBattlePassWindow;
-            m_ClearAfterEnd = {};
-            ClearBattlePassSkin(pass);
-        });
-        return;
-    }
+    if (m_BattlePassEndWindow && (m_BattlePassEndWindow->IsOpen() || EndWindowWaits(index))) return DeferSkinRelease(index);
+    ReleaseBattlePassSkin(index);
+}
+
+bool BattlePassViewManager::EndWindowWaits(const std::string& index) const {
+    return std::find(m_MapIndexEndBattlePassWindow.begin(), m_MapIndexEndBattlePassWindow.end(), index) != m_MapIndexEndBattlePassWindow.end();
+}
+
+void BattlePassViewManager::DeferSkinRelease(const std::string& index) {
+    // Every pass that reaches its wait while an end window is up keeps its skin until its own
+    // end window has gone: remembering only the last one would hold the others' assets for good.
+    if (std::find(m_ClearAfterEndPasses.begin(), m_ClearAfterEndPasses.end(), index) == m_ClearAfterEndPasses.end())
+        m_ClearAfterEndPasses.push_back(index);
+    if (m_ClearAfterEnd) return;
+    m_ClearAfterEnd = m_BattlePassEndWindow->OnEndClose.Subscribe([this](Window*) {
+        const std::vector<std::string> passes = std::move(m_ClearAfterEndPasses);
+        m_ClearAfterEndPasses.clear();
+        m_ClearAfterEnd = {};
+        // The next pass's end window may be up already: that pass, and one whose end window
+        // is still to come, wait for a later close.
+        for (const std::string& pass : passes) {
+            const bool shown = m_BattlePassEndWindow && m_BattlePassEndWindow->IsOpen() && m_EndWindowPass == pass;
+            if (shown || EndWindowWaits(pass)) DeferSkinRelease(pass);
+            else ReleaseBattlePassSkin(pass);
+        }
+    });
+}
+
+void BattlePassViewManager::ReleaseBattlePassSkin(const std::string& index) {
     const PassParts parts = Parts(index);
     if (!parts.m_Data || parts.m_Data->State() != BattlePassStateMachineConfigurator::WaitName) return;
     if (auto* notifications = Notifications()) notifications->HideNotify(index);

@@ -145,6 +145,10 @@ private:
     };
 
     PassParts Parts(const std::string& index) const;
+    // Lets the pass's skin go when the pass waits.
+    void ReleaseBattlePassSkin(const std::string& index);
+    void DeferSkinRelease(const std::string& index);
+    bool EndWindowWaits(const std::string& index) const;
     // A coroutine keeps its own copy of the pass id: the caller's may be gone when it resumes.
     tasks::Task<> LoadSkin(std::string index);
     // Completes once the pass's skin load under way, if any, has ended.
@@ -201,6 +205,10 @@ private:
 
     engine::Subscription m_EndWindowWait;
     engine::Subscription m_ClearAfterEnd;
+    // The passes whose skin goes once the end window has closed.
+    std::vector<std::string> m_ClearAfterEndPasses;
+    // The pass the end window was last shown for.
+    std::string m_EndWindowPass;
     engine::Subscription m_StartWait;
     // The passes whose start window has still to open, first in first out.
     std::deque<std::string> m_StartsWaiting;

@@ -3,10 +3,12 @@
 // the label again; a name the label lacks ends the load with its error.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include "EngineFixture.h"
+#include "WindowTestScene.h"
 #include "ZipArchive.h"
 #include <nlohmann/json.hpp>
 #include "content/assets/AssetController.h"
@@ -14,6 +16,8 @@
 #include "screens/BattlePass/BattlePassIconLoader.h"
 #include "screens/BattlePass/BattlePassSkin.h"
 #include "screens/BattlePass/BattlePassViewManager.h"
+#include "battlepass/StateMachine/BattlePassStateMachineConfigurator.h"
+#include "screens/BattlePass/BattlePassEndWindow.h"
 
 namespace battle_pass_skin_load_tests_file {
 
@@ -190,6 +194,55 @@ TEST_F(BattlePassSkinLoadTest, TheManagerLoadsASkinOnceAndASkinThatCannotLoadLea
 TEST_F(BattlePassSkinLoadTest, TheTrainingIconIsABuiltInSprite) {
     EXPECT_EQ(BattlePassIconLoader().GetSprite(), "Icons/Currency/Hard/icon_main_passtrain");
     EXPECT_TRUE(m_Log.Errors().empty());
+}
+
+// Two passes that end while another window is open: their end windows show one after the other,
+// each with its own pass's look, and each look is let go only once its own end window has gone.
+class BattlePassEndWindowsTest : public windows_test::WindowsTest {};
+
+TEST_F(BattlePassEndWindowsTest, PassesEndingTogetherShowTheirEndWindowsInTurnAndEachKeepsItsSkinUntilThen) {
+    auto* blocker = windows_test::MakeWindow<windows_test::WindowA>("Shop", Root());
+    auto* end = windows_test::MakeWindow<BattlePassEndWindow>("End", Root());
+    StartUp();
+    std::map<std::string, BattlePassData> records{{"a", BattlePassData("a")}, {"b", BattlePassData("b")}};
+    auto* view = engine::GameObject::Create("Passes")->AddComponent<BattlePassViewManager>();
+    view->m_BattlePassEndWindow = end;
+    view->SetServices(nullptr, nullptr, &Manager());
+    view->Init([&records](const std::string& id) {
+        BattlePassViewManager::PassParts parts;
+        parts.m_Data = &records.at(id);
+        return parts;
+    });
+    for (const char* id : {"a", "b"}) (void)view->AddBattlePassSkin(id);
+    blocker->Show();
+    Settle();
+    // As the state machine does it: the end, then the wait state.
+    for (const char* id : {"a", "b"}) {
+        view->OffBattlePass(id);
+        records.at(id).SetState(BattlePassStateMachineConfigurator::WaitName);
+        view->ClearBattlePassSkin(id);
+    }
+    EXPECT_FALSE(end->IsOpen() && Visible(end));
+    EXPECT_TRUE(view->GetBattlePassSkin("a") && view->GetBattlePassSkin("b"));
+
+    blocker->Close();
+    Settle();
+    ASSERT_TRUE(Visible(end));
+    EXPECT_TRUE(view->GetBattlePassSkin("a") && view->GetBattlePassSkin("b"));
+
+    end->Close();
+    Settle();
+    EXPECT_FALSE(view->GetBattlePassSkin("a"));
+    ASSERT_TRUE(Visible(end)) << "the second pass's end window";
+    EXPECT_TRUE(view->GetBattlePassSkin("b"));
+
+    end->Close();
+    Settle();
+    EXPECT_FALSE(Visible(end));
+    EXPECT_FALSE(view->GetBattlePassSkin("b"));
+    EXPECT_FALSE(m_Log.Contains("not found"));
+    engine::Object::Destroy(view->GetGameObject());
+    Frames();
 }
 
 }  // namespace battle_pass_skin_load_tests_file
