@@ -83,6 +83,18 @@ TEST_F(DevToolsFrontEndTest, TheCodeTypedAfterSevenClicksOpensTheCheatPanelWhose
     Run(0.5);
     ASSERT_TRUE(Find("DebugPanel/DevelopmentStatistics")->ActiveInHierarchy());
     Shot("devtools_statistics.png");
+    Click(Find("DebugPanel/DevelopmentStatistics/Back"));
+    Run(0.5);
+
+    // The ads test page reads what the network has loaded and asks it for a video.
+    Click(Find("DebugPanel/AdsTest"));
+    Run(0.5);
+    ASSERT_TRUE(Find("DebugPanel/TestAdsPanel")->ActiveInHierarchy());
+    EXPECT_EQ(testing_support::UiDriver::TextOf(Find("DebugPanel/TestAdsPanel/RewardReady")), "Reward ready:True");
+    Shot("devtools_ads.png");
+    Click(Find("DebugPanel/TestAdsPanel/ShowRewarded"));
+    Run(0.5);
+    EXPECT_EQ(testing_support::UiDriver::TextOf(Find("DebugPanel/TestAdsPanel/RewardReady")), "Reward ready:False");
 }
 
 }  // namespace

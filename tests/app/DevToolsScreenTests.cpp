@@ -16,6 +16,7 @@
 #include "equipment/SuperManagerFragmentController.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/services/Desktop/SandboxAdNetwork.h"
 #include "platform/services/Desktop/ScheduleFileNotifications.h"
 #include "production/Mine/MineLine.h"
 #include "production/Mines/MinesController.h"
@@ -246,6 +247,53 @@ TEST_F(DevToolsScreenTest, TheTutorialSkipIsOfferedWhileTheTutorialRuns) {
     panel->skipTutor->onClick.Invoke();
     EXPECT_TRUE(tutorial->IsTutorComplete());
     EXPECT_FALSE(panel->skipTutor->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(DevToolsScreenTest, TheAdsTestPageShowsWhatTheNetworkHasLoadedAndItsButtonsAskTheAdServiceForEachKind) {
+    ASSERT_TRUE(ReachGame());
+    auto* network = dynamic_cast<services::SandboxAdNetwork*>(Hollin::Beans::Find<services::IAdsMediation>());
+    ASSERT_TRUE(network);
+    Unlock();
+    OpenPanel();
+    network->SetShowSeconds(5);
+    Seconds(2);
+    Press("AdsTest");
+    ASSERT_TRUE(Control("TestAdsPanel")->ActiveInHierarchy());
+    const auto texts = [this] {
+        return UiDriver::TextOf(Control("TestAdsPanel/InterstitialReady")) + " " + UiDriver::TextOf(Control("TestAdsPanel/RewardReady"));
+    };
+    EXPECT_EQ(texts(), "Interstitial ready:True Reward ready:True");
+
+    // The network runs dry: the interstitial shown is not replaced, and the line says so.
+    network->SetFill(false);
+    testing_support::LogCapture log;
+    Press("TestAdsPanel/ShowInterstitial");
+    ASSERT_TRUE(network->Current());
+    EXPECT_EQ(network->Current()->unit, services::AdUnit::Interstitial);
+    Seconds(8);
+    EXPECT_FALSE(network->Current());
+    EXPECT_EQ(log.Count(TestAdsPanel::kCompleteLine), 1);
+    EXPECT_EQ(texts(), "Interstitial ready:False Reward ready:True");
+    // Nothing loaded: a press shows nothing.
+    Press("TestAdsPanel/ShowInterstitial");
+    EXPECT_FALSE(network->Current());
+    network->SetFill(true);
+    Seconds(5);
+    EXPECT_EQ(texts(), "Interstitial ready:True Reward ready:True");
+
+    Press("TestAdsPanel/ShowRewarded");
+    ASSERT_TRUE(network->Current());
+    EXPECT_EQ(network->Current()->unit, services::AdUnit::Rewarded);
+    EXPECT_EQ(network->Current()->placement, TestAdsPanel::kPlacement);
+    EXPECT_EQ(texts(), "Interstitial ready:True Reward ready:False");
+    Seconds(8);
+    EXPECT_EQ(log.Count(TestAdsPanel::kCompleteLine), 2);
+    EXPECT_EQ(texts(), "Interstitial ready:True Reward ready:True");
+
+    Press("TestAdsPanel/Close");
+    EXPECT_FALSE(Control("TestAdsPanel")->ActiveInHierarchy());
+    Press("AdsTest");
+    EXPECT_TRUE(Control("TestAdsPanel")->ActiveInHierarchy());
 }
 
 }  // namespace

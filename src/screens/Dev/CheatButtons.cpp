@@ -2,9 +2,11 @@
 
 #include <charconv>
 
+#include "ads/AdsController.h"
 #include "ads/Interstitial/InterstitialController.h"
 #include "ads/TimeService/TimeService.h"
 #include "continents/ContinentController.h"
+#include "core/CompositeFormat.h"
 #include "core/Hollin/Beans.h"
 #include "equipment/FragmentsBriefcaseController.h"
 #include "equipment/SuperManagerFragmentController.h"
@@ -111,4 +113,56 @@ void WalkAllFiguresButton::OnClick() {
 void WalkAllFiguresButton::OnDestroy() {
     CheatButton::OnDestroy();
     if (engine::GameObject* stage = m_Stage.Get()) engine::Object::Destroy(stage);
+}
+
+void TestAdsPanel::Start() {
+    const auto wire = [this](const engine::Ref<ui::Button>& ref, void (TestAdsPanel::*action)()) {
+        if (ui::Button* button = ref.Get()) m_Clicks.push_back(button->onClick.Subscribe([this, action] { (this->*action)(); }));
+    };
+    wire(m_OpenButton, &TestAdsPanel::Open);
+    wire(m_CloseButton, &TestAdsPanel::Close);
+    wire(m_InterstitialButton, &TestAdsPanel::ShowInterstitial);
+    wire(m_RewardedButton, &TestAdsPanel::ShowRewarded);
+    RefreshTexts();
+}
+
+void TestAdsPanel::OnDestroy() { m_Clicks.clear(); }
+
+void TestAdsPanel::Open() {
+    engine::GameObject* panel = m_Panel.Get();
+    if (!panel) return;
+    if (panel->ActiveSelf()) return Close();
+    RefreshTexts();
+    panel->SetActive(true);
+}
+
+void TestAdsPanel::Close() {
+    if (engine::GameObject* panel = m_Panel.Get()) panel->SetActive(false);
+}
+
+void TestAdsPanel::ShowInterstitial() {
+    AdsController::ShowInterstitial([](bool shown) {
+        if (shown) engine::Debug::Log(kCompleteLine);
+    });
+    RefreshTexts();
+}
+
+void TestAdsPanel::ShowRewarded() {
+    AdsController::ShowRewardedVideo(
+        [](bool rewarded) {
+            if (rewarded) engine::Debug::Log(kCompleteLine);
+        },
+        kPlacement);
+    RefreshTexts();
+}
+
+void TestAdsPanel::RefreshTexts() {
+    // Without the service (a start that never reached it) the answers are false.
+    const auto answer = [](bool ready) { return std::string(ready ? "True" : "False"); };
+    if (ui::Text* text = m_InterstitialText.Get()) text->SetText(CompositeFormat::Format(kInterstitialReady, {answer(AdsController::IsInterAdReady())}));
+    if (ui::Text* text = m_RewardText.Get()) text->SetText(CompositeFormat::Format(kRewardReady, {answer(AdsController::IsRewardReady())}));
+}
+
+void TestAdsPanel::Update() {
+    if (engine::GameObject* panel = m_Panel.Get(); panel && panel->ActiveInHierarchy()) RefreshTexts();
 }

@@ -3,10 +3,12 @@
 // button when it starts and lets go of it when destroyed.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "screens/Dev/DevInputField.h"
 
@@ -93,4 +95,40 @@ protected:
 private:
     int m_Walked = 0;
     engine::Ref<engine::GameObject> m_Stage;
+};
+
+// The ad test page of the developer panel: asks the ad service itself for an interstitial or a
+// rewarded video, past every policy and ticket, and shows while it is open whether each unit
+// is loaded, so a tester sees the network's fill before pressing.
+class TestAdsPanel final : public engine::Component {
+public:
+    static constexpr const char* kInterstitialReady = "Interstitial ready:{0}";
+    static constexpr const char* kRewardReady = "Reward ready:{0}";
+    // The placement the requests name, so the network's log tells them from the game's own.
+    static constexpr const char* kPlacement = "TestAdsPanel";
+    static constexpr const char* kCompleteLine = "Reward_Complite";
+
+    engine::Ref<engine::GameObject> m_Panel;
+    engine::Ref<ui::Button> m_OpenButton;
+    engine::Ref<ui::Button> m_CloseButton;
+    engine::Ref<ui::Button> m_InterstitialButton;
+    engine::Ref<ui::Button> m_RewardedButton;
+    engine::Ref<ui::Text> m_InterstitialText;
+    engine::Ref<ui::Text> m_RewardText;
+
+    // The open button is a switch: it shows the page, or hides it when it is up.
+    void Open();
+    void Close();
+    void ShowInterstitial();
+    void ShowRewarded();
+    void RefreshTexts();
+
+protected:
+    void Start() override;
+    // The readiness changes on the network's own frames, so the texts are read every frame.
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    std::vector<engine::Subscription> m_Clicks;
 };

@@ -107,6 +107,23 @@ void BuildStatisticsPage(GameObject* panel, Vector2 size, ui::Button* open) {
     page->GetGameObject()->SetActive(false);
 }
 
+// The ad test page over the panel: the two readiness lines and the two requests.
+void BuildAdsTestPage(GameObject* panel, Vector2 size, ui::Button* open) {
+    ui::Image* page = ScreenBuilder::Picture("TestAdsPanel", panel, "popup_plate", size, {});
+    auto* ads = panel->AddComponent<TestAdsPanel>();
+    ads->m_Panel = page->GetGameObject();
+    ads->m_OpenButton = open;
+    GameObject* root = page->GetGameObject();
+    ScreenBuilder::Label("Title", root, {size.x - 80, 56}, {0, size.y / 2 - 96}, 40, "Ads test", ScreenBuilder::TextStyle{.color = kDark, .bold = true});
+    ads->m_InterstitialText = ScreenBuilder::Label("InterstitialReady", root, {size.x - 160, 48}, {0, 200}, 34, "", ScreenBuilder::TextStyle{.color = kDark});
+    ads->m_RewardText = ScreenBuilder::Label("RewardReady", root, {size.x - 160, 48}, {0, 140}, 34, "", ScreenBuilder::TextStyle{.color = kDark});
+    const Vector2 button{320, 84};
+    ads->m_InterstitialButton = ScreenBuilder::TextButton("ShowInterstitial", root, "button_blue", button, {-180, 20}, "Interstitial", kCaption, {.inset = {16, 8}});
+    ads->m_RewardedButton = ScreenBuilder::TextButton("ShowRewarded", root, "button_green", button, {180, 20}, "Rewarded", kCaption, {.inset = {16, 8}});
+    ads->m_CloseButton = ScreenBuilder::TextButton("Close", root, "button_grey", {240, 80}, {0, -size.y / 2 + 70}, "Back", kCaption);
+    root->SetActive(false);
+}
+
 }  // namespace
 
 void TestingScenePrefab::BuildStartScene() { GameObject::Create("TestController")->AddComponent<TestController>(); }
@@ -220,5 +237,8 @@ void TestingScenePrefab::BuildGameScene(GameObject* hudCanvas) {
                                                      ScreenBuilder::TextStyle{.color = kDark});
     left->plusEventNumber = grid.Button("plusEventNumber", "Event +");
 
+    ui::Button* adsTest = grid.Button("AdsTest", "Ads test");
+
     BuildStatisticsPage(panelObject, size, statistics);
+    BuildAdsTestPage(panelObject, size, adsTest);
 }
