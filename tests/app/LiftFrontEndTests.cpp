@@ -5,6 +5,7 @@
 #include "FrontEndFixture.h"
 #include "production/Lift/LiftBlockElement.h"
 #include "production/Mines/MinesController.h"
+#include "ui/Windows/WindowController.h"
 #include "world/Locations/LocationsController.h"
 
 namespace lift_front_end_tests_file {
@@ -33,7 +34,9 @@ TEST_F(LiftFrontEndTest, TheGroundUnderTheLiftFollowsTheLocationsTexture) {
     MinesController::Instance()->ListenSoftBuy();
     Run(1);
     // The first mine keeps the plain ground its config asks for.
-    EXPECT_EQ(Grounds(), (std::vector<std::string>{"hidden", "hidden"}));
+    const std::vector<std::string> plain = Grounds();
+    ASSERT_FALSE(plain.empty());
+    for (const std::string& ground : plain) EXPECT_EQ(ground, "hidden");
 
     const LocationKey second{Island::Island1, Location::Location2};
     LocationsController* locations = LocationsController::Instance();
@@ -47,7 +50,10 @@ TEST_F(LiftFrontEndTest, TheGroundUnderTheLiftFollowsTheLocationsTexture) {
     const std::vector<std::string> grounds = Grounds();
     ASSERT_FALSE(grounds.empty());
     for (const std::string& ground : grounds) EXPECT_EQ(ground, "block_lift_1_2");
-    // Drawn as its picture, beside the shaft's floor.
+    // Drawn as its picture, beside the shaft's floor, with nothing over it.
+    WindowController::Instance()->CloseAll();
+    Run(1);
+    ASSERT_FALSE(WindowController::Instance()->HasActiveWindow());
     MineLine* first = MinesController::Instance()->GetMine(0);
     auto* block = first->view_rootLiftBlock->GetComponentInChildren<LiftBlockElement>(true);
     const Picture picture = ShotPicture("lift-block-ground.png", "LIFT_SHOTS");

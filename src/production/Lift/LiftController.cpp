@@ -83,6 +83,8 @@ void LiftController::Init() {
     }
     if (IMinesState* mines = Mines())
         m_MineAdded = mines->OnMineAdded().Subscribe([this](int index) {
+            // A new shaft gets the lift's piece beside it, as those at the location's start.
+            ValidateViewBlockLift();
             SetLiftBottomPosition(index);
             MineAddedActivateWorkerIfManager(index);
         });
