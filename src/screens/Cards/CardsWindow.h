@@ -16,6 +16,7 @@
 #include "screens/Cards/CardsCard.h"
 #include "screens/Cards/OpenCheastButton.h"
 #include "screens/Cards/SwapButtons.h"
+#include "ui/Windows/IPriorityReciver.h"
 #include "ui/Windows/Window.h"
 
 struct SpriteBox {
@@ -30,7 +31,7 @@ struct GroupName {
     std::string text;
 };
 
-class CardsWindow final : public Window, public ICardsWindow {
+class CardsWindow final : public Window, public ICardsWindow, public IPriorityReciver {
 public:
     engine::Event<CardDescription*> OnCardSelected;
 
@@ -62,8 +63,8 @@ public:
     void ListenConfirm();
     void DeselectActiveCard();
     void ValidateCheastButton();
-    void GotPriority(Window*);
-    void LostPriority(Window*) {}
+    void GotPriority(Window* loser) override;
+    void LostPriority(Window*) override {}
 
 protected:
     void AtInit() override;

@@ -42,14 +42,13 @@ void ResearchWindow::AtInit() {
         }));
     for (auto& tree : researchContinents)
         if (tree && researchBotton) tree->Init(*researchBotton);
-    if (WindowController* windows = WindowController::Instance())
-        m_Subscriptions.push_back(windows->OnSomeWindowOpened.Subscribe([this] { LostPriority(); }));
 }
 
-void ResearchWindow::LostPriority() {
-    if (!IsOpen() && !IsStack()) return;
-    WindowController* windows = WindowController::Instance();
-    Window* catcher = windows ? windows->ActiveWindow() : nullptr;
+void ResearchWindow::GotPriority(Window* loser) {
+    if (!dynamic_cast<ResetResearchWindow*>(loser)) SetIndicatorStack();
+}
+
+void ResearchWindow::LostPriority(Window* catcher) {
     if (!catcher || catcher == this || dynamic_cast<ResetResearchWindow*>(catcher)) return;
     WindowExec* exec = catcher->Exec();
     const auto* popup = dynamic_cast<const ExecPopup*>(exec);

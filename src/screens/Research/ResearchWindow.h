@@ -10,12 +10,17 @@
 #include "screens/Research/ResearchContinent.h"
 #include "ui/Camera/ResearchMovement.h"
 #include "ui/Hud/CurrencyIndicators.h"
+#include "ui/Windows/IPriorityReciver.h"
 #include "ui/Windows/Window.h"
 
 class ResearchController;
 
-class ResearchWindow final : public Window {
+class ResearchWindow final : public Window, public IPriorityReciver {
 public:
+    // Back on top: the lab's wallets again, unless the reset window was what left.
+    void GotPriority(Window* loser) override;
+    // A window came in front of the lab: one whose animator asks for the wallets gets them.
+    void LostPriority(Window* catcher) override;
     // Canvas units per world unit of the board at the camera's usual depth.
     static constexpr float kBoardUnit = 100;
     // The HUD row while the lab is up: the research points of the first three islands.
@@ -47,8 +52,6 @@ protected:
 private:
     ResearchController* Controller() const;
     static void SetIndicatorStack();
-    // A window came in front of the lab: one whose animator asks for the wallets gets them.
-    void LostPriority();
 
     std::vector<engine::Subscription> m_Subscriptions;
 };

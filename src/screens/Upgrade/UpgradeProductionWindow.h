@@ -16,9 +16,10 @@
 #include "screens/Upgrade/UpgradeContent.h"
 #include "screens/Upgrade/UpgradeIcon.h"
 #include "screens/Upgrade/UpgradeSelector.h"
+#include "ui/Windows/IPriorityReciver.h"
 #include "ui/Windows/Window.h"
 
-class UpgradeProductionWindow final : public Window, public IUpgradeProductionWindow {
+class UpgradeProductionWindow final : public Window, public IUpgradeProductionWindow, public IPriorityReciver {
 public:
     static constexpr const char* kShaftTitleKey = "MineShaftUpgrade_Title";
     static constexpr const char* kLiftTitleKey = "ElevatorUpgrade_Title";
@@ -59,8 +60,8 @@ public:
     IUpgradable* Taget() const;
     // Moves the subscriptions to `line` and leaves the target as it is.
     void ReSubscribe(IUpgradable& line);
-    void GotPriority(Window*) { Validate(); }
-    void LostPriority(Window*) {}
+    void GotPriority(Window*) override { Validate(); }
+    void LostPriority(Window*) override {}
 
     // The levels the next purchase buys for the chosen step; 0 (logged) without a selector or
     // a target.

@@ -6,6 +6,7 @@
 #include "platform/ui/BackButton.h"
 #include "platform/services/IAnalyticEvents.h"
 #include "core/Hollin/Beans.h"
+#include "ui/Windows/IPriorityReciver.h"
 #include "ui/Windows/WindowExec.h"
 
 namespace {
@@ -222,6 +223,7 @@ void WindowController::OpenWindow(Window* sender, bool /*needEnableWindowInStack
     }
 
     m_ActiveWindow = sender;
+    if (auto* loser = dynamic_cast<IPriorityReciver*>(active); loser && active != sender) loser->LostPriority(sender);
     OnSomeWindowOpened.Invoke();
     ReportOpened(sender);
     SetPanelsOverlay(sender, true);
@@ -290,6 +292,7 @@ void WindowController::CloseActiveWindowEnd(Window* sender) {
         Window* next = GetLastWindowStackElement();
         m_ActiveWindow = next;
         SetWindowBackground(next);
+        if (auto* back = dynamic_cast<IPriorityReciver*>(next)) back->GotPriority(sender);
         OnSomeWindowClosed.Invoke();
         SetPanelsOverlay(next, true);
     } else {

@@ -4,12 +4,23 @@
 
 #include "WindowTestScene.h"
 #include "ui/Windows/Animators/BouncePopup.h"
+#include "ui/Windows/IPriorityReciver.h"
 #include "ui/Windows/NotificationWindow.h"
 
 namespace window_controller_tests_file {
 
 using namespace windows_test;
 using testing_support::UiDriver;
+
+// Notes which window took the top from it and which one gave it back.
+class PriorityWindow final : public RecordingWindow, public IPriorityReciver {
+public:
+    void GotPriority(Window* loser) override { Note("GotPriority " + Name(loser)); }
+    void LostPriority(Window* catcher) override { Note("LostPriority " + Name(catcher)); }
+
+private:
+    static std::string Name(Window* window) { return window ? window->GetGameObject()->GetName() : "none"; }
+};
 
 class WindowControllerTest : public WindowsTest {
 protected:
@@ -92,6 +103,30 @@ TEST_F(WindowControllerTest, AWindowOverAnotherStacksAndHidesItAndClosingRestore
     // Each window was reported once per time it came to the front.
     EXPECT_EQ(m_Analytics.opened, (std::vector<std::string>{WindowController::Describe(a), WindowController::Describe(b)}));
     EXPECT_NE(m_Analytics.opened[0].find("A ("), std::string::npos);
+}
+
+TEST_F(WindowControllerTest, TheWindowLeftBehindHearsWhoTookTheTopFromItAndWhoGaveItBack) {
+    auto* p = MakeWindow<PriorityWindow>("P", Root());
+    auto* queued = MakeWindow<WindowC>("Q", Root(), [](ExecPopup& e) { e.m_DontInterruptActiveWindow = true; });
+    Manager().AddWindow(p);
+    Manager().AddWindow(queued);
+    p->Show();
+    Settle();
+    Journal().clear();
+
+    queued->Show();  // waits under P: P keeps the top
+    p->Show();       // the front window again
+    EXPECT_EQ(Count("P.LostPriority Q"), 0);
+    EXPECT_EQ(Count("P.LostPriority P"), 0);
+    b->Show();
+    Settle();
+    EXPECT_EQ(Count("P.LostPriority B"), 1);
+    EXPECT_EQ(Count("P.GotPriority B"), 0);
+    b->Close();
+    Settle();
+    EXPECT_EQ(Manager().ActiveWindow(), p);
+    EXPECT_EQ(Count("P.GotPriority B"), 1);
+    EXPECT_EQ(Count("P.LostPriority B"), 1);
 }
 
 TEST_F(WindowControllerTest, AQueuedWindowWaitsUntilEveryOtherWindowHasClosed) {
