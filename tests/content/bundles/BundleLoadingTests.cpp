@@ -206,6 +206,29 @@ TEST_F(BundleStartTest, AManifestReplyThatCannotBeReadIsAFailureNotAnEmptySucces
     EXPECT_FALSE(loader.GetManifest());
 }
 
+TEST_F(BundleStartTest, AFailedBundleListIsAnsweredFromMemoryForAWhileThenAskedForAgain) {
+    m_Backend.SetFault(Backend::Manifest, *backend::Fault::Parse("500"));
+    ManifestLoader loader;
+    const auto ask = [&] {
+        std::optional<bool> result;
+        auto routine = loader.DownloadManifest({}, {}, [&](const std::shared_ptr<AssetBundleManifest>&, bool ok) { result = ok; });
+        EXPECT_TRUE(RunUntil([&] { return routine.Advance(); }, 3000));
+        return result;
+    };
+    const int before = m_Backend.Hits(Backend::Manifest);
+    EXPECT_EQ(ask(), std::optional<bool>(false));
+    const int first = m_Backend.Hits(Backend::Manifest) - before;
+    EXPECT_GE(first, 1);
+    // Another ask of the same start gets the failure without a request.
+    EXPECT_EQ(ask(), std::optional<bool>(false));
+    EXPECT_EQ(m_Backend.Hits(Backend::Manifest) - before, first);
+    // Later, with the server back, the list is asked for again.
+    m_Backend.SetFault(Backend::Manifest, backend::Fault{});
+    Seconds(ManifestLoader::RetryAfterSeconds);
+    EXPECT_EQ(ask(), std::optional<bool>(true));
+    EXPECT_GT(m_Backend.Hits(Backend::Manifest) - before, first);
+}
+
 // ---- manifest and archive reading, no server ----
 
 TEST(BundleManifest, EntriesThatAreNotPlainPathsAreRefused) {
