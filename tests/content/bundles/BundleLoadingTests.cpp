@@ -367,6 +367,34 @@ TEST_F(BundleStartTest, AServerThatNeverAnswersGetsFourTriesWithGrowingTimeOuts)
     EXPECT_TRUE(DownloadCache::Versions("common/balance").empty());
 }
 
+TEST_F(BundleStartTest, AServerThatHasSentMoreThanARunCanUseIsAskedForNoMoreBundles) {
+    QueueHolder queue;
+    AssetBundleLoader loader(&queue, &m_Checker, nullptr);
+    {
+        auto manifest = loader.DownloadManifest({}, {}, {});
+        ASSERT_TRUE(RunUntil([&] { return manifest.Advance(); }, 3000));
+    }
+    // Each reply is under the limit of one bundle, and none is the bundle the list names.
+    const std::size_t junk = LoadedBundle::MaxArchiveBytes * 3 / 4;
+    const std::vector<std::string> paths = {"common/localization", "common/constants", "windows/windows", "common/balance", "lifts/lift_island1"};
+    for (std::size_t i = 0; i < paths.size(); ++i) m_Backend.SetBundle(paths[i], std::string(junk, static_cast<char>('a' + i)));
+    std::vector<int> asked;
+    for (const std::string& path : paths) {
+        const int before = m_Backend.Hits(Backend::Bundle);
+        std::optional<bool> ok;
+        auto download = loader.DownloadBundleByUrl(path, {}, [&](const std::shared_ptr<LoadedBundle>&, bool result) { ok = result; });
+        ASSERT_TRUE(RunUntil([&] { return download.Advance(); }, 3000)) << path;
+        EXPECT_EQ(ok, std::optional<bool>(false)) << path;
+        asked.push_back(m_Backend.Hits(Backend::Bundle) - before);
+    }
+    // Three replies pass what a run may read: the server is not asked for the last two.
+    EXPECT_GE(asked[2], 1);
+    EXPECT_EQ(asked[3], 0);
+    EXPECT_EQ(asked[4], 0);
+    EXPECT_LE(loader.BytesRead(), AssetBundleLoader::MaxBytesPerRun + junk);
+    EXPECT_TRUE(m_Log.Contains("this run can use")) << ::testing::PrintToString(m_Log.Texts());
+}
+
 TEST_F(BundleStartTest, ACachedBundleThatIsNotItsBuildIsDroppedAndFetchedAgainOrReplacedByTheShippedCopy) {
     const std::string shippedText = LoadedBundle::Open(Shipped("common/localization"), "shipped")->LoadText("Localization").value_or("<none>");
     const struct {
