@@ -68,10 +68,6 @@ protected:
         ASSERT_TRUE(Find("DebugPanel")->ActiveInHierarchy());
     }
     std::string EventLabel() const { return UiDriver::TextOf(Control("plusEventNumberText")); }
-    static void OpenShafts(int count) {
-        Soft().AddValue(BigIntegerWrapper(1e7));
-        while (MinesController::Instance()->GetMinesCount() < count) MinesController::Instance()->ListenSoftBuy();
-    }
     static ShopWindow* Shop() { return WindowController::Instance()->GetWindow<ShopWindow>(); }
 };
 

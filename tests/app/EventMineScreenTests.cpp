@@ -29,18 +29,6 @@ using Utility::Datas::BigIntegerWrapper;
 
 class EventMineScreenTest : public GameScreenTest {
 protected:
-    void Restart() {
-        engine::Application::Quit();
-        engine::Engine::Get().Reset(m_Clock);
-        engine::Application::ResetState();
-        engine::PlayerPrefs::Reload();
-        game::RegisterScenes();
-        engine::SceneManager::LoadScene(game::kStartScene);
-    }
-    static void OpenShafts(int count) {
-        Soft().AddValue(BigIntegerWrapper(1e7));
-        while (MinesController::Instance()->GetMinesCount() < count) MinesController::Instance()->ListenSoftBuy();
-    }
     static PreviewWindow* Preview() { return WindowController::Instance()->GetWindow<PreviewWindow>(); }
     static std::string Hard() { return HardCurrencyController::Instance()->CurrencyValue()->ToString(); }
     // The event mine's payments in the journal of grants.

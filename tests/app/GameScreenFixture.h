@@ -10,6 +10,8 @@
 #include "core/Hollin/Beans.h"
 #include "events/Jackpot/JackpotController.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Scene.h"
 #include "data/Controllers/DataLoading/DataController.h"
 #include "production/Managers/ManagerController.h"
@@ -128,6 +130,21 @@ protected:
         return indicator ? indicator->AmountText() : std::string();
     }
     static SoftCurrencyController& Soft() { return *SoftCurrencyController::Instance(); }
+
+    // The game closed and opened again on the same data folder and clock.
+    void Restart() {
+        engine::Application::Quit();
+        engine::Engine::Get().Reset(m_Clock);
+        engine::Application::ResetState();
+        engine::PlayerPrefs::Reload();
+        game::RegisterScenes();
+        engine::SceneManager::LoadScene(game::kStartScene);
+    }
+    // Shafts of the current mine bought up to `count`.
+    static void OpenShafts(int count) {
+        Soft().AddValue(Utility::Datas::BigIntegerWrapper(1e7));
+        while (MinesController::Instance()->GetMinesCount() < count) MinesController::Instance()->ListenSoftBuy();
+    }
 };
 
 }  // namespace game_screen_test

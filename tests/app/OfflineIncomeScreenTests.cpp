@@ -47,14 +47,6 @@ protected:
         Seconds(1);
     }
     // The game quits and starts again on the same data folder.
-    void Restart() {
-        engine::Application::Quit();
-        engine::Engine::Get().Reset(m_Clock);
-        engine::Application::ResetState();
-        engine::PlayerPrefs::Reload();
-        game::RegisterScenes();
-        engine::SceneManager::LoadScene(game::kStartScene);
-    }
 
     TenASecond m_TenASecond;
     engine::Subscription m_Income;

@@ -47,18 +47,6 @@ protected:
         GameScreenTest::SetUp();
         m_Clock->SetNow(SaturdayAfternoon());
     }
-    void Restart() {
-        engine::Application::Quit();
-        engine::Engine::Get().Reset(m_Clock);
-        engine::Application::ResetState();
-        engine::PlayerPrefs::Reload();
-        game::RegisterScenes();
-        engine::SceneManager::LoadScene(game::kStartScene);
-    }
-    static void OpenShafts(int count) {
-        Soft().AddValue(BigIntegerWrapper(1e7));
-        while (MinesController::Instance()->GetMinesCount() < count) MinesController::Instance()->ListenSoftBuy();
-    }
     static std::vector<bool> WeekendTaskFlags() {
         return WeekendTasksDataController::Instance()->GetStatusesAtLocation({Island::WeekendIsland, Location::Location1});
     }
