@@ -36,12 +36,14 @@ struct Operation {
 inline const OperationStatus kDone{Operation::Success, Operation::NotAsync};
 
 
+// Each pass is done at once unless the participant has work in it, so a class writes only
+// the passes it uses.
 class IControlEntity {
 public:
     virtual ~IControlEntity() = default;
-    virtual OperationStatus PreInit() = 0;
-    virtual OperationStatus Initing() = 0;
-    virtual OperationStatus PostInit() = 0;
+    virtual OperationStatus PreInit() { return kDone; }
+    virtual OperationStatus Initing() { return kDone; }
+    virtual OperationStatus PostInit() { return kDone; }
 };
 
 // A participant that stands in for another inside a stage.
