@@ -1,6 +1,6 @@
 #pragma once
 // Multicast events with RAII subscriptions. Invoking is safe while handlers subscribe or
-// unsubscribe: an invocation walks a snapshot and skips handlers removed meanwhile.
+// unsubscribe: an invocation walks the list it started with and skips handlers removed meanwhile.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -45,7 +45,7 @@ public:
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
         auto entry = std::make_shared<Entry>(Entry{std::move(handler), true});
-        m_State->entries.push_back(entry);
+        m_State->Writable().push_back(entry);
         std::weak_ptr<State> weakState = m_State;
         std::weak_ptr<Entry> weakEntry = entry;
         return Subscription([weakState, weakEntry] {
@@ -53,26 +53,31 @@ public:
             if (!entry) return;
             entry->alive = false;
             if (auto state = weakState.lock()) {
-                auto& v = state->entries;
+                auto& v = state->Writable();
                 v.erase(std::remove(v.begin(), v.end(), entry), v.end());
             }
         });
     }
 
     // A handler that lives as long as the event itself (for owners that outlive it).
-    void SubscribeForever(Handler handler) { m_State->entries.push_back(std::make_shared<Entry>(Entry{std::move(handler), true})); }
+    void SubscribeForever(Handler handler) { m_State->Writable().push_back(std::make_shared<Entry>(Entry{std::move(handler), true})); }
 
     void Invoke(Args... args) const {
-        if (m_State->entries.empty()) return;
-        auto snapshot = m_State->entries;
-        for (auto& entry : snapshot)
+        // The list is held, not copied: a handler that subscribes or unsubscribes meanwhile
+        // changes a copy (State::Writable), so an invocation allocates nothing. The state is
+        // held too, for a handler that destroys the event's owner.
+        std::shared_ptr<State> state = m_State;
+        if (!state->entries || state->entries->empty()) return;
+        std::shared_ptr<const Entries> entries = state->entries;
+        for (const auto& entry : *entries)
             if (entry->alive) entry->handler(args...);
     }
 
-    std::size_t HandlerCount() const { return m_State->entries.size(); }
+    std::size_t HandlerCount() const { return m_State->entries ? m_State->entries->size() : 0; }
     void Clear() {
-        for (auto& e : m_State->entries) e->alive = false;
-        m_State->entries.clear();
+        if (!m_State->entries) return;
+        for (auto& e : *m_State->entries) e->alive = false;
+        m_State->entries.reset();
     }
 
 private:
@@ -80,8 +85,17 @@ private:
         Handler handler;
         bool alive;
     };
+    using Entries = std::vector<std::shared_ptr<Entry>>;
     struct State {
-        std::vector<std::shared_ptr<Entry>> entries;
+        std::shared_ptr<Entries> entries;
+        // The list to change: copied first while an invocation walks it.
+        Entries& Writable() {
+            if (!entries)
+                entries = std::make_shared<Entries>();
+            else if (entries.use_count() > 1)
+                entries = std::make_shared<Entries>(*entries);
+            return *entries;
+        }
     };
     std::shared_ptr<State> m_State;
 };

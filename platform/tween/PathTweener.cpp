@@ -11,10 +11,10 @@ PathTweener::PathTweener(std::function<Vector3()> getter, std::function<void(Vec
 }
 
 void PathTweener::Startup() {
-    std::vector<Vector3> points;
-    points.reserve(m_Waypoints.size() + 1);
-    points.push_back(m_Getter ? m_Getter() : Vector3{});
-    points.insert(points.end(), m_Waypoints.begin(), m_Waypoints.end());
+    // Startup runs once a tween: the waypoints become the path's points, in their own storage
+    // (a caller that leaves room for the start point saves the copy).
+    std::vector<Vector3> points = std::move(m_Waypoints);
+    points.insert(points.begin(), m_Getter ? m_Getter() : Vector3{});
     m_Path = TweenPath(std::move(points), m_Type, m_Resolution);
 }
 

@@ -16,6 +16,7 @@ TweenPath::TweenPath(std::vector<Vector3> points, PathType type, int resolution)
     const int segments = SegmentCount();
     const int steps = m_Type == PathType::Linear ? 1 : std::max(1, resolution);
     Vector3 last = m_Points.empty() ? Vector3{} : m_Points.front();
+    m_Samples.reserve(1 + static_cast<std::size_t>(segments) * static_cast<std::size_t>(steps));
     m_Samples.push_back({0, 0.0f, 0.0f});
     for (int s = 0; s < segments; ++s) {
         for (int i = 1; i <= steps; ++i) {

@@ -35,6 +35,8 @@ public:
     const std::vector<PassiveBoostConfig>& BoostConfigs() const { return m_BoostConfigs; }
     // The rows the manager's stars unlock, in order.
     std::vector<PassiveBoostConfig> GetPassiveBoosts() const;
+    // The sum of the values of those rows of one kind (read every frame: it makes no list).
+    float SumOfPassiveBoosts(PassiveBoostType type) const;
 
 private:
     std::shared_ptr<SuperManagerData> m_Data;

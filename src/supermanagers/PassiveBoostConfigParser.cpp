@@ -16,6 +16,14 @@ std::vector<PassiveBoostConfig> PassiveBoostsHolder::GetPassiveBoosts() const {
     return out;
 }
 
+float PassiveBoostsHolder::SumOfPassiveBoosts(PassiveBoostType type) const {
+    const int stars = m_Data ? std::as_const(*m_Data).Stars() : 0;
+    float sum = 0;
+    for (const auto& config : m_BoostConfigs)
+        if (config.m_Level <= stars && config.m_TypeBoost == type) sum += config.m_BoostValue;
+    return sum;
+}
+
 Utility::Datas::Result<std::shared_ptr<PassiveBoostsConfig>> PassiveBoostConfigParser::Parse(const std::string& text) {
     std::vector<PassiveBoostConfig> configs;
     try {

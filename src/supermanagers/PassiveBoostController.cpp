@@ -23,8 +23,7 @@ float PassiveBoostController::Sum(PassiveBoostType type, Predicate&& counts) con
     for (const auto& manager : managers->AllSuperManagers()) {
         // Only owned managers on a line work; one the player gave up has left its line.
         if (!manager->IsBuy() || !manager->Data()->IsUse() || !counts(*manager)) continue;
-        for (const auto& boost : manager->BoostsHolder().GetPassiveBoosts())
-            if (boost.m_TypeBoost == type) sum += boost.m_BoostValue;
+        sum += manager->BoostsHolder().SumOfPassiveBoosts(type);
     }
     return sum;
 }

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "PassTestSupport.h"
@@ -145,6 +147,26 @@ TEST_F(BattlePassTimingTest, ACountdownRunsEachActionOnceAndKeepsItsActionsAcros
     timers.SetTimer("booster_pass", 1);
     Frames(1, 2);
     EXPECT_EQ(completed, 2);
+}
+
+// An action that removes or adds actions changes the next tick, never the one running it.
+TEST_F(BattlePassTimingTest, ActionsChangedDuringATickChangeTheNextTick) {
+    BattlePassTimeController timers;
+    std::vector<std::string> ran;
+    TimerAction second{this, "second", [&] { ran.push_back("second"); }};
+    TimerAction third{this, "third", [&] { ran.push_back("third"); }};
+    TimerAction first{this, "first", [&] {
+                          ran.push_back("first");
+                          timers.RemoveTickAction("booster_pass", second);
+                          timers.AddTick("booster_pass", third);
+                      }};
+    timers.SetTimer("booster_pass", 10, first);
+    timers.AddTick("booster_pass", second);
+    Frames(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+    ran.clear();
+    Frames(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "third"}));
 }
 
 }  // namespace

@@ -5,13 +5,24 @@
 #include "core/TextLib.h"
 #include "platform/engine/Log.h"
 
-void BattlePassTimeController::Add(std::vector<TimerAction>& list, TimerAction action) {
-    Remove(list, action);
-    list.push_back(std::move(action));
+BattlePassTimeController::ActionList& BattlePassTimeController::Writable(std::shared_ptr<ActionList>& list) {
+    if (!list)
+        list = std::make_shared<ActionList>();
+    else if (list.use_count() > 1)
+        list = std::make_shared<ActionList>(*list);
+    return *list;
 }
 
-void BattlePassTimeController::Remove(std::vector<TimerAction>& list, const TimerAction& action) {
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const TimerAction& a) { return a.SameAs(action); }), list.end());
+void BattlePassTimeController::Add(std::shared_ptr<ActionList>& list, TimerAction action) {
+    Remove(list, action);
+    Writable(list).push_back(std::move(action));
+}
+
+void BattlePassTimeController::Remove(std::shared_ptr<ActionList>& list, const TimerAction& action) {
+    auto same = [&](const TimerAction& a) { return a.SameAs(action); };
+    if (!list || std::none_of(list->begin(), list->end(), same)) return;
+    ActionList& actions = Writable(list);
+    actions.erase(std::remove_if(actions.begin(), actions.end(), same), actions.end());
 }
 
 void BattlePassTimeController::SetTimer(const std::string& indexBattlePass, float workingTime, TimerAction onTick, TimerAction onComplete) {
@@ -30,12 +41,13 @@ void BattlePassTimeController::SetTimer(const std::string& indexBattlePass, floa
 }
 
 void BattlePassTimeController::RunAll(const std::string& index, bool complete) {
-    // A copy: an action may set or stop timers and add or remove actions.
+    // Held, not copied: an action may set or stop timers and add or remove actions, which then
+    // change a copy of the list (Writable).
     const auto& source = complete ? m_Completes : m_Ticks;
     auto it = source.find(index);
-    if (it == source.end()) return;
-    const std::vector<TimerAction> actions = it->second;
-    for (const auto& action : actions)
+    if (it == source.end() || !it->second) return;
+    const std::shared_ptr<const ActionList> actions = it->second;
+    for (const auto& action : *actions)
         if (action.m_Run) action.m_Run();
 }
 

@@ -22,14 +22,18 @@ public:
     float GetTime(const std::string& indexBattlePass) const override;
 
 private:
-    static void Add(std::vector<TimerAction>& list, TimerAction action);
-    static void Remove(std::vector<TimerAction>& list, const TimerAction& action);
+    using ActionList = std::vector<TimerAction>;
+    // A list being run is shared with the run: a change made meanwhile goes to a copy, so the
+    // run goes on over the actions it started with, and a tick copies nothing.
+    static ActionList& Writable(std::shared_ptr<ActionList>& list);
+    static void Add(std::shared_ptr<ActionList>& list, TimerAction action);
+    static void Remove(std::shared_ptr<ActionList>& list, const TimerAction& action);
     void RunAll(const std::string& index, bool complete);
 
     std::map<std::string, std::unique_ptr<TweenTimer>> m_Timers;
     std::set<std::string> m_Active;
-    std::map<std::string, std::vector<TimerAction>> m_Ticks;
-    std::map<std::string, std::vector<TimerAction>> m_Completes;
+    std::map<std::string, std::shared_ptr<ActionList>> m_Ticks;
+    std::map<std::string, std::shared_ptr<ActionList>> m_Completes;
 };
 
 HOLLIN_CLASS(BattlePassTimeController, .Controller().Implements<IBattlePassTimeController>());

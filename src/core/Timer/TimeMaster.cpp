@@ -26,6 +26,12 @@ bool Digits(const std::string& text, std::size_t& pos, int minCount, int maxCoun
     return count >= minCount;
 }
 
+// The clock reads the offset every time it is asked: the key is made once.
+const std::string& OffsetKeyName() {
+    static const std::string key = TimeMaster::OffsetKey;
+    return key;
+}
+
 bool Char(const std::string& text, std::size_t& pos, char c) {
     if (pos >= text.size() || text[pos] != c) return false;
     ++pos;
@@ -34,7 +40,7 @@ bool Char(const std::string& text, std::size_t& pos, char c) {
 }  // namespace
 
 float TimeMaster::OffsetSeconds() {
-    const float offset = engine::PlayerPrefs::GetFloat(OffsetKey, 0.0f);
+    const float offset = engine::PlayerPrefs::GetFloat(OffsetKeyName(), 0.0f);
     if (!std::isfinite(offset) || std::fabs(offset) > kMaxOffsetSeconds) {
         engine::Debug::LogError(fmt::format("TimeMaster >>> the clock offset {} is out of range; no offset is used", offset));
         return 0.0f;
@@ -52,11 +58,11 @@ bool TimeMaster::HasOffset() { return OffsetSeconds() != 0.0f; }
 
 TimeSpan TimeMaster::GetOffset() { return SecondsToSpan(OffsetSeconds()); }
 
-void TimeMaster::AddOffset(float seconds) { engine::PlayerPrefs::SetFloat(OffsetKey, OffsetSeconds() + seconds); }
+void TimeMaster::AddOffset(float seconds) { engine::PlayerPrefs::SetFloat(OffsetKeyName(), OffsetSeconds() + seconds); }
 
 void TimeMaster::AddOffset(TimeSpan offset) { AddOffset(static_cast<float>(SpanToSeconds(offset))); }
 
-void TimeMaster::ClearOffset() { engine::PlayerPrefs::SetFloat(OffsetKey, 0.0f); }
+void TimeMaster::ClearOffset() { engine::PlayerPrefs::SetFloat(OffsetKeyName(), 0.0f); }
 
 DateTime TimeMaster::StartOfDay() { return DateOnly(Now()); }
 

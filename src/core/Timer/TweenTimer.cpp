@@ -4,17 +4,17 @@ void TweenTimer::SetTimer(float passed, float total, Callback on_tick, Callback 
     KillTimer();
     m_TimeTotal = total;
     m_TimePassed = passed;
-    m_OnTick = std::move(on_tick);
-    m_OnComplete = std::move(on_complete);
+    m_OnTick = on_tick ? std::make_shared<const Callback>(std::move(on_tick)) : nullptr;
+    m_OnComplete = on_complete ? std::make_shared<const Callback>(std::move(on_complete)) : nullptr;
     m_Tween = tween::Tween::Float(passed, total, total - passed,
                                   [this](float value) {
                                       m_TimePassed = value;
-                                      // A copy: the callback may restart this timer.
-                                      if (auto tick = m_OnTick) tick();
+                                      // Held: the callback may restart this timer.
+                                      if (auto tick = m_OnTick) (*tick)();
                                   })
                   ->SetEase(tween::Ease::Linear)
                   ->OnComplete([this] {
-                      if (auto complete = m_OnComplete) complete();
+                      if (auto complete = m_OnComplete) (*complete)();
                   });
 }
 

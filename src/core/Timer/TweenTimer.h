@@ -1,6 +1,7 @@
 #pragma once
 // One on-screen countdown, driven by a linear value tween on the frame loop.
 #include <functional>
+#include <memory>
 
 #include "platform/tween/Tween.h"
 
@@ -31,8 +32,10 @@ public:
 
 private:
     tween::TweenPtr m_Tween;
-    Callback m_OnTick;
-    Callback m_OnComplete;
+    // Shared, so a running callback is held while it may restart this timer, and a tick
+    // copies no callback.
+    std::shared_ptr<const Callback> m_OnTick;
+    std::shared_ptr<const Callback> m_OnComplete;
     float m_TimeTotal = 0;
     float m_TimePassed = 0;
 };

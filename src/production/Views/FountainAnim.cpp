@@ -122,6 +122,7 @@ bool FountainAnim::HasCurve() const {
 std::vector<engine::Vector3> FountainAnim::PathFor(const Transaction& transaction) const {
     if (!HasCurve()) {
         std::vector<engine::Vector3> path;
+        path.reserve(2);
         if (transaction.start) path.push_back(*transaction.start);
         if (transaction.end) path.push_back(*transaction.end);
         return path;

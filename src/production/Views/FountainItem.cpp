@@ -32,21 +32,26 @@ void FountainItem::Fly(std::vector<engine::Vector3> path, float duration, tween:
     engine::GameObject* object = GetGameObject();
     if (!object || path.empty()) return;
     object->SetPosition(path.front());
-    std::vector<engine::Vector3> waypoints(path.begin() + 1, path.end());
-    if (waypoints.empty()) waypoints.push_back(path.front());
+    // The path's own storage: the tween puts the start back in front, where there is room now.
+    std::vector<engine::Vector3> waypoints = std::move(path);
+    if (waypoints.size() > 1) waypoints.erase(waypoints.begin());
     // A cubic Bezier path takes its points in threes after the start; another count flies straight.
     const tween::PathType type = waypoints.size() % 3 == 0 ? tween::PathType::CubicBezier : tween::PathType::Linear;
-    engine::Ref<engine::GameObject> target(object);
-    m_Tween = tween::Tween::Path([target] { return target ? target->GetPosition() : engine::Vector3{}; },
-                                 [target](engine::Vector3 p) {
-                                     if (target) target->SetPosition(p);
-                                 },
+    // The tween is bound to the piece's object and dies with it (and a piece that goes stops
+    // its flight), so its callbacks may hold the piece itself: small enough to need no memory
+    // of their own, where each flight of a fountain made four blocks.
+    m_OnEnd = std::move(onEnd);
+    m_Tween = tween::Tween::Path([this] { return GetGameObject()->GetPosition(); },
+                                 [this](engine::Vector3 p) { GetGameObject()->SetPosition(p); },
                                  std::move(waypoints), duration, type, 10)
                   ->SetEase(ease)
                   ->SetTarget(object)
-                  ->OnComplete([this, onEnd = std::move(onEnd)] {
+                  ->OnComplete([this] {
                       m_Tween.reset();
-                      if (onEnd) onEnd();
+                      // Taken first: landing may send this piece on its next flight.
+                      std::function<void()> landed = std::move(m_OnEnd);
+                      m_OnEnd = nullptr;
+                      if (landed) landed();
                   });
 }
 
@@ -55,6 +60,7 @@ void FountainItem::StopFlight() {
         auto running = std::move(m_Tween);
         running->Kill(false);
     }
+    m_OnEnd = nullptr;
 }
 
 void FountainItem::CompleteFlight() {
@@ -73,6 +79,7 @@ void FountainItem::Kill() {
 void FountainItem::OnCloned(const engine::CloneMap& map) {
     // A copy flies on its own and is given back by its own pool.
     m_Tween.reset();
+    m_OnEnd = nullptr;
     ReturnInPool = nullptr;
     for (auto& sprite : m_Sprites) map.Remap(sprite);
 }

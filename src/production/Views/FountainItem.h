@@ -45,6 +45,8 @@ protected:
 
 private:
     tween::TweenPtr m_Tween;
+    // What the running flight calls when it lands.
+    std::function<void()> m_OnEnd;
     std::string m_Icon;
     std::string selected_sprite;
     float selected_scale = 1;

@@ -518,6 +518,33 @@ TEST(EventTest, HandlersMayUnsubscribeDuringInvoke) {
     EXPECT_EQ(seen.size(), 2u);
 }
 
+// An invocation runs the handlers it started with: one subscribed meanwhile waits for the
+// next, one removed meanwhile is skipped, a nested invocation sees the list as it is then, and
+// a handler may destroy the event itself.
+TEST(EventTest, AnInvocationRunsTheHandlersItStartedWith) {
+    auto owner = std::make_unique<Event<int>>();
+    std::vector<std::string> seen;
+    std::vector<Subscription> subscriptions;
+    subscriptions.push_back(owner->Subscribe([&](int v) {
+        seen.push_back("a" + std::to_string(v));
+        if (v == 1)
+            subscriptions.push_back(owner->Subscribe([&](int w) { seen.push_back("late" + std::to_string(w)); }));
+        if (v == 2) owner->Invoke(3);
+        if (v == 4) owner.reset();
+    }));
+    subscriptions.push_back(owner->Subscribe([&](int v) { seen.push_back("b" + std::to_string(v)); }));
+    owner->Invoke(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a1", "b1"}));
+    seen.clear();
+    owner->Invoke(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a2", "a3", "b3", "late3", "b2", "late2"}));
+    seen.clear();
+    owner->Invoke(4);
+    EXPECT_FALSE(owner);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a4", "b4", "late4"}));
+    subscriptions.clear();
+}
+
 namespace engine_component_cast_tests_file {
 
 // Component classes of several shapes: a plain one, one deriving from another, one whose
