@@ -227,6 +227,13 @@ bool SavePassWriter::Write(std::uint64_t serial, const std::vector<Record>& reco
         m_Written.clear();
         return Fail(error, "save folder " + m_Folder.string() + " does not exist");
     }
+    // A pass that would write the very bytes of the pass before it would change nothing on
+    // the disk but its marker's serial: it is skipped and counts as written, which spares a
+    // game that stands still its folder of links and flushes every minute and at every exit.
+    if (HoldsAlready(records)) {
+        m_LastSerial = serial;
+        return true;
+    }
     const fs::path fresh = Sibling(".new");
     RemoveFolder(fresh);
     if (!fs::create_directory(fresh, ec)) return Fail(error, "cannot create " + fresh.string() + ": " + ec.message());
@@ -272,6 +279,23 @@ bool SavePassWriter::Write(std::uint64_t serial, const std::vector<Record>& reco
         if (!record.bytes.empty() && !record.fileName.empty()) m_Written[record.fileName] = record.bytes;
     m_LastSerial = serial;
     return true;
+}
+
+bool SavePassWriter::HoldsAlready(const std::vector<Record>& records) const {
+    if (m_Written.empty()) return false;
+    std::error_code ec;
+    if (!fs::exists(m_Folder / kMarker, ec)) return false;
+    std::size_t taken = 0;
+    for (const Record& record : records) {
+        if (record.bytes.empty() || record.fileName.empty()) continue;
+        auto it = m_Written.find(record.fileName);
+        if (it == m_Written.end() || it->second != record.bytes) return false;
+        // Still the file written then (the game only replaces files): see LinkedFromCurrent.
+        const auto size = fs::file_size(m_Folder / record.fileName, ec);
+        if (ec || size != record.bytes.size()) return false;
+        ++taken;
+    }
+    return taken == m_Written.size();
 }
 
 bool SavePassWriter::Unchanged(const Record& record) const {

@@ -37,7 +37,9 @@ public:
     // (records of retired controllers, files kept aside) are carried over, and so is the file
     // of a record that holds the record's very bytes: it is on the disk already. A pass whose
     // serial is not above the last one written is older state and is dropped (returns true,
-    // `dropped` set). A missing save folder was deleted on purpose and is not brought back.
+    // `dropped` set). A pass that holds the same bytes as the pass before it is not written
+    // again: the folder keeps that pass (and its marker's serial), and the serial counts as
+    // written. A missing save folder was deleted on purpose and is not brought back.
     bool Write(std::uint64_t serial, const std::vector<Record>& records, std::string* error, bool* dropped = nullptr);
 
     std::uint64_t LastSerial() const { return m_LastSerial; }
@@ -50,6 +52,9 @@ public:
 private:
     std::filesystem::path Sibling(const char* suffix) const;
     bool Swap(std::string* error);
+    // Whether the save folder is the last pass this writer swapped in and holds every record
+    // of this one with the same bytes, and no other.
+    bool HoldsAlready(const std::vector<Record>& records) const;
     bool Unchanged(const Record& record) const;
     // Shares the current folder's file of a record with the new pass; false when it cannot.
     bool LinkedFromCurrent(const Record& record, const std::filesystem::path& fresh) const;

@@ -63,6 +63,39 @@ TEST_F(SavePassWriterTest, UnchangedRecordsOutliveEveryLaterPassAndChangedOnesAr
     EXPECT_FALSE(fs::exists(m_Root / "Data.old"));
 }
 
+// A pass of the very bytes of the one before it leaves the folder as it is; it still counts,
+// so an older pass after it is dropped, and the next change goes in whole.
+TEST_F(SavePassWriterTest, APassOfTheSameBytesLeavesTheFolderAsItIs) {
+    SavePassWriter writer(Folder());
+    Write(writer, 1, {{"A.data", "a-first"}, {"B.data", "b-first"}});
+    const std::string firstMarker = Read(SavePassWriter::kMarker);
+    const ino_t markerInode = Inode(SavePassWriter::kMarker);
+    const ino_t folderInode = Inode(".");
+    Write(writer, 2, {{"A.data", "a-first"}, {"B.data", "b-first"}});
+    EXPECT_EQ(writer.LastSerial(), 2u);
+    EXPECT_EQ(Read(SavePassWriter::kMarker), firstMarker);
+    EXPECT_EQ(Inode(SavePassWriter::kMarker), markerInode);
+    EXPECT_EQ(Inode("."), folderInode);
+    EXPECT_FALSE(fs::exists(m_Root / "Data.new"));
+
+    std::string error;
+    bool dropped = false;
+    EXPECT_TRUE(writer.Write(2, {{"A.data", "a-older"}, {"B.data", "b-first"}}, &error, &dropped));
+    EXPECT_TRUE(dropped);
+    EXPECT_EQ(Read("A.data"), "a-first");
+
+    // One record fewer is a different pass, and so is one more.
+    Write(writer, 3, {{"A.data", "a-first"}});
+    EXPECT_EQ(Read(SavePassWriter::kMarker), "3\nA.data " + SavePassWriter::Fingerprint("a-first") + "\n");
+    Write(writer, 4, {{"A.data", "a-first"}, {"B.data", "b-first"}});
+    EXPECT_EQ(Read(SavePassWriter::kMarker), "4\n" + firstMarker.substr(firstMarker.find('\n') + 1));
+    Write(writer, 5, {{"A.data", "a-fifth"}, {"B.data", "b-first"}});
+    EXPECT_EQ(Read("A.data"), "a-fifth");
+    EXPECT_EQ(Read(SavePassWriter::kMarker).substr(0, 2), "5\n");
+    SavePassWriter next(Folder());
+    EXPECT_EQ(next.Recover(), 5u);
+}
+
 TEST_F(SavePassWriterTest, AFileChangedOrRemovedBehindTheWriterIsWrittenAgain) {
     SavePassWriter writer(Folder());
     Write(writer, 1, {{"A.data", "a-first"}, {"B.data", "b-first"}});
