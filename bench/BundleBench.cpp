@@ -113,8 +113,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("BM_CachedBundleConfig", "BM_AssetsFolderConfigs", 3.0);
-    reporter.PrintRatio("BM_CachedBundleHashChecked/check file:1", "BM_AssetsFolderConfigs", 3.0);
+    reporter.PrintRatio("BM_CachedBundleConfig", "BM_AssetsFolderConfigs", 2.0);
+    reporter.PrintRatio("BM_CachedBundleHashChecked/check file:1", "BM_AssetsFolderConfigs", 2.0);
     const double bundle = reporter.Seconds("BM_CachedBundleConfig"), plain = reporter.Seconds("BM_AssetsFileConfig");
     if (bundle > 0 && plain > 0) std::printf("BM_CachedBundleConfig / BM_AssetsFileConfig = %.2f\n", bundle / plain);
     benchmark::Shutdown();

@@ -464,7 +464,7 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double frame = reporter.Seconds("BM_GameFrame/min_time:2.000");
-    if (frame > 0) std::printf("BM_GameFrame / 16.7 ms frame = %.2f%% (goal: at most 1%%)\n", frame / kFrame * 100.0);
+    if (frame > 0) std::printf("BM_GameFrame / 16.7 ms frame = %.2f%% (goal: at most 0.3%%)\n", frame / kFrame * 100.0);
     reporter.PrintRatio("BM_SavePassOneRecordChanged", "BM_SavePassEveryRecord", 1.0);
     benchmark::Shutdown();
     return 0;
