@@ -112,3 +112,9 @@ inline std::shared_ptr<Utility::IDataLoader> FolderDataLoadRequester::GetLoadedD
 }
 
 HOLLIN_CLASS(FolderDataLoadRequester, .Controller().Implements<IDataLoadRequester>());
+
+namespace testing_support {
+// Enters the folder reader in the container's table, where the game's content root enters its
+// bundle loader (a test program names it among its ROOTS and links test_folder_bundles).
+void FolderBundlesClasses();
+}  // namespace testing_support

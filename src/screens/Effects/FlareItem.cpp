@@ -4,7 +4,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tweener.h"
 #include "production/LineUpgradeButton.h"
-#include "screens/FortuneWheel/FortuneWheelEffects.h"
 #include "ui/Hud/SideEventButton.h"
 
 void FlareItem::Start() {
@@ -30,7 +29,7 @@ void FlareItem::Step() {
     if (!blocker) {
         const auto* upgrade = grandparent ? grandparent->GetComponent<LineUpgradeButton>() : nullptr;
         const auto* side = parent ? parent->GetComponent<SpecialEventButton>() : nullptr;
-        const auto* sector = parent ? parent->GetComponent<MetaGame::FortuneWheel::RoulerreElementPerpoul>() : nullptr;
+        const auto* sector = parent ? parent->GetComponent<IVerticalFlareHost>() : nullptr;
         if (upgrade) {
             if (upgrade->ActiveArrows > 0) PlayFlare();
         } else if (side) {

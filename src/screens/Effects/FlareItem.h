@@ -6,6 +6,14 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 
+// A shape the streak runs down rather than across (a wheel's milestone sector), and only while
+// the shape asks for it; the streak then keeps the shape's slices.
+class IVerticalFlareHost {
+public:
+    virtual ~IVerticalFlareHost() = default;
+    virtual bool NeedFlare() const = 0;
+};
+
 class FlareItem final : public engine::Component {
 public:
     ENGINE_CLONEABLE(FlareItem)

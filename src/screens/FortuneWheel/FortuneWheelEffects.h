@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Text.h"
+#include "screens/Effects/FlareItem.h"
 #include "world/Rewards/RewardRef.h"
 
 namespace MetaGame::FortuneWheel {
@@ -52,7 +53,7 @@ struct RewardPerRoul {
     int id = 0;
 };
 
-class RoulerreElementPerpoul final : public RouletteElement {
+class RoulerreElementPerpoul final : public RouletteElement, public IVerticalFlareHost {
 public:
     engine::Ref<ui::Text> amountText;
     engine::Ref<ui::Image> isDoneImage;
@@ -60,7 +61,7 @@ public:
     bool needFlare = false;
     RewardPerRoul rewardPerRoul;
 
-    bool NeedFlare() const { return needFlare; }
+    bool NeedFlare() const override { return needFlare; }
     ui::Image* BackElement() const { return backElement.Get(); }
     int AmountSpin() const { return rewardPerRoul.numberRoul; }
 };

@@ -1,0 +1,7 @@
+#include "FolderDataLoadRequester.h"
+
+namespace testing_support {
+
+void FolderBundlesClasses() { Hollin::Register<FolderDataLoadRequester>(); }
+
+}  // namespace testing_support
