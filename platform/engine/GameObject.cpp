@@ -164,9 +164,14 @@ void GameObject::SetSiblingIndex(int index) {
 Vector3 GameObject::GetPosition() const {
     Vector3 p = localPosition;
     for (const GameObject* g = m_Parent; g; g = g->m_Parent) {
+        Vector3 s{p.x * g->localScale.x, p.y * g->localScale.y, p.z * g->localScale.z};
+        // Most objects are not turned: their parents' sines and cosines are 0 and 1.
+        if (g->localRotation == 0) {
+            p = s + g->localPosition;
+            continue;
+        }
         float rad = g->localRotation * 3.14159265358979f / 180.f;
         float cs = std::cos(rad), sn = std::sin(rad);
-        Vector3 s{p.x * g->localScale.x, p.y * g->localScale.y, p.z * g->localScale.z};
         p = Vector3{s.x * cs - s.y * sn, s.x * sn + s.y * cs, s.z} + g->localPosition;
     }
     return p;
@@ -186,9 +191,12 @@ void GameObject::SetPosition(Vector3 world) {
         scale = {scale.x * g->localScale.x, scale.y * g->localScale.y, scale.z * g->localScale.z};
     }
     Vector3 d = world - origin;
-    float rad = -rotation * 3.14159265358979f / 180.f;
-    float cs = std::cos(rad), sn = std::sin(rad);
-    Vector3 r{d.x * cs - d.y * sn, d.x * sn + d.y * cs, d.z};
+    Vector3 r = d;
+    if (rotation != 0) {
+        float rad = -rotation * 3.14159265358979f / 180.f;
+        float cs = std::cos(rad), sn = std::sin(rad);
+        r = {d.x * cs - d.y * sn, d.x * sn + d.y * cs, d.z};
+    }
     auto safe = [](float v) { return v == 0 ? 1.f : v; };
     localPosition = {r.x / safe(scale.x), r.y / safe(scale.y), r.z / safe(scale.z)};
 }

@@ -518,6 +518,32 @@ TEST(EventTest, HandlersMayUnsubscribeDuringInvoke) {
     EXPECT_EQ(seen.size(), 2u);
 }
 
+// World positions through parents that are turned, scaled and moved, or not turned at all.
+TEST_F(EngineLifecycle, WorldPositionsGoThroughTurnedAndUnturnedParents) {
+    struct Case {
+        float rotation;
+        Vector3 world;  // of the child at local (1, 2, 3)
+    };
+    const Case cases[] = {{0, {12, 4, 3}}, {90, {6, 2, 3}}, {180, {8, -4, 3}}};
+    for (const Case& c : cases) {
+        auto* parent = GameObject::Create("p");
+        parent->localPosition = {10, 0, 0};
+        parent->localScale = {2, 2, 1};
+        parent->localRotation = c.rotation;
+        auto* child = GameObject::Create("c", parent);
+        child->localPosition = {1, 2, 3};
+        const Vector3 world = child->GetPosition();
+        EXPECT_NEAR(world.x, c.world.x, 1e-4) << c.rotation;
+        EXPECT_NEAR(world.y, c.world.y, 1e-4) << c.rotation;
+        EXPECT_NEAR(world.z, c.world.z, 1e-4) << c.rotation;
+        child->SetPosition({4, 6, 5});
+        const Vector3 back = child->GetPosition();
+        EXPECT_NEAR(back.x, 4, 1e-4) << c.rotation;
+        EXPECT_NEAR(back.y, 6, 1e-4) << c.rotation;
+        EXPECT_NEAR(back.z, 5, 1e-4) << c.rotation;
+    }
+}
+
 // An invocation runs the handlers it started with: one subscribed meanwhile waits for the
 // next, one removed meanwhile is skipped, a nested invocation sees the list as it is then, and
 // a handler may destroy the event itself.
