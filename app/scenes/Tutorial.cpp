@@ -14,6 +14,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiSystems.h"
 #include "production/Lift/LiftController.h"
+#include "progression/Boosters/BoosterController.h"
 #include "production/Managers/ManagerController.h"
 #include "production/Managers/ManagerSeat.h"
 #include "production/Mines/BuyMineBlock.h"
@@ -29,25 +30,23 @@
 #include "screens/Tutorial/ResearchWindowLocker.h"
 #include "screens/Tutorial/TutorialHintPlacement.h"
 #include "screens/Tutorial/TutorialScreensPrefab.h"
-#include "screens/Tutorial/Steps/OpenerDailyBonus.h"
 #include "screens/Upgrade/UpgradeButton.h"
 #include "screens/Upgrade/UpgradeProductionWindow.h"
-#include "tutorial/Analytic/TutorialAnalytic.h"
+#include "screens/FortuneWheel/FortuneWheelTutorialSteps.h"
+#include "screens/Tutorial/Steps/StepPlugIns.h"
+#include "tutorial/Content/TutorialBlocksBuilder.h"
+#include "tutorial/Content/TutorialBlocksFile.h"
+#include "tutorial/Content/TutorialPlugIns.h"
 #include "tutorial/BlockRestarter/TutorialEndGameListener.h"
 #include "tutorial/BlockStarter/StartSoftTutorialListener.h"
 #include "tutorial/ArrowStarters/ArrowStarter.h"
 #include "tutorial/ClueImbalance/ClueImbalanceController.h"
-#include "tutorial/Listeners/CompleteWorkListener.h"
-#include "tutorial/Listeners/OpenCloseWindowListener.h"
-#include "tutorial/Listeners/UpgradeLineListener.h"
 #include "tutorial/Content/Actions/ChangePlomarkStatusAction.h"
 #include "screens/Tutorial/LockBadge.h"
 #include "tutorial/Content/Actions/SetBlockerPurchaseViewAction.h"
 #include "tutorial/Content/ContentBlockerController.h"
 #include "tutorial/Tutorial/HardTutorialController.h"
 #include "tutorial/Tutorial/TutorialBlock.h"
-#include "tutorial/Tutorial/TutorialBlockActivatorAfterState.h"
-#include "tutorial/Tutorial/TutorialBlockActivatorFirstRun.h"
 #include "tutorial/Tutorial/TutorialState.h"
 #include "tutorial/Tutorial/TutorialTargetStep.h"
 #include "ui/Windows/WindowController.h"
@@ -78,7 +77,6 @@ namespace {
 constexpr double kResearchUnlockPrice = 2500;
 
 using engine::GameObject;
-using Tutorial::CompleteStateInfo;
 using Tutorial::TutorialTargetStep;
 using Windows::Managers::ManagersWindow;
 
@@ -158,119 +156,97 @@ GameObject* ManagerSeatOf(const LineKey& line) {
     return seat && seat->View() ? seat->View()->GetGameObject() : nullptr;
 }
 
-struct Step {
-    std::string name;
-    std::string hint;
-    std::function<GameObject*()> target;
-    std::function<bool()> done;
-};
-
-Tutorial::TutorialBlock* BuildBlock(GameObject* root, const std::string& name, const std::vector<Step>& steps,
-                                    const std::vector<Tutorial::TutorialBlock*>& after) {
-    GameObject* object = GameObject::Create(name, root);
-    auto* block = object->AddComponent<Tutorial::TutorialBlock>();
-    if (after.empty()) {
-        object->AddComponent<Tutorial::TutorialBlockActivatorFirstRun>();
-    } else {
-        object->AddComponent<Tutorial::TutorialBlockActivatorAfterState>()->m_BlocksMustBeCompleted = after;
-    }
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        GameObject* stepObject = GameObject::Create(steps[i].name, object);
-        auto* state = stepObject->AddComponent<Tutorial::TutorialState>();
-        state->m_ID = static_cast<int>(i);
-        auto* step = stepObject->AddComponent<TutorialTargetStep>();
-        step->m_StateName = steps[i].name;
-        step->m_HintKey = steps[i].hint;
-        step->m_FindTarget = steps[i].target;
-        step->m_IsDone = steps[i].done;
-        step->m_CompleteInfo = i + 1 == steps.size() ? CompleteStateInfo::Finish() : CompleteStateInfo::Next();
-    }
-    return block;
-}
-
-// A step made of the step plug-ins themselves: an arrow starter, the elements that finish it
-// and the analytics marker.
-Tutorial::TutorialState* AddStep(GameObject* block, const std::string& name, int id, bool checkpoint) {
-    GameObject* object = GameObject::Create(name, block);
-    auto* state = object->AddComponent<Tutorial::TutorialState>();
-    state->m_ID = id;
-    state->m_Checkpoint = checkpoint;
-    object->AddComponent<Common::Tutorial::Analytic::TutorialAnalytic>()->m_StateId = name;
-    return state;
-}
-
-// The lift's first upgrade: earn its price, open its upgrade window, buy, close.
-void BuildLiftUpgradeBlock(GameObject* root, Tutorial::TutorialBlock* after) {
-    using namespace Common::Tutorial;
-    WindowController* windows = WindowController::Instance();
-    UpgradeProductionWindow* window = windows ? windows->GetWindow<UpgradeProductionWindow>() : nullptr;
-    if (!window) window = engine::Engine::Get().FindObjectOfType<UpgradeProductionWindow>(true);
-    ui::Button* buy = window && window->upgrade_btn ? window->upgrade_btn->m_Button.Get() : nullptr;
-    ui::Button* close = window ? window->close_btn.Get() : nullptr;
-    if (!buy || !close) {
-        engine::Debug::LogError("BuildLiftUpgradeBlock >>> the upgrade window or its buttons are missing");
-        return;
-    }
-    auto liftPrice = [] {
-        LiftController* lift = LiftController::Instance();
-        return lift ? lift->GetPriceForLevels(1) : Utility::Datas::BigIntegerWrapper();
+// The names the tutorial's content file points at: the first mine's buttons and tap zones,
+// and the facts that say a step of the first mine is done.
+void RegisterFirstMineNames(Tutorial::Content::TutorialBlocksBuilder& builder) {
+    auto upgradeWindow = [] {
+        WindowController* windows = WindowController::Instance();
+        UpgradeProductionWindow* window = windows ? windows->GetWindow<UpgradeProductionWindow>() : nullptr;
+        return window ? window : engine::Engine::Get().FindObjectOfType<UpgradeProductionWindow>(true);
     };
-    auto liftUpgraded = [] { return LiftController::Instance() && LiftController::Instance()->Level() >= 1; };
-    Tutorial::TutorialBlock* block = BuildBlock(
-        root, "LiftUpgrade",
-        {{"EarnForLiftUpgrade", "Tutorial_EarnForLiftUpgrade", IdleLine, [=] { return !liftUpgraded() && CanPay(liftPrice()); }}}, {after});
-    GameObject* object = block->GetGameObject();
-    // The earning step leads on to the steps below.
-    auto* earn = object->GetComponentInChildren<TutorialTargetStep>();
-    if (earn) earn->m_CompleteInfo = CompleteStateInfo::Next();
-    // A lift upgraded already (a game from before this block) has nothing to learn here.
-    if (earn) {
-        auto* upgraded = GameObject::Create("LiftUpgradedAlready", earn->GetGameObject())->AddComponent<UpgradeLineListener>();
-        upgraded->m_TargetLineKey = LineKey::Lift();
-        upgraded->m_TargetLevel = 1;
-        upgraded->m_CheckOnStart = true;
-        upgraded->m_CompleteStateInfo = CompleteStateInfo::Finish();
+    auto managersWindow = [] {
+        WindowController* windows = WindowController::Instance();
+        ManagersWindow* window = windows ? windows->GetWindow<ManagersWindow>() : nullptr;
+        return window ? window : engine::Engine::Get().FindObjectOfType<ManagersWindow>(true);
+    };
+    builder.RegisterTarget("BuyShaftButton", BuyShaftButton);
+    builder.RegisterTarget("ShaftWorkButton", WorkButton);
+    builder.RegisterTarget("ShaftUpgradeButton", [] {
+        MineLine* shaft = Shaft(0);
+        return shaft && shaft->upgrade_button ? shaft->upgrade_button->GetGameObject() : nullptr;
+    });
+    builder.RegisterTarget("IdleLine", IdleLine);
+    // The finger leaves a line while it runs.
+    builder.RegisterTarget("IdleLiftTap", [] { return LiftWorking() ? nullptr : LiftTap(); });
+    builder.RegisterTarget("IdleTradeTap", [] { return TradeWorking() ? nullptr : TradeTap(); });
+    builder.RegisterTarget(
+        "UpgradeWindowBuyButton",
+        [] {
+            auto* window = OpenWindow<UpgradeProductionWindow>();
+            return window && window->upgrade_btn ? window->upgrade_btn->GetGameObject() : nullptr;
+        },
+        [upgradeWindow] {
+            UpgradeProductionWindow* window = upgradeWindow();
+            return window && window->upgrade_btn && window->upgrade_btn->m_Button ? window->upgrade_btn->m_Button->GetGameObject() : nullptr;
+        });
+    builder.RegisterTarget(
+        "UpgradeWindowCloseButton",
+        [] {
+            auto* window = OpenWindow<UpgradeProductionWindow>();
+            return window && window->close_btn ? window->close_btn->GetGameObject() : nullptr;
+        },
+        [upgradeWindow] {
+            UpgradeProductionWindow* window = upgradeWindow();
+            return window && window->close_btn ? window->close_btn->GetGameObject() : nullptr;
+        });
+    builder.RegisterTarget(
+        "ManagersWindowHireButton",
+        [] {
+            auto* window = OpenWindow<ManagersWindow>();
+            return window && window->add_btn ? window->add_btn->GetGameObject() : nullptr;
+        },
+        [managersWindow] {
+            ManagersWindow* window = managersWindow();
+            return window && window->add_btn ? window->add_btn->GetGameObject() : nullptr;
+        });
+    builder.RegisterTarget(
+        "ManagersWindowCloseButton",
+        [] {
+            auto* window = OpenWindow<ManagersWindow>();
+            return window && window->close_btn ? window->close_btn->GetGameObject() : nullptr;
+        },
+        [managersWindow] {
+            ManagersWindow* window = managersWindow();
+            return window && window->close_btn ? window->close_btn->GetGameObject() : nullptr;
+        });
+
+    builder.RegisterTarget("BoostersButton", [] {
+        BoosterController* boosters = BoosterController::Instance();
+        if (!boosters) boosters = engine::Engine::Get().FindObjectOfType<BoosterController>(true);
+        return boosters && boosters->show_window_button ? boosters->show_window_button->GetGameObject() : nullptr;
+    });
+
+    builder.RegisterFact("ShaftBought", [] { return Shaft(0) != nullptr; });
+    builder.RegisterFact("SecondShaftBought", [] { return Shaft(1) != nullptr; });
+    builder.RegisterFact("SecondShaftAffordable", [] { return Mines() && CanPay(Mines()->GetSoftPrice()); });
+    builder.RegisterFact("ShaftWorking", ShaftWorking);
+    builder.RegisterFact("ShaftUpgradeAffordable", [] { return CanPay(ShaftUpgradePrice()); });
+    builder.RegisterFact("ShaftUpgraded", [] { return Shaft(0) && Shaft(0)->Level() >= 1; });
+    builder.RegisterFact("LiftUpgradeAffordable", [] {
+        LiftController* lift = LiftController::Instance();
+        return lift && lift->Level() < 1 && CanPay(lift->GetPriceForLevels(1));
+    });
+    builder.RegisterFact("UpgradeWindowOpen", [] { return OpenWindow<UpgradeProductionWindow>() != nullptr; });
+    builder.RegisterFact("UpgradeWindowClosed", [] { return OpenWindow<UpgradeProductionWindow>() == nullptr; });
+    builder.RegisterFact("ManagersWindowOpen", [] { return OpenWindow<ManagersWindow>() != nullptr; });
+    builder.RegisterFact("ManagersWindowClosed", [] { return OpenWindow<ManagersWindow>() == nullptr; });
+    for (const auto& [line, name] : {std::pair{LineKey::Mine(0), std::string("Shaft")}, std::pair{LineKey::Lift(), std::string("Lift")},
+                                     std::pair{LineKey::Trade(), std::string("Warehouse")}}) {
+        const LineKey key = line;
+        builder.RegisterTarget(name + "ManagerSeat", [key] { return ManagerSeatOf(key); });
+        builder.RegisterFact(name + "ManagerHired", [key] { return ManagerHired(key); });
+        builder.RegisterFact(name + "ManagerAffordable", [key] { return CanPay(ManagerPrice(key.group)); });
     }
-    const std::vector<engine::Ref<Window>> onlyUpgrade{engine::Ref<Window>(window)};
-
-    GameObject* open = AddStep(object, "OpenLiftUpgrade", 1, true)->GetGameObject();
-    auto* upgradeArrow = open->AddComponent<ArrowStarters::UpgradeButtonArrowStarter>();
-    upgradeArrow->m_TargetLine = LineKey::Lift();
-    auto* opened = open->AddComponent<OpenCloseWindowListener>();
-    opened->m_TargetWindow = window;
-    opened->m_ForOpen = true;
-    opened->m_CheckOnStart = true;
-    opened->m_CompleteStateInfo = CompleteStateInfo::Next();
-
-    // Taken up again after a restart, the block goes back to opening the window.
-    GameObject* purchase = AddStep(object, "BuyLiftUpgrade", 2, false)->GetGameObject();
-    auto* buyArrow = purchase->AddComponent<ArrowStarters::UIButtonArrowStarter>();
-    buyArrow->m_TargetButton = engine::Ref<ui::Button>(buy);
-    buyArrow->m_WhiteListWindows = onlyUpgrade;
-    buyArrow->m_HideArrowToStartCloseWindows = engine::Ref<Window>(window);
-    // Done by the upgrade itself: a tap the wallet cannot pay does not count.
-    auto* bought = purchase->AddComponent<UpgradeLineListener>();
-    bought->m_TargetLineKey = LineKey::Lift();
-    bought->m_IsNotTargetLevel = true;
-    bought->m_CheckOnStart = false;
-    bought->m_CompleteStateInfo = CompleteStateInfo::Next();
-    // The window closed without the upgrade: back to earning its price.
-    auto* leftEarly = purchase->AddComponent<OpenCloseWindowListener>();
-    leftEarly->m_TargetWindow = window;
-    leftEarly->m_ForOpen = false;
-    // The step starts as the window's show ends, which may come before the window counts as open.
-    leftEarly->m_CheckOnStart = false;
-    leftEarly->m_CompleteStateInfo = CompleteStateInfo::GoTo(0);
-
-    GameObject* leave = AddStep(object, "CloseLiftUpgrade", 3, false)->GetGameObject();
-    auto* closeArrow = leave->AddComponent<ArrowStarters::UIButtonArrowStarter>();
-    closeArrow->m_TargetButton = engine::Ref<ui::Button>(close);
-    closeArrow->m_WhiteListWindows = onlyUpgrade;
-    auto* closed = leave->AddComponent<OpenCloseWindowListener>();
-    closed->m_TargetWindow = window;
-    closed->m_ForOpen = false;
-    closed->m_CheckOnStart = true;
-    closed->m_CompleteStateInfo = CompleteStateInfo::Finish();
 }
 
 }  // namespace
@@ -352,78 +328,13 @@ void BuildTutorialGameScene(engine::Scene&) {
     BuildClueImbalance();
     GameObject* root = GameObject::Create("HardTutorialController");
     root->AddComponent<Core::Tutorial::HardTutorialController>();
-
-    // The shaft, then the lift and the warehouse that carry and sell what it digs.
-    auto* firstShaft = BuildBlock(root, "FirstShaft",
-                                  {{"BuyShaft", "Tutorial_BuyShaft", BuyShaftButton, [] { return Shaft(0) != nullptr; }},
-                                   {"StartShaft", "Tutorial_StartShaft", WorkButton, [] { return ShaftWorking() || ManagerHired(LineKey::Mine(0)); }},
-                                   // The finger leaves a line while it runs; the step is done once
-                                   // that run has brought its ore up or sold it.
-                                   {"StartLift", "Tutorial_StartLift", [] { return LiftWorking() ? nullptr : LiftTap(); },
-                                    [] { return ManagerHired(LineKey::Lift()); }},
-                                   {"StartWarehouse", "Tutorial_StartWarehouse", [] { return TradeWorking() ? nullptr : TradeTap(); },
-                                    [] { return ManagerHired(LineKey::Trade()); }}},
-                                  {});
-    for (const auto& [stepName, line] : {std::pair{"StartLift", LineKey::Lift()}, std::pair{"StartWarehouse", LineKey::Trade()}})
-        if (GameObject* step = firstShaft->GetGameObject()->Find(stepName)) {
-            auto* moved = GameObject::Create("OreMoved", step)->AddComponent<Common::Tutorial::CompleteWorkListener>();
-            moved->m_TargetLineKey = line;
-            moved->m_OnlyWithCargo = true;
-            moved->m_CompleteStateInfo = line == LineKey::Trade() ? CompleteStateInfo::Finish() : CompleteStateInfo::Next();
-        }
-    auto* firstUpgrade = BuildBlock(
-        root, "FirstUpgrade",
-        {{"EarnForUpgrade", "Tutorial_EarnForUpgrade", IdleLine, [] { return CanPay(ShaftUpgradePrice()); }},
-         {"OpenUpgrade", "Tutorial_OpenUpgrade",
-          [] {
-              MineLine* shaft = Shaft(0);
-              return shaft && shaft->upgrade_button ? shaft->upgrade_button->GetGameObject() : nullptr;
-          },
-          [] { return OpenWindow<UpgradeProductionWindow>() != nullptr || (Shaft(0) && Shaft(0)->Level() >= 1); }},
-         {"BuyUpgrade", "Tutorial_BuyUpgrade",
-          [] {
-              auto* window = OpenWindow<UpgradeProductionWindow>();
-              return window && window->upgrade_btn ? window->upgrade_btn->GetGameObject() : nullptr;
-          },
-          [] { return Shaft(0) && Shaft(0)->Level() >= 1; }},
-         {"CloseUpgrade", "Tutorial_CloseUpgrade",
-          [] {
-              auto* window = OpenWindow<UpgradeProductionWindow>();
-              return window && window->close_btn ? window->close_btn->GetGameObject() : nullptr;
-          },
-          [] { return OpenWindow<UpgradeProductionWindow>() == nullptr; }}},
-        {firstShaft});
-    // A manager for each line: from then on the mine earns on its own.
-    std::vector<Step> hires;
-    for (const auto& [line, name] : {std::pair{LineKey::Mine(0), std::string("Shaft")}, std::pair{LineKey::Lift(), std::string("Lift")},
-                                     std::pair{LineKey::Trade(), std::string("Warehouse")}}) {
-        const LineKey key = line;
-        hires.push_back({"EarnFor" + name + "Manager", "Tutorial_EarnFor" + name + "Manager", IdleLine,
-                         [key] { return ManagerHired(key) || CanPay(ManagerPrice(key.group)); }});
-        hires.push_back({"Open" + name + "Managers", "Tutorial_Open" + name + "Managers", [key] { return ManagerSeatOf(key); },
-                         [key] { return ManagerHired(key) || OpenWindow<ManagersWindow>() != nullptr; }});
-        hires.push_back({"Hire" + name + "Manager", "Tutorial_HireManager",
-                         [] {
-                             auto* window = OpenWindow<ManagersWindow>();
-                             return window && window->add_btn ? window->add_btn->GetGameObject() : nullptr;
-                         },
-                         [key] { return ManagerHired(key); }});
-        hires.push_back({"Close" + name + "Managers", "Tutorial_CloseManagers",
-                         [] {
-                             auto* window = OpenWindow<ManagersWindow>();
-                             return window && window->close_btn ? window->close_btn->GetGameObject() : nullptr;
-                         },
-                         [] { return OpenWindow<ManagersWindow>() == nullptr; }});
-    }
-    auto* firstManager = BuildBlock(root, "FirstManagers", hires, {firstUpgrade});
-    auto* secondShaft = BuildBlock(root, "SecondShaft",
-               {{"EarnForShaft", "Tutorial_EarnForShaft", IdleLine,
-                 [] { return Shaft(1) != nullptr || (Mines() && CanPay(Mines()->GetSoftPrice())); }},
-                {"BuySecondShaft", "Tutorial_BuySecondShaft", BuyShaftButton, [] { return Shaft(1) != nullptr; }}},
-               {firstManager});
-    // With the second shaft the daily bonus unlocks: its first reward opens as the block ends.
-    if (GameObject* bought = secondShaft->GetGameObject()->Find("BuySecondShaft")) bought->AddComponent<OpenerDailyBonus>();
-    BuildLiftUpgradeBlock(root, secondShaft);
+    // The lessons are content: every block comes from the tutorial's data file.
+    Tutorial::Content::TutorialBlocksBuilder builder;
+    Tutorial::Content::RegisterTutorialPlugIns(builder);
+    Tutorial::RegisterScreenStepPlugIns(builder);
+    Common::Tutorial::RegisterFortuneWheelTutorialPlugIns(builder);
+    RegisterFirstMineNames(builder);
+    builder.Build(Tutorial::Content::TutorialBlocksFile::Load(), root);
 }
 
 namespace {

@@ -1,8 +1,12 @@
 #include "screens/FortuneWheel/FortuneWheelTutorialSteps.h"
 
 #include "events/FortuneWheel/FortuneWheelController.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Engine.h"
 #include "screens/FortuneWheel/FortuneWheelPopups.h"
+#include "screens/FortuneWheel/FortuneWheelWindow.h"
+#include "tutorial/Content/TutorialBlocksBuilder.h"
 #include "ui/Windows/WindowController.h"
 
 using MetaGame::FortuneWheel::FortuneWheelPopupWindow;
@@ -74,3 +78,52 @@ engine::GameObject* FortuneWheelUIButtonArrowStarter::FindTarget() {
 Window* FortuneWheelUIButtonArrowStarter::CloseHookWindow() const { return m_Popup; }
 
 }  // namespace Common::Tutorial::ArrowStarters
+
+namespace {
+MetaGame::FortuneWheel::FortuneWheelWindow* WheelWindow() {
+    WindowController* windows = WindowController::Instance();
+    if (auto* window = windows ? windows->GetWindow<MetaGame::FortuneWheel::FortuneWheelWindow>() : nullptr) return window;
+    return engine::Engine::Get().FindObjectOfType<MetaGame::FortuneWheel::FortuneWheelWindow>(true);
+}
+}  // namespace
+
+namespace Common::Tutorial::Action {
+
+void FortuneWheelTutorialMode::Apply(bool tutorial) {
+    auto* window = WheelWindow();
+    if (!window) return engine::Debug::LogError("FortuneWheelTutorialMode >>> no fortune wheel window");
+    if (window->IsTutorialMode() != tutorial) window->SerTutorialMode(tutorial);
+}
+
+}  // namespace Common::Tutorial::Action
+
+namespace Common::Tutorial {
+
+void RegisterFortuneWheelTutorialPlugIns(::Tutorial::Content::TutorialBlocksBuilder& builder) {
+    using Kind = ::Tutorial::Content::TutorialBlocksBuilder::Kind;
+    using Fields = ::Tutorial::Content::PlugInFields;
+    builder.Register("FortuneWheelOpenCloseWindowListener", Kind::Step, [](engine::GameObject* object, Fields& fields) -> engine::Component* {
+        auto* listener = object->AddComponent<FortuneWheelOpenCloseWindowListener>();
+        listener->m_CompleteStateInfo = fields.Then();
+        return listener;
+    });
+    builder.Register("FortuneWheelUIButtonArrowStarter", Kind::Step, [](engine::GameObject* object, Fields& fields) -> engine::Component* {
+        auto* starter = object->AddComponent<ArrowStarters::FortuneWheelUIButtonArrowStarter>();
+        starter->m_ArrowSettings = fields.Arrow("ArrowSettings");
+        return starter;
+    });
+    builder.Register("FortuneWheelTutorialMode", Kind::Step, [](engine::GameObject* object, Fields&) -> engine::Component* {
+        return object->AddComponent<Action::FortuneWheelTutorialMode>();
+    });
+    auto button = [] {
+        auto* window = WheelWindow();
+        return window && window->m_TutorialButton ? window->m_TutorialButton->GetGameObject() : nullptr;
+    };
+    builder.RegisterTarget("FortuneWheelTutorialButton", button);
+    builder.RegisterTarget("FortuneWheelGreetingCloseButton", [] {
+        auto* greeting = engine::Engine::Get().FindObjectOfType<MetaGame::FortuneWheel::SpinSpinYouWinWindow>(true);
+        return greeting && greeting->m_CloseButton ? greeting->m_CloseButton->GetGameObject() : nullptr;
+    });
+}
+
+}  // namespace Common::Tutorial

@@ -9,6 +9,10 @@
 
 namespace MetaGame::FortuneWheel {
 class FortuneWheelPopupWindow;
+class FortuneWheelWindow;
+}
+namespace Tutorial::Content {
+class TutorialBlocksBuilder;
 }
 
 namespace Common::Tutorial {
@@ -51,3 +55,27 @@ private:
 };
 
 }  // namespace Common::Tutorial::ArrowStarters
+
+namespace Common::Tutorial::Action {
+
+// While its step runs, the wheel window offers its one free tutorial spin in place of the try
+// buttons and the strip of extra rewards; the step's end gives them back.
+class FortuneWheelTutorialMode final : public engine::Component, public ::Tutorial::ITutorialStateInit {
+public:
+    void Init() override { Apply(true); }
+    void End() override { Apply(false); }
+
+private:
+    static void Apply(bool tutorial);
+};
+
+}  // namespace Common::Tutorial::Action
+
+namespace Common::Tutorial {
+
+// The names the tutorial's content file uses for the wheel's steps: the announcement's
+// listener and arrow, the tutorial mode, and the targets "FortuneWheelTutorialButton" and
+// "FortuneWheelGreetingCloseButton".
+void RegisterFortuneWheelTutorialPlugIns(::Tutorial::Content::TutorialBlocksBuilder& builder);
+
+}  // namespace Common::Tutorial

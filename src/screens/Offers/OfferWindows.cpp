@@ -71,8 +71,9 @@ std::vector<IOfferBanner*> OfferWindows::FindBanners(const std::string& place) {
 }
 
 // A forced step shows its finger on a target the player must tap, and every other tap is
-// swallowed: a pop-up over it would hide the finger and leave the player stuck.
+// swallowed: a pop-up over it would hide the finger and leave the player stuck. A soft
+// lesson's finger only shows the way and holds nothing back.
 bool OfferWindows::IsScreenBusy() const {
     auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>();
-    return tutorial && tutorial->RunningBlock();
+    return tutorial && tutorial->RunningForcedBlock();
 }

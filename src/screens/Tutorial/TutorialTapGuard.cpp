@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Hollin/Beans.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Canvas.h"
@@ -11,10 +12,18 @@
 #include "platform/ui/Screen.h"
 #include "screens/Tutorial/TutorialArrowClick.h"
 #include "screens/Tutorial/TutorialArrowClickPool.h"
+#include "tutorial/Tutorial/HardTutorialController.h"
 
 namespace Tutorial {
 
 namespace {
+// A soft lesson's finger only shows the way: while it is the only lesson running, every tap
+// goes through.
+bool ForcedStepRuns() {
+    auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>();
+    return !tutorial || tutorial->RunningForcedBlock() || !tutorial->RunningBlock();
+}
+
 bool IsUnder(const engine::GameObject* object, const engine::GameObject* root) {
     for (; object; object = object->GetParent())
         if (object == root) return true;
@@ -96,6 +105,7 @@ void TutorialTapGuard::PlaceHole() {
         m_TargetCovered = overOrder && !IsUnder(over, layer) && (!targetOrder || *overOrder > *targetOrder);
         return;
     }
+    if (!ForcedStepRuns()) return;
     m_Hole = rect;
     m_HoleTarget = engine::Ref<engine::GameObject>(target);
 }

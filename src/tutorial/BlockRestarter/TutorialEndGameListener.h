@@ -15,6 +15,6 @@ public:
     BlockRestarter m_BlockRestarter;
 };
 
-HOLLIN_CLASS(TutorialEndGameListener, .MonoController().Implements<INoMovesListener>());
+HOLLIN_CLASS(TutorialEndGameListener, .MonoController().NameByOlvane().Implements<INoMovesListener>());
 
 }  // namespace Core::Tutorial::BlockRestarter

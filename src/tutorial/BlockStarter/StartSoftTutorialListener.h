@@ -15,6 +15,6 @@ public:
     BlockStarter m_BlockStarter;
 };
 
-HOLLIN_CLASS(StartSoftTutorialListener, .MonoController().Implements<IStartBlockListener>());
+HOLLIN_CLASS(StartSoftTutorialListener, .MonoController().NameByOlvane().Implements<IStartBlockListener>());
 
 }  // namespace Core::Tutorial::BlockStarter

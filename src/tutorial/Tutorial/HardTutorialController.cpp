@@ -159,6 +159,13 @@ HardTutorialController::TutorialBlock* HardTutorialController::RunningBlock() co
     return nullptr;
 }
 
+HardTutorialController::TutorialBlock* HardTutorialController::RunningForcedBlock() const {
+    for (TutorialBlock* block : m_AllTutorialBlocks)
+        if (!block->IsSoft() && block->GetBlockState() == BlockState::InProgress && block->ActiveState() && block->ActiveState()->IsActive())
+            return block;
+    return nullptr;
+}
+
 void HardTutorialController::AddTutorialBlock(TutorialBlock* block) {
     m_ActiveTutorialBlocks.push_back(block);
     SetTutorialBlock(block, false);

@@ -54,6 +54,8 @@ public:
 
     // The block whose step runs now, first in scene order; null when none does.
     TutorialBlock* RunningBlock() const;
+    // The same among the forced blocks: while one runs, the screen is the tutorial's.
+    TutorialBlock* RunningForcedBlock() const;
     const std::vector<TutorialBlock*>& Blocks() const { return m_AllTutorialBlocks; }
     const TutorialData* Record() const { return m_TutorialData.get(); }
 

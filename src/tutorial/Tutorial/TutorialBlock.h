@@ -64,6 +64,7 @@ public:
     bool UniqueForAllLocations() const { return m_UniqueForAllLocations; }
     int MaxShowTutorial() const { return m_MaxShowTutorial; }
     bool IsInit() const { return m_IsInit; }
+    bool IsSoft() const { return m_IsSoft; }
     const TutorialBlockData* BlockData() const { return m_BlockData; }
 
     engine::Event<TutorialBlock*> OnStart;
@@ -76,6 +77,8 @@ public:
     // Set where the block is built.
     std::vector<TutorialBlock*> m_TutorialBlocks;
     bool m_CanBeBlocked = false;
+    // A soft lesson only shows the way: it locks no taps and holds back no pop-ups.
+    bool m_IsSoft = false;
     bool m_IsInitOnStart = false;
     bool m_UniqueForAllLocations = false;
     int m_MaxShowTutorial = -1;
