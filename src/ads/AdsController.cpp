@@ -93,7 +93,7 @@ void AdsController::LoadRewardedAd() {
 
 MasterFSM::OperationStatus AdsController::Initing() {
     Init();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void AdsController::Init() {

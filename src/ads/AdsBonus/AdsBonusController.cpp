@@ -227,7 +227,7 @@ OperationStatus AdsBonusController::PreInit() {
     m_Subscriptions.clear();
     if (button) m_Subscriptions.push_back(button->OnClick().Subscribe([this] { ListenButtonClick(); }));
     if (buttonOnBooster) m_Subscriptions.push_back(buttonOnBooster->OnClick().Subscribe([this] { ListenButtonClick(); }));
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 OperationStatus AdsBonusController::Initing() {
@@ -239,7 +239,7 @@ OperationStatus AdsBonusController::Initing() {
     const LocationKey current = Locations::Current();
     LocationChanged(current);
     AfterLocationChanged(current);
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void AdsBonusController::OnDestroy() { m_Subscriptions.clear(); }

@@ -4,7 +4,7 @@
 
 MasterFSM::OperationStatus NoAdsDataController::PreInit() {
     Preload();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 NoAdsData& NoAdsDataController::Record() {

@@ -26,8 +26,6 @@ public:
     std::string RecordTypeName() const override { return NoAdsData().RecordTypeName(); }
 
     MasterFSM::OperationStatus PreInit() override;
-    MasterFSM::OperationStatus Initing() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
     // Either product.
     bool WasBought() const { return Record().m_WasBought || Record().m_WasBoughtNew; }

@@ -122,7 +122,7 @@ MasterFSM::OperationStatus TimeService::Initing() {
         m_TimeData.Playtime = FormatTimeSpan(0);
     }
     StartCoroutine(Count());
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 engine::Routine TimeService::Count() {

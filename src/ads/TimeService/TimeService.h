@@ -53,9 +53,7 @@ public:
     std::string_view DataTypeName() const override { return "Core.Ads.TimeService.TimeService"; }
     std::string RecordTypeName() const override { return TimeData().RecordTypeName(); }
 
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
 private:
     // The cool-down of that id, from those in use or else from the saved ones.

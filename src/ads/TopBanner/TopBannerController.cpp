@@ -42,7 +42,7 @@ OperationStatus TopBannerController::Initing() {
         m_Subscriptions.push_back(router->ChangeNoAdsData().Subscribe([this] { SetBunner(true); }));
     }
     if (m_Data->Config()) SetBunner(true);
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void TopBannerController::OnDestroy() {

@@ -49,9 +49,7 @@ public:
     std::string_view DataTypeName() const override { return "BannerController.TopBannerController"; }
     std::string RecordTypeName() const override { return TopBannerData().RecordTypeName(); }
 
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
 protected:
     void OnDestroy() override;
