@@ -29,10 +29,8 @@ public:
     std::string_view DataTypeName() const override { return m_TypeName; }
     std::string RecordTypeName() const override { return BattlePassData().RecordTypeName(); }
 
-    MasterFSM::OperationStatus PreInit() override { return MasterFSM::kDone; }
     // Once every record is loaded: the old save goes once the new records reached the disk.
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return MasterFSM::kDone; }
 
 protected:
     BattlePassDataController(std::string id, std::string_view typeName) : m_Id(std::move(id)), m_TypeName(typeName), m_Data(std::make_unique<BattlePassData>(m_Id)) {}
