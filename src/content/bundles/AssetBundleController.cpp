@@ -12,7 +12,7 @@ namespace Common::AssetBundles {
 MasterFSM::OperationStatus AssetBundleController::PreInit() {
     m_VersionValidator = std::make_unique<VersionValidator>();
     m_AssetBundleCache = std::make_unique<AssetBundleCache>();
-    return {true, false};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus AssetBundleController::Initing() {

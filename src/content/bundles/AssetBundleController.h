@@ -20,7 +20,6 @@ class AssetBundleController final : public engine::Component, public MasterFSM::
 public:
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {true, false}; }
 
     bool IsInitialized() const { return m_IsInitialized; }
     bool CheckInternetReachability();

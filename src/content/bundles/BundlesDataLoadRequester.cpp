@@ -38,7 +38,7 @@ MasterFSM::OperationStatus BundlesDataLoadRequester::Initing() {
     Init();
     FindServices();
     RequestDataLoader(LocalizationPath, [this](std::shared_ptr<Utility::IDataLoader>) { m_IsLocalizeWasLoaded = true; });
-    return {true, false};
+    return MasterFSM::kDone;
 }
 
 void BundlesDataLoadRequester::RequestDataLoader(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback) {

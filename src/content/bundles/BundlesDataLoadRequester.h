@@ -38,9 +38,7 @@ public:
     // start goes on rather than stepping back.
     static constexpr float ServerAnswerSeconds = 60;
 
-    MasterFSM::OperationStatus PreInit() override { return {true, false}; }
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {true, false}; }
 
     using IDataLoadRequester::RequestDataLoader;
     void RequestDataLoader(const std::string& mainPath, RequestCallback requestCallback, FailCallback failCallback) override;

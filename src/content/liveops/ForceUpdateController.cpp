@@ -16,7 +16,7 @@ using VexPlugins::LiveOps::LiveOpsPresenter;
 
 MasterFSM::OperationStatus ForceUpdateController::Initing() {
     GetGeneralDataToLiveOps();
-    return {true, false};
+    return MasterFSM::kDone;
 }
 
 void ForceUpdateController::SetStatusSkipForceUpdate() {

@@ -29,9 +29,7 @@ public:
     bool IsGetServerDatas = false;
     bool MayContinue() const { return !IsForceUpdate && IsGetServerDatas; }
 
-    MasterFSM::OperationStatus PreInit() override { return {true, false}; }
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {true, false}; }
 
     void SetStatusSkipForceUpdate();
     void ResetStatusSkipForceUpdate();

@@ -30,12 +30,12 @@ std::optional<std::string> RegionController::GetIPBasedRegion() const {
 MasterFSM::OperationStatus RegionController::PreInit() {
     GetGameObject()->DontDestroyOnLoad();
     m_CancellationToken = std::make_shared<RodovCancellationToken>();
-    return {true, false};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus RegionController::Initing() {
     StartDetection();
-    return {true, false};
+    return MasterFSM::kDone;
 }
 
 void RegionController::StartDetection() {

@@ -39,7 +39,6 @@ public:
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {true, false}; }
 
     // Raised whenever the region is set or replaced (the live-ops model takes it from here).
     engine::Event<const std::string&> OnRegionSet;

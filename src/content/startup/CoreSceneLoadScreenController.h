@@ -18,11 +18,9 @@ public:
 
 class CoreSceneLoadScreenController final : public engine::Component, public MasterFSM::IControlEntity {
 public:
-    MasterFSM::OperationStatus PreInit() override { return {true, false}; }
-    MasterFSM::OperationStatus Initing() override { return {true, false}; }
     MasterFSM::OperationStatus PostInit() override {
         if (m_LoadScreen) m_LoadScreen->SetInactive();
-        return {true, false};
+        return MasterFSM::kDone;
     }
 
     // Set by the scene's builder.

@@ -8,7 +8,7 @@
 
 MasterFSM::OperationStatus NewVersionController::Initing() {
     StartLoad();
-    return {true, false};
+    return MasterFSM::kDone;
 }
 
 void NewVersionController::StartLoad() {

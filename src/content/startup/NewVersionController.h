@@ -15,10 +15,8 @@ class NewVersionController final : public engine::Component, public MasterFSM::I
 public:
     bool IsInitialized() const { return m_IsInitialized; }
 
-    MasterFSM::OperationStatus PreInit() override { return {true, false}; }
     // Run again when the stage is stepped back: the requesters start over.
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {true, false}; }
 
 private:
     void StartLoad();

@@ -25,12 +25,10 @@ public:
 
     bool IsInitialized() const { return m_IsInitialized; }
 
-    MasterFSM::OperationStatus PreInit() override { return {true, false}; }
     MasterFSM::OperationStatus Initing() override {
         Init();
-        return {true, false};
+        return MasterFSM::kDone;
     }
-    MasterFSM::OperationStatus PostInit() override { return {true, false}; }
 
     static const std::vector<std::string>& StartBundles();
     // The bundle that failed last in this run (empty when none did), and how often one failed.

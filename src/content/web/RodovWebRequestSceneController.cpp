@@ -7,7 +7,7 @@ namespace Common::RodovWebRequestSystem {
 
 MasterFSM::OperationStatus RodovWebRequestSceneController::Initing() {
     Init();
-    return {true, false};
+    return MasterFSM::kDone;
 }
 
 void RodovWebRequestSceneController::Init() {

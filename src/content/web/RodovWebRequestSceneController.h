@@ -11,9 +11,7 @@ namespace Common::RodovWebRequestSystem {
 
 class RodovWebRequestSceneController final : public engine::Component, public Hollin::Injectable, public MasterFSM::IControlEntity {
 public:
-    MasterFSM::OperationStatus PreInit() override { return {true, false}; }
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {true, false}; }
     void Init();
     bool IsPumping() const { return m_HandleRequestsRoutine != 0; }
 
