@@ -170,7 +170,6 @@ public:
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return MasterFSM::kDone; }
 
 protected:
     void Update() override;

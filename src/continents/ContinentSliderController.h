@@ -54,8 +54,6 @@ public:
     std::string RecordTypeName() const override { return ContinentSliderData().RecordTypeName(); }
 
     MasterFSM::OperationStatus PreInit() override;
-    MasterFSM::OperationStatus Initing() override { return MasterFSM::kDone; }
-    MasterFSM::OperationStatus PostInit() override { return MasterFSM::kDone; }
 
 private:
     std::unique_ptr<ContinentSliderData> m_Data;

@@ -63,5 +63,3 @@ MasterFSM::OperationStatus ContinentTaskBoostersHandler::PreInit() {
     SetInstance(this);
     return MasterFSM::kDone;
 }
-MasterFSM::OperationStatus ContinentTaskBoostersHandler::Initing() { return MasterFSM::kDone; }
-MasterFSM::OperationStatus ContinentTaskBoostersHandler::PostInit() { return MasterFSM::kDone; }

@@ -32,8 +32,6 @@ public:
     std::string RecordTypeName() const override { return ContinentTaskBoostersData().RecordTypeName(); }
 
     MasterFSM::OperationStatus PreInit() override;
-    MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
 
     const ContinentTaskBoostersData& Record() const { return *m_Data; }
 

@@ -56,5 +56,3 @@ MasterFSM::OperationStatus ContinentTasksDataController::PreInit() {
     SetInstance(this);
     return MasterFSM::kDone;
 }
-MasterFSM::OperationStatus ContinentTasksDataController::Initing() { return MasterFSM::kDone; }
-MasterFSM::OperationStatus ContinentTasksDataController::PostInit() { return MasterFSM::kDone; }

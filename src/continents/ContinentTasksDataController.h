@@ -50,8 +50,6 @@ public:
     std::string RecordTypeName() const override { return ContinentTasksData().RecordTypeName(); }
 
     MasterFSM::OperationStatus PreInit() override;
-    MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
 
 private:
     std::unique_ptr<ContinentTasksData> m_Data;
