@@ -17,12 +17,10 @@ class AdsSdkProbe final : public engine::Component, public MasterFSM::IControlEn
 public:
     bool IsInitialized() const { return m_IsInitialized; }
 
-    MasterFSM::OperationStatus PreInit() override { return {true, false}; }
     MasterFSM::OperationStatus Initing() override {
         StartCoroutine(InitializeSdk());
-        return {true, false};
+        return MasterFSM::kDone;
     }
-    MasterFSM::OperationStatus PostInit() override { return {true, false}; }
 
     // Adds the probe, kept into the game scene, and points the start manager at it.
     static void Build(engine::Scene&);

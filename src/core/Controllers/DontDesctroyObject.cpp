@@ -7,5 +7,5 @@ MasterFSM::OperationStatus DontDesctroyObject::Initing() {
     engine::GameObject* object = GetGameObject();
     if (object && object->GetParent()) DebugExtension::LogError(*this, "only a root object can be kept across scene changes: " + object->GetName());
     else if (object) object->DontDestroyOnLoad();
-    return {true, false};
+    return MasterFSM::kDone;
 }

@@ -13,7 +13,7 @@ namespace HollinControllers {
 
 MasterFSM::OperationStatus HollinController::Initing() {
     Init();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void HollinController::Init() {

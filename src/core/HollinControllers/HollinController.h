@@ -12,9 +12,7 @@ namespace HollinControllers {
 // components, first thing in the start scene.
 class HollinController final : public engine::Component, public MasterFSM::IControlEntity {
 public:
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     void Init();
 
     Hollin::ApplicationContext* GetApplicationContext() const { return m_ApplicationContext.get(); }

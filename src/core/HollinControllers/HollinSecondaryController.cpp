@@ -15,7 +15,7 @@ namespace HollinControllers {
 
 MasterFSM::OperationStatus HollinSecondaryController::Initing() {
     Init();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void HollinSecondaryController::Init() {

@@ -11,9 +11,7 @@ namespace HollinControllers {
 // fields point at the game scene's beans.
 class HollinSecondaryController final : public engine::Component, public MasterFSM::IControlEntity {
 public:
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     void Init();
 
     Hollin::IApplicationContext* GetApplicationContext() const { return m_ApplicationContext; }

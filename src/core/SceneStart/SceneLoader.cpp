@@ -7,12 +7,12 @@
 
 MasterFSM::OperationStatus SceneLoader::Initing() {
     LoadGameScene();
-    return {true, false};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus SceneLoader::PostInit() {
     if (m_SceneLoading) m_SceneLoading->allowSceneActivation = true;
-    return {true, false};
+    return MasterFSM::kDone;
 }
 
 void SceneLoader::LoadGameScene() {

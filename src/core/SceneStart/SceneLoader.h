@@ -14,7 +14,6 @@
 
 class SceneLoader final : public engine::Component, public MasterFSM::IControlEntity {
 public:
-    MasterFSM::OperationStatus PreInit() override { return {true, false}; }
     MasterFSM::OperationStatus Initing() override;
     MasterFSM::OperationStatus PostInit() override;
 

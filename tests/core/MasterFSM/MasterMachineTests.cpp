@@ -32,14 +32,14 @@ public:
     OperationStatus Initing() override {
         Note("init");
         if (auto it = g_Initing.find(N); it != g_Initing.end()) return it->second();
-        return {Operation::Success, Operation::NotAsync};
+        return MasterFSM::kDone;
     }
     OperationStatus PostInit() override { return Note("post"); }
 
 private:
     OperationStatus Note(const char* what) {
         g_Calls.push_back(std::to_string(engine::Time::FrameCount()) + " " + what + " " + std::to_string(N));
-        return {Operation::Success, Operation::NotAsync};
+        return MasterFSM::kDone;
     }
 };
 
@@ -226,7 +226,7 @@ TEST_F(MasterMachineTest, RestartFromInsideAStageRunsItAgain) {
     int runs = 0;
     g_Initing[0] = [&] {
         if (++runs == 1) starter->machine.RestartPreviousStage();
-        return OperationStatus(Operation::Success, Operation::NotAsync);
+        return MasterFSM::kDone;
     };
     AddStage("A", "PhaseA");
     AddStage("B", "PhaseB");

@@ -48,12 +48,10 @@ std::vector<std::string> StagesRun(const testing_support::LogCapture& log) {
 int g_BundleProbeInits = 0;
 class BundleProbe final : public engine::Component, public MasterFSM::IControlEntity {
 public:
-    MasterFSM::OperationStatus PreInit() override { return {true, false}; }
     MasterFSM::OperationStatus Initing() override {
         ++g_BundleProbeInits;
-        return {true, false};
+        return MasterFSM::kDone;
     }
-    MasterFSM::OperationStatus PostInit() override { return {true, false}; }
 };
 HOLLIN_CLASS(BundleProbe, .Stage<Scenes::StartScene::StartSceneStartManager::StartScenePhase2>(0));
 
@@ -61,12 +59,10 @@ HOLLIN_CLASS(BundleProbe, .Stage<Scenes::StartScene::StartSceneStartManager::Sta
 class RegionProbe final : public engine::Component, public MasterFSM::IControlEntity {
 public:
     bool IsActivated() const { return m_IsActivated; }
-    MasterFSM::OperationStatus PreInit() override { return {true, false}; }
     MasterFSM::OperationStatus Initing() override {
         m_IsActivated = true;
-        return {true, false};
+        return MasterFSM::kDone;
     }
-    MasterFSM::OperationStatus PostInit() override { return {true, false}; }
 
 private:
     bool m_IsActivated = false;
