@@ -25,9 +25,6 @@ void DataController::OnDestroy() { WaitForWorker(); }
 
 std::string DataController::SavePath() { return engine::Application::PersistentDataPath().string() + "/Data"; }
 
-MasterFSM::OperationStatus DataController::PreInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
-MasterFSM::OperationStatus DataController::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
-
 namespace {
 template <typename T>
 std::vector<Hollin::BeanPtr<T>> Borrowed(const std::vector<T*>& objects) {
@@ -78,7 +75,7 @@ MasterFSM::OperationStatus DataController::Initing() {
     LoadAll();
     m_AutoSaveArmed = true;
     m_AutoSaveDue = engine::Time::UnscaledTime() + m_AutoSaveTime;
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 SavePassWriter& DataController::PassWriter() {
@@ -281,7 +278,7 @@ void DataController::DeleteAllData() {
 
 MasterFSM::OperationStatus FocusController::PreInit() {
     engine::Application::SetTargetFrameRate(60);
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 void FocusController::SetListeners(const std::vector<IGameFocusListener*>& focus, const std::vector<IGameExitListener*>& exit) {
     m_IGameFocusListeners = Borrowed(focus);
@@ -296,11 +293,11 @@ void FocusController::TakeInjected() {
 
 MasterFSM::OperationStatus FocusController::Initing() {
     TakeInjected();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 MasterFSM::OperationStatus FocusController::PostInit() {
     m_IsInitialized = true;
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void FocusController::OnApplicationFocus(bool focus) {

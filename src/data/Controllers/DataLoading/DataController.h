@@ -41,9 +41,7 @@ public:
     DataController();
     ~DataController() override;
 
-    MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
 
     // In place of what the container injects (tests without a container).
     void SetDataControllers(const std::vector<IDataController*>& controllers);

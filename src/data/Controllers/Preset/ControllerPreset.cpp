@@ -15,5 +15,5 @@ void ControllerPreset::Load(std::unique_ptr<Data> record) {
 
 MasterFSM::OperationStatus ControllerPreset::PreInit() {
     Preload();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }

@@ -39,8 +39,6 @@ public:
     std::string RecordTypeName() const override { return PresetData().RecordTypeName(); }
 
     MasterFSM::OperationStatus PreInit() override;
-    MasterFSM::OperationStatus Initing() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
     // The record; null until it is loaded.
     const PresetData* Record() const { return m_Data.get(); }
