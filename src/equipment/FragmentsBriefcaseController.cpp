@@ -48,5 +48,5 @@ void FragmentsBriefcaseController::Load(std::unique_ptr<Data> data) {
 
 MasterFSM::OperationStatus FragmentsBriefcaseController::PreInit() {
     Preload();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }

@@ -47,8 +47,6 @@ public:
     const FragmentsBriefcaseData& Record() const { return *m_Data; }
 
     MasterFSM::OperationStatus PreInit() override;
-    MasterFSM::OperationStatus Initing() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
 private:
     void Preload() { SetInstance(this); }

@@ -13,7 +13,7 @@ MasterFSM::OperationStatus NewManagerObserver::Initing() {
     } else {
         DebugExtension::LogError(*this, ">>> no fragment store: fragments unlock nothing");
     }
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void NewManagerObserver::OnAddFragments(int id, int total) {

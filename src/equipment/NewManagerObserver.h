@@ -12,9 +12,7 @@ class NewManagerObserver final : public engine::Component, public MasterFSM::ICo
 public:
     static constexpr int m_FragmentCount = 30;
 
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
     // The rule for one (id, fragments held) report of the fragment store.
     void OnAddFragments(int id, int total);

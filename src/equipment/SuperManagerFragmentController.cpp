@@ -44,5 +44,5 @@ void SuperManagerFragmentController::Load(std::unique_ptr<Data> data) {
 
 MasterFSM::OperationStatus SuperManagerFragmentController::PreInit() {
     Preload();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
