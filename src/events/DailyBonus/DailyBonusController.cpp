@@ -56,12 +56,12 @@ void DailyBonusController::Load(std::unique_ptr<::Data> data) {
 
 MasterFSM::OperationStatus DailyBonusController::PreInit() {
     Preload();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus DailyBonusController::Initing() {
     Init();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void DailyBonusController::LoadConfig() {

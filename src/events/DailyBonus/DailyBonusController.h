@@ -56,7 +56,6 @@ public:
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
     // Lays today's cards out and shows the window.
     void ShowWindow();

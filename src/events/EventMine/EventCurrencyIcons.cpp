@@ -83,5 +83,5 @@ void IconEventCurrencyInstantCash::SetSprite(const LocationKey& key) {
 
 MasterFSM::OperationStatus IconEventCurrencyController::Initing() {
     for (IIconEventCurrency* icon : m_IconEventCurrencys.Items()) icon->Init();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }

@@ -67,9 +67,7 @@ class IconEventCurrencyController final : public engine::Component, public Maste
 public:
     Hollin::InjectList<IIconEventCurrency> m_IconEventCurrencys{this};
 
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 };
 
 HOLLIN_CLASS(IconEventCurrency, .MonoController().NameByOlvane().Implements<IIconEventCurrency>());

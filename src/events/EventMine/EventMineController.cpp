@@ -79,17 +79,17 @@ void EventMineController::Load(std::unique_ptr<::Data> data) {
 
 OperationStatus EventMineController::PreInit() {
     Preload();
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 OperationStatus EventMineController::Initing() {
     Init();
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 OperationStatus EventMineController::PostInit() {
     if (m_Working) GlobalValidation();
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void EventMineController::Init() {

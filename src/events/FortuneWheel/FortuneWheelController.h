@@ -38,7 +38,6 @@ public:
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return MasterFSM::kDone; }
 
     // The spin entry of the tries: `index` is the paying module's id, `price` what was paid.
     void Roll(int trysCount, int index, const Utility::Datas::BigIntegerWrapper& price);

@@ -65,8 +65,6 @@ public:
     engine::Event<>& OnForceSave() override { return m_OnForceSave; }
 
     MasterFSM::OperationStatus PreInit() override;
-    MasterFSM::OperationStatus Initing() override { return MasterFSM::kDone; }
-    MasterFSM::OperationStatus PostInit() override { return MasterFSM::kDone; }
 
 private:
     std::unique_ptr<FortuneWheelData> m_Data = std::make_unique<FortuneWheelData>();
