@@ -9,11 +9,8 @@ BalanceController::BalanceController() : m_Data(std::make_unique<BalanceData>())
 
 MasterFSM::OperationStatus BalanceController::PreInit() {
     SetInstance(this);
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
-
-MasterFSM::OperationStatus BalanceController::Initing() { return {Operation::Success, Operation::NotAsync}; }
-MasterFSM::OperationStatus BalanceController::PostInit() { return {Operation::Success, Operation::NotAsync}; }
 
 void BalanceController::Load(std::unique_ptr<::Data> data) {
     auto* record = dynamic_cast<BalanceData*>(data.get());

@@ -29,8 +29,6 @@ public:
     std::string RecordTypeName() const override { return BalanceData().RecordTypeName(); }
 
     MasterFSM::OperationStatus PreInit() override;
-    MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
 
 private:
     void LoadBalance();

@@ -11,10 +11,6 @@ using MasterFSM::OperationStatus;
 
 OpenNewLocationController::OpenNewLocationController() : m_Data(std::make_unique<OpenNewLocationData>()) {}
 
-OperationStatus OpenNewLocationController::PreInit() { return {Operation::Success, Operation::NotAsync}; }
-OperationStatus OpenNewLocationController::Initing() { return {Operation::Success, Operation::NotAsync}; }
-OperationStatus OpenNewLocationController::PostInit() { return {Operation::Success, Operation::NotAsync}; }
-
 void OpenNewLocationController::Load(std::unique_ptr<Data> data) {
     if (auto* record = dynamic_cast<OpenNewLocationData*>(data.get())) {
         data.release();

@@ -22,10 +22,6 @@ class OpenNewLocationController final : public engine::Component,
 public:
     OpenNewLocationController();
 
-    MasterFSM::OperationStatus PreInit() override;
-    MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
-
     int LoadOrder() const override { return 0; }
     std::unique_ptr<Data> GetSave() override { return m_Data->Clone(); }
     // Keeps an OpenNewLocationData; anything else (or nothing) starts an empty list.

@@ -50,15 +50,13 @@ double DoublerAddition(bool owned, double temporary) {
 
 OperationStatus ProductionMaster::PreInit() {
     Preload();
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 OperationStatus ProductionMaster::Initing() {
     Init();
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
-
-OperationStatus ProductionMaster::PostInit() { return {Operation::Success, Operation::NotAsync}; }
 
 void ProductionMaster::Preload() {
     SetInstance(this);

@@ -11,7 +11,7 @@ LocationsBalanceHolder::LocationsBalanceHolder() { Init(); }
 
 MasterFSM::OperationStatus LocationsBalanceHolder::PreInit() {
     SetInstance(this);
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus LocationsBalanceHolder::Initing() {
@@ -20,10 +20,8 @@ MasterFSM::OperationStatus LocationsBalanceHolder::Initing() {
         if (config.Success) m_BalanceConfig = config.Value;
     }
     Init();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
-
-MasterFSM::OperationStatus LocationsBalanceHolder::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
 void LocationsBalanceHolder::Init() {
     m_ConvertersMap.clear();

@@ -35,7 +35,6 @@ public:
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
 
 private:
     using Converter = std::function<double(const Config::LocationBalanceConfig&)>;

@@ -19,10 +19,8 @@ const T* At(const std::vector<T>& list, int index) {
 
 OperationStatus CharacterController::PreInit() {
     Preload();
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
-OperationStatus CharacterController::Initing() { return {Operation::Success, Operation::NotAsync}; }
-OperationStatus CharacterController::PostInit() { return {Operation::Success, Operation::NotAsync}; }
 
 const CharactersConfig& CharacterController::Config() {
     if (!config) {

@@ -26,8 +26,6 @@ public:
     engine::Ref<SkinMaster> skinMaster;
 
     MasterFSM::OperationStatus PreInit() override;
-    MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
     void Preload() { SetInstance(this); }
 
     // Draws, in this order: hair, beard (0 for a woman), body colour, hair colour.

@@ -42,15 +42,13 @@ LiftController::LiftController() : SingleLineController(::LineKey::Lift()) {}
 
 OperationStatus LiftController::PreInit() {
     Preload();
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 OperationStatus LiftController::Initing() {
     Init();
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
-
-OperationStatus LiftController::PostInit() { return {Operation::Success, Operation::NotAsync}; }
 
 void LiftController::Preload() {
     SetInstance(this);

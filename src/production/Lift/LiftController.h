@@ -49,7 +49,6 @@ public:
     // ---- start-up ----
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
     void Preload();
     void Init();
 

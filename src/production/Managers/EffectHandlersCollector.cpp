@@ -12,8 +12,6 @@ MasterFSM::OperationStatus EffectHandlersCollector::Initing() {
     return MasterFSM::kDone;
 }
 
-MasterFSM::OperationStatus EffectHandlersCollector::PostInit() { return MasterFSM::kDone; }
-
 
 void EffectHandlersCollector::SetHandler(IEffectHandler* handler) {
     if (handler) m_Handlers[handler->ProductionType()] = handler;

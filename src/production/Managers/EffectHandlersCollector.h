@@ -16,7 +16,6 @@ class EffectHandlersCollector final : public SoloController<EffectHandlersCollec
 public:
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
 
     void AddEffect(const ProductionEffect& effect, const LineKey& line, const LocationKey& location) override;
     void RemovedEffect(ProdParamType type, const LineKey& line, const LocationKey& location) override;

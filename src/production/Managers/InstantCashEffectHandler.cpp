@@ -19,9 +19,6 @@ double SecondsBetween(DateTime from, DateTime to) { return SpanToSeconds(to - fr
 
 InstantCashEffectHandler::InstantCashEffectHandler() : m_Data(std::make_unique<InstantCashHandlerData>()) {}
 
-MasterFSM::OperationStatus InstantCashEffectHandler::PreInit() { return MasterFSM::kDone; }
-MasterFSM::OperationStatus InstantCashEffectHandler::Initing() { return MasterFSM::kDone; }
-
 MasterFSM::OperationStatus InstantCashEffectHandler::PostInit() {
     InitializeTimers(Locations::Current());
     return MasterFSM::kDone;

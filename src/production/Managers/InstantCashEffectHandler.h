@@ -27,8 +27,6 @@ public:
 
     InstantCashEffectHandler();
 
-    MasterFSM::OperationStatus PreInit() override;
-    MasterFSM::OperationStatus Initing() override;
     MasterFSM::OperationStatus PostInit() override;
 
     int LoadOrder() const override { return 0; }

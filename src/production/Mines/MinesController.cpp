@@ -64,15 +64,13 @@ int PrestigeLevel() {
 
 OperationStatus MinesController::PreInit() {
     Preload();
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 OperationStatus MinesController::Initing() {
     Init();
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
-
-OperationStatus MinesController::PostInit() { return {Operation::Success, Operation::NotAsync}; }
 
 void MinesController::Preload() {
     SetInstance(this);

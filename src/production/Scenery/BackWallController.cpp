@@ -13,15 +13,13 @@ using MasterFSM::OperationStatus;
 OperationStatus BackWallController::PreInit() {
     Preload();
     walls.assign(kSlots, nullptr);
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 OperationStatus BackWallController::Initing() {
     Init();
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
-
-OperationStatus BackWallController::PostInit() { return {Operation::Success, Operation::NotAsync}; }
 
 const BackWallBigConfig* BackWallController::Config() {
     if (!config) config = ViewAssets::Load<BackWallBigConfig>(BackWallBigConfig::DefaultPath);

@@ -33,7 +33,6 @@ public:
     MasterFSM::OperationStatus PreInit() override;
     // Init.
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
     void Preload() { SetInstance(this); }
 
     // Builds the walls of the current location and follows new shafts and opened barriers.

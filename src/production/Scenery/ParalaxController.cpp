@@ -10,16 +10,14 @@ using MasterFSM::OperationStatus;
 
 OperationStatus ParalaxController::PreInit() {
     Preload();
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 OperationStatus ParalaxController::Initing() {
     if (!Hollin::Beans::Find<ILocationsViewSource>()) DebugExtension::LogError(*this, "no locations controller, the backdrop stays empty");
     ActivateBack(Locations::Current());
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
-
-OperationStatus ParalaxController::PostInit() { return {Operation::Success, Operation::NotAsync}; }
 
 void ParalaxController::LocationChanged(const LocationKey&) {}
 

@@ -21,7 +21,6 @@ public:
     MasterFSM::OperationStatus PreInit() override;
     // Shows the backdrop of the current location.
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
     void Preload() { SetInstance(this); }
 
     // Replaces the backdrop by the one of `key`; none when the location has no backdrop.

@@ -10,18 +10,14 @@ namespace CoreGameplay::ShaftHardPrice {
 using Utility::Datas::BigIntegerWrapper;
 using Utility::Datas::BitIntegerWrapperExtension;
 
-MasterFSM::OperationStatus ShaftHardPriceController::PreInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
-
 MasterFSM::OperationStatus ShaftHardPriceController::Initing() {
     m_ShaftHardPriceConfig = nullptr;
     if (m_ConfigsProvider) {
         auto config = m_ConfigsProvider->TryGetConfig<ShaftHardPriceConfig>();
         if (config.Success) m_ShaftHardPriceConfig = config.Value;
     }
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
-
-MasterFSM::OperationStatus ShaftHardPriceController::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
 BigIntegerWrapper ShaftHardPriceController::GetCost(int shaftNumber) const {
     const auto& config = m_ShaftHardPriceConfig;

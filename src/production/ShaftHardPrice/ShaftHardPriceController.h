@@ -31,9 +31,7 @@ public:
     void SetIncomeSource(const IProductionIncome* income) { m_Income = income; }
     const IProductionIncome* IncomeSource() const { return m_Income; }
 
-    MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
 
 private:
     std::shared_ptr<const ShaftHardPriceConfig> m_ShaftHardPriceConfig;

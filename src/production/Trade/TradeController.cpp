@@ -45,15 +45,13 @@ TradeController::TradeController() : SingleLineController(::LineKey::Trade()) {}
 
 OperationStatus TradeController::PreInit() {
     Preload();
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 OperationStatus TradeController::Initing() {
     Init();
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
-
-OperationStatus TradeController::PostInit() { return {Operation::Success, Operation::NotAsync}; }
 
 void TradeController::Preload() {
     SetInstance(this);
