@@ -26,7 +26,7 @@ const LocationKey kFirstMine{Island::Island1, Location::Location1};
 
 MasterFSM::OperationStatus AchievementController::PreInit() {
     Preload();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus AchievementController::Initing() {
@@ -36,10 +36,8 @@ MasterFSM::OperationStatus AchievementController::Initing() {
         if (result.Success) config = result.Value;
     }
     Start(std::move(config));
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
-
-MasterFSM::OperationStatus AchievementController::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
 void AchievementController::Start(std::shared_ptr<const AchievementConfig> config) {
     // Without the table the saved treasures keep their saved rows and go on counting.

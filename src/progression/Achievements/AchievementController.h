@@ -39,7 +39,6 @@ public:
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
     // The start-up with the given table (none: the saved treasures as they are).
     void Start(std::shared_ptr<const AchievementConfig> config);
 

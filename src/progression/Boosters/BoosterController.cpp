@@ -31,17 +31,17 @@ constexpr const char* kInstantCoins = "ActivateInstantCoins";
 
 MasterFSM::OperationStatus BoosterController::PreInit() {
     Preload();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus BoosterController::Initing() {
     Init();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus BoosterController::PostInit() {
     InitRoot();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void BoosterController::Preload() {

@@ -12,12 +12,11 @@
 
 namespace {
 constexpr std::array<ProductionGroup, 3> kGroups{ProductionGroup::Mine, ProductionGroup::Lift, ProductionGroup::Trade};
-MasterFSM::OperationStatus Done() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 }  // namespace
 
 MasterFSM::OperationStatus CardsController::PreInit() {
     Preload();
-    return Done();
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus CardsController::Initing() {
@@ -30,7 +29,7 @@ MasterFSM::OperationStatus CardsController::Initing() {
     } else {
         DebugExtension::LogError(*this, "no cards window: the active cards cannot be changed");
     }
-    return Done();
+    return MasterFSM::kDone;
 }
 
 const BigCardConfig& CardsController::Catalogue() {

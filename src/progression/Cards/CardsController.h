@@ -34,7 +34,6 @@ public:
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     void Preload() { SetInstance(this); }
 
     int LoadOrder() const override { return 10; }

@@ -25,12 +25,12 @@ constexpr int kMaxDrawSteps = 10000;
 
 MasterFSM::OperationStatus ExpeditionController::PreInit() {
     Preload();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus ExpeditionController::Initing() {
     Init();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus ExpeditionController::PostInit() {
@@ -39,7 +39,7 @@ MasterFSM::OperationStatus ExpeditionController::PostInit() {
     if (IsFinished()) ShowNotify();
     if (auto* screens = Hollin::Beans::Find<IExpeditionScreens>())
         m_NotifyClicked = screens->OnNotifyClicked().Subscribe([this](const std::string& type) { ListenNotifyClicked(type); });
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void ExpeditionController::Preload() {

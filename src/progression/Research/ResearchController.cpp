@@ -31,15 +31,13 @@ std::shared_ptr<SingleResearchData> NewState(int id) { return std::make_shared<S
 
 MasterFSM::OperationStatus ResearchController::PreInit() {
     Preload();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus ResearchController::Initing() {
     Init();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
-
-MasterFSM::OperationStatus ResearchController::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
 void ResearchController::Preload() {
     SetInstance(this);

@@ -61,7 +61,6 @@ public:
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
 
     int LoadOrder() const override { return 10; }
     std::unique_ptr<Data> GetSave() override { return m_Data ? m_Data->Clone() : nullptr; }
