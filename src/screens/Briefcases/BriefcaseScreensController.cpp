@@ -63,7 +63,7 @@ MasterFSM::OperationStatus BriefcaseScreensController::Initing() {
         };
         m_SuperManagerScreens->m_HoldReveals = [self] { return self && (self->m_Opening || self->IsWindowOpen()); };
     }
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void BriefcaseScreensController::Update() {

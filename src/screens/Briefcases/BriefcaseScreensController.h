@@ -26,9 +26,7 @@ public:
     engine::Ref<ui::Button> m_SmartButton;
     engine::Ref<SuperManagerScreensController> m_SuperManagerScreens;
 
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
     void ShowWindow();
     void CloseWindow();

@@ -23,8 +23,6 @@ MasterFSM::OperationStatus ContinentTasksViewController::Initing() {
     return MasterFSM::kDone;
 }
 
-MasterFSM::OperationStatus ContinentTasksViewController::PostInit() { return MasterFSM::kDone; }
-
 void ContinentTasksViewController::Init() {
     m_TasksViewSettingsConfigurator = std::make_unique<TasksViewSettingsConfigurator>(GameRewardViews());
     m_AddTaskRewardSettingsConfigurator = std::make_unique<AddTaskRewardSettingsConfigurator>(GameRewardViews());

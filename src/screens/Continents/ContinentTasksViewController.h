@@ -53,7 +53,6 @@ public:
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
     void Init();
 
     void EnableTasks() override;

@@ -98,8 +98,6 @@ public:
     std::function<bool()> m_ActiveSuperManagersStatus;
 
     MasterFSM::OperationStatus PreInit() override;
-    MasterFSM::OperationStatus Initing() override { return MasterFSM::kDone; }
-    MasterFSM::OperationStatus PostInit() override { return MasterFSM::kDone; }
 
     void Initialization(std::function<const SuperManagerConfig*()> getRandomElement, std::function<double()> priceChange,
                         const SuperManagerShopViewSettings* settings);

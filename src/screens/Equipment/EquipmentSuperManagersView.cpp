@@ -31,7 +31,7 @@ MasterFSM::OperationStatus EquipmentSuperManagersView::Initing() {
     };
     if (m_ItemPicker) m_ItemPicker->m_AfterChoice = afterChoice;
     if (m_ManagerPicker) m_ManagerPicker->m_AfterChoice = [this] { UpdateSuperManagerEquipmentWindow(); };
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void EquipmentSuperManagersView::OnDestroy() {

@@ -29,9 +29,7 @@ public:
     engine::Ref<ui::Button> m_OpenButton;
     engine::Ref<SuperManagerScreensController> m_SuperManagerScreens;
 
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
     void ShowWindow() override;
     void ShowListAllEquipmentAndUsedManagerWindow(int indexManager) override;

@@ -154,10 +154,8 @@ public:
 
     MasterFSM::OperationStatus PreInit() override {
         SetInstance(this);
-        return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+        return MasterFSM::kDone;
     }
-    MasterFSM::OperationStatus Initing() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 };
 
 HOLLIN_CLASS(GetSuperManagerWindow, .MonoController());

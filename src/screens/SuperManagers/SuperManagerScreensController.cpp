@@ -23,9 +23,6 @@ std::shared_ptr<const SuperManagersEffectsConfig> EffectsTable() {
 ISuperManagerFragments* Fragments() { return Hollin::Beans::Find<ISuperManagerFragments>(); }
 }  // namespace
 
-MasterFSM::OperationStatus SuperManagerScreensController::PreInit() { return MasterFSM::kDone; }
-MasterFSM::OperationStatus SuperManagerScreensController::Initing() { return MasterFSM::kDone; }
-
 MasterFSM::OperationStatus SuperManagerScreensController::PostInit() {
     engine::Ref<SuperManagerScreensController> self(this);
     m_Configurator = std::make_unique<UpGradeManagerSettingsConfigurator>(

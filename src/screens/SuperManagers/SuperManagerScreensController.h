@@ -41,8 +41,6 @@ public:
     // A level was bought in the upgrade window.
     engine::Event<> OnLevelUp;
 
-    MasterFSM::OperationStatus PreInit() override;
-    MasterFSM::OperationStatus Initing() override;
     MasterFSM::OperationStatus PostInit() override;
 
     void ShowSuperManagersWindow();
