@@ -20,12 +20,12 @@ AnalyticController::AnalyticController()
 
 MasterFSM::OperationStatus AnalyticController::PreInit() {
     GetGameObject()->DontDestroyOnLoad();
-    return {true, false};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus AnalyticController::Initing() {
     Init();
-    return {true, false};
+    return MasterFSM::kDone;
 }
 
 void AnalyticController::Init() {

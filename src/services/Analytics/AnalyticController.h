@@ -29,7 +29,6 @@ public:
     MasterFSM::OperationStatus PreInit() override;
     // Starts in the background and reports success at once.
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {true, false}; }
 
     std::string ImplKey() const override { return m_ImplKey; }
     void UpdateParameters(const VexPlugins::LiveOps::ILiveOpsParams& parameters) override;

@@ -15,12 +15,12 @@ namespace Analytics {
 
 MasterFSM::OperationStatus AnalyticEvents::PreInit() {
     GetGameObject()->DontDestroyOnLoad();
-    return {true, false};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus AnalyticEvents::Initing() {
     m_AnalyticController = Hollin::Beans::Find<AnalyticController>();
-    return {true, false};
+    return MasterFSM::kDone;
 }
 
 void AnalyticEvents::PushUserProperties() const {

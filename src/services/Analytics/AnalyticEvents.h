@@ -23,7 +23,6 @@ public:
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {true, false}; }
 
     void LogEvent(const std::string& eventName, const nlohmann::json& eventProperties, services::AnalyticType analyticType) override;
 

@@ -26,8 +26,6 @@ void NotificationsController::TakeInjected() {
     if (m_InjectedPushControllers.HasValue()) m_PushControllers = m_InjectedPushControllers.Items();
 }
 
-MasterFSM::OperationStatus NotificationsController::PreInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
-
 MasterFSM::OperationStatus NotificationsController::Initing() {
     TakeInjected();
     ClearPush();
@@ -40,10 +38,8 @@ MasterFSM::OperationStatus NotificationsController::Initing() {
             });
         }
     }
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
-
-MasterFSM::OperationStatus NotificationsController::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
 bool NotificationsController::QuestionPending() const {
     auto* settings = Hollin::Beans::Find<SettingsController>();

@@ -26,9 +26,7 @@ public:
     static constexpr const char* m_ChanelDescription = "Generic_Notifications";
     static constexpr const char* m_AndroidPermission = "android.permission.POST_NOTIFICATIONS";
 
-    MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
 
     void OnFocus(bool focus) override;
     void ClearPush();

@@ -63,7 +63,7 @@ void PlayerController::Load(std::unique_ptr<Data> data) {
 
 MasterFSM::OperationStatus PlayerController::PreInit() {
     Preload();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus PlayerController::Initing() {
@@ -78,10 +78,8 @@ MasterFSM::OperationStatus PlayerController::Initing() {
     m_IsInit = true;
     if (auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>())
         analytics->LogEvent("StartRun", {{"TotalRuns", m_Data->total_runs}}, services::AnalyticType::ProductAnalytics);
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
-
-MasterFSM::OperationStatus PlayerController::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
 int PlayerController::GetCountMineOpen() const {
     const auto* tasks = ContinentTasksController::Instance();

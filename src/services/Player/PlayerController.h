@@ -37,7 +37,6 @@ public:
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
 
     int TotalInApps() const override { return m_Data->PurchaseCount; }
     // Empty until the start has run.

@@ -53,7 +53,7 @@ void RateUsController::Load(std::unique_ptr<Data> data) {
 
 MasterFSM::OperationStatus RateUsController::Initing() {
     Init();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void RateUsController::Init() {

@@ -36,9 +36,7 @@ public:
     std::string_view DataTypeName() const override { return "Scripts.MISC.Utility.RateUs.RateUsController"; }
     std::string RecordTypeName() const override { return RateUsSaveData().RecordTypeName(); }
 
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
     void CheckShowRateUsWindow(int index);
     void AddLocation(const LocationKey& key, const std::string& reason);

@@ -53,15 +53,13 @@ void SettingsController::Load(std::unique_ptr<::Data> data) {
 
 MasterFSM::OperationStatus SettingsController::PreInit() {
     Preload();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus SettingsController::Initing() {
     Init();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
-
-MasterFSM::OperationStatus SettingsController::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
 void SettingsController::Init() {
     if (m_Inited) return;

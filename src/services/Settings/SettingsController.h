@@ -47,7 +47,6 @@ public:
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
 
     bool NeedSendNotification() const override;
     // Sets the notifications switch without its change event and stores it.

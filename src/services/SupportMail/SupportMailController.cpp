@@ -64,7 +64,7 @@ void SupportMailController::Load(std::unique_ptr<Data> data) {
 MasterFSM::OperationStatus SupportMailController::Initing() {
     Init();
     if (!m_Data->m_PlayerId.empty() && m_PlayerIdController) m_PlayerIdController->SetPlayerId(m_Data->m_PlayerId);
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void SupportMailController::Init() {

@@ -56,9 +56,7 @@ public:
     std::string RecordTypeName() const override { return SupportMailData().RecordTypeName(); }
     engine::Event<>& OnForceSave() override { return m_OnForceSave; }
 
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
     std::string PlayerId() const override { return m_Data->m_PlayerId; }
     const std::string& PlayerID() const { return m_Data->m_PlayerId; }

@@ -4,12 +4,12 @@
 
 MasterFSM::OperationStatus DebugController::PreInit() {
     SetInstance(this);
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus DebugController::Initing() {
     Init();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void DebugController::Init() {

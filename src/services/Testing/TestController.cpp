@@ -20,7 +20,7 @@ TestController* TestController::Instance() { return Hollin::Beans::Find<TestCont
 
 MasterFSM::OperationStatus TestController::PreInit() {
     Preload();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void TestController::Preload() {

@@ -33,8 +33,6 @@ public:
     engine::Ref<DevInputField> input_field;
 
     MasterFSM::OperationStatus PreInit() override;
-    MasterFSM::OperationStatus Initing() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
     bool EnableDebug() const override { return IsAvailableTesting(); }
     bool IsAvailableTesting() const { return m_TestEnable || IsAvailableInSave(); }
