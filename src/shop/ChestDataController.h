@@ -26,13 +26,12 @@ public:
 
     MasterFSM::OperationStatus PreInit() override {
         SetInstance(this);
-        return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+        return MasterFSM::kDone;
     }
     MasterFSM::OperationStatus Initing() override {
         SetInstance(this);
-        return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+        return MasterFSM::kDone;
     }
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
     ChestsData& GetChestsData() { return m_Data; }
 

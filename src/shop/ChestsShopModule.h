@@ -33,12 +33,10 @@ public:
     // The free button was pressed without a connection.
     engine::Event<> OnNoInternet;
 
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     MasterFSM::OperationStatus Initing() override {
         Init();
-        return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+        return MasterFSM::kDone;
     }
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
     // The cards of the shop page; `owner` is the component whose life the card shares.
     void AddChest(engine::Component* owner, IChestCard* card);

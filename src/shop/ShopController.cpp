@@ -46,17 +46,17 @@ void ShopController::Load(std::unique_ptr<::Data> record) {
 
 MasterFSM::OperationStatus ShopController::PreInit() {
     Preload();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus ShopController::Initing() {
     Init();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus ShopController::PostInit() {
     if (ShopOfferController* offers = ShopOfferController::Instance()) offers->PostInitialization();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 const OfferBigConfig& ShopController::Offers() {

@@ -29,7 +29,7 @@ constexpr std::pair<IAppType, ShopPackType> kShopPacks[] = {
 
 MasterFSM::OperationStatus StorePurchasesController::Initing() {
     Start();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 const IAppsConfig& StorePurchasesController::Catalogue() const { return m_Catalogue ? *m_Catalogue : IAppsConfig::Instance(); }

@@ -25,9 +25,7 @@ public:
     // Writes the game's records; true when they reached the disk.
     using SaveNow = std::function<bool()>;
 
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
     // In place of what the scene holds (tests).
     void SetStore(services::IStorePurchases* store) { m_Store = store; }

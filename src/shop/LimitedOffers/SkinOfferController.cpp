@@ -53,7 +53,7 @@ OperationStatus SkinOfferController::Initing() {
     } else {
         DebugExtension::LogError(*this, ">> no windows bundle: no skin offer this run");
     }
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void SkinOfferController::OnDestroy() {

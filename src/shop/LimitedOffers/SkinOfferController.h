@@ -48,10 +48,8 @@ public:
     std::function<bool()> m_HasActiveWindow;
     std::function<void(OverviewSettingsPtr)> m_ShowReward;
 
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     // Registers the grant and waits for the windows bundle.
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
     int LoadOrder() const override { return 0; }
     std::unique_ptr<::Data> GetSave() override { return m_SkinOfferData.Clone(); }

@@ -34,10 +34,6 @@ public:
     static constexpr IAppType kBig = IAppType::CaeruleusOffer;
     static constexpr IAppType kAll = IAppType::SetElementals;
 
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
-    MasterFSM::OperationStatus Initing() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
-
     void SetServices(LimitedOffersServices services) { m_Services = std::move(services), m_HasServices = true; }
     // What the four products give; called by the fragment offers' controller at start-up.
     void RegisterDeliveries(std::shared_ptr<const FragmentsOfferConfig> config);

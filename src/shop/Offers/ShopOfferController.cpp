@@ -11,12 +11,12 @@
 
 MasterFSM::OperationStatus ShopOfferController::PreInit() {
     SetInstance(this);
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus ShopOfferController::Initing() {
     ConfigurationMapShopOfferModules();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void ShopOfferController::ConfigurationMapShopOfferModules() {
