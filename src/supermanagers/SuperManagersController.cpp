@@ -55,8 +55,6 @@ MasterFSM::OperationStatus SuperManagersController::Initing() {
     return MasterFSM::kDone;
 }
 
-MasterFSM::OperationStatus SuperManagersController::PostInit() { return MasterFSM::kDone; }
-
 void SuperManagersController::Init(bool enabled, std::shared_ptr<const SuperManagersConfig> config,
                                    std::shared_ptr<const PassiveBoostsConfig> passiveBoosts) {
     if (!enabled || !config || !passiveBoosts) {

@@ -53,7 +53,6 @@ public:
     // ---- start-up and saves ----
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
     // Start-up with the given tables: the feature runs only with both of them and the switch on.
     void Init(bool enabled, std::shared_ptr<const SuperManagersConfig> config, std::shared_ptr<const PassiveBoostsConfig> passiveBoosts);
     bool IsEnableModule() const { return m_IsEnableModule; }
