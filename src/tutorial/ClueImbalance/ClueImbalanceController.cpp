@@ -15,12 +15,12 @@ namespace Tutorial::ClueImbalance {
 
 MasterFSM::OperationStatus ClueImbalanceController::Initing() {
     Init();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus ClueImbalanceController::PostInit() {
     CheckImbalance();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void ClueImbalanceController::Init() {

@@ -21,7 +21,6 @@ class ClueImbalanceController final : public engine::Component, public MasterFSM
 public:
     static constexpr const char* m_EnableClueImbalance = "EnableClueImbalance";
 
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     MasterFSM::OperationStatus Initing() override;
     MasterFSM::OperationStatus PostInit() override;
 

@@ -30,12 +30,10 @@ public:
     std::string_view DataTypeName() const override { return "Content.ContentBlockerController"; }
     std::string RecordTypeName() const override { return ContentBlockerData().RecordTypeName(); }
 
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     MasterFSM::OperationStatus Initing() override {
         Init();
-        return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+        return MasterFSM::kDone;
     }
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     void Init();
 
     const std::vector<std::unique_ptr<ContentBlocker>>& Blockers() const { return _blockers; }
