@@ -9,15 +9,13 @@
 
 MasterFSM::OperationStatus CameraController::PreInit() {
     SetInstance(this);
-    return MasterFSM::OperationStatus(true, false);
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus CameraController::Initing() {
     Init();
-    return MasterFSM::OperationStatus(true, false);
+    return MasterFSM::kDone;
 }
-
-MasterFSM::OperationStatus CameraController::PostInit() { return MasterFSM::OperationStatus(true, false); }
 
 engine::GameObject* CameraController::CameraObject() const {
     CameraMovement* movement = cameraMovement.Get();

@@ -34,7 +34,6 @@ public:
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
 
     void LocationChanged(const LocationKey& key) override;
     void AfterLocationChanged(const LocationKey& key) override;

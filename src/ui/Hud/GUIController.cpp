@@ -8,7 +8,7 @@
 MasterFSM::OperationStatus GUIController::PreInit() {
     SetInstance(this);
     if (SpecialNotifyManager* side = notifys.Get()) side->Init();
-    return MasterFSM::OperationStatus(true, false);
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus GUIController::Initing() {
@@ -16,13 +16,13 @@ MasterFSM::OperationStatus GUIController::Initing() {
     if (SoftCurrencyController* soft = SoftCurrencyController::Instance())
         m_Shortage = soft->OnShortage.Subscribe([](Island island) { SCPopup::ShowPopup(island); });
     if (TradeController* trade = TradeController::Instance()) m_Sale = trade->OnSell.Subscribe([this](const auto&) { FlySaleCoins(); });
-    return MasterFSM::OperationStatus(true, false);
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus GUIController::PostInit() {
     // The game UI gets the camera event's listeners as they are now.
     if (GameUI* view = gameUI.Get()) view->Init(&cameraActive);
-    return MasterFSM::OperationStatus(true, false);
+    return MasterFSM::kDone;
 }
 
 void GUIController::LocationChanged(const LocationKey&) {}

@@ -39,16 +39,14 @@ const WindowExec& WindowController::Settings(Window* window) {
 
 MasterFSM::OperationStatus WindowController::PreInit() {
     Preload();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus WindowController::Initing() {
     for (auto& [type, window] : m_Windows)
         if (window) window->Init();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
-
-MasterFSM::OperationStatus WindowController::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
 void WindowController::Preload() {
     SetInstance(this);

@@ -40,7 +40,6 @@ public:
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
 
     // The registered window of exactly class T; null, with an error, when there is none.
     template <typename T>
