@@ -36,15 +36,13 @@ constexpr double kTimerCheckPeriod = 1.0;
 
 OperationStatus BlockController::PreInit() {
     Preload();
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 OperationStatus BlockController::Initing() {
     Init();
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
-
-OperationStatus BlockController::PostInit() { return {Operation::Success, Operation::NotAsync}; }
 
 void BlockController::Preload() {
     SetInstance(this);

@@ -60,7 +60,6 @@ public:
     // ---- start-up and persistence ----
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
     void Preload();
     void Init();
     int LoadOrder() const override { return 10; }

@@ -182,7 +182,5 @@ void ContinentCurrencyController::Load(std::unique_ptr<Data> data) {
 
 MasterFSM::OperationStatus ContinentCurrencyController::PreInit() {
     Preload();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
-MasterFSM::OperationStatus ContinentCurrencyController::Initing() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
-MasterFSM::OperationStatus ContinentCurrencyController::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }

@@ -77,8 +77,6 @@ public:
     engine::Event<>& OnForceSave() override { return m_OnForceSave; }
 
     MasterFSM::OperationStatus PreInit() override;
-    MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
 
 private:
     void Preload();

@@ -39,7 +39,5 @@ void EventCurrencyController::Load(std::unique_ptr<Data> data) {
 
 MasterFSM::OperationStatus EventCurrencyController::PreInit() {
     Preload();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
-MasterFSM::OperationStatus EventCurrencyController::Initing() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
-MasterFSM::OperationStatus EventCurrencyController::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }

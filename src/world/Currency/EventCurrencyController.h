@@ -30,8 +30,6 @@ public:
     std::string RecordTypeName() const override { return EventCurrencyData().RecordTypeName(); }
 
     MasterFSM::OperationStatus PreInit() override;
-    MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
 
     const EventCurrencyData& GetData() const { return *m_Data; }
 

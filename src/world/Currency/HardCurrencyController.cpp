@@ -87,7 +87,5 @@ void HardCurrencyController::Load(std::unique_ptr<Data> data) {
 
 MasterFSM::OperationStatus HardCurrencyController::PreInit() {
     Preload();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
-MasterFSM::OperationStatus HardCurrencyController::Initing() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
-MasterFSM::OperationStatus HardCurrencyController::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }

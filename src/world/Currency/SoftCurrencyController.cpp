@@ -167,7 +167,7 @@ void SoftCurrencyController::Preload() { SetInstance(this); }
 
 MasterFSM::OperationStatus SoftCurrencyController::PreInit() {
     Preload();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus SoftCurrencyController::Initing() {
@@ -177,9 +177,7 @@ MasterFSM::OperationStatus SoftCurrencyController::Initing() {
         m_LocationSubscription = locations->OnAfterLocationChange().Subscribe([this](LocationKey key) { OnAfterLocationChange(key); });
     else
         DebugExtension::LogError(*this, "m_LocationsController is null");
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
-
-MasterFSM::OperationStatus SoftCurrencyController::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
 void SoftCurrencyController::OnAfterLocationChange(const LocationKey& key) { RaiseAfterChange(key.island); }

@@ -69,7 +69,6 @@ public:
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
 
     const SoftCurrencyData& GetData() const { return *m_Data; }
 

@@ -6,12 +6,12 @@
 
 MasterFSM::OperationStatus FlyCurrencyController::PreInit() {
     SetInstance(this);
-    return MasterFSM::OperationStatus(true, false);
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus FlyCurrencyController::Initing() {
     m_FlyCurrencyTween.clear();
-    return MasterFSM::OperationStatus(true, false);
+    return MasterFSM::kDone;
 }
 
 ui::Vector2 FlyCurrencyController::ConvertPosition(engine::GameObject* startPos, const ui::Camera& camera, engine::Vector3 offset) const {

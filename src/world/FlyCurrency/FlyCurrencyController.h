@@ -30,7 +30,6 @@ public:
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return MasterFSM::OperationStatus(true, false); }
 
     // From a scene object (moved by `offset`) on the given fly animation. `landed` runs when
     // the flight ends. False when the request is dropped.

@@ -617,7 +617,7 @@ void LocationsController::Preload() {
 
 OperationStatus LocationsController::PreInit() {
     Preload();
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void LocationsController::Init() {
@@ -627,7 +627,7 @@ void LocationsController::Init() {
 
 OperationStatus LocationsController::Initing() {
     Init();
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 // The time away is settled once every participant of the scene has initialised: the lines
@@ -635,7 +635,7 @@ OperationStatus LocationsController::Initing() {
 // controller's, and an income counted before that is nothing.
 OperationStatus LocationsController::PostInit() {
     CalculatedAfkEarn();
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void LocationsController::OnFocus(bool focused) {

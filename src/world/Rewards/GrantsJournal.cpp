@@ -28,5 +28,5 @@ void GrantsJournal::Load(std::unique_ptr<::Data> data) {
 
 MasterFSM::OperationStatus GrantsJournal::PreInit() {
     SetInstance(this);
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }

@@ -69,8 +69,6 @@ public:
     std::string RecordTypeName() const override { return GrantsJournalData().RecordTypeName(); }
 
     MasterFSM::OperationStatus PreInit() override;
-    MasterFSM::OperationStatus Initing() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
 private:
     void Add(std::string_view kind, std::string key);

@@ -32,12 +32,11 @@ bool RewardCollectorsContainer::CollectReward(const IReward* reward) {
 
 MasterFSM::OperationStatus RewardCollectorsContainer::PreInit() {
     Preload();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus RewardCollectorsContainer::Initing() {
     Init();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
-MasterFSM::OperationStatus RewardCollectorsContainer::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }

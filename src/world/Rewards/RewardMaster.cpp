@@ -18,7 +18,7 @@ MasterFSM::OperationStatus RewardMaster::Initing() {
         if (auto* extended = dynamic_cast<IExtendedRewardController*>(controller))
             for (auto type : extended->BonusTypes()) Add(type, controller);
     }
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 IRewardController* RewardMaster::GetHandler(::RewardType type) const {
@@ -37,6 +37,5 @@ void RewardMaster::AddReward(const RewardRef& reward, int amount, bool needRefra
 
 MasterFSM::OperationStatus RewardMaster::PreInit() {
     Preload();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
-MasterFSM::OperationStatus RewardMaster::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }

@@ -17,7 +17,6 @@ public:
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
 
 private:
     void Preload() { SetInstance(this); }

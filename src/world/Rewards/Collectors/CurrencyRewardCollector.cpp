@@ -11,7 +11,7 @@ MasterFSM::OperationStatus CurrencyRewardCollector::Initing() {
             DebugExtension::LogError(*this, "second receiver " + engine::ShortTypeNameOf(*receiver) + " for \"" + it->first + "\", " +
                                                 engine::ShortTypeNameOf(*it->second) + " keeps it");
     }
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 bool CurrencyRewardCollector::Collect(const CurrencyReward& reward) {

@@ -16,10 +16,8 @@ class CurrencyRewardCollector final : public engine::Component,
                                       public Hollin::Injectable,
                                       public MasterFSM::IControlEntity {
 public:
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     // Builds the receiver map: currency rewards can be collected from here on.
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
 protected:
     bool Collect(const CurrencyReward& reward) override;

@@ -67,5 +67,5 @@ void PointSeasonController::BuildDescriptions() {
 
 MasterFSM::OperationStatus PointSeasonController::PreInit() {
     Preload();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }

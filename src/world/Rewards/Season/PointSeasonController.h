@@ -36,8 +36,6 @@ public:
     std::string_view DataTypeName() const override { return "PointSeasonController"; }
 
     MasterFSM::OperationStatus PreInit() override;
-    MasterFSM::OperationStatus Initing() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
 private:
     void Preload() { SetInstance(this); }

@@ -11,7 +11,7 @@ MasterFSM::OperationStatus CurrencyRewardViewConfigurator::Initing() {
                                                 engine::ShortTypeNameOf(*it->second) + " keeps it");
     }
     m_Built = true;
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 RewardView CurrencyRewardViewConfigurator::View(const CurrencyReward& reward) {

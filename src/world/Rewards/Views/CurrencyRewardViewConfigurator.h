@@ -16,10 +16,8 @@ class CurrencyRewardViewConfigurator final : public engine::Component,
                                              public Hollin::Injectable,
                                              public MasterFSM::IControlEntity {
 public:
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     // Builds the receiver map.
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
 protected:
     // The empty view (with an error) before the map is built or for a key without a receiver.

@@ -45,12 +45,11 @@ std::optional<std::vector<std::optional<RewardView>>> RewardViewConfiguratorsCon
 
 MasterFSM::OperationStatus RewardViewConfiguratorsContainer::PreInit() {
     Preload();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus RewardViewConfiguratorsContainer::Initing() {
     Init();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
-MasterFSM::OperationStatus RewardViewConfiguratorsContainer::PostInit() { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }

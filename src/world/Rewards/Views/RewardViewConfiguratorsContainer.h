@@ -26,7 +26,6 @@ public:
     void Init();
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
 
 private:
     void Preload() { SetInstance(this); }
