@@ -31,6 +31,12 @@
 #include "screens/Boosters/BoostersWindow.h"
 #include "screens/Continents/ContinentMinesWindow.h"
 #include "screens/Continents/SuperManagerShopWindow.h"
+#include "screens/Continents/ContinentButtonManager.h"
+#include "screens/SuperManagers/SuperManagerPopups.h"
+#include "continents/SuperManagerShopController.h"
+#include "supermanagers/SuperManagersController.h"
+#include "world/Currency/ContinentCurrencyController.h"
+#include "ui/Hud/BottonPanelModul.h"
 #include "screens/Expeditions/ExpeditionWindow.h"
 #include "tutorial/Action/ScrollRectMoveTo.h"
 #include "tutorial/Listeners/ProgressionListeners.h"
@@ -561,6 +567,69 @@ TEST_F(TutorialStepScreenTest, ThePrestigeSearcherFindsTheCheapestPrestigesButto
     window->Clear();
     EXPECT_EQ(searcher->GetButton(), nullptr);
     EXPECT_TRUE(m_Log.Contains("SearcherIslandPrestigeButton >>> doesn't find Prestige line with location key " + cheapest->Key.ToString()));
+}
+
+// The world map puts its continent button on itself when it first opens: before that the
+// searcher finds nothing and says so, afterwards it finds that button.
+TEST_F(TutorialStepScreenTest, TheContinentButtonSearcherFindsTheMapsButtonOnceTheMapHasOpened) {
+    ASSERT_TRUE(ReachGame());
+    auto* searcher = Element<Searcher::ContinentButtonSearcher>();
+    searcher->Init();
+    ASSERT_EQ(engine::Engine::Get().FindObjectOfType<ContinentButtonManager>(true), nullptr);
+    EXPECT_EQ(searcher->GetButton(), nullptr);
+    EXPECT_TRUE(m_Log.Contains("There is no continent button on the map yet"));
+    ASSERT_TRUE(UiDriver::Click(GUIController::Instance()->GetGameUI()->BottomPanelModule()->mapButton.Get()));
+    Seconds(1);
+    auto* continent = engine::Engine::Get().FindObjectOfType<ContinentButtonManager>(true);
+    ASSERT_NE(continent, nullptr);
+    ui::Button* button = searcher->GetButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button, continent->m_OpenButton.Get());
+    EXPECT_EQ(searcher->GetButton(), button);
+}
+
+// While the shop's tutorial step runs the buy card asks nothing and draws the tutorial's
+// manager; once the step ends the shop charges its price again, also for a lesson left
+// half-way.
+TEST_F(TutorialStepScreenTest, TheShopsTutorModeStepMakesOnlyItsOwnDrawFree) {
+    ASSERT_TRUE(ReachGame());
+    OpenContentGates();
+    ContinentController& continents = *ContinentController::Instance();
+    SoftCurrencyController::Instance()->AddValueAtIsland(BigIntegerWrapper(continents.PriceToOpen()), continents.PriceOpenType());
+    continents.ClickMapContinentOpen();
+    continents.OpenContinentWindow();
+    Seconds(1);
+    ASSERT_TRUE(UiDriver::Click(ContinentTasksViewController::Instance()->m_MinesWindow->m_ManagerTab.Get()));
+    Seconds(1);
+    auto* window = WindowController::Instance()->GetWindow<SuperManagerShopWindow>();
+    ASSERT_TRUE(window && window->GetGameObject()->ActiveInHierarchy());
+    SuperManagerShopController& shop = *SuperManagerShopController::Instance();
+    SuperManagersController& supers = *SuperManagersController::Instance();
+    const BigIntegerWrapper price = shop.Settings().Price;
+    ASSERT_GT(price, 0);
+    const int free = SuperManagerShopController::m_TutorManagerId;
+    ASSERT_FALSE(supers.GetSuperManager(free) && supers.GetSuperManager(free)->IsBuy());
+
+    auto* step = Element<Action::SuperManagerShopTutorMode>();
+    step->Init();
+    EXPECT_EQ(shop.Settings().Price, 0);
+    EXPECT_EQ(window->ButtonBuySuperManager()->m_PriceText->GetText(), "0");
+    auto& gems = *ContinentCurrencyController::Instance();
+    const std::string blue = gems.GetCurrencyValue(ContinentCurrencyType::BlueGems)->ToString();
+    ASSERT_TRUE(UiDriver::Click(window->ButtonBuySuperManager()->m_Button.Get()));
+    Seconds(1);
+    ASSERT_NE(shop.GetRandomElement(), nullptr);
+    EXPECT_EQ(shop.GetRandomElement()->m_Id, free);
+    ASSERT_TRUE(supers.GetSuperManager(free));
+    EXPECT_TRUE(supers.GetSuperManager(free)->IsBuy());
+    EXPECT_EQ(gems.GetCurrencyValue(ContinentCurrencyType::BlueGems)->ToString(), blue);
+
+    step->End();
+    EXPECT_GT(shop.Settings().Price, 0);
+    EXPECT_EQ(window->ButtonBuySuperManager()->m_PriceText->GetText(), shop.Settings().Price.ToShortValue());
+    // A second end (the step reset after its end) changes nothing.
+    step->End();
+    EXPECT_GT(shop.Settings().Price, 0);
 }
 
 }  // namespace tutorial_step_screen_tests_file

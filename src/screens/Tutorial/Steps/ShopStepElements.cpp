@@ -1,6 +1,7 @@
 #include "screens/Tutorial/Steps/ShopStepElements.h"
 
 #include "continents/ContinentController.h"
+#include "continents/SuperManagerShopController.h"
 #include "core/DebugExtension.h"
 #include "core/Hollin/Beans.h"
 #include "platform/engine/Log.h"
@@ -50,6 +51,14 @@ void CheckNotifyChest::Check() {
     if (!notifys || notifys->GetSpecialEventButton(m_SpecialNotifyType)) return;
     ShopController* shop = ShopController::Instance();
     notifys->ShowNotify(m_SpecialNotifyType, shop ? shop->GetChestIcon(0) : std::string(), false, nullptr);
+}
+
+void SuperManagerShopTutorMode::Apply(bool tutorMode) {
+    SuperManagerShopController* shop = SuperManagerShopController::Instance();
+    if (!shop) return;
+    shop->SetTutorMode(tutorMode);
+    // The buy card shows the price the next purchase pays.
+    if (shop->IsReady()) shop->UpdateShopWindowSettings();
 }
 
 }  // namespace Common::Tutorial::Action

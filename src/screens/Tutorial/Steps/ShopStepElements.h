@@ -1,7 +1,8 @@
 #pragma once
 // The step pieces around the shop, the map and the continent: a tutorial chest given once, a
 // stored chest opened, the HUD's chest button shown or found, the shop page glided to a
-// section, the continent bought and the map's popup pointed at a location.
+// section, the super-manager shop's free first draw, the continent bought and the map's popup
+// pointed at a location.
 #include <string>
 
 #include "platform/engine/GameObject.h"
@@ -65,6 +66,17 @@ public:
     void Init() override { Check(); }
     void End() override {}
     void Check();
+};
+
+// While its step runs, the super-manager shop draws the tutorial's manager for nothing; the
+// step's end switches the shop back, so a lesson left half-way never leaves it free.
+class SuperManagerShopTutorMode final : public engine::Component, public ::Tutorial::ITutorialStateInit {
+public:
+    void Init() override { Apply(true); }
+    void End() override { Apply(false); }
+
+private:
+    static void Apply(bool tutorMode);
 };
 
 }  // namespace Common::Tutorial::Action

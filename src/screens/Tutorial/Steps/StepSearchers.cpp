@@ -6,6 +6,8 @@
 #include "screens/Boosters/BoostersWindow.h"
 #include "screens/Cards/CardsWindow.h"
 #include "core/CustomEventTrigger.h"
+#include "platform/engine/Engine.h"
+#include "screens/Continents/ContinentButtonManager.h"
 #include "screens/Continents/ContinentMinesWindow.h"
 #include "screens/Continents/SuperManagerShopWindow.h"
 #include "screens/Expeditions/ExpeditionWindow.h"
@@ -147,6 +149,17 @@ ui::Button* SuperManagerShopWindowBuyCardSearcher::GetButton() {
         return button;
     }
     DebugExtension::LogError(*this, "m_TargetButton == null");
+    return nullptr;
+}
+
+ui::Button* ContinentButtonSearcher::GetButton() {
+    if (ui::Button* known = Cached(m_TargetButton)) return known;
+    auto* continent = engine::Engine::Get().FindObjectOfType<ContinentButtonManager>(true);
+    if (ui::Button* button = continent ? continent->m_OpenButton.Get() : nullptr) {
+        m_TargetButton = engine::Ref<ui::Button>(button);
+        return button;
+    }
+    DebugExtension::LogError(*this, "There is no continent button on the map yet, apparently the map has not opened");
     return nullptr;
 }
 

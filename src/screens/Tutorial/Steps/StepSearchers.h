@@ -1,8 +1,8 @@
 #pragma once
 // The searchers that find a step's button inside the windows that build their content at run
 // time: a booster card that can be used, an expedition offer, a managers-window line, the
-// prestige button of the cheapest prestige's location, a continent mine's buy button and the
-// super-manager shop's buy card.
+// prestige button of the cheapest prestige's location, a continent mine's buy button, the
+// super-manager shop's buy card and the world map's continent button.
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "production/Managers/ManagerEnums.h"
@@ -112,6 +112,17 @@ public:
 
 private:
     SuperManagerShopWindow* m_Window = nullptr;
+    engine::Ref<ui::Button> m_TargetButton;
+};
+
+// The world map's continent button, which the map puts on itself the first time it opens.
+class ContinentButtonSearcher final : public Searcher, public ::Tutorial::ITutorialStateInit {
+public:
+    void Init() override {}
+    void End() override {}
+    ui::Button* GetButton() override;
+
+private:
     engine::Ref<ui::Button> m_TargetButton;
 };
 
