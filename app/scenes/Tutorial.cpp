@@ -34,6 +34,7 @@
 #include "screens/Upgrade/UpgradeProductionWindow.h"
 #include "screens/FortuneWheel/FortuneWheelTutorialSteps.h"
 #include "screens/Tutorial/Steps/StepPlugIns.h"
+#include "screens/Tutorial/Steps/LessonStepElements.h"
 #include "tutorial/Content/TutorialBlocksBuilder.h"
 #include "tutorial/Content/TutorialBlocksFile.h"
 #include "tutorial/Content/TutorialPlugIns.h"
@@ -332,6 +333,7 @@ void BuildTutorialGameScene(engine::Scene&) {
     Tutorial::Content::TutorialBlocksBuilder builder;
     Tutorial::Content::RegisterTutorialPlugIns(builder);
     Tutorial::RegisterScreenStepPlugIns(builder);
+    Tutorial::RegisterLessonStepPlugIns(builder);
     Common::Tutorial::RegisterFortuneWheelTutorialPlugIns(builder);
     RegisterFirstMineNames(builder);
     builder.Build(Tutorial::Content::TutorialBlocksFile::Load(), root);

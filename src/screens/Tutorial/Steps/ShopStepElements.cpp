@@ -66,11 +66,14 @@ void SuperManagerShopTutorMode::Apply(bool tutorMode) {
 namespace Common::Tutorial::Searcher {
 
 ui::Button* NotifySearcher::GetButton() {
-    if (ui::Button* cached = m_TagetButton.Get()) return cached;
     SpecialNotifyManager* notifys = ScreenHelpers::Notifys();
-    SpecialEventButton* chest = notifys ? notifys->GetSpecialEventButton(Action::CheckNotifyChest::m_SpecialNotifyType) : nullptr;
-    if (!chest || !chest->GetGameObject()->ActiveInHierarchy()) return nullptr;
-    m_TagetButton = engine::Ref<ui::Button>(chest->button.Get());
+    SpecialEventButton* shown = notifys ? notifys->GetSpecialEventButton(m_NotifyType) : nullptr;
+    // Side buttons are pooled: a kind's button that went back to the pool may come out again
+    // for another kind, so the one found before counts only while it is still this kind's.
+    if (ui::Button* cached = m_TagetButton.Get(); cached && shown && shown->button.Get() == cached) return cached;
+    m_TagetButton = {};
+    if (!shown || !shown->GetGameObject()->ActiveInHierarchy()) return nullptr;
+    m_TagetButton = engine::Ref<ui::Button>(shown->button.Get());
     return m_TagetButton.Get();
 }
 

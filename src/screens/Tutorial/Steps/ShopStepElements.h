@@ -83,12 +83,14 @@ private:
 
 namespace Common::Tutorial::Searcher {
 
-// The HUD's chest button while it is shown.
+// The HUD's side button of one kind (the chests' unless told) while it is shown.
 class NotifySearcher final : public Searcher, public ::Tutorial::ITutorialStateInit {
 public:
     void Init() override {}
     void End() override {}
     ui::Button* GetButton() override;
+
+    std::string m_NotifyType = Action::CheckNotifyChest::m_SpecialNotifyType;
 
 private:
     engine::Ref<ui::Button> m_TagetButton;

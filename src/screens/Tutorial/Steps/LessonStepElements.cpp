@@ -1,0 +1,78 @@
+#include "screens/Tutorial/Steps/LessonStepElements.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "screens/Expeditions/ExpeditionWindow.h"
+#include "screens/Tutorial/Steps/ShopStepElements.h"
+#include "tutorial/Action/HintText.h"
+#include "tutorial/Content/TutorialBlocksBuilder.h"
+#include "tutorial/Listeners/SpecialNotifyListener.h"
+#include "ui/Windows/WindowController.h"
+
+namespace Common::Tutorial::Action {
+
+void ExpeditionWindowTutorialMode::Apply(bool on) {
+    WindowController* windows = WindowController::Instance();
+    if (ExpeditionWindow* window = windows ? windows->GetWindow<ExpeditionWindow>() : nullptr) window->IsTutorialMode = on;
+}
+
+}  // namespace Common::Tutorial::Action
+
+namespace Tutorial {
+
+namespace {
+
+using Content::PlugInFields;
+using Content::TutorialBlocksBuilder;
+using Kind = TutorialBlocksBuilder::Kind;
+using engine::Component;
+using engine::GameObject;
+
+// A button of the HUD by its object's name; the HUD is built before the tutorial.
+GameObject* HudButton(const char* name) {
+    for (ui::Button* button : engine::Engine::Get().FindObjectsOfType<ui::Button>(true))
+        if (button->GetGameObject()->GetName() == name) return button->GetGameObject();
+    return nullptr;
+}
+
+}  // namespace
+
+void RegisterLessonStepPlugIns(TutorialBlocksBuilder& builder) {
+    // The side buttons' searcher, told its kind: the chests' unless "NotifyType" names another.
+    builder.Register("NotifySearcher", Kind::Searcher, [](GameObject* object, PlugInFields& fields) -> Component* {
+        auto* searcher = object->AddComponent<Common::Tutorial::Searcher::NotifySearcher>();
+        searcher->m_NotifyType = fields.Text("NotifyType", searcher->m_NotifyType);
+        if (searcher->m_NotifyType.empty()) fields.Fail("NotifyType", "empty");
+        return searcher;
+    });
+    builder.Register("ExpeditionWindowTutorialMode", Kind::Step, [](GameObject* object, PlugInFields&) -> Component* {
+        return object->AddComponent<Common::Tutorial::Action::ExpeditionWindowTutorialMode>();
+    });
+    builder.Register("SpecialNotifyListener", Kind::Step, [](GameObject* object, PlugInFields& fields) -> Component* {
+        auto* listener = object->AddComponent<Common::Tutorial::SpecialNotifyListener>();
+        listener->m_NotifyType = fields.Text("NotifyType");
+        if (listener->m_NotifyType.empty()) fields.Fail("NotifyType", "empty");
+        listener->m_IsShown = fields.Bool("IsShown", listener->m_IsShown);
+        listener->m_CheckOnStart = fields.Bool("CheckOnStart", listener->m_CheckOnStart);
+        listener->m_CompleteStateInfo = fields.Then();
+        return listener;
+    });
+    builder.Register("HintText", Kind::Step, [](GameObject* object, PlugInFields& fields) -> Component* {
+        auto* hint = object->AddComponent<Common::Tutorial::Action::HintText>();
+        hint->m_HintKey = fields.Text("Hint");
+        if (hint->m_HintKey.empty()) fields.Fail("Hint", "empty");
+        hint->m_WhiteListWindows = fields.Windows("WhiteListWindows");
+        return hint;
+    });
+    // The button itself while the HUD shows it: the finger waits while it is hidden.
+    builder.RegisterTarget(
+        "ExpeditionButton",
+        [] {
+            GameObject* button = HudButton("ExpeditionButton");
+            return button && button->ActiveInHierarchy() ? button : nullptr;
+        },
+        [] { return HudButton("ExpeditionButton"); });
+}
+
+}  // namespace Tutorial
