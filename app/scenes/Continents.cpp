@@ -45,6 +45,8 @@
 #include "screens/Continents/ContinentCurrencyOfferViews.h"
 #include "screens/Continents/SuperManagerShopWindow.h"
 #include "continents/ContinentRewardsConfigParser.h"
+#include "continents/ContinentRules.h"
+#include "world/Rewards/RewardModel.h"
 #include "core/Hollin/ClassInfo.h"
 
 namespace game::scenes {
@@ -55,12 +57,7 @@ namespace {
 ContinentCurrencyOfferController::Services GemOfferServices(IContinentCurrencyOfferViews* views) {
     using Utility::Datas::BigIntegerWrapper;
     ContinentCurrencyOfferController::Services s;
-    s.frontierMine = []() -> std::optional<int> {
-        auto* tasks = ContinentTasksController::Instance();
-        const auto key = tasks ? tasks->GetLastNotCompletedLocation() : std::nullopt;
-        if (!key) return std::nullopt;
-        return tasks->GetMineIdByLocationKey(*key);
-    };
+    s.frontierMine = [] { return ContinentRules::FrontierMineId(); };
     s.rewardSums = []() -> std::optional<std::vector<std::optional<BigIntegerWrapper>>> {
         auto* tasks = ContinentTasksController::Instance();
         return tasks ? tasks->GetAllRewardsLastActiveLocation() : std::nullopt;
@@ -99,16 +96,11 @@ ContinentCurrencyOfferController::Services GemOfferServices(IContinentCurrencyOf
         if (auto* store = Hollin::Beans::Find<StorePurchasesController>()) store->RegisterDelivery(product, std::move(delivery));
     };
     s.collectReward = [](const RewardConfig& config) {
-        auto* configurators = RewardConfiguratorsController::Instance();
-        auto* collectors = Hollin::Beans::Find<IRewardCollectorsContainer>();
-        if (!configurators || !collectors) return engine::Debug::LogError("ContinentCurrencyOfferController >>> no reward model: nothing granted");
-        if (auto reward = configurators->ConfigureReward(config)) collectors->CollectReward(reward.get());
+        if (!RewardConfiguratorsController::Instance() || !Hollin::Beans::Find<IRewardCollectorsContainer>())
+            return engine::Debug::LogError("ContinentCurrencyOfferController >>> no reward model: nothing granted");
+        if (auto reward = RewardModel::Configure(config)) RewardModel::Collect(*reward);
     };
-    s.ownsManager = [](int id) {
-        auto* managers = SuperManagersController::Instance();
-        auto manager = managers ? managers->GetSuperManager(id) : nullptr;
-        return manager && manager->IsBuy();
-    };
+    s.ownsManager = [](int id) { return ContinentRules::OwnsSuperManager(id); };
     s.removeManager = [](int id) {
         if (auto* managers = SuperManagersController::Instance()) managers->RemoveManager(id);
     };
@@ -228,19 +220,11 @@ void ContinentsGameScene(engine::Scene&, GameSceneParts& parts) {
         for (auto* managers : engine::Engine::Get().FindObjectsOfType<Windows::Managers::ManagersWindow>(true)) managers->SetButtonValidator(validator);
         if (auto* managers = engine::Engine::Get().FindObjectOfType<ManagerController>(true)) {
             managers->m_SuperManagersButtonValidator = validator;
-            managers->m_IsSuperManagerBought = [](int id) {
-                auto* supers = SuperManagersController::Instance();
-                auto manager = supers ? supers->GetSuperManager(id) : nullptr;
-                return manager && manager->IsBuy();
-            };
+            managers->m_IsSuperManagerBought = [](int id) { return ContinentRules::OwnsSuperManager(id); };
         }
     }
     // With the feature off (its tables or its switch) the buttons would lead nowhere.
-    shopView->m_ActiveSuperManagersStatus = [] {
-        auto* supers = SuperManagersController::Instance();
-        auto* managers = ManagerController::Instance();
-        return supers && supers->IsEnableModule() && managers && managers->GetActiveSuperManagersStatus();
-    };
+    shopView->m_ActiveSuperManagersStatus = [] { return ContinentRules::SuperManagersActive(); };
     if (view) {
         view->m_OpenEquipment = openEquipment;
         view->m_OpenBriefcase = openBriefcase;
@@ -264,19 +248,7 @@ void ContinentsGameScene(engine::Scene&, GameSceneParts& parts) {
     }
     // The continent mine to be played next and the one after it download ahead.
     for (auto* checker : engine::Engine::Get().FindObjectsOfType<PotentialBundlesChecker>(true))
-        checker->m_ContinentLocations = [] {
-            std::vector<LocationKey> keys;
-            auto* tasks = ContinentTasksController::Instance();
-            auto* data = ContinentTasksDataController::Instance();
-            const AllMinesTasksConfig* config = tasks ? tasks->Config() : nullptr;
-            if (!config || !data) return keys;
-            const LocationKey current = data->GetCurrentLocation(*config);
-            keys.push_back(current);
-            const auto& all = config->MineTasksConfigs();
-            for (std::size_t i = 0; i + 1 < all.size(); ++i)
-                if (all[i].GetLocationKey() == current) keys.push_back(all[i + 1].GetLocationKey());
-            return keys;
-        };
+        checker->m_ContinentLocations = [] { return ContinentRules::LocationsAhead(); };
     // What a row of the progress slider or a gem offer paid, each reward with its amount.
     // The game has one general reward window, which the passes show their levels in too.
     auto showRewards = [](const std::vector<RewardView>& rewards) {
@@ -284,30 +256,15 @@ void ContinentsGameScene(engine::Scene&, GameSceneParts& parts) {
         RewardWindow* rewardWindow = windows ? windows->GetWindow<RewardWindow>() : nullptr;
         if (!rewardWindow) return engine::Debug::LogError("ContinentController >> no reward window to show what was paid");
         if (rewards.empty()) return;
-        std::vector<RewardView> shown;
-        for (const RewardView& reward : rewards) {
-            if (shown.size() == 2) break;
-            shown.emplace_back(reward.RewardIcon(), reward.Value(), "x" + reward.Value().ToShortValue() + " " + reward.Description(), reward.RewardType(),
-                               reward.RewardSubType(), reward.Time());
-        }
         rewardWindow->SetCloseCallback({});
-        rewardWindow->SetRewards(shown);
+        rewardWindow->SetRewards(ContinentRules::ShownRewards(rewards));
         rewardWindow->Show();
     };
     map->SetRewardWindow([showRewards](const RewardView& reward) { showRewards({reward}); });
     if (ContinentCurrencyOfferViewManager* offerViews = shopView->m_SuperManagerShopWindow->m_GemOffers.Get())
         offerViews->m_ShowReward = [showRewards](int index) {
-            auto* configurators = RewardConfiguratorsController::Instance();
-            auto* viewConfigurators = RewardViewConfiguratorsContainer::Instance();
-            if (!configurators || !viewConfigurators) return;
-            std::vector<RewardView> views;
-            const auto configs = ContinentCurrencyOfferController::GetConfig();
-            const auto it = configs.find(index);
-            if (it == configs.end()) return;
-            for (const RewardConfig& config : it->second)
-                if (auto reward = configurators->ConfigureReward(config))
-                    if (auto view = viewConfigurators->Configure(reward.get())) views.push_back(*view);
-            showRewards(views);
+            if (!RewardConfiguratorsController::Instance() || !RewardViewConfiguratorsContainer::Instance()) return;
+            if (const auto views = ContinentRules::GemOfferRewardViews(index)) showRewards(*views);
         };
     engine::Ref<ContinentController> mapRef(map);
     map->SetMapButton(
