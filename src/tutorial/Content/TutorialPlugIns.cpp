@@ -1,6 +1,9 @@
 #include "tutorial/Content/TutorialPlugIns.h"
 
+#include <memory>
+
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/TypeName.h"
 #include "platform/ui/ScrollRect.h"
 #include "progression/Boosters/BoosterValue.h"
@@ -10,6 +13,7 @@
 #include "tutorial/Analytic/TutorialAnalytic.h"
 #include "tutorial/ArrowStarters/ArrowStarter.h"
 #include "tutorial/Condition/ButtonClickCatcher.h"
+#include "tutorial/Content/ContentBlockerController.h"
 #include "tutorial/Content/TutorialBlocksBuilder.h"
 #include "tutorial/Listeners/AutoNextListener.h"
 #include "tutorial/Listeners/ChangeLocationListener.h"
@@ -290,6 +294,15 @@ void RegisterActions(TutorialBlocksBuilder& b) {
     Plain<T::Determiners::PrestigePriceDeterminer>(b, "PrestigePriceDeterminer", Kind::Determiner, [](auto&, PlugInFields&) {});
 }
 
+// The conditions of the gates with that save id (two gates may share one: either opens it).
+std::vector<::Content::Conditions::ICondition*> Gates(const std::string& id) {
+    std::vector<::Content::Conditions::ICondition*> conditions;
+    if (auto* gates = ::Content::ContentBlockerController::Instance())
+        for (const auto& gate : gates->Blockers())
+            if (gate->SaveId() == id && gate->Condition()) conditions.push_back(gate->Condition());
+    return conditions;
+}
+
 void RegisterEvents(TutorialBlocksBuilder& b) {
     b.RegisterEvent("WindowShown", [](PlugInFields& f) {
         const std::string name = f.Text("window");
@@ -325,6 +338,26 @@ void RegisterEvents(TutorialBlocksBuilder& b) {
         source.holds = [block] {
             auto* controller = engine::Engine::Get().FindObjectOfType<Core::Tutorial::HardTutorialController>(true);
             return controller && controller->IsTutorialBlockCompleted(block);
+        };
+        return source;
+    });
+    b.RegisterEvent("ContentOpened", [](PlugInFields& f) {
+        const std::string id = f.Text("content");
+        if (id.empty()) f.Fail("content", "empty");
+        TutorialBlocksBuilder::EventSource source;
+        // The gates are built when their record loads, after the scene: the id is checked when
+        // a lesson starts waiting on it. One no gate has is logged; that lesson never starts.
+        source.subscribe = [id, where = f.Where()](std::function<void()> happened) {
+            auto watches = std::make_shared<std::vector<engine::Subscription>>();
+            const auto gates = Gates(id);
+            if (gates.empty()) engine::Debug::LogError("ContentOpened >>> " + where + ": no gate \"" + id + "\"");
+            for (auto* condition : gates) watches->push_back(condition->onCompleted().Subscribe(happened));
+            return engine::Subscription([watches] { watches->clear(); });
+        };
+        source.holds = [id] {
+            for (auto* condition : Gates(id))
+                if (condition->IsCompleted()) return true;
+            return false;
         };
         return source;
     });

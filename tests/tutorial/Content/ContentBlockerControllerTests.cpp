@@ -13,6 +13,11 @@
 #include "tutorial/Content/Conditions/CardCondition.h"
 #include "tutorial/Content/Conditions/InstantCollectionCondition.h"
 #include "tutorial/Content/ContentBlockerController.h"
+#include "tutorial/Content/TutorialBlocksBuilder.h"
+#include "tutorial/Content/TutorialBlocksFile.h"
+#include "tutorial/Content/TutorialPlugIns.h"
+#include "tutorial/Tutorial/HardTutorialController.h"
+#include "tutorial/Tutorial/TutorialBlock.h"
 
 namespace content_blocker_controller_tests_file {
 
@@ -184,6 +189,61 @@ TEST_F(ContentBlockerControllerTest, TheOpenedSecondLocationLogsItsForcedComplet
     location.Initialize();
     EXPECT_TRUE(location.IsCompleted());
     EXPECT_TRUE(m_Log.Contains("collection force completed"));
+}
+
+// A lesson about some content waits for its gate ("ContentOpened"): it starts at once when the
+// gate is open already, when it opens later (either of two gates sharing an id opens it), and
+// never for an id no gate has, which is logged.
+TEST_F(ContentBlockerControllerTest, ALessonWaitingForItsGateStartsWhenTheGateOpens) {
+    struct Case {
+        const char* name;
+        const char* gate;
+        int shaftsAtStart, shaftsLater;
+        Tutorial::BlockState atStart, later;
+    };
+    using S = Tutorial::BlockState;
+    const Case cases[] = {
+        {"open before", "cards", 6, 0, S::InProgress, S::InProgress},
+        {"opens later", "cards", 2, 4, S::Waiting, S::InProgress},
+        {"not yet", "cards", 2, 3, S::Waiting, S::Waiting},
+        {"one of two gates with the id", "super", 0, 8, S::Waiting, S::InProgress},
+        {"an id no gate has", "nothing", 8, 1, S::Waiting, S::Waiting},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Mines.count = c.shaftsAtStart;
+        ContentBlockerController& gates = Make(nullptr);
+        auto* root = engine::GameObject::Create("HardTutorialController");
+        auto* tutorial = root->AddComponent<Core::Tutorial::HardTutorialController>();
+        Tutorial::Content::TutorialBlocksBuilder builder;
+        Tutorial::Content::RegisterTutorialPlugIns(builder);
+        const auto file = Tutorial::Content::TutorialBlocksFile::Read(
+            R"({"blocks": [{"name": "Lesson", "kind": "soft", "activators": [{"type": "ContentOpened", "content": ")" + std::string(c.gate) +
+                R"("}], "steps": [{"name": "Wait", "plugins": [{"type": "CheckTimerListener", "SecondsToTimer": 1000}]}]}]})",
+            "lessons");
+        const auto built = builder.Build(file, root);
+        ASSERT_EQ(built.size(), 1u) << ::testing::PrintToString(builder.Errors());
+        tutorial->Init();
+        EXPECT_EQ(built[0]->GetBlockState(), c.atStart);
+        for (int i = 0; i < c.shaftsLater; ++i) m_Mines.Add();
+        EXPECT_EQ(built[0]->GetBlockState(), c.later);
+        if (std::string(c.gate) == "nothing") {
+            EXPECT_TRUE(m_Log.Contains("no gate \"nothing\""));
+        }
+        engine::Object::DestroyImmediate(root);
+        engine::Object::DestroyImmediate(gates.GetGameObject());
+    }
+    // Without the gate's id the entry is wrong: logged with its place, and the block left out.
+    Make(nullptr);
+    auto* root = engine::GameObject::Create("HardTutorialController");
+    Tutorial::Content::TutorialBlocksBuilder builder;
+    Tutorial::Content::RegisterTutorialPlugIns(builder);
+    const auto file = Tutorial::Content::TutorialBlocksFile::Read(
+        R"({"blocks": [{"name": "Lesson", "activators": [{"type": "ContentOpened"}], "steps": [{"name": "Wait", "plugins": [{"type": "AutoNextListener"}]}]}]})",
+        "lessons");
+    EXPECT_TRUE(builder.Build(file, root).empty());
+    ASSERT_EQ(builder.Errors().size(), 1u);
+    EXPECT_NE(builder.Errors()[0].find("content"), std::string::npos) << builder.Errors()[0];
 }
 
 }  // namespace

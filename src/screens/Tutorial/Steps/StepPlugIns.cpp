@@ -79,6 +79,7 @@ void RegisterSearchers(TutorialBlocksBuilder& b) {
         s.m_PrestigeWindow = engine::Ref<PrestigeWindow>(window);
     });
     NoFields<S::SuperManagerShopWindowBuyCardSearcher>(b, "SuperManagerShopWindowBuyCardSearcher", Kind::Searcher);
+    NoFields<S::ContinentButtonSearcher>(b, "ContinentButtonSearcher", Kind::Searcher);
 }
 
 void RegisterListeners(TutorialBlocksBuilder& b) {
@@ -132,6 +133,7 @@ void RegisterActions(TutorialBlocksBuilder& b) {
         a.m_AutoOpenShopWindow = f.Bool("AutoOpenShopWindow", a.m_AutoOpenShopWindow);
     });
     NoFields<A::ShowCardsWindow>(b, "ShowCardsWindow", Kind::Step);
+    NoFields<A::SuperManagerShopTutorMode>(b, "SuperManagerShopTutorMode", Kind::Step);
     Plain<A::TutorIncreaseFragments>(b, "TutorIncreaseFragments", Kind::Step, [](auto& a, PlugInFields& f) {
         a.m_Key = f.Int("Key", a.m_Key);
         a.m_Count = f.Int("Count", a.m_Count);
