@@ -1,4 +1,5 @@
-// The video button's looks, the mines overview slot and the HUD's boost button.
+// The video button's looks, the mines overview slot, the HUD's boost button, and the scroll
+// list and countdown the windows are built with.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +12,11 @@
 #include "core/TextLocalizer.h"
 #include "core/Timer/RefTimer.h"
 #include "data/Localization/LocalizeMain.h"
+#include "core/TextLib.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "screens/Common/CountdownTween.h"
+#include "screens/Common/ScreenBuilder.h"
 #include "screens/Ads/SpeedUpButton.h"
 #include "screens/Views/ADSButton.h"
 #include "screens/Views/MineInfo.h"
@@ -210,6 +215,56 @@ TEST_F(SpeedUpButtonTest, ARunningBoostCountsDownThenCallsToBoostAgain) {
     auto subscription = speedUp->OnClick().Subscribe([&taps] { taps.push_back(1); });
     ASSERT_TRUE(UiDriver::Click(speedUp));
     EXPECT_EQ(taps.size(), 1u);
+}
+
+TEST_F(ViewWidgetsTest, AVerticalListStacksItsRowsFromItsEdgeAndScrollsOnlyUpAndDown) {
+    for (const bool fromBottom : {false, true}) {
+        SCOPED_TRACE(fromBottom ? "from the bottom" : "from the top");
+        engine::GameObject* viewport = ScreenBuilder::DragArea("Viewport", Root(), {400, 600}, {});
+        const ScreenBuilder::ScrollList list =
+            ScreenBuilder::VerticalList(viewport, "Content", {400, 600}, {.spacing = 10, .fitRows = true, .fromBottom = fromBottom, .clamped = true});
+        std::vector<ui::RectTransform*> rows;
+        for (int i = 0; i < 3; ++i) rows.push_back(ScreenBuilder::Node("Row", list.content, {380, 100})->GetComponent<ui::RectTransform>());
+        Frames(2);
+        EXPECT_FALSE(list.scroll->horizontal);
+        EXPECT_TRUE(list.scroll->vertical);
+        EXPECT_EQ(list.scroll->movementType, ui::MovementType::Clamped);
+        EXPECT_EQ(list.scroll->content.Get(), list.contentRect);
+        EXPECT_NEAR(list.contentRect->GetRect().height, 320, 0.01f) << "as tall as its rows and the gaps between them";
+        const ui::Rect view = viewport->GetComponent<ui::RectTransform>()->GetWorldRect();
+        const float edge = fromBottom ? rows.back()->GetWorldRect().yMin() : rows.front()->GetWorldRect().yMax();
+        EXPECT_NEAR(edge, fromBottom ? view.yMin() : view.yMax(), 0.01f);
+        for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_NEAR(rows[i - 1]->GetWorldRect().yMin() - rows[i]->GetWorldRect().yMax(), 10, 0.01f);
+        engine::Object::DestroyImmediate(viewport);
+    }
+}
+
+TEST_F(ViewWidgetsTest, ACountdownShowsTheSecondsLeftAndEndsOnceUnlessStoppedOrItsOwnerIsGone) {
+    enum class Then { RunsOut, Stopped, OwnerGone };
+    for (const Then then : {Then::RunsOut, Then::Stopped, Then::OwnerGone}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        engine::GameObject* owner = Element("Owner", Root(), {200, 60});
+        ui::Text* label = ScreenBuilder::Label("Time", owner, {200, 60}, {}, 30);
+        CountdownTween countdown;
+        int ends = 0;
+        countdown.Start(label, 3.5f, label, [&ends] { ++ends; });
+        EXPECT_EQ(label->GetText(), TextLib::ToDaysTime(3.5f, true));
+        Seconds(1);
+        // 2.5 s left: a second that has begun to run out still counts.
+        EXPECT_EQ(label->GetText(), TextLib::ToDaysTime(3, true));
+        EXPECT_TRUE(countdown.Running());
+        if (then == Then::Stopped) countdown.Stop();
+        if (then == Then::OwnerGone) engine::Object::DestroyImmediate(owner);
+        Seconds(3);
+        EXPECT_EQ(ends, then == Then::RunsOut ? 1 : 0);
+        if (then != Then::OwnerGone) {
+            EXPECT_FALSE(countdown.Running());
+            if (then == Then::RunsOut) {
+                EXPECT_EQ(label->GetText(), TextLib::ToDaysTime(1, true));
+            }
+            engine::Object::DestroyImmediate(owner);
+        }
+    }
 }
 
 }  // namespace view_widgets_tests_file
