@@ -21,23 +21,6 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 
-ui::Text* CaseLabel(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {},
-                ui::Color color = {1, 1, 1, 1}) {
-    auto* label = ScreenBuilder::Node(name, parent, size, pos)->AddComponent<ui::Text>();
-    label->raycastTarget = false;
-    label->fontSize = fontSize;
-    label->alignment = ui::TextAlignment::Center;
-    label->color = color;
-    label->SetText(text);
-    return label;
-}
-
-ui::Button* CaseButton(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos, const std::string& text, float fontSize = 34) {
-    auto* image = ScreenBuilder::Decal(name, parent, sprite, size, pos);
-    CaseLabel("Text", image->GetGameObject(), {size.x - 16, size.y - 8}, {}, fontSize, text);
-    return ScreenBuilder::ButtonOn(image);
-}
-
 struct Kind {
     const char* id;
     const char* title;
@@ -55,10 +38,10 @@ BriefcaseOpenButton* OpenButton(const char* name, GameObject* parent, ui::Vector
     open->m_ActiveSprite = "button_green";
     open->m_DisabledSprite = "button_grey";
     open->m_Cost = BriefcaseController::m_Cost * count;
-    CaseLabel("Title", image->GetGameObject(), {280, 50}, {0, 24}, 34, TextLocalizer::Localize(count == 1 ? "briefcase_open_one" : "briefcase_open_five"));
+    ScreenBuilder::Label("Title", image->GetGameObject(), {280, 50}, {0, 24}, 34, TextLocalizer::Localize(count == 1 ? "briefcase_open_one" : "briefcase_open_five"));
     ScreenBuilder::Decal("Token", image->GetGameObject(), "briefcase_token_" + key, {44, 44}, {-100, -24});
     open->m_Format = "{0} ({1})";
-    open->m_Text = CaseLabel("Price", image->GetGameObject(), {200, 44}, {24, -24}, 30);
+    open->m_Text = ScreenBuilder::Label("Price", image->GetGameObject(), {200, 44}, {24, -24}, 30);
     return open;
 }
 
@@ -69,26 +52,23 @@ BriefcaseInfoView* InfoPanel(GameObject* root, const Kind& kind) {
     rect->SetSizeDelta({0, 0});
     auto* info = layer->AddComponent<BriefcaseInfoView>();
     info->m_BriefcaseId = kind.id;
-    auto* back = ScreenBuilder::Decal("Back", layer, "white", {0, 0}, {}, true);
-    back->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchors({0, 0}, {1, 1});
-    back->GetGameObject()->GetComponent<ui::RectTransform>()->SetSizeDelta({0, 0});
-    back->color = {0, 0, 0, 0};
+    auto* back = ScreenBuilder::Shade("Back", layer, {0, 0, 0, 0});
     info->m_Back = back;
     auto* panel = ScreenBuilder::Decal("Panel", layer, "popup_plate", {860, 820}, {0, 0}, true);
     info->m_Panel = panel->GetGameObject();
     GameObject* p = panel->GetGameObject();
     ScreenBuilder::Decal("Header", p, "sm_banner", {700, 100}, {0, 350})->color = kind.tint;
-    CaseLabel("Title", p, {640, 80}, {0, 352}, 44, TextLocalizer::Localize(kind.title));
-    CaseLabel("ChancesTitle", p, {700, 60}, {0, 250}, 38, TextLocalizer::Localize("briefcase_chances_title"), ScreenPalette::kBrown);
+    ScreenBuilder::Label("Title", p, {640, 80}, {0, 352}, 44, TextLocalizer::Localize(kind.title));
+    ScreenBuilder::Label("ChancesTitle", p, {700, 60}, {0, 250}, 38, TextLocalizer::Localize("briefcase_chances_title"), ScreenBuilder::Ink(ScreenPalette::kBrown));
     GameObject* popup = ScreenBuilder::Node("ChancePopUp", p, {700, 260}, {0, 90});
     auto* chances = popup->AddComponent<ChancePopUp>();
-    chances->m_Text = CaseLabel("Text", popup, {700, 260}, {}, 38, {}, ScreenPalette::kBrown);
+    chances->m_Text = ScreenBuilder::Label("Text", popup, {700, 260}, {}, 38, {}, ScreenBuilder::Ink(ScreenPalette::kBrown));
     chances->m_ClosedTime = 6;
     info->m_ChancePopUp = chances;
     ScreenBuilder::Decal("Briefcase", p, std::string("briefcase_") + kind.id + "_open", {220, 180}, {0, -130});
     info->m_OpenOneCaseButton = OpenButton("OpenOne", p, {-170, -310}, 1, kind.id);
     info->m_OpenFiveCaseButton = OpenButton("OpenFive", p, {170, -310}, 5, kind.id);
-    info->m_CloseButton = ScreenBuilder::ButtonOn(ScreenBuilder::Decal("CloseButton", p, "upgrade_close", {90, 90}, {380, 370}));
+    info->m_CloseButton = ScreenBuilder::CloseButton(p, {380, 370}, 90, "upgrade_close");
     layer->SetActive(false);
     return info;
 }
@@ -100,8 +80,8 @@ GameObject* BriefcaseScreensPrefab::BuildBriefcaseWindow(GameObject* parent) {
     GameObject* root = window->GetGameObject();
     GameObject* p = ScreenBuilder::Decal("Panel", root, "sm_window_panel", {1000, 1600}, {0, -60}, true)->GetGameObject();
     ScreenBuilder::Decal("Header", p, "sm_banner", {760, 110}, {0, 720})->color = {0.68f, 0.38f, 0.88f, 1};
-    CaseLabel("Title", p, {700, 90}, {0, 722}, 54, TextLocalizer::Localize("briefcase_window_title"));
-    window->m_CloseButton = ScreenBuilder::ButtonOn(ScreenBuilder::Decal("CloseButton", p, "upgrade_close", {100, 100}, {440, 730}));
+    ScreenBuilder::Label("Title", p, {700, 90}, {0, 722}, 54, TextLocalizer::Localize("briefcase_window_title"));
+    window->m_CloseButton = ScreenBuilder::CloseButton(p, {440, 730}, 100, "upgrade_close");
     window->m_Indicators = SuperManagerShopPrefab::BuildGemIndicators(p, {0, 630});
     window->m_SelectWindowButtonPanel = SuperManagerShopPrefab::BuildTabBar(p, {0, 540});
     float y = 300;
@@ -111,7 +91,7 @@ GameObject* BriefcaseScreensPrefab::BuildBriefcaseWindow(GameObject* parent) {
         GameObject* v = back->GetGameObject();
         auto* view = v->AddComponent<BriefcaseView>();
         view->m_BriefcaseId = kind.id;
-        CaseLabel("Name", v, {420, 60}, {-130, 150}, 40, TextLocalizer::Localize(kind.title));
+        ScreenBuilder::Label("Name", v, {420, 60}, {-130, 150}, 40, TextLocalizer::Localize(kind.title));
         ScreenBuilder::Decal("Briefcase", v, std::string("briefcase_") + kind.id + "_closed", {260, 212}, {-250, -10});
         view->m_Button = ScreenBuilder::ButtonOn(ScreenBuilder::Decal("InfoButton", v, "sm_info_mark", {80, 80}, {-400, 135}));
         view->m_OpenOneCaseButton = OpenButton("OpenOne", v, {180, 80}, 1, kind.id);
@@ -119,13 +99,13 @@ GameObject* BriefcaseScreensPrefab::BuildBriefcaseWindow(GameObject* parent) {
         if (std::string(kind.id) == "Zedo") {
             auto* guarantee = ScreenBuilder::Node("Guarantee", v, {880, 50}, {0, -155})->AddComponent<CountOpenBriefcaseBeforeBigReward>();
             guarantee->m_Key = kind.id;
-            guarantee->m_TMPText = CaseLabel("Text", guarantee->GetGameObject(), {880, 50}, {}, 30);
+            guarantee->m_TMPText = ScreenBuilder::Label("Text", guarantee->GetGameObject(), {880, 50}, {}, 30);
         }
         view->m_BriefcaseInfoView = InfoPanel(root, kind);
         window->m_BriefcaseViews.push_back(Ref<BriefcaseView>(view));
         y -= 385;
     }
-    window->m_ToShopButton = CaseButton("ToShopButton", p, "button_green", {420, 90}, {0, -740}, TextLocalizer::Localize("briefcase_to_shop"));
+    window->m_ToShopButton = ScreenBuilder::TextButton("ToShopButton", p, "button_green", {420, 90}, {0, -740}, TextLocalizer::Localize("briefcase_to_shop"), 34, ScreenPalette::kSlimCaption);
     // The information panels open over the whole window.
     for (const auto& view : window->m_BriefcaseViews) view->m_BriefcaseInfoView->GetGameObject()->SetSiblingIndex(static_cast<int>(root->GetChildCount()) - 1);
     return root;
@@ -136,7 +116,7 @@ GameObject* BriefcaseScreensPrefab::BuildResultWindow(GameObject* parent) {
     GameObject* root = window->GetGameObject();
     GameObject* p = ScreenBuilder::Decal("Panel", root, "popup_plate", {1000, 900}, {0, 0}, true)->GetGameObject();
     ScreenBuilder::Decal("Header", p, "sm_banner", {700, 100}, {0, 390})->color = {0.68f, 0.38f, 0.88f, 1};
-    CaseLabel("Title", p, {640, 80}, {0, 392}, 46, TextLocalizer::Localize("briefcase_results_title"));
+    ScreenBuilder::Label("Title", p, {640, 80}, {0, 392}, 46, TextLocalizer::Localize("briefcase_results_title"));
     auto slot = [](GameObject* parent, const char* name, ui::Vector2 pos, float cardScale) {
         GameObject* s = ScreenBuilder::Node(name, parent, {180, 420}, pos);
         auto* result = s->AddComponent<BriefcaseResultSuperManager>();
@@ -148,26 +128,22 @@ GameObject* BriefcaseScreensPrefab::BuildResultWindow(GameObject* parent) {
         result->m_Fragment = ScreenBuilder::Decal("Fragment", s, "sm_fragment", {110, 110}, {0, -150});
         GameObject* counter = ScreenBuilder::Node("FragmentCounter", s, {170, 50}, {0, -200});
         result->m_FragmentCounter = counter;
-        result->m_Text = CaseLabel("Text", counter, {170, 50}, {}, 36, {}, ScreenPalette::kBrown);
+        result->m_Text = ScreenBuilder::Label("Text", counter, {170, 50}, {}, 36, {}, ScreenBuilder::Ink(ScreenPalette::kBrown));
         result->SetLocalPosition();
         return result;
     };
     for (int i = 0; i < 5; ++i)
         window->m_ResultObjectsList.push_back(Ref<BriefcaseResultSuperManager>(slot(p, "Result", {-384.f + 192.f * static_cast<float>(i), 60}, 0.55f)));
     window->m_ResultObjectsListOne = slot(p, "ResultOne", {0, 60}, 0.8f);
-    window->m_CloseButton = CaseButton("CollectButton", p, "button_green", {360, 110}, {0, -360}, TextLocalizer::Localize("briefcase_collect"));
+    window->m_CloseButton = ScreenBuilder::TextButton("CollectButton", p, "button_green", {360, 110}, {0, -360}, TextLocalizer::Localize("briefcase_collect"), 34, ScreenPalette::kSlimCaption);
     return root;
 }
 
 GameObject* BriefcaseScreensPrefab::BuildOpenAnimationWindow(GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("OpenAnimationWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = ScreenBuilder::PopupRoot("OpenAnimationWindow", parent);
     auto* window = root->AddComponent<OpenBriefcaseAnimation>();
-    root->AddComponent<ExecPopup>()->alpha_group = group;
-    auto* back = ScreenBuilder::Decal("Back", root, "white", {0, 0}, {}, true);
-    back->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchors({0, 0}, {1, 1});
-    back->GetGameObject()->GetComponent<ui::RectTransform>()->SetSizeDelta({0, 0});
-    back->color = {0.05f, 0.03f, 0.1f, 0.85f};
+    ScreenBuilder::PopupAnimator(root);
+    ScreenBuilder::Shade("Back", root, {0.05f, 0.03f, 0.1f, 0.85f});
     GameObject* stage = ScreenBuilder::Node("Stage", root, {800, 800}, {0, -200});
     auto* shine = ScreenBuilder::Decal("Shine", stage, "sm_glow", {600, 600});
     shine->color = {1, 0.9f, 0.5f, 0.8f};
@@ -182,7 +158,7 @@ GameObject* BriefcaseScreensPrefab::BuildOpenAnimationWindow(GameObject* parent)
     window->m_Fragment = fragment->GetGameObject()->GetComponent<ui::RectTransform>();
     window->m_FragmentImage = fragment;
     window->m_StartFragment = "sm_fragment";
-    window->m_TMPText = CaseLabel("Amount", root, {400, 90}, {0, 220}, 64);
+    window->m_TMPText = ScreenBuilder::Label("Amount", root, {400, 90}, {0, 220}, 64);
     for (const Kind& kind : kKinds)
         window->m_OpenBriefcaseAnimationInfos.push_back({kind.id, std::string("briefcase_") + kind.id + "_closed", std::string("briefcase_") + kind.id + "_open"});
     root->SetActive(false);

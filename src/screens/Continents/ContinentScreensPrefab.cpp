@@ -27,18 +27,6 @@ namespace {
 const TextStyle kBrownLeft{ui::TextAlignment::Left, ScreenPalette::kBrown};
 const TextStyle kBrownCentre{ui::TextAlignment::Center, ScreenPalette::kBrown};
 
-template <typename T>
-T* MakeContinentWindow(GameObject* parent, const char* name, bool popup) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen(name, parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
-    auto* window = root->AddComponent<T>();
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    exec->m_OpenOverlay = popup;
-    root->SetActive(false);
-    return window;
-}
-
 TaskRewardView* MakeRewardView(GameObject* parent, float width, float height, float fontSize) {
     GameObject* node = Node("Reward", parent, {width, height});
     auto* view = node->AddComponent<TaskRewardView>();
@@ -48,17 +36,6 @@ TaskRewardView* MakeRewardView(GameObject* parent, float width, float height, fl
     return view;
 }
 
-// Rewards stand side by side from the left of their row.
-void RowLayout(GameObject* row, float spacing) {
-    auto* layout = row->AddComponent<ui::HorizontalLayoutGroup>();
-    layout->spacing = spacing;
-    layout->childAlignment = ui::TextAnchor::MiddleLeft;
-    layout->childControlWidth = false;
-    layout->childControlHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
-}
-
 TaskViewLine* MakeLine(GameObject* parent, ui::Vector2 size) {
     auto* plate = Picture("TaskLine", parent, "continent_task_line", size, {}, false);
     GameObject* node = plate->GetGameObject();
@@ -66,7 +43,7 @@ TaskViewLine* MakeLine(GameObject* parent, ui::Vector2 size) {
     line->m_ColorizedElements.emplace_back(plate);
     line->m_ConditionText = Label("Condition", node, {size.x - 160, 40}, {-50, 18}, 28, {}, TextStyle{ui::TextAlignment::Left, ScreenPalette::kBrown, false, false});
     GameObject* rewards = Node("Rewards", node, {size.x - 160, 36}, {-50, -22});
-    RowLayout(rewards, 12);
+    StackRow(rewards, 12, ui::TextAnchor::MiddleLeft);
     line->m_RewardsPool.Init(rewards, [](GameObject* root) { return MakeRewardView(root, 250, 36, 26); });
     line->m_CompleteMark = Picture("Done", node, "continent_task_done", {60, 60}, {size.x / 2 - 50, 0}, false)->GetGameObject();
     return line;
@@ -111,7 +88,7 @@ MinePanel* MakeMinePanel(GameObject* parent) {
     panel->m_IconCurrency = Picture("Gem", block, "", {44, 44}, {-285, 80}, false);
     panel->m_LevelText = Label("Level", block, {260, 50}, {-115, 80}, 34, {}, TextStyle{ui::TextAlignment::Left, {1, 1, 1, 1}, true, false});
     GameObject* rewards = Node("Rewards", block, {620, 50}, {0, 22});
-    RowLayout(rewards, 10);
+    StackRow(rewards, 10, ui::TextAnchor::MiddleLeft);
     panel->m_RewardsPool.Init(rewards, [](GameObject* root) { return MakeMineReward(root); });
     GameObject* price = Node("Price", block, {300, 50}, {-160, -55});
     panel->m_PriceRoot = price;
@@ -162,7 +139,7 @@ CompleteThemePanel* MakeThemeReward(GameObject* parent) {
 }  // namespace
 
 ContinentMinesWindow* ContinentScreensPrefab::BuildMinesWindow(GameObject* windowsRoot) {
-    auto* w = MakeContinentWindow<ContinentMinesWindow>(windowsRoot, "ContinentMinesWindow", false);
+    auto* w = WindowFrame<ContinentMinesWindow>(windowsRoot, "ContinentMinesWindow", false);
     GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {1000, 1560}, {0, -90}, true)->GetGameObject();
     Label("Title", p, {700, 70}, {0, 710}, 50, TextLocalizer::Localize("mainland/mines_title"), TextStyle{ui::TextAlignment::Center, ScreenPalette::kBrown, true, true});
     w->m_CloseButton = CloseButton(p, {440, 730}, 100);
@@ -195,30 +172,11 @@ ContinentMinesWindow* ContinentScreensPrefab::BuildMinesWindow(GameObject* windo
     w->m_BriefcaseTab = TextButton("BriefcasesTab", p, "button_blue", {290, 90}, {0, 410}, TextLocalizer::Localize("mainland/tab_briefcases"), 32);
     w->m_EquipmentTab = TextButton("EquipmentTab", p, "button_blue", {290, 90}, {305, 410}, TextLocalizer::Localize("mainland/tab_equipment"), 32);
 
-    GameObject* viewport = Node("Viewport", p, {940, 1140}, {0, -225});
-    viewport->AddComponent<ui::RectMask2D>();
-    auto* scroll = viewport->AddComponent<ui::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = ui::MovementType::Clamped;
-    auto* hit = viewport->AddComponent<ui::Image>();
-    hit->color = {1, 1, 1, 0};
-    GameObject* content = Node("Content", viewport, {940, 1140});
-    auto* contentRect = content->GetComponent<ui::RectTransform>();
-    contentRect->SetAnchors({0.5f, 0}, {0.5f, 0});
-    contentRect->SetPivot({0.5f, 0});
-    contentRect->SetAnchoredPosition({0, 0});
-    scroll->content = contentRect;
-    auto* layout = content->AddComponent<ui::VerticalLayoutGroup>();
-    layout->spacing = 12;
-    layout->childAlignment = ui::TextAnchor::LowerCenter;
-    layout->childControlWidth = false;
-    layout->childControlHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
-    auto* fitter = content->AddComponent<ui::ContentSizeFitter>();
-    fitter->verticalFit = ui::FitMode::PreferredSize;
+    GameObject* viewport = DragArea("Viewport", p, {940, 1140}, {0, -225});
+    const ScrollList list = VerticalList(viewport, "Content", {940, 1140}, {.spacing = 12, .fitRows = true, .fromBottom = true, .clamped = true});
+    GameObject* content = list.content;
     w->m_MinePanelsRoot = content;
-    w->m_Scroll = scroll;
+    w->m_Scroll = list.scroll;
     // Above the road: the cloud over its unexplored end, the tap catcher of a running scroll
     // and the two buttons to the far ends.
     auto* cloud = Picture("Cloud", content, "map_cloud", {900, 200}, {}, false);
@@ -257,7 +215,7 @@ ContinentMinesWindow* ContinentScreensPrefab::BuildMinesWindow(GameObject* windo
 }
 
 ContinentInfoWindow* ContinentScreensPrefab::BuildInfoWindow(GameObject* windowsRoot) {
-    auto* w = MakeContinentWindow<ContinentInfoWindow>(windowsRoot, "ContinentInfoWindow", true);
+    auto* w = WindowFrame<ContinentInfoWindow>(windowsRoot, "ContinentInfoWindow", true);
     GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {860, 820}, {}, true)->GetGameObject();
     Label("Title", p, {700, 80}, {0, 330}, 48, TextLocalizer::Localize("mainland/mainland_rules/title"), kBrownCentre);
     w->m_CloseButton = CloseButton(p, {380, 360}, 100);
@@ -268,7 +226,7 @@ ContinentInfoWindow* ContinentScreensPrefab::BuildInfoWindow(GameObject* windows
 }
 
 ContinentTasksWindow* ContinentScreensPrefab::BuildTasksWindow(GameObject* windowsRoot) {
-    auto* w = MakeContinentWindow<ContinentTasksWindow>(windowsRoot, "ContinentTasksWindow", false);
+    auto* w = WindowFrame<ContinentTasksWindow>(windowsRoot, "ContinentTasksWindow", false);
     GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {900, 1500}, {}, true)->GetGameObject();
     w->m_TitleText = Label("Title", p, {600, 70}, {0, 600}, 50, {}, kBrownCentre);
     w->m_CloseButton = CloseButton(p, {390, 680}, 100);
@@ -280,18 +238,12 @@ ContinentTasksWindow* ContinentScreensPrefab::BuildTasksWindow(GameObject* windo
     titleBlock->m_NextLevelText = Label("Text", titleBlock->m_NextLevelObject.Get(), {72, 60}, {}, 26);
     Label("Caption", title, {560, 50}, {100, 60}, 32, TextLocalizer::Localize("mainland/tasks/rewards"), kBrownLeft);
     GameObject* rewards = Node("Rewards", title, {560, 60}, {100, -10});
-    RowLayout(rewards, 16);
+    StackRow(rewards, 16, ui::TextAnchor::MiddleLeft);
     titleBlock->m_RewardsPool.Init(rewards, [](GameObject* root) { return MakeRewardView(root, 180, 52, 34); });
     w->m_TitleBlock = titleBlock;
 
     GameObject* lines = Node("TaskLines", p, {800, 960}, {0, -120});
-    auto* layout = lines->AddComponent<ui::VerticalLayoutGroup>();
-    layout->spacing = 8;
-    layout->childAlignment = ui::TextAnchor::UpperCenter;
-    layout->childControlWidth = false;
-    layout->childControlHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
+    StackColumn(lines, 8);
     auto* container = lines->AddComponent<TaskLinesContainer>();
     container->m_PoolViewLines.Init(lines, [](GameObject* root) { return MakeLine(root, {780, 86}); });
     w->m_TaskLinesContainer = container;
@@ -308,7 +260,7 @@ ContinentTasksWindow* ContinentScreensPrefab::BuildTasksWindow(GameObject* windo
 }
 
 AddTaskRewardWindow* ContinentScreensPrefab::BuildRewardPopup(GameObject* windowsRoot) {
-    auto* w = MakeContinentWindow<AddTaskRewardWindow>(windowsRoot, "AddTaskRewardWindow", true);
+    auto* w = WindowFrame<AddTaskRewardWindow>(windowsRoot, "AddTaskRewardWindow", true);
     GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {860, 320}, {0, 300}, true)->GetGameObject();
     Label("Title", p, {760, 70}, {0, 90}, 44, TextLocalizer::Localize("mainland/tasks/task_done"), kBrownCentre);
     w->m_TaskViewLine = MakeLine(p, {780, 86});
@@ -322,7 +274,7 @@ AddTaskRewardWindow* ContinentScreensPrefab::BuildRewardPopup(GameObject* window
 }
 
 CompleteMineWindow* ContinentScreensPrefab::BuildCompleteMineWindow(GameObject* windowsRoot) {
-    auto* w = MakeContinentWindow<CompleteMineWindow>(windowsRoot, "CompleteMineWindow", true);
+    auto* w = WindowFrame<CompleteMineWindow>(windowsRoot, "CompleteMineWindow", true);
     GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {800, 560}, {}, true)->GetGameObject();
     Label("Title", p, {700, 80}, {0, 190}, 48, TextLocalizer::Localize("mainland/mine_completed"), kBrownCentre);
     Label("Text", p, {700, 140}, {0, 60}, 34, TextLocalizer::Localize("mainland/mine_completed_text"), kBrownCentre);

@@ -29,13 +29,7 @@ void FitHeight(GameObject* node) {
 // One group of cards under its heading; the cards go into the grid.
 GameObject* CardGroup(const char* name, GameObject* content, const std::string& heading, engine::Ref<GameObject>& grid) {
     GameObject* group = Node(name, content, {940, 100});
-    auto* layout = group->AddComponent<ui::VerticalLayoutGroup>();
-    layout->spacing = 8;
-    layout->childAlignment = ui::TextAnchor::UpperCenter;
-    layout->childControlWidth = false;
-    layout->childControlHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
+    StackColumn(group, 8);
     FitHeight(group);
     auto* plate = Picture("Heading", group, "sm_banner", {600, 70}, {}, false);
     plate->color = ScreenPalette::kPurpleHeader;
@@ -55,13 +49,8 @@ GameObject* CardGroup(const char* name, GameObject* content, const std::string& 
 }  // namespace
 
 SuperManagerShopWindow* SuperManagerShopPrefab::BuildShopWindow(GameObject* windowsRoot) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("SuperManagerShopWindow", windowsRoot);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
-    auto* w = root->AddComponent<SuperManagerShopWindow>();
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    exec->m_OpenOverlay = false;
-    root->SetActive(false);
+    auto* w = WindowFrame<SuperManagerShopWindow>(windowsRoot, "SuperManagerShopWindow");
+    GameObject* root = w->GetGameObject();
 
     GameObject* p = Picture("Panel", root, "sm_window_panel", {1000, 1600}, {0, -60}, true)->GetGameObject();
     Picture("Header", p, "sm_banner", {760, 110}, {0, 720}, false)->color = ScreenPalette::kPurpleHeader;
@@ -90,27 +79,7 @@ SuperManagerShopWindow* SuperManagerShopPrefab::BuildShopWindow(GameObject* wind
 
     w->m_CountManager = Label("Count", p, {900, 56}, {0, 290}, 36, {}, TextStyle{ui::TextAlignment::Center, ScreenPalette::kBrown, true, false});
 
-    GameObject* viewport = Node("Viewport", p, {960, 1000}, {0, -250});
-    viewport->AddComponent<ui::RectMask2D>();
-    auto* scroll = viewport->AddComponent<ui::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = ui::MovementType::Clamped;
-    auto* hit = viewport->AddComponent<ui::Image>();
-    hit->color = {1, 1, 1, 0};
-    GameObject* content = Node("Content", viewport, {960, 1000});
-    auto* contentRect = content->GetComponent<ui::RectTransform>();
-    contentRect->SetAnchors({0.5f, 1}, {0.5f, 1});
-    contentRect->SetPivot({0.5f, 1});
-    contentRect->SetAnchoredPosition({0, 0});
-    scroll->content = contentRect;
-    auto* layout = content->AddComponent<ui::VerticalLayoutGroup>();
-    layout->spacing = 24;
-    layout->childAlignment = ui::TextAnchor::UpperCenter;
-    layout->childControlWidth = false;
-    layout->childControlHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
-    FitHeight(content);
+    GameObject* content = VerticalList(DragArea("Viewport", p, {960, 1000}, {0, -250}), "Content", {960, 1000}, {.spacing = 24, .fitRows = true, .clamped = true}).content;
     w->m_ScrollContent = content;
     engine::Ref<GameObject> hiredGrid, purchasedGrid;
     w->m_PanelHired = CardGroup("NotHired", content, TextLocalizer::Localize("mainland/supermanager_shop_not_hired"), hiredGrid);

@@ -39,18 +39,6 @@ constexpr float kPi = 3.14159265358979f;
 
 std::string L(const char* key) { return TextLocalizer::Localize(key); }
 
-template <typename T>
-T* MakeWindow(GameObject* parent, const char* name, bool overlay) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen(name, parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
-    auto* window = root->AddComponent<T>();
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    exec->m_OpenOverlay = overlay;
-    root->SetActive(false);
-    return window;
-}
-
 FortuneRewardView* MakeRewardLook(GameObject* parent, float size, float fontSize) {
     GameObject* node = Node("Reward", parent, {size, size});
     auto* look = node->AddComponent<FortuneRewardView>();
@@ -156,7 +144,7 @@ AdditionalRewardModuleView* MakeStripTile(GameObject* parent) {
 }  // namespace
 
 GameObject* FortuneWheelScreensPrefab::BuildWheelWindow(GameObject* parent) {
-    auto* w = MakeWindow<FortuneWheelWindow>(parent, "FortuneWheelWindow", false);
+    auto* w = WindowFrame<FortuneWheelWindow>(parent, "FortuneWheelWindow", false);
     GameObject* p = Picture("Panel", w->GetGameObject(), "fortune_panel", {1020, 1760}, {0, -40}, true)->GetGameObject();
     Label("Title", p, {600, 80}, {0, 800}, 56, L("fortune/title"), kWhiteBold);
     w->m_CloseButton = CloseButton(p, {440, 800}, 100);
@@ -202,13 +190,7 @@ GameObject* FortuneWheelScreensPrefab::BuildWheelWindow(GameObject* parent) {
     GameObject* stripRow = Node("ExtraRewards", p, {960, 260}, {0, -330});
     Label("Caption", stripRow, {900, 44}, {0, 130}, 32, L("fortune/extra_rewards"), kWhiteBold);
     GameObject* tiles = Node("Tiles", stripRow, {960, 210}, {0, -15});
-    auto* layout = tiles->AddComponent<ui::HorizontalLayoutGroup>();
-    layout->spacing = 18;
-    layout->childAlignment = ui::TextAnchor::MiddleCenter;
-    layout->childControlWidth = false;
-    layout->childControlHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
+    StackRow(tiles, 18, ui::TextAnchor::MiddleCenter);
     auto* strip = stripRow->AddComponent<AdditionalRewardsContainer>();
     strip->m_Pool.Init(tiles, [](GameObject* root) { return MakeStripTile(root); });
     strip->m_ViewConfig.m_Settings = {{"fortune_strip_back_0", {0.1f, 0.1f, 0.1f, 0.6f}, {0.6f, 0.85f, 1, 0.8f}},
@@ -224,7 +206,7 @@ GameObject* FortuneWheelScreensPrefab::BuildWheelWindow(GameObject* parent) {
 }
 
 GameObject* FortuneWheelScreensPrefab::BuildRewardPopup(GameObject* parent) {
-    auto* w = MakeWindow<FortuneWheelGetRewardPopup>(parent, "FortuneWheelGetRewardPopup", true);
+    auto* w = WindowFrame<FortuneWheelGetRewardPopup>(parent, "FortuneWheelGetRewardPopup", true);
     GameObject* root = w->GetGameObject();
     ui::Image* dimmer = Picture("Dimmer", root, "", {1080, 1920}, {}, true);
     dimmer->color = {0, 0, 0, 0};
@@ -273,7 +255,7 @@ GameObject* FortuneWheelScreensPrefab::BuildRewardPopup(GameObject* parent) {
 }
 
 GameObject* FortuneWheelScreensPrefab::BuildConfirmationWindow(GameObject* parent) {
-    auto* w = MakeWindow<FortunePurchaseConfirmationWindow>(parent, "FortunePurchaseConfirmationWindow", true);
+    auto* w = WindowFrame<FortunePurchaseConfirmationWindow>(parent, "FortunePurchaseConfirmationWindow", true);
     GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {760, 520}, {}, true)->GetGameObject();
     Label("Title", p, {660, 70}, {0, 180}, 46, L("fortune/confirm_title"), kDarkCentre);
     Label("Text", p, {660, 70}, {0, 90}, 36, L("fortune/confirm_text"), kDarkPlain);
@@ -286,7 +268,7 @@ GameObject* FortuneWheelScreensPrefab::BuildConfirmationWindow(GameObject* paren
 }
 
 GameObject* FortuneWheelScreensPrefab::BuildGreetingWindow(GameObject* parent) {
-    auto* w = MakeWindow<SpinSpinYouWinWindow>(parent, "SpinSpinYouWinWindow", true);
+    auto* w = WindowFrame<SpinSpinYouWinWindow>(parent, "SpinSpinYouWinWindow", true);
     GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {800, 620}, {}, true)->GetGameObject();
     Picture("Wheel", p, "fortune_wheel_button", {170, 170}, {0, 170}, false);
     Label("Title", p, {700, 80}, {0, 40}, 50, L("fortune/greeting_title"), kDarkCentre);
@@ -296,18 +278,12 @@ GameObject* FortuneWheelScreensPrefab::BuildGreetingWindow(GameObject* parent) {
 }
 
 GameObject* FortuneWheelScreensPrefab::BuildInfoWindow(GameObject* parent) {
-    auto* w = MakeWindow<FortuneWheelInfoWindow>(parent, "FortuneWheelInfoWindow", true);
+    auto* w = WindowFrame<FortuneWheelInfoWindow>(parent, "FortuneWheelInfoWindow", true);
     GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {900, 1400}, {}, true)->GetGameObject();
     Label("Title", p, {700, 80}, {0, 580}, 52, L("fortune/info_title"), kDarkCentre);
     w->m_CloseButton = CloseButton(p, {390, 630}, 90);
     GameObject* list = Node("Groups", p, {820, 1100}, {0, -90});
-    auto* layout = list->AddComponent<ui::VerticalLayoutGroup>();
-    layout->spacing = 20;
-    layout->childAlignment = ui::TextAnchor::UpperCenter;
-    layout->childControlWidth = false;
-    layout->childControlHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
+    StackColumn(list, 20);
     w->m_Pool.Init(list, [](GameObject* root) {
         ui::Image* outline = Picture("Group", root, "fortune_info_group", {820, 330}, {}, false);
         GameObject* node = outline->GetGameObject();
@@ -335,7 +311,7 @@ GameObject* FortuneWheelScreensPrefab::BuildInfoWindow(GameObject* parent) {
 }
 
 GameObject* FortuneWheelScreensPrefab::BuildAnnouncementPopup(GameObject* parent) {
-    auto* w = MakeWindow<FortuneWheelPopupWindow>(parent, "FortuneWheelPopup", true);
+    auto* w = WindowFrame<FortuneWheelPopupWindow>(parent, "FortuneWheelPopup", true);
     GameObject* p = Picture("Panel", w->GetGameObject(), "popup_plate", {820, 760}, {}, true)->GetGameObject();
     Picture("Wheel", p, "fortune_wheel_button", {220, 220}, {0, 200}, false);
     Label("Title", p, {740, 80}, {0, 40}, 50, L("fortune/open_title"), kDarkCentre);

@@ -1,6 +1,7 @@
 #include "screens/SuperManagers/SuperManagerScreensPrefab.h"
 
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Common/ScreenPalette.h"
 
 #include "core/TextLocalizer.h"
 #include "platform/ui/CanvasGroup.h"
@@ -23,38 +24,6 @@ using engine::GameObject;
 using engine::Ref;
 
 // ---- the small builders every screen of this file uses ----
-
-ui::Text* ManagerLabel(const char* name, GameObject* parent, ui::Vector2 size, ui::Vector2 pos, float fontSize, const std::string& text = {},
-                ui::TextAlignment alignment = ui::TextAlignment::Center) {
-    auto* label = ScreenBuilder::Node(name, parent, size, pos)->AddComponent<ui::Text>();
-    label->raycastTarget = false;
-    label->fontSize = fontSize;
-    label->alignment = alignment;
-    label->SetText(text);
-    return label;
-}
-
-ui::Button* ManagerTextButton(const char* name, GameObject* parent, const char* sprite, ui::Vector2 size, ui::Vector2 pos, const std::string& text,
-                       float fontSize = 36) {
-    auto* image = ScreenBuilder::Decal(name, parent, sprite, size, pos);
-    ManagerLabel("Text", image->GetGameObject(), {size.x - 16, size.y - 8}, {}, fontSize, text);
-    return ScreenBuilder::ButtonOn(image);
-}
-
-ui::Button* ManagerClose(GameObject* parent, ui::Vector2 pos, float size = 100) { return ScreenBuilder::ButtonOn(ScreenBuilder::Decal("CloseButton", parent, "upgrade_close", {size, size}, pos)); }
-
-// A popup opens over the window in front, which stays where it is.
-template <typename T>
-T* MakeManagerWindow(GameObject* parent, const char* name, bool popup = false) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen(name, parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
-    auto* window = root->AddComponent<T>();
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    exec->m_OpenOverlay = popup;
-    root->SetActive(false);
-    return window;
-}
 
 ui::Slider* ManagerBar(GameObject* parent, ui::Vector2 size, ui::Vector2 pos, ui::Image** fill) {
     auto* back = ScreenBuilder::Decal("Slider", parent, "sm_slider_back", size, pos);
@@ -92,7 +61,7 @@ TypeUpGradeManager* Badge(GameObject* parent, ui::Vector2 pos) {
     GameObject* root = ScreenBuilder::Node("TypeUpGradeManager", parent, {240, 70}, pos);
     auto* badge = root->AddComponent<TypeUpGradeManager>();
     badge->m_Icon = ScreenBuilder::Decal("Icon", root, "sm_type_mine", {60, 60}, {-85, 0});
-    badge->m_Text = ManagerLabel("Text", root, {170, 60}, {35, 0}, 30, {}, ui::TextAlignment::Left);
+    badge->m_Text = ScreenBuilder::Label("Text", root, {170, 60}, {35, 0}, 30, {}, ui::TextAlignment::Left);
     return badge;
 }
 
@@ -103,8 +72,8 @@ SuperManagerActiveUpgradeDescription* EffectRow(GameObject* parent, ui::Vector2 
     row->m_Back = back;
     row->m_OpenIcon = ScreenBuilder::Decal("Open", back->GetGameObject(), "sm_arrow_level", {48, 48}, {-400, 0})->GetGameObject();
     row->m_ClosedIcon = ScreenBuilder::Decal("Closed", back->GetGameObject(), "sm_lock", {52, 52}, {-400, 0})->GetGameObject();
-    row->m_Description = ManagerLabel("Description", back->GetGameObject(), {580, 70}, {-70, 0}, 26, {}, ui::TextAlignment::Left);
-    row->m_Value = ManagerLabel("Value", back->GetGameObject(), {200, 70}, {330, 0}, 32);
+    row->m_Description = ScreenBuilder::Label("Description", back->GetGameObject(), {580, 70}, {-70, 0}, 26, {}, ui::TextAlignment::Left);
+    row->m_Value = ScreenBuilder::Label("Value", back->GetGameObject(), {200, 70}, {330, 0}, 32);
     return row;
 }
 
@@ -114,7 +83,7 @@ SuperManagerPassiveDescription* PassiveRow(GameObject* parent, ui::Vector2 pos) 
     row->m_Back = back;
     row->m_Icon = ScreenBuilder::Decal("Icon", back->GetGameObject(), "", {64, 64}, {-395, 0});
     row->m_Lock = ScreenBuilder::Decal("Lock", back->GetGameObject(), "sm_lock", {40, 40}, {-370, -22})->GetGameObject();
-    row->m_Text = ManagerLabel("Text", back->GetGameObject(), {680, 80}, {-10, 0}, 25, {}, ui::TextAlignment::Left);
+    row->m_Text = ScreenBuilder::Label("Text", back->GetGameObject(), {680, 80}, {-10, 0}, 25, {}, ui::TextAlignment::Left);
     row->m_InfoMark = ScreenBuilder::Decal("Info", back->GetGameObject(), "sm_info_mark", {52, 52}, {395, 0});
     row->m_InfoButton = ScreenBuilder::ButtonOn(row->m_InfoMark.Get());
     return row;
@@ -171,7 +140,7 @@ SuperManagerCardWithPieces* SuperManagerScreensPrefab::BuildCardWithPieces(GameO
     card->m_TypeIcons = TypeIcons(root, {-106, 146}, 52);
     card->m_LevelBack = ScreenBuilder::Decal("LevelBack", root, "cards_level_circle", {64, 64}, {106, -34});
     card->m_OpenParts.emplace_back(card->m_LevelBack->GetGameObject());
-    card->m_LevelText = ManagerLabel("Level", card->m_LevelBack->GetGameObject(), {60, 60}, {}, 28);
+    card->m_LevelText = ScreenBuilder::Label("Level", card->m_LevelBack->GetGameObject(), {60, 60}, {}, 28);
     GameObject* stars = ScreenBuilder::Node("Stars", root, {250, 44}, {0, -76});
     card->m_OpenParts.emplace_back(stars);
     for (int i = 0; i < 5; ++i) {
@@ -179,7 +148,7 @@ SuperManagerCardWithPieces* SuperManagerScreensPrefab::BuildCardWithPieces(GameO
         card->m_Stars.emplace_back(ScreenBuilder::Decal("Star", stars, "sm_star_on", {40, 40}, {-92.f + 46.f * static_cast<float>(i), 0}));
     }
     GameObject* closedInfo = ScreenBuilder::Node("ClosedInfo", root, {250, 50}, {0, -76});
-    ManagerLabel("Text", closedInfo, {250, 50}, {}, 28, TextLocalizer::Localize("Research_Button_Unlock"));
+    ScreenBuilder::Label("Text", closedInfo, {250, 50}, {}, 28, TextLocalizer::Localize("Research_Button_Unlock"));
     card->m_ClosedParts.emplace_back(closedInfo);
     GameObject* block = ScreenBuilder::Node("Fragments", root, {270, 70}, {0, -140});
     card->m_FragmentBlock = block;
@@ -187,7 +156,7 @@ SuperManagerCardWithPieces* SuperManagerScreensPrefab::BuildCardWithPieces(GameO
     ui::Image* fill = nullptr;
     card->m_Slider = ManagerBar(block, {170, 38}, {0, 0}, &fill);
     fill->color = {0.45f, 0.85f, 0.4f, 1};
-    card->m_SliderText = ManagerLabel("Count", block, {170, 38}, {0, 0}, 24);
+    card->m_SliderText = ScreenBuilder::Label("Count", block, {170, 38}, {0, 0}, 24);
     card->m_Arrow = ScreenBuilder::Decal("Arrow", block, "sm_arrow_level", {44, 44}, {110, 0});
     return card;
 }
@@ -201,10 +170,10 @@ SuperManagerCard* SuperManagerScreensPrefab::BuildCard(GameObject* parent) {
     card->m_OpenUpdate = ScreenBuilder::ButtonOn(card->m_Back.Get());
     card->m_Portrait = ScreenBuilder::Decal("Portrait", root, "", {170, 170}, {0, 40});
     card->m_TypeIcons = TypeIcons(root, {-88, 118}, 44);
-    card->m_NameText = ManagerLabel("Name", root, {230, 44}, {0, -70}, 24);
-    card->m_ClosedText = ManagerLabel("Closed", root, {230, 44}, {0, -70}, 24, TextLocalizer::Localize("Research_Button_Unlock"))->GetGameObject();
+    card->m_NameText = ScreenBuilder::Label("Name", root, {230, 44}, {0, -70}, 24);
+    card->m_ClosedText = ScreenBuilder::Label("Closed", root, {230, 44}, {0, -70}, 24, TextLocalizer::Localize("Research_Button_Unlock"))->GetGameObject();
     card->m_LevelBadge = ScreenBuilder::Decal("LevelBadge", root, "cards_level_circle", {60, 60}, {88, -20});
-    card->m_LevelText = ManagerLabel("Level", card->m_LevelBadge->GetGameObject(), {120, 56}, {}, 24);
+    card->m_LevelText = ScreenBuilder::Label("Level", card->m_LevelBadge->GetGameObject(), {120, 56}, {}, 24);
     card->m_Arrow = ScreenBuilder::Decal("Arrow", root, "sm_arrow_level", {40, 40}, {96, 118});
     for (int i = 0; i < 3; ++i) card->m_PassiveImages.emplace_back(ScreenBuilder::Decal("Passive", root, "", {50, 50}, {-60.f + 60.f * static_cast<float>(i), -118}));
     return card;
@@ -213,15 +182,15 @@ SuperManagerCard* SuperManagerScreensPrefab::BuildCard(GameObject* parent) {
 // ---------------------------------------------------------------- collection
 
 GameObject* SuperManagerScreensPrefab::BuildCollectionWindow(GameObject* parent) {
-    auto* window = MakeManagerWindow<SuperManagersWindow>(parent, "SuperManagersWindow");
+    auto* window = ScreenBuilder::WindowFrame<SuperManagersWindow>(parent, "SuperManagersWindow");
     GameObject* root = window->GetGameObject();
     auto* panel = ScreenBuilder::Decal("Panel", root, "sm_window_panel", {1000, 1600}, {0, -60}, true);
     GameObject* p = panel->GetGameObject();
     ScreenBuilder::Decal("Header", p, "sm_banner", {760, 110}, {0, 720})->color = kRarity[2];
-    ManagerLabel("Title", p, {700, 90}, {0, 722}, 54, TextLocalizer::Localize("supermanager_collection_title"));
-    window->m_CloseButton = ManagerClose(p, {440, 730});
+    ScreenBuilder::Label("Title", p, {700, 90}, {0, 722}, 54, TextLocalizer::Localize("supermanager_collection_title"));
+    window->m_CloseButton = ScreenBuilder::CloseButton(p, {440, 730}, 100, "upgrade_close");
     window->m_Info = ScreenBuilder::ButtonOn(ScreenBuilder::Decal("Rules", p, "sm_info_mark", {80, 80}, {-430, 730}));
-    window->m_CountManager = ManagerLabel("Count", p, {900, 60}, {0, 630}, 38);
+    window->m_CountManager = ScreenBuilder::Label("Count", p, {900, 60}, {0, 630}, 38);
     window->m_CountManager->color = {0.25f, 0.2f, 0.2f, 1};
     window->m_Parent = ScreenBuilder::Node("Cards", p, {960, 1400}, {0, 430});
     window->m_CardStep = {300, 345};
@@ -237,7 +206,7 @@ GameObject* SuperManagerScreensPrefab::BuildCollectionWindow(GameObject* parent)
 // ---------------------------------------------------------------- upgrade window
 
 GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
-    auto* w = MakeManagerWindow<UpGradeManagerWindow>(parent, "UpGradeManagerWindow");
+    auto* w = ScreenBuilder::WindowFrame<UpGradeManagerWindow>(parent, "UpGradeManagerWindow");
     GameObject* root = w->GetGameObject();
     GameObject* p = ScreenBuilder::Decal("Panel", root, "sm_window_panel", {1000, 1600}, {0, -60}, true)->GetGameObject();
     // Header.
@@ -247,8 +216,8 @@ GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
     w->m_HeaderLine = ScreenBuilder::Decal("HeaderLine", p, "white", {960, 4}, {0, 600});
     w->m_TopLine = ScreenBuilder::Decal("TopLine", p, "white", {960, 8}, {0, 592});
     w->m_TopLineSprites = {"white", "white", "white", "white"};
-    w->m_NameText = ManagerLabel("Name", p, {760, 80}, {0, 728}, 50);
-    w->m_RarityText = ManagerLabel("Rarity", p, {600, 50}, {0, 630}, 34);
+    w->m_NameText = ScreenBuilder::Label("Name", p, {760, 80}, {0, 728}, 50);
+    w->m_RarityText = ScreenBuilder::Label("Rarity", p, {600, 50}, {0, 630}, 34);
     w->m_CloseImage = ScreenBuilder::Decal("CloseButton", p, "upgrade_close", {100, 100}, {440, 730});
     w->m_CloseButton = ScreenBuilder::ButtonOn(w->m_CloseImage.Get());
     // Picture, level and stars.
@@ -258,7 +227,7 @@ GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
     w->m_MainBanner = ScreenBuilder::Decal("MainBanner", p, "sm_banner", {400, 76}, {-230, 250});
     w->m_MainBannerSprites = {"sm_banner", "sm_banner", "sm_banner", "sm_banner"};
     w->m_MainBannerLocked = "sm_banner_locked";
-    w->m_LevelText = ManagerLabel("Level", w->m_MainBanner->GetGameObject(), {380, 70}, {}, 36);
+    w->m_LevelText = ScreenBuilder::Label("Level", w->m_MainBanner->GetGameObject(), {380, 70}, {}, 36);
     GameObject* stars = ScreenBuilder::Node("Stars", p, {400, 70}, {-230, 180});
     w->m_Stars = stars;
     for (std::size_t i = 0; i < 5; ++i) {
@@ -267,14 +236,14 @@ GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
         w->m_Starts[i] = ScreenBuilder::Decal("Star", slot->GetGameObject(), "sm_star_on", {64, 64})->GetGameObject();
     }
     // The fact leaves the panel's top right corner to the equipment slot.
-    w->m_InterestingFactText = ManagerLabel("Fact", p, {320, 200}, {150, 460}, 28, {}, ui::TextAlignment::Left);
+    w->m_InterestingFactText = ScreenBuilder::Label("Fact", p, {320, 200}, {150, 460}, 28, {}, ui::TextAlignment::Left);
     w->m_InterestingFactText->color = {0.3f, 0.24f, 0.22f, 1};
     // The level-up.
     auto* update = ScreenBuilder::Decal("UpdateButton", p, "button_green", {380, 120}, {240, 290});
     w->m_UpdateButton = ScreenBuilder::ButtonOn(update);
-    ManagerLabel("Title", update->GetGameObject(), {360, 44}, {0, 26}, 30, TextLocalizer::Localize("mainland/raise_lvl_manager"));
+    ScreenBuilder::Label("Title", update->GetGameObject(), {360, 44}, {0, 26}, 30, TextLocalizer::Localize("mainland/raise_lvl_manager"));
     w->m_PriceIconCurrency = ScreenBuilder::Decal("Gem", update->GetGameObject(), "", {50, 50}, {-70, -22});
-    w->m_PriceButton = ManagerLabel("Price", update->GetGameObject(), {160, 50}, {20, -22}, 36, {}, ui::TextAlignment::Left);
+    w->m_PriceButton = ScreenBuilder::Label("Price", update->GetGameObject(), {160, 50}, {20, -22}, 36, {}, ui::TextAlignment::Left);
     w->m_ArrowlImage = ScreenBuilder::Decal("Arrow", update->GetGameObject(), "sm_arrow_level", {44, 44}, {150, -22});
     // The equipment slot (shown once equipment can be worn).
     GameObject* slot = ScreenBuilder::Node("EquipmentSlot", p, {110, 110}, {390, 460});
@@ -293,14 +262,14 @@ GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
     ui::Image* fill = nullptr;
     w->m_PiecesSlider = ManagerBar(rank, {360, 46}, {-150, -30}, &fill);
     w->m_PiecesSliderFill = fill;
-    w->m_PiecesSliderText = ManagerLabel("Count", rank, {360, 46}, {-150, -30}, 30);
-    w->m_BonuseEffectRangNowText = ManagerLabel("Now", rank, {150, 60}, {80, 60}, 38);
+    w->m_PiecesSliderText = ScreenBuilder::Label("Count", rank, {360, 46}, {-150, -30}, 30);
+    w->m_BonuseEffectRangNowText = ScreenBuilder::Label("Now", rank, {150, 60}, {80, 60}, 38);
     ScreenBuilder::Decal("To", rank, "upgrade_arrow_right", {50, 50}, {175, 60});
-    w->m_BonuseEffectRangPusLevelText = ManagerLabel("Next", rank, {150, 60}, {270, 60}, 38);
+    w->m_BonuseEffectRangPusLevelText = ScreenBuilder::Label("Next", rank, {150, 60}, {270, 60}, 38);
     w->m_BonuseEffectRangPusLevelText->color = {0.6f, 1, 0.55f, 1};
     auto* fragment = ScreenBuilder::Decal("FragmentButton", rank, "button_orange", {330, 96}, {230, -40});
     w->m_FragmentButton = ScreenBuilder::ButtonOn(fragment);
-    w->m_FragmentButtonText = ManagerLabel("Text", fragment->GetGameObject(), {260, 84}, {-16, 0}, 30);
+    w->m_FragmentButtonText = ScreenBuilder::Label("Text", fragment->GetGameObject(), {260, 84}, {-16, 0}, 30);
     w->m_FragmentArrow = ScreenBuilder::Decal("Arrow", fragment->GetGameObject(), "sm_arrow_star", {40, 40}, {135, 0})->GetGameObject();
     w->m_FullRankPanel = ScreenBuilder::Decal("FullRankPanel", p, "sm_tint_panel", {900, 200}, {0, 30});
     GameObject* full = w->m_FullRankPanel->GetGameObject();
@@ -311,8 +280,8 @@ GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
     ui::Image* fullFill = nullptr;
     ManagerBar(full, {360, 46}, {-150, -30}, &fullFill)->SetValueWithoutNotify(1);
     w->m_FullSliderFill = fullFill;
-    w->m_FullSliderText = ManagerLabel("Count", full, {360, 46}, {-150, -30}, 30);
-    w->m_FullBonusText = ManagerLabel("Bonus", full, {300, 80}, {230, 0}, 48);
+    w->m_FullSliderText = ScreenBuilder::Label("Count", full, {360, 46}, {-150, -30}, 30);
+    w->m_FullBonusText = ScreenBuilder::Label("Bonus", full, {300, 80}, {230, 0}, 48);
     full->SetActive(false);
     // The active effects.
     auto* info = ScreenBuilder::Decal("ActiveEffects", p, "sm_tint_panel", {900, 230}, {0, -190});
@@ -329,16 +298,16 @@ GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
     GameObject* a = info->GetGameObject();
     active->m_Back = ScreenBuilder::Decal("Back", a, "sm_tint_panel", {880, 210});
     active->m_Icon = ScreenBuilder::Decal("Icon", a, "", {110, 110}, {-370, 40});
-    active->m_ValueText = ManagerLabel("Value", a, {220, 80}, {-200, 50}, 35);
-    active->m_IncreaseText = ManagerLabel("Increase", a, {160, 50}, {-200, 0}, 28);
+    active->m_ValueText = ScreenBuilder::Label("Value", a, {220, 80}, {-200, 50}, 35);
+    active->m_IncreaseText = ScreenBuilder::Label("Increase", a, {160, 50}, {-200, 0}, 28);
     active->m_IncreaseText->color = {0.6f, 1, 0.55f, 1};
     active->m_TimerIcons = {Ref<ui::Image>(ScreenBuilder::Decal("ActiveIcon", a, "sm_clock", {44, 44}, {-70, 60})),
                             Ref<ui::Image>(ScreenBuilder::Decal("CooldownIcon", a, "sm_clock", {44, 44}, {-70, 10}))};
-    ManagerLabel("ActiveLabel", a, {180, 44}, {50, 60}, 26, TextLocalizer::Localize("supermanager_active_time"), ui::TextAlignment::Left);
-    ManagerLabel("CooldownLabel", a, {180, 44}, {50, 10}, 26, TextLocalizer::Localize("supermanager_cooldown"), ui::TextAlignment::Left);
-    active->m_ActiveTimeText = ManagerLabel("ActiveTime", a, {160, 44}, {230, 60}, 28, {}, ui::TextAlignment::Left);
-    active->m_CooldownText = ManagerLabel("Cooldown", a, {160, 44}, {230, 10}, 28, {}, ui::TextAlignment::Left);
-    active->m_DescriptionText = ManagerLabel("Description", a, {820, 56}, {0, -52}, 27);
+    ScreenBuilder::Label("ActiveLabel", a, {180, 44}, {50, 60}, 26, TextLocalizer::Localize("supermanager_active_time"), ui::TextAlignment::Left);
+    ScreenBuilder::Label("CooldownLabel", a, {180, 44}, {50, 10}, 26, TextLocalizer::Localize("supermanager_cooldown"), ui::TextAlignment::Left);
+    active->m_ActiveTimeText = ScreenBuilder::Label("ActiveTime", a, {160, 44}, {230, 60}, 28, {}, ui::TextAlignment::Left);
+    active->m_CooldownText = ScreenBuilder::Label("Cooldown", a, {160, 44}, {230, 10}, 28, {}, ui::TextAlignment::Left);
+    active->m_DescriptionText = ScreenBuilder::Label("Description", a, {820, 56}, {0, -52}, 27);
     active->m_Lock = ScreenBuilder::Decal("Lock", a, "sm_lock", {70, 70}, {-400, 90})->GetGameObject();
     effects->m_ActiveDescription = active;
     auto* panels = info->GetGameObject()->AddComponent<SuperManagerActiveUpgradePanels>();
@@ -347,7 +316,7 @@ GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
     effects->m_UpgradePanels = panels;
     w->m_ActiveEffectsInfo = effects;
     // The passive boosts.
-    ManagerLabel("PassiveTitle", p, {880, 46}, {0, -508}, 32, TextLocalizer::Localize("supermanager_passive_title"))->color = {0.3f, 0.24f, 0.22f, 1};
+    ScreenBuilder::Label("PassiveTitle", p, {880, 46}, {0, -508}, 32, TextLocalizer::Localize("supermanager_passive_title"))->color = {0.3f, 0.24f, 0.22f, 1};
     for (int i = 0; i < 3; ++i) w->m_PassiveRows.emplace_back(PassiveRow(p, {0, -568.f - 80.f * static_cast<float>(i)}));
     w->m_BottomPanel = ScreenBuilder::Decal("BottomPanel", p, "white", {960, 6}, {0, -784});
     // The info cloud over the passive rows.
@@ -355,7 +324,7 @@ GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
     auto* cloud = cloudBack->GetGameObject()->AddComponent<InfoUpGradeManagerCloud>();
     cloud->m_Cloud = cloudBack->GetGameObject();
     cloud->m_Icon = ScreenBuilder::Decal("Icon", cloudBack->GetGameObject(), "", {80, 80}, {-250, 0});
-    cloud->m_Text = ManagerLabel("Text", cloudBack->GetGameObject(), {480, 140}, {50, 0}, 26, {}, ui::TextAlignment::Left);
+    cloud->m_Text = ScreenBuilder::Label("Text", cloudBack->GetGameObject(), {480, 140}, {50, 0}, 26, {}, ui::TextAlignment::Left);
     DarkTexts(cloudBack->GetGameObject());
     cloudBack->GetGameObject()->localScale = {0, 0, 0};
     cloudBack->GetGameObject()->SetActive(false);
@@ -383,7 +352,7 @@ GameObject* SuperManagerScreensPrefab::BuildUpgradeWindow(GameObject* parent) {
 // ---------------------------------------------------------------- unlock reveal
 
 GameObject* SuperManagerScreensPrefab::BuildUnlockWindow(GameObject* parent) {
-    auto* w = MakeManagerWindow<UnlockSuperManagerAnimation>(parent, "UnlockSuperManagerAnimation", true);
+    auto* w = ScreenBuilder::WindowFrame<UnlockSuperManagerAnimation>(parent, "UnlockSuperManagerAnimation", true);
     GameObject* root = w->GetGameObject();
     // Only its own button ends the reveal.
     root->GetComponent<ExecPopup>()->m_AllowBackClose = false;
@@ -399,18 +368,18 @@ GameObject* SuperManagerScreensPrefab::BuildUnlockWindow(GameObject* parent) {
     w->m_StarEffect->playOnAwake = false;
     GameObject* header = ScreenBuilder::Node("HeaderPanel", root, {900, 260}, {0, 640});
     w->m_Header = ScreenBuilder::Decal("Header", header, "sm_banner", {860, 130}, {0, 20});
-    ManagerLabel("Title", header, {800, 60}, {0, 120}, 44, TextLocalizer::Localize("supermanager_unlocked"));
-    w->m_TextName = ManagerLabel("Name", header, {800, 80}, {0, 24}, 56);
+    ScreenBuilder::Label("Title", header, {800, 60}, {0, 120}, 44, TextLocalizer::Localize("supermanager_unlocked"));
+    w->m_TextName = ScreenBuilder::Label("Name", header, {800, 80}, {0, 24}, 56);
     w->m_Rarity = ScreenBuilder::Decal("Rank", header, "sm_star_on", {70, 70}, {-380, -80});
-    w->m_TextRarity = ManagerLabel("Rarity", header, {400, 60}, {-120, -80}, 36, {}, ui::TextAlignment::Left);
+    w->m_TextRarity = ScreenBuilder::Label("Rarity", header, {400, 60}, {-120, -80}, 36, {}, ui::TextAlignment::Left);
     GameObject* typeRoot = ScreenBuilder::Node("Type", header, {300, 70}, {230, -80});
     w->m_TypeUpGradeManager = Badge(typeRoot, {});
     GameObject* bottom = ScreenBuilder::Node("BottomPanel", root, {900, 240}, {0, -330});
     w->m_Bottom = ScreenBuilder::Decal("Bottom", bottom, "sm_tint_panel", {900, 220});
     w->m_Gradients.emplace_back(w->m_Bottom->GetGameObject()->AddComponent<UIGradient>());
-    w->m_TextDescription = ManagerLabel("Description", bottom, {840, 200}, {}, 34);
+    w->m_TextDescription = ScreenBuilder::Label("Description", bottom, {840, 200}, {}, 34);
     GameObject* close = ScreenBuilder::Node("ClosePanel", root, {400, 130}, {0, -560});
-    w->m_ButtonClose = ManagerTextButton("Close", close, "button_green", {380, 120}, {}, TextLocalizer::Localize("treasure_ok"), 44);
+    w->m_ButtonClose = ScreenBuilder::TextButton("Close", close, "button_green", {380, 120}, {}, TextLocalizer::Localize("treasure_ok"), 44, ScreenPalette::kSlimCaption);
     w->m_Panels = {Ref<GameObject>(header), Ref<GameObject>(bottom), Ref<GameObject>(close)};
     const char* ranks[4] = {"sm_star_off", "sm_star_on", "sm_star_on", "sm_star_on"};
     for (int r = 0; r < 4; ++r) {
@@ -434,22 +403,22 @@ GameObject* SuperManagerScreensPrefab::BuildUnlockWindow(GameObject* parent) {
 // ---------------------------------------------------------------- popups
 
 GameObject* SuperManagerScreensPrefab::BuildGemsShortagePopup(GameObject* parent) {
-    auto* w = MakeManagerWindow<GemsShortagePopup>(parent, "GemsShortagePopup", true);
+    auto* w = ScreenBuilder::WindowFrame<GemsShortagePopup>(parent, "GemsShortagePopup", true);
     GameObject* p = ScreenBuilder::Decal("Panel", w->GetGameObject(), "popup_plate", {800, 620}, {}, true)->GetGameObject();
-    w->m_Title = ManagerLabel("Title", p, {700, 80}, {0, 220}, 46);
+    w->m_Title = ScreenBuilder::Label("Title", p, {700, 80}, {0, 220}, 46);
     w->m_Icon = ScreenBuilder::Decal("Gem", p, "", {140, 140}, {-90, 70});
-    w->m_Count = ManagerLabel("Count", p, {240, 100}, {90, 70}, 56, {}, ui::TextAlignment::Left);
+    w->m_Count = ScreenBuilder::Label("Count", p, {240, 100}, {90, 70}, 56, {}, ui::TextAlignment::Left);
     auto* buy = ScreenBuilder::Decal("BuyButton", p, "button_green", {380, 120}, {0, -150});
     w->m_BuyButton = ScreenBuilder::ButtonOn(buy);
     ScreenBuilder::Decal("Hard", buy->GetGameObject(), "hard_currency", {60, 60}, {-80, 0});
-    w->m_Price = ManagerLabel("Price", buy->GetGameObject(), {200, 80}, {40, 0}, 44, {}, ui::TextAlignment::Left);
-    w->m_CloseButton = ManagerClose(p, {350, 270});
+    w->m_Price = ScreenBuilder::Label("Price", buy->GetGameObject(), {200, 80}, {40, 0}, 44, {}, ui::TextAlignment::Left);
+    w->m_CloseButton = ScreenBuilder::CloseButton(p, {350, 270}, 100, "upgrade_close");
     DarkTexts(p);
     return w->GetGameObject();
 }
 
 GameObject* SuperManagerScreensPrefab::BuildAlreadyAssignedPopup(GameObject* parent) {
-    auto* w = MakeManagerWindow<SuperManagerAlreadyAssignedPopup>(parent, "SuperManagerAlreadyAssignedPopup", true);
+    auto* w = ScreenBuilder::WindowFrame<SuperManagerAlreadyAssignedPopup>(parent, "SuperManagerAlreadyAssignedPopup", true);
     GameObject* p = ScreenBuilder::Decal("Panel", w->GetGameObject(), "popup_plate", {820, 700}, {}, true)->GetGameObject();
     GameObject* portraitRoot = ScreenBuilder::Node("Portrait", p, {200, 200}, {0, 160});
     auto* portrait = portraitRoot->AddComponent<Portrait>();
@@ -457,32 +426,32 @@ GameObject* SuperManagerScreensPrefab::BuildAlreadyAssignedPopup(GameObject* par
     portrait->m_Portrait = ScreenBuilder::Decal("Portrait", portraitRoot, "", {180, 180});
     portrait->m_IconType = ScreenBuilder::Decal("Type", portraitRoot, "", {60, 60}, {-80, 80});
     portrait->m_LevelBack = ScreenBuilder::Decal("LevelBack", portraitRoot, "cards_level_circle", {60, 60}, {80, -80});
-    portrait->m_Level = ManagerLabel("Level", portrait->m_LevelBack->GetGameObject(), {56, 56}, {}, 26);
+    portrait->m_Level = ScreenBuilder::Label("Level", portrait->m_LevelBack->GetGameObject(), {56, 56}, {}, 26);
     w->m_Portrait = portrait;
-    w->m_Description = ManagerLabel("Description", p, {720, 160}, {0, -40}, 34);
+    w->m_Description = ScreenBuilder::Label("Description", p, {720, 160}, {0, -40}, 34);
     auto* hire = ScreenBuilder::Decal("HireButton", p, "button_green", {360, 110}, {0, -220});
     w->m_HireButton = ScreenBuilder::ButtonOn(hire);
-    ManagerLabel("Text", hire->GetGameObject(), {240, 90}, {30, 0}, 38, TextLocalizer::Localize("mainland/hire"));
+    ScreenBuilder::Label("Text", hire->GetGameObject(), {240, 90}, {30, 0}, 38, TextLocalizer::Localize("mainland/hire"));
     w->m_CurrencyIcon = ScreenBuilder::Decal("Currency", hire->GetGameObject(), "", {56, 56}, {-130, 0});
-    w->m_CloseButton = ManagerClose(p, {360, 300});
+    w->m_CloseButton = ScreenBuilder::CloseButton(p, {360, 300}, 100, "upgrade_close");
     DarkTexts(p);
     return w->GetGameObject();
 }
 
 GameObject* SuperManagerScreensPrefab::BuildInfoWindow(GameObject* parent) {
-    auto* w = MakeManagerWindow<SuperManagerInfoWindow>(parent, "SuperManagerInfoWindow", true);
+    auto* w = ScreenBuilder::WindowFrame<SuperManagerInfoWindow>(parent, "SuperManagerInfoWindow", true);
     GameObject* p = ScreenBuilder::Decal("Panel", w->GetGameObject(), "popup_plate", {860, 900}, {}, true)->GetGameObject();
-    ManagerLabel("Title", p, {760, 80}, {0, 370}, 48, TextLocalizer::Localize("supermanager_collection_title"));
-    for (std::size_t i = 0; i < 3; ++i) w->m_Texts[i] = ManagerLabel("Rule", p, {760, 200}, {0, 180.f - 230.f * static_cast<float>(i)}, 34);
-    w->m_CloseButton = ManagerClose(p, {380, 400});
+    ScreenBuilder::Label("Title", p, {760, 80}, {0, 370}, 48, TextLocalizer::Localize("supermanager_collection_title"));
+    for (std::size_t i = 0; i < 3; ++i) w->m_Texts[i] = ScreenBuilder::Label("Rule", p, {760, 200}, {0, 180.f - 230.f * static_cast<float>(i)}, 34);
+    w->m_CloseButton = ScreenBuilder::CloseButton(p, {380, 400}, 100, "upgrade_close");
     DarkTexts(p);
     return w->GetGameObject();
 }
 
 GameObject* SuperManagerScreensPrefab::BuildGetSuperManagerWindow(GameObject* parent) {
-    auto* w = MakeManagerWindow<GetSuperManagerWindow>(parent, "GetSuperManagerWindow");
+    auto* w = ScreenBuilder::WindowFrame<GetSuperManagerWindow>(parent, "GetSuperManagerWindow");
     GameObject* p = ScreenBuilder::Decal("Panel", w->GetGameObject(), "sm_window_panel", {900, 1200}, {}, true)->GetGameObject();
-    w->m_NameText = ManagerLabel("Name", p, {800, 80}, {0, 520}, 50);
+    w->m_NameText = ScreenBuilder::Label("Name", p, {800, 80}, {0, 520}, 50);
     // Dark on the light panel.
     w->m_NameText->color = {0.25f, 0.2f, 0.2f, 1};
     w->m_BigPicture = ScreenBuilder::Decal("Picture", p, "", {300, 340}, {0, 270});
@@ -495,37 +464,37 @@ GameObject* SuperManagerScreensPrefab::BuildGetSuperManagerWindow(GameObject* pa
         portrait->m_PortraitBack->color = kRarity[static_cast<std::size_t>(r)];
         portrait->m_Portrait = ScreenBuilder::Decal("Portrait", root, "", {160, 160});
         portrait->m_IconType = ScreenBuilder::Decal("Type", root, "", {56, 56}, {-70, 70});
-        portrait->m_Level = ManagerLabel("Level", root, {60, 50}, {70, -70}, 28);
+        portrait->m_Level = ScreenBuilder::Label("Level", root, {60, 50}, {70, -70}, 28);
         portraits->m_Portraits.emplace_back(portrait);
     }
     w->m_Portraits = portraits;
     w->m_DescriptionIcon = ScreenBuilder::Decal("Icon", p, "", {90, 90}, {-360, 20});
-    w->m_DescriptionText = ManagerLabel("Description", p, {640, 120}, {40, 20}, 32, {}, ui::TextAlignment::Left);
+    w->m_DescriptionText = ScreenBuilder::Label("Description", p, {640, 120}, {40, 20}, 32, {}, ui::TextAlignment::Left);
     w->m_DescriptionText->color = {0.25f, 0.2f, 0.2f, 1};
-    w->m_TakeButton = ManagerTextButton("Take", p, "button_green", {340, 110}, {-190, -400}, TextLocalizer::Localize("mainland/hire"));
+    w->m_TakeButton = ScreenBuilder::TextButton("Take", p, "button_green", {340, 110}, {-190, -400}, TextLocalizer::Localize("mainland/hire"), 36, ScreenPalette::kSlimCaption);
     auto* change = ScreenBuilder::Decal("Change", p, "button_blue", {340, 110}, {190, -400});
     w->m_ChangeButton = ScreenBuilder::ButtonOn(change);
-    ManagerLabel("Text", change->GetGameObject(), {200, 90}, {-40, 0}, 34, TextLocalizer::Localize("mainland/change"));
-    w->m_PriceText = ManagerLabel("Price", change->GetGameObject(), {100, 90}, {110, 0}, 34);
+    ScreenBuilder::Label("Text", change->GetGameObject(), {200, 90}, {-40, 0}, 34, TextLocalizer::Localize("mainland/change"));
+    w->m_PriceText = ScreenBuilder::Label("Price", change->GetGameObject(), {100, 90}, {110, 0}, 34);
     return w->GetGameObject();
 }
 
 GameObject* SuperManagerScreensPrefab::BuildMineCompletionPopup(GameObject* parent) {
-    auto* w = MakeManagerWindow<MineCompletionPopup>(parent, "MineCompletionPopup", true);
+    auto* w = ScreenBuilder::WindowFrame<MineCompletionPopup>(parent, "MineCompletionPopup", true);
     GameObject* p = ScreenBuilder::Decal("Panel", w->GetGameObject(), "popup_plate", {760, 480}, {}, true)->GetGameObject();
-    ManagerLabel("Title", p, {680, 160}, {0, 80}, 42, TextLocalizer::Localize("mine_completion_title"));
-    w->m_CompletionButton = ManagerTextButton("Completion", p, "button_green", {340, 110}, {0, -130}, TextLocalizer::Localize("mine_completion_button"));
-    w->m_CloseButton = ManagerClose(p, {330, 190});
+    ScreenBuilder::Label("Title", p, {680, 160}, {0, 80}, 42, TextLocalizer::Localize("mine_completion_title"));
+    w->m_CompletionButton = ScreenBuilder::TextButton("Completion", p, "button_green", {340, 110}, {0, -130}, TextLocalizer::Localize("mine_completion_button"), 36, ScreenPalette::kSlimCaption);
+    w->m_CloseButton = ScreenBuilder::CloseButton(p, {330, 190}, 100, "upgrade_close");
     DarkTexts(p);
     return w->GetGameObject();
 }
 
 GameObject* SuperManagerScreensPrefab::BuildMineRestartPopup(GameObject* parent) {
-    auto* w = MakeManagerWindow<MineRestartPopup>(parent, "MineRestartPopup", true);
+    auto* w = ScreenBuilder::WindowFrame<MineRestartPopup>(parent, "MineRestartPopup", true);
     GameObject* p = ScreenBuilder::Decal("Panel", w->GetGameObject(), "popup_plate", {760, 480}, {}, true)->GetGameObject();
-    ManagerLabel("Title", p, {680, 160}, {0, 80}, 42, TextLocalizer::Localize("mine_restart_title"));
-    w->m_YesButton = ManagerTextButton("Yes", p, "button_green", {280, 110}, {-160, -130}, TextLocalizer::Localize("mine_restart_yes"));
-    w->m_NoButton = ManagerTextButton("No", p, "button_orange", {280, 110}, {160, -130}, TextLocalizer::Localize("mine_restart_no"));
+    ScreenBuilder::Label("Title", p, {680, 160}, {0, 80}, 42, TextLocalizer::Localize("mine_restart_title"));
+    w->m_YesButton = ScreenBuilder::TextButton("Yes", p, "button_green", {280, 110}, {-160, -130}, TextLocalizer::Localize("mine_restart_yes"), 36, ScreenPalette::kSlimCaption);
+    w->m_NoButton = ScreenBuilder::TextButton("No", p, "button_orange", {280, 110}, {160, -130}, TextLocalizer::Localize("mine_restart_no"), 36, ScreenPalette::kSlimCaption);
     DarkTexts(p);
     return w->GetGameObject();
 }
