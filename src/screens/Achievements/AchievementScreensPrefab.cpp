@@ -32,7 +32,7 @@ GetAchievementWindow* BuildInnerPopup(GameObject* parent) {
     auto* root = WindowSystemBuilder::MakeFullScreen("GetAchievementWindow", parent);
     auto* dim = root->AddComponent<ui::Image>();
     dim->color = {0, 0, 0, 0.55f};
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    root->AddComponent<ui::CanvasGroup>();
     GameObject* panel = Picture("Panel", root, "achievement_popup_panel", {760, 760})->GetGameObject();
     Label("Title", panel, {700, 80}, {0, 300}, 46, TextLocalizer::Localize("treasure_new_step"));
     auto* popup = root->AddComponent<GetAchievementWindow>();
@@ -40,9 +40,7 @@ GetAchievementWindow* BuildInnerPopup(GameObject* parent) {
     popup->m_IconImage = Picture("Icon", popup->m_BackImage->GetGameObject(), "", {200, 200}, {0, 20});
     popup->m_NameText = Label("Name", panel, {700, 80}, {0, -170}, 42);
     popup->m_Button = OkButton(panel, {0, -280});
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    popup->m_ExecPopup = exec;
+    popup->m_ExecPopup = PopupAnimator(root);
     root->SetActive(false);
     return popup;
 }
@@ -88,8 +86,7 @@ AchievementView* AchievementScreensPrefab::BuildTile(GameObject* parent) {
 }
 
 GameObject* AchievementScreensPrefab::BuildWindow(GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("AchievementWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("AchievementWindow", parent);
     GameObject* panel = Picture("Panel", root, "achievement_window_panel", {1000, 1640})->GetGameObject();
     auto* window = root->AddComponent<AchievementWindow>();
     Label("Title", panel, {760, 90}, {0, 740}, 56, TextLocalizer::Localize("treasure_title"));
@@ -114,9 +111,7 @@ GameObject* AchievementScreensPrefab::BuildWindow(GameObject* parent) {
     window->m_StartInfoObject = first;
 
     window->m_GetAchievementWindow = BuildInnerPopup(root);
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
+    FinishPopup(root);
     return root;
 }
 

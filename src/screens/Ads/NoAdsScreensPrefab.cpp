@@ -14,14 +14,10 @@ using namespace ScreenBuilder;
 using engine::GameObject;
 
 GameObject* NoAdsScreensPrefab::BuildSmartOfferWindow(GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("NoAdsSmartOfferWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("NoAdsSmartOfferWindow", parent);
     auto* window = root->AddComponent<NoAdsSmartOfferWindow>();
-    root->AddComponent<ExecPopup>()->alpha_group = group;
-    auto* dim = Picture("Dim", root, "white", {0, 0}, {}, true);
-    dim->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchors({0, 0}, {1, 1});
-    dim->GetGameObject()->GetComponent<ui::RectTransform>()->SetSizeDelta({0, 0});
-    dim->color = {0.05f, 0.04f, 0.08f, 0.7f};
+    PopupAnimator(root);
+    Shade("Dim", root, kPopupDim);
     GameObject* panel = Picture("Panel", root, "popup_plate", {820, 860}, {}, true)->GetGameObject();
     window->m_TitleUnderlay = Picture("Header", panel, "sm_banner", {640, 100}, {0, 370}, false);
     window->m_TitleText = Label("Title", panel, {600, 80}, {0, 372}, 44, TextLocalizer::Localize("no_ads/title"), TextStyle{ui::TextAlignment::Center, {1, 1, 1, 1}, true});

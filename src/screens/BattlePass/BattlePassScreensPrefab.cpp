@@ -121,15 +121,12 @@ BattlePassWindow* BuildPassWindow(GameObject* parent) {
     window->m_ScrollBack = viewport->AddComponent<ui::Image>();
     window->m_ScrollBack->sprite = "white";
     viewport->AddComponent<ui::RectMask2D>();
-    auto* scroll = viewport->AddComponent<ui::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = ui::MovementType::Clamped;
     window->m_ScrollPattern = Picture("Pattern", viewport, "white", {960, 1040}, {}, false);
     window->m_LeftGradient = Picture("LeftGradient", viewport, "white", {60, 1080}, {-450, 0}, false);
     window->m_RightGradient = Picture("RightGradient", viewport, "white", {60, 1080}, {450, 0}, false);
-    GameObject* content = TopNode("Content", viewport, {960, 1080});
-    scroll->content = RectOfPart(content);
-    window->m_Content = RectOfPart(content);
+    const ScrollList list = VerticalList(viewport, "Content", {960, 1080}, {.clamped = true});
+    GameObject* content = list.content;
+    window->m_Content = list.contentRect;
     window->m_CenterLeftGradient = Picture("CenterLeft", content, "white", {40, 1080}, {-45, 0}, false);
     window->m_CenterRightGradient = Picture("CenterRight", content, "white", {40, 1080}, {45, 0}, false);
     GameObject* levels = TopNode("Levels", content, {380, 100}, {-250, 0});

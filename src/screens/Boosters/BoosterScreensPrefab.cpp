@@ -118,8 +118,7 @@ BoosterCard* BoosterScreensPrefab::BuildCard(GameObject* parent) {
 }
 
 GameObject* BoosterScreensPrefab::BuildWindow(GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("BoostersWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("BoostersWindow", parent);
     GameObject* panel = Picture("Panel", root, "boosters_window_panel", {1000, 1560})->GetGameObject();
     auto* window = root->AddComponent<BoostersWindow>();
     Label("Title", panel, {700, 90}, {0, 700}, 58, TextLocalizer::Localize("Booster_Title"), ScreenPalette::kWhiteBold);
@@ -127,19 +126,9 @@ GameObject* BoosterScreensPrefab::BuildWindow(GameObject* parent) {
     window->activeBossters = Picture("ActiveBoosters", panel, "booster_badge", {170, 110}, {-380, 700}, false);
     window->activeBosstersText = Label("Text", window->activeBossters->GetGameObject(), {160, 100}, {}, 48, {}, ScreenPalette::kWhiteBold);
     // The cards scroll inside the panel, under the title and above the offer button.
-    GameObject* viewport = Node("Viewport", panel, {940, 1220}, {0, -15});
-    viewport->AddComponent<ui::RectMask2D>();
-    auto* scroll = viewport->AddComponent<ui::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = ui::MovementType::Clamped;
-    auto* hit = viewport->AddComponent<ui::Image>();
-    hit->color = {1, 1, 1, 0};
-    GameObject* content = Node("Content", viewport, {940, 1220});
-    auto* contentRect = content->GetComponent<ui::RectTransform>();
-    contentRect->SetAnchors({0.5f, 1}, {0.5f, 1});
-    contentRect->SetPivot({0.5f, 1});
-    scroll->content = contentRect;
-    window->m_Content = contentRect;
+    const ScrollList list = VerticalList(DragArea("Viewport", panel, {940, 1220}, {0, -15}), "Content", {940, 1220}, {.clamped = true});
+    GameObject* content = list.content;
+    window->m_Content = list.contentRect;
     window->m_TimedTitle = Label("TimedTitle", content, {900, 60}, {0, -35}, 40, TextLocalizer::Localize("Booster_Timed"), kBoosterInkBold)->GetGameObject();
     window->m_BoostersGrid = Grid("BoostersGrid", content, {0, -70}, 3, {300, 325});
     window->m_InstantTitle = Label("InstantTitle", content, {900, 60}, {0, -400}, 40, TextLocalizer::Localize("Booster_Instant"), kBoosterInkBold)->GetGameObject();
@@ -168,15 +157,12 @@ GameObject* BoosterScreensPrefab::BuildWindow(GameObject* parent) {
     window->m_ActivateOverlay = overlay;
     overlay->SetActive(false);
 
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
+    FinishPopup(root);
     return root;
 }
 
 GameObject* BoosterScreensPrefab::BuildActiveBoostPopup(GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("ActiveBoostPopup", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("ActiveBoostPopup", parent);
     auto* popup = root->AddComponent<Core::Booster::ActiveBoostPopup>();
     GameObject* slot = Node("Slot", root, {120, 120}, {0, 700});
     ui::Button* continueButton = nullptr;
@@ -188,29 +174,23 @@ GameObject* BoosterScreensPrefab::BuildActiveBoostPopup(GameObject* parent) {
     popup->m_IconImageFly = iconFly;
     popup->m_AmountText = amount;
     popup->m_OfferBanner = OffersScreensPrefab::BuildBanner(root, OfferBannerPlaces::ActiveBoostPopup, {0, -720});
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
+    FinishPopup(root);
     return root;
 }
 
 GameObject* BoosterScreensPrefab::BuildGetBoostWindow(GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("GetBoostWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("GetBoostWindow", parent);
     GameObject* panel = Picture("Panel", root, "popup_plate", {700, 600})->GetGameObject();
     auto* window = root->AddComponent<GetBoostWindow>();
     window->icon = Picture("Icon", panel, "", {220, 220}, {0, 120}, false);
     window->label = Label("Label", panel, {640, 70}, {0, -50}, 44, {}, kBoosterInkBold);
     window->btn = TextButton("Add", panel, "button_green", {300, 110}, {0, -190}, "+1", 40, ScreenPalette::kBoldCaption);
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
+    FinishPopup(root);
     return root;
 }
 
 GameObject* BoosterScreensPrefab::BuildCalendarWindow(GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("CalendarWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("CalendarWindow", parent);
     GameObject* panel = Picture("Panel", root, "popup_plate", {880, 900})->GetGameObject();
     auto* window = root->AddComponent<CalendarWindow>();
     auto* calendar = panel->AddComponent<Calendar>();
@@ -225,9 +205,7 @@ GameObject* BoosterScreensPrefab::BuildCalendarWindow(GameObject* parent) {
         calendar->weeks.emplace_back(week);
     }
     window->calendar = calendar;
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
+    FinishPopup(root);
     return root;
 }
 

@@ -117,8 +117,7 @@ SwapButtons* BuildCardsTabs(GameObject* panel) {
 }  // namespace
 
 GameObject* CardsScreensPrefab::BuildWindow(GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("CardsWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("CardsWindow", parent);
     GameObject* panel = Picture("Panel", root, "cards_window_panel", {1000, 1640}, {}, true)->GetGameObject();
     auto* window = root->AddComponent<CardsWindow>();
     auto colors = ColoredEnumsConfig::Load(kRarityColorsPath);
@@ -148,9 +147,7 @@ GameObject* CardsScreensPrefab::BuildWindow(GameObject* parent) {
     window->buy_cheasts = ImageButton("BuyCheasts", panel, "button_orange", {380, 110}, {200, -750});
     Label("Text", window->buy_cheasts->GetGameObject(), {360, 90}, {}, 40, TextLocalizer::Localize("Cards_BuyChests"), ScreenPalette::kWhiteLine);
 
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
+    FinishPopup(root);
     return root;
 }
 

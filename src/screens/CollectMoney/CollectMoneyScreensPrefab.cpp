@@ -49,8 +49,7 @@ ui::Text* VideoButton(const char* name, GameObject* parent, const char* sprite, 
 }  // namespace
 
 GameObject* CollectMoneyScreensPrefab::BuildCollectWindow(GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("CollectMoneyWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("CollectMoneyWindow", parent);
     GameObject* panel = Picture("Panel", root, "popup_plate", {920, 1180})->GetGameObject();
     auto* window = root->AddComponent<CollectMoneyWindow>();
     Label("Title", panel, {820, 90}, {0, 460}, 60, TextLocalizer::Localize("CollectMoney_Title"), kWarmInkText);
@@ -86,9 +85,7 @@ GameObject* CollectMoneyScreensPrefab::BuildCollectWindow(GameObject* parent) {
 
     window->_coinAnimation._scale = 1;
     window->_coinAnimation._scatterRadius = 260;
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
+    FinishPopup(root);
     return root;
 }
 
@@ -116,23 +113,14 @@ MineInfo* CollectMoneyScreensPrefab::BuildRow(GameObject* parent) {
 }
 
 GameObject* CollectMoneyScreensPrefab::BuildInstantWindow(GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("InstantCollectionWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("InstantCollectionWindow", parent);
     GameObject* panel = Picture("Panel", root, "popup_plate", {980, 1500})->GetGameObject();
     auto* window = root->AddComponent<InstantCollectionWindow>();
     Label("Title", panel, {760, 90}, {0, 660}, 56, TextLocalizer::Localize("InstantCollection_Title"), kWarmInkText);
     window->closeButton = CloseButton(panel, {420, 660}, 110);
     // The rows scroll inside the panel: thirty locations do not fit at once.
-    GameObject* viewport = Node("Grid", panel, {900, 1000}, {0, 70});
-    viewport->AddComponent<ui::RectMask2D>();
-    // Something to drag on between and below the rows.
-    viewport->AddComponent<ui::Image>()->color = {1, 1, 1, 0};
-    GameObject* content = TopNode("Content", viewport, {900, 1000});
-    auto* contentRect = content->GetComponent<ui::RectTransform>();
-    auto* scroll = viewport->AddComponent<ui::ScrollRect>();
-    scroll->content = contentRect;
-    scroll->horizontal = false;
-    auto* grid = content->AddComponent<GridMineInfo>();
+    const ScrollList list = VerticalList(DragArea("Grid", panel, {900, 1000}, {0, 70}), "Content", {900, 1000});
+    auto* grid = list.content->AddComponent<GridMineInfo>();
     grid->m_SlotTemplate = [](GameObject* parent) { return BuildRow(parent); };
     grid->m_SlotStep = 150;
     window->gridMineInfo = grid;
@@ -144,9 +132,7 @@ GameObject* CollectMoneyScreensPrefab::BuildInstantWindow(GameObject* parent) {
     VideoButton("CollectAll", panel, "button_green", {230, -620}, TextLocalizer::Localize("InstantCollection_CollectAll"), &collect);
     window->collect_all = collect;
     window->collect_all_lbl = Label("Sum", panel, {440, 60}, {230, -520}, 40, {}, kWarmInkText);
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
+    FinishPopup(root);
     return root;
 }
 

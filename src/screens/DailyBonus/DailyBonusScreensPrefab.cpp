@@ -76,8 +76,7 @@ DailyBonusCard* BuildDayCard(GameObject* parent, int cells, const std::shared_pt
 }  // namespace
 
 DailyBonusWindow* DailyBonusScreensPrefab::BuildWindow(GameObject* windowsRoot) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("DailyBonusWindow", windowsRoot);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("DailyBonusWindow", windowsRoot);
     const float rowWidth = 6 * kCellWidth + 5 * kCellSpacing;
     const float rowsHeight = static_cast<float>(kRows) * kCellHeight + static_cast<float>(kRows - 1) * kRowSpacing;
     GameObject* panel = Picture("Panel", root, "popup_plate", {rowWidth + 80, rowsHeight + 400})->GetGameObject();
@@ -121,9 +120,7 @@ DailyBonusWindow* DailyBonusScreensPrefab::BuildWindow(GameObject* windowsRoot) 
     buffer->SetActive(false);
     window->m_StartPoolBuffer = buffer;
 
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
+    FinishPopup(root);
     return window;
 }
 

@@ -17,6 +17,7 @@
 #include "screens/EventMine/PreviewWindow.h"
 #include "screens/EventMine/UIEnementEvent.h"
 #include "screens/Map/MapIsland.h"
+#include "screens/Map/MapScreensPrefab.h"
 #include "screens/Shop/ShopWindow.h"
 #include "screens/Map/MapWindow.h"
 #include "ui/Windows/Animators/ExecPopup.h"
@@ -32,17 +33,10 @@ constexpr TextStyle kInkText{.color = kInk, .bold = false};
 constexpr TextStyle kInkBold{.color = kInk, .bold = true};
 constexpr TextStyle kWhiteBold{.color = {1, 1, 1, 1}, .bold = true};
 
-void Popup(GameObject* root, ui::CanvasGroup* group) {
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
-}
-
 }  // namespace
 
 PreviewWindow* EventMineScreensPrefab::BuildPreviewWindow(GameObject* windowsRoot) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("EventPreviewWindow", windowsRoot);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("EventPreviewWindow", windowsRoot);
     GameObject* panel = Picture("Panel", root, "event_window_panel", {900, 1280})->GetGameObject();
     auto* window = root->AddComponent<PreviewWindow>();
     window->backTitle = Picture("ColdTitle", panel, "event_cold_title", {820, 150}, {0, 545}, false);
@@ -66,13 +60,12 @@ PreviewWindow* EventMineScreensPrefab::BuildPreviewWindow(GameObject* windowsRoo
     Label("Text", blocker->GetGameObject(), {760, 200}, {0, -60}, 38, TextLocalizer::Localize("EventMine_Blocked"), kWhiteBold);
     window->m_BlockerWindow = blocker->GetGameObject();
     blocker->GetGameObject()->SetActive(false);
-    Popup(root, group);
+    FinishPopup(root);
     return window;
 }
 
 OpenEventWindow* EventMineScreensPrefab::BuildOpenEventWindow(GameObject* windowsRoot) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("OpenEventWindow", windowsRoot);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("OpenEventWindow", windowsRoot);
     ui::Image* back = Picture("Panel", root, "event_window_panel", {960, 1640});
     GameObject* panel = back->GetGameObject();
     auto* window = root->AddComponent<OpenEventWindow>();
@@ -88,11 +81,7 @@ OpenEventWindow* EventMineScreensPrefab::BuildOpenEventWindow(GameObject* window
 
     // The task rows, one under the other.
     GameObject* list = Node("Tasks", panel, {880, 910}, {0, -70});
-    auto* layout = list->AddComponent<ui::VerticalLayoutGroup>();
-    layout->spacing = 6;
-    layout->childAlignment = ui::TextAnchor::UpperCenter;
-    layout->childControlWidth = layout->childControlHeight = false;
-    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+    StackColumn(list, 6);
     GameObject* templates = Node("Templates", root, {10, 10});
     templates->SetActive(false);
     ui::Image* rowBack = Picture("TaskRow", templates, "event_task_closed", {880, 70}, {}, false);
@@ -102,11 +91,7 @@ OpenEventWindow* EventMineScreensPrefab::BuildOpenEventWindow(GameObject* window
     row->openImage = "event_task_open";
     row->titleText = Label("Title", rowBack->GetGameObject(), {480, 64}, {-190, 0}, 26, {}, {.alignment = ui::TextAlignment::Left, .color = kInk, .bold = true});
     GameObject* rewards = Node("Rewards", rowBack->GetGameObject(), {420, 64}, {220, 0});
-    auto* rewardLayout = rewards->AddComponent<ui::HorizontalLayoutGroup>();
-    rewardLayout->spacing = 8;
-    rewardLayout->childAlignment = ui::TextAnchor::MiddleRight;
-    rewardLayout->childControlWidth = rewardLayout->childControlHeight = false;
-    rewardLayout->childForceExpandWidth = rewardLayout->childForceExpandHeight = false;
+    StackRow(rewards, 8, ui::TextAnchor::MiddleRight);
     row->parent = rewards;
     GameObject* rewardRow = Node("Reward", templates, {200, 60});
     auto* reward = rewardRow->AddComponent<RewardTask>();
@@ -129,13 +114,12 @@ OpenEventWindow* EventMineScreensPrefab::BuildOpenEventWindow(GameObject* window
     window->eventOpenButton = TextButton("TakePartButton", buttons, "button_green", {290, 120}, {-300, 0}, TextLocalizer::Localize("EventMine_TakePart"), 36);
     window->boostButton = TextButton("BoostButton", buttons, "button_blue", {270, 120}, {0, 0}, TextLocalizer::Localize("EventMine_Boost"), 36);
     window->getRewardButton = TextButton("CollectButton", buttons, "button_orange", {270, 120}, {300, 0}, TextLocalizer::Localize("EventMine_Collect"), 36);
-    Popup(root, group);
+    FinishPopup(root);
     return window;
 }
 
 GetRewardEventWindow* EventMineScreensPrefab::BuildRewardWindow(GameObject* windowsRoot) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("GetRewardEventWindow", windowsRoot);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("GetRewardEventWindow", windowsRoot);
     GameObject* panel = Picture("Panel", root, "event_window_panel", {860, 560})->GetGameObject();
     auto* window = root->AddComponent<GetRewardEventWindow>();
     window->canvasGroup = panel->AddComponent<ui::CanvasGroup>();
@@ -152,8 +136,7 @@ GetRewardEventWindow* EventMineScreensPrefab::BuildRewardWindow(GameObject* wind
         window->rewardEventItems.emplace_back(item);
     }
     // The window itself only appears; its panel plays the grow-and-shrink.
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
+    auto* exec = PopupAnimator(root);
     exec->start_scale = 1;
     exec->time_to_show = 0.05f;
     root->SetActive(false);
@@ -161,8 +144,7 @@ GetRewardEventWindow* EventMineScreensPrefab::BuildRewardWindow(GameObject* wind
 }
 
 CloseEventWindow* EventMineScreensPrefab::BuildCloseEventWindow(GameObject* windowsRoot) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("CloseEventWindow", windowsRoot);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("CloseEventWindow", windowsRoot);
     GameObject* panel = Picture("Panel", root, "event_window_panel", {860, 640})->GetGameObject();
     auto* window = root->AddComponent<CloseEventWindow>();
     Label("Title", panel, {700, 90}, {0, 222}, 46, TextLocalizer::Localize("EventMine_Closed"), kWhiteBold);
@@ -177,7 +159,7 @@ CloseEventWindow* EventMineScreensPrefab::BuildCloseEventWindow(GameObject* wind
     ok->onClick.SubscribeForever([self = engine::Ref<CloseEventWindow>(window)] {
         if (self && self->IsOpen()) self->Close();
     });
-    Popup(root, group);
+    FinishPopup(root);
     return window;
 }
 
@@ -213,13 +195,7 @@ MapEventLocation* EventMineScreensPrefab::BuildMapEntry(GameObject* windowsRoot)
     location->m_IslandImage = islandImage;
     location->m_DefaultIsland = "event_island_default";
     islandImage->sprite = location->m_DefaultIsland;
-    auto* back = Picture("Back", root, "map_location_back", {190, 190}, {0, 20}, true);
-    location->m_BackLocation = back;
-    location->click_catcher = back->GetGameObject()->AddComponent<ui::Button>();
-    location->click_catcher->targetGraphic = back;
-    GameObject* open = Node("OpenPart", root, {190, 190}, {0, 20});
-    location->open_part = open;
-    location->icon = Picture("Icon", open, "", {140, 140}, {}, false);
+    GameObject* open = MapScreensPrefab::BuildLocationFace(root, location);
     location->m_IconCurrency = Picture("Currency", open, "", {54, 54}, {70, 70}, false);
     GameObject* closed = Picture("ClosePart", root, "map_location_locked", {140, 140}, {0, 20}, false)->GetGameObject();
     location->close_part = closed;

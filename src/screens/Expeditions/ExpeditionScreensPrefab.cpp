@@ -92,8 +92,7 @@ ExpeditionObject* ExpeditionScreensPrefab::BuildCard(GameObject* parent, float y
 }
 
 GameObject* ExpeditionScreensPrefab::BuildWindow(GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("ExpeditionWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("ExpeditionWindow", parent);
     GameObject* panel = Picture("Panel", root, "expedition_window_panel", {1000, 1560}, {}, true)->GetGameObject();
     auto* window = root->AddComponent<ExpeditionWindow>();
     Label("Title", panel, {700, 90}, {0, 700}, 58, TextLocalizer::Localize("Expedition_Window_Title"), ScreenPalette::kWhiteBold);
@@ -128,23 +127,12 @@ GameObject* ExpeditionScreensPrefab::BuildWindow(GameObject* parent) {
     GameObject* main = Stretched("MainPart", body, {0, 0}, {1, ExpeditionWindow::kOffersSplit}, -kGap);
     window->mainPart = main->GetComponent<ui::RectTransform>();
     main->AddComponent<ui::Image>()->color = {0, 0, 0, 0};
-    main->AddComponent<ui::RectMask2D>();
-    auto* scroll = main->AddComponent<ui::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = ui::MovementType::Clamped;
-    GameObject* list = TopNode("Content", main, {kLandscapeWidth, 0});
-    auto* layout = list->AddComponent<ui::VerticalLayoutGroup>();
-    layout->spacing = kCardSpacing;
-    layout->childAlignment = ui::TextAnchor::UpperCenter;
-    layout->childControlWidth = layout->childControlHeight = false;
-    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
-    scroll->content = list->GetComponent<ui::RectTransform>();
-    scroll->viewport = window->mainPart;
-    window->scrollRect = scroll;
-    window->content = scroll->content;
-    auto* cards = list->AddComponent<ExpeditionPanel>();
-    cards->sizable_rect = scroll->content;
-    cards->layoutGroup = layout;
+    const ScrollList list = VerticalList(main, "Content", {kLandscapeWidth, 0}, {.spacing = kCardSpacing, .clamped = true});
+    window->scrollRect = list.scroll;
+    window->content = list.contentRect;
+    auto* cards = list.content->AddComponent<ExpeditionPanel>();
+    cards->sizable_rect = list.contentRect;
+    cards->layoutGroup = list.layout;
     window->panel = cards;
 
     GameObject* pool = Node("CardPool", root, {10, 10});
@@ -168,9 +156,7 @@ GameObject* ExpeditionScreensPrefab::BuildWindow(GameObject* parent) {
     auto* modul = root->AddComponent<ExpeditionModul>();
     for (auto rarity : {RarityObject::Common, RarityObject::Rare, RarityObject::Zedo, RarityObject::Legendary}) modul->rarityObjects.push_back({rarity});
 
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
+    FinishPopup(root);
     return root;
 }
 

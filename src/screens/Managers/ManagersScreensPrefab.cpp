@@ -127,15 +127,9 @@ ManagerLinesBlock* BuildList(GameObject* parent, ui::Vector2 pos, ui::Vector2 si
     root->AddComponent<ui::RectMask2D>();
     auto* list = root->AddComponent<ManagerLinesBlock>();
     list->m_Background = view;
-    GameObject* content = TopNode("Content", root, {size.x, 0});
-    auto* contentRect = content->GetComponent<ui::RectTransform>();
-    auto* scroll = root->AddComponent<ui::ScrollRect>();
-    scroll->content = contentRect;
-    scroll->viewport = root->GetComponent<ui::RectTransform>();
-    scroll->horizontal = false;
-    scroll->movementType = ui::MovementType::Clamped;
-    list->m_ScrollRect = scroll;
-    list->m_Content = content;
+    const ScrollList lines = VerticalList(root, "Content", {size.x, 0}, {.clamped = true});
+    list->m_ScrollRect = lines.scroll;
+    list->m_Content = lines.content;
     list->m_LineStep = 250;
     list->m_Prefab = [](GameObject* lines) { return ManagersScreensPrefab::BuildLine(lines); };
     list->m_EmptyLineText = Label("EmptyHint", root, {size.x - 80, 200}, {}, 38);
@@ -215,8 +209,7 @@ ManagerLine* ManagersScreensPrefab::BuildLine(GameObject* parent) {
 }
 
 GameObject* ManagersScreensPrefab::BuildWindow(GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("ManagersWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("ManagersWindow", parent);
     GameObject* panel = Picture("Panel", root, "managers_window_panel", {1000, 1600})->GetGameObject();
     auto* window = root->AddComponent<ManagersWindow>();
     window->m_TitleText = Label("Title", panel, {720, 90}, {0, 720}, 54);
@@ -236,9 +229,7 @@ GameObject* ManagersScreensPrefab::BuildWindow(GameObject* parent) {
     window->m_ButtonSuperManager =
         TextButton("SuperManagerButton", panel, "button_blue", {440, 130}, {0, -710}, TextLocalizer::Localize("ManagerPopup_Button_SuperManagerShop"), 38);
     window->m_ButtonSuperManager->GetGameObject()->SetActive(false);
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
+    FinishPopup(root);
     return root;
 }
 

@@ -32,14 +32,7 @@ MapLocation* BuildLocation(GameObject* parent, const LocationKey& key, ui::Vecto
     auto* location = root->AddComponent<MapLocation>();
     location->key = key;
     location->locks_pair = {"map_lock_good", "map_lock_bad"};
-    auto* back = Picture("Back", root, "map_location_back", {190, 190}, {0, 20}, true);
-    location->m_BackLocation = back;
-    location->click_catcher = back->GetGameObject()->AddComponent<ui::Button>();
-    location->click_catcher->targetGraphic = back;
-
-    GameObject* open = Node("OpenPart", root, {190, 190}, {0, 20});
-    location->open_part = open;
-    location->icon = Picture("Icon", open, "", {140, 140}, {}, false);
+    GameObject* open = MapScreensPrefab::BuildLocationFace(root, location);
     location->clockIcon = Picture("Clock", open, "map_clock", {60, 60}, {70, 70}, false);
     location->clockIcon->GetGameObject()->SetActive(false);
     GameObject* price = Picture("PriceIcon", open, "map_price_plate", {200, 56}, {0, -88}, false)->GetGameObject();
@@ -218,9 +211,17 @@ SmalIslands* BuildSmallIslands(GameObject* root) {
 
 }  // namespace
 
+GameObject* MapScreensPrefab::BuildLocationFace(GameObject* root, MapLocation* location) {
+    location->click_catcher = ImageButton("Back", root, "map_location_back", {190, 190}, {0, 20});
+    location->m_BackLocation = location->click_catcher->GetGameObject()->GetComponent<ui::Image>();
+    GameObject* open = Node("OpenPart", root, {190, 190}, {0, 20});
+    location->open_part = open;
+    location->icon = Picture("Icon", open, "", {140, 140}, {}, false);
+    return open;
+}
+
 GameObject* MapScreensPrefab::BuildWindow(GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("MapWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("MapWindow", parent);
     auto* sea = root->AddComponent<ui::Image>();
     sea->color = {0.23f, 0.52f, 0.78f, 1};
     auto* window = root->AddComponent<MapWindow>();
@@ -268,8 +269,7 @@ GameObject* MapScreensPrefab::BuildWindow(GameObject* parent) {
     window->bottonPanelMapWindow = BuildBottomPanel(root, window);
     window->smalIslands = BuildSmallIslands(root);
 
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
+    auto* exec = PopupAnimator(root);
     exec->start_scale = 0.9f;
     exec->m_IsFullScreenWindow = true;
     exec->m_IsUseBackground = false;
@@ -280,8 +280,7 @@ GameObject* MapScreensPrefab::BuildWindow(GameObject* parent) {
 }
 
 GameObject* MapScreensPrefab::BuildOpenLocationWindow(GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("OpenLocationWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("OpenLocationWindow", parent);
     GameObject* panel = Picture("Panel", root, "map_popup_panel", {860, 620}, {}, true)->GetGameObject();
     auto* window = root->AddComponent<OpenLocationWindow>();
     GameObject* ring = Picture("Icon", panel, "map_location_back_current", {200, 200}, {0, 160}, false)->GetGameObject();
@@ -289,24 +288,19 @@ GameObject* MapScreensPrefab::BuildOpenLocationWindow(GameObject* parent) {
     window->icon = Picture("Picture", ring, "", {148, 148}, {}, false);
     window->titlePopap = Label("Title", panel, {780, 200}, {0, -40}, 52);
     window->continueButton = TextButton("ContinueButton", panel, "button_green", {360, 120}, {0, -220}, TextLocalizer::Localize("Map_Continue"), 42);
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
+    FinishPopup(root);
     return root;
 }
 
 GameObject* MapScreensPrefab::BuildDownloadBundleNowWindow(GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("DownloadBundleNowWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("DownloadBundleNowWindow", parent);
     GameObject* panel = Picture("Panel", root, "map_popup_panel", {860, 560}, {}, true)->GetGameObject();
     auto* window = root->AddComponent<DownloadBundleNowWindow>();
     Label("Title", panel, {760, 90}, {0, 190}, 52, TextLocalizer::Localize(DownloadBundleNowWindow::m_TitleKey));
     Label("Message", panel, {760, 200}, {0, 20}, 40, TextLocalizer::Localize(DownloadBundleNowWindow::m_MessageKey));
     window->okButton = TextButton("OkButton", panel, "button_green", {320, 116}, {0, -180}, TextLocalizer::Localize("DownloadNow_Ok"), 42);
     window->closeButton = CloseButton(panel, {380, 230}, 90);
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
+    FinishPopup(root);
     return root;
 }
 

@@ -19,6 +19,9 @@ public:
     static engine::GameObject* BuildDownloadBundleNowWindow(engine::GameObject* parent);
     // The three windows under the window root.
     static void Build(engine::GameObject* windowsRoot);
+    // What every entry of the map shows: the back the player taps and the open part with the
+    // island's icon, handed back for the entry's own pieces.
+    static engine::GameObject* BuildLocationFace(engine::GameObject* root, Windows::Map::MapLocation* location);
 };
 
 WINDOW_PREFAB(MapWindow, "MapWindow", MapScreensPrefab::BuildWindow);

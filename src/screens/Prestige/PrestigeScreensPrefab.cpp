@@ -67,35 +67,17 @@ PrestigeLine* PrestigeScreensPrefab::BuildLine(GameObject* parent) {
 }
 
 GameObject* PrestigeScreensPrefab::BuildWindow(GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("PrestigeWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("PrestigeWindow", parent);
     GameObject* panel = Picture("Panel", root, "achievement_window_panel", {1000, 1640})->GetGameObject();
     auto* window = root->AddComponent<PrestigeWindow>();
     Label("Title", panel, {760, 90}, {0, 740}, 56, TextLocalizer::Localize("PrestigeWindow_Title"));
     window->closeButton = CloseButton(panel, {430, 740}, 110);
     // The lines scroll inside the panel: more locations get lines as the player buys them.
-    GameObject* viewport = Node("Viewport", panel, {940, 1460}, {0, -60});
-    viewport->AddComponent<ui::Image>()->color = {0, 0, 0, 0};
-    viewport->AddComponent<ui::RectMask2D>();
-    auto* scroll = viewport->AddComponent<ui::ScrollRect>();
-    scroll->horizontal = false;
-    GameObject* lines = TopNode("Lines", viewport, {920, 1460});
-    auto* linesRect = lines->GetComponent<ui::RectTransform>();
-    lines->AddComponent<ui::ContentSizeFitter>()->verticalFit = ui::FitMode::PreferredSize;
-    scroll->content = linesRect;
-    scroll->viewport = viewport->GetComponent<ui::RectTransform>();
-    auto* layout = lines->AddComponent<ui::VerticalLayoutGroup>();
-    layout->spacing = 14;
-    layout->childAlignment = ui::TextAnchor::UpperCenter;
-    layout->childControlWidth = layout->childControlHeight = false;
-    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
-    window->root = lines;
+    window->root = VerticalList(DragArea("Viewport", panel, {940, 1460}, {0, -60}, {0, 0, 0, 0}), "Lines", {920, 1460}, {.spacing = 14, .fitRows = true}).content;
     PrestigeLine* line = BuildLine(root);
     line->GetGameObject()->SetActive(false);
     window->line_template = line;
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
+    FinishPopup(root);
     return root;
 }
 
@@ -110,15 +92,12 @@ GameObject* PrestigeScreensPrefab::BuildPopup(GameObject* parent) {
     Picture("Arrow", panel, "upgrade_arrow", {70, 70}, {0, -140})->raycastTarget = false;
     popup->incomNew = Label("New", panel, {240, 70}, {150, -140}, 48);
     popup->iconIvan = group;
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
+    FinishPopup(root);
     return root;
 }
 
 GameObject* PrestigeScreensPrefab::BuildConfirmWindow(GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("PrestigeConfirmWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("PrestigeConfirmWindow", parent);
     GameObject* panel = Picture("Panel", root, "achievement_popup_panel", {900, 1120})->GetGameObject();
     auto* window = root->AddComponent<PrestigeConfirmWindow>();
     window->lbl_title = Label("Title", panel, {700, 80}, {0, 480}, 52);
@@ -148,9 +127,7 @@ GameObject* PrestigeScreensPrefab::BuildConfirmWindow(GameObject* parent) {
     window->bottonLineIcon = Picture("BottomIcon", panel, "soft_currency", {40, 40}, {-300, -210});
     window->button = TextButton("PrestigeButton", panel, "button_orange", {420, 120}, {0, -400}, TextLocalizer::Localize("PrestigeConfirm_Button"), 44, ScreenPalette::kSlimCaption);
     window->popap = BuildPopup(parent)->GetComponent<ResetPrestiguePopap>();
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
+    FinishPopup(root);
     return root;
 }
 

@@ -153,12 +153,11 @@ using namespace ScreenBuilder;
 
 template <typename W>
 W* Frame(GameObject* root, GameObject*& panel, ui::Vector2 size, const char* titleKey) {
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    root->AddComponent<ui::CanvasGroup>();
     panel = Picture("Panel", root, "achievement_popup_panel", size)->GetGameObject();
     Label("Title", panel, {size.x - 160, 90}, {0, size.y / 2 - 80}, 50, TextLocalizer::Localize(titleKey));
     auto* window = root->AddComponent<W>();
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
+    PopupAnimator(root);
     return window;
 }
 

@@ -47,11 +47,10 @@ constexpr float kDepthUsual = 9, kDepthFar = 11, kDepthNear = 5;
 
 template <typename T>
 GameObject* Popup(const char* name, GameObject* parent, ui::Vector2 size, T*& window, GameObject*& panel) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen(name, parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot(name, parent);
     panel = Picture("Panel", root, "achievement_popup_panel", size)->GetGameObject();
     window = root->AddComponent<T>();
-    root->AddComponent<ExecPopup>()->alpha_group = group;
+    PopupAnimator(root);
     return root;
 }
 
@@ -133,8 +132,7 @@ void SetBoardLimits(ResearchMovement& movement, float boardWidth, float boardHei
 }  // namespace
 
 GameObject* ResearchScreensPrefab::BuildWindow(GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("ResearchWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("ResearchWindow", parent);
     GameObject* panel = Picture("Panel", root, "achievement_window_panel", {1000, 1640})->GetGameObject();
     auto* window = root->AddComponent<ResearchWindow>();
     Label("Title", panel, {760, 90}, {0, 740}, 56, TextLocalizer::Localize("ResearchWindow_Title"));
@@ -203,7 +201,7 @@ GameObject* ResearchScreensPrefab::BuildWindow(GameObject* parent) {
     window->researchBotton = info;
 
     window->reset = TextButton("ResetButton", panel, "button_orange", {300, 100}, {-320, -760}, TextLocalizer::Localize("ResearchWindow_Reset"), 36, ScreenPalette::kSlimCaption);
-    root->AddComponent<ExecPopup>()->alpha_group = group;
+    PopupAnimator(root);
     root->SetActive(false);
     return root;
 }

@@ -51,28 +51,15 @@ MainPartReviewWindow* BuildGroup(GameObject* parent, const char* name, Productio
 }  // namespace
 
 GameObject* ReviewScreensPrefab::BuildWindow(GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("ReviewWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("ReviewWindow", parent);
     GameObject* panel = Picture("Panel", root, "achievement_window_panel", {1000, 1640})->GetGameObject();
     auto* window = root->AddComponent<ReviewWindow>();
     Label("Title", panel, {760, 90}, {0, 740}, 56, TextLocalizer::Localize("Review_Title"));
     window->closeButton = CloseButton(panel, {430, 740}, 110);
 
-    GameObject* viewport = Node("Viewport", panel, {940, 1300}, {0, 0});
-    viewport->AddComponent<ui::Image>()->color = {0, 0, 0, 0};
-    viewport->AddComponent<ui::RectMask2D>();
-    auto* scroll = viewport->AddComponent<ui::ScrollRect>();
-    scroll->horizontal = false;
-    GameObject* content = TopNode("Content", viewport, {900, 1300});
-    content->AddComponent<ui::ContentSizeFitter>()->verticalFit = ui::FitMode::PreferredSize;
-    auto* layout = content->AddComponent<ui::VerticalLayoutGroup>();
-    layout->spacing = 20;
-    layout->childAlignment = ui::TextAnchor::UpperCenter;
-    layout->childControlWidth = layout->childControlHeight = false;
-    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
-    scroll->content = content->GetComponent<ui::RectTransform>();
-    scroll->viewport = viewport->GetComponent<ui::RectTransform>();
-    window->m_Content = content->GetComponent<ui::RectTransform>();
+    const ScrollList list = VerticalList(DragArea("Viewport", panel, {940, 1300}, {0, 0}, {0, 0, 0, 0}), "Content", {900, 1300}, {.spacing = 20, .fitRows = true});
+    GameObject* content = list.content;
+    window->m_Content = list.contentRect;
     window->contentsPlacedManagers.emplace_back(BuildGroup(content, "Lift", ProductionGroup::Lift, "Review_Lift"));
     window->contentsPlacedManagers.emplace_back(BuildGroup(content, "Warehouse", ProductionGroup::Trade, "Review_Warehouse"));
     window->contentsPlacedManagers.emplace_back(BuildGroup(content, "Shafts", ProductionGroup::Mine, "Review_Shafts"));
@@ -81,8 +68,6 @@ GameObject* ReviewScreensPrefab::BuildWindow(GameObject* parent) {
     window->activateBtn = activate->GetGameObject()->AddComponent<ui::Button>();
     window->activateBtn->targetGraphic = activate;
     Label("Text", activate->GetGameObject(), {460, 110}, {}, 40, TextLocalizer::Localize("Review_ActivateAll"));
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
+    FinishPopup(root);
     return root;
 }

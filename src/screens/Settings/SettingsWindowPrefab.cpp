@@ -42,8 +42,7 @@ LineSetting* Line(const char* name, GameObject* parent, float y, const char* key
 }  // namespace
 
 engine::GameObject* BuildSettingsWindow(engine::GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("SettingsWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("SettingsWindow", parent);
     GameObject* panel = Picture("Panel", root, "achievement_window_panel", {940, 1180})->GetGameObject();
     auto* window = root->AddComponent<SettingsWindow>();
     Label("Title", panel, {700, 90}, {0, 510}, 58, TextLocalizer::Localize("SettingsPopup_Title"));
@@ -54,8 +53,6 @@ engine::GameObject* BuildSettingsWindow(engine::GameObject* parent) {
     window->emailButton = TextButton("EmailButton", panel, "button_blue", {600, 120}, {0, -170}, TextLocalizer::Localize("SettingsPopup_Support"), 38);
     window->termOfUseButton = TextButton("TermOfUseButton", panel, "button_orange", {600, 120}, {0, -320}, TextLocalizer::Localize("SettingsPopup_TermsOfUse"), 38);
     window->textVercion = Label("Version", panel, {820, 60}, {0, -500}, 32, "");
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
+    FinishPopup(root);
     return root;
 }

@@ -137,8 +137,7 @@ UpgradeIcon* BuildCardSlot(GameObject* panel) {
 }  // namespace
 
 GameObject* UpgradeWindowPrefab::BuildWindow(GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("UpgradeProductionWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("UpgradeProductionWindow", parent);
     GameObject* panel = Picture("Panel", root, "upgrade_window_panel", {1000, 1560})->GetGameObject();
     auto* window = root->AddComponent<UpgradeProductionWindow>();
     window->title = Label("Title", panel, {760, 90}, {0, 700}, 56, {}, ScreenPalette::kWhiteLine);
@@ -155,8 +154,6 @@ GameObject* UpgradeWindowPrefab::BuildWindow(GameObject* parent) {
     Label("Text", imbalance, {720, 70}, {}, 34, TextLocalizer::Localize("Upgrade_Imbalance"), kGreenLine);
     imbalance->SetActive(false);
     window->m_PanelImbalance = imbalance;
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
+    FinishPopup(root);
     return root;
 }
