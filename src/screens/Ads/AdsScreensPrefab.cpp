@@ -141,9 +141,9 @@ BuyTicketPanel BuildTicketPanel(GameObject* plate, float x) {
     ui::Text* price = nullptr;
     panel.m_BuyButton = TextButton("Buy", card, "button_green", {280, 96}, {0, -200}, "", 36, {}, &price);
     panel.m_PriceText = price;
-    panel.m_NoInternetConnectionButton = ImageButton("NoConnection", card, "button_grey", {280, 96}, {0, -200});
-    panel.m_LoadIcon = Picture("Loading", panel.m_NoInternetConnectionButton->GetGameObject(), "shop_spinner", {64, 64}, {}, false);
-    panel.m_NoInternetConnectionButton->GetGameObject()->SetActive(false);
+    ui::Image* spinner = nullptr;
+    panel.m_NoInternetConnectionButton = OfflineTwin("NoConnection", card, {280, 96}, {0, -200}, {.spinnerName = "Loading", .spinnerSize = 64}, &spinner);
+    panel.m_LoadIcon = spinner;
     return panel;
 }
 

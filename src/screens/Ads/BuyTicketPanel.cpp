@@ -1,18 +1,5 @@
 #include "screens/Ads/BuyTicketPanel.h"
 
-void PackConnectionLook::Apply(bool connected) {
-    if (ui::Button* buy = m_BuyButton.Get()) buy->GetGameObject()->SetActive(connected);
-    if (ui::Button* offline = m_NoInternetConnectionButton.Get()) offline->GetGameObject()->SetActive(!connected);
-    m_Spinning = !connected;
-    if (connected)
-        if (ui::Image* icon = m_LoadIcon.Get()) icon->GetGameObject()->localRotation = 0;
-}
-
-void PackConnectionLook::Tick(float seconds) {
-    if (!m_Spinning) return;
-    if (ui::Image* icon = m_LoadIcon.Get()) icon->GetGameObject()->localRotation -= 360.0f * seconds;
-}
-
 void BuyTicketPanel::Fill(const BuyTicketPanelInfo& info) {
     if (ui::Button* buy = m_BuyButton.Get()) {
         buy->onClick.RemoveAllListeners();

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/Common/BuyButtonTwin.h"
 #include "ui/Rewards/RewardViewItem.h"
 #include "world/Rewards/Views/RewardView.h"
 
@@ -32,13 +33,15 @@ public:
     engine::Ref<ui::Button> m_NoInternetConnectionButton;
     engine::Ref<ui::Image> m_LoadIcon;
 
-    void Apply(bool connected);
+    void Apply(bool connected) { m_Twin.Apply(TwinParts(), connected); }
     // Turns the loading icon while offline (one turn a second).
-    void Tick(float seconds);
-    bool Spinning() const { return m_Spinning; }
+    void Tick(float seconds) { m_Twin.Tick(TwinParts(), seconds); }
+    bool Spinning() const { return !m_Twin.Online(); }
 
 private:
-    bool m_Spinning = false;
+    BuyButtonTwin::Parts TwinParts() const { return {m_BuyButton.Get(), m_NoInternetConnectionButton.Get(), m_LoadIcon.Get()}; }
+
+    BuyButtonTwin m_Twin;
 };
 
 class BuyTicketPanel : public PackConnectionLook {

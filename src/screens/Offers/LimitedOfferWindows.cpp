@@ -71,24 +71,10 @@ void TimedOfferWindow::AtClose() {
     m_TimeTween.KillTimer();
 }
 
-void TimedOfferWindow::SetActiveOfferToInternet(bool isInternet) {
-    m_Online = isInternet;
-    m_SinceCheck = 0;
-    if (ui::Button* buy = m_BuyButton.Get()) buy->GetGameObject()->SetActive(isInternet);
-    if (ui::Button* wait = m_BuyNoInternetButton.Get()) wait->GetGameObject()->SetActive(!isInternet);
-    if (isInternet)
-        if (ui::Image* icon = m_LoadIcon.Get()) icon->GetGameObject()->localRotation = 0;
-}
+void TimedOfferWindow::SetActiveOfferToInternet(bool isInternet) { m_BuyTwin.Apply(TwinParts(), isInternet); }
 
 void TimedOfferWindow::Update() {
-    if (!Window::IsOpen()) return;
-    const float dt = static_cast<float>(engine::Time::UnscaledDeltaTime());
-    if (!m_Online)
-        if (ui::Image* icon = m_LoadIcon.Get()) icon->GetGameObject()->localRotation -= 360.f * dt;
-    m_SinceCheck += dt;
-    if (m_SinceCheck < kInternetCheckPeriod) return;
-    m_SinceCheck = 0;
-    if (ScreenHelpers::IsOnline() != m_Online) SetActiveOfferToInternet(!m_Online);
+    if (Window::IsOpen()) m_BuyTwin.Poll(TwinParts(), static_cast<float>(engine::Time::UnscaledDeltaTime()));
 }
 
 void DragonSuperManagerOfferWindow::SetRewardsInfo(const std::vector<RewardView>& views) {

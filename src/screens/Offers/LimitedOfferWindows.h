@@ -12,6 +12,7 @@
 #include "platform/engine/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "screens/Common/BuyButtonTwin.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/Offers/OfferShopPack.h"
@@ -25,8 +26,6 @@ class ShopWindow;
 // button until the connection is back.
 class TimedOfferWindow : public Window, public virtual ILimitedOfferWindow {
 public:
-    static constexpr float kInternetCheckPeriod = 1;
-
     engine::Ref<ui::Button> m_BuyButton;
     engine::Ref<ui::Button> m_CloseButton;
     engine::Ref<ui::Button> m_BuyNoInternetButton;
@@ -38,7 +37,7 @@ public:
     void CloseWindow() override { Close(); }
     bool IsOpen() const override { return Window::IsOpen(); }
     void SetActiveOfferToInternet(bool isInternet);
-    bool Online() const { return m_Online; }
+    bool Online() const { return m_BuyTwin.Online(); }
 
 protected:
     bool StartTimer(const RefTimer* timer);
@@ -53,9 +52,10 @@ private:
     void RestartCountdown();
 
     std::optional<RefTimer> m_DataTimer;
+    BuyButtonTwin::Parts TwinParts() const { return {m_BuyButton.Get(), m_BuyNoInternetButton.Get(), m_LoadIcon.Get()}; }
+
     TweenTimer m_TimeTween;
-    bool m_Online = true;
-    float m_SinceCheck = 0;
+    BuyButtonTwin m_BuyTwin;
 };
 
 class DragonSuperManagerOfferWindow final : public TimedOfferWindow, public IDragonOfferWindow {

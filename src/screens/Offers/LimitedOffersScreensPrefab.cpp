@@ -46,9 +46,9 @@ void BuyButtons(TimedOfferWindow* window, GameObject* panel, ui::Vector2 pos) {
     ui::Text* price = nullptr;
     window->m_BuyButton = TextButton("BuyButton", panel, "button_green", {380, 120}, pos, "", 46, {}, &price);
     window->m_PriceText = price;
-    window->m_BuyNoInternetButton = TextButton("NoInternetButton", panel, "button_grey", {380, 120}, pos, "", 40);
-    window->m_LoadIcon = Picture("Spinner", window->m_BuyNoInternetButton->GetGameObject(), "shop_spinner", {72, 72}, {}, false);
-    window->m_BuyNoInternetButton->GetGameObject()->SetActive(false);
+    ui::Image* spinner = nullptr;
+    window->m_BuyNoInternetButton = OfflineTwin("NoInternetButton", panel, {380, 120}, pos, {.caption = ""}, &spinner);
+    window->m_LoadIcon = spinner;
 }
 
 ui::Text* TimerPlate(GameObject* parent, ui::Vector2 pos, ui::Vector2 size, float fontSize) {

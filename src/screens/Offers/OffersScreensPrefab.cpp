@@ -155,9 +155,9 @@ GameObject* OffersScreensPrefab::BuildSmartOfferWindow(GameObject* parent) {
     window->m_Content = Node("Content", panel, {780, 220}, {0, -110});
     BuildBuyPanel(panel, -400, size.x, window->m_BuyButton, window->m_PriceText, window->m_OldPriceText, window->m_BuyBottomShield,
                   window->m_BuyBottomTextShield);
-    window->m_BuyNoInternetButton = TextButton("NoInternetButton", panel, "button_grey", {380, 120}, {0, -400}, "", 40);
-    window->m_LoadIcon = Picture("Spinner", window->m_BuyNoInternetButton->GetGameObject(), "shop_spinner", {72, 72}, {}, false);
-    window->m_BuyNoInternetButton->GetGameObject()->SetActive(false);
+    ui::Image* spinner = nullptr;
+    window->m_BuyNoInternetButton = OfflineTwin("NoInternetButton", panel, {380, 120}, {0, -400}, {.caption = ""}, &spinner);
+    window->m_LoadIcon = spinner;
     return window->GetGameObject();
 }
 

@@ -49,13 +49,5 @@ void OverviewInappWindow::SetSettings(OverviewSettingsPtr settings) {
     }
     if (ui::Text* price = m_PriceText.Get()) price->SetText(s.PriceText());
     if (ui::Image* panel = m_BottomPanel.Get()) panel->color = s.BottomPanelColor();
-    if (ui::Text* old = m_OldPriceText.Get()) {
-        old->GetGameObject()->SetActive(s.BottomOldPriceText().has_value());
-        if (s.BottomOldPriceText()) old->SetText(*s.BottomOldPriceText());
-    }
-    if (engine::GameObject* shield = m_BuyBottomShield.Get()) {
-        shield->SetActive(s.BottomShieldText().has_value());
-        if (s.BottomShieldText())
-            if (ui::Text* text = m_BuyBottomTextShield.Get()) text->SetText(*s.BottomShieldText());
-    }
+    ShowBuyExtras(s, m_OldPriceText.Get(), m_BuyBottomShield.Get(), m_BuyBottomTextShield.Get());
 }

@@ -63,15 +63,7 @@ void SmartOfferWindow::SetSettings(OverviewSettingsPtr settings) {
     } else {
         engine::Debug::LogError("SmartOfferWindow >> settings.SmartOfferRewardPrefab is null");
     }
-    if (ui::Text* old = m_OldPriceText.Get()) {
-        old->GetGameObject()->SetActive(s.BottomOldPriceText().has_value());
-        if (s.BottomOldPriceText()) old->SetText(*s.BottomOldPriceText());
-    }
-    if (engine::GameObject* shield = m_BuyBottomShield.Get()) {
-        shield->SetActive(s.BottomShieldText().has_value());
-        if (s.BottomShieldText())
-            if (ui::Text* text = m_BuyBottomTextShield.Get()) text->SetText(*s.BottomShieldText());
-    }
+    ShowBuyExtras(s, m_OldPriceText.Get(), m_BuyBottomShield.Get(), m_BuyBottomTextShield.Get());
 }
 
 void SmartOfferWindow::AtShow() {
@@ -79,21 +71,6 @@ void SmartOfferWindow::AtShow() {
     GetGameObject()->SetActive(true);
 }
 
-void SmartOfferWindow::SetActiveOfferToInternet(bool isInternet) {
-    m_Online = isInternet;
-    m_SinceCheck = 0;
-    if (ui::Button* buy = m_BuyButton.Get()) buy->GetGameObject()->SetActive(isInternet);
-    if (ui::Button* wait = m_BuyNoInternetButton.Get()) wait->GetGameObject()->SetActive(!isInternet);
-    if (isInternet)
-        if (ui::Image* icon = m_LoadIcon.Get()) icon->GetGameObject()->localRotation = 0;
-}
+void SmartOfferWindow::SetActiveOfferToInternet(bool isInternet) { m_BuyTwin.Apply(TwinParts(), isInternet); }
 
-void SmartOfferWindow::Update() {
-    const float dt = static_cast<float>(engine::Time::UnscaledDeltaTime());
-    if (!m_Online)
-        if (ui::Image* icon = m_LoadIcon.Get()) icon->GetGameObject()->localRotation -= 360.f * dt;
-    m_SinceCheck += dt;
-    if (m_SinceCheck < kInternetCheckPeriod) return;
-    m_SinceCheck = 0;
-    if (ScreenHelpers::IsOnline() != m_Online) SetActiveOfferToInternet(!m_Online);
-}
+void SmartOfferWindow::Update() { m_BuyTwin.Poll(TwinParts(), static_cast<float>(engine::Time::UnscaledDeltaTime())); }

@@ -9,6 +9,7 @@
 #include "core/TextFormatter.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Button.h"
+#include "screens/Common/BuyButtonTwin.h"
 #include "screens/Offers/OfferBlocks.h"
 #include "shop/Offers/OverviewWindowSettings.h"
 #include "ui/Windows/Window.h"
@@ -30,8 +31,6 @@ public:
 
 class SmartOfferWindow final : public Window {
 public:
-    static constexpr float kInternetCheckPeriod = 1;
-
     BackPartWindow m_BackWindow;
     engine::Ref<ui::Button> m_BuyButton;
     engine::Ref<ui::Text> m_PriceText;
@@ -48,7 +47,7 @@ public:
 
     void SetSettings(OverviewSettingsPtr settings);
     void SetActiveOfferToInternet(bool isInternet);
-    bool Online() const { return m_Online; }
+    bool Online() const { return m_BuyTwin.Online(); }
     engine::GameObject* ContentInstance() const { return m_LogoInstance.Get(); }
     const OverviewSettingsPtr& Settings() const { return m_Settings; }
 
@@ -65,8 +64,9 @@ private:
     std::string m_LogoPrefab;
     engine::Ref<engine::GameObject> m_LogoInstance;
     OverviewSettingsPtr m_Settings;
-    bool m_Online = true;
-    float m_SinceCheck = 0;
+    BuyButtonTwin::Parts TwinParts() const { return {m_BuyButton.Get(), m_BuyNoInternetButton.Get(), m_LoadIcon.Get()}; }
+
+    BuyButtonTwin m_BuyTwin;
 };
 
 HOLLIN_CLASS(SmartOfferWindow, .MonoController());
