@@ -1,8 +1,5 @@
 #include "screens/EventMine/MapEventLocation.h"
 
-#include <cmath>
-
-#include "core/TextLib.h"
 #include "core/TextLocalizer.h"
 #include "events/EventMine/EventMineController.h"
 #include "platform/engine/GameObject.h"
@@ -68,33 +65,8 @@ void MapEventLocation::SetDefault() {
 }
 
 void MapEventLocation::StartCountdown() {
-    KillTween();
-    const float left = std::max(0.0f, m_Timer ? m_Timer->TimeLeft() : 0.0f);
-    m_LastSeconds = static_cast<int>(std::ceil(left));
-    if (ui::Text* time = m_TimeLbl.Get()) time->SetText(TextLib::ToDaysTime(left, true));
-    engine::Ref<MapEventLocation> self(this);
-    m_TimeTween = tween::Tween::Float(left, 0, std::max(left, 0.01f), [self](float value) {
-                      if (self) self->Tick(value);
-                  })
-                      ->SetEase(tween::Ease::Linear)
-                      ->SetTarget(this)
-                      ->OnComplete([self] {
-                          if (!self) return;
-                          self->m_TimeTween = nullptr;
-                          // The event starts or ends: its controller looks at the island again.
-                          self->m_OnTimeCompleted.Invoke();
-                      });
+    // The event starts or ends: its controller looks at the island again.
+    m_Countdown.Start(m_TimeLbl, m_Timer ? m_Timer->TimeLeft() : 0.0f, this, [this] { m_OnTimeCompleted.Invoke(); });
 }
 
-void MapEventLocation::Tick(float value) {
-    const int seconds = static_cast<int>(value);
-    if (seconds == m_LastSeconds) return;
-    const std::string text = TextLib::ToDaysTime(static_cast<float>(m_LastSeconds), true);
-    if (ui::Text* time = m_TimeLbl.Get(); time && time->GetText() != text) time->SetText(text);
-    m_LastSeconds = seconds;
-}
-
-void MapEventLocation::KillTween() {
-    if (m_TimeTween) m_TimeTween->Kill();
-    m_TimeTween = nullptr;
-}
+void MapEventLocation::KillTween() { m_Countdown.Stop(); }

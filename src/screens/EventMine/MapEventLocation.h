@@ -8,7 +8,7 @@
 #include "core/Hollin/ClassInfo.h"
 #include "core/Timer/RefTimer.h"
 #include "events/EventMine/IEventMineWindows.h"
-#include "platform/tween/Tween.h"
+#include "screens/Common/CountdownTween.h"
 #include "screens/Map/MapLocation.h"
 
 class MapEventLocation final : public Windows::Map::MapLocation, public IMapEventLocation {
@@ -42,13 +42,11 @@ protected:
 private:
     void StartCountdown();
     void KillTween();
-    void Tick(float value);
 
     engine::Event<> m_OnTimeCompleted;
     std::optional<RefTimer> m_Timer;
     bool m_IsActiveTimer = false;
-    int m_LastSeconds = 0;
-    tween::TweenPtr m_TimeTween;
+    CountdownTween m_Countdown;
     engine::Subscription m_Tap;
 };
 

@@ -8,7 +8,7 @@
 #include "core/Timer/RefTimer.h"
 #include "events/EventMine/IEventMineWindows.h"
 #include "platform/engine/Component.h"
-#include "platform/tween/Tween.h"
+#include "screens/Common/CountdownTween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -30,13 +30,11 @@ protected:
 
 private:
     void SetActive(bool isActive);
-    void Tick(float value);
 
-    tween::TweenPtr m_TimeTween;
+    CountdownTween m_Countdown;
     float m_EndTimerValue = 0;
     std::optional<RefTimer> m_Timer;
     bool m_IsActiveTimer = false;
-    int m_LastSeconds = 0;
     engine::Subscription m_Click;
     engine::Subscription m_LocationChange;
 };
