@@ -1,23 +1,12 @@
 #include "screens/EventMine/OpenEventWindow.h"
 
-#include <fmt/format.h>
-
 #include "core/Hollin/Beans.h"
 #include "events/EventMine/TasksEventController.h"
 #include "screens/EventMine/EventDuration.h"
+#include "screens/EventMine/EventText.h"
 #include "ui/Hud/IShopWindow.h"
 #include "world/Locations/IMapWindow.h"
 #include "world/Locations/LocationsController.h"
-
-namespace {
-std::string FormatWithTitle(const std::string& pattern, const std::string& title) {
-    try {
-        return fmt::format(fmt::runtime(pattern), title);
-    } catch (const std::exception&) {
-        return pattern;
-    }
-}
-}  // namespace
 
 void OpenEventWindow::AtInit() {
     engine::Ref<OpenEventWindow> self(this);
@@ -39,10 +28,10 @@ void OpenEventWindow::SetWindow(const OpenEventWindowArgs& args) {
     if (ui::Image* icon = iconEvent.Get()) icon->sprite = args.look.icon;
     endEventData = args.timeEndEvent;
     if (ui::Text* title = titleWindow.Get()) {
-        title->SetText(FormatWithTitle(args.look.welcome, args.look.title));
+        title->SetText(FormatEventText(args.look.welcome, args.look.title));
         title->color = args.look.textColor;
     }
-    if (ui::Text* description = descriptionWindow.Get()) description->SetText(FormatWithTitle(args.look.description, args.look.title));
+    if (ui::Text* description = descriptionWindow.Get()) description->SetText(FormatEventText(args.look.description, args.look.title));
     if (ui::Image* back = backMain.Get()) back->color = args.look.backColor;
     if (ui::Image* bottom = backBottonPart.Get()) bottom->sprite = args.backBottonPartSprite;
     if (ParticlesOpenWindowEvent* strip = particlesOpenWindowEvent.Get()) strip->SetSprites(args.bottonPartSprite);

@@ -1,25 +1,14 @@
 #include "screens/EventMine/PreviewWindow.h"
 
-#include <fmt/format.h>
-
 #include <typeindex>
 
 #include "core/Hollin/Beans.h"
 #include "core/TextLocalizer.h"
 #include "screens/CollectMoney/CollectMoneyWindow.h"
 #include "screens/EventMine/EventDuration.h"
+#include "screens/EventMine/EventText.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Locations/LocationsController.h"
-
-namespace {
-std::string FormatWithTitle(const std::string& pattern, const std::string& title) {
-    try {
-        return fmt::format(fmt::runtime(pattern), title);
-    } catch (const std::exception&) {
-        return pattern;
-    }
-}
-}  // namespace
 
 void PreviewWindow::AtInit() {
     m_EndsIn = TextLocalizer::Localize("EventMine_EndsIn");
@@ -41,10 +30,10 @@ void PreviewWindow::SetWindow(const PreviewWindowArgs& args) {
     m_TimeEndEvent = args.timeEndEvent;
     m_IsActive = args.isActive;
     if (ui::Text* title = titleWindow.Get()) {
-        title->SetText(FormatWithTitle(args.look.welcome, args.look.title));
+        title->SetText(FormatEventText(args.look.welcome, args.look.title));
         title->color = args.look.textColor;
     }
-    if (ui::Text* description = descriptionWindow.Get()) description->SetText(FormatWithTitle(args.look.description, args.look.title));
+    if (ui::Text* description = descriptionWindow.Get()) description->SetText(FormatEventText(args.look.description, args.look.title));
     if (ui::Image* icon = iconEvent.Get()) icon->sprite = args.look.icon;
     if (ui::Image* mountain = softMountineImage.Get()) mountain->sprite = args.softMountineImage;
     if (ui::Image* back = backTitle.Get()) back->GetGameObject()->SetActive(args.look.coldSeason);

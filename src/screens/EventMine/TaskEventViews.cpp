@@ -1,24 +1,14 @@
 #include "screens/EventMine/TaskEventViews.h"
 
-#include <fmt/format.h>
-
 #include "core/TextLib.h"
 #include "core/TextLocalizer.h"
 #include "events/EventMine/EventMineController.h"
 #include "platform/engine/GameObject.h"
+#include "screens/EventMine/EventText.h"
 #include "progression/Boosters/BoosterController.h"
 #include "shop/ShopController.h"
 
 namespace {
-template <typename... Args>
-std::string Format(const std::string& pattern, Args&&... args) {
-    try {
-        return fmt::format(fmt::runtime(pattern), std::forward<Args>(args)...);
-    } catch (const std::exception&) {
-        return pattern;
-    }
-}
-
 void Place(engine::GameObject* object) {
     object->localScale = {1, 1, 1};
     object->localPosition = {0, 0, 0};
@@ -38,9 +28,9 @@ std::string RewardTask::RewardText(const RewardEvent& rewardEvent) {
             const BoosterController* boosters = BoosterController::Instance();
             auto config = boosters ? boosters->GetConfigByID(id) : nullptr;
             if (!config) return {};
-            return Format(TextLocalizer::Localize("EventMine_Reward2"), ToString(config->Value()), TextLib::ToHoursTime(config->Time(), true));
+            return FormatEventText(TextLocalizer::Localize("EventMine_Reward2"), ToString(config->Value()), TextLib::ToHoursTime(config->Time(), true));
         }
-        case RewardType::MoneyHard: return Format(TextLocalizer::Localize("EventMine_Reward1"), amount);
+        case RewardType::MoneyHard: return FormatEventText(TextLocalizer::Localize("EventMine_Reward1"), amount);
         case RewardType::Research: return fmt::format("{0} {1}", amount, TextLocalizer::Localize("Shop_Subtitle_ResearchPoints"));
         case RewardType::SuperBoost: return fmt::format("{0} {1}", amount, TextLocalizer::Localize("Shop_SecretBoost_Title"));
         case RewardType::PointSeason: return fmt::format("{0} Point season", amount);
@@ -58,8 +48,8 @@ std::string TaskEventPrefab::Title(const TaskEventConfig& config, int taskCount)
     // and a half of joining.
     if (taskCount >= 2 && config.id == taskCount - 2) return TextLocalizer::Localize("task/improve_shaft_max");
     if (taskCount >= 2 && config.id == taskCount - 1)
-        return Format(TextLocalizer::Localize("task/complete_all_tasks"), TextLib::ToDaysTime(EventMineController::DayAndHalfInSeconds, true));
-    return Format(TextLocalizer::Localize("EventMine_WhereReward"), config.numberShaft + 1, config.level + 1);
+        return FormatEventText(TextLocalizer::Localize("task/complete_all_tasks"), TextLib::ToDaysTime(EventMineController::DayAndHalfInSeconds, true));
+    return FormatEventText(TextLocalizer::Localize("EventMine_WhereReward"), config.numberShaft + 1, config.level + 1);
 }
 
 void TaskEventPrefab::SetTaskEvent(bool isDone, const TaskEventConfig& config) {

@@ -141,6 +141,26 @@ void TweenFluyer::PlayAnimation(const DailyBonusCard& card, int factor) {
               view.RewardSubType() == RewardsConstants::HardCurrency, paid});
 }
 
+void TweenFluyer::StartShine() {
+    ScreenHelpers::SetShown(shine, true);
+    if (particleSystem) {
+        ScreenHelpers::SetShown(particleSystem, true);
+        particleSystem->Play();
+    }
+}
+
+void TweenFluyer::EndShow(bool withDescription) {
+    ScreenHelpers::SetShown(title, false);
+    if (withDescription) ScreenHelpers::SetShown(m_Description, false);
+    ScreenHelpers::SetShown(shine, false);
+    if (particleSystem) {
+        particleSystem->Stop();
+        ScreenHelpers::SetShown(particleSystem, false);
+    }
+    SetCircleDefault();
+    OnCloseWindow.Invoke();
+}
+
 void TweenFluyer::Finish(bool pingHard) {
     ScreenHelpers::SetShown(backGround, false);
     GetGameObject()->SetActive(false);
@@ -200,11 +220,7 @@ void TweenFluyer::PlayCard(const std::string& sprite, engine::Vector3 from, cons
         if (!self) return;
         ScreenHelpers::SetShown(self->title, true);
         ScreenHelpers::SetShown(self->m_Description, described);
-        ScreenHelpers::SetShown(self->shine, true);
-        if (self->particleSystem) {
-            ScreenHelpers::SetShown(self->particleSystem, true);
-            self->particleSystem->Play();
-        }
+        self->StartShine();
     });
     s->Append(H::TweenDoScale(flyer, 1.5f, 0.3f));
     if (title) s->Join(H::TweenDoScale(title->GetGameObject(), 1.0f, 0.5f));
@@ -215,16 +231,7 @@ void TweenFluyer::PlayCard(const std::string& sprite, engine::Vector3 from, cons
     s->Append(CircleTween(0.6f));
     if (shine) s->Join(H::TweenDOLocalRotate(shine->GetGameObject(), {0, 0, -20}, 2.5f)->SetEase(Ease::Linear));
     s->AppendCallback([self] {
-        if (!self) return;
-        ScreenHelpers::SetShown(self->title, false);
-        ScreenHelpers::SetShown(self->m_Description, false);
-        ScreenHelpers::SetShown(self->shine, false);
-        if (self->particleSystem) {
-            self->particleSystem->Stop();
-            ScreenHelpers::SetShown(self->particleSystem, false);
-        }
-        self->SetCircleDefault();
-        self->OnCloseWindow.Invoke();
+        if (self) self->EndShow(true);
     });
     if (backGround) s->Append(Fade(backGround.Get(), 0, 0.1f));
     engine::Ref<engine::GameObject> end(target);
@@ -269,26 +276,14 @@ void TweenFluyer::PlayBoosterReward(const std::string& sprite, engine::Vector3 f
     if (backGround) s->Join(Fade(backGround.Get(), 0.7f, 0.2f));
     s->AppendCallback([self] {
         if (!self) return;
-        ScreenHelpers::SetShown(self->shine, true);
-        if (self->particleSystem) {
-            ScreenHelpers::SetShown(self->particleSystem, true);
-            self->particleSystem->Play();
-        }
+        self->StartShine();
     });
     s->Append(H::TweenDoScale(flyer, 1.0f, 0.3f));
     if (title) s->Join(H::TweenDoScale(title->GetGameObject(), 1.0f, 0.5f));
     s->Join(CircleTween(0.6f));
     if (shine) s->Join(H::TweenDOLocalRotate(shine->GetGameObject(), {0, 0, -20}, 2.5f)->SetEase(Ease::Linear));
     s->AppendCallback([self] {
-        if (!self) return;
-        ScreenHelpers::SetShown(self->title, false);
-        ScreenHelpers::SetShown(self->shine, false);
-        if (self->particleSystem) {
-            self->particleSystem->Stop();
-            ScreenHelpers::SetShown(self->particleSystem, false);
-        }
-        self->SetCircleDefault();
-        self->OnCloseWindow.Invoke();
+        if (self) self->EndShow(false);
     });
     if (backGround) s->Append(Fade(backGround.Get(), 0, 0.1f));
     if (picture && target) {

@@ -96,6 +96,10 @@ private:
     };
     void PlayCard(const std::string& sprite, engine::Vector3 from, const Play& play);
     void Finish(bool pingHard);
+    // The shine and the sparks around a shown reward, and their end with the title's (and the
+    // description's) before the reward flies off.
+    void StartShine();
+    void EndShow(bool withDescription);
     float CanvasUnit() const;
 
     std::string varSprite;

@@ -11,6 +11,17 @@ int BannerBase::StyleIndex(const ManagerViewSettings& settings) {
     return rarity < 0 || rarity >= static_cast<int>(m_RarityLocalizations.size()) ? 0 : rarity;
 }
 
+void BannerBase::ShowInfoButton(ui::Button* info, const ManagerViewSettings& settings) {
+    if (!info) return;
+    info->onClick.RemoveAllListeners();
+    const auto& state = settings.SpecialButtonState();
+    info->GetGameObject()->SetActive(state.has_value());
+    if (state)
+        info->onClick.AddListener([callback = state->InfoCallback()] {
+            if (callback) callback();
+        });
+}
+
 void BannerBase::ApplyView(const ManagerViewSettings* settings) {
     if (!settings) {
         if (auto* name = lbl_name.Get()) name->SetText(TextLocalizer::Localize("MineOverview_Status_NoManager"));

@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Sequence.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -40,6 +41,8 @@ public:
 protected:
     // Null settings show the empty look.
     void ApplyView(const ManagerViewSettings* settings);
+    // The info button of a card shows only for a manager that has one, and opens what it tells.
+    static void ShowInfoButton(ui::Button* info, const ManagerViewSettings& settings);
     void OnDestroy() override;
 
     LineKey m_LineKey = LineKey::Mine(0);

@@ -29,15 +29,7 @@ void ManagerBanner::SetView(std::shared_ptr<ManagerViewSettings> settings, const
         block->GetGameObject()->SetActive(true);
         block->SetState(settings);
     }
-    if (auto* info = m_InfoButton.Get()) {
-        info->onClick.RemoveAllListeners();
-        const auto& state = settings->SpecialButtonState();
-        info->GetGameObject()->SetActive(state.has_value());
-        if (state)
-            info->onClick.AddListener([callback = state->InfoCallback()] {
-                if (callback) callback();
-            });
-    }
+    ShowInfoButton(m_InfoButton.Get(), *settings);
     if (auto* back = banner_back.Get()) back->GetGameObject()->SetActive(true);
 }
 

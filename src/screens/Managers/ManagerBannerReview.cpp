@@ -38,15 +38,7 @@ void ManagerBannerReview::SetView(std::shared_ptr<ManagerViewSettings> settings,
     ApplyView(settings.get());
     if (auto* block = info_block.Get()) block->SetState(settings);
     SetInfo();
-    if (auto* info = m_InfoButton.Get()) {
-        info->onClick.RemoveAllListeners();
-        const auto& state = settings->SpecialButtonState();
-        info->GetGameObject()->SetActive(state.has_value());
-        if (state)
-            info->onClick.AddListener([callback = state->InfoCallback()] {
-                if (callback) callback();
-            });
-    }
+    ShowInfoButton(m_InfoButton.Get(), *settings);
     if (auto* back = banner_back.Get()) back->GetGameObject()->SetActive(true);
 }
 

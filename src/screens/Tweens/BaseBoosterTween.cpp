@@ -85,7 +85,7 @@ tween::TweenPtr BaseBoosterTween::BuildBoosterFlyTween(float d) {
     return s;
 }
 
-void BaseBoosterTween::PlayAnimation() {
+std::shared_ptr<Sequence> BaseBoosterTween::BuildShowSequence() {
     StopAnimation();
     ScreenHelpers::SetShown(m_Booster, true);
     ScreenHelpers::SetShown(m_BoosterImage, true);
@@ -105,6 +105,12 @@ void BaseBoosterTween::PlayAnimation() {
     });
     s->Append(BuildShowBoosterTween(1));
     if (m_GlowBehindTransform) s->Join(H::TweenDoScale(m_GlowBehindTransform.Get(), 1.0f, 1)->SetEase(Ease::OutBack));
+    return s;
+}
+
+void BaseBoosterTween::PlayAnimation() {
+    auto s = BuildShowSequence();
+    engine::Ref<BaseBoosterTween> self(this);
     s->AppendInterval(1);
     s->AppendCallback([self] {
         if (!self) return;
@@ -121,26 +127,8 @@ void BaseBoosterTween::PlayAnimation() {
 }
 
 void BaseBoosterTween::PlayStartAnimation() {
-    StopAnimation();
-    ScreenHelpers::SetShown(m_Booster, true);
-    ScreenHelpers::SetShown(m_BoosterImage, true);
+    auto s = BuildShowSequence();
     if (m_CanvasGroup) m_CanvasGroup->alpha = 1;
-    if (auto* rect = ScreenHelpers::RectOf(m_Booster)) rect->SetAnchoredPosition({0, 0});
-    if (m_Booster) m_Booster->localScale = {0, 0, 1};
-    if (m_BoosterImage) m_BoosterImage->localScale = {1, 1, 1};
-    if (m_GlowBehindTransform) m_GlowBehindTransform->localScale = {0, 0, 1};
-    engine::Ref<BaseBoosterTween> self(this);
-    auto s = Sequence::Create();
-    s->AppendInterval(0.6f);
-    if (m_BackImage) s->Append(Fade(m_BackImage.Get(), 0.7f, 0.15f)->SetEase(Ease::OutSine));
-    s->AppendCallback([self] {
-        if (!self) return;
-        Play(self->m_GlowBehind);
-        Play(self->m_GlowFront);
-        Play(self->m_Flash);
-    });
-    s->Append(BuildShowBoosterTween(1));
-    if (m_GlowBehindTransform) s->Join(H::TweenDoScale(m_GlowBehindTransform.Get(), 1.0f, 1)->SetEase(Ease::OutBack));
     m_Tween = s;
 }
 
