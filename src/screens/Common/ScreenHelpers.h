@@ -1,8 +1,8 @@
 #pragma once
 // Small look-ups and switches many windows share: whether the device is online, the HUD's
-// side badges and currency row, a registered window, a localized text, and showing or hiding
-// a part that may be missing. Callers name them with the namespace, so no file keeps a copy
-// of its own and no two files' copies meet in one batch.
+// side badges and currency row, a localized text, and showing or hiding a part that may be
+// missing. Callers name them with the namespace, so no file keeps a copy of its own and no
+// two files' copies meet in one batch.
 #include <string>
 #include <type_traits>
 
@@ -29,13 +29,6 @@ CurrencyIndicators* Indicators();
 StorePurchasesController* Purchases();
 // Whether the player is on a continent rather than on an island.
 bool OnContinent();
-
-// The window of type `T` the window controller holds; null without a controller.
-template <typename T>
-T* Registered() {
-    WindowController* windows = WindowController::Instance();
-    return windows ? windows->GetWindow<T>() : nullptr;
-}
 
 std::string L(const std::string& key);
 std::string Upper(std::string text);

@@ -9,7 +9,7 @@
 #include "world/Prestige/PrestigeController.h"
 
 void PrestigeScreens::SetPrestigeWindow(PrestigeController& controller, bool show) {
-    PrestigeWindow* window = ScreenHelpers::Registered<PrestigeWindow>();
+    PrestigeWindow* window = m_Windows ? m_Windows->GetWindow<PrestigeWindow>() : nullptr;
     if (!window) return;
     auto* locations = LocationsController::Instance();
     auto next = locations ? locations->GetBuyableLocationConfig() : nullptr;
@@ -19,17 +19,17 @@ void PrestigeScreens::SetPrestigeWindow(PrestigeController& controller, bool sho
 
 engine::Event<>& PrestigeScreens::OnPrestigeWindowUnhidden() {
     if (!m_UnhiddenSource)
-        if (PrestigeWindow* window = ScreenHelpers::Registered<PrestigeWindow>())
+        if (PrestigeWindow* window = m_Windows ? m_Windows->GetWindow<PrestigeWindow>() : nullptr)
             m_UnhiddenSource = window->OnEndTempUnhideWindow.Subscribe([this](PrestigeWindow*) { m_Unhidden.Invoke(); });
     return m_Unhidden;
 }
 
 void PrestigeScreens::ShowPrestigeConfirm(const LocationKey& key) {
-    if (PrestigeConfirmWindow* confirm = ScreenHelpers::Registered<PrestigeConfirmWindow>()) confirm->SetLocation(key).Show();
+    if (PrestigeConfirmWindow* confirm = m_Windows ? m_Windows->GetWindow<PrestigeConfirmWindow>() : nullptr) confirm->SetLocation(key).Show();
 }
 
 void PrestigeScreens::SetBuyPrestige(std::function<void()> callback) {
-    if (PrestigeConfirmWindow* confirm = ScreenHelpers::Registered<PrestigeConfirmWindow>()) confirm->SetBuyPrestige(std::move(callback));
+    if (PrestigeConfirmWindow* confirm = m_Windows ? m_Windows->GetWindow<PrestigeConfirmWindow>() : nullptr) confirm->SetBuyPrestige(std::move(callback));
 }
 
 void PrestigeScreens::ShowNotify(const std::string& type, const std::string& icon) {
@@ -48,5 +48,5 @@ engine::Event<const std::string&>& PrestigeScreens::OnNotifyClicked() {
 }
 
 void PrestigeScreens::CloseAllWindows() {
-    if (WindowController* windows = WindowController::Instance()) windows->CloseAll();
+    if (m_Windows) m_Windows->CloseAll();
 }

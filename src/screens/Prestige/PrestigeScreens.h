@@ -2,10 +2,13 @@
 // Where the prestige controller meets the screens: the prestige windows through the window
 // manager, and its button in the HUD's side column.
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "platform/engine/Component.h"
+#include "ui/Windows/WindowController.h"
 #include "world/Prestige/IPrestigeScreens.h"
 
-class PrestigeScreens final : public engine::Component, public IPrestigeScreens {
+class PrestigeScreens final : public engine::Component, public IPrestigeScreens, public Hollin::Injectable {
 public:
     void SetPrestigeWindow(PrestigeController& controller, bool show) override;
     engine::Event<>& OnPrestigeWindowUnhidden() override;
@@ -17,6 +20,7 @@ public:
     void CloseAllWindows() override;
 
 private:
+    Hollin::Inject<WindowController> m_Windows{this};
     engine::Event<> m_Unhidden;
     engine::Event<const std::string&> m_NotifyClicked;
     engine::Subscription m_UnhiddenSource, m_NotifySource;

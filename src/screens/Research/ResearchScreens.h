@@ -1,10 +1,13 @@
 #pragma once
 // Where the research controller meets its screens, through the window manager.
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "platform/engine/Component.h"
 #include "progression/Research/IResearchScreens.h"
+#include "ui/Windows/WindowController.h"
 
-class ResearchScreens final : public engine::Component, public IResearchScreens {
+class ResearchScreens final : public engine::Component, public IResearchScreens, public Hollin::Injectable {
 public:
     void SetDescriptions(const std::vector<ResearchDescription>& descriptions) override;
     void ShowResearchWindow() override;
@@ -18,6 +21,7 @@ public:
     engine::Event<const std::string&>& OnNotifyClicked() override;
 
 private:
+    Hollin::Inject<WindowController> m_Windows{this};
     engine::Event<const std::string&> m_NotifyClicked;
     engine::Subscription m_NotifySource;
     engine::Event<> m_BeginShow;
