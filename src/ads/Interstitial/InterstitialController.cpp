@@ -41,7 +41,7 @@ void InterstitialController::Load(std::unique_ptr<::Data> data) {
 
 OperationStatus InterstitialController::Initing() {
     if (!m_InterstitialConfig)
-        if (auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>()) {
+        if (auto* provider = m_ConfigsProvider.Get()) {
             auto result = provider->TryGetConfig<InterstitialConfig>();
             if (result.Success) m_InterstitialConfig = result.Value;
         }
@@ -60,7 +60,7 @@ OperationStatus InterstitialController::Initing() {
     m_Subscriptions.push_back(AdsController::OnInterstitialAdFailed().Subscribe([this] { OnInterstitialFailed(); }));
     m_Started = true;
     m_Inaction = 0;
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void InterstitialController::OnDestroy() { m_Subscriptions.clear(); }

@@ -18,13 +18,16 @@
 #include "ads/Interstitial/InterstitialConfig.h"
 #include "ads/Interstitial/InterstitialData.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "production/LocationKeys.h"
 
-class InterstitialController final : public engine::Component, public MasterFSM::IControlEntity, public IDataController, public IGameFocusListener {
+class InterstitialController final : public engine::Component, public MasterFSM::IControlEntity, public IDataController, public IGameFocusListener, public Hollin::Injectable {
 public:
     static constexpr const char* Rewards = "rewards";
     static constexpr const char* Interstitial = "interstitial";
@@ -72,9 +75,7 @@ public:
     std::string_view DataTypeName() const override { return "InterstitialController"; }
     std::string RecordTypeName() const override { return InterstitialData().RecordTypeName(); }
 
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
 protected:
     void Update() override;
@@ -103,6 +104,7 @@ private:
     double m_Inaction = 0;
     engine::Event<bool> m_IsShowInterstitial;
     std::vector<engine::Subscription> m_Subscriptions;
+    Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
 };
 
 HOLLIN_CLASS(InterstitialController, .MonoController()

@@ -28,7 +28,7 @@ bool AdsExtensionModule::Owned() const { return m_DataController && m_DataContro
 
 bool AdsExtensionModule::BlockCompleted() const {
     if (m_TutorialBlock.empty()) return true;
-    const auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>();
+    const auto* tutorial = m_HardTutorialController.Get();
     return !tutorial || tutorial->IsTutorialBlockCompleted(m_TutorialBlock);
 }
 
@@ -51,7 +51,7 @@ void AdsExtensionModule::UpdateState() {
     }
     if (BlockCompleted()) return SetShown(true);
     SetShown(false);
-    if (auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>()) {
+    if (auto* tutorial = m_HardTutorialController.Get()) {
         engine::Ref<AdsExtensionModule> self(this);
         m_BlockCompleted = tutorial->OnBlockCompleted.Subscribe([self](const std::string&) {
             if (!self || !self->BlockCompleted()) return;

@@ -6,9 +6,12 @@
 
 #include "ads/NoAds/INoAdsModule.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/ui/Button.h"
+#include "tutorial/Tutorial/HardTutorialController.h"
 
 class AdsExtensionView final : public engine::Component {
 public:
@@ -19,7 +22,7 @@ public:
     void SetInactive() { GetGameObject()->SetActive(false); }
 };
 
-class AdsExtensionModule final : public engine::Component, public INoAdsModule {
+class AdsExtensionModule final : public engine::Component, public INoAdsModule, public Hollin::Injectable {
 public:
     // ---- set in the scene; the scene's view when left empty ----
     engine::Ref<AdsExtensionView> m_View;
@@ -39,6 +42,7 @@ private:
     NoAdsDataController* m_DataController = nullptr;
     bool m_Available = false;
     engine::Subscription m_BlockCompleted;
+    Hollin::Inject<Core::Tutorial::HardTutorialController> m_HardTutorialController{this};
 };
 
 HOLLIN_CLASS(AdsExtensionModule, .MonoController());

@@ -20,29 +20,29 @@ void NoAdsController::SetParts(NoAdsDataController* data, AdvertisingTicketContr
 MasterFSM::OperationStatus NoAdsController::PreInit() {
     Preload();
     m_StandartViewer = std::make_unique<StandardRewardAdsViewer>();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus NoAdsController::Initing() {
     if (!m_StandartViewer) m_StandartViewer = std::make_unique<StandardRewardAdsViewer>();
     if (!m_DataController) m_DataController = NoAdsDataController::Instance();
-    if (!m_TicketController) m_TicketController = Hollin::Beans::Find<AdvertisingTicketController>();
+    if (!m_TicketController) m_TicketController = m_AdvertisingTicketController.Get();
     // The new product bought in the store is kept here, however it was bought.
-    if (auto* store = Hollin::Beans::Find<StorePurchasesController>())
+    if (auto* store = m_StorePurchasesController.Get())
         store->RegisterDelivery(m_Constants.IappType(), [this] {
             if (m_DataController) m_DataController->SetWasBought();
         });
 
     INoAdsConfigContainer* container = m_TestConfig;
     if (!container) {
-        m_ConfigContainer = std::make_unique<NoAdsConfigContainer>(m_Constants, Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>());
+        m_ConfigContainer = std::make_unique<NoAdsConfigContainer>(m_Constants, m_ConfigsProvider.Get());
         container = m_ConfigContainer.get();
     }
     const NoAdsConfig& config = container->GetConfig();
     m_SystemOn = config.IsOnNoAdsSystem();
     if (!m_SystemOn) {
         DebugExtension::Log(*this, "NoAds >> System is off");
-        return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+        return MasterFSM::kDone;
     }
     if (m_DataController) m_DataController->SetCallbackOnChangeData([this] { OnChangeData(); });
     m_NoAdsViewer = std::make_unique<NoAdsRewardAdsViewer>(m_DataController, m_TicketController);
@@ -56,7 +56,7 @@ MasterFSM::OperationStatus NoAdsController::Initing() {
         }
     for (INoAdsModule* module : m_Modules) module->Init(m_DataController, config, m_Constants);
     for (INoAdsModule* module : m_Modules) module->UpdateState();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void NoAdsController::OnChangeData() {

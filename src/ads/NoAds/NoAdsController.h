@@ -17,12 +17,17 @@
 #include "ads/NoAds/IRewardAdsViewer.h"
 #include "ads/NoAds/NoAdsConfigContainer.h"
 #include "ads/NoAds/NoAdsConstants.h"
+#include "ads/Tickets/AdvertisingTicketController.h"
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
 #include "platform/services/IRewardedAds.h"
+#include "shop/StorePurchasesController.h"
 
 class NoAdsDataController;
 class AdvertisingTicketController;
@@ -31,7 +36,7 @@ class NoAdsController final : public SoloController<NoAdsController>,
                               public IRewardAdsViewer,
                               public MasterFSM::IControlEntity,
                               public IForceSaveRequester,
-                              public services::IRewardedAds {
+                              public services::IRewardedAds, public Hollin::Injectable {
 public:
     // `onShow` is accepted for the callers' sake and never called.
     void ShowRewardedAd(std::function<void(bool)> callback, const std::string& source, std::function<void()> onShow) override;
@@ -65,7 +70,6 @@ public:
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
 private:
     void Preload() { SetInstance(this); }
@@ -84,6 +88,9 @@ private:
     engine::Event<bool> m_IsShowRewarded;
     engine::Event<> m_ChangeNoAdsData;
     engine::Event<> m_OnForceSave;
+    Hollin::Inject<AdvertisingTicketController> m_AdvertisingTicketController{this};
+    Hollin::Inject<StorePurchasesController> m_StorePurchasesController{this};
+    Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
 };
 
 HOLLIN_CLASS(NoAdsController, .MonoController()

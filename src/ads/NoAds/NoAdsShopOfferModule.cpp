@@ -42,7 +42,7 @@ bool NoAdsShopOfferModule::Owned() const { return m_DataController && m_DataCont
 
 bool NoAdsShopOfferModule::BlockCompleted() const {
     if (m_TargetBlock.empty()) return true;
-    const auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>();
+    const auto* tutorial = m_HardTutorialController.Get();
     // Without a tutorial in the scene there is nothing to wait for.
     return !tutorial || tutorial->IsTutorialBlockCompleted(m_TargetBlock);
 }
@@ -63,7 +63,7 @@ void NoAdsShopOfferModule::UpdateState() {
     }
     engine::Debug::Log("NoAds >> noads offer wait complete tutorial");
     SetCard(false);
-    if (auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>()) {
+    if (auto* tutorial = m_HardTutorialController.Get()) {
         engine::Ref<NoAdsShopOfferModule> self(this);
         m_BlockCompleted = tutorial->OnBlockCompleted.Subscribe([self](const std::string&) {
             if (!self || !self->BlockCompleted()) return;

@@ -7,10 +7,13 @@
 
 #include "ads/NoAds/INoAdsModule.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "platform/engine/Event.h"
 #include "shop/Offers/ShopOfferModule.h"
+#include "tutorial/Tutorial/HardTutorialController.h"
 
-class NoAdsShopOfferModule final : public ShopOfferModule, public INoAdsModule {
+class NoAdsShopOfferModule final : public ShopOfferModule, public INoAdsModule, public Hollin::Injectable {
 public:
     static constexpr const char* m_SupercashLocalize = "supercash";
     static constexpr const char* m_SupercashCount = "650";
@@ -41,6 +44,7 @@ private:
     bool m_Initialised = false;
     bool m_CardShown = false;
     engine::Subscription m_BlockCompleted;
+    Hollin::Inject<Core::Tutorial::HardTutorialController> m_HardTutorialController{this};
 };
 
 HOLLIN_CLASS(NoAdsShopOfferModule, .MonoController().Implements<IShopOfferModule, IOldShopOfferModule>());

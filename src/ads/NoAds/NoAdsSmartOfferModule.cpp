@@ -17,7 +17,7 @@ void NoAdsSmartOfferModule::Init(NoAdsDataController* dataController, const NoAd
     m_CooldownSeconds = config.CooldownShowOffer();
     INoAdsSmartOfferWindow* window = OfferWindow();
     if (!window) return;
-    auto* purchases = Hollin::Beans::Find<StorePurchasesController>();
+    auto* purchases = m_StorePurchasesController.Get();
     const IAppType product = IAppType::no_ads_basic;
     // The store's grant of the product marks it owned, whoever asked for it.
     window->SetUp(
@@ -34,7 +34,7 @@ bool NoAdsSmartOfferModule::Owned() const { return m_DataController && m_DataCon
 
 bool NoAdsSmartOfferModule::BlockCompleted() const {
     if (m_TargetTutorialBlock.empty()) return true;
-    const auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>();
+    const auto* tutorial = m_HardTutorialController.Get();
     return !tutorial || tutorial->IsTutorialBlockCompleted(m_TargetTutorialBlock);
 }
 
@@ -53,7 +53,7 @@ void NoAdsSmartOfferModule::UpdateState() {
         m_CanShowOffer = true;
         return;
     }
-    if (auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>()) {
+    if (auto* tutorial = m_HardTutorialController.Get()) {
         engine::Ref<NoAdsSmartOfferModule> self(this);
         m_BlockCompleted = tutorial->OnBlockCompleted.Subscribe([self](const std::string&) {
             if (!self || !self->BlockCompleted()) return;
@@ -90,6 +90,6 @@ void NoAdsSmartOfferModule::AtShowedRewardedAds() {
 void NoAdsSmartOfferModule::Show() {
     if (m_ShowOffer) return m_ShowOffer();
     if (INoAdsSmartOfferWindow* window = OfferWindow()) return window->ShowOffer();
-    if (auto* offer = Hollin::Beans::Find<NoAdsShopOfferModule>()) return offer->Show();
+    if (auto* offer = m_NoAdsShopOfferModule.Get()) return offer->Show();
     engine::Debug::LogError("NoAds >> no no-ads offer to show");
 }

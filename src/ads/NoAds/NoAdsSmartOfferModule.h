@@ -9,11 +9,16 @@
 
 #include "ads/NoAds/INoAdsModule.h"
 #include "ads/NoAds/INoAdsSmartOfferWindow.h"
+#include "ads/NoAds/NoAdsShopOfferModule.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "shop/StorePurchasesController.h"
+#include "tutorial/Tutorial/HardTutorialController.h"
 
-class NoAdsSmartOfferModule final : public engine::Component, public INoAdsModule {
+class NoAdsSmartOfferModule final : public engine::Component, public INoAdsModule, public Hollin::Injectable {
 public:
     // ---- set in the scene ----
     std::string m_TargetTutorialBlock = "FirstManagers";
@@ -52,6 +57,9 @@ private:
     bool m_CanShowOffer = false;
     engine::Subscription m_BlockCompleted;
     engine::Subscription m_AllWindowsClosed;
+    Hollin::Inject<StorePurchasesController> m_StorePurchasesController{this};
+    Hollin::Inject<Core::Tutorial::HardTutorialController> m_HardTutorialController{this};
+    Hollin::Inject<NoAdsShopOfferModule> m_NoAdsShopOfferModule{this};
 };
 
 HOLLIN_CLASS(NoAdsSmartOfferModule, .MonoController());

@@ -10,7 +10,7 @@ bool AdvertisingTicketCollector::Collect(const AdvertisingTicket& reward) {
     const NoAdsDataController* noAds = NoAdsDataController::Instance();
     if (noAds && noAds->WasBoughtOld()) {
         auto* configurators = RewardConfiguratorsController::Instance();
-        auto* collectors = Hollin::Beans::Find<IRewardCollectorsContainer>();
+        auto* collectors = m_RewardCollectorsContainer.Get();
         RewardConfig hard("currency", "None", "hard", std::to_string(reward.Count() * kHardPerTicket));
         hard.SetOrigin("tickets of an owner of the old no-ads product");
         auto currency = configurators ? configurators->ConfigureReward(hard) : nullptr;
@@ -20,7 +20,7 @@ bool AdvertisingTicketCollector::Collect(const AdvertisingTicket& reward) {
         }
         return collectors->CollectReward(currency.get());
     }
-    auto* tickets = Hollin::Beans::Find<AdvertisingTicketController>();
+    auto* tickets = m_AdvertisingTicketController.Get();
     if (!tickets) {
         Refuse(reward, "AdvertisingTicketCollector", "no ticket controller in the scene");
         return false;

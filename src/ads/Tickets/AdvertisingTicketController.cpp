@@ -22,7 +22,7 @@ void AdvertisingTicketController::Load(std::unique_ptr<::Data> data) {
 
 MasterFSM::OperationStatus AdvertisingTicketController::Initing() {
     if (!m_Config) {
-        auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
+        auto* provider = m_ConfigsProvider.Get();
         if (provider) {
             auto result = provider->TryGetConfig<AdvertisingTicketConfig>();
             if (result.Success) m_Config = result.Value;
@@ -30,7 +30,7 @@ MasterFSM::OperationStatus AdvertisingTicketController::Initing() {
         if (!m_Config) DebugExtension::LogErrorMethod(*this, "Initing: Failed to get configs");
     }
     Init();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void AdvertisingTicketController::Init() {
@@ -43,7 +43,7 @@ void AdvertisingTicketController::Init() {
     }
     m_RewardedShown = AdsController::OnRewardedAdShown().Subscribe([this] { RewardedAdShown(); });
     // The store gives a granted ticket pack here, once, however the pack was bought.
-    if (auto* store = Hollin::Beans::Find<StorePurchasesController>())
+    if (auto* store = m_StorePurchasesController.Get())
         for (const AdvertisingTicketRewardInfo& info : m_Config->m_AdvertisingRewardInfo) {
             const IAppType product = info.m_InApp;
             store->RegisterDelivery(product, [this, product] { GivePack(product); });
@@ -77,7 +77,7 @@ void AdvertisingTicketController::RewardedAdShown() {
 void AdvertisingTicketController::ShowTicketPopUp(const std::string& text) {
     // The pop-up exists only while the feature is on.
     if (!m_Enabled) return;
-    const auto* cohorts = Hollin::Beans::Find<Сohort::CohortController>();
+    const auto* cohorts = m_CohortController.Get();
     const int cohort = cohorts ? cohorts->GetCohort() : 0;
     if (cohort < 0 || static_cast<std::size_t>(cohort) >= m_Config->m_BuyTicketWindowConfig.size()) {
         DebugExtension::LogError(*this, fmt::format("no ticket pop-up packs for cohort {0}: the pop-up is not shown", cohort));
@@ -91,7 +91,7 @@ void AdvertisingTicketController::ShowTicketPopUp(const std::string& text) {
 AdvertisingTicketController::PackOffer AdvertisingTicketController::MakeOffer(IAppType product) const {
     PackOffer offer;
     offer.product = product;
-    auto* views = Hollin::Beans::Find<RewardViewConfiguratorsContainer>();
+    auto* views = m_RewardViewConfiguratorsContainer.Get();
     if (!views) views = RewardViewConfiguratorsContainer::Instance();
     for (const auto& reward : PackRewards(product))
         if (auto view = views ? views->Configure(reward.get()) : std::nullopt) offer.views.push_back(std::move(*view));
@@ -101,13 +101,13 @@ AdvertisingTicketController::PackOffer AdvertisingTicketController::MakeOffer(IA
                 offer.oldReward = info.m_OldCount;
                 break;
             }
-    if (const auto* store = Hollin::Beans::Find<StorePurchasesController>()) offer.price = store->GetPrice(product);
+    if (const auto* store = m_StorePurchasesController.Get()) offer.price = store->GetPrice(product);
     return offer;
 }
 
 std::vector<AdvertisingTicketController::PackOffer> AdvertisingTicketController::PopUpOffers() const {
     if (!m_Config) return {};
-    const auto* cohorts = Hollin::Beans::Find<Сohort::CohortController>();
+    const auto* cohorts = m_CohortController.Get();
     const int cohort = cohorts ? cohorts->GetCohort() : 0;
     if (cohort < 0 || static_cast<std::size_t>(cohort) >= m_Config->m_BuyTicketWindowConfig.size()) return {};
     const BuyTicketWindowConfig& packs = m_Config->m_BuyTicketWindowConfig[static_cast<std::size_t>(cohort)];
@@ -140,7 +140,7 @@ std::vector<std::shared_ptr<IReward>> AdvertisingTicketController::PackRewards(I
 }
 
 void AdvertisingTicketController::GivePack(IAppType product) {
-    auto* collectors = Hollin::Beans::Find<IRewardCollectorsContainer>();
+    auto* collectors = m_RewardCollectorsContainer.Get();
     for (const auto& reward : PackRewards(product)) {
         if (!collectors || !collectors->CollectReward(reward.get()))
             DebugExtension::LogError(*this, "a reward of the ticket pack " + ToString(product) + " was not given");
@@ -149,7 +149,7 @@ void AdvertisingTicketController::GivePack(IAppType product) {
 }
 
 void AdvertisingTicketController::Buy(IAppType product, std::function<void(bool)> done) {
-    auto* store = Hollin::Beans::Find<StorePurchasesController>();
+    auto* store = m_StorePurchasesController.Get();
     if (!store) {
         DebugExtension::LogError(*this, "no store: the ticket pack is not bought");
         if (done) done(false);

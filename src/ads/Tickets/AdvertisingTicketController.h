@@ -12,14 +12,21 @@
 #include "ads/Tickets/AdvertisingTicketConfig.h"
 #include "ads/Tickets/AdvertisingTicketData.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "shop/Cohort/CohortController.h"
+#include "shop/StorePurchasesController.h"
 #include "world/Rewards/IReward.h"
+#include "world/Rewards/IRewardCollectorsContainer.h"
 #include "world/Rewards/Views/RewardView.h"
+#include "world/Rewards/Views/RewardViewConfiguratorsContainer.h"
 
-class AdvertisingTicketController final : public engine::Component, public MasterFSM::IControlEntity, public IDataController {
+class AdvertisingTicketController final : public engine::Component, public MasterFSM::IControlEntity, public IDataController, public Hollin::Injectable {
 public:
     static constexpr const char* m_TikenEndText = "tickets_oneleft";
     static constexpr const char* m_RewardText = "tickets_info_2";
@@ -30,9 +37,7 @@ public:
     std::string_view DataTypeName() const override { return "AdvertisingTicketController"; }
     std::string RecordTypeName() const override { return AdvertisingTicketData().RecordTypeName(); }
 
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
     int TicketCount() const { return m_Data.m_TicketCount; }
     bool IsTicketAvailable() const { return m_Data.m_TicketCount - 1 >= 0; }
@@ -84,6 +89,11 @@ private:
     engine::Event<int> m_OnTicketCountChange;
     engine::Event<const std::string&> m_OnShowTicketPopUp;
     engine::Subscription m_RewardedShown;
+    Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
+    Hollin::Inject<StorePurchasesController> m_StorePurchasesController{this};
+    Hollin::Inject<Сohort::CohortController> m_CohortController{this};
+    Hollin::Inject<RewardViewConfiguratorsContainer> m_RewardViewConfiguratorsContainer{this};
+    Hollin::Inject<IRewardCollectorsContainer> m_RewardCollectorsContainer{this};
 };
 
 HOLLIN_CLASS(AdvertisingTicketController, .MonoController()
