@@ -35,26 +35,24 @@ MasterFSM::OperationStatus AllBattlePassController::PreInit() {
 }
 
 MasterFSM::OperationStatus AllBattlePassController::Initing() {
-    if (auto* loader = Hollin::Beans::Find<IWindowsBundlesLoader>()) loader->Subscribe(this, [this] { Init(); });
+    if (auto* loader = m_WindowsBundlesLoader.Get()) loader->Subscribe(this, [this] { Init(); });
     else Init();
     return MasterFSM::kDone;
 }
 
-MasterFSM::OperationStatus AllBattlePassController::PostInit() { return MasterFSM::kDone; }
-
 BattlePassServices AllBattlePassController::Gather() {
     using Common::ConfigsProviding::IConfigsProvider;
     BattlePassServices s;
-    s.m_Configs = Hollin::Beans::Find<IBattlePassConfigController>();
+    s.m_Configs = m_BattlePassConfigController.Get();
     for (std::size_t i = 0; i < m_DataControllers.Size(); ++i) s.m_Data.push_back(m_DataControllers[i]);
-    s.m_ViewManager = Hollin::Beans::Find<IBattlePassViewManager>();
-    s.m_OfferController = Hollin::Beans::Find<IBattlePassOfferController>();
-    s.m_IconController = Hollin::Beans::Find<IBattlePassIconController>();
-    s.m_PushController = Hollin::Beans::Find<IBattlePassPushController>();
-    s.m_NotificationsManager = Hollin::Beans::Find<IBattlePassNotificationsManager>();
-    s.m_TimeController = Hollin::Beans::Find<IBattlePassTimeController>();
+    s.m_ViewManager = m_BattlePassViewManager.Get();
+    s.m_OfferController = m_BattlePassOfferController.Get();
+    s.m_IconController = m_BattlePassIconController.Get();
+    s.m_PushController = m_BattlePassPushController.Get();
+    s.m_NotificationsManager = m_BattlePassNotificationsManager.Get();
+    s.m_TimeController = m_BattlePassTimeController.Get();
     s.m_Collectors = &m_PointsCollectors;
-    if (auto* provider = Hollin::Beans::Find<IConfigsProvider>()) {
+    if (auto* provider = m_ConfigsProvider.Get()) {
         if (auto constants = provider->TryGetConfig<ConstantsBalance::ConstantsConfig>(); constants.Success)
             s.m_MinDaysRunSoonOver = constants.Value->GetValue<int>(BattlePassConstants::MinDaysRunSoonOverKey, BattlePassConstants::MinDaysRunSoonOverDefault);
         if (auto points = provider->TryGetConfig<BattlePassPointsSettingsConfig>(); points.Success) s.m_PointsSettings = points.Value;
@@ -69,8 +67,8 @@ BattlePassServices AllBattlePassController::Gather() {
         };
     }
     if (auto* prestige = PrestigeController::Instance()) s.m_ResetPrestigeLocation = &prestige->ResetPrestigeLocation;
-    s.m_WeekendTasks = Hollin::Beans::Find<IWeekendTasks>();
-    s.m_WeekendMine = Hollin::Beans::Find<IWeekendMineState>();
+    s.m_WeekendTasks = m_WeekendTasksBean.Get();
+    s.m_WeekendMine = m_WeekendMineState.Get();
     const LocationKey firstMine(Island::Island1, Location::Location1);
     s.m_FirstMine.m_OpenShafts = [firstMine] {
         auto* mines = Hollin::Beans::Find<IMinesState>();
@@ -230,7 +228,7 @@ bool AllBattlePassController::CheckBuyPass(const std::string& index) {
 
 bool AllBattlePassController::Grant(const IReward& reward) const {
     if (m_Services.m_GrantReward) return m_Services.m_GrantReward(reward);
-    auto* collectors = Hollin::Beans::Find<IRewardCollectorsContainer>();
+    auto* collectors = m_RewardCollectorsContainer.Get();
     return collectors && collectors->CollectReward(&reward);
 }
 

@@ -15,21 +15,27 @@
 #include "battlepass/Orchestration/ShaftBattlePassCheckState.h"
 #include "battlepass/Points/BattlePassCounterController.h"
 #include "battlepass/Points/IPointsCollectorsContainer.h"
-#include "battlepass/Points/PointsCollectorsContainer.h"
-#include "production/LocationKeys.h"
 #include "battlepass/Points/IWeekendTasks.h"
+#include "battlepass/Points/PointsCollectorsContainer.h"
 #include "battlepass/Services/IBattlePassIconController.h"
 #include "battlepass/Services/IBattlePassNotificationsManager.h"
 #include "battlepass/Services/IBattlePassOfferController.h"
 #include "battlepass/Services/IBattlePassPushController.h"
+#include "battlepass/Skins/BattlePassSkinConfigController.h"
 #include "battlepass/Timing/BattlePassTimeGeneratorsController.h"
 #include "battlepass/Timing/IBattlePassTimeController.h"
 #include "battlepass/Timing/IWeekendMineState.h"
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "production/Interfaces/IPrestigeController.h"
+#include "production/LocationKeys.h"
+#include "ui/Windows/IWindowsBundlesLoader.h"
 #include "world/Rewards/BattlePassReward.h"
+#include "world/Rewards/IRewardCollectorsContainer.h"
 
 // What the passes are built from; the scene's services, or a test's.
 struct BattlePassServices {
@@ -67,7 +73,6 @@ public:
     MasterFSM::OperationStatus PreInit() override;
     // Builds the passes once the window bundle is loaded.
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
 
     // Builds and gates every pass from the scene's services.
     void Init();
@@ -101,6 +106,18 @@ private:
     std::map<std::string, std::unique_ptr<BattlePassParameters>> m_MapBattlePassParameters;
     std::vector<std::string> m_Order;
     bool m_Built = false;
+    Hollin::Inject<IWindowsBundlesLoader> m_WindowsBundlesLoader{this};
+    Hollin::Inject<IBattlePassConfigController> m_BattlePassConfigController{this};
+    Hollin::Inject<IBattlePassViewManager> m_BattlePassViewManager{this};
+    Hollin::Inject<IBattlePassOfferController> m_BattlePassOfferController{this};
+    Hollin::Inject<IBattlePassIconController> m_BattlePassIconController{this};
+    Hollin::Inject<IBattlePassPushController> m_BattlePassPushController{this};
+    Hollin::Inject<IBattlePassNotificationsManager> m_BattlePassNotificationsManager{this};
+    Hollin::Inject<IBattlePassTimeController> m_BattlePassTimeController{this};
+    Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
+    Hollin::Inject<IWeekendTasks> m_WeekendTasksBean{this};
+    Hollin::Inject<IWeekendMineState> m_WeekendMineState{this};
+    Hollin::Inject<IRewardCollectorsContainer> m_RewardCollectorsContainer{this};
 };
 
 HOLLIN_CLASS(AllBattlePassController, .MonoController().Implements<MasterFSM::IControlEntity>().Stage("GameScenePhase2", 4900));
