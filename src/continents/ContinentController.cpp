@@ -167,7 +167,7 @@ MasterFSM::OperationStatus ContinentController::PreInit() {
 
 MasterFSM::OperationStatus ContinentController::Initing() {
     Services services;
-    services.boosters = Hollin::Beans::Find<IContinentTaskBoostersHandler>();
+    services.boosters = m_ContinentTaskBoostersHandler.Get();
     services.tryBuySoft = [](const Utility::Datas::BigIntegerWrapper& price, Island island) {
         auto* soft = SoftCurrencyController::Instance();
         return soft && soft->TryBuyByIsland(price, island, false);
@@ -192,13 +192,13 @@ MasterFSM::OperationStatus ContinentController::Initing() {
     if (m_Services.openContinentWindow) services.openContinentWindow = m_Services.openContinentWindow;
     Init(services);
     ContinentSliderController::Services slider;
-    if (auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>()) {
+    if (auto* provider = m_ConfigsProvider.Get()) {
         auto result = provider->TryGetConfig<ContinentRewardsConfigs>();
         if (result.Success) slider.ladder = result.Value;
     }
     slider.gems = ContinentCurrencyController::Instance();
     slider.data = ContinentSliderDataController::Instance();
-    slider.collectors = Hollin::Beans::Find<IRewardCollectorsContainer>();
+    slider.collectors = m_RewardCollectorsContainer.Get();
     slider.configureReward = [](const RewardConfig& config) -> std::shared_ptr<IReward> {
         auto* configurators = RewardConfiguratorsController::Instance();
         return configurators ? configurators->ConfigureReward(config) : nullptr;
@@ -215,7 +215,7 @@ MasterFSM::OperationStatus ContinentController::Initing() {
                                                   [this] {
                                                       if (m_CloseMapButton) m_CloseMapButton();
                                                   });
-    if (auto* recorder = Hollin::Beans::Find<IMapConsumersRecorder>()) recorder->AddConsumer(m_MapConsumer.get());
+    if (auto* recorder = m_MapConsumersRecorder.Get()) recorder->AddConsumer(m_MapConsumer.get());
     if (!m_SettingsConfigurator) m_SettingsConfigurator = std::make_unique<ContinentMinesWindowSettingsConfigurator>(SceneConfiguratorServices());
     // Test mode switched on in an earlier run (or the start scene) opens the debug buttons here.
     if (auto* testMode = Hollin::Beans::Find<IDeveloperTestMode>(); testMode && testMode->EnableDebug()) OpenContinentCheats();
@@ -296,4 +296,3 @@ void ContinentController::OpenAllContinent() {
     UpdateMinesWindow();
 }
 
-MasterFSM::OperationStatus ContinentController::PostInit() { return MasterFSM::kDone; }

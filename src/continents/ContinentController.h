@@ -10,25 +10,29 @@
 #include <vector>
 
 #include "continents/ContinentData.h"
-#include "ui/Map/MapProducer.h"
 #include "continents/ContinentMinesWindowSettingsConfigurator.h"
 #include "continents/ContinentSliderController.h"
 #include "continents/IContinentMap.h"
 #include "continents/IContinentTaskBoostersHandler.h"
+#include "core/BigIntegerWrapper.h"
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
-#include "core/BigIntegerWrapper.h"
 #include "core/Timer/DateTime.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
 #include "production/LocationKeys.h"
+#include "ui/Map/MapProducer.h"
+#include "world/Rewards/IRewardCollectorsContainer.h"
 
 class ContinentController final : public SoloController<ContinentController>,
                                   public MasterFSM::IControlEntity,
                                   public IDataController,
                                   public IGameFocusListener,
-                                  public IContinentMap {
+                                  public IContinentMap, public Hollin::Injectable {
 public:
     static constexpr int m_SecondsInMinute = 60;
     static constexpr int m_CurrencyAfterHandBack = 10;
@@ -136,7 +140,6 @@ public:
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
 
 protected:
     void OnDestroy() override;
@@ -179,6 +182,10 @@ private:
     Island m_PriceOpenType = Island::Island1;
     double m_PriceToOpen = 100000;
     LocationKey m_DefaultLocation{Island::Island1, Location::Location1};
+    Hollin::Inject<IContinentTaskBoostersHandler> m_ContinentTaskBoostersHandler{this};
+    Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
+    Hollin::Inject<IRewardCollectorsContainer> m_RewardCollectorsContainer{this};
+    Hollin::Inject<IMapConsumersRecorder> m_MapConsumersRecorder{this};
 };
 
 HOLLIN_CLASS(ContinentController, .MonoController()

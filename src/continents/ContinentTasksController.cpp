@@ -276,16 +276,16 @@ MasterFSM::OperationStatus ContinentTasksController::PreInit() {
 }
 
 MasterFSM::OperationStatus ContinentTasksController::Initing() {
-    auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
+    auto* provider = m_ConfigsProvider.Get();
     auto constants = FindConfig<ConstantsBalance::ConstantsConfig>(provider);
     const bool enabled = constants && constants->GetValue<bool>(m_EnableKey, false);
     Services services;
     services.data = ContinentTasksDataController::Instance();
-    services.boosters = Hollin::Beans::Find<IContinentTaskBoostersHandler>();
+    services.boosters = m_ContinentTaskBoostersHandler.Get();
     services.view = Hollin::Beans::Find<IContinentTasksView>();
-    services.locations = Hollin::Beans::Find<ILocationsState>();
-    services.rewards = Hollin::Beans::Find<IRewardCollectorsContainer>();
-    services.map = Hollin::Beans::Find<IContinentMap>();
+    services.locations = m_LocationsState.Get();
+    services.rewards = m_RewardCollectorsContainer.Get();
+    services.map = m_ContinentMap.Get();
     Init(enabled, enabled ? FindConfig<AllMinesTasksConfig>(provider) : nullptr, services);
     if (m_IsEnableTasks)
         if (auto* locations = LocationsController::Instance())

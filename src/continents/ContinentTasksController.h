@@ -18,17 +18,22 @@
 #include "continents/LocationChangeListeners.h"
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "platform/engine/Event.h"
+#include "production/ILocationsState.h"
 #include "supermanagers/SuperManagerAnalytic.h"
 #include "world/Currency/IContinentRewardsSource.h"
+#include "world/Rewards/IRewardCollectorsContainer.h"
 
 class ILocationsState;
 class IRewardCollectorsContainer;
 
 class ContinentTasksController final : public SoloController<ContinentTasksController>,
                                        public MasterFSM::IControlEntity,
-                                       public IContinentRewardsSource {
+                                       public IContinentRewardsSource, public Hollin::Injectable {
 public:
     static constexpr const char* m_EnableKey = "EnableContinentTasks";
     static constexpr const char* m_EmptyReward = "0";
@@ -107,6 +112,11 @@ private:
     IRewardCollectorsContainer* m_Rewards = nullptr;
     std::unique_ptr<ITaskLines> m_OwnLines;
     std::optional<engine::Subscription> m_LocationChangeSubscription;
+    Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
+    Hollin::Inject<IContinentTaskBoostersHandler> m_ContinentTaskBoostersHandler{this};
+    Hollin::Inject<ILocationsState> m_LocationsState{this};
+    Hollin::Inject<IRewardCollectorsContainer> m_RewardCollectorsContainer{this};
+    Hollin::Inject<IContinentMap> m_ContinentMap{this};
 };
 
 HOLLIN_CLASS(ContinentTasksController,

@@ -187,7 +187,7 @@ MasterFSM::OperationStatus SuperManagerShopController::Initing() {
     auto* managers = SuperManagersController::Instance();
     if (!managers || !managers->ManagersConfig()) return MasterFSM::kDone;  // the feature is off
     Services services;
-    if (auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>()) {
+    if (auto* provider = m_ConfigsProvider.Get()) {
         auto result = provider->TryGetConfig<ContinentRewardsConfigs>();
         if (result.Success) services.prices = result.Value;
     }

@@ -13,8 +13,12 @@
 #include "core/BigIntegerWrapper.h"
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/IWeightedRandomSelection.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "supermanagers/ISuperManagerFragments.h"
 #include "supermanagers/SuperManagerAnalytic.h"
 #include "supermanagers/SuperManagerConfig.h"
 #include "supermanagers/SuperManagersData.h"
@@ -44,7 +48,7 @@ struct SuperManagerShopViewSettings {
     std::string IconCurrency;
 };
 
-class SuperManagerShopController final : public SoloController<SuperManagerShopController>, public MasterFSM::IControlEntity {
+class SuperManagerShopController final : public SoloController<SuperManagerShopController>, public MasterFSM::IControlEntity, public Hollin::Injectable {
 public:
     static constexpr const char* m_NamePrefix = "supermanager_name_";
     static constexpr const char* m_Reason = "super_manager_shop";
@@ -109,7 +113,6 @@ public:
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return MasterFSM::kDone; }
 
 private:
     bool IsOwned(const SuperManagerConfig& config) const;
@@ -122,6 +125,7 @@ private:
     const SuperManagerConfig* m_RandomElement = nullptr;
     SuperManagerShopViewSettings m_Settings;
     std::vector<const SuperManagerConfig*> m_ElementWithWeights;
+    Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
 };
 
 HOLLIN_CLASS(SuperManagerShopController, .MonoController().Implements<MasterFSM::IControlEntity>().Stage("GameScenePhase2", 6000));
