@@ -68,15 +68,15 @@ void BriefcaseController::Load(std::unique_ptr<Data> data) {
 
 MasterFSM::OperationStatus BriefcaseController::PreInit() {
     Preload();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus BriefcaseController::Initing() {
     if (!m_Config) {
-        auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
+        auto* provider = m_ConfigsProvider.Get();
         auto result = provider ? provider->TryGetConfig<BriefcaseConfig>() : Utility::Datas::Result<std::shared_ptr<BriefcaseConfig>>{};
         if (result.Success) m_Config = result.Value;
         else DebugExtension::LogError(*this, ">> no BriefcaseConfig: briefcases cannot be opened");
     }
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }

@@ -13,7 +13,9 @@
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "equipment/Briefcases/BriefcaseConfig.h"
 #include "equipment/Briefcases/BriefcaseData.h"
@@ -65,7 +67,6 @@ public:
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
 private:
     void Preload() { SetInstance(this); }
@@ -75,6 +76,7 @@ private:
     BriefcaseOpening m_LastOpening;
     engine::Event<> m_OnForceSave;
     Hollin::Inject<BriefcaseRandomizersContainer> m_Randomizers{this};
+    Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
 };
 
 HOLLIN_CLASS(BriefcaseController, .MonoController()
