@@ -64,7 +64,7 @@ void TasksEventController::BuildDescriptions() {
 
 OperationStatus TasksEventController::PreInit() {
     Preload();
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 OperationStatus TasksEventController::Initing() {
@@ -76,7 +76,7 @@ OperationStatus TasksEventController::Initing() {
         m_Upgraded = mines->OnUpgraded().Subscribe([this](int shaft, int level) { CheckTaskComplete(shaft, level); });
         m_Added = mines->OnMineAdded().Subscribe([this](int shaft) { CheckTaskComplete(shaft); });
     }
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void TasksEventController::OnDestroy() {
@@ -165,7 +165,7 @@ void TasksEventController::Instance_OnEndEvent() {
     SetDefaultData();
     if (EventMineController* events = EventMineController::Instance()) events->OnRewardsPaid();
     // The payout and the record that says so reach the disk in one pass.
-    if (auto* data = Hollin::Beans::Find<Controllers::DataLoading::DataController>()) data->SaveAll();
+    if (auto* data = m_DataController.Get()) data->SaveAll();
 
     if (m_EndSequence) m_EndSequence->Kill();
     // The windows only show what was paid; they keep their configs by value.

@@ -12,7 +12,10 @@
 
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "data/Controllers/DataLoading/DataController.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "events/EventMine/TaskEventConfig.h"
 #include "events/EventMine/TaskEventsData.h"
@@ -26,7 +29,7 @@ struct TaskEventDescription {
     const TaskEventConfig* Config = nullptr;
 };
 
-class TasksEventController final : public SoloController<TasksEventController>, public MasterFSM::IControlEntity, public IDataController {
+class TasksEventController final : public SoloController<TasksEventController>, public MasterFSM::IControlEntity, public IDataController, public Hollin::Injectable {
 public:
     static constexpr float kRewardWindowPause = 1.6f;
     static constexpr float kPreviewPause = 0.5f;
@@ -49,7 +52,6 @@ public:
 
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
     void SetDefaultData();
     // After a shaft of the current mine reached `level`.
@@ -81,6 +83,7 @@ private:
     std::shared_ptr<tween::Sequence> m_EndSequence;
     engine::Subscription m_Upgraded;
     engine::Subscription m_Added;
+    Hollin::Inject<Controllers::DataLoading::DataController> m_DataController{this};
 };
 
 HOLLIN_CLASS(TasksEventController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController>().Stage("GameScenePhase2", 2500));

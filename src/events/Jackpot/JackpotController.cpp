@@ -66,12 +66,11 @@ private:
 MasterFSM::OperationStatus JackpotController::PreInit() {
     Preload();
     m_Constants = JackpotConstants{};
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus JackpotController::PostInit() {
-    const MasterFSM::OperationStatus done{MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
-    auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
+    auto* provider = m_ConfigsProvider.Get();
     if (provider) {
         if (auto rewards = provider->TryGetConfig<JackpotRobPartyRewardsConfig>(); rewards.Success) m_JackpotRobPartyRewardsConfig = rewards.Value;
     }
@@ -82,11 +81,11 @@ MasterFSM::OperationStatus JackpotController::PostInit() {
     if (!m_ConstantsConfig) {
         engine::Debug::LogError("Could not get ConstantsConfig");
         engine::Debug::Log("Jackpot >>> Off Jackpot");
-        return done;
+        return MasterFSM::kDone;
     }
     if (!m_ConstantsConfig->GetValue<bool>(JackpotConstants::EnableJackpotKey, JackpotConstants::EnableJackpotDefault)) {
         engine::Debug::Log("Jackpot >>> Off Jackpot");
-        return done;
+        return MasterFSM::kDone;
     }
 
     m_JackpotConfig = JackpotConfigConfigurator(m_ConstantsConfig, m_Constants).GetConfig();
@@ -109,7 +108,7 @@ MasterFSM::OperationStatus JackpotController::PostInit() {
     }
     if (IJackpotRobPartyStartWindow* start = m_JackpotRobPartyStartWindow.Get())
         start->SetSettings(TextLib::ToDaysTime(m_JackpotConfig->RobPartyDuration(), true));
-    return done;
+    return MasterFSM::kDone;
 }
 
 void JackpotController::OnDestroy() {
@@ -155,7 +154,7 @@ std::unique_ptr<JackpotController::Mechanic> JackpotController::BuildMechanic(Sc
 
 bool JackpotController::IsUnlocked() const {
     const auto* mines = Hollin::Beans::Find<IMinesState>();
-    const auto* prestige = Hollin::Beans::Find<IPrestigeController>();
+    const auto* prestige = m_PrestigeController.Get();
     const int minShafts = m_ConstantsConfig ? m_ConstantsConfig->GetValue<int>(JackpotConstants::MinShaftForEnableKey, JackpotConstants::MinShaftForEnableDefault)
                                             : JackpotConstants::MinShaftForEnableDefault;
     if (mines && mines->GetCountOpenShaftInMine(m_Constants.TargetLocation) >= minShafts) return true;

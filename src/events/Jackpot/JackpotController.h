@@ -8,7 +8,10 @@
 
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "events/Jackpot/JackpotConfig.h"
 #include "events/Jackpot/JackpotConstants.h"
 #include "events/Jackpot/Mechanic/IButtonManager.h"
@@ -21,6 +24,7 @@
 #include "events/Jackpot/Views/IJackpotWindow.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "supermanagers/Effects/IEffectWorld.h"
 
 namespace ConstantsBalance {
@@ -31,7 +35,7 @@ namespace Jackpot {
 
 class JackpotRobPartyRewardHolder;
 
-class JackpotController final : public SoloController<JackpotController>, public MasterFSM::IControlEntity, public IRobPartyStarter {
+class JackpotController final : public SoloController<JackpotController>, public MasterFSM::IControlEntity, public IRobPartyStarter, public Hollin::Injectable {
 public:
     using Mechanic = JackpotMechanic::Runtime::IJackpotMechanic;
 
@@ -45,7 +49,6 @@ public:
     engine::Ref<engine::GameObject> m_StartAnimPosition;
 
     MasterFSM::OperationStatus PreInit() override;
-    MasterFSM::OperationStatus Initing() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     MasterFSM::OperationStatus PostInit() override;
 
     // The super managers' party effect: the rob-party button at once, whatever the schedule.
@@ -87,6 +90,8 @@ private:
     Mechanic* m_SelectedMechanic = nullptr;
     bool m_IsShowJackpotRobPartyStartWindow = false;
     engine::Subscription m_OnMineAdded;
+    Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
+    Hollin::Inject<IPrestigeController> m_PrestigeController{this};
 };
 
 HOLLIN_CLASS(JackpotController, .MonoController().Implements<MasterFSM::IControlEntity, IRobPartyStarter>().Stage("GameScenePhase2", 6500));

@@ -68,7 +68,7 @@ WeekendMineController::Services& WeekendMineController::Gathered() {
         s.onShaftUpgraded = &mines->OnUpgraded();
     }
     if (auto* locations = LocationsController::Instance()) s.onLocationChange = &locations->OnLocationChange();
-    s.collectors = Hollin::Beans::Find<IRewardCollectorsContainer>();
+    s.collectors = m_RewardCollectorsContainer.Get();
     s.buildReward = [](const RewardConfig& config) -> std::shared_ptr<IReward> {
         auto* configurators = RewardConfiguratorsController::Instance();
         return configurators ? configurators->ConfigureReward(config) : nullptr;
@@ -81,9 +81,9 @@ WeekendMineController::Services& WeekendMineController::Gathered() {
     s.caseWindow = Hollin::Beans::Find<ICaseRewardWindow>();
     s.foundWindow = Hollin::Beans::Find<IFoundOfferWindow>();
     s.shopCards = Hollin::Beans::Find<IWeekendShopCards>();
-    s.offer = Hollin::Beans::Find<WeekendMineOfferController>();
-    s.passTimer = Hollin::Beans::Find<IBattlePassTimeController>();
-    s.purchases = Hollin::Beans::Find<StorePurchasesController>();
+    s.offer = m_WeekendMineOfferController.Get();
+    s.passTimer = m_BattlePassTimeController.Get();
+    s.purchases = m_StorePurchasesController.Get();
     s.showPassInfo = [] {
         if (auto* view = Hollin::Beans::Find<IBattlePassViewManager>()) view->ShowBattlePassWindow(m_WeekendPassId);
     };
@@ -103,18 +103,18 @@ void WeekendMineController::Load(std::unique_ptr<::Data> data) {
 
 MasterFSM::OperationStatus WeekendMineController::PreInit() {
     SetInstance(this);
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 MasterFSM::OperationStatus WeekendMineController::Initing() {
     Init();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void WeekendMineController::Init() {
     Services& s = Gathered();
     if (!m_Config)
-        if (auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>())
+        if (auto* provider = m_ConfigsProvider.Get())
             if (auto config = provider->TryGetConfig<WeekendMineConfig>(); config.Success) m_Config = config.Value;
     if (!m_Config) {
         engine::Debug::LogError("WeekendMineController >> Failed to get configs");

@@ -12,20 +12,29 @@
 #include <string>
 #include <vector>
 
+#include "battlepass/Engine/IBattlePassViewManager.h"
+#include "battlepass/Timing/IBattlePassTimeController.h"
 #include "battlepass/Timing/IWeekendMineState.h"
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
-#include "core/Testing/ITestPanelShowOffer.h"
 #include "core/Notifications/IPushNotificationsController.h"
+#include "core/Testing/ITestPanelShowOffer.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "events/Weekend/IWeekendMineViews.h"
 #include "events/Weekend/WeekendCalendar.h"
 #include "events/Weekend/WeekendMineConfig.h"
 #include "events/Weekend/WeekendMineData.h"
+#include "events/Weekend/WeekendMineOfferController.h"
 #include "platform/engine/Event.h"
 #include "platform/tween/Tween.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "production/LocationKeys.h"
+#include "shop/StorePurchasesController.h"
+#include "world/Rewards/IRewardCollectorsContainer.h"
 
 class IRewardCollectorsContainer;
 class IBattlePassTimeController;
@@ -37,7 +46,7 @@ class WeekendMineController final : public SoloController<WeekendMineController>
                                     public IDataController,
                                     public IWeekendMineState,
                                     public IPushNotificationsController,
-                                    public ITestPanelShowOffer {
+                                    public ITestPanelShowOffer, public Hollin::Injectable {
 public:
     static constexpr const char* m_WeekendPassId = "weekend_pass";
     static constexpr int m_ResetSoftCurrency = 10;
@@ -77,7 +86,6 @@ public:
     // ---- start-up and persistence ----
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     int LoadOrder() const override { return 1000; }
     std::unique_ptr<::Data> GetSave() override { return m_Data.Clone(); }
     void Load(std::unique_ptr<::Data> data) override;
@@ -155,6 +163,11 @@ private:
     engine::Subscription m_MineAdded;
     engine::Subscription m_Upgraded;
     engine::Subscription m_LocationChanged;
+    Hollin::Inject<IRewardCollectorsContainer> m_RewardCollectorsContainer{this};
+    Hollin::Inject<WeekendMineOfferController> m_WeekendMineOfferController{this};
+    Hollin::Inject<IBattlePassTimeController> m_BattlePassTimeController{this};
+    Hollin::Inject<StorePurchasesController> m_StorePurchasesController{this};
+    Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
 };
 
 HOLLIN_CLASS(WeekendMineController, .MonoController()

@@ -21,10 +21,10 @@ WeekendMineOfferController::Services& WeekendMineOfferController::Gathered() {
     if (m_HasServices) return m_Services;
     m_HasServices = true;
     Services& s = m_Services;
-    s.data = Hollin::Beans::Find<CompositeOfferBuyDataController>();
+    s.data = m_CompositeOfferBuyDataController.Get();
     s.window = Hollin::Beans::Find<ICompositeOfferWindow>();
-    s.purchases = Hollin::Beans::Find<StorePurchasesController>();
-    s.collectors = Hollin::Beans::Find<IRewardCollectorsContainer>();
+    s.purchases = m_StorePurchasesController.Get();
+    s.collectors = m_RewardCollectorsContainer.Get();
     s.buildReward = [](const RewardConfig& config) -> std::shared_ptr<IReward> {
         auto* configurators = RewardConfiguratorsController::Instance();
         return configurators ? configurators->ConfigureReward(config) : nullptr;

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/Timer/RefTimer.h"
 #include "core/Timer/TweenTimer.h"
 #include "events/Weekend/CompositeOfferBuyDataController.h"
@@ -18,13 +20,15 @@
 #include "events/Weekend/IWeekendMineViews.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "shop/StorePurchasesController.h"
+#include "world/Rewards/IRewardCollectorsContainer.h"
 #include "world/Rewards/RewardConfig.h"
 
 class IReward;
 class IRewardCollectorsContainer;
 class StorePurchasesController;
 
-class WeekendMineOfferController final : public engine::Component {
+class WeekendMineOfferController final : public engine::Component, public Hollin::Injectable {
 public:
     // Not the weekend pass's "weekend_pass": the column keeps one button per type, and one tap
     // on a shared button would open both the offer and the pass.
@@ -102,6 +106,9 @@ private:
     engine::Subscription m_NotifyClick;
     TweenTimer m_NotifyCountdown;
     engine::Subscription m_WaitAllClosed;
+    Hollin::Inject<CompositeOfferBuyDataController> m_CompositeOfferBuyDataController{this};
+    Hollin::Inject<StorePurchasesController> m_StorePurchasesController{this};
+    Hollin::Inject<IRewardCollectorsContainer> m_RewardCollectorsContainer{this};
 };
 
 HOLLIN_CLASS(WeekendMineOfferController, .MonoController());
