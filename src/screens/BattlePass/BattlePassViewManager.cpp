@@ -72,11 +72,11 @@ IBattlePassNotificationController* BattlePassViewManager::Notifications() const 
     return m_NotificationsGiven ? m_NotificationsGiven : m_Notifications.Get();
 }
 Common::Assets::AssetController* BattlePassViewManager::Assets() const {
-    return m_AssetController ? m_AssetController : Hollin::Beans::Find<Common::Assets::AssetController>();
+    return m_AssetController ? m_AssetController : m_AssetControllerBean.Get();
 }
 std::shared_ptr<Utility::IDataLoader> BattlePassViewManager::DataLoader() const {
     if (m_DataLoader) return m_DataLoader;
-    auto* bundles = Hollin::Beans::Find<IWindowsBundlesLoader>();
+    auto* bundles = m_WindowsBundlesLoader.Get();
     return bundles ? bundles->GetLoader() : nullptr;
 }
 IBattlePassTimeController* BattlePassViewManager::Timer() const { return m_TimerGiven ? m_TimerGiven : m_TimeController.Get(); }
@@ -600,7 +600,7 @@ std::shared_ptr<OverviewWindowSettings> BattlePassViewManager::GetConfigureSetti
     BattlePassSkin* skin = GetBattlePassSkin(index);
     if (!skin) return nullptr;
     std::string price;
-    if (auto* store = Hollin::Beans::Find<StorePurchasesController>()) price = store->GetPrice(type);
+    if (auto* store = m_StorePurchasesController.Get()) price = store->GetPrice(type);
     const OfferInfoWindowConfig* config = m_OfferInfoWindowConfig.get();
     MainDescriptionSettings main(skin->OfferLogoPrefabArt(), skin->OfferFonDescriptionColor(), skin->OfferGeneralColor(), skin->BattlePassOfferBody(),
                                  config ? config->m_MainDescription.m_AmountText : std::nullopt, std::nullopt, nullptr);

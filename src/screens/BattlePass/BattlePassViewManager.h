@@ -18,8 +18,10 @@
 #include "battlepass/Skins/BattlePassSkinConfig.h"
 #include "battlepass/Timing/IBattlePassTimeController.h"
 #include "battlepass/View/BattlePassViewParameters.h"
+#include "content/assets/AssetController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/tween/Sequence.h"
@@ -40,6 +42,8 @@
 #include "screens/BattlePass/RewardWindow.h"
 #include "shop/Offers/OfferInfoWindowConfig.h"
 #include "shop/Offers/OverviewWindowSettings.h"
+#include "shop/StorePurchasesController.h"
+#include "ui/Windows/IWindowsBundlesLoader.h"
 
 class WindowController;
 namespace Common::Assets {
@@ -218,6 +222,9 @@ private:
     // The reward lists being announced and the next one.
     std::vector<std::vector<RewardView>> m_Announcing;
     std::size_t m_AnnounceNext = 0;
+    Hollin::Inject<Common::Assets::AssetController> m_AssetControllerBean{this};
+    Hollin::Inject<IWindowsBundlesLoader> m_WindowsBundlesLoader{this};
+    Hollin::Inject<StorePurchasesController> m_StorePurchasesController{this};
 };
 
 HOLLIN_CLASS(BattlePassViewManager, .MonoController().Implements<IBattlePassViewManager>());
