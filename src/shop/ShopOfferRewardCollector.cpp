@@ -8,7 +8,7 @@
 bool ShopOfferRewardCollector::Collect(const ShopOfferReward& reward) {
     const ShopPackType type = reward.ShopPackType();
     if (type == ShopPackType::NoAds || type == ShopPackType::NoAdsOld) {
-        auto* noAds = Hollin::Beans::Find<INoAdsPurchases>();
+        auto* noAds = m_NoAdsPurchases.Get();
         if (!noAds) {
             Refuse(reward, "ShopOfferRewardCollector", "the no-ads pack " + ToString(type) + " has no no-ads system to go to");
             return false;

@@ -14,17 +14,17 @@ void CohortController::Load(std::unique_ptr<::Data> data) {
 }
 
 MasterFSM::OperationStatus CohortController::Initing() {
-    if (!m_Notifier) m_Notifier = Hollin::Beans::Find<IPurchaseNotifier>();
+    if (!m_Notifier) m_Notifier = m_PurchaseNotifier.Get();
     m_Purchased = {};
     if (m_Notifier) m_Purchased = m_Notifier->OnPurchaseCompleted().Subscribe([this](const IAppConfig& product) { ListenPurchase(product); });
     else DebugExtension::LogError(*this, "no purchase notifier: purchases are not counted");
     if (!m_Config) {
-        auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
+        auto* provider = m_ConfigsProvider.Get();
         auto result = provider ? provider->TryGetConfig<CohortConfig>() : Utility::Datas::Result<std::shared_ptr<CohortConfig>>{};
         if (!result.Success) DebugExtension::LogError(*this, "config success == false");
         m_Config = result.Value;
     }
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 int CohortController::GetCohort() const {

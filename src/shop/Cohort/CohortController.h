@@ -5,19 +5,23 @@
 #include <string_view>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "shop/Cohort/CohortConfig.h"
 #include "shop/Cohort/CohortData.h"
 #include "shop/IAppConfig.h"
+#include "shop/IPurchaseNotifier.h"
 
 class IPurchaseNotifier;
 
 namespace Сohort {
 
-class CohortController final : public engine::Component, public MasterFSM::IControlEntity, public IDataController {
+class CohortController final : public engine::Component, public MasterFSM::IControlEntity, public IDataController, public Hollin::Injectable {
 public:
     int LoadOrder() const override { return 0; }
     std::unique_ptr<::Data> GetSave() override { return m_Data.Clone(); }
@@ -25,9 +29,7 @@ public:
     std::string_view DataTypeName() const override { return "Сohort.CohortController"; }
     std::string RecordTypeName() const override { return CohortData().RecordTypeName(); }
 
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
     // In place of what the scene holds (tests).
     void SetNotifier(IPurchaseNotifier* notifier) { m_Notifier = notifier; }
@@ -45,6 +47,8 @@ private:
     std::shared_ptr<CohortConfig> m_Config;
     IPurchaseNotifier* m_Notifier = nullptr;
     engine::Subscription m_Purchased;
+    Hollin::Inject<IPurchaseNotifier> m_PurchaseNotifier{this};
+    Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
 };
 
 HOLLIN_CLASS(CohortController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController>().Stage("GameSceneEndPhase", 5500));

@@ -41,14 +41,14 @@ void SuperManagersFragmentsOfferController::Load(std::unique_ptr<::Data> data) {
 
 OperationStatus SuperManagersFragmentsOfferController::Initing() {
     if (!m_Config) {
-        auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
+        auto* provider = m_ConfigsProvider.Get();
         auto result = provider ? provider->TryGetConfig<FragmentsOfferConfig>() : Utility::Datas::Result<std::shared_ptr<FragmentsOfferConfig>>{};
         if (result.Success) m_Config = result.Value;
         else DebugExtension::LogError(*this, ">> no FragmentsOfferConfig: the dragon and fragment offers are off");
     }
     RegisterDeliveries();
     if (auto* elementals = Elementals()) elementals->RegisterDeliveries(m_Config);
-    if (auto* requester = Hollin::Beans::Find<IDataLoadRequester>()) {
+    if (auto* requester = m_DataLoadRequester.Get()) {
         engine::Ref<SuperManagersFragmentsOfferController> self(this);
         requester->RequestDataLoader(
             kBundle,
@@ -61,7 +61,7 @@ OperationStatus SuperManagersFragmentsOfferController::Initing() {
     } else {
         DebugExtension::LogError(*this, ">> no bundle requester: no special offers this run");
     }
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void SuperManagersFragmentsOfferController::RegisterDeliveries() {

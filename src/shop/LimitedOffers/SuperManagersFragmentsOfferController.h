@@ -11,10 +11,14 @@
 #include <string_view>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Testing/ITestPanelShowOffer.h"
 #include "core/Timer/TweenTimer.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
+#include "data/IDataLoadRequester.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "shop/LimitedOffers/FragmentsOfferConfig.h"
@@ -28,7 +32,7 @@ class SuperManagersFragmentsOfferController final : public engine::Component,
                                                     public MasterFSM::IControlEntity,
                                                     public IDataController,
                                                     public IForceSaveRequester,
-                                                    public ITestPanelShowOffer {
+                                                    public ITestPanelShowOffer, public Hollin::Injectable {
 public:
     static constexpr const char* kBundle = "briefcase/offers";
     static constexpr const char* kSpecialOffersTimer = "SpecialOffers";
@@ -43,10 +47,8 @@ public:
     static constexpr const char* kDragonBanner = "DragonOffer";
     static constexpr const char* kDragonBannerSprite = "dragon_offer_banner";
 
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     // Reads the config, registers what the products give, and asks for the offers' bundle.
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
 
     // In place of the running game's (tests); set before Initing or Init.
     void SetServices(LimitedOffersServices services) { m_Services = std::move(services), m_HasServices = true; }
@@ -115,6 +117,8 @@ private:
     engine::Ref<engine::GameObject> m_DragonWindowObject, m_DragonCardObject, m_SmallCardObject, m_BigCardObject;
     TweenTimer m_DragonCountdown;
     TweenTimer m_ShopCountdown;
+    Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
+    Hollin::Inject<IDataLoadRequester> m_DataLoadRequester{this};
 };
 
 HOLLIN_CLASS(SuperManagersFragmentsOfferController,
