@@ -6,7 +6,7 @@
 
 MasterFSM::OperationStatus PotentialBundlesChecker::PostInit() {
     CheckAllLocations();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 void PotentialBundlesChecker::AfterLocationChanged(const LocationKey&) { CheckAllLocations(); }

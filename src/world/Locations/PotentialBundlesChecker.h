@@ -20,8 +20,6 @@ class PotentialBundlesChecker final : public engine::Component,
                                       public MasterFSM::IControlEntity,
                                       public ILocationChangeReciver {
 public:
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
-    MasterFSM::OperationStatus Initing() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     MasterFSM::OperationStatus PostInit() override;
     void LocationChanged(const LocationKey&) override {}
     void AfterLocationChanged(const LocationKey& key) override;

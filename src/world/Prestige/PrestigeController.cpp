@@ -40,23 +40,21 @@ float PriceFactor(Island island) {
 
 OperationStatus PrestigeController::PreInit() {
     Preload();
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 OperationStatus PrestigeController::Initing() {
     Init();
-    return {Operation::Success, Operation::NotAsync};
+    return MasterFSM::kDone;
 }
-
-OperationStatus PrestigeController::PostInit() { return {Operation::Success, Operation::NotAsync}; }
 
 void PrestigeController::Init() {
     if (!m_GlobalData) Load(nullptr);
     m_Subscriptions.clear();
     m_Subscriptions.push_back(OnResetPrestige.Subscribe([this](LocationKey key) { ResetPrestige(key); }));
-    if (auto* locations = Hollin::Beans::Find<LocationsController>())
+    if (auto* locations = m_LocationsController.Get())
         m_Subscriptions.push_back(locations->OnLocationBuy().Subscribe([this](LocationKey key) { ListenLocationBuy(key); }));
-    if (auto* soft = Hollin::Beans::Find<SoftCurrencyController>())
+    if (auto* soft = m_SoftCurrencyController.Get())
         m_Subscriptions.push_back(soft->AfterChangeValue.Subscribe(
             [this](const Utility::Datas::IReadOnlyBigIntegerWrapper& balance, Island island) { ListenSoftCurrency(BigIntegerWrapper(balance), island); }));
     if (auto* screens = Hollin::Beans::Find<IPrestigeScreens>()) {
@@ -244,7 +242,7 @@ void PrestigeController::ListenEventButton(const std::string& type) {
 }
 
 void PrestigeController::ListenBuyPrestige() {
-    if (auto* hard = Hollin::Beans::Find<HardCurrencyController>()) hard->AddValue(BigIntegerWrapper(m_ValueReward));
+    if (auto* hard = m_HardCurrencyController.Get()) hard->AddValue(BigIntegerWrapper(m_ValueReward));
 }
 
 // ---------------------------------------------------------------- windows
@@ -263,7 +261,7 @@ void PrestigeController::ResetLines(const LocationKey& key) {
     if (auto* mines = Hollin::Beans::Find<MinesController>()) mines->ResetPrestige(key);
     if (auto* lift = Hollin::Beans::Find<LiftController>()) lift->ResetPrestige(key);
     if (auto* trade = Hollin::Beans::Find<TradeController>()) trade->ResetPrestige(key);
-    if (auto* managers = Hollin::Beans::Find<IManagerController>()) managers->ResetPrestige(key);
+    if (auto* managers = m_ManagerController.Get()) managers->ResetPrestige(key);
     if (auto* blocks = Hollin::Beans::Find<BlockController>()) blocks->ResetPrestige(key);
 }
 
@@ -283,7 +281,7 @@ bool PrestigeController::ResetPrestige(const LocationKey& key) {
     // The reset lines and the new level go to disk in one pass: a crash before it leaves the
     // old location at its old level, never one without the other.
     m_OnForceSave.Invoke();
-    if (auto* locations = Hollin::Beans::Find<LocationsController>()) locations->SetLocation(key);
+    if (auto* locations = m_LocationsController.Get()) locations->SetLocation(key);
     if (auto* screens = Hollin::Beans::Find<IPrestigeScreens>()) screens->CloseAllWindows();
     // The next price follows the new level at once, so the side button never offers the
     // price of a level already done.

@@ -15,13 +15,19 @@
 #include "core/BigIntegerWrapper.h"
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
 #include "production/BalancePrestige/PrestigeConfig.h"
 #include "production/GlobalData.h"
-#include "production/LocationConfig.h"
+#include "production/Interfaces/IManagerController.h"
 #include "production/Interfaces/IPrestigeController.h"
+#include "production/LocationConfig.h"
+#include "world/Currency/HardCurrencyController.h"
+#include "world/Currency/SoftCurrencyController.h"
+#include "world/Locations/LocationsController.h"
 #include "world/Prestige/PresigeData.h"
 #include "world/Prestige/PrestigeDescription.h"
 
@@ -29,7 +35,7 @@ class PrestigeController final : public SoloController<PrestigeController>,
                                  public MasterFSM::IControlEntity,
                                  public IDataController,
                                  public IForceSaveRequester,
-                                 public IPrestigeController {
+                                 public IPrestigeController, public Hollin::Injectable {
 public:
     using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
     using PrestigeConfig = CoreGameplay::BalancePrestige::PrestigeConfig;
@@ -56,7 +62,6 @@ public:
     // ---- start-up and persistence ----
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
     void Preload() { SetInstance(this); }
     void Init();
     int LoadOrder() const override { return 15; }
@@ -126,6 +131,10 @@ private:
     mutable std::set<std::pair<LocationKey, int>> m_ReportedLevels;
     engine::Event<> m_OnForceSave;
     std::vector<engine::Subscription> m_Subscriptions;
+    Hollin::Inject<LocationsController> m_LocationsController{this};
+    Hollin::Inject<SoftCurrencyController> m_SoftCurrencyController{this};
+    Hollin::Inject<HardCurrencyController> m_HardCurrencyController{this};
+    Hollin::Inject<IManagerController> m_ManagerController{this};
 };
 
 HOLLIN_CLASS(PrestigeController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, IForceSaveRequester,
