@@ -38,21 +38,24 @@ using StartManager = Scenes::StartScene::StartSceneStartManager::StartSceneStart
 // configurators the container makes, in the container's scan order. Only what is listed here
 // is in the container's table.
 void ContentClasses() {
-    Hollin::Register<::Common::AssetBundles::AssetBundleController,
-                     ::Common::AssetBundles::BundlesDataLoadRequester,
-                     ::Common::BundlesManagement::NoInternetPopup,
-                     ::Common::AssetBundles::InternetChecker,
+    Hollin::Register<::Common::AssetBundles::AssetBundleController, ::Common::AssetBundles::BundlesDataLoadRequester>();
+    ContentNoInternetClasses();
+    Hollin::Register<::Common::AssetBundles::InternetChecker,
                      ::ForceUpdate::ForceUpdateController,
                      ::Common::Analytics::RegionController,
                      ::Common::AssetBundles::CoreSceneLoadBundleViewer,
-                     ::Common::AssetBundles::CoreSceneLoadScreenController,
-                     ::NewVersionController,
-                     ::StartBundlesManager,
+                     ::Common::AssetBundles::CoreSceneLoadScreenController>();
+    ContentVersionClasses();
+    Hollin::Register<::StartBundlesManager,
                      ::Common::AssetBundles::StartSceneBundleLoadViewer,
                      ::Common::RodovWebRequestSystem::RodovWebRequestController,
                      ::Common::RodovWebRequestSystem::RodovWebRequestSceneController,
                      ::Common::Assets::AssetController>();
 }
+
+void ContentNoInternetClasses() { Hollin::Register<::Common::BundlesManagement::NoInternetPopup>(); }
+
+void ContentVersionClasses() { Hollin::Register<::NewVersionController>(); }
 
 void ContentStartScene(engine::Scene&) {
     using engine::GameObject;
