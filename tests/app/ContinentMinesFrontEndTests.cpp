@@ -17,6 +17,10 @@
 #include "world/Currency/ContinentCurrencyController.h"
 #include "world/Currency/HardCurrencyController.h"
 #include "continents/ContinentCurrencyOfferController.h"
+#include "continents/ContinentTasksController.h"
+#include "continents/ContinentTasksDataController.h"
+#include "core/TextLocalizer.h"
+#include "screens/Offers/OverviewInappWindow.h"
 #include "supermanagers/SuperManagersController.h"
 #include "platform/ui/ScrollRect.h"
 #include "world/Locations/LocationsController.h"
@@ -372,6 +376,76 @@ TEST_F(ContinentMinesFrontEndTest, TheShopsGemCardSellsTheMinesGemsAndTheDeliver
     EXPECT_EQ((Hard() - beforeCollect).ToString(), std::to_string(delivery.m_RewardAmount));
     EXPECT_TRUE(delivery.m_WaitBlock->ActiveInHierarchy());
     Shot("continent-delivery-collected.png");
+}
+
+// Past the fifth continent mine the first gem pack is on sale in the super-manager shop: its
+// info button opens the pack's overview window over the shop, with the pack's title, texts and
+// price; the delivery's info button opens the delivery's, with the super manager it adds.
+TEST_F(ContinentMinesFrontEndTest, TheGemPackAndTheDeliveryInfoButtonsOpenTheirOverviewOverTheShop) {
+    ASSERT_TRUE(ReachGame());
+    auto* map = ContinentController::Instance();
+    auto* shopView = SuperManagerShopViewController::Instance();
+    auto* tasks = ContinentTasksController::Instance();
+    auto* taskData = ContinentTasksDataController::Instance();
+    ASSERT_TRUE(map && shopView && tasks && taskData && tasks->Config());
+    Soft().AddValueAtIsland(BigIntegerWrapper(map->PriceToOpen()), map->PriceOpenType());
+    map->ClickMapContinentOpen();
+    // The first five mines' chains are done: the player is at mine 6.
+    const auto& mines = tasks->Config()->MineTasksConfigs();
+    ASSERT_GE(mines.size(), 6u);
+    for (std::size_t m = 0; m < 5; ++m) {
+        const LocationKey key = mines[m].GetLocationKey();
+        taskData->UpdateTasksCount(key, static_cast<int>(mines[m].Tasks().size()));
+        for (std::size_t t = 0; t < mines[m].Tasks().size(); ++t) taskData->AddProgressLastTask(key);
+    }
+    ASSERT_EQ(tasks->GetMineIdByLocationKey(*tasks->GetLastNotCompletedLocation()), 6);
+    shopView->OpenWindow();
+    Run(1);
+    SuperManagerShopWindow& window = *shopView->ShopWindow();
+    ContinentCurrencyOfferViewManager& offers = *window.m_GemOffers.Get();
+    for (auto* scroll : engine::Engine::Get().FindObjectsOfType<ui::ScrollRect>(false))
+        if (scroll->content && scroll->content->GetGameObject() == window.m_ScrollContent.Get()) scroll->SetVerticalNormalizedPosition(0);
+    Run(0.5);
+    ShopPackContinent& pack = *offers.m_ShopPacks[0].Get();
+    ASSERT_TRUE(pack.GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(offers.m_ShopPacks[1]->GetGameObject()->ActiveInHierarchy());
+    ASSERT_TRUE(pack.m_InfoButton->GetGameObject()->ActiveInHierarchy());
+    Shot("continent-gem-pack-card.png");
+
+    auto overviews = engine::Engine::Get().FindObjectsOfType<OverviewInappWindow>(true);
+    ASSERT_EQ(overviews.size(), 1u);
+    OverviewInappWindow& overview = *overviews[0];
+    EXPECT_FALSE(overview.GetGameObject()->ActiveInHierarchy());
+    Click(pack.m_InfoButton->GetGameObject());
+    Run(1);
+    ASSERT_TRUE(overview.GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(overview.m_BackWindow.m_TitleText->GetText(), TextLocalizer::Localize("mainland/shop/offer_pack/title_1"));
+    EXPECT_NE(overview.m_MainDescription->m_DescriptionText->GetText().find("5X"), std::string::npos);
+    EXPECT_EQ(overview.m_PriceText->GetText(), pack.m_PriceText->GetText());
+    const Picture packShot = ShotPicture("continent-gem-pack-overview.png", "CONTINENT_SHOTS");
+    // The window is drawn over the shop: its title ribbon's purple is where the ribbon is.
+    const SDL_Rect ribbon = WindowBox(overview.m_BackWindow.m_Ribbon->GetGameObject());
+    EXPECT_GT(packShot.Count(ribbon, [](SDL_Color c) { return c.r > 90 && c.r < 160 && c.g < 80 && c.b > 150; }), ribbon.w * ribbon.h / 3);
+    for (const auto& sub : overview.m_SubMainDescription) {
+        ASSERT_TRUE(sub->GetGameObject()->ActiveInHierarchy());
+        const SDL_Rect ink = InkBox(*sub->m_DescriptionText);
+        EXPECT_GT(ink.w, 0);
+        EXPECT_LE(ink.x + ink.w, WindowBox(sub->GetGameObject()).x + WindowBox(sub->GetGameObject()).w) << "a pack's line fits its block";
+    }
+    Click(overview.m_CloseButton->GetGameObject());
+    Run(1);
+    EXPECT_FALSE(overview.GetGameObject()->ActiveInHierarchy());
+
+    DeliveryCard& delivery = *offers.m_EveryDayDelivery.Get();
+    ASSERT_TRUE(delivery.m_InfoButton->GetGameObject()->ActiveInHierarchy());
+    Click(delivery.m_InfoButton->GetGameObject());
+    Run(1);
+    ASSERT_TRUE(overview.GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(overview.m_BackWindow.m_TitleText->GetText(), TextLocalizer::Localize("mainland/shop/delivery/title"));
+    EXPECT_EQ(overview.m_MainDescription->m_DescriptionText->GetText(), delivery.m_Description->GetText());
+    EXPECT_TRUE(overview.m_MainManagerMainDescription->GetGameObject()->ActiveInHierarchy()) << "the super manager it adds";
+    EXPECT_EQ(overview.m_MainManagerMainDescription->m_NameManager->GetText(), TextLocalizer::Localize("supermanager_name_12"));
+    Shot("continent-delivery-overview.png");
 }
 
 }  // namespace continent_gem_offers_front_end_tests

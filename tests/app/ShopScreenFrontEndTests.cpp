@@ -20,6 +20,11 @@
 #include "production/Mines/MinesController.h"
 #include "progression/Boosters/BoosterController.h"
 #include "screens/Shop/ShopCardBoost.h"
+#include "screens/Shop/ShopPack.h"
+#include "screens/Shop/ShopPackAddedPrice.h"
+#include "shop/Offers/PriceGenerator.h"
+#include "shop/StorePurchasesController.h"
+#include "core/Hollin/Beans.h"
 #include "progression/Cards/CardsController.h"
 #include "progression/Research/ResearchController.h"
 #include "screens/Shop/ShopCardResearch.h"
@@ -404,6 +409,59 @@ TEST_F(ShopScreenFrontEndTest, InstantCoinsAreOfferedOnlyOnceTheMineEarnsAndPayW
     const BigIntegerWrapper coins(*Soft().GetCurrencyValue());
     ASSERT_TRUE(boosters.ActivateBooster(id));
     EXPECT_EQ(BigIntegerWrapper(*Soft().GetCurrencyValue()), coins + pays);
+}
+
+// The super offer's card shows, over its buy button, the price before the discount crossed
+// out: made from the store's price, readable on the card and clear of the button and texts.
+TEST_F(ShopScreenFrontEndTest, TheSuperOffersCardShowsItsPriceBeforeTheDiscountCrossedOut) {
+    ASSERT_TRUE(ReachGame());
+    PackData* super = ShopController::Instance()->MutableData().GetPack(ShopPackType::SuperOffer1);
+    ASSERT_TRUE(super);
+    super->enable = true;
+    super->enabled_time = RefTimer(7 * 24 * 3600);
+    OpenShopAt("Tab_Shop_Tab_Offers");
+    ShopPack* card = nullptr;
+    for (auto* pack : engine::Engine::Get().FindObjectsOfType<ShopPack>(false))
+        if (pack->type == ShopPackType::SuperOffer1) card = pack;
+    ASSERT_TRUE(card) << "the super offer's card is shown";
+    auto* added = card->GetGameObject()->GetComponentInChildren<ShopPackAddedPrice>(false);
+    ASSERT_TRUE(added);
+    auto* store = Hollin::Beans::Find<StorePurchasesController>();
+    ASSERT_TRUE(store);
+    const std::string price = store->GetPrice(card->iappType);
+    ASSERT_FALSE(price.empty());
+    EXPECT_EQ(added->price->GetText(), PriceGenerator::GenerateIncreasePrice(price, 60));
+    EXPECT_EQ(card->price->GetText(), price);
+    ASSERT_TRUE(added->m_Strike->ActiveInHierarchy());
+
+    const Picture shot = ShotPicture("shop-super-offer-added-price.png", "SHOP_SHOTS");
+    const SDL_Rect oldInk = InkBox(*added->price);
+    const SDL_Rect priceInk = InkBox(*card->price);
+    const SDL_Rect buttonBox = WindowBox(card->button->GetGameObject());
+    const SDL_Rect cardBox = WindowBox(card->GetGameObject());
+    EXPECT_GT(oldInk.w, 0);
+    EXPECT_FALSE(Overlap(oldInk, buttonBox)) << "above the button, not on it";
+    EXPECT_FALSE(Overlap(oldInk, priceInk));
+    EXPECT_GE(oldInk.y, cardBox.y + 6) << "inside the card, clear of its edge";
+    EXPECT_GE(oldInk.x, cardBox.x);
+    EXPECT_LE(oldInk.x + oldInk.w, cardBox.x + cardBox.w);
+    for (auto* text : card->GetGameObject()->GetComponentsInChildren<ui::Text>(false)) {
+        if (text == added->price.Get() || text == card->price.Get() || text->GetText().empty()) continue;
+        EXPECT_FALSE(Overlap(oldInk, InkBox(*text))) << text->GetText();
+    }
+    // The stroke runs across the whole price.
+    const SDL_Rect strike = WindowBox(added->m_Strike.Get());
+    EXPECT_LE(strike.x, oldInk.x);
+    EXPECT_GE(strike.x + strike.w, oldInk.x + oldInk.w);
+    // Its letters stand out from the card behind them: the darkest pixels of the text box
+    // against the card's face beside it.
+    SDL_Color darkest{255, 255, 255, 255};
+    shot.Count(oldInk, [&](SDL_Color c) {
+        if (Luminance(c) < Luminance(darkest)) darkest = c;
+        return false;
+    });
+    const SDL_Color face = shot.At(oldInk.x - 12, oldInk.y + oldInk.h / 2);
+    EXPECT_GT(Contrast(darkest, face), 3.0);
 }
 
 }  // namespace

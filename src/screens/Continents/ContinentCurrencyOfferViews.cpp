@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Hollin/Beans.h"
 #include "core/TextLib.h"
 #include "core/TextLocalizer.h"
 #include "core/TextUtility.h"
@@ -12,6 +13,10 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/Common/ScreenBuilder.h"
 #include "screens/Common/ScreenPalette.h"
+#include "screens/Continents/ContinentCurrencyDeliverySettingsGenerator.h"
+#include "screens/Continents/ContinentCurrencyOfferSettingsGenerator.h"
+#include "screens/Offers/ManagerMainDescriptionSettingsGenerator.h"
+#include "shop/Offers/IOfferWindows.h"
 #include "screens/SuperManagers/SuperManagerCards.h"
 
 using engine::GameObject;
@@ -68,7 +73,7 @@ void ContinentCurrencyGemsOfferViewManager::SetSettings(const ContinentCurrencyG
     }
 }
 
-void ShopPackContinent::Init(const ContinentCurrencyOfferSettings& settings) {
+void ShopPackContinent::Init(const ContinentCurrencyOfferSettings& settings, std::function<void()> info) {
     const int tier = settings.m_IappIndex + 1;
     if (m_Title) m_Title->SetText(FormatKey(m_TitleKey, std::to_string(tier)));
     if (m_Description) m_Description->SetText(FormatKey(m_DescriptionKey, ContinentOffersConstants::m_BoostText, std::to_string(settings.m_TargetMine)));
@@ -77,6 +82,9 @@ void ShopPackContinent::Init(const ContinentCurrencyOfferSettings& settings) {
     BindOnly(m_BuyButton.Get(), [buy] {
         if (buy) buy({});
     });
+    // A pack without its window config still sells; it only has nothing more to tell.
+    if (m_InfoButton) m_InfoButton->GetGameObject()->SetActive(static_cast<bool>(info));
+    BindOnly(m_InfoButton.Get(), std::move(info));
 }
 
 void DeliveryCard::ShowLook(DeliveryState::Look look) {
@@ -95,7 +103,7 @@ void DeliveryCard::SetRewardAmount(int collected) {
     if (m_RemainingText) m_RemainingText->SetText(FormatKey(m_LeftKey, std::to_string(m_RemainingReward - m_RewardAmount * collected)));
 }
 
-void DeliveryCard::SetSettings(const ContinentCurrencyOfferSettings& settings, const DeliveryState& state) {
+void DeliveryCard::SetSettings(const ContinentCurrencyOfferSettings& settings, const DeliveryState& state, std::function<void()> info) {
     m_Settings = settings;
     m_State = state;
     if (m_PriceText) m_PriceText->SetText(settings.m_PriceText);
@@ -110,6 +118,8 @@ void DeliveryCard::SetSettings(const ContinentCurrencyOfferSettings& settings, c
         if (!self || !self->m_Settings.m_Collect) return;
         self->m_Settings.m_Collect(self->m_RewardAmount, self->m_Settings.m_IappIndex);
     });
+    if (m_InfoButton) m_InfoButton->GetGameObject()->SetActive(static_cast<bool>(info));
+    BindOnly(m_InfoButton.Get(), std::move(info));
     ShowLook(state.m_Look);
     Update();
 }
@@ -126,9 +136,23 @@ void ContinentCurrencyOfferViewManager::SetGemSettings(const ContinentCurrencyGe
     if (m_Gems) m_Gems->SetSettings(&settings);
 }
 
+const OfferInfoWindowConfig* ContinentCurrencyOfferViewManager::FindConfig(IAppType product) const {
+    const auto configs = m_Configs ? m_Configs : OfferInfoWindowConfigs::BuiltIn();
+    const OfferInfoWindowConfig* config = configs ? configs->Find(ToString(product)) : nullptr;
+    if (!config) engine::Debug::LogError("ContinentCurrencyOfferViewManager >>> no OfferInfoWindowConfig \"" + ToString(product) + "\": its card has no info");
+    return config;
+}
+
+OverviewSettingsPtr ContinentCurrencyOfferViewManager::OfferOverview(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_OfferOverviews.size())) return nullptr;
+    return m_OfferOverviews[index];
+}
+
 void ContinentCurrencyOfferViewManager::SetOfferSettings(const ContinentCurrencyOfferSettings& settings, bool isFakeShow) {
     if (m_ShopPacks.empty()) return engine::Debug::LogError("ContinentCurrencyOfferViewManager >>> m_ShopPacks == null || m_ShopPacks.Length == 0");
+    m_OfferOverviews.assign(m_ShopPacks.size(), nullptr);
     bool shown = false;
+    engine::Ref<ContinentCurrencyOfferViewManager> self(this);
     for (int i = static_cast<int>(m_ShopPacks.size()) - 1; i >= 0; --i) {
         ShopPackContinent* card = m_ShopPacks[i].Get();
         if (!card) continue;
@@ -138,13 +162,61 @@ void ContinentCurrencyOfferViewManager::SetOfferSettings(const ContinentCurrency
         shown = true;
         ContinentCurrencyOfferSettings own = settings;
         if (isFakeShow && settings.m_IappIndex != i) own.m_IappIndex = i, own.m_TargetMine = ContinentOffersConstants::m_LevelsSettings[i];
-        card->Init(own);
+        std::function<void()> info;
+        const int pack = own.m_IappIndex;
+        if (pack >= 0 && pack < static_cast<int>(ContinentOffersConstants::InApps.size()))
+            if (const OfferInfoWindowConfig* config = FindConfig(ContinentOffersConstants::InApps[pack])) {
+                auto buy = own.m_Buy;
+                m_OfferOverviews[i] = ContinentCurrencyOfferSettingsGenerator::ConfigureSettings(
+                    *config, own.m_TargetMine,
+                    [buy] {
+                        if (buy) buy({});
+                    },
+                    own.m_PriceText);
+                info = [self, i] {
+                    if (self) self->ShowInfoOffer(i);
+                };
+            }
+        card->Init(own, std::move(info));
     }
 }
 
 void ContinentCurrencyOfferViewManager::SetDeliverySettings(const ContinentCurrencyOfferSettings& settings, const DeliveryState& state, int) {
     if (!m_EveryDayDelivery) return engine::Debug::LogError("ContinentCurrencyOfferViewManager >>> m_EveryDayDelivery == null");
-    m_EveryDayDelivery->SetSettings(settings, state);
+    m_DeliveryOverview.reset();
+    std::function<void()> info;
+    if (const OfferInfoWindowConfig* config = FindConfig(IAppType::DayVIPDelivery)) {
+        auto buy = settings.m_Buy;
+        m_DeliveryOverview = ContinentCurrencyDeliverySettingsGenerator::ConfigureSettings(
+            *config,
+            [buy] {
+                if (buy) buy({});
+            },
+            settings.m_PriceText);
+        engine::Ref<ContinentCurrencyOfferViewManager> self(this);
+        info = [self] {
+            if (self) self->ShowInfoDelivery();
+        };
+    }
+    m_EveryDayDelivery->SetSettings(settings, state, std::move(info));
+    if (m_DeliveryOverview && m_DeliveryOverview->MainDescription() && m_EveryDayDelivery->m_Description)
+        m_EveryDayDelivery->m_Description->SetText(m_DeliveryOverview->MainDescription()->m_DescriptionText);
+}
+
+void ContinentCurrencyOfferViewManager::ShowInfoOffer(int index) {
+    IOfferWindows* windows = m_Windows ? m_Windows : Hollin::Beans::Find<IOfferWindows>();
+    OverviewSettingsPtr settings = OfferOverview(index);
+    if (!windows || !settings) return engine::Debug::LogError("ContinentCurrencyOfferViewManager >>> no overview of gem pack " + std::to_string(index));
+    windows->ShowOverview(std::move(settings));
+}
+
+void ContinentCurrencyOfferViewManager::ShowInfoDelivery() {
+    IOfferWindows* windows = m_Windows ? m_Windows : Hollin::Beans::Find<IOfferWindows>();
+    if (!windows || !m_DeliveryOverview) return engine::Debug::LogError("ContinentCurrencyOfferViewManager >>> no overview of the delivery");
+    // The super manager it adds, as the player's collection shows it now.
+    auto shown = std::make_shared<OverviewWindowSettings>(*m_DeliveryOverview);
+    shown->SetManagerMainDescription(ManagerMainDescriptionSettingsGenerator().GetSettings(ContinentOffersConstants::m_IndexOfferManager));
+    windows->ShowOverview(std::move(shown));
 }
 
 ContinentCurrencyOfferViewManager* ContinentCurrencyOfferViewManager::Build(GameObject* parent) {
@@ -181,7 +253,9 @@ ContinentCurrencyOfferViewManager* ContinentCurrencyOfferViewManager::Build(Game
     for (int i = 0; i < 3; ++i) {
         GameObject* packNode = Picture("GemPack", group, "cards_card_back", {450, 400}, {-230, -220}, true)->GetGameObject();
         auto* pack = packNode->AddComponent<ShopPackContinent>();
-        Picture("Art", packNode, "shop_gems_" + std::to_string(i + 2), {150, 150}, {0, 90}, false);
+        Picture("Art", packNode, sprites[i], {130, 130}, {0, 90}, false);
+        // The pack's details, on the picture's corner.
+        pack->m_InfoButton = ImageButton("InfoButton", packNode, "offer_info_button", {64, 64}, {85, 50});
         pack->m_Title = Label("Title", packNode, {420, 50}, {0, 170}, 32, {}, kBrownBoldLine);
         pack->m_Description = Label("Description", packNode, {400, 90}, {0, -35}, 26, {}, kBrownWrapped);
         ui::Text* caption = nullptr;
@@ -193,8 +267,9 @@ ContinentCurrencyOfferViewManager* ContinentCurrencyOfferViewManager::Build(Game
 
     GameObject* deliveryNode = Picture("Delivery", group, "cards_card_back", {450, 400}, {230, -220}, true)->GetGameObject();
     auto* delivery = deliveryNode->AddComponent<DeliveryCard>();
-    Label("Title", deliveryNode, {420, 50}, {0, 170}, 32, TextLocalizer::Localize("Offer_Delivery1_Title"), kBrownBoldLine);
+    Label("Title", deliveryNode, {420, 50}, {0, 170}, 32, TextLocalizer::Localize("mainland/shop/delivery/title"), kBrownBoldLine);
     Picture("Art", deliveryNode, "shop_delivery", {130, 130}, {0, 90}, false);
+    delivery->m_InfoButton = ImageButton("InfoButton", deliveryNode, "offer_info_button", {64, 64}, {85, 70});
     delivery->m_Description = Label("Description", deliveryNode, {400, 80}, {0, -10}, 26, {}, kBrownWrapped);
     GameObject* buyState = Node("BuyState", deliveryNode, {450, 130}, {0, -130});
     delivery->m_BuyState = buyState;

@@ -1,8 +1,10 @@
 #pragma once
 // The gem offers on screen, in the super-manager shop: three gem cards, the gem pack of the
 // player's tier and the daily delivery card. They show what the gem-offer controller hands
-// them and run its actions; the delivery card counts down to its next collection.
+// them and run its actions; the delivery card counts down to its next collection. The pack
+// cards and the delivery card carry an info button that opens the offer's overview window.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shop/Offers/OfferInfoWindowConfig.h"
+#include "shop/Offers/OverviewWindowSettings.h"
+
+class IOfferWindows;
 
 // One gem colour for hard currency.
 class ShopCardGems final : public engine::Component {
@@ -44,8 +50,8 @@ public:
     static constexpr const char* m_TitleKey = "mainland/shop/offer_pack/title";
     static constexpr const char* m_DescriptionKey = "mainland/shop/offer_pack/description";
     engine::Ref<ui::Text> m_Title, m_Description, m_PriceText;
-    engine::Ref<ui::Button> m_BuyButton;
-    void Init(const ContinentCurrencyOfferSettings& settings);
+    engine::Ref<ui::Button> m_BuyButton, m_InfoButton;
+    void Init(const ContinentCurrencyOfferSettings& settings, std::function<void()> info);
 };
 
 // The daily delivery: bought once, then a collection every day for its 30 days.
@@ -59,9 +65,9 @@ public:
     int m_RemainingReward = ContinentOffersConstants::m_RewardAmout * ContinentOffersConstants::m_CountDays;
     engine::Ref<engine::GameObject> m_BuyState, m_CollectState, m_WaitBlock;
     engine::Ref<ui::Text> m_PriceText, m_TimerText, m_RemainingText, m_Description;
-    engine::Ref<ui::Button> m_BuyButton, m_CollectButton;
+    engine::Ref<ui::Button> m_BuyButton, m_CollectButton, m_InfoButton;
 
-    void SetSettings(const ContinentCurrencyOfferSettings& settings, const DeliveryState& state);
+    void SetSettings(const ContinentCurrencyOfferSettings& settings, const DeliveryState& state, std::function<void()> info = {});
     void SetRewardAmount(int collected);
     const DeliveryState& State() const { return m_State; }
 
@@ -82,6 +88,9 @@ public:
     engine::Ref<DeliveryCard> m_EveryDayDelivery;
     // Shows what an offer gave (the reward window of the game).
     std::function<void(int offerIndex)> m_ShowReward;
+    // In place of the shipped window configs and the scene's offer windows (tests).
+    std::shared_ptr<const OfferInfoWindowConfigs> m_Configs;
+    IOfferWindows* m_Windows = nullptr;
 
     void SetGemSettings(const ContinentCurrencyGemsOfferSettings& settings) override;
     void SetOfferSettings(const ContinentCurrencyOfferSettings& settings, bool isFakeShow) override;
@@ -89,9 +98,20 @@ public:
     void ShowReward(int offerIndex) override {
         if (m_ShowReward) m_ShowReward(offerIndex);
     }
+    // The overview window of the pack card `index`, or of the delivery.
+    void ShowInfoOffer(int index);
+    void ShowInfoDelivery();
+    // What those windows show; none for an offer without a config or not on sale.
+    OverviewSettingsPtr OfferOverview(int index) const;
+    const OverviewSettingsPtr& DeliveryOverview() const { return m_DeliveryOverview; }
 
     // The cards of the offers under `parent` (the shop's scroll content).
     static ContinentCurrencyOfferViewManager* Build(engine::GameObject* parent);
+
+private:
+    const OfferInfoWindowConfig* FindConfig(IAppType product) const;
+    std::vector<OverviewSettingsPtr> m_OfferOverviews;
+    OverviewSettingsPtr m_DeliveryOverview;
 };
 
 HOLLIN_CLASS(ContinentCurrencyGemsOfferViewManager, .MonoController());

@@ -19,6 +19,7 @@
 #include "screens/Shop/BuyDollarsWindow.h"
 #include "screens/Shop/CheastStorageWindow.h"
 #include "screens/Shop/OpenCheastWindow.h"
+#include "screens/Shop/ShopPackAddedPrice.h"
 #include "screens/Shop/ShopBoostersPrefab.h"
 #include "screens/Shop/ShopScreensController.h"
 #include "screens/Shop/ShopWindow.h"
@@ -99,6 +100,15 @@ ShopPack* PackCard(GameObject* section, const PackLook& look) {
     pack->button = TextButton("BuyButton", buyState, "button_green", {230, 100}, {0, 0}, "", 38, {}, &price);
     pack->price = price;
     pack->buy_state = buyState;
+    // The super and location packs are sold at a discount: the price they would cost stands
+    // crossed out over the button.
+    if (look.type == ShopPackType::SuperOffer1 || look.type == ShopPackType::LocationOffer2 || look.type == ShopPackType::LocationOffer3) {
+        GameObject* old = Node("AddedPrice", buyState, {220, 40}, {0, 70});
+        auto* added = old->AddComponent<ShopPackAddedPrice>();
+        added->iappType = look.product;
+        added->price = Label("Text", old, {220, 40}, {}, 28, "", TextStyle{ui::TextAlignment::Center, {0.45f, 0.4f, 0.4f, 1}, true});
+        added->m_Strike = Picture("Strike", old, "offer_strike", {170, 6}, {}, false)->GetGameObject();
+    }
     GameObject* collectState = Node("CollectState", card, {240, 200}, {310, 0});
     pack->left_amount_text = Label("Left", collectState, {230, 50}, {0, 60}, 32, "", ScreenPalette::kBrownBold);
     GameObject* collectContent = Node("CollectContent", collectState, {240, 110}, {0, -20});

@@ -9,6 +9,7 @@
 #include "WindowTestScene.h"
 #include "core/TextLocalizer.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/Continents/ContinentCurrencyOfferViews.h"
 #include "screens/Offers/ButtonSlider.h"
 #include "screens/Offers/ManagerMainDescriptionSettingsGenerator.h"
 #include "screens/Offers/OfferBannerExtension.h"
@@ -18,6 +19,8 @@
 #include "screens/Offers/RewardOfferWindow.h"
 #include "screens/Offers/SmartOfferWindow.h"
 #include "shop/Offers/DeliveryLogoProcessor.h"
+#include "shop/Offers/IOfferWindows.h"
+#include "shop/Offers/OfferInfoWindowConfig.h"
 #include "world/Locations/IInternetChecker.h"
 
 namespace offer_screens_tests_file {
@@ -310,6 +313,114 @@ TEST_F(OfferScreensTest, TheSuperManagerBlockIsFilledEvenWhenIncompleteAndANegat
     EXPECT_EQ(block.m_ZoneManager->GetText(), "Zone: Mine");
     EXPECT_EQ(block.m_LableDescription->GetText(), "OFFER_COMBO");
     EXPECT_TRUE(On(overview->m_MainDescription->GetGameObject())) << "both blocks show when both are set";
+}
+
+// What a card's info button asks of the offer windows.
+class RecordingOfferWindows final : public IOfferWindows {
+public:
+    void ShowOverview(OverviewSettingsPtr settings) override { shown.push_back(std::move(settings)); }
+    void ShowSmartOffer(OverviewSettingsPtr) override {}
+    void ShowReward(OverviewSettingsPtr, std::function<void()>) override {}
+    void RemoveSmartOfferFromStack() override {}
+    IShopPackCard* FindPackCard(ShopPackType) override { return nullptr; }
+    std::vector<IOfferBanner*> FindBanners(const std::string&) override { return {}; }
+    std::vector<OverviewSettingsPtr> shown;
+};
+
+class GemOfferInfoTest : public OfferScreensTest {
+protected:
+    void SetUp() override {
+        OfferScreensTest::SetUp();
+        TextLocalizer::Set([](const std::string& key) {
+            if (key == "mainland/shop/offer_pack/description") return std::string("a {0} booster past mine {1}");
+            if (key == "mainland/shop/delivery/description") return std::string("{0} cash a day");
+            return key;
+        });
+        offers = ContinentCurrencyOfferViewManager::Build(Root());
+        offers->m_Windows = &windows;
+        offers->m_Configs = OfferInfoWindowConfigs::BuiltIn();
+    }
+    ContinentCurrencyOfferSettings Pack(int tier) {
+        ContinentCurrencyOfferSettings settings;
+        settings.m_LastAvailableIndex = tier;
+        settings.m_IappIndex = tier;
+        settings.m_TargetMine = ContinentOffersConstants::m_LevelsSettings[tier];
+        settings.m_PriceText = "$4.99";
+        settings.m_Buy = [this](std::function<void()>) { ++bought; };
+        return settings;
+    }
+    RecordingOfferWindows windows;
+    ContinentCurrencyOfferViewManager* offers = nullptr;
+    int bought = 0;
+};
+
+// Each tier's card opens the overview of its own pack (the shipped window configs), whose buy
+// asks the store for that pack; the delivery card opens the delivery's.
+TEST_F(GemOfferInfoTest, TheInfoButtonOfEachGemPackAndOfTheDeliveryOpensItsOwnOverview) {
+    struct Case {
+        int tier;
+        const char* title;
+        const char* main;
+        const char* firstLine;
+    };
+    const Case cases[] = {{0, "mainland/shop/offer_pack/title_1", "a 5X booster past mine 5", "50000 mainland/shop/offer_pack/gems_1"},
+                          {1, "mainland/shop/offer_pack/title_2", "a 5X booster past mine 11", "105000 mainland/shop/offer_pack/gems_2"},
+                          {2, "mainland/shop/offer_pack/title_3", "a 5X booster past mine 15", "240000 mainland/shop/offer_pack/gems_3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tier);
+        offers->SetOfferSettings(Pack(c.tier), false);
+        ShopPackContinent& card = *offers->m_ShopPacks[c.tier];
+        ASSERT_TRUE(card.GetGameObject()->ActiveSelf());
+        ASSERT_TRUE(card.m_InfoButton->GetGameObject()->ActiveSelf());
+        windows.shown.clear();
+        card.m_InfoButton->onClick.Invoke();
+        ASSERT_EQ(windows.shown.size(), 1u);
+        const OverviewWindowSettings& shown = *windows.shown[0];
+        EXPECT_EQ(shown.TitleText(), c.title);
+        ASSERT_TRUE(shown.MainDescription());
+        EXPECT_EQ(shown.MainDescription()->m_DescriptionText, c.main);
+        EXPECT_EQ(shown.PriceText(), "$4.99");
+        ASSERT_TRUE(shown.SubMainDescriptions() && shown.SubMainDescriptions()->size() == 2u);
+        EXPECT_EQ((*shown.SubMainDescriptions())[0].m_DescriptionText, c.firstLine);
+        EXPECT_EQ((*shown.SubMainDescriptions())[1].m_AmountText, std::optional<std::string>("x1"));
+        const int before = bought;
+        shown.BuyCallback()();
+        EXPECT_EQ(bought, before + 1);
+    }
+
+    ContinentCurrencyOfferSettings delivery;
+    delivery.m_LastAvailableIndex = 0;
+    delivery.m_IappIndex = ContinentOffersConstants::m_IndexDeliveryOffer;
+    delivery.m_PriceText = "$9.99";
+    delivery.m_Buy = [this](std::function<void()>) { ++bought; };
+    offers->SetDeliverySettings(delivery, DeliveryState{}, ContinentOffersConstants::m_CountDays);
+    DeliveryCard& card = *offers->m_EveryDayDelivery;
+    ASSERT_TRUE(card.m_InfoButton->GetGameObject()->ActiveSelf());
+    windows.shown.clear();
+    card.m_InfoButton->onClick.Invoke();
+    ASSERT_EQ(windows.shown.size(), 1u);
+    const OverviewWindowSettings& shown = *windows.shown[0];
+    EXPECT_EQ(shown.TitleText(), "mainland/shop/delivery/title");
+    ASSERT_TRUE(shown.MainDescription());
+    EXPECT_EQ(shown.MainDescription()->m_DescriptionText, "200 cash a day");
+    EXPECT_EQ(card.m_Description->GetText(), "200 cash a day") << "the card says what its window says";
+    auto* logo = dynamic_cast<DeliveryLogoProcessor*>(shown.MainDescription()->m_LogoProcessor.get());
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->Count(), "6000");
+    EXPECT_EQ(shown.PriceText(), "$9.99");
+}
+
+TEST_F(GemOfferInfoTest, APackWithoutItsWindowConfigStillSellsButHasNoInfoButton) {
+    offers->m_Configs = std::make_shared<OfferInfoWindowConfigs>();
+    offers->SetOfferSettings(Pack(1), false);
+    ShopPackContinent& card = *offers->m_ShopPacks[1];
+    EXPECT_TRUE(card.GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(card.m_InfoButton->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(m_Log.Contains("no OfferInfoWindowConfig \"OfferGems2\""));
+    card.m_BuyButton->onClick.Invoke();
+    EXPECT_EQ(bought, 1);
+    offers->ShowInfoOffer(1);
+    EXPECT_TRUE(windows.shown.empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/Timer/DateTime.h"
 #include "screens/Shop/CheastCard.h"
 #include "screens/Shop/OpenCheastWindow.h"
+#include "screens/Shop/ShopPackAddedPrice.h"
 #include "screens/Shop/ShopScreensPrefab.h"
 #include "screens/Shop/ShopWindow.h"
 
@@ -153,6 +154,48 @@ TEST_F(ShopWidgetsTest, ABoughtDeliveryShowsWhatIsLeftAndWaitsForTomorrowOnceCol
     EXPECT_TRUE(card.peek_button->interactable);
     EXPECT_TRUE(card.collect_content->ActiveSelf());
     EXPECT_FALSE(card.wait_block->ActiveSelf());
+}
+
+// The super and location packs carry the price before their discount, made from the store's
+// price each time the card shows; the other packs have none, and an unknown price crosses out nothing.
+TEST_F(ShopWidgetsTest, TheDiscountedPacksShowTheirPriceBeforeTheDiscountEachTimeTheyShow) {
+    struct Case {
+        ShopPackType type;
+        bool added;
+    };
+    const Case cases[] = {{ShopPackType::SuperOffer1, true}, {ShopPackType::LocationOffer2, true}, {ShopPackType::LocationOffer3, true},
+                          {ShopPackType::x2Active, false}, {ShopPackType::Delivery1, false}, {ShopPackType::NoAds, false}};
+    shop->GetGameObject()->SetActive(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToString(c.type));
+        ShopPack* card = Card(c.type);
+        ASSERT_TRUE(card);
+        auto* added = card->GetGameObject()->GetComponentInChildren<ShopPackAddedPrice>(true);
+        ASSERT_EQ(added != nullptr, c.added);
+        if (!added) continue;
+        EXPECT_EQ(added->iappType, card->iappType);
+        std::string storePrice = "299 RUB";
+        IAppType asked = IAppType::None;
+        added->m_PriceText = [&](IAppType product) {
+            asked = product;
+            return storePrice;
+        };
+        card->GetGameObject()->SetActive(false);
+        card->GetGameObject()->SetActive(true);
+        ASSERT_TRUE(card->GetGameObject()->ActiveInHierarchy());
+        EXPECT_EQ(asked, card->iappType);
+        EXPECT_EQ(added->price->GetText(), "748 RUB");
+        EXPECT_TRUE(added->m_Strike->ActiveSelf());
+        storePrice = "4.99 EUR";
+        card->GetGameObject()->SetActive(false);
+        card->GetGameObject()->SetActive(true);
+        EXPECT_EQ(added->price->GetText(), "12.49 EUR") << "filled anew when the card shows again";
+        storePrice.clear();
+        card->GetGameObject()->SetActive(false);
+        card->GetGameObject()->SetActive(true);
+        EXPECT_EQ(added->price->GetText(), "");
+        EXPECT_FALSE(added->m_Strike->ActiveSelf());
+    }
 }
 
 TEST(OpenCheastWindowTest, CardsComeOutRarestFirstOnTheirSchedule) {
