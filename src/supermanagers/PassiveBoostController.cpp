@@ -8,8 +8,6 @@ MasterFSM::OperationStatus PassiveBoostController::PreInit() {
     SetInstance(this);
     return MasterFSM::kDone;
 }
-MasterFSM::OperationStatus PassiveBoostController::Initing() { return MasterFSM::kDone; }
-MasterFSM::OperationStatus PassiveBoostController::PostInit() { return MasterFSM::kDone; }
 
 const SuperManagersController* PassiveBoostController::Managers() const {
     return m_Managers ? m_Managers : Hollin::Beans::Find<SuperManagersController>();

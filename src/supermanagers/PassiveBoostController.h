@@ -20,8 +20,6 @@ class PassiveBoostController final : public SoloController<PassiveBoostControlle
                                      public IPassiveBoostController {
 public:
     MasterFSM::OperationStatus PreInit() override;
-    MasterFSM::OperationStatus Initing() override;
-    MasterFSM::OperationStatus PostInit() override;
 
     float GetBoostIncrement(ProdParamType type, const LineKey& line) const override;
     float GetBoostAtLocation(PassiveBoostType type, const LocationKey& location) const override;

@@ -16,7 +16,7 @@ using ::Tutorial::BlockState;
 
 MasterFSM::OperationStatus HardTutorialController::PostInit() {
     Init();
-    return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync};
+    return MasterFSM::kDone;
 }
 
 std::unique_ptr<Data> HardTutorialController::GetSave() {

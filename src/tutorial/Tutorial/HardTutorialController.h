@@ -31,8 +31,6 @@ class HardTutorialController final : public engine::Component,
 public:
     using TutorialBlock = ::Tutorial::TutorialBlock;
 
-    MasterFSM::OperationStatus PreInit() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
-    MasterFSM::OperationStatus Initing() override { return {MasterFSM::Operation::Success, MasterFSM::Operation::NotAsync}; }
     MasterFSM::OperationStatus PostInit() override;
 
     int LoadOrder() const override { return 0; }
