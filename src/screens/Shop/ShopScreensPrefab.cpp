@@ -41,14 +41,10 @@ constexpr float kPageWidth = 940;
 
 template <typename T>
 T* MakeWindow(GameObject* parent, const char* name, ui::Color dim = {0.05f, 0.04f, 0.08f, 0.7f}) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen(name, parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot(name, parent);
     auto* window = root->AddComponent<T>();
-    root->AddComponent<ExecPopup>()->alpha_group = group;
-    auto* back = Picture("Dim", root, "white", {0, 0}, {}, true);
-    back->GetGameObject()->GetComponent<ui::RectTransform>()->SetAnchors({0, 0}, {1, 1});
-    back->GetGameObject()->GetComponent<ui::RectTransform>()->SetSizeDelta({0, 0});
-    back->color = dim;
+    PopupAnimator(root);
+    Shade("Dim", root, dim);
     root->SetActive(false);
     return window;
 }
@@ -247,10 +243,9 @@ TicketShopPanel* TicketCard(GameObject* section, int index) {
     ui::Text* price = nullptr;
     panel->m_Look.m_BuyButton = TextButton("BuyButton", card, "button_green", {230, 84}, {0, -160}, "", 34, {}, &price);
     panel->m_PriceText = price;
-    ui::Button* offline = ImageButton("NoConnection", card, "button_grey", {230, 84}, {0, -160});
-    panel->m_Look.m_NoInternetConnectionButton = offline;
-    panel->m_Look.m_LoadIcon = Picture("Loading", offline->GetGameObject(), "shop_spinner", {60, 60}, {}, false);
-    offline->GetGameObject()->SetActive(false);
+    ui::Image* spinner = nullptr;
+    panel->m_Look.m_NoInternetConnectionButton = OfflineTwin("NoConnection", card, {230, 84}, {0, -160}, {.spinnerName = "Loading", .spinnerSize = 60}, &spinner);
+    panel->m_Look.m_LoadIcon = spinner;
     return panel;
 }
 
@@ -326,19 +321,10 @@ GameObject* ShopScreensPrefab::BuildShopWindow(GameObject* parent) {
     }
 
     // The scrolled page.
-    GameObject* viewport = Node("Viewport", page, {kPageWidth, 1400}, {0, -130});
-    viewport->AddComponent<ui::RectMask2D>();
-    auto* hit = viewport->AddComponent<ui::Image>();
-    hit->sprite = "white";
-    hit->color = {1, 1, 1, 0};
-    auto* scrollRect = viewport->AddComponent<ui::ScrollRect>();
-    scrollRect->horizontal = false;
-    GameObject* content = TopNode("Content", viewport, {kPageWidth, 3000});
-    auto* contentRect = content->GetComponent<ui::RectTransform>();
-    scrollRect->content = contentRect;
-    scrollRect->viewport = viewport->GetComponent<ui::RectTransform>();
-    scroll->content = contentRect;
-    scroll->m_ScrollRect = scrollRect;
+    const ScrollList list = VerticalList(DragArea("Viewport", page, {kPageWidth, 1400}, {0, -130}), "Content", {kPageWidth, 3000});
+    GameObject* content = list.content;
+    scroll->content = list.contentRect;
+    scroll->m_ScrollRect = list.scroll;
     window->scroll_module = scroll;
 
     const auto addSection = [&](ShopTabs tab, GameObject* section) {
@@ -504,9 +490,9 @@ GameObject* ShopScreensPrefab::BuildBuyDollarsWindow(GameObject* parent) {
     ui::Text* price = nullptr;
     window->m_BuyButton = TextButton("BuyButton", p, "button_green", {340, 100}, {0, -290}, "", 40, {}, &price);
     window->price_lbl = price;
-    window->m_BuyNoInternetButton = TextButton("NoInternetButton", p, "button_grey", {340, 100}, {0, -290}, "", 36);
-    window->m_LoadIcon = Picture("Spinner", window->m_BuyNoInternetButton->GetGameObject(), "shop_spinner", {64, 64}, {0, 0}, false);
-    window->m_BuyNoInternetButton->GetGameObject()->SetActive(false);
+    ui::Image* spinner = nullptr;
+    window->m_BuyNoInternetButton = OfflineTwin("NoInternetButton", p, {340, 100}, {0, -290}, {.caption = "", .fontSize = 36, .spinnerSize = 64}, &spinner);
+    window->m_LoadIcon = spinner;
     return root;
 }
 

@@ -48,8 +48,7 @@ void WeekendHud::Refresh() {
 
 namespace {
 WeekendTasksWindow* BuildTasksWindow(GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("WeekendTasksWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("WeekendTasksWindow", parent);
     GameObject* panel = Picture("Panel", root, "weekend_tasks_panel", {900, 1240}, {}, true)->GetGameObject();
     auto* window = root->AddComponent<WeekendTasksWindow>();
     window->m_Title = Label("Title", panel, {760, 90}, {0, 540}, 52);
@@ -68,9 +67,7 @@ WeekendTasksWindow* BuildTasksWindow(GameObject* parent) {
         row.m_Check = Picture("Check", plate, "weekend_task_done", {70, 70}, {370, 0}, false);
         window->m_Rows.push_back(row);
     }
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
+    FinishPopup(root);
     return window;
 }
 
@@ -107,8 +104,7 @@ WeekendRewardCell Cell(GameObject* parent, const std::string& name, ui::Vector2 
 }
 
 void BuildFoundOfferWindow(GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("FoundOfferWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("FoundOfferWindow", parent);
     GameObject* panel = Picture("Panel", root, "weekend_offer_panel", {860, 900}, {}, true)->GetGameObject();
     auto* window = root->AddComponent<FoundOfferWindow>();
     Label("Title", panel, {700, 80}, {0, 370}, 50, TextLocalizer::Localize("Weekend_FoundOffer_Title"));
@@ -118,18 +114,16 @@ void BuildFoundOfferWindow(GameObject* parent) {
     ui::Text* price = nullptr;
     window->m_BuyButton = TextButton("BuyButton", panel, "button_green", {400, 120}, {0, -300}, "", 44, {}, &price);
     window->m_PriceText = price;
-    window->m_BuyNoInternetButton = TextButton("NoInternetButton", panel, "button_grey", {400, 120}, {0, -300},
-                                               TextLocalizer::Localize("Weekend_Offer_NoInternet"), 34);
-    window->m_LoadIcon = Picture("Loading", window->m_BuyNoInternetButton->GetGameObject(), "shop_spinner", {60, 60}, {-160, 0}, false);
-    window->m_BuyNoInternetButton->GetGameObject()->SetActive(false);
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
+    ui::Image* spinner = nullptr;
+    window->m_BuyNoInternetButton =
+        OfflineTwin("NoInternetButton", panel, {400, 120}, {0, -300},
+                    {.caption = TextLocalizer::Localize("Weekend_Offer_NoInternet"), .fontSize = 34, .spinnerName = "Loading", .spinnerSize = 60, .spinnerPos = {-160, 0}}, &spinner);
+    window->m_LoadIcon = spinner;
+    FinishPopup(root);
 }
 
 void BuildCompositeOfferWindow(GameObject* parent) {
-    GameObject* root = WindowSystemBuilder::MakeFullScreen("CompositeOfferWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    GameObject* root = PopupRoot("CompositeOfferWindow", parent);
     GameObject* panel = Picture("Panel", root, "weekend_offer_panel", {960, 1500}, {}, true)->GetGameObject();
     auto* window = root->AddComponent<CompositeOfferWindow>();
     Label("Title", panel, {760, 80}, {0, 680}, 52, TextLocalizer::Localize("Weekend_CompositeOffer_Title"));
@@ -159,9 +153,7 @@ void BuildCompositeOfferWindow(GameObject* parent) {
     window->m_LastPanelButton = TextButton("BuyAll", all, "button_orange", {300, 120}, {230, 0}, "", 38, {}, &allPrice);
     window->m_LastPanelPrice = allPrice;
     window->m_LastPanel = all;
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
+    FinishPopup(root);
 }
 
 void BuildMapEntry(GameObject* board) {

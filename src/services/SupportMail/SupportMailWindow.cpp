@@ -105,8 +105,7 @@ void SupportMailWindow::AtClose() {
 
 engine::GameObject* BuildSupportMailWindow(engine::GameObject* parent) {
     using namespace ScreenBuilder;
-    engine::GameObject* root = WindowSystemBuilder::MakeFullScreen("SupportMailWindow", parent);
-    auto* group = root->AddComponent<ui::CanvasGroup>();
+    engine::GameObject* root = PopupRoot("SupportMailWindow", parent);
     const ui::Vector2 size{900, 980};
     engine::GameObject* panel = Picture("Panel", root, "achievement_popup_panel", size)->GetGameObject();
     auto* window = root->AddComponent<SupportMailWindow>();
@@ -116,9 +115,7 @@ engine::GameObject* BuildSupportMailWindow(engine::GameObject* parent) {
     auto* bar = Picture("ScrollBar", panel, "barrier_bar_fill", {size.x - 160, 10}, {0, -270}, false);
     window->m_ScrollBar = bar->GetGameObject();
     window->m_OkButton = TextButton("OkButton", panel, "button_green", {320, 110}, {0, -size.y / 2 + 110}, TextLocalizer::Localize("SupportMail_Ok"), 44);
-    auto* exec = root->AddComponent<ExecPopup>();
-    exec->alpha_group = group;
-    root->SetActive(false);
+    FinishPopup(root);
     return root;
 }
 
