@@ -12,6 +12,7 @@
 #include "platform/services/IAnalyticEvents.h"
 #include "ui/Hud/IDeveloperTestMode.h"
 #include "world/Currency/ContinentCurrencyController.h"
+#include "world/Rewards/RewardModel.h"
 #include "world/Rewards/IRewardCollectorsContainer.h"
 #include "world/Rewards/RewardConfiguratorsController.h"
 #include "world/Rewards/Views/RewardViewConfiguratorsContainer.h"
@@ -199,14 +200,8 @@ MasterFSM::OperationStatus ContinentController::Initing() {
     slider.gems = ContinentCurrencyController::Instance();
     slider.data = ContinentSliderDataController::Instance();
     slider.collectors = m_RewardCollectorsContainer.Get();
-    slider.configureReward = [](const RewardConfig& config) -> std::shared_ptr<IReward> {
-        auto* configurators = RewardConfiguratorsController::Instance();
-        return configurators ? configurators->ConfigureReward(config) : nullptr;
-    };
-    slider.configureView = [](const IReward& reward) -> std::optional<RewardView> {
-        auto* views = RewardViewConfiguratorsContainer::Instance();
-        return views ? views->Configure(reward) : std::nullopt;
-    };
+    slider.configureReward = RewardModel::Configure;
+    slider.configureView = RewardModel::View;
     slider.showRewardWindow = m_ShowRewardWindow;
     m_ContinentSliderController.Init(slider);
     m_MapConsumer = std::make_unique<MapConsumer>([this] {
@@ -253,18 +248,9 @@ ContinentMinesWindowSettingsConfigurator::Services ContinentController::SceneCon
     services.openTasksWindow = [this](std::function<void()> complete, std::function<void()> enter, const LocationKey& key) {
         OpenTasksWindow(std::move(complete), std::move(enter), key);
     };
-    services.configureReward = [](const RewardConfig& config) -> std::shared_ptr<IReward> {
-        auto* configurators = RewardConfiguratorsController::Instance();
-        return configurators ? configurators->ConfigureReward(config) : nullptr;
-    };
-    services.configureView = [](const IReward& reward) -> std::optional<RewardView> {
-        auto* views = RewardViewConfiguratorsContainer::Instance();
-        return views ? views->Configure(reward) : std::nullopt;
-    };
-    services.collectReward = [](const IReward& reward) {
-        auto* collectors = Hollin::Beans::Find<IRewardCollectorsContainer>();
-        return collectors && collectors->CollectReward(&reward);
-    };
+    services.configureReward = RewardModel::Configure;
+    services.configureView = RewardModel::View;
+    services.collectReward = RewardModel::Collect;
     services.softSprite = [](Island island) {
         auto* locations = LocationsController::Instance();
         return locations ? locations->GetSpriteCurrency(island) : std::string();

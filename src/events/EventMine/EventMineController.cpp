@@ -454,18 +454,24 @@ void EventMineController::ShowOpenWindow(bool needShowButtons) {
     }
     OpenEventWindowArgs args;
     args.timeEndEvent = m_Data->TimeEnd();
-    args.look.icon = config->iconsEvent.event_icon;
-    args.look.title = TitleText();
-    args.look.welcome = TextLocalizer::Localize("EventMine_Welcome");
-    args.look.description = TextLocalizer::Localize("EventMine_Description");
-    args.look.textColor = config->namingEvent.ColorText;
-    args.look.backColor = config->iconsEvent.ColorBack;
-    args.look.coldSeason = IsColdSeason(config);
+    args.look = WindowLook(*config);
     args.backBottonPartSprite = config->iconsEvent.BackBottonOpenWindow;
     args.bottonPartSprite = config->iconsEvent.BottonIconOpenWindow;
     args.needShowButtons = needShowButtons;
     window->SetWindow(args);
     window->ShowWindow();
+}
+
+EventWindowLook EventMineController::WindowLook(const EventConfig& config) const {
+    EventWindowLook look;
+    look.icon = config.iconsEvent.event_icon;
+    look.title = TitleText();
+    look.welcome = TextLocalizer::Localize("EventMine_Welcome");
+    look.description = TextLocalizer::Localize("EventMine_Description");
+    look.textColor = config.namingEvent.ColorText;
+    look.backColor = config.iconsEvent.ColorBack;
+    look.coldSeason = IsColdSeason(&config);
+    return look;
 }
 
 void EventMineController::ShowPreviewWindow() {
@@ -479,13 +485,7 @@ void EventMineController::ShowPreviewWindow() {
     args.timeStartEvent = m_Data->TimeStart();
     args.timeEndEvent = m_Data->TimeEnd();
     args.isActive = IsEventCurrentlyActive();
-    args.look.icon = config->iconsEvent.event_icon;
-    args.look.title = TitleText();
-    args.look.welcome = TextLocalizer::Localize("EventMine_Welcome");
-    args.look.description = TextLocalizer::Localize("EventMine_Description");
-    args.look.textColor = config->namingEvent.ColorText;
-    args.look.backColor = config->iconsEvent.ColorBack;
-    args.look.coldSeason = IsColdSeason(config);
+    args.look = WindowLook(*config);
     args.softMountineImage = config->iconsEvent.MounttainSoft;
     args.backPreview = config->iconsEvent.BackWindowPreview;
     window->SetWindow(args);

@@ -24,6 +24,7 @@
 #include "events/EventMine/EventBigConfig.h"
 #include "events/EventMine/EventMineCalendar.h"
 #include "events/EventMine/EventMineData.h"
+#include "events/EventMine/IEventMineWindows.h"
 #include "platform/engine/Event.h"
 #include "platform/tween/Tween.h"
 #include "production/IEventMineView.h"
@@ -145,6 +146,8 @@ private:
     void SendAnalytics(const char* name);
     void SaveAll();
     static bool IsColdSeason(const EventConfig* config) { return config && config->eventType == kColdSeasonEventType; }
+    // What the opening and the preview windows both show of a theme.
+    EventWindowLook WindowLook(const EventConfig& config) const;
 
     // Shared with the live-ops client, which holds it weakly.
     std::shared_ptr<EventMineData> m_Data = std::make_shared<EventMineData>();

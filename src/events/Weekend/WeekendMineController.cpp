@@ -23,6 +23,7 @@
 #include "world/Currency/SoftCurrencyController.h"
 #include "world/Locations/LocationsController.h"
 #include "world/Prestige/PrestigeController.h"
+#include "world/Rewards/RewardModel.h"
 #include "world/Rewards/GrantsJournal.h"
 #include "world/Rewards/IRewardCollectorsContainer.h"
 #include "world/Rewards/RewardConfiguratorsController.h"
@@ -69,14 +70,8 @@ WeekendMineController::Services& WeekendMineController::Gathered() {
     }
     if (auto* locations = LocationsController::Instance()) s.onLocationChange = &locations->OnLocationChange();
     s.collectors = m_RewardCollectorsContainer.Get();
-    s.buildReward = [](const RewardConfig& config) -> std::shared_ptr<IReward> {
-        auto* configurators = RewardConfiguratorsController::Instance();
-        return configurators ? configurators->ConfigureReward(config) : nullptr;
-    };
-    s.buildView = [](const IReward& reward) -> std::optional<RewardView> {
-        auto* views = RewardViewConfiguratorsContainer::Instance();
-        return views ? views->Configure(reward) : std::nullopt;
-    };
+    s.buildReward = RewardModel::Configure;
+    s.buildView = RewardModel::View;
     s.map = Hollin::Beans::Find<IWeekendMapEntry>();
     s.caseWindow = Hollin::Beans::Find<ICaseRewardWindow>();
     s.foundWindow = Hollin::Beans::Find<IFoundOfferWindow>();

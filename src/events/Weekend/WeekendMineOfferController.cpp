@@ -13,6 +13,7 @@
 #include "ui/Hud/GUIController.h"
 #include "ui/Hud/SideNotifyManager.h"
 #include "ui/Windows/WindowController.h"
+#include "world/Rewards/RewardModel.h"
 #include "world/Rewards/IRewardCollectorsContainer.h"
 #include "world/Rewards/RewardConfiguratorsController.h"
 #include "world/Rewards/Views/RewardViewConfiguratorsContainer.h"
@@ -25,14 +26,8 @@ WeekendMineOfferController::Services& WeekendMineOfferController::Gathered() {
     s.window = Hollin::Beans::Find<ICompositeOfferWindow>();
     s.purchases = m_StorePurchasesController.Get();
     s.collectors = m_RewardCollectorsContainer.Get();
-    s.buildReward = [](const RewardConfig& config) -> std::shared_ptr<IReward> {
-        auto* configurators = RewardConfiguratorsController::Instance();
-        return configurators ? configurators->ConfigureReward(config) : nullptr;
-    };
-    s.buildView = [](const IReward& reward) -> std::optional<RewardView> {
-        auto* views = RewardViewConfiguratorsContainer::Instance();
-        return views ? views->Configure(reward) : std::nullopt;
-    };
+    s.buildReward = RewardModel::Configure;
+    s.buildView = RewardModel::View;
     GUIController* gui = GUIController::Instance();
     if (SpecialNotifyManager* side = gui ? gui->SpecialNotifys() : nullptr)
         m_NotifyClick = side->OnNotifyClicked.Subscribe([this](const std::string& type) {

@@ -13,6 +13,7 @@
 #include "production/IMinesState.h"
 #include "production/Lift/LiftBlockElement.h"
 #include "production/Lift/RopeHeight.h"
+#include "production/LineWiring.h"
 #include "production/LocationConfig.h"
 #include "production/Locations.h"
 #include "production/Mine/MineLine.h"
@@ -54,17 +55,8 @@ void LiftController::Preload() {
     SetInstance(this);
     if (m_Preloaded) return;
     m_Preloaded = true;
-    LocationConfig::SetViewGetter(ProductionGroup::Lift, [](const std::string& path, ILocationsViewCollector& collector) {
-        // A bundle that carries only a plain line view still gives the line its views.
-        if (auto typed = collector.GetLocationViewAsset<LiftViewConfig>(path)) return std::static_pointer_cast<const SimpleLineViewConfig>(typed);
-        return collector.GetLocationViewAsset<SimpleLineViewConfig>(path);
-    });
-    if (auto* catcher = worker_click_catcher.Get()) {
-        engine::Ref<LiftController> self(this);
-        catcher->AddClickCallback([self] {
-            if (self) self->ActivateIdleWorkers();
-        });
-    }
+    LineWiring::ReadViewConfigsAs<LiftViewConfig>(ProductionGroup::Lift);
+    LineWiring::WakeIdleWorkersOnTap(worker_click_catcher.Get(), this);
     if (LiftWorker* cabin = worker.Get()) {
         m_ViewRootBox = cabin->liftBoxRoot;
         if (FountainAnim* fountain = cabin->fountainAnim.Get()) fountain->Init();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/CustomEventTrigger.h"
+#include "production/LineWiring.h"
 #include "core/DebugExtension.h"
 #include "platform/engine/Resources.h"
 #include "platform/tasks/ThreadPool.h"
@@ -43,12 +44,7 @@ float SuperManagerBonus(const IEffectSuperManagersController* controller, const 
 void MineLine::Preload() {
     if (m_Preloaded) return;
     m_Preloaded = true;
-    if (auto* catcher = worker_click_catcher.Get()) {
-        engine::Ref<MineLine> self(this);
-        catcher->AddClickCallback([self] {
-            if (self) self->ActivateIdleWorkers();
-        });
-    }
+    LineWiring::WakeIdleWorkersOnTap(worker_click_catcher.Get(), this);
     m_Workers.clear();
     if (LineUpgradeButton* button = upgrade_button.Get()) {
         button->Init();

@@ -5,6 +5,7 @@
 
 #include "core/CustomEventTrigger.h"
 #include "core/DebugExtension.h"
+#include "production/LineWiring.h"
 #include "core/RandomSource.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/Sequence.h"
@@ -58,17 +59,8 @@ void TradeController::Preload() {
     // Sales on the spot (the teleport boosts of the other lines) come here.
     if (m_Preloaded) return;
     m_Preloaded = true;
-    LocationConfig::SetViewGetter(ProductionGroup::Trade, [](const std::string& path, ILocationsViewCollector& collector) {
-        // A bundle that carries only a plain line view still gives the line its views.
-        if (auto typed = collector.GetLocationViewAsset<TradeViewConfig>(path)) return std::static_pointer_cast<const SimpleLineViewConfig>(typed);
-        return collector.GetLocationViewAsset<SimpleLineViewConfig>(path);
-    });
-    if (auto* catcher = worker_click_catcher.Get()) {
-        engine::Ref<TradeController> self(this);
-        catcher->AddClickCallback([self] {
-            if (self) self->ActivateIdleWorkers();
-        });
-    }
+    LineWiring::ReadViewConfigsAs<TradeViewConfig>(ProductionGroup::Trade);
+    LineWiring::WakeIdleWorkersOnTap(worker_click_catcher.Get(), this);
     m_Workers.clear();
     if (FountainAnim* fountain = lift_fountain.Get()) fountain->Init();
     if (FountainAnim* fountain = sell_fountain.Get()) fountain->Init();
