@@ -315,11 +315,14 @@ TEST_F(TutorialLessons2FrontEndTest, TheChestsLessonOpensTheChestItGivesWhenTheC
     Run(1);
     ASSERT_EQ(lesson->GetBlockState(), BlockState::InProgress);
     EXPECT_EQ(shop.TotalCheastsStored(), 1);
-    // The camera back at the top, where the HUD's side buttons are.
-    WindowController::Instance()->CloseAll();
-    Run(1);
-    engine::GameObject* chest = FingerOf(*lesson);
-    ASSERT_NE(chest, nullptr);
+    // The sixth shaft brings the shop's offers too: what the game opens by itself is closed.
+    engine::GameObject* chest = nullptr;
+    for (int i = 0; i < 10 && !(chest = FingerOf(*lesson)); ++i) {
+        WindowController::Instance()->CloseAll();
+        Run(1);
+    }
+    Window* over = WindowController::Instance()->ActiveWindow();
+    ASSERT_NE(chest, nullptr) << "step " << lesson->IdActiveState() << ", window " << (over ? over->GetGameObject()->GetName() : "none");
     EXPECT_GT(FingerPixels("lesson-chest-button.png", chest, 130), 300);
     auto* guard = engine::Engine::Get().FindObjectOfType<Tutorial::TutorialTapGuard>(true);
     EXPECT_FALSE(guard->IsGuarding());
