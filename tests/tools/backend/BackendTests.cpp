@@ -110,8 +110,10 @@ TEST(Backend, QuotesGrowAReplyThatStaysJsonAndAnEndlessBodyGoesOnUntilTheClientL
     });
     EXPECT_FALSE(endless);
     EXPECT_GE(received, std::size_t{4} << 20);
-    EXPECT_GE(server.BytesSent(Backend::Bundle) - before, std::size_t{4} << 20);
+    // The server counts a chunk once its write returns, which can be after the client has read
+    // it: the count is final only when the server's threads have ended.
     server.Stop();
+    EXPECT_GE(server.BytesSent(Backend::Bundle) - before, std::size_t{4} << 20);
     EXPECT_LT(server.BytesSent(Backend::Bundle) - before, std::size_t{64} << 20) << "it stopped when the client let go";
 }
 
