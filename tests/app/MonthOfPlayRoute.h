@@ -27,6 +27,7 @@
 #include "shop/ShopController.h"
 #include "shop/StorePurchasesController.h"
 #include "tutorial/Tutorial/HardTutorialController.h"
+#include "tutorial/Tutorial/TutorialBlock.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Currency/SoftCurrencyController.h"
 #include "world/Locations/LocationsController.h"
@@ -41,9 +42,13 @@ using Utility::Datas::BigIntegerWrapper;
 inline SoftCurrencyController* Soft() { return SoftCurrencyController::Instance(); }
 inline LocationKey Here() { return LocationsController::Instance() ? LocationsController::Instance()->CurrentKey() : LocationKey{}; }
 
+// The forced lessons: the soft ones wait at their features and only show the way there.
 inline bool TutorialRunning() {
     auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>();
-    return tutorial && !tutorial->IsTutorComplete();
+    if (!tutorial || tutorial->IsTutorComplete()) return false;
+    for (auto* block : tutorial->Blocks())
+        if (!block->IsSoft() && block->BlockData() && !block->IsBlockComplete()) return true;
+    return false;
 }
 
 // The lines of the location on screen: the lift, the warehouse and every shaft.

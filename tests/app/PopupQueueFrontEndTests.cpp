@@ -49,9 +49,10 @@ protected:
             if (block->GetBlockName() == name) return *block;
         throw std::runtime_error("no block " + name);
     }
+    // A forced lesson holds the pop-ups back; a soft one only shows the way.
     static bool LessonUnderWay() {
         for (auto* block : Hollin::Beans::Find<Core::Tutorial::HardTutorialController>()->Blocks())
-            if (block->GetBlockState() == Tutorial::BlockState::InProgress) return true;
+            if (!block->IsSoft() && block->GetBlockState() == Tutorial::BlockState::InProgress) return true;
         return false;
     }
     // The windows the tutorial's own lessons open (the daily reward ends the second shaft's;
