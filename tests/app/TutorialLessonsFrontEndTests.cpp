@@ -45,6 +45,7 @@ using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
 using Tutorial::BlockState;
 
 constexpr LocationKey kFirst{Island::Island1, Location::Location1};
+constexpr LocationKey kSecond{Island::Island1, Location::Location2};
 constexpr const char* kShots = "LESSON_SHOTS";
 
 class TutorialLessonsFrontEndTest : public FrontEndTest {
@@ -271,6 +272,102 @@ TEST_F(TutorialLessonsFrontEndTest, ThePrestigeLessonLeadsFromTheSideButtonThrou
     EXPECT_EQ(PrestigeController::Instance()->GetPrestigeLevel(kFirst), 1);
     Run(1);
     EXPECT_EQ(ShownArrow(), nullptr) << "the arrow went back to the pool";
+}
+
+// The first expedition: once the second mine is bought (after the prestige it asks for), the
+// finger goes to the expeditions button, then to the one tutorial offer's start; the
+// expedition runs its five minutes with no finger, and when it is back the finger is on the
+// reward's button, which pays the tutorial's booster and gems. The mine's announcement that
+// comes first holds the finger back until it is closed.
+TEST_F(TutorialLessonsFrontEndTest, TheExpeditionsLessonSendsTheFirstExpeditionOutAndTakesItsFindsOnceTheSecondMineIsBought) {
+    ASSERT_TRUE(ReachGame());
+    Run(1);
+    PlayTheFirstTutorial();
+    Tutorial::TutorialBlock* lesson = FindBlock("Expeditions");
+    ASSERT_NE(lesson, nullptr) << "no expeditions lesson in the tutorial's content";
+    Run(2);
+    EXPECT_EQ(lesson->IdActiveState(), 0) << "it waits for the expeditions to open";
+
+    // The second mine asks for a prestige star: the prestige's own lesson, finger by finger.
+    const PrestigeDescription* cheapest = PrestigeController::Instance()->CheapestDescription();
+    ASSERT_NE(cheapest, nullptr);
+    CoinsFromTheCheatPanel(cheapest->PrestigePrice);
+    Run(1);
+    Tutorial::TutorialBlock* prestige = FindBlock("Prestige");
+    ASSERT_NE(prestige, nullptr);
+    FollowTheFinger([&] { return prestige->GetBlockState() == BlockState::Completed; });
+    ASSERT_EQ(PrestigeController::Instance()->GetPrestigeLevel(kFirst), 1);
+    Run(1);
+    EXPECT_EQ(lesson->IdActiveState(), 0);
+    EXPECT_EQ(ShownArrow(), nullptr);
+
+    // Bought on the map, with coins from the cheat panel.
+    const BigIntegerWrapper price = *LocationsController::Instance()->GetLocationBuyPrice(kSecond);
+    CoinsFromTheCheatPanel(price);
+    MapWindow* map = WindowController::Instance()->GetWindow<MapWindow>();
+    ASSERT_NE(map, nullptr);
+    Click(GUIController::Instance()->GetGameUI()->BottomPanelModule()->mapButton->GetGameObject());
+    Run(1);
+    ASSERT_TRUE(WindowShown(map));
+    Click(map->GetMapIsland(kSecond)->click_catcher->GetGameObject());
+    Run(1);
+    Click(map->popup->buy_button->m_Button->GetGameObject());
+    Run(1);
+    ASSERT_TRUE(LocationsController::Instance()->IsLocationOpen(kSecond));
+    EXPECT_EQ(lesson->IdActiveState(), 1);
+    auto* notice = engine::Engine::Get().FindObjectOfType<OpenLocationWindow>(true);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->GetGameObject()->ActiveInHierarchy()) << "the new mine is announced";
+    EXPECT_EQ(ShownArrow(), nullptr) << "the finger waits behind the announcement";
+    // From here on the only taps are on the finger: the announcement, and what else the new
+    // mine brings up (its offers, the wheel's greeting), are put away.
+    notice->Close();
+    Run(1);
+    for (int i = 0; i < 10 && !PointedAt(); ++i) {
+        if (Window* over = WindowController::Instance()->ActiveWindow()) over->Close();
+        Run(1);
+    }
+    ASSERT_EQ(PointedAt(), HudObject("ExpeditionButton"));
+    LookAtTheStep("lesson-expeditions-button.png", "Tutorial_OpenExpeditions");
+
+    auto* window = WindowController::Instance()->GetWindow<ExpeditionWindow>();
+    ASSERT_NE(window, nullptr);
+    ExpeditionController& expeditions = *ExpeditionController::Instance();
+    Click(PointedAt());
+    Run(1);
+    ASSERT_TRUE(WindowShown(window));
+    ASSERT_EQ(window->Cards().size(), 1u) << "the tutorial's expedition alone";
+    EXPECT_EQ(expeditions.GetData().CurrentExpeditions().at(0).rarityObject, RarityObject::None);
+    ASSERT_EQ(PointedAt(), window->Cards()[0]->activeExpedition->GetGameObject());
+    LookAtTheStep("lesson-expeditions-offer.png", "Tutorial_StartExpedition");
+    Click(PointedAt());
+    Run(ExpeditionWindow::kSplitSeconds + 0.5);
+    ASSERT_TRUE(expeditions.HasExpedition());
+    EXPECT_EQ(lesson->IdActiveState(), 3);
+    EXPECT_EQ(ShownArrow(), nullptr) << "no finger while it is away";
+    EXPECT_FALSE(window->IsTutorialMode) << "the next offers are the usual three";
+
+    // Five minutes away, the window left open; what opens over it by itself is put away.
+    const BigIntegerWrapper hard(*HardCurrencyController::Instance()->CurrencyValue());
+    for (int second = 0; second < 310 && lesson->IdActiveState() == 3; ++second) {
+        Frames(59);
+        Frame(false);
+        if (Window* over = WindowController::Instance()->ActiveWindow(); over && over != window) over->Close();
+    }
+    EXPECT_EQ(lesson->IdActiveState(), 4);
+    Run(1);
+    ASSERT_TRUE(WindowShown(window));
+    ASSERT_EQ(PointedAt(), window->popap->continueButton->GetGameObject());
+    LookAtTheStep("lesson-expeditions-back.png", "Tutorial_TakeExpeditionRewards");
+
+    const Followed followed = FollowTheFinger([&] { return lesson->GetBlockState() == BlockState::Completed; });
+    EXPECT_EQ(followed.targets, std::vector<std::string>{"Continue"});
+    ASSERT_EQ(lesson->GetBlockState(), BlockState::Completed);
+    EXPECT_TRUE(Tutor().IsTutorialBlockCompleted("Expeditions"));
+    EXPECT_EQ(BigIntegerWrapper(*HardCurrencyController::Instance()->CurrencyValue()), hard + BigIntegerWrapper(10)) << "the tutorial's gems";
+    Run(1);
+    EXPECT_EQ(expeditions.GetData().CurrentExpeditions().size(), 3u) << "three offers after the lesson";
+    EXPECT_EQ(ShownArrow(), nullptr);
 }
 
 }  // namespace tutorial_lessons_front_end_tests_file

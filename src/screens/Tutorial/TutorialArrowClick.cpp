@@ -28,6 +28,11 @@ void TutorialArrowClick::Init(engine::GameObject* parent, const TutorialArrowSet
 
 void TutorialArrowClick::Follow() {
     engine::GameObject* target = m_Target.Get();
+    // A step may point into a window that is not open (yet, or any more): the finger would
+    // rest where the target was, over whatever is on the screen now, so it waits out of sight.
+    const bool drawn = IsDrawn();
+    for (ui::Image* image : m_AllImages)
+        if (image && image->GetGameObject()->ActiveSelf() != drawn) image->GetGameObject()->SetActive(drawn);
     engine::GameObject* layerObject = GetGameObject()->GetParent();
     auto* rect = GetGameObject()->GetComponent<ui::RectTransform>();
     if (!target || !rect || !layerObject) return;

@@ -25,6 +25,8 @@ public:
     void RestartAnimation();
     void BeforeReturnToPool();
     engine::GameObject* Target() const override { return m_Target.Get(); }
+    // Out, and its target on the screen: the finger is drawn.
+    bool IsDrawn() const { return GetGameObject()->ActiveInHierarchy() && m_Target.Get() && m_Target.Get()->ActiveInHierarchy(); }
     // Where the fingertip rests from the centre of a target of `size` (layer units; y up),
     // before mirroring, for an arrow of `scale`: inside the target, at least kTipInset from
     // its edges.

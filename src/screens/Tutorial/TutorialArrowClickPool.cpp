@@ -45,7 +45,7 @@ void TutorialArrowClickPool::ReturnInPool(ITutorialArrowClick* given) {
 std::vector<TutorialArrowClick*> TutorialArrowClickPool::Shown() const {
     std::vector<TutorialArrowClick*> out;
     for (const auto& arrow : m_Out)
-        if (arrow && arrow->GetGameObject()->ActiveInHierarchy()) out.push_back(arrow.Get());
+        if (arrow && arrow->IsDrawn()) out.push_back(arrow.Get());
     return out;
 }
 

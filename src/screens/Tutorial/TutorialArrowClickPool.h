@@ -18,7 +18,7 @@ public:
     void Init() override;
     ITutorialArrowClick* PopArrow() override;
     void ReturnInPool(ITutorialArrowClick* arrow) override;
-    // The arrows out of the pool now.
+    // The arrows out of the pool now whose finger is drawn (their target is on the screen).
     std::vector<TutorialArrowClick*> Shown() const;
     std::vector<ITutorialArrowClick*> OutArrows() const override;
 

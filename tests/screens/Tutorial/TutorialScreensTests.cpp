@@ -165,6 +165,31 @@ TEST_F(TutorialLayerTest, WhileTheFingerPointsOnlyItsTargetTakesTaps) {
     EXPECT_EQ(m_Clicked, (std::vector<std::string>{"Target", "Close", "Other"}));
 }
 
+// A finger whose target is in a window that is not open shows nothing: it would rest where
+// the button was, over whatever is on the screen now. Its window back, the finger is back.
+TEST_F(TutorialLayerTest, TheFingerIsDrawnOnlyWhileItsTargetIsOnTheScreen) {
+    m_Cover = MakeCanvas("Window", 100);
+    ui::Button* inWindow = Button("InWindow", {0, 300}, m_Cover);
+    Tutorial::TutorialArrowClick* arrow = Point(inWindow->GetGameObject());
+    const auto drawnImages = [arrow] {
+        int n = 0;
+        for (ui::Image* image : arrow->m_AllImages) n += image->GetGameObject()->ActiveInHierarchy() ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(m_Pool->Shown(), std::vector<Tutorial::TutorialArrowClick*>{arrow});
+    EXPECT_EQ(drawnImages(), static_cast<int>(arrow->m_AllImages.size()));
+    m_Cover->SetActive(false);
+    Frames(1);
+    EXPECT_FALSE(arrow->IsDrawn());
+    EXPECT_TRUE(m_Pool->Shown().empty());
+    EXPECT_EQ(drawnImages(), 0);
+    m_Cover->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(m_Pool->Shown(), std::vector<Tutorial::TutorialArrowClick*>{arrow});
+    EXPECT_EQ(drawnImages(), static_cast<int>(arrow->m_AllImages.size()));
+    m_Pool->ReturnInPool(arrow);
+}
+
 // A shown lock badge takes the taps meant for its button and shakes its lock; hidden, it lets
 // the button work.
 TEST_F(TutorialLayerTest, ALockBadgeTakesItsButtonsTapsWhileItShows) {
