@@ -15,7 +15,7 @@
 #include "screens/Tutorial/Steps/LessonStepElements.h"
 #include "screens/Tutorial/Steps/ShopStepElements.h"
 #include "tutorial/Action/HintText.h"
-#include "tutorial/Listeners/SpecialNotifyListener.h"
+#include "tutorial/Listeners/SideButtonListener.h"
 #include "ui/Hud/GUIController.h"
 #include "ui/Hud/SideEventButton.h"
 #include "ui/Hud/SideNotifyManager.h"
@@ -65,7 +65,7 @@ TEST_F(TutorialLessonStepTest, TheSideButtonListenerWaitsForItsKindsButtonToCome
         Hide("Chest");
         if (c.shownAtStart) Show("Prestige");
         Frames(1);
-        auto* listener = Element<SpecialNotifyListener>();
+        auto* listener = Element<SideButtonListener>();
         listener->m_NotifyType = "Prestige";
         listener->m_IsShown = c.isShown;
         listener->m_CheckOnStart = c.checkOnStart;

@@ -14,6 +14,7 @@
 #include "tutorial/ArrowStarters/ArrowStarter.h"
 #include "tutorial/Condition/ButtonClickCatcher.h"
 #include "tutorial/Content/ContentBlockerController.h"
+#include "tutorial/Content/PlugInRegistration.h"
 #include "tutorial/Content/TutorialBlocksBuilder.h"
 #include "tutorial/Listeners/AutoNextListener.h"
 #include "tutorial/Listeners/ChangeLocationListener.h"
@@ -45,44 +46,6 @@ using Kind = TutorialBlocksBuilder::Kind;
 using engine::Component;
 using engine::GameObject;
 namespace T = Common::Tutorial;
-
-// A listener: its own fields through `setup`, then where the block goes when it fires.
-template <typename L, typename Setup>
-void Listener(TutorialBlocksBuilder& builder, const char* type, Setup setup) {
-    builder.Register(type, Kind::Step, [setup](GameObject* object, PlugInFields& fields) -> Component* {
-        auto* listener = object->AddComponent<L>();
-        setup(*listener, fields);
-        listener->m_CompleteStateInfo = fields.Then();
-        return listener;
-    });
-}
-
-template <typename L>
-void PlainListener(TutorialBlocksBuilder& builder, const char* type) {
-    Listener<L>(builder, type, [](L&, PlugInFields&) {});
-}
-
-// An arrow starter: its own fields through `setup`, then the arrow's look and the windows over
-// which it stays shown.
-template <typename S, typename Setup>
-void Starter(TutorialBlocksBuilder& builder, const char* type, Setup setup) {
-    builder.Register(type, Kind::Step, [setup](GameObject* object, PlugInFields& fields) -> Component* {
-        auto* starter = object->AddComponent<S>();
-        setup(*starter, fields);
-        starter->m_ArrowSettings = fields.Arrow("ArrowSettings");
-        starter->m_WhiteListWindows = fields.Windows("WhiteListWindows");
-        return starter;
-    });
-}
-
-template <typename C, typename Setup>
-void Plain(TutorialBlocksBuilder& builder, const char* type, Kind kind, Setup setup) {
-    builder.Register(type, kind, [setup](GameObject* object, PlugInFields& fields) -> Component* {
-        auto* component = object->AddComponent<C>();
-        setup(*component, fields);
-        return component;
-    });
-}
 
 // Exactly one of the two ways to name a target.
 void OneOf(PlugInFields& fields, const char* first, const char* second) {

@@ -6,8 +6,9 @@
 #include "screens/Expeditions/ExpeditionWindow.h"
 #include "screens/Tutorial/Steps/ShopStepElements.h"
 #include "tutorial/Action/HintText.h"
+#include "tutorial/Content/PlugInRegistration.h"
 #include "tutorial/Content/TutorialBlocksBuilder.h"
-#include "tutorial/Listeners/SpecialNotifyListener.h"
+#include "tutorial/Listeners/SideButtonListener.h"
 #include "ui/Windows/WindowController.h"
 
 namespace Common::Tutorial::Action {
@@ -23,10 +24,12 @@ namespace Tutorial {
 
 namespace {
 
+using Content::Listener;
+using Content::NoFields;
+using Content::Plain;
 using Content::PlugInFields;
 using Content::TutorialBlocksBuilder;
 using Kind = TutorialBlocksBuilder::Kind;
-using engine::Component;
 using engine::GameObject;
 
 // A button of the HUD by its object's name; the HUD is built before the tutorial.
@@ -40,30 +43,21 @@ GameObject* HudButton(const char* name) {
 
 void RegisterLessonStepPlugIns(TutorialBlocksBuilder& builder) {
     // The side buttons' searcher, told its kind: the chests' unless "NotifyType" names another.
-    builder.Register("NotifySearcher", Kind::Searcher, [](GameObject* object, PlugInFields& fields) -> Component* {
-        auto* searcher = object->AddComponent<Common::Tutorial::Searcher::NotifySearcher>();
-        searcher->m_NotifyType = fields.Text("NotifyType", searcher->m_NotifyType);
-        if (searcher->m_NotifyType.empty()) fields.Fail("NotifyType", "empty");
-        return searcher;
+    Plain<Common::Tutorial::Searcher::NotifySearcher>(builder, "NotifySearcher", Kind::Searcher, [](auto& searcher, PlugInFields& fields) {
+        searcher.m_NotifyType = fields.Text("NotifyType", searcher.m_NotifyType);
+        if (searcher.m_NotifyType.empty()) fields.Fail("NotifyType", "empty");
     });
-    builder.Register("ExpeditionWindowTutorialMode", Kind::Step, [](GameObject* object, PlugInFields&) -> Component* {
-        return object->AddComponent<Common::Tutorial::Action::ExpeditionWindowTutorialMode>();
+    NoFields<Common::Tutorial::Action::ExpeditionWindowTutorialMode>(builder, "ExpeditionWindowTutorialMode", Kind::Step);
+    Listener<Common::Tutorial::SideButtonListener>(builder, "SideButtonListener", [](auto& listener, PlugInFields& fields) {
+        listener.m_NotifyType = fields.Text("NotifyType");
+        if (listener.m_NotifyType.empty()) fields.Fail("NotifyType", "empty");
+        listener.m_IsShown = fields.Bool("IsShown", listener.m_IsShown);
+        listener.m_CheckOnStart = fields.Bool("CheckOnStart", listener.m_CheckOnStart);
     });
-    builder.Register("SpecialNotifyListener", Kind::Step, [](GameObject* object, PlugInFields& fields) -> Component* {
-        auto* listener = object->AddComponent<Common::Tutorial::SpecialNotifyListener>();
-        listener->m_NotifyType = fields.Text("NotifyType");
-        if (listener->m_NotifyType.empty()) fields.Fail("NotifyType", "empty");
-        listener->m_IsShown = fields.Bool("IsShown", listener->m_IsShown);
-        listener->m_CheckOnStart = fields.Bool("CheckOnStart", listener->m_CheckOnStart);
-        listener->m_CompleteStateInfo = fields.Then();
-        return listener;
-    });
-    builder.Register("HintText", Kind::Step, [](GameObject* object, PlugInFields& fields) -> Component* {
-        auto* hint = object->AddComponent<Common::Tutorial::Action::HintText>();
-        hint->m_HintKey = fields.Text("Hint");
-        if (hint->m_HintKey.empty()) fields.Fail("Hint", "empty");
-        hint->m_WhiteListWindows = fields.Windows("WhiteListWindows");
-        return hint;
+    Plain<Common::Tutorial::Action::HintText>(builder, "HintText", Kind::Step, [](auto& hint, PlugInFields& fields) {
+        hint.m_HintKey = fields.Text("Hint");
+        if (hint.m_HintKey.empty()) fields.Fail("Hint", "empty");
+        hint.m_WhiteListWindows = fields.Windows("WhiteListWindows");
     });
     // The button itself while the HUD shows it: the finger waits while it is hidden.
     builder.RegisterTarget(

@@ -26,7 +26,7 @@ private:
 
 namespace Tutorial {
 
-// The lessons' plug-ins: "ExpeditionWindowTutorialMode", "SpecialNotifyListener" (NotifyType,
+// The lessons' plug-ins: "ExpeditionWindowTutorialMode", "SideButtonListener" (NotifyType,
 // IsShown, CheckOnStart), "HintText" (Hint, WhiteListWindows), "NotifySearcher" with its
 // "NotifyType", and the target "ExpeditionButton" (the HUD's expeditions button). Registered
 // after the screens' step plug-ins.

@@ -1,4 +1,4 @@
-#include "tutorial/Listeners/SpecialNotifyListener.h"
+#include "tutorial/Listeners/SideButtonListener.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -8,16 +8,16 @@
 
 namespace Common::Tutorial {
 
-SpecialEventButton* SpecialNotifyListener::ShownButton(const std::string& type) {
+SpecialEventButton* SideButtonListener::ShownButton(const std::string& type) {
     GUIController* gui = GUIController::Instance();
     SpecialNotifyManager* notifys = gui ? gui->SpecialNotifys() : nullptr;
     SpecialEventButton* button = notifys ? notifys->GetSpecialEventButton(type) : nullptr;
     return button && button->GetGameObject()->ActiveInHierarchy() ? button : nullptr;
 }
 
-void SpecialNotifyListener::Init() {
+void SideButtonListener::Init() {
     if (m_NotifyType.empty()) {
-        engine::Debug::LogError("SpecialNotifyListener >>> m_NotifyType is empty");
+        engine::Debug::LogError("SideButtonListener >>> m_NotifyType is empty");
         return;
     }
     m_Running = true;
@@ -25,12 +25,12 @@ void SpecialNotifyListener::Init() {
     if (m_Armed && Holds()) Fire();
 }
 
-void SpecialNotifyListener::End() {
+void SideButtonListener::End() {
     m_Running = false;
     TutorialListener::End();
 }
 
-void SpecialNotifyListener::Update() {
+void SideButtonListener::Update() {
     if (!m_Running) return;
     if (!m_Armed) {
         m_Armed = !Holds();

@@ -11,7 +11,7 @@ class SpecialEventButton;
 
 namespace Common::Tutorial {
 
-class SpecialNotifyListener final : public TutorialListener {
+class SideButtonListener final : public TutorialListener {
 public:
     void Init() override;
     void End() override;
