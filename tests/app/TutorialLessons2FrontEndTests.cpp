@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "FrontEndFixture.h"
+#include "LessonFrontEndFixture.h"
 #include "continents/ContinentController.h"
 #include "continents/SuperManagerShopController.h"
 #include "production/Managers/ManagerController.h"
@@ -46,32 +46,12 @@
 
 namespace tutorial_lessons2_front_end_tests_file {
 
-using game_screen_test::FrontEndTest;
+using game_screen_test::LessonFrontEndTest;
 using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
 using Tutorial::BlockState;
 
-constexpr const char* kShots = "LESSON_SHOTS";
-
-class TutorialLessons2FrontEndTest : public FrontEndTest {
+class TutorialLessons2FrontEndTest : public LessonFrontEndTest {
 protected:
-    TutorialLessons2FrontEndTest() { m_KeepTutorial = true; }
-
-    static Core::Tutorial::HardTutorialController& Tutor() { return *Hollin::Beans::Find<Core::Tutorial::HardTutorialController>(); }
-    static Tutorial::TutorialBlock* FindBlock(const std::string& name) {
-        for (auto* block : Tutor().Blocks())
-            if (block->GetBlockName() == name) return block;
-        return nullptr;
-    }
-    static bool OnScreen(const engine::GameObject* object) {
-        const auto at = testing_support::UiDriver::ScreenCenter(object);
-        return at && at->x >= 0 && at->y >= 0 && at->x <= kWidth && at->y <= kHeight;
-    }
-    static engine::GameObject* HudObject(const std::string& path) {
-        engine::GameObject* canvas = GUIController::Instance()->GetGameUI()->GetGameObject();
-        while (canvas->GetParent()) canvas = canvas->GetParent();
-        if (engine::GameObject* object = canvas->Find(path)) return object;
-        return canvas->Find("SafeArea/" + path);
-    }
     static bool Shown(const Window* window) { return window && window->IsOpen() && window->GetGameObject()->ActiveInHierarchy(); }
 
     // What the finger of `block`'s running step points at while it is drawn; none otherwise.
@@ -87,69 +67,6 @@ protected:
                     return arrow->Target();
         return nullptr;
     }
-    // Any finger of the tutorial that is drawn now, the first tutorial's steps included.
-    static engine::GameObject* AnyFinger() {
-        auto* pool = engine::Engine::Get().FindObjectOfType<Tutorial::TutorialArrowClickPool>();
-        for (Tutorial::TutorialArrowClick* arrow : pool ? pool->Shown() : std::vector<Tutorial::TutorialArrowClick*>{})
-            if (arrow->Target() && arrow->Target()->ActiveInHierarchy()) return arrow->Target();
-        return nullptr;
-    }
-
-    // The finger's skin in the box of `half` pixels around `object`'s centre, on a picture
-    // taken now.
-    int FingerPixels(const std::string& name, const engine::GameObject* object, int half) {
-        return PixelsNear(name, kShots, object, SDL_Color{240, 196, 160, 255}, half, 11);
-    }
-
-    // The first tutorial, played by clicks on its finger alone, until its last block is done;
-    // the windows the game opens by itself on the way (the daily reward) are put away.
-    void PlayTheFirstTutorial() {
-        Tutorial::TutorialBlock* last = FindBlock("LiftUpgrade");
-        ASSERT_NE(last, nullptr);
-        for (int i = 0; i < 4000 && last->GetBlockState() != BlockState::Completed; ++i) {
-            engine::GameObject* target = AnyFinger();
-            if (!target && WindowController::Instance()->HasActiveWindow()) {
-                WindowController::Instance()->CloseAll();
-                Run(1);
-                continue;
-            }
-            if (target && OnScreen(target)) Click(target);
-            Frames(26);
-            Frame(false);
-        }
-        ASSERT_EQ(last->GetBlockState(), BlockState::Completed);
-        WindowController::Instance()->CloseAll();
-        Run(1);
-    }
-
-    // The developer test mode switched on as a tester does it (taps on the hidden spot, the
-    // code typed), the cheat panel's coins button pressed until the island holds `atLeast`,
-    // and the panel closed again.
-    void CoinsFromTheCheatPanel(const BigIntegerWrapper& atLeast) {
-        engine::GameObject* cheats = HudObject("cheats_button");
-        ASSERT_NE(cheats, nullptr);
-        if (!cheats->ActiveInHierarchy()) {
-            for (int i = 0; i < TestController::m_TargetCount; ++i) Click(HudObject("TestTapSpot"));
-            for (char c : TestController::CHEAT()) {
-                SDL_Event e{};
-                e.type = SDL_TEXTINPUT;
-                e.text.text[0] = c;
-                SDL_PushEvent(&e);
-                Frame(false);
-            }
-        }
-        ASSERT_TRUE(cheats->ActiveInHierarchy());
-        engine::GameObject* panel = HudObject("DebugPanel");
-        if (!panel->ActiveInHierarchy()) Click(cheats);
-        Run(0.5);
-        ASSERT_TRUE(panel->ActiveInHierarchy());
-        for (int i = 0; i < 10 && Soft().CurrentValue() < atLeast; ++i) Click(HudObject("DebugPanel/softMoney"));
-        ASSERT_GE(Soft().CurrentValue(), atLeast);
-        Click(cheats);
-        Run(0.5);
-        ASSERT_FALSE(panel->ActiveInHierarchy());
-    }
-
     // Clicks only where `block`'s finger points until the block is completed; returns the names
     // of what the finger pointed at, in order, each once. `look` sees each new target first. A
     // window the game opens by itself over the lesson (an offer, an event's news: the finger

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "FrontEndFixture.h"
+#include "LessonFrontEndFixture.h"
 #include "core/TextLocalizer.h"
 #include "platform/engine/TypeName.h"
 #include "platform/ui/Text.h"
@@ -40,24 +40,15 @@
 
 namespace tutorial_lessons_front_end_tests_file {
 
-using game_screen_test::FrontEndTest;
+using game_screen_test::LessonFrontEndTest;
 using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
 using Tutorial::BlockState;
 
 constexpr LocationKey kFirst{Island::Island1, Location::Location1};
 constexpr LocationKey kSecond{Island::Island1, Location::Location2};
-constexpr const char* kShots = "LESSON_SHOTS";
 
-class TutorialLessonsFrontEndTest : public FrontEndTest {
+class TutorialLessonsFrontEndTest : public LessonFrontEndTest {
 protected:
-    TutorialLessonsFrontEndTest() { m_KeepTutorial = true; }
-
-    static Core::Tutorial::HardTutorialController& Tutor() { return *Hollin::Beans::Find<Core::Tutorial::HardTutorialController>(); }
-    static Tutorial::TutorialBlock* FindBlock(const std::string& name) {
-        for (auto* block : Tutor().Blocks())
-            if (block->GetBlockName() == name) return block;
-        return nullptr;
-    }
     static Tutorial::TutorialArrowClick* ShownArrow() {
         auto* pool = engine::Engine::Get().FindObjectOfType<Tutorial::TutorialArrowClickPool>();
         auto shown = pool ? pool->Shown() : std::vector<Tutorial::TutorialArrowClick*>{};
@@ -67,84 +58,11 @@ protected:
         Tutorial::TutorialArrowClick* arrow = ShownArrow();
         return arrow ? arrow->Target() : nullptr;
     }
-    static bool OnScreen(const engine::GameObject* object) {
-        const auto at = testing_support::UiDriver::ScreenCenter(object);
-        return at && at->x >= 0 && at->y >= 0 && at->x <= kWidth && at->y <= kHeight;
-    }
-    static engine::GameObject* HudObject(const std::string& path) {
-        engine::GameObject* canvas = GUIController::Instance()->GetGameUI()->GetGameObject();
-        while (canvas->GetParent()) canvas = canvas->GetParent();
-        if (engine::GameObject* object = canvas->Find(path)) return object;
-        return canvas->Find("SafeArea/" + path);
-    }
     static engine::GameObject* SideButton(const std::string& type) {
         SpecialEventButton* button = GUIController::Instance()->SpecialNotifys()->GetSpecialEventButton(type);
         return button && button->button ? button->button->GetGameObject() : nullptr;
     }
     static bool WindowShown(const Window* window) { return window && window->IsOpen() && window->GetGameObject()->ActiveInHierarchy(); }
-
-    // The finger's skin in the box of `half` pixels around `object`'s centre, on a picture
-    // taken now.
-    int FingerPixels(const std::string& name, const engine::GameObject* object, int half) {
-        return PixelsNear(name, kShots, object, SDL_Color{240, 196, 160, 255}, half, 11);
-    }
-
-    // The first tutorial, played by clicks on the finger alone, until its last block is done.
-    // The windows the game opens by itself on the way (the daily reward, offers) are put away.
-    void PlayTheFirstTutorial() {
-        Tutorial::TutorialBlock* last = FindBlock("LiftUpgrade");
-        ASSERT_NE(last, nullptr);
-        for (int i = 0; i < 4000 && last->GetBlockState() != BlockState::Completed; ++i) {
-            if (WindowController::Instance()->HasActiveWindow() && !ShownArrow()) {
-                WindowController::Instance()->CloseAll();
-                Run(1);
-                continue;
-            }
-            if (engine::GameObject* target = PointedAt(); target && OnScreen(target)) Click(target);
-            Frames(26);
-            Frame(false);
-        }
-        ASSERT_EQ(last->GetBlockState(), BlockState::Completed);
-        WindowController::Instance()->CloseAll();
-        Run(1);
-    }
-
-    // The developer test mode switched on as a tester does (seven taps on the hidden spot, the
-    // code typed), then its cheat panel opened.
-    void OpenTheCheatPanel() {
-        engine::GameObject* cheats = HudObject("cheats_button");
-        ASSERT_NE(cheats, nullptr);
-        if (!cheats->ActiveInHierarchy()) {
-            for (int i = 0; i < TestController::m_TargetCount; ++i) Click(HudObject("TestTapSpot"));
-            for (char c : TestController::CHEAT()) {
-                SDL_Event e{};
-                e.type = SDL_TEXTINPUT;
-                e.text.text[0] = c;
-                SDL_PushEvent(&e);
-                Frame(false);
-            }
-        }
-        ASSERT_TRUE(cheats->ActiveInHierarchy());
-        if (!HudObject("DebugPanel")->ActiveInHierarchy()) Click(cheats);
-        Run(0.5);
-        ASSERT_TRUE(HudObject("DebugPanel")->ActiveInHierarchy());
-    }
-    void CloseTheCheatPanel() {
-        if (HudObject("DebugPanel")->ActiveInHierarchy()) Click(HudObject("cheats_button"));
-        Run(0.5);
-        EXPECT_FALSE(HudObject("DebugPanel")->ActiveInHierarchy());
-    }
-    // The cheat panel's coins button pressed until the current island holds `atLeast`: hours of
-    // earning in a few taps.
-    void CoinsFromTheCheatPanel(const BigIntegerWrapper& atLeast) {
-        // What the game put up meanwhile (a prestige's greeting, an offer) is put away first.
-        WindowController::Instance()->CloseAll();
-        Run(1);
-        OpenTheCheatPanel();
-        for (int i = 0; i < 10 && Soft().CurrentValue() < atLeast; ++i) Click(HudObject("DebugPanel/softMoney"));
-        ASSERT_GE(Soft().CurrentValue(), atLeast);
-        CloseTheCheatPanel();
-    }
 
     // The pictures of a step once the finger rests: it is drawn on its target, and the help
     // line is up, reads as its text, and covers neither the target nor the finger.

@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "screens/FortuneWheel/FortuneWheelPopups.h"
 #include "screens/FortuneWheel/FortuneWheelWindow.h"
+#include "tutorial/Content/PlugInRegistration.h"
 #include "tutorial/Content/TutorialBlocksBuilder.h"
 #include "ui/Windows/WindowController.h"
 
@@ -100,21 +101,12 @@ void FortuneWheelTutorialMode::Apply(bool tutorial) {
 namespace Common::Tutorial {
 
 void RegisterFortuneWheelTutorialPlugIns(::Tutorial::Content::TutorialBlocksBuilder& builder) {
-    using Kind = ::Tutorial::Content::TutorialBlocksBuilder::Kind;
-    using Fields = ::Tutorial::Content::PlugInFields;
-    builder.Register("FortuneWheelOpenCloseWindowListener", Kind::Step, [](engine::GameObject* object, Fields& fields) -> engine::Component* {
-        auto* listener = object->AddComponent<FortuneWheelOpenCloseWindowListener>();
-        listener->m_CompleteStateInfo = fields.Then();
-        return listener;
-    });
-    builder.Register("FortuneWheelUIButtonArrowStarter", Kind::Step, [](engine::GameObject* object, Fields& fields) -> engine::Component* {
-        auto* starter = object->AddComponent<ArrowStarters::FortuneWheelUIButtonArrowStarter>();
-        starter->m_ArrowSettings = fields.Arrow("ArrowSettings");
-        return starter;
-    });
-    builder.Register("FortuneWheelTutorialMode", Kind::Step, [](engine::GameObject* object, Fields&) -> engine::Component* {
-        return object->AddComponent<Action::FortuneWheelTutorialMode>();
-    });
+    namespace Content = ::Tutorial::Content;
+    Content::PlainListener<FortuneWheelOpenCloseWindowListener>(builder, "FortuneWheelOpenCloseWindowListener");
+    Content::Plain<ArrowStarters::FortuneWheelUIButtonArrowStarter>(
+        builder, "FortuneWheelUIButtonArrowStarter", Content::TutorialBlocksBuilder::Kind::Step,
+        [](auto& starter, Content::PlugInFields& fields) { starter.m_ArrowSettings = fields.Arrow("ArrowSettings"); });
+    Content::NoFields<Action::FortuneWheelTutorialMode>(builder, "FortuneWheelTutorialMode", Content::TutorialBlocksBuilder::Kind::Step);
     auto button = [] {
         auto* window = WheelWindow();
         return window && window->m_TutorialButton ? window->m_TutorialButton->GetGameObject() : nullptr;

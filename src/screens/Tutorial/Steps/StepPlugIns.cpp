@@ -11,6 +11,7 @@
 #include "screens/Tutorial/Steps/ShopStepElements.h"
 #include "screens/Tutorial/Steps/StepSearchers.h"
 #include "screens/Tutorial/Steps/WindowStepElements.h"
+#include "tutorial/Content/PlugInRegistration.h"
 #include "tutorial/Content/TutorialBlocksBuilder.h"
 
 namespace Tutorial {
@@ -24,29 +25,9 @@ using engine::Component;
 using engine::GameObject;
 namespace T = Common::Tutorial;
 
-template <typename C, typename Setup>
-void Plain(TutorialBlocksBuilder& builder, const char* type, Kind kind, Setup setup) {
-    builder.Register(type, kind, [setup](GameObject* object, PlugInFields& fields) -> Component* {
-        auto* component = object->AddComponent<C>();
-        setup(*component, fields);
-        return component;
-    });
-}
-
-template <typename C>
-void NoFields(TutorialBlocksBuilder& builder, const char* type, Kind kind) {
-    Plain<C>(builder, type, kind, [](C&, PlugInFields&) {});
-}
-
-template <typename L, typename Setup>
-void Listener(TutorialBlocksBuilder& builder, const char* type, Setup setup) {
-    builder.Register(type, Kind::Step, [setup](GameObject* object, PlugInFields& fields) -> Component* {
-        auto* listener = object->AddComponent<L>();
-        setup(*listener, fields);
-        listener->m_CompleteStateInfo = fields.Then();
-        return listener;
-    });
-}
+using Content::Listener;
+using Content::NoFields;
+using Content::Plain;
 
 std::optional<ShopTabs> ParseShopTab(std::string_view name) {
     static constexpr std::pair<std::string_view, ShopTabs> kTabs[] = {
