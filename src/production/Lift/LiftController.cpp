@@ -13,7 +13,6 @@
 #include "production/IMinesState.h"
 #include "production/Lift/LiftBlockElement.h"
 #include "production/Lift/RopeHeight.h"
-#include "production/LineWiring.h"
 #include "production/LocationConfig.h"
 #include "production/Locations.h"
 #include "production/Mine/MineLine.h"
@@ -24,8 +23,6 @@
 #include "core/Hollin/Beans.h"
 #include "production/Views/LineViewPrefab.h"
 
-using MasterFSM::Operation;
-using MasterFSM::OperationStatus;
 using Utility::Datas::BigIntegerWrapper;
 
 namespace {
@@ -37,26 +34,12 @@ CharacterData NewLook() {
 }
 }  // namespace
 
-LiftController::LiftController() : SingleLineController(::LineKey::Lift()) {}
+LiftController::LiftController() : LocationLineController(::LineKey::Lift()) {}
 
 // ---------------------------------------------------------------- start-up
 
-OperationStatus LiftController::PreInit() {
-    Preload();
-    return MasterFSM::kDone;
-}
-
-OperationStatus LiftController::Initing() {
-    Init();
-    return MasterFSM::kDone;
-}
-
 void LiftController::Preload() {
-    SetInstance(this);
-    if (m_Preloaded) return;
-    m_Preloaded = true;
-    LineWiring::ReadViewConfigsAs<LiftViewConfig>(ProductionGroup::Lift);
-    LineWiring::WakeIdleWorkersOnTap(worker_click_catcher.Get(), this);
+    if (!FirstPreload()) return;
     if (LiftWorker* cabin = worker.Get()) {
         m_ViewRootBox = cabin->liftBoxRoot;
         if (FountainAnim* fountain = cabin->fountainAnim.Get()) fountain->Init();
@@ -67,10 +50,7 @@ void LiftController::Preload() {
 
 void LiftController::Init() {
     SubscribeManagers();
-    if (auto* cards = Hollin::Beans::Find<ICardsCollection>()) {
-        m_CardSelected = cards->OnCardSelected().Subscribe([this](CharacterKey key) { ListenCardSelected(key.group); });
-        m_CardLevelUp = cards->OnCardLevelUp().Subscribe([this](CharacterKey key) { ListenCardSelected(key.group); });
-    }
+    SubscribeCards(Hollin::Beans::Find<ICardsCollection>());
     if (IMinesState* mines = Mines())
         m_MineAdded = mines->OnMineAdded().Subscribe([this](int index) {
             // A new shaft gets the lift's piece beside it, as those at the location's start.
@@ -163,10 +143,6 @@ void LiftController::ValidateWorker() {
 }
 
 // ---------------------------------------------------------------- views
-
-const LiftViewConfig* LiftController::ViewConfig() const {
-    return m_Configs ? dynamic_cast<const LiftViewConfig*>(m_Configs->ViewConfig().get()) : nullptr;
-}
 
 engine::GameObject* LiftController::MakeView(LiftViewType type, engine::GameObject* parent) const {
     const LiftViewConfig* view = ViewConfig();

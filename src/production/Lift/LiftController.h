@@ -6,31 +6,19 @@
 #include <optional>
 #include <string_view>
 
-#include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
-#include "core/MasterFSM/MasterMachine.h"
-#include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/GameObject.h"
 #include "production/ContainerView.h"
-#include "production/GlobalData.h"
-#include "production/LocationRecords.h"
-#include "production/ILocationChangeReciver.h"
 #include "production/IProductContainer.h"
 #include "production/Lift/LiftData.h"
 #include "production/Lift/LiftViewConfig.h"
 #include "production/Lift/LiftWorker.h"
-#include "production/SingleLineController.h"
+#include "production/LocationLineController.h"
 #include "production/Views/LiftView.h"
 
-class LiftController final : public SoloController<LiftController>,
-                             public MasterFSM::IControlEntity,
-                             public IDataController,
-                             public ILocationChangeReciver,
-                             public IProductContainer,
-                             public SingleLineController {
+class LiftController final : public LocationLineController<LiftController, LiftData, LiftViewConfig>,
+                             public IProductContainer {
 public:
-    using ReadOnlyAmount = Utility::Datas::IReadOnlyBigIntegerWrapper;
-
     // The type of the upgrade analytics.
     static constexpr const char* m_Lift = "lift";
     // The super-manager effect that sells the cabin's load at the warehouse by itself.
@@ -47,20 +35,13 @@ public:
     LiftController();
 
     // ---- start-up ----
-    MasterFSM::OperationStatus PreInit() override;
-    MasterFSM::OperationStatus Initing() override;
     void Preload();
     void Init();
 
     // ---- save ----
-    int LoadOrder() const override { return 11; }
-    std::unique_ptr<Data> GetSave() override { return m_GlobalData.Save(); }
     // Keeps a GlobalData<LiftData>; anything else (or nothing) starts with the first location.
     void Load(std::unique_ptr<Data> data) override;
     std::string_view DataTypeName() const override { return "LiftController"; }
-    std::string RecordTypeName() const override { return LocationRecords<LiftData>::RecordTypeName(); }
-    const GlobalData<LiftData>& GetGlobalData() const { return *m_GlobalData; }
-    LiftData* LocalData() const { return m_GlobalData->ActiveData(); }
 
     // ---- locations ----
     void LocationChanged(const LocationKey& key) override;
@@ -127,7 +108,6 @@ private:
     // One cabin over the open shafts of that location, in `scale`ths of a resource.
     BigIntegerWrapper ProductivityOverShafts(const LocationKey& location, double scale);
     LiftData GenerateNewData(const LocationKey& key) const;
-    const LiftViewConfig* ViewConfig() const;
     engine::GameObject* MakeView(LiftViewType type, engine::GameObject* parent) const;
     void ValidateViewBox();
     void ValidateViewLift();
@@ -138,7 +118,6 @@ private:
     void SetFountainsFactor(int factor);
     void ShowTiredFace();
 
-    LocationRecords<LiftData> m_GlobalData;
     engine::Event<const ReadOnlyAmount&> m_OnResourcesChanged;
     engine::Ref<engine::GameObject> m_ViewLiftBlock;
     engine::Ref<engine::GameObject> m_ViewLiftBox;
@@ -147,12 +126,9 @@ private:
     engine::Ref<LiftView> m_LiftView;
     engine::Ref<engine::GameObject> m_ViewRootBox;
     BigIntegerWrapper m_CachingMaxCargo;
-    bool m_Preloaded = false;
     engine::Subscription m_MineAdded;
     engine::Subscription m_WorkerComplete;
     engine::Subscription m_WorkerEnabled;
-    engine::Subscription m_CardSelected;
-    engine::Subscription m_CardLevelUp;
 };
 
 HOLLIN_CLASS(LiftController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, ILocationChangeReciver,

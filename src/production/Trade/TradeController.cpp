@@ -5,7 +5,6 @@
 
 #include "core/CustomEventTrigger.h"
 #include "core/DebugExtension.h"
-#include "production/LineWiring.h"
 #include "core/RandomSource.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/Sequence.h"
@@ -26,8 +25,6 @@
 #include "core/Hollin/Beans.h"
 #include "production/Views/LineViewPrefab.h"
 
-using MasterFSM::Operation;
-using MasterFSM::OperationStatus;
 using Utility::Datas::BigIntegerWrapper;
 
 namespace {
@@ -40,27 +37,13 @@ CharacterData NewTraderLook() {
 }
 }  // namespace
 
-TradeController::TradeController() : SingleLineController(::LineKey::Trade()) {}
+TradeController::TradeController() : LocationLineController(::LineKey::Trade()) {}
 
 // ---------------------------------------------------------------- start-up
 
-OperationStatus TradeController::PreInit() {
-    Preload();
-    return MasterFSM::kDone;
-}
-
-OperationStatus TradeController::Initing() {
-    Init();
-    return MasterFSM::kDone;
-}
-
 void TradeController::Preload() {
-    SetInstance(this);
     // Sales on the spot (the teleport boosts of the other lines) come here.
-    if (m_Preloaded) return;
-    m_Preloaded = true;
-    LineWiring::ReadViewConfigsAs<TradeViewConfig>(ProductionGroup::Trade);
-    LineWiring::WakeIdleWorkersOnTap(worker_click_catcher.Get(), this);
+    if (!FirstPreload()) return;
     m_Workers.clear();
     if (FountainAnim* fountain = lift_fountain.Get()) fountain->Init();
     if (FountainAnim* fountain = sell_fountain.Get()) fountain->Init();
@@ -68,10 +51,7 @@ void TradeController::Preload() {
 
 void TradeController::Init() {
     SubscribeManagers();
-    if (auto* cards = Hollin::Beans::Find<ICardsCollection>()) {
-        m_CardSelected = cards->OnCardSelected().Subscribe([this](CharacterKey key) { ListenCardSelected(key.group); });
-        m_CardLevelUp = cards->OnCardLevelUp().Subscribe([this](CharacterKey key) { ListenCardSelected(key.group); });
-    }
+    SubscribeCards(Hollin::Beans::Find<ICardsCollection>());
     if (EarnCoinPrefab* coin = coin_prefab.Get()) m_PoolEarn = std::make_unique<SmartPool<EarnCoinPrefab>>(coin, rootEarn.Get());
     const LocationKey current = Locations::Current();
     LocationChanged(current);
@@ -145,10 +125,6 @@ void TradeController::ResetIcon() {
 }
 
 // ---------------------------------------------------------------- views
-
-const TradeViewConfig* TradeController::ViewConfig() const {
-    return m_Configs ? dynamic_cast<const TradeViewConfig*>(m_Configs->ViewConfig().get()) : nullptr;
-}
 
 void TradeController::ValidateView() {
     if (engine::GameObject* old = view_trade.Get()) engine::Object::Destroy(old);

@@ -9,17 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
-#include "core/MasterFSM/MasterMachine.h"
 #include "core/SmartPool.h"
-#include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ParticleSystem.h"
-#include "production/GlobalData.h"
-#include "production/LocationRecords.h"
-#include "production/ILocationChangeReciver.h"
-#include "production/SingleLineController.h"
+#include "production/LocationLineController.h"
 #include "production/Trade/EarnCoinPrefab.h"
 #include "production/Trade/TradeData.h"
 #include "production/Trade/ITradeController.h"
@@ -27,14 +21,9 @@
 #include "production/Trade/TradeWorker.h"
 #include "production/Views/FountainAnim.h"
 
-class TradeController final : public SoloController<TradeController>,
-                              public MasterFSM::IControlEntity,
-                              public IDataController,
-                              public ILocationChangeReciver,
-                              public ITradeController,
-                              public SingleLineController {
+class TradeController final : public LocationLineController<TradeController, TradeData, TradeViewConfig>,
+                              public ITradeController {
 public:
-    using ReadOnlyAmount = Utility::Datas::IReadOnlyBigIntegerWrapper;
     using WorkerTemplate = std::function<TradeWorker*(engine::GameObject* parent)>;
 
     // The type of the upgrade analytics.
@@ -65,20 +54,13 @@ public:
     TradeController();
 
     // ---- start-up ----
-    MasterFSM::OperationStatus PreInit() override;
-    MasterFSM::OperationStatus Initing() override;
     void Preload();
     void Init();
 
     // ---- save ----
-    int LoadOrder() const override { return 11; }
-    std::unique_ptr<Data> GetSave() override { return m_GlobalData.Save(); }
     // Keeps a GlobalData<TradeData>; anything else (or nothing) starts with the first location.
     void Load(std::unique_ptr<Data> data) override;
     std::string_view DataTypeName() const override { return "TradeController"; }
-    std::string RecordTypeName() const override { return LocationRecords<TradeData>::RecordTypeName(); }
-    const GlobalData<TradeData>& GetGlobalData() const { return *m_GlobalData; }
-    TradeData* LocalData() const { return m_GlobalData->ActiveData(); }
 
     // ---- locations ----
     void LocationChanged(const LocationKey& key) override;
@@ -122,7 +104,6 @@ public:
     void ResetPrestige(const LocationKey& location);
 
     // ---- views ----
-    const TradeViewConfig* ViewConfig() const;
     void ValidateView();
     engine::GameObject* ViewTrade() const { return view_trade.Get(); }
     FountainAnim* LiftToShopAnim() const { return m_LiftToShop.Get(); }
@@ -151,17 +132,13 @@ private:
     void SetActiveElementLine(bool active);
     BigIntegerWrapper Sale(const BigIntegerWrapper& amount, const LocationKey& location) const;
 
-    LocationRecords<TradeData> m_GlobalData;
     BigIntegerWrapper m_CachingMaxCargo;
     std::vector<engine::Ref<TradeWorker>> m_Workers;
     std::vector<engine::Subscription> m_WorkerSubscriptions;
-    engine::Subscription m_CardSelected;
-    engine::Subscription m_CardLevelUp;
     std::unique_ptr<SmartPool<EarnCoinPrefab>> m_PoolEarn;
     engine::Ref<engine::GameObject> view_trade;
     std::string m_TrolleyPrefab;
     engine::Ref<engine::GameObject> m_TrolleyTemplate;
-    bool m_Preloaded = false;
 };
 
 HOLLIN_CLASS(TradeController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, ILocationChangeReciver,
