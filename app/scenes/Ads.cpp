@@ -85,7 +85,7 @@ int TotalInApps() {
 // controllers was the largest part of the start.
 template <typename W>
 W* SceneWindow() {
-    if (auto* windows = Hollin::Beans::Find<WindowController>())
+    if (auto* windows = WindowController::Instance())
         for (Window* window : windows->Windows())
             if (auto* typed = dynamic_cast<W*>(window)) return typed;
     return engine::Engine::Get().FindObjectOfType<W>(true);

@@ -156,7 +156,7 @@ void ShopController::ListenMineAdded() {
 
 void ShopController::ArmSuperOffer() {
     m_BlockRemoving = {};
-    if (auto* blocks = Hollin::Beans::Find<BlockController>())
+    if (auto* blocks = BlockController::Instance())
         m_BlockRemoving = blocks->OnBlockStartRemoving.Subscribe([this] {
             if (PackData* s = data.GetPack(ShopPackType::SuperOffer1)) {
                 s->enable = true;
@@ -189,7 +189,7 @@ void ShopController::ValidateLocationOffer() {
     m_WatchLocation3 = l3 && !l3->enable && !l3->enabled_time;
     m_LocationChange = {};
     if (!m_WatchLocation2 && !m_WatchLocation3) return;
-    if (auto* locations = Hollin::Beans::Find<LocationsController>())
+    if (auto* locations = LocationsController::Instance())
         m_LocationChange = locations->OnLocationChange().Subscribe([this](LocationKey key) { ListenLocationChange(key); });
 }
 

@@ -4,7 +4,7 @@
 #include "supermanagers/SuperManagersController.h"
 
 bool ManagerRewardCollector::Collect(const ManagerReward& reward) {
-    auto* managers = Hollin::Beans::Find<SuperManagersController>();
+    auto* managers = SuperManagersController::Instance();
     if (!managers) {
         Refuse(reward, "ManagerRewardCollector", "no super managers in the scene");
         return false;

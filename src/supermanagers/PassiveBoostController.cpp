@@ -10,7 +10,7 @@ MasterFSM::OperationStatus PassiveBoostController::PreInit() {
 }
 
 const SuperManagersController* PassiveBoostController::Managers() const {
-    return m_Managers ? m_Managers : Hollin::Beans::Find<SuperManagersController>();
+    return m_Managers ? m_Managers : SuperManagersController::Instance();
 }
 
 template <typename Predicate>

@@ -319,7 +319,7 @@ void SuperManagersController::AddReward(const RewardRef& reward, int, bool) { Ad
 
 // ---------------------------------------------------------------- placement
 
-ManagerController* SuperManagersController::Managers() const { return Hollin::Beans::Find<ManagerController>(); }
+ManagerController* SuperManagersController::Managers() const { return ManagerController::Instance(); }
 
 std::shared_ptr<SuperManagerData> SuperManagersController::FindManagerDataByLineKey(const LocationKey& location, const LineKey& line) const {
     for (const auto& group : m_ManagersData->GroupsData()) {
@@ -418,7 +418,7 @@ bool SuperManagersController::TryLevelUp(int id) {
     if (data.Level() >= SuperManagerConstant::MaxLevel) return false;
     std::shared_ptr<const ContinentCurrencyPrice> price = GetUpdatePrice(data.Level(), data.Rarity());
     if (!price) return false;
-    auto* gems = Hollin::Beans::Find<ContinentCurrencyController>();
+    auto* gems = ContinentCurrencyController::Instance();
     if (!gems) {
         DebugExtension::LogError(*this, "no gem wallets: the manager cannot be upgraded");
         return false;
@@ -504,12 +504,12 @@ void SuperManagersController::Preload() {
     if (m_SuperManagerViewConfigurator) return;
     auto operation = [](void (ManagerController::*call)(const std::shared_ptr<IManagerData>&, const LineKey&)) {
         return [call](const std::shared_ptr<IManagerData>& record, const LineKey& line) {
-            if (auto* controller = Hollin::Beans::Find<ManagerController>()) (controller->*call)(record, line);
+            if (auto* controller = ManagerController::Instance()) (controller->*call)(record, line);
         };
     };
     auto productivity = [](ProductionGroup group) {
         return [group]() -> std::string {
-            auto* production = Hollin::Beans::Find<ProductionMaster>();
+            auto* production = ProductionMaster::Instance();
             return (production ? production->GetProductionLineProductivity(group) : Utility::Datas::BigIntegerWrapper()).ToShortValue();
         };
     };

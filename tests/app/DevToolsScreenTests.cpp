@@ -125,7 +125,7 @@ TEST_F(DevToolsScreenTest, EachCheatChangesWhatItSays) {
     Control("SuperManagerId")->GetComponent<DevInputField>()->SetText("1");
 
     std::string fragments = "none";
-    auto added = SuperManagerFragmentController::Instance()->OnAddSuperManagerFragments.Subscribe(
+    auto added = Hollin::Beans::Find<SuperManagerFragmentController>()->OnAddSuperManagerFragments.Subscribe(
         [&fragments](int id, int total) { fragments = std::to_string(id) + ":" + std::to_string(total); });
     const auto soft = [] { return Soft().GetCurrencyValue(Island::Island1)->ToString(); };
     const auto tickets = [] { return std::to_string(Hollin::Beans::Find<AdvertisingTicketController>()->TicketCount()); };

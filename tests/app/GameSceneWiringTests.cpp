@@ -125,7 +125,7 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(ISuperManagerFigureLooks)), std::type_index(typeid(SuperManagerFigureLooks)));
     // It starts with the super managers and reads its value table.
     auto* effects = Hollin::Beans::Find<EffectSuperManagersController>();
-    auto* superManagers = Hollin::Beans::Find<SuperManagersController>();
+    auto* superManagers = SuperManagersController::Instance();
     ASSERT_TRUE(effects && superManagers);
     EXPECT_EQ(effects->IsInit(), superManagers->IsEnableModule());
     // The game knows how to read the table, from its bundle or the copy shipped with the game.
@@ -149,7 +149,7 @@ TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed)
     // The game's content comes through the bundle requester.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IDataLoadRequester)), std::type_index(typeid(Common::AssetBundles::BundlesDataLoadRequester)));
     // The gem offers draw into the super-manager shop's cards.
-    EXPECT_TRUE(Hollin::Beans::Find<ContinentCurrencyOfferController>());
+    EXPECT_TRUE(ContinentCurrencyOfferController::Instance());
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IContinentCurrencyOfferViews)), std::type_index(typeid(ContinentCurrencyOfferViewManager)));
     // A tap on a line's upgrade button reaches the window of the game screens.
     EXPECT_EQ(Hollin::Beans::AnsweredBy(typeid(IUpgradeProductionWindow)), std::type_index(typeid(UpgradeProductionWindow)));

@@ -53,7 +53,7 @@ TEST_F(HudToastTest, WithNoWindowOpenTheToastKeepsItsPlaceAndGoesByItself) {
     StartTheGame();
     NoInternetPopup* toast = Toast();
     ASSERT_NE(toast, nullptr);
-    ASSERT_FALSE(Hollin::Beans::Find<WindowController>()->HasActiveWindow());
+    ASSERT_FALSE(WindowController::Instance()->HasActiveWindow());
     engine::GameObject* parent = toast->GetGameObject()->GetParent();
     const int place = toast->GetGameObject()->GetSiblingIndex();
     EXPECT_FALSE(toast->IsShowing());
@@ -77,7 +77,7 @@ TEST_F(HudToastTest, AnOfferTappedOfflineShowsTheToastJustAboveTheShopAndBuysNot
     ShopController& shop = *ShopController::Instance();
     ASSERT_TRUE(HudWindows::ShopAt(ShopTab::Offers));
     Seconds(1);
-    Window* window = Hollin::Beans::Find<WindowController>()->ActiveWindow();
+    Window* window = WindowController::Instance()->ActiveWindow();
     ASSERT_NE(window, nullptr);
     engine::GameObject* buy = Named("BuyButton", Named("ShopPack_x2Passive"));
     ASSERT_NE(buy, nullptr);

@@ -102,7 +102,7 @@ TEST_F(MapFxFrontEndTest, ThePigFillsWhileTheAbilityRunsAndBurstsIntoCoinsThatPa
     Run(3);
     OpenContentGates();
     auto* supers = SuperManagersController::Instance();
-    auto* managers = Hollin::Beans::Find<ManagerController>();
+    auto* managers = ManagerController::Instance();
     ASSERT_TRUE(supers && managers);
     auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
     ASSERT_NE(provider, nullptr);

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(ResearchScreenFrontEndTest, TheLabIsOpenedDraggedAndAResearchBoughtWithTheMouse) {
     ASSERT_TRUE(ReachGame());
-    auto* lab = Hollin::Beans::Find<ResearchController>();
+    auto* lab = ResearchController::Instance();
     lab->AddPoints(7, Island::Island1);
     lab->AddPoints(3, Island::Island2);
     auto* canvas = GUIController::Instance()->GetGameUI()->GetGameObject();

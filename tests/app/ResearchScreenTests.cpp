@@ -32,7 +32,7 @@ protected:
         if (auto* research = Content::ContentBlockerController::Instance()->ResearchCondition()) research->ForceComplete();
         return true;
     }
-    static ResearchController& Lab() { return *Hollin::Beans::Find<ResearchController>(); }
+    static ResearchController& Lab() { return *ResearchController::Instance(); }
     template <typename T>
     static T* Get() {
         return WindowController::Instance()->GetWindow<T>();

@@ -23,17 +23,17 @@ using game_screen_test::GameScreenTest;
 
 class RewardKindsGameTest : public GameScreenTest {
 protected:
-    static BoosterController& Boosters() { return *Hollin::Beans::Find<BoosterController>(); }
-    static ResearchController& Lab() { return *Hollin::Beans::Find<ResearchController>(); }
-    static SuperManagersController& Supers() { return *Hollin::Beans::Find<SuperManagersController>(); }
-    static ShopController& Shop() { return *Hollin::Beans::Find<ShopController>(); }
+    static BoosterController& Boosters() { return *BoosterController::Instance(); }
+    static ResearchController& Lab() { return *ResearchController::Instance(); }
+    static SuperManagersController& Supers() { return *SuperManagersController::Instance(); }
+    static ShopController& Shop() { return *ShopController::Instance(); }
 
     // Everything a reward of the older path can credit, by name.
     static std::map<std::string, long> Holdings() {
         std::map<std::string, long> out;
-        out["hard"] = std::stol(Hollin::Beans::Find<HardCurrencyController>()->CurrencyValue()->ToString());
+        out["hard"] = std::stol(HardCurrencyController::Instance()->CurrencyValue()->ToString());
         for (auto type : kAllContinentCurrencyTypes)
-            out["gems " + ToString(type)] = std::stol(Hollin::Beans::Find<ContinentCurrencyController>()->GetCurrencyValue(type)->ToString());
+            out["gems " + ToString(type)] = std::stol(ContinentCurrencyController::Instance()->GetCurrencyValue(type)->ToString());
         for (Island island : {Island::Island1, Island::Island2, Island::Island3}) {
             out["soft " + ToString(island)] = std::stol(Soft().GetCurrencyValue(island)->ToString());
             out["research " + ToString(island)] = Lab().AmountIsland(island);

@@ -51,7 +51,7 @@ TEST_F(SuperManagerFiguresFrontEndTest, TheRedGolemOnTheWarehouseHoldsItsRedCrys
     // Manager 12 of the shipped table is the red elemental of the warehouse.
     auto record = Own(12);
     ASSERT_TRUE(record);
-    auto* managers = Hollin::Beans::Find<ManagerController>();
+    auto* managers = ManagerController::Instance();
     ASSERT_TRUE(managers);
     managers->HireManager(record, LineKey::Trade());
     Run(0.5);
@@ -81,7 +81,7 @@ TEST_F(SuperManagerFiguresFrontEndTest, TheScientistHoldsItsPlasmaBallUntilItsAb
     // Manager 11 of the shipped table takes the lift's ore to the warehouse with its shots.
     auto record = Own(11);
     ASSERT_TRUE(record);
-    auto* managers = Hollin::Beans::Find<ManagerController>();
+    auto* managers = ManagerController::Instance();
     ASSERT_TRUE(managers);
     managers->HireManager(record, LineKey::Trade());
     Run(0.5);

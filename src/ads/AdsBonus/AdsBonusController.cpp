@@ -150,7 +150,7 @@ void AdsBonusController::ListenButtonClick() {
         window->CloseWindow();
         return;
     }
-    if (auto* windows = Hollin::Beans::Find<WindowController>()) windows->CloseAll();
+    if (auto* windows = WindowController::Instance()) windows->CloseAll();
     const AdsBonusData* entry = m_Data ? m_Data->ActiveData() : nullptr;
     window->SetTimers(entry ? entry->TimeLeft() : 0.0f, AdsBonusTime(), AdsBonusMul(), MaxTime());
     window->ShowWindow();

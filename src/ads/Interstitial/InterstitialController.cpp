@@ -67,7 +67,7 @@ void InterstitialController::OnDestroy() { m_Subscriptions.clear(); }
 
 void InterstitialController::Update() {
     if (!m_Started) return;
-    const auto* windows = Hollin::Beans::Find<WindowController>();
+    const auto* windows = WindowController::Instance();
     if ((m_Window && m_Window->IsWindowActive()) || (windows && windows->HasActiveWindow()) || AnyFingerDown()) {
         m_Inaction = 0;
         return;

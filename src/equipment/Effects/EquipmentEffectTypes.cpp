@@ -57,11 +57,11 @@ std::unique_ptr<IEffect> EffectActiveAbilityTimeToCountLineCreator::GetEffect() 
     return std::make_unique<EffectActiveAbilityTimeToCountLine>(Hollin::Beans::Find<IMinesState>(), Hollin::Beans::Find<ILocationsState>());
 }
 std::unique_ptr<IEffect> EffectRssPerSecToCountActiveSuperManagerCreator::GetEffect() const {
-    return std::make_unique<EffectRssPerSecToCountActiveSuperManager>(Hollin::Beans::Find<SuperManagersController>(), Hollin::Beans::Find<ILocationsState>(),
-                                                                      Hollin::Beans::Find<ManagerController>());
+    return std::make_unique<EffectRssPerSecToCountActiveSuperManager>(SuperManagersController::Instance(), Hollin::Beans::Find<ILocationsState>(),
+                                                                      ManagerController::Instance());
 }
 std::unique_ptr<IEffect> EffectSpeedCooldownAllRegularManagersCreator::GetEffect() const {
-    return std::make_unique<EffectSpeedCooldownAllRegularManagers>(Hollin::Beans::Find<SuperManagersController>());
+    return std::make_unique<EffectSpeedCooldownAllRegularManagers>(SuperManagersController::Instance());
 }
 
 }  // namespace equipment_effects

@@ -9,7 +9,7 @@
 class SuperManagerFragmentsCollector final : public engine::Component, public RewardCollector<SuperManagerFragmentReward> {
 protected:
     bool Collect(const SuperManagerFragmentReward& reward) override {
-        auto* store = SuperManagerFragmentController::Instance();
+        auto* store = Hollin::Beans::Find<SuperManagerFragmentController>();
         if (!store) {
             Refuse(reward, "SuperManagerFragmentsCollector", "no fragment store in the scene");
             return false;

@@ -41,7 +41,7 @@ void FortuneWheelAdditionalRewardsController::LaunchMechanic() {
     }
     if (configs) {
         RewardConfiguratorsController* configurators = RewardConfiguratorsController::Instance();
-        RewardViewConfiguratorsContainer* views = Hollin::Beans::Find<RewardViewConfiguratorsContainer>();
+        RewardViewConfiguratorsContainer* views = RewardViewConfiguratorsContainer::Instance();
         for (const AdditionalRewardConfig& config : *configs) {
             std::shared_ptr<IReward> reward = m_Builder        ? m_Builder(config.GetRewardConfig())
                                               : configurators ? configurators->ConfigureReward(config.GetRewardConfig())

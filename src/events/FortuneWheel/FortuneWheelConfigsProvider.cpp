@@ -22,7 +22,7 @@ void FortuneWheelConfigsProvider::Init(std::shared_ptr<FortuneWheelConfig> confi
     m_Config = std::move(config);
     m_SlotsViewConfig.reset();
     if (!m_Config || !m_Config->SlotsConfig) return;
-    RewardViewConfiguratorsContainer* views = Hollin::Beans::Find<RewardViewConfiguratorsContainer>();
+    RewardViewConfiguratorsContainer* views = RewardViewConfiguratorsContainer::Instance();
     if (!views && !m_ViewBuilder) engine::Debug::LogError("FortuneWheelConfigsProvider >>> no reward views: the slots show no rewards");
     std::vector<std::shared_ptr<ISlotViewConfig>> slots;
     for (const auto& slot : m_Config->SlotsConfig->GetSlots()) {

@@ -69,7 +69,7 @@ void BuyTicketWindow::ShowFromController(const std::string& headerKey) {
     SetPanelsInfo(infos);
     SetMoreOffersAction([self] {
         if (!HudWindows::Show(HudWindows::kShop)) engine::Debug::LogError("BuyTicketWindow >> no shop to show the tickets in");
-        if (auto* windows = Hollin::Beans::Find<WindowController>(); windows && self) windows->RemoveWindowFromStack(self.Get());
+        if (auto* windows = WindowController::Instance(); windows && self) windows->RemoveWindowFromStack(self.Get());
         if (self) self->Close();
     });
     Show();

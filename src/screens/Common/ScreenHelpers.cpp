@@ -32,7 +32,7 @@ CurrencyIndicators* Indicators() {
 StorePurchasesController* Purchases() { return Hollin::Beans::Find<StorePurchasesController>(); }
 
 bool OnContinent() {
-    auto* locations = Hollin::Beans::Find<LocationsController>();
+    auto* locations = LocationsController::Instance();
     return locations && locations->CheckIsContinent();
 }
 

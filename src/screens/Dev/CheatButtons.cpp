@@ -40,7 +40,7 @@ void SuperManagerFragmentCheatButton::OnClick() {
     if (!field) return;
     auto id = ParseId(field->text());
     if (!id) return;
-    if (auto* fragments = SuperManagerFragmentController::Instance()) fragments->IncreaseFragments(*id, Count, "None");
+    if (auto* fragments = Hollin::Beans::Find<SuperManagerFragmentController>()) fragments->IncreaseFragments(*id, Count, "None");
 }
 
 void OpenAllLocationButton::OnClick() {

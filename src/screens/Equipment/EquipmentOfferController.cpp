@@ -43,7 +43,7 @@ std::shared_ptr<T> Table() {
     return found.Success ? found.Value : nullptr;
 }
 
-ContinentController* Continents() { return Hollin::Beans::Find<ContinentController>(); }
+ContinentController* Continents() { return ContinentController::Instance(); }
 
 }  // namespace
 

@@ -25,7 +25,7 @@ MasterFSM::OperationStatus EquipmentSuperManagersView::Initing() {
     }
     if (running) BindWaysOut(*m_Controller->GetParametersEquipment());
     auto afterChoice = [this] {
-        if (auto* managers = Hollin::Beans::Find<ManagerController>()) managers->UpdateManagersWindow();
+        if (auto* managers = ManagerController::Instance()) managers->UpdateManagersWindow();
         if (m_SuperManagerScreens && m_ItemPicker) m_SuperManagerScreens->UpdateUpGradeManagerWindow(m_ItemPicker->Index());
         UpdateSuperManagerEquipmentWindow();
     };

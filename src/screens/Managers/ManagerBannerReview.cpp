@@ -61,7 +61,7 @@ void ManagerBannerReview::ListenActivate() {
     if (!timer || !timer->Ready()) return;
     if (m_ActivateClickCallback) m_ActivateClickCallback();
     // The review is built anew with the ability running.
-    if (auto* managers = Hollin::Beans::Find<ManagerController>()) managers->SetReviewWindow();
+    if (auto* managers = ManagerController::Instance()) managers->SetReviewWindow();
 }
 
 std::string ManagerBannerReview::LevelText(int level, ProductionGroup group, int id) {

@@ -11,7 +11,7 @@
 
 namespace Windows::Managers {
 
-ManagerController* ManagersWindow::Controller() { return Hollin::Beans::Find<ManagerController>(); }
+ManagerController* ManagersWindow::Controller() { return ManagerController::Instance(); }
 
 void ManagersWindow::AtInit() {
     if (auto* card = banner.Get()) card->Init();
@@ -107,7 +107,7 @@ void ManagersWindow::ListenBuy() {
 }
 
 void ManagersWindow::MoveToLine(bool right) {
-    auto* production = Hollin::Beans::Find<ProductionMaster>();
+    auto* production = ProductionMaster::Instance();
     ManagerController* controller = Controller();
     if (!production || !controller) return;
     controller->SetManagersWindow(right ? production->GetRightKey(m_SelectedKey) : production->GetLeftKey(m_SelectedKey));

@@ -23,8 +23,8 @@ void PrestigeConfirmWindow::AtInit() {
 PrestigeConfirmWindow& PrestigeConfirmWindow::SetLocation(const LocationKey& location) {
     key = location;
     price.reset();
-    auto* locations = Hollin::Beans::Find<LocationsController>();
-    auto* prestiges = Hollin::Beans::Find<PrestigeController>();
+    auto* locations = LocationsController::Instance();
+    auto* prestiges = PrestigeController::Instance();
     auto config = prestiges ? prestiges->GetLocationConfig(key) : (locations ? locations->GetLocationConfig(key) : nullptr);
     auto prestigeConfig = prestiges ? prestiges->GetPrestigeConfig(key) : nullptr;
     const int level = prestiges ? prestiges->GetPrestigeLevel(key) : 0;
@@ -47,7 +47,7 @@ PrestigeConfirmWindow& PrestigeConfirmWindow::SetLocation(const LocationKey& loc
 bool PrestigeConfirmWindow::ValidatePrice() const {
     // A price table that has ended (-1) offers no prestige to buy.
     if (!price || *price < BigIntegerWrapper(0)) return false;
-    auto* soft = Hollin::Beans::Find<SoftCurrencyController>();
+    auto* soft = SoftCurrencyController::Instance();
     return soft && soft->CanBuyAtIsland(*price, key.island);
 }
 
@@ -64,7 +64,7 @@ void PrestigeConfirmWindow::ListenClick() {
         if (!price || *price >= BigIntegerWrapper(0)) SCPopup::ShowPopup(key.island);
         return;
     }
-    auto* prestiges = Hollin::Beans::Find<PrestigeController>();
+    auto* prestiges = PrestigeController::Instance();
     if (!prestiges || !prestiges->ResetPrestige(key)) return;
     if (m_BuyPrestige) m_BuyPrestige();
     Close();
@@ -82,7 +82,7 @@ void PrestigeConfirmWindow::SetIcon(const std::string& sprite) {
 
 void PrestigeConfirmWindow::AtShow() {
     GetGameObject()->SetActive(true);
-    if (auto* soft = Hollin::Beans::Find<SoftCurrencyController>())
+    if (auto* soft = SoftCurrencyController::Instance())
         m_Wallet = soft->AfterChangeValue.Subscribe([this](const Utility::Datas::IReadOnlyBigIntegerWrapper&, Island) { UpdateSoftCur(); });
     UpdateSoftCur();
 }

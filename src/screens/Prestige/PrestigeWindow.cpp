@@ -13,7 +13,7 @@ void PrestigeWindow::AtInit() {
     if (closeButton) m_Close = closeButton->onClick.Subscribe([this] { Close(); });
 }
 
-LocationsController* PrestigeWindow::Locations() const { return Hollin::Beans::Find<LocationsController>(); }
+LocationsController* PrestigeWindow::Locations() const { return LocationsController::Instance(); }
 
 void PrestigeWindow::Clear() {
     for (auto& line : list)

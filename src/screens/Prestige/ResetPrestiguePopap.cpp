@@ -5,7 +5,7 @@
 #include "world/Prestige/PrestigeController.h"
 
 ResetPrestiguePopap& ResetPrestiguePopap::Set(const LocationKey& key) {
-    auto* prestiges = Hollin::Beans::Find<PrestigeController>();
+    auto* prestiges = PrestigeController::Instance();
     auto config = prestiges ? prestiges->GetLocationConfig(key) : nullptr;
     auto prestigeConfig = prestiges ? prestiges->GetPrestigeConfig(key) : nullptr;
     const int level = prestiges ? prestiges->GetPrestigeLevel(key) : 0;

@@ -27,7 +27,7 @@ void ResearchContinent::SetDescriptions(const std::vector<ResearchDescription>& 
     }
     SetLocked();
     if (points)
-        if (auto* lab = Hollin::Beans::Find<ResearchController>()) points->SetText(std::to_string(std::max(0, lab->AmountIsland(island))));
+        if (auto* lab = ResearchController::Instance()) points->SetText(std::to_string(std::max(0, lab->AmountIsland(island))));
     for (auto& line : lines)
         if (line && line->GetGameObject()->ActiveSelf()) line->SetLines();
     if (!lines.empty() && lines.front() && lines.front()->GetGameObject()->ActiveSelf()) panel.OnOpenWindow(lines.front().Get());

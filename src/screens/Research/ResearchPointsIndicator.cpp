@@ -14,7 +14,7 @@ void ResearchPointsIndicator::Init() {
 
 void ResearchPointsIndicator::Refresh() {
     if (!m_Changed)
-        if (auto* lab = Hollin::Beans::Find<ResearchController>())
+        if (auto* lab = ResearchController::Instance())
             m_Changed = lab->OnPointsAmountChanged.Subscribe([this](Island changed) {
                 if (changed == island) ShowAmount();
             });
@@ -22,7 +22,7 @@ void ResearchPointsIndicator::Refresh() {
 }
 
 void ResearchPointsIndicator::ShowAmount() {
-    const auto* lab = Hollin::Beans::Find<ResearchController>();
+    const auto* lab = ResearchController::Instance();
     // An island the lab has no entry for has no points yet.
     SetAmount(std::to_string(lab ? std::max(0, lab->AmountIsland(island)) : 0));
 }

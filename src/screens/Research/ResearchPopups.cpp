@@ -16,7 +16,7 @@
 #include "world/Currency/SoftCurrencyController.h"
 
 namespace {
-ResearchController* Lab() { return Hollin::Beans::Find<ResearchController>(); }
+ResearchController* Lab() { return ResearchController::Instance(); }
 
 }  // namespace
 
@@ -54,9 +54,9 @@ NotEnoughtResearchPointsWindow& NotEnoughtResearchPointsWindow::SetWindow(const 
 void NotEnoughtResearchPointsWindow::AtShow() {
     GetGameObject()->SetActive(true);
     m_WalletSubscriptions.clear();
-    if (auto* soft = Hollin::Beans::Find<SoftCurrencyController>())
+    if (auto* soft = SoftCurrencyController::Instance())
         m_WalletSubscriptions.push_back(soft->OnValueAdded.Subscribe([this](const auto&, Island) { UpdatePricesColor(); }));
-    if (auto* hard = Hollin::Beans::Find<HardCurrencyController>())
+    if (auto* hard = HardCurrencyController::Instance())
         m_WalletSubscriptions.push_back(hard->OnValueAdded.Subscribe([this](const auto&) { UpdatePricesColor(); }));
 }
 
@@ -78,8 +78,8 @@ void NotEnoughtResearchPointsWindow::SetPrices() {
 void NotEnoughtResearchPointsWindow::UpdatePricesColor() {
     ResearchController* lab = Lab();
     if (!lab) return;
-    auto* soft = Hollin::Beans::Find<SoftCurrencyController>();
-    auto* hard = Hollin::Beans::Find<HardCurrencyController>();
+    auto* soft = SoftCurrencyController::Instance();
+    auto* hard = HardCurrencyController::Instance();
     // Dark enough to read on the green and the blue buttons.
     constexpr engine::Color kGood{1, 1, 1, 1}, kBad{0.5f, 0.04f, 0.04f, 1};
     for (ResearchPointsCard& card : shopCardResearch) {

@@ -333,7 +333,7 @@ void ResearchScreensPrefab::Build(GameObject* windowsRoot) {
 ui::Button* ResearchScreensPrefab::BuildHudButton(GameObject* hudCanvas) {
     ui::Button* button = HudButton("ResearchButton", hudCanvas, "LevelUpResearch", {kHudColumnX, -434}, kHudColumnSize);
     button->onClick.AddListener([] {
-        if (auto* lab = Hollin::Beans::Find<ResearchController>()) lab->OpenWindow();
+        if (auto* lab = ResearchController::Instance()) lab->OpenWindow();
     });
     return button;
 }

@@ -13,7 +13,7 @@
 
 const CurrencyIndicators::Stack ResearchWindow::kIndicatorStack{IndicatorType::Research, IndicatorType::ResearchSecond, IndicatorType::ResearchThird};
 
-ResearchController* ResearchWindow::Controller() const { return Hollin::Beans::Find<ResearchController>(); }
+ResearchController* ResearchWindow::Controller() const { return ResearchController::Instance(); }
 
 bool ResearchWindow::ShowReset() const {
     const ResearchController* lab = Controller();

@@ -44,9 +44,9 @@ void MainPartReviewWindow::OnClickNotify() {
 
 void MainPartReviewWindow::SetLines(const std::vector<std::shared_ptr<ManagerViewSettings>>& views, int, const std::string& productivity) {
     Init();
-    auto* mines = Hollin::Beans::Find<MinesController>();
-    IProductionController* lift = Hollin::Beans::Find<LiftController>();
-    IProductionController* trade = Hollin::Beans::Find<TradeController>();
+    auto* mines = MinesController::Instance();
+    IProductionController* lift = LiftController::Instance();
+    IProductionController* trade = TradeController::Instance();
     // Each shaft's card shows its share of what the location's shafts bring.
     const Utility::Datas::BigIntegerWrapper shaftsTotal = mines ? mines->GetProductivity(Locations::Current()) : Utility::Datas::BigIntegerWrapper();
     for (const auto& view : views) {
@@ -90,6 +90,6 @@ void MainPartReviewWindow::SetLines(const std::vector<std::shared_ptr<ManagerVie
 }
 
 Utility::Datas::BigIntegerWrapper MainPartReviewWindow::Income() const {
-    auto* production = Hollin::Beans::Find<ProductionMaster>();
+    auto* production = ProductionMaster::Instance();
     return production ? production->GetProductionLineProductivity(productionGroup) : Utility::Datas::BigIntegerWrapper();
 }

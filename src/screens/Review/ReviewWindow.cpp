@@ -21,7 +21,7 @@ void ReviewWindow::AtShow() {
 }
 
 void ReviewWindow::Refill() {
-    auto* managers = Hollin::Beans::Find<ManagerController>();
+    auto* managers = ManagerController::Instance();
     auto* mines = Hollin::Beans::Find<IMinesState>();
     if (!managers) return;
     std::shared_ptr<ManagersWindowViewSettings> data = managers->ListenManagerReview();

@@ -44,8 +44,8 @@ void ShopCardResearch::SetPrice(const Utility::Datas::BigIntegerWrapper& hard, c
 }
 
 void ShopCardResearch::UpdatePricesColor() {
-    const auto* hard = Hollin::Beans::Find<HardCurrencyController>();
-    const auto* soft = Hollin::Beans::Find<SoftCurrencyController>();
+    const auto* hard = HardCurrencyController::Instance();
+    const auto* soft = SoftCurrencyController::Instance();
     if (ui::Text* text = hard_price.Get()) text->color = hard && hard->CanBuy(m_HardPrice) ? m_GoodTextColor : m_BadTextColor;
     if (ui::Text* text = soft_price.Get()) text->color = soft && soft->CanBuyAtIsland(m_SoftPrice, continent) ? m_GoodTextColor : m_BadTextColor;
 }

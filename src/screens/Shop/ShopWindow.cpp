@@ -145,9 +145,9 @@ void ShopWindow::AtShow() {
         if (ShopWindow* window = self.Get())
             for (ShopCardResearch* card : Live(window->research_cards)) card->UpdatePricesColor();
     };
-    if (auto* soft = Hollin::Beans::Find<SoftCurrencyController>())
+    if (auto* soft = SoftCurrencyController::Instance())
         m_WalletSubscriptions.push_back(soft->OnValueAdded.Subscribe([recolour](const auto&, Island) { recolour(); }));
-    if (auto* hard = Hollin::Beans::Find<HardCurrencyController>())
+    if (auto* hard = HardCurrencyController::Instance())
         m_WalletSubscriptions.push_back(hard->OnValueAdded.Subscribe([recolour](const auto&) { recolour(); }));
     if (ChestsShopModule* module = m_ChestsModule.Get()) module->InitChests();
     ConfigureTicketPanels();

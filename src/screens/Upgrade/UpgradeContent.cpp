@@ -23,7 +23,7 @@ std::string UpgradeContent::ConvertNumToString(double value) {
 double UpgradeContent::Distance(const LineKey& line) {
     switch (line.group) {
         case ProductionGroup::Lift: {
-            auto* lift = Hollin::Beans::Find<LiftController>();
+            auto* lift = LiftController::Instance();
             return lift ? lift->WalkDistance() + 1.0 : 1.0;
         }
         case ProductionGroup::Trade: return 10;

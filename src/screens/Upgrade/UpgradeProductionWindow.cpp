@@ -248,7 +248,7 @@ void UpgradeProductionWindow::OnBuy() {
     // The gems are paid with the purchase; the flights only show it, so nothing is lost when
     // the game ends while they are in the air.
     if (!continent && units > 0)
-        if (auto* hard = Hollin::Beans::Find<HardCurrencyController>()) hard->AddValue(Utility::Datas::BigIntegerWrapper(units));
+        if (auto* hard = HardCurrencyController::Instance()) hard->AddValue(Utility::Datas::BigIntegerWrapper(units));
     OnUpdate.Invoke(levels);
     Validate();
     if (auto* sounds = Hollin::Beans::Find<services::ISoundPlayer>()) sounds->PlaySoudByType(SoundType::mine_upgrade_success);
@@ -260,7 +260,7 @@ void UpgradeProductionWindow::ShowNeighbour(bool right) {
         DebugExtension::LogErrorMethod(*this, "target == null");
         return;
     }
-    auto* production = Hollin::Beans::Find<ProductionMaster>();
+    auto* production = ProductionMaster::Instance();
     if (!production) {
         DebugExtension::LogErrorMethod(*this, "no production master to find the neighbouring line");
         return;

@@ -13,7 +13,7 @@ void ContinentCurrencyIndicator::Init() {
         m_Click = m_AddCurrencyButton->onClick.Subscribe([this] { ListenClick(); });
     }
     m_Changed = {};
-    if (auto* gems = Hollin::Beans::Find<ContinentCurrencyController>())
+    if (auto* gems = ContinentCurrencyController::Instance())
         m_Changed = gems->AfterChangeValue.Subscribe(
             [this](const Utility::Datas::IReadOnlyBigIntegerWrapper&, ContinentCurrencyType type) { ListenChange(type); });
     ShowAmount();
@@ -25,7 +25,7 @@ void ContinentCurrencyIndicator::ListenChange(ContinentCurrencyType type) {
 }
 
 void ContinentCurrencyIndicator::ShowAmount() {
-    auto* gems = Hollin::Beans::Find<ContinentCurrencyController>();
+    auto* gems = ContinentCurrencyController::Instance();
     if (!gems || !m_AmountText) return;
     m_AmountText->SetText(gems->GetCurrencyValue(m_CurrencyType)->ToShortValue());
 }

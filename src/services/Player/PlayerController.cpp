@@ -132,14 +132,14 @@ std::map<std::string, nlohmann::json> PlayerController::GetUserProperties() cons
     properties["Top_Mine"] = top ? nlohmann::json(top->ToString()) : nlohmann::json();
     properties["Top_Emerald_Mine"] = GetMaxContinentMine().ToString();
     properties["traffic_source"] = engine::PlayerPrefs::GetString(kTrafficSourceKey, "organic");
-    auto* hard = Hollin::Beans::Find<HardCurrencyController>();
+    auto* hard = HardCurrencyController::Instance();
     auto copy = hard ? hard->CurrencyValue() : nullptr;
     properties["cash"] = copy ? copy->ToString() : "0";
     std::string supportId;
     if (auto* support = Hollin::Beans::Find<ISupportPlayerId>()) supportId = support->PlayerId();
     properties["Support_User_Id"] = supportId;
     // The counters of the ads and the equipment; a controller that is not there counts nothing.
-    auto* rewarded = Hollin::Beans::Find<NoAdsController>();
+    auto* rewarded = NoAdsController::Instance();
     properties["total_ads"] = rewarded ? rewarded->ShowCount() : 0;
     auto* interstitials = Hollin::Beans::Find<InterstitialController>();
     properties["Inter_total"] = interstitials ? interstitials->ShowCount() : 0;

@@ -74,7 +74,7 @@ void RateUsController::Init() {
     if (auto* mines = Hollin::Beans::Find<IMinesState>())
         m_MineAdded = mines->OnMineAdded().Subscribe([this](int index) { CheckShowRateUsWindow(index); });
     m_LocationBuy = {};
-    if (auto* locations = Hollin::Beans::Find<LocationsController>())
+    if (auto* locations = LocationsController::Instance())
         m_LocationBuy = locations->OnLocationBuy().Subscribe([this](LocationKey key) { AddLocation(key, RateUsConstants::ReasonNewMine); });
     // The prestige of a location is not in the game yet; when it is, its reset reports here
     // with the reason "prestige" through AddLocation.
@@ -125,7 +125,7 @@ void RateUsController::StartShowRateUsWindow() {
     if (m_IsReward) {
         const int count = m_CountHardReward;
         config = RateUsRewardConfig{[count] {
-                                        if (auto* hard = Hollin::Beans::Find<HardCurrencyController>()) hard->AddValue(::Utility::Datas::BigIntegerWrapper(count));
+                                        if (auto* hard = HardCurrencyController::Instance()) hard->AddValue(::Utility::Datas::BigIntegerWrapper(count));
                                     },
                                     count, m_MaxDollarCount, m_TimeToStartReward};
     }

@@ -196,7 +196,7 @@ void SupportMailController::AtSupportMailButtonClick() {
 
 std::vector<RewardView> SupportMailController::GetRewardViews(const PlayerRemoteDataMessage& letter) {
     std::vector<RewardView> views;
-    auto* configurators = Hollin::Beans::Find<RewardViewConfiguratorsContainer>();
+    auto* configurators = RewardViewConfiguratorsContainer::Instance();
     if (!configurators) configurators = RewardViewConfiguratorsContainer::Instance();
     if (!configurators) return views;
     for (const auto& reward : letter.GetRewards())

@@ -12,7 +12,7 @@
 #include "supermanagers/SuperManagersController.h"
 
 EffectServices EffectServices::FromContainer() {
-    return {Hollin::Beans::Find<IEffectWorld>(), Hollin::Beans::Find<SuperManagersController>(), Hollin::Beans::Find<ManagerController>()};
+    return {Hollin::Beans::Find<IEffectWorld>(), SuperManagersController::Instance(), ManagerController::Instance()};
 }
 
 // ---------------------------------------------------------------- cargo

@@ -73,14 +73,14 @@ int GameEffectWorld::CountOpenShafts(const LocationKey& location) const {
 }
 
 Worker* GameEffectWorld::LiftWorker() const {
-    auto* lift = Hollin::Beans::Find<LiftController>();
+    auto* lift = LiftController::Instance();
     return lift ? lift->worker.Get() : nullptr;
 }
 
-IProductContainer* GameEffectWorld::LiftStorage() const { return Hollin::Beans::Find<LiftController>(); }
+IProductContainer* GameEffectWorld::LiftStorage() const { return LiftController::Instance(); }
 
 BigIntegerWrapper GameEffectWorld::TradeFullLoad() const {
-    auto* trade = Hollin::Beans::Find<TradeController>();
+    auto* trade = TradeController::Instance();
     if (!trade) return {};
     for (const auto& worker : trade->Workers())
         if (worker) return worker->MaxCargoAmount().Copy();
@@ -95,7 +95,7 @@ void GameEffectWorld::Sell(const BigIntegerWrapper& amount, const LocationKey& l
 }
 
 void GameEffectWorld::PayAtWarehouse(const BigIntegerWrapper& amount, Island island) {
-    if (auto* trade = Hollin::Beans::Find<TradeController>()) trade->SetEarn(amount);
+    if (auto* trade = TradeController::Instance()) trade->SetEarn(amount);
     if (auto* soft = Hollin::Beans::Find<ISoftCurrencyController>())
         soft->AddValueAtIsland(amount, island);
     else
@@ -130,7 +130,7 @@ bool GameEffectWorld::StartRobParty() {
 }
 
 engine::GameObject* GameEffectWorld::ManagerFigure(const LineKey& line) const {
-    auto* managers = Hollin::Beans::Find<ManagerController>();
+    auto* managers = ManagerController::Instance();
     auto* seat = managers ? dynamic_cast<ManagerSeat*>(managers->GetManager(line)) : nullptr;
     Manager* view = seat ? seat->View() : nullptr;
     ::Character* figure = view ? view->Character() : nullptr;
@@ -138,6 +138,6 @@ engine::GameObject* GameEffectWorld::ManagerFigure(const LineKey& line) const {
 }
 
 ui::ParticleSystem* GameEffectWorld::WarehouseResourceBox() const {
-    auto* trade = Hollin::Beans::Find<TradeController>();
+    auto* trade = TradeController::Instance();
     return trade ? trade->ResourceBoxEffect() : nullptr;
 }

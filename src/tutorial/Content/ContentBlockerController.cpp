@@ -36,8 +36,8 @@ void ContentBlockerController::Build() {
         return save && save->ConditionState;
     };
     auto* mines = Hollin::Beans::Find<IMinesState>();
-    auto* cards = Hollin::Beans::Find<CardsController>();
-    auto* locations = Hollin::Beans::Find<LocationsController>();
+    auto* cards = CardsController::Instance();
+    auto* locations = LocationsController::Instance();
     struct Gate {
         std::unique_ptr<Conditions::ICondition> condition;
         std::size_t entry;

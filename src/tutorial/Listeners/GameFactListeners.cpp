@@ -25,19 +25,19 @@ void CheckActiveObjectListener::Init() {
 }
 
 void CheckLocation::Init() {
-    auto* locations = Hollin::Beans::Find<LocationsController>();
+    auto* locations = LocationsController::Instance();
     if (locations && locations->CurrentKey() != m_Target) Fire();
 }
 
 void HasPrestigeChecker::Init() {
     if (Check()) return;
-    auto* prestige = Hollin::Beans::Find<PrestigeController>();
+    auto* prestige = PrestigeController::Instance();
     if (!prestige) return;
     Watch(prestige->ResetPrestigeLocation.Subscribe([this](LocationKey) { Check(); }));
 }
 
 bool HasPrestigeChecker::Check() {
-    auto* prestige = Hollin::Beans::Find<PrestigeController>();
+    auto* prestige = PrestigeController::Instance();
     if (!prestige) return false;
     bool has = false;
     for (int level : prestige->GetPrestigeLevels()) has = has || level > 0;
@@ -83,7 +83,7 @@ bool SoftCurrencyListenerWithDeterminer::Check() {
 namespace Common::Tutorial::Determiners {
 
 Utility::Datas::BigIntegerWrapper LocationPriceDeterminer::DetermineCurrency() {
-    auto* locations = Hollin::Beans::Find<LocationsController>();
+    auto* locations = LocationsController::Instance();
     const auto price = locations ? locations->GetLocationBuyPrice(m_TargetLocation) : std::nullopt;
     if (!price) {
         engine::Debug::LogError("LocationPriceDeterminer >>> no open price for " + m_TargetLocation.ToString());
@@ -95,7 +95,7 @@ Utility::Datas::BigIntegerWrapper LocationPriceDeterminer::DetermineCurrency() {
 
 namespace {
 const PrestigeDescription* Cheapest() {
-    auto* prestige = Hollin::Beans::Find<PrestigeController>();
+    auto* prestige = PrestigeController::Instance();
     return prestige ? prestige->CheapestDescription() : nullptr;
 }
 }  // namespace

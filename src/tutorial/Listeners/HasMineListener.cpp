@@ -5,14 +5,14 @@
 namespace Common::Tutorial {
 
 void HasMineListener::Init() {
-    auto* locations = Hollin::Beans::Find<LocationsController>();
+    auto* locations = LocationsController::Instance();
     if (!locations) return;
     if (m_CheckOnStart && locations->HasLocation(m_LocationKey) != m_CompleteAtNotSuccess) {
         Fire();
         return;
     }
     Watch(locations->OnLocationBuy().Subscribe([this](LocationKey) {
-        auto* now = Hollin::Beans::Find<LocationsController>();
+        auto* now = LocationsController::Instance();
         if (m_CompleteAtNotSuccess || (now && now->HasLocation(m_LocationKey))) Fire();
     }));
 }

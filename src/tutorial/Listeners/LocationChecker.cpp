@@ -5,7 +5,7 @@
 namespace Common::Tutorial {
 
 void LocationChecker::Init() {
-    auto* locations = Hollin::Beans::Find<LocationsController>();
+    auto* locations = LocationsController::Instance();
     if (!locations) return;
     if (m_IsCheckChangeLocation) Watch(locations->OnLocationChange().Subscribe([this](LocationKey key) { Check(key); }));
     Check(locations->CurrentKey());

@@ -15,45 +15,45 @@
 namespace Common::Tutorial {
 
 void CheckTypeBoosterListener::Init() {
-    auto* boosters = Hollin::Beans::Find<BoosterController>();
+    auto* boosters = BoosterController::Instance();
     if (boosters && !boosters->CheckBoosterOfType(m_BoosterType)) Fire();
 }
 
 void CheckOpenResearchListener::Init() {
     if (Check()) return;
-    auto* research = Hollin::Beans::Find<ResearchController>();
+    auto* research = ResearchController::Instance();
     if (!research) return;
     Watch(research->OnPointsAmountChanged.Subscribe([this](Island) { Check(); }));
 }
 
 bool CheckOpenResearchListener::Check() {
-    auto* research = Hollin::Beans::Find<ResearchController>();
+    auto* research = ResearchController::Instance();
     if (!research || research->GetCountOpenResearches() <= 0) return false;
     Fire();
     return true;
 }
 
 void CheckResearchListener::Init() {
-    auto* research = Hollin::Beans::Find<ResearchController>();
+    auto* research = ResearchController::Instance();
     if (research && research->AmountIsland(m_Island) >= m_MinCount) Fire();
 }
 
 void TutorialModeExpeditionWindowsChecker::Init() {
-    auto* expeditions = Hollin::Beans::Find<ExpeditionController>();
+    auto* expeditions = ExpeditionController::Instance();
     if (!expeditions) return;
     const auto& current = expeditions->GetData().CurrentExpeditions();
     if (std::none_of(current.begin(), current.end(), [](const ExpeditionData& e) { return e.rarityObject == RarityObject::None; })) Fire();
 }
 
 void ContinentLocationChecker::Init() {
-    auto* locations = Hollin::Beans::Find<LocationsController>();
+    auto* locations = LocationsController::Instance();
     if (!locations) return;
     if (m_IsCheckChangeLocation) Watch(locations->OnLocationChange().Subscribe([this](LocationKey) { Check(); }));
     Check();
 }
 
 void ContinentLocationChecker::Check() {
-    auto* locations = Hollin::Beans::Find<LocationsController>();
+    auto* locations = LocationsController::Instance();
     if (locations && locations->CheckIsContinent()) Fire();
 }
 

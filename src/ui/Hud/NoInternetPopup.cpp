@@ -16,7 +16,7 @@ bool NoInternetPopup::IsShowing() const { return GetGameObject() && GetGameObjec
 void NoInternetPopup::Show() {
     engine::GameObject* toast = GetGameObject();
     toast->SetActive(true);
-    WindowController* windows = m_WindowController ? m_WindowController : Hollin::Beans::Find<WindowController>();
+    WindowController* windows = m_WindowController ? m_WindowController : WindowController::Instance();
     if (windows && windows->HasActiveWindow()) {
         // Among the window's siblings, right after it. The toast fills its parent, as the
         // windows do theirs.

@@ -65,7 +65,7 @@ void PrestigeLine::Start() {
 }
 
 void PrestigeLine::OnEnable() {
-    auto* soft = Hollin::Beans::Find<SoftCurrencyController>();
+    auto* soft = SoftCurrencyController::Instance();
     if (!soft) return;
     m_Wallet = soft->AfterChangeValue.Subscribe([this](const Utility::Datas::IReadOnlyBigIntegerWrapper&, Island island) {
         if (!m_Active && Config && island == GetCurrencyIsland(Key())) UpdateSoftCurrency(island);
@@ -102,7 +102,7 @@ void PrestigeLine::SetActiveState(std::shared_ptr<LocationConfig> config, int le
     auto* cardsCollection = Hollin::Beans::Find<ICardsCollection>();
     auto* research = Hollin::Beans::Find<IResearchLocationBonus>();
     auto* boosters = Hollin::Beans::Find<IBoosterController>();
-    auto* prestiges = Hollin::Beans::Find<PrestigeController>();
+    auto* prestiges = PrestigeController::Instance();
     const float cards = cardsCollection ? cardsCollection->GetPassiveBonus() : 1.0f;
     const float researchBonus = research ? research->GetLocationProductionBonus(key) : 1.0f;
     const float prestige = PrestigeController::BonusOf(prestiges ? prestiges->GetPrestigeConfig(key).get() : nullptr, level);
@@ -113,7 +113,7 @@ void PrestigeLine::SetActiveState(std::shared_ptr<LocationConfig> config, int le
     if (icon_img) icon_img->sprite = Config->PrestigeIcon();
     if (prestige_lvl_lbl) prestige_lvl_lbl->SetText(std::to_string(level));
     if (passive_income_lbl) {
-        auto* production = Hollin::Beans::Find<ProductionMaster>();
+        auto* production = ProductionMaster::Instance();
         // What the location's coins do a second while it is played, as the HUD's counter says it.
         passive_income_lbl->SetText((production ? production->IncomePerSecondText(key) : std::string("0")) + "/s");
     }
@@ -127,7 +127,7 @@ void PrestigeLine::SetActiveState(std::shared_ptr<LocationConfig> config, int le
     highlight(research_bonus.Get(), m_KeyResearch, Round(researchBonus, 1));
     highlight(total_bonus.Get(), m_KeyTotalMultiply, Round(total, 4));
     if (key.island == Island::EventLocation) GetGameObject()->SetActive(false);
-    auto* locations = Hollin::Beans::Find<LocationsController>();
+    auto* locations = LocationsController::Instance();
     if (iconCoin && locations) iconCoin->sprite = locations->GetCurrentSpriteCurrency(key);
 }
 
@@ -144,13 +144,13 @@ void PrestigeLine::SetPassiveState(std::shared_ptr<LocationConfig> config) {
     UpdateSoftCurrency(paying);
     SetPricePrestigeText();
     if (open_price_lbl) open_price_lbl->SetText(OpenPrice().ToShortValue());
-    auto* locations = Hollin::Beans::Find<LocationsController>();
+    auto* locations = LocationsController::Instance();
     if (iconPrice && locations) iconPrice->sprite = locations->GetSpriteCurrency(LocationKey(paying, Location::Location1));
 }
 
 BigIntegerWrapper PrestigeLine::OpenPrice() const {
     std::shared_ptr<CoreGameplay::BalancePrestige::PrestigeConfig> prestige;
-    if (auto* prestiges = Hollin::Beans::Find<PrestigeController>(); prestiges && Config) prestige = prestiges->GetPrestigeConfig(Key());
+    if (auto* prestiges = PrestigeController::Instance(); prestiges && Config) prestige = prestiges->GetPrestigeConfig(Key());
     auto* configs = m_LocationsConfigController ? m_LocationsConfigController.Get() : Hollin::Beans::Find<LocationsConfigController>();
     if (!prestige && configs && Config) prestige = configs->GetPrestigeConfig(Key());
     if (!prestige) {
@@ -161,7 +161,7 @@ BigIntegerWrapper PrestigeLine::OpenPrice() const {
 }
 
 BigIntegerWrapper PrestigeLine::Balance(Island island) const {
-    auto* soft = Hollin::Beans::Find<SoftCurrencyController>();
+    auto* soft = SoftCurrencyController::Instance();
     return soft ? BigIntegerWrapper(*soft->GetCurrencyValue(island)) : BigIntegerWrapper();
 }
 
@@ -172,8 +172,8 @@ void PrestigeLine::UpdateSoftCurrency(Island islandSoft) {
 }
 
 void PrestigeLine::SetPricePrestigeText() {
-    auto* prestiges = Hollin::Beans::Find<PrestigeController>();
-    auto* locations = Hollin::Beans::Find<LocationsController>();
+    auto* prestiges = PrestigeController::Instance();
+    auto* locations = LocationsController::Instance();
     const int total = prestiges ? prestiges->GetAllPrestigeLevel() : 0;
     const int needed = locations ? locations->GetPrestigeBuyPrice(Key()) : 0;
     const bool lacks = total < needed;
@@ -193,8 +193,8 @@ void PrestigeLine::ListenBuyClick() {
         SCPopup::ShowPopup(SoftIsland);
         return;
     }
-    auto* prestiges = Hollin::Beans::Find<PrestigeController>();
-    auto* locations = Hollin::Beans::Find<LocationsController>();
+    auto* prestiges = PrestigeController::Instance();
+    auto* locations = LocationsController::Instance();
     const int total = prestiges ? prestiges->GetAllPrestigeLevel() : 0;
     if (locations && total < locations->GetPrestigeBuyPrice(Key())) {
         LacksPrestigePopup::ShowPopup(SoftIsland);

@@ -82,7 +82,7 @@ ui::Button* NotifySearcher::GetButton() {
 namespace Common::Tutorial {
 
 void OpenLocationContinentListener::Init() {
-    auto* continents = Hollin::Beans::Find<ContinentController>();
+    auto* continents = ContinentController::Instance();
     if (!continents) return;
     if (m_CheckOnStart && continents->IsOpen()) {
         Fire();

@@ -110,7 +110,7 @@ ui::Button* ManagerLineSearcher::GetButton() {
 }
 
 ui::Button* SearcherIslandPrestigeButton::GetButton() {
-    auto* prestige = Hollin::Beans::Find<PrestigeController>();
+    auto* prestige = PrestigeController::Instance();
     const PrestigeDescription* description = prestige ? prestige->CheapestDescription() : nullptr;
     if (!description) {
         DebugExtension::LogError(*this, "SearcherIslandPrestigeButton >>> description is null");

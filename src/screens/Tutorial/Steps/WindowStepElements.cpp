@@ -39,19 +39,19 @@ void CheckAssignSuperManagerListener::Init() {
 }
 
 void CheckGetSuperManagerListener::Init() {
-    auto* managers = Hollin::Beans::Find<SuperManagersController>();
+    auto* managers = SuperManagersController::Instance();
     auto manager = managers ? managers->GetSuperManager(m_Index) : nullptr;
     if (manager && manager->IsBuy()) Fire();
 }
 
 void ExpeditionChecker::Init() {
-    auto* expeditions = Hollin::Beans::Find<ExpeditionController>();
+    auto* expeditions = ExpeditionController::Instance();
     if (expeditions && expeditions->HasExpedition() == m_SucceessOnHas) Fire();
 }
 
 void StopExpeditionListener::Init() {
     if (!m_ExpeditionWindow) m_ExpeditionWindow = FetchWindow<ExpeditionWindow>();
-    auto* expeditions = Hollin::Beans::Find<ExpeditionController>();
+    auto* expeditions = ExpeditionController::Instance();
     if (m_CheckOnStart && expeditions && expeditions->IsFinished()) Fire();
     if (m_ExpeditionWindow) Watch(m_ExpeditionWindow->OnEndTimer.Subscribe([this] { Fire(); }));
 }
