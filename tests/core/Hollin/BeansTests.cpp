@@ -4,10 +4,13 @@
 #include <optional>
 
 #include "EngineFixture.h"
+#include "FakeBeans.h"
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ApplicationContext.h"
 #include "core/Hollin/Beans.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/HollinException.h"
+#include "core/Hollin/Inject.h"
 #include "platform/engine/GameObject.h"
 
 namespace beans_tests_file {
@@ -108,6 +111,73 @@ TEST_F(BeansTest, AnEngineResetEmptiesTheIndex) {
     engine::Engine::Get().Reset(m_Clock);
     EXPECT_EQ(Hollin::Beans::Find<IWallet>(), nullptr);
     EXPECT_EQ(Hollin::Beans::Missed().size(), 1u);
+}
+
+// A scene component the container takes in, with a field of each interface.
+class Teller final : public engine::Component, public Hollin::Injectable {
+public:
+    Hollin::Inject<IWallet> m_Wallet{this};
+    Hollin::Inject<IClock> m_Clock{this};
+};
+
+class FakeWalletAndClock final : public IWallet, public IClock {
+public:
+    int Money() const override { return 42; }
+};
+
+std::shared_ptr<Hollin::ApplicationContext> Boot(const std::vector<engine::Component*>& components) {
+    auto context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+    context->InitContext(components);
+    return context;
+}
+
+TEST_F(BeansTest, AFakeGivenAsABeanFillsTheInjectedFieldsOfEveryInterfaceItStandsInForAndAnswersFind) {
+    Hollin::ClassTable::Scoped classes{Hollin::Describe<Teller>().MonoController()};
+    FakeWalletAndClock fake;
+    testing_support::FakeBeans fakes;
+    fakes.Add<IWallet, IClock>(fake);
+    // Find answers it before any container has booted, as a provided fake did.
+    EXPECT_EQ(Hollin::Beans::Find<IWallet>(), static_cast<IWallet*>(&fake));
+
+    auto* teller = engine::GameObject::Create("Teller")->AddComponent<Teller>();
+    auto context = Boot({teller});
+    // The container holds the fake itself, not a copy it made.
+    EXPECT_EQ(teller->m_Wallet.Get(), static_cast<IWallet*>(&fake));
+    EXPECT_EQ(teller->m_Clock.Get(), static_cast<IClock*>(&fake));
+    EXPECT_EQ(context->GetBean<IWallet>(), static_cast<IWallet*>(&fake));
+    EXPECT_EQ(Hollin::Beans::Find<IClock>(), static_cast<IClock*>(&fake));
+}
+
+TEST_F(BeansTest, AFakeLeavesBothTablesWhenItsHolderEnds) {
+    Hollin::ClassTable::Scoped classes{Hollin::Describe<Teller>().MonoController()};
+    FakeWalletAndClock fake;
+    {
+        testing_support::FakeBeans fakes;
+        fakes.Add<IWallet, IClock>(fake);
+    }
+    EXPECT_EQ(Hollin::ClassTable::Find(typeid(FakeWalletAndClock)), nullptr);
+    EXPECT_EQ(Hollin::Beans::Find<IWallet>(), nullptr);
+    // A container booted afterwards has no bean for the field and says so.
+    auto* teller = engine::GameObject::Create("Teller")->AddComponent<Teller>();
+    EXPECT_THROW(Boot({teller}), Hollin::HollinException);
+}
+
+TEST_F(BeansTest, AFakeOfAClassTheTableHoldsAlreadyIsRefused) {
+    struct Case {
+        const char* what;
+        bool registerFirst;
+        bool addTwice;
+    };
+    for (const Case& c : {Case{"a class a root registered", true, false}, Case{"a second fake of one class", false, true}}) {
+        FixedWallet first(1), second(2);
+        std::optional<Hollin::ClassTable::Scoped> registered;
+        if (c.registerFirst) registered.emplace(Hollin::Describe<FixedWallet>().Controller().Implements<IWallet>());
+        testing_support::FakeBeans fakes;
+        if (c.addTwice) fakes.Add<IWallet>(first);
+        EXPECT_THROW(fakes.Add<IWallet>(second), std::logic_error) << c.what;
+        // The refused fake is offered to nobody.
+        EXPECT_NE(Hollin::Beans::Find<IWallet>(), static_cast<IWallet*>(&second)) << c.what;
+    }
 }
 
 }  // namespace
