@@ -11,6 +11,10 @@ namespace ui {
 
 namespace {
 std::vector<Canvas*>& Registry() { return UiSystems::State().canvases; }
+// Counts the canvases coming into and leaving play: a canvas above another one that is in
+// play is in play too, so while the count stands, the canvases such a one has above it are
+// the same ones, unless an object on its way up changed.
+std::uint64_t s_CanvasesVersion = 0;
 }  // namespace
 
 Canvas::Canvas() { UiSystems::EnsureInstalled(); }
@@ -23,20 +27,46 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
+    ++s_CanvasesVersion;
     auto& r = Registry();
     if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
 }
 
-void Canvas::OnDisable() { std::erase(Registry(), this); }
-
-bool Canvas::IsRootCanvas() const {
-    auto* go = GetGameObject();
-    return !go || !go->GetParent() || !FindCanvas(go->GetParent());
+void Canvas::OnDisable() {
+    ++s_CanvasesVersion;
+    std::erase(Registry(), this);
 }
+
+Canvas* Canvas::CanvasAbove() const {
+    auto* go = GetGameObject();
+    if (!go || !go->GetParent()) return nullptr;
+    // Out of play, a canvas above may be switched on or off without a word: worked out each time.
+    if (!IsActiveAndEnabled()) {
+        m_Above.known = false;
+        return FindCanvas(go->GetParent());
+    }
+    const std::uint64_t now = engine::GameObject::TreeVersion();
+    if (m_Above.known && m_Above.canvasesVersion == s_CanvasesVersion) {
+        if (m_Above.treeVersion == now) return m_Above.canvas;
+        bool changed = false;
+        for (const engine::GameObject* g = go; g && !changed; g = g->GetParent()) changed = g->ChangedAt() > m_Above.treeVersion;
+        if (!changed) {
+            m_Above.treeVersion = now;
+            return m_Above.canvas;
+        }
+    }
+    m_Above.canvas = FindCanvas(go->GetParent());
+    m_Above.treeVersion = now;
+    m_Above.canvasesVersion = s_CanvasesVersion;
+    m_Above.known = true;
+    return m_Above.canvas;
+}
+
+bool Canvas::IsRootCanvas() const { return !CanvasAbove(); }
 
 Canvas* Canvas::GetRootCanvas() {
     Canvas* root = this;
-    while (!root->IsRootCanvas()) root = FindCanvas(root->GetGameObject()->GetParent());
+    while (Canvas* above = root->CanvasAbove()) root = above;
     return root;
 }
 
@@ -46,9 +76,15 @@ float Canvas::GetScaleFactor() const {
     if (!IsRootCanvas()) return const_cast<Canvas*>(this)->GetRootCanvas()->GetScaleFactor();
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) return constantScaleFactor > 0 ? constantScaleFactor : 1;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
-    float w = std::log2(static_cast<float>(Screen::Width()) / referenceResolution.x);
-    float h = std::log2(static_cast<float>(Screen::Height()) / referenceResolution.y);
-    return std::exp2(Lerp(w, h, Clamp01(matchWidthOrHeight)));
+    // Every root canvas is fitted every frame, and the screen seldom changes.
+    Scale& memo = m_Scale;
+    if (memo.screenWidth != Screen::Width() || memo.screenHeight != Screen::Height() || !(memo.referenceResolution == referenceResolution) ||
+        memo.matchWidthOrHeight != matchWidthOrHeight) {
+        float w = std::log2(static_cast<float>(Screen::Width()) / referenceResolution.x);
+        float h = std::log2(static_cast<float>(Screen::Height()) / referenceResolution.y);
+        memo = {Screen::Width(), Screen::Height(), referenceResolution, matchWidthOrHeight, std::exp2(Lerp(w, h, Clamp01(matchWidthOrHeight)))};
+    }
+    return memo.factor;
 }
 
 void Canvas::FitToScreen() {

@@ -3,6 +3,7 @@
 // the reference resolution (1080x1920 portrait) to the real screen; canvases are drawn in
 // sorting order, a world-space canvas with the scene's sprites. A canvas below another one
 // only matters when it overrides the sorting.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,31 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // The nearest canvas above this one. Every frame asks it of every canvas in play, and the
+    // walk up the parents looks at each component on the way; a canvas in play keeps the
+    // answer while no object from its own up to the root has changed (ChangedAt) and no canvas
+    // has come into or left play. A copy starts without one.
+    struct Above {
+        Above() = default;
+        Above(const Above&) {}
+        Above& operator=(const Above&) { return *this; }
+        Canvas* canvas = nullptr;
+        std::uint64_t treeVersion = 0;
+        std::uint64_t canvasesVersion = 0;
+        bool known = false;
+    };
+    mutable Above m_Above;
+    Canvas* CanvasAbove() const;
+    // The scale worked out for the screen and settings it was worked out for.
+    struct Scale {
+        int screenWidth = -1, screenHeight = -1;
+        Vector2 referenceResolution{};
+        float matchWidthOrHeight = 0;
+        float factor = 1;
+    };
+    mutable Scale m_Scale;
 };
 
 // The nearest canvas on `object` or above it.

@@ -151,6 +151,79 @@ TEST_F(RectTransformTest, EveryRectangleFollowsEachChangeOfTheRectanglesOrTheTre
     EXPECT_FALSE(copies.empty());
 }
 
+// The canvas above a canvas, worked out afresh from the tree.
+Canvas* AboveFromTheTree(const Canvas* canvas) {
+    auto* parent = canvas->GetGameObject()->GetParent();
+    return parent ? FindCanvas(parent) : nullptr;
+}
+
+TEST_F(RectTransformTest, EveryCanvasTellsItsRootThroughEachChangeOfTheTreeAboveIt) {
+    Screen::SetSize(540, 960);  // a fitted canvas takes the scale 0.5
+    auto* outer = MakeCanvas("outer")->GetComponent<Canvas>();
+    auto* middle = engine::GameObject::Create("middle", outer->GetGameObject());
+    auto* inner = engine::GameObject::Create("inner", middle)->AddComponent<Canvas>();
+    auto* bare = engine::GameObject::Create("bare", inner->GetGameObject());
+    auto* innermost = engine::GameObject::Create("innermost", bare)->AddComponent<Canvas>();
+    auto* other = MakeCanvas("other")->GetComponent<Canvas>();
+    std::vector<Canvas*> copies;
+
+    const TreeChange changes[] = {
+        {"the outer canvas switched off", [&] { outer->SetEnabled(false); }},
+        {"the outer canvas switched on", [&] { outer->SetEnabled(true); }},
+        {"a canvas added to the object between", [&] { middle->AddComponent<Canvas>(); }},
+        {"that canvas destroyed", [&] { engine::Object::DestroyImmediate(middle->GetComponent<Canvas>()); }},
+        {"the inner canvas under the other root", [&] { inner->GetGameObject()->SetParent(other->GetGameObject()); }},
+        {"the inner canvas at the scene's root", [&] { inner->GetGameObject()->SetParent(nullptr); }},
+        {"the inner canvas back between", [&] { inner->GetGameObject()->SetParent(middle); }},
+        {"the object between under the other root", [&] { middle->SetParent(other->GetGameObject()); }},
+        {"the object between back under the outer canvas", [&] { middle->SetParent(outer->GetGameObject()); }},
+        {"the outer object switched off", [&] { outer->GetGameObject()->SetActive(false); }},
+        {"the outer canvas switched off out of play", [&] { outer->SetEnabled(false); }},
+        {"the outer canvas switched on out of play", [&] { outer->SetEnabled(true); }},
+        {"the outer canvas switched off again out of play", [&] { outer->SetEnabled(false); }},
+        {"the outer object switched on", [&] { outer->GetGameObject()->SetActive(true); }},
+        {"the outer canvas switched on in play", [&] { outer->SetEnabled(true); }},
+        {"the inner canvas switched off", [&] { inner->SetEnabled(false); }},
+        {"the inner canvas switched on", [&] { inner->SetEnabled(true); }},
+        {"a copy of the outer tree under the other root", [&] {
+             auto* copy = engine::GameObject::Instantiate(*outer->GetGameObject(), other->GetGameObject());
+             copy->GetComponentsInChildren<Canvas>(copies, true);
+         }},
+        {"the outer canvas destroyed at the frame's end", [&] {
+             engine::Object::Destroy(outer);  // `outer` is not used after this
+             Frames(1);
+         }},
+    };
+    for (const TreeChange& c : changes) {
+        SCOPED_TRACE(c.what);
+        std::vector<engine::Ref<Canvas>> all{outer, inner, innermost, other};
+        all.insert(all.end(), copies.begin(), copies.end());
+        for (auto& canvas : all)
+            if (canvas) canvas->GetRootCanvas();  // worked out before the change
+        c.change();
+        for (auto& ref : all) {
+            Canvas* canvas = ref.Get();
+            if (!canvas) continue;
+            const std::string name = canvas->GetGameObject()->GetName();
+            Canvas* root = canvas;
+            while (Canvas* above = AboveFromTheTree(root)) root = above;
+            EXPECT_EQ(canvas->IsRootCanvas(), AboveFromTheTree(canvas) == nullptr) << name;
+            EXPECT_EQ(canvas->GetRootCanvas(), root) << name;
+        }
+        // The frame fits the root canvases in play to the screen and leaves the nested ones.
+        for (auto& ref : all)
+            if (ref && !ref->IsRootCanvas()) ref->GetGameObject()->localScale = {1, 1, 1};
+        Frames(1);
+        for (auto& ref : all) {
+            if (!ref || !ref->IsActiveAndEnabled()) continue;
+            const bool root = AboveFromTheTree(ref.Get()) == nullptr;
+            EXPECT_EQ(ref->GetGameObject()->localScale.x, root ? 0.5f : 1.f) << ref->GetGameObject()->GetName();
+            EXPECT_FLOAT_EQ(ref->GetScaleFactor(), 0.5f) << ref->GetGameObject()->GetName();
+        }
+    }
+    EXPECT_EQ(copies.size(), 3u);
+}
+
 // Each setter keeps the anchored position of the element, with and without elements below it.
 TEST_F(RectTransformTest, AnElementKeepsItsAnchoredPositionThroughEachOfItsSetters) {
     auto* canvas = MakeCanvas();
