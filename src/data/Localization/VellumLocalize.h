@@ -1,25 +1,9 @@
 #pragma once
 // Writes the text of its key into the world text on its object when it first runs, and again
 // whenever the language changes.
-#include "data/Localization/LocalizeMain.h"
-#include "platform/engine/Component.h"
-#include "platform/ui/TextMesh.h"
+#include "data/Localization/ElementTextLocalize.h"
 
-class VellumLocalize : public engine::Component {
+class VellumLocalize : public Localization::ElementTextLocalize<ui::TextMesh> {
 public:
     ENGINE_CLONEABLE(VellumLocalize)
-
-    Localization::LocalizeMain::String textS;
-    // Found on the object when not set.
-    engine::Ref<ui::TextMesh> text;
-
-    virtual void Localize();
-
-protected:
-    void Start() override;
-    void OnDestroy() override { m_Language.Stop(); }
-    void OnCloned(const engine::CloneMap& map) override { map.Remap(text); }
-
-private:
-    Localization::LocalizeMain::LanguageListener m_Language;
 };
