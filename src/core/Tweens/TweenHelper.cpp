@@ -53,6 +53,19 @@ auto SetLocalPosition = [](GameObject& g, Vector3 v) { g.localPosition = v; };
 auto LocalScale = [](GameObject& g) { return g.localScale; };
 auto SetLocalScale = [](GameObject& g, Vector3 v) { g.localScale = v; };
 
+// One coordinate of a vector the object keeps (its position, local position or scale); the
+// others stay as they are at each step.
+template <typename Read, typename Write>
+std::shared_ptr<tween::Tweener<float>> Axis(GameObject* target, float endValue, float duration, float Vector3::*axis, Read read, Write write) {
+    return Guarded<float>(
+        target, endValue, endValue, duration, kTransform, [axis, read](GameObject& g) { return read(g).*axis; },
+        [axis, read, write](GameObject& g, float value) {
+            Vector3 v = read(g);
+            v.*axis = value;
+            write(g, v);
+        });
+}
+
 }  // namespace
 
 void TweenHelper::Lost(const std::string& kind) { engine::Debug::LogError("опять " + kind + " кто-то убил, а твину нет"); }
@@ -62,25 +75,11 @@ TweenHelper::TweenerPtr<Vector3> TweenHelper::TweenDOMove(GameObject* target, Ve
 }
 
 TweenHelper::TweenerPtr<float> TweenHelper::TweenDOMoveX(GameObject* target, float endValue, float duration, bool snapping) {
-    return Guarded<float>(
-               target, endValue, endValue, duration, kTransform, [](GameObject& g) { return g.GetPosition().x; },
-               [](GameObject& g, float x) {
-                   Vector3 p = g.GetPosition();
-                   p.x = x;
-                   g.SetPosition(p);
-               })
-        ->SetSnapping(snapping);
+    return Axis(target, endValue, duration, &Vector3::x, Position, SetPosition)->SetSnapping(snapping);
 }
 
 TweenHelper::TweenerPtr<float> TweenHelper::TweenDOMoveY(GameObject* target, float endValue, float duration, bool snapping) {
-    return Guarded<float>(
-               target, endValue, endValue, duration, kTransform, [](GameObject& g) { return g.GetPosition().y; },
-               [](GameObject& g, float y) {
-                   Vector3 p = g.GetPosition();
-                   p.y = y;
-                   g.SetPosition(p);
-               })
-        ->SetSnapping(snapping);
+    return Axis(target, endValue, duration, &Vector3::y, Position, SetPosition)->SetSnapping(snapping);
 }
 
 TweenHelper::TweenerPtr<Vector3> TweenHelper::TweenDOLocalMove(GameObject* target, Vector3 endValue, float duration, bool snapping) {
@@ -92,17 +91,11 @@ TweenHelper::TweenerPtr<Vector3> TweenHelper::TweenDOLocalMove(GameObject* targe
 }
 
 TweenHelper::TweenerPtr<float> TweenHelper::TweenDOLocalMoveX(GameObject* target, float endValue, float duration, bool snapping) {
-    return Guarded<float>(
-               target, endValue, endValue, duration, kTransform, [](GameObject& g) { return g.localPosition.x; },
-               [](GameObject& g, float x) { g.localPosition.x = x; })
-        ->SetSnapping(snapping);
+    return Axis(target, endValue, duration, &Vector3::x, LocalPosition, SetLocalPosition)->SetSnapping(snapping);
 }
 
 TweenHelper::TweenerPtr<float> TweenHelper::TweenDOLocalMoveY(GameObject* target, float endValue, float duration, bool snapping) {
-    return Guarded<float>(
-               target, endValue, endValue, duration, kTransform, [](GameObject& g) { return g.localPosition.y; },
-               [](GameObject& g, float y) { g.localPosition.y = y; })
-        ->SetSnapping(snapping);
+    return Axis(target, endValue, duration, &Vector3::y, LocalPosition, SetLocalPosition)->SetSnapping(snapping);
 }
 
 TweenHelper::TweenerPtr<float> TweenHelper::TweenDOJump(GameObject* target, Vector3 endValue, float jumpPower, int numJumps, float duration) {
@@ -137,15 +130,11 @@ TweenHelper::TweenerPtr<Vector3> TweenHelper::TweenDoScale(GameObject* tweenTran
 }
 
 TweenHelper::TweenerPtr<float> TweenHelper::TweenDOScaleX(GameObject* target, float endValue, float duration) {
-    return Guarded<float>(
-        target, endValue, endValue, duration, kTransform, [](GameObject& g) { return g.localScale.x; },
-        [](GameObject& g, float x) { g.localScale.x = x; });
+    return Axis(target, endValue, duration, &Vector3::x, LocalScale, SetLocalScale);
 }
 
 TweenHelper::TweenerPtr<float> TweenHelper::TweenDOScaleY(GameObject* target, float endValue, float duration) {
-    return Guarded<float>(
-        target, endValue, endValue, duration, kTransform, [](GameObject& g) { return g.localScale.y; },
-        [](GameObject& g, float y) { g.localScale.y = y; });
+    return Axis(target, endValue, duration, &Vector3::y, LocalScale, SetLocalScale);
 }
 
 TweenHelper::TweenerPtr<float> TweenHelper::TweenDORotate(GameObject* target, Vector3 endValue, float duration, tween::RotateMode mode) {
