@@ -6,6 +6,7 @@
 // manager instantiates its own copy of the state.
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,9 +18,11 @@
 #include "content/web/LogExcerpt.h"
 #include "content/web/WebCallbacks.h"
 #include "content/web/WebRequestInfo.h"
+#include "core/Hollin/Beans.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/JsonLimits.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -280,6 +283,35 @@ private:
         }();
         return data;
     }
+};
+
+// The bundle and the common managers: a scene component found, or made, on first use, that
+// runs their requests as its routines.
+template <typename Self, typename Traits>
+class ComponentWebManager : public engine::Component, public WebManagerCore<Traits> {
+    using Core = WebManagerCore<Traits>;
+
+public:
+    static Self* Instance() {
+        if (auto* entered = Hollin::Beans::Find<Self>()) return entered;
+        static engine::Subscription entry;
+        auto* made = engine::GameObject::Create("WebManager")->AddComponent<Self>();
+        entry = Hollin::Beans::EnterObject(made);
+        return made;
+    }
+
+    template <typename TInput>
+    static void Post(TInput content, std::string url, std::function<void(bool)> onComplete = {}) {
+        Instance()->StartCoroutine(Core::template PostRoutine<TInput>(std::move(content), std::move(url), std::move(onComplete)));
+    }
+    template <typename TInput, typename TOutput>
+    static void PostRequest(TInput content, std::string url, WebRequestResultCallback<TOutput> onComplete) {
+        Instance()->StartCoroutine(Core::template PostRequestRoutine<TInput, TOutput>(std::move(content), std::move(url), std::move(onComplete)));
+    }
+    [[nodiscard]] static engine::Subscription ConnectionObserver(ConnectionStatementChanged listener) {
+        return Core::ConnectionObserver(std::move(listener), Instance());
+    }
+    static void ShowNoInternetWindowWithRestart() {}
 };
 
 }  // namespace Common::Web

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "content/web/WebManagerCore.h"
-#include "platform/engine/Component.h"
 
 namespace AssetBundlesBeta::Plugins::WebManagement {
 
@@ -25,30 +24,16 @@ struct BundleWebTuning {
     }
 };
 
-class WebManager final : public engine::Component, public Common::Web::WebManagerCore<BundleWebTuning> {
+class WebManager final : public Common::Web::ComponentWebManager<WebManager, BundleWebTuning> {
 public:
-    static WebManager* Instance();
-
     template <typename TOutput>
     static void Request(std::string url, Common::Web::WebRequestResultCallback<TOutput> onComplete, Common::Web::NoInternet noInternetCallback = {}) {
         Instance()->StartCoroutine(RequestRoutine<TOutput>(std::move(url), nullptr, std::move(onComplete), std::move(noInternetCallback)));
-    }
-    template <typename TInput>
-    static void Post(TInput content, std::string url, std::function<void(bool)> onComplete = {}) {
-        Instance()->StartCoroutine(PostRoutine<TInput>(std::move(content), std::move(url), std::move(onComplete)));
-    }
-    template <typename TInput, typename TOutput>
-    static void PostRequest(TInput content, std::string url, Common::Web::WebRequestResultCallback<TOutput> onComplete) {
-        Instance()->StartCoroutine(PostRequestRoutine<TInput, TOutput>(std::move(content), std::move(url), std::move(onComplete)));
-    }
-    [[nodiscard]] static engine::Subscription ConnectionObserver(Common::Web::ConnectionStatementChanged listener) {
-        return WebManagerCore::ConnectionObserver(std::move(listener), Instance());
     }
 
     // Back to 30 s and four tries.
     static void SetValuesFromFlags() { SetValues(BundleWebTuning::InitialTimeout, BundleWebTuning::InitialMaxTries); }
     static void ShowNoInternetWindowWithRestartAndBlockingStartButton_() { engine::Debug::LogError("NoInternetWindow"); }
-    static void ShowNoInternetWindowWithRestart() {}
 };
 
 }  // namespace AssetBundlesBeta::Plugins::WebManagement

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "content/web/WebManagerCore.h"
-#include "platform/engine/Component.h"
 
 namespace Common::Utils::WebRequests {
 
@@ -22,27 +21,13 @@ struct CommonWebTuning {
     static void OnNoInternet(const Common::Web::NoInternet&) { engine::Debug::LogError("NoInternetWindow"); }
 };
 
-class WebManager final : public engine::Component, public Common::Web::WebManagerCore<CommonWebTuning> {
+class WebManager final : public Common::Web::ComponentWebManager<WebManager, CommonWebTuning> {
 public:
-    static WebManager* Instance();
-
     template <typename TOutput>
     static void Request(std::string url, Common::Web::WebRequestResultCallback<TOutput> onComplete) {
         Instance()->StartCoroutine(RequestRoutine<TOutput>(std::move(url), nullptr, std::move(onComplete)));
     }
-    template <typename TInput>
-    static void Post(TInput content, std::string url, std::function<void(bool)> onComplete = {}) {
-        Instance()->StartCoroutine(PostRoutine<TInput>(std::move(content), std::move(url), std::move(onComplete)));
-    }
-    template <typename TInput, typename TOutput>
-    static void PostRequest(TInput content, std::string url, Common::Web::WebRequestResultCallback<TOutput> onComplete) {
-        Instance()->StartCoroutine(PostRequestRoutine<TInput, TOutput>(std::move(content), std::move(url), std::move(onComplete)));
-    }
-    [[nodiscard]] static engine::Subscription ConnectionObserver(Common::Web::ConnectionStatementChanged listener) {
-        return WebManagerCore::ConnectionObserver(std::move(listener), Instance());
-    }
     static void ShowNoInternetWindowWithRestartAndBlockingStartButton() { engine::Debug::LogError("NoInternetWindow"); }
-    static void ShowNoInternetWindowWithRestart() {}
 };
 
 }  // namespace Common::Utils::WebRequests
