@@ -54,19 +54,6 @@ class TutorialLessons2FrontEndTest : public LessonFrontEndTest {
 protected:
     static bool Shown(const Window* window) { return window && window->IsOpen() && window->GetGameObject()->ActiveInHierarchy(); }
 
-    // What the finger of `block`'s running step points at while it is drawn; none otherwise.
-    // Other lessons may show their fingers at the same time: only this block's counts.
-    static engine::GameObject* FingerOf(Tutorial::TutorialBlock& block) {
-        Tutorial::TutorialState* state = block.GetBlockState() == BlockState::InProgress ? block.ActiveState() : nullptr;
-        if (!state || !state->IsActive()) return nullptr;
-        std::vector<Common::Tutorial::ArrowStarters::ArrowStarter*> starters;
-        state->GetGameObject()->GetComponentsInChildren(starters);
-        for (auto* starter : starters)
-            if (Tutorial::ITutorialArrowClick* arrow = starter->Arrow())
-                if (arrow->Object() && arrow->Object()->ActiveInHierarchy() && arrow->Target() && arrow->Target()->ActiveInHierarchy())
-                    return arrow->Target();
-        return nullptr;
-    }
     // Clicks only where `block`'s finger points until the block is completed; returns the names
     // of what the finger pointed at, in order, each once. `look` sees each new target first. A
     // window the game opens by itself over the lesson (an offer, an event's news: the finger
@@ -216,19 +203,14 @@ TEST_F(TutorialLessons2FrontEndTest, TheChestsLessonOpensTheChestItGivesWhenTheC
     EXPECT_EQ(lesson->GetBlockState(), BlockState::Waiting);
     ShopController& shop = *ShopController::Instance();
     EXPECT_EQ(shop.TotalCheastsStored(), 0);
-    CoinsFromTheCheatPanel(BigIntegerWrapper(1e9));
-    // The shafts bought as their buy button buys them (the camera would have to follow it down).
-    OpenShafts(5);
+    // The shafts bought by taps on their buy button, with coins and cash from the cheat panel.
+    ASSERT_NO_FATAL_FAILURE(ShaftsByTap(5));
     Run(1);
     EXPECT_EQ(lesson->GetBlockState(), BlockState::Waiting) << "five shafts keep the cards closed";
-    // The rock below the fifth shaft paid for, its wait skipped.
-    BlockController& rock = *BlockController::Instance();
-    rock.ListenSoftBuy();
-    rock.ListenTimeCompleted(true);
-    rock.ListenBlockRemoved();
-    Run(1);
-    ASSERT_EQ(rock.BlockersOpen(), 1);
-    OpenShafts(6);
+    // The rock below the fifth shaft paid for, its wait skipped with cash, cleared.
+    ASSERT_NO_FATAL_FAILURE(ClearTheRockByTap());
+    EXPECT_EQ(lesson->GetBlockState(), BlockState::Waiting) << "the rock alone opens no cards";
+    ASSERT_NO_FATAL_FAILURE(ShaftsByTap(6));
     Run(1);
     ASSERT_EQ(lesson->GetBlockState(), BlockState::InProgress);
     EXPECT_EQ(shop.TotalCheastsStored(), 1);

@@ -1,12 +1,14 @@
 // The lessons of the fortune wheel and the booster card in the whole game, in a real window
-// (SDL's offscreen driver): a new game whose first mine's lessons are behind it reaches the
-// feature, and from the lesson's start the test taps only where the finger points until the
-// lesson ends (LESSON_SHOTS names a folder to copy the pictures to).
+// (SDL's offscreen driver): a new game is played through the first tutorial by clicks on its
+// finger and brought to the feature by play (coins and cash from the developer panel stand in
+// for the hours of earning); from the lesson's start the test taps only where the finger points
+// until the lesson ends (LESSON_SHOTS names a folder to copy the pictures to).
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
-#include "FrontEndFixture.h"
+#include "LessonFrontEndFixture.h"
 #include "core/Hollin/Beans.h"
 #include "events/FortuneWheel/FortuneWheelController.h"
 #include "events/FortuneWheel/FortuneWheelDataController.h"
@@ -19,25 +21,29 @@
 #include "screens/FortuneWheel/FortuneWheelTutorialSteps.h"
 #include "screens/FortuneWheel/FortuneWheelView.h"
 #include "screens/FortuneWheel/FortuneWheelWindow.h"
+#include "screens/Shop/GetShopBoostPopap.h"
+#include "screens/Shop/ShopCardBoost.h"
+#include "screens/Shop/ShopWindow.h"
 #include "screens/Tutorial/TutorialArrowClickPool.h"
 #include "screens/Tutorial/TutorialTapGuard.h"
 #include "tutorial/Tutorial/HardTutorialController.h"
 #include "tutorial/Tutorial/TutorialBlock.h"
+#include "ui/Hud/BottonPanelModul.h"
+#include "ui/Hud/GUIController.h"
 #include "ui/Windows/WindowController.h"
 
 namespace tutorial_lessons_wheel_front_end_tests_file {
 
-using game_screen_test::FrontEndTest;
+using game_screen_test::LessonFrontEndTest;
 using namespace MetaGame::FortuneWheel;
 using Tutorial::BlockState;
 
-class TutorialLessonsWheelFrontEndTest : public FrontEndTest {
+class TutorialLessonsWheelFrontEndTest : public LessonFrontEndTest {
 protected:
-    TutorialLessonsWheelFrontEndTest() { m_KeepTutorial = true; }
     void SetUp() override {
         // A fresh install: the wheel's first announcement has not been hooked yet.
         engine::PlayerPrefs::DeleteKey(Common::Tutorial::FortuneWheelOpenCloseWindowListener::kShownPreference);
-        FrontEndTest::SetUp();
+        LessonFrontEndTest::SetUp();
     }
 
     static Core::Tutorial::HardTutorialController& Controller() { return *Hollin::Beans::Find<Core::Tutorial::HardTutorialController>(); }
@@ -46,17 +52,11 @@ protected:
             if (block->GetBlockName() == name) return *block;
         throw std::runtime_error("no block " + name + " in the tutorial's content");
     }
-    // The first mine's forced lessons are behind the player (their own test plays them by the
-    // finger); each one's end lets the next one start, as it does in play.
+    // The first mine's lessons played by the finger; the daily reward and the offers they
+    // bring put away.
     void FirstMineDone() {
-        for (const char* name : {"FirstShaft", "FirstUpgrade", "FirstManagers", "SecondShaft", "LiftUpgrade"}) {
-            Tutorial::TutorialBlock& block = Block(name);
-            if (block.GetBlockState() != BlockState::Completed) block.CompleteBlock();
-            Run(0.2);
-        }
+        ASSERT_NO_FATAL_FAILURE(PlayTheFirstTutorial());
         ASSERT_EQ(Controller().RunningForcedBlock(), nullptr);
-        WindowController::Instance()->CloseAll();
-        Run(0.5);
     }
     // Taps where the finger points, and nowhere else, until `done` or `seconds` have passed;
     // `look` sees every step the lesson moves to.
@@ -99,17 +99,17 @@ TEST_F(TutorialLessonsWheelFrontEndTest, TheWheelsLessonLeadsFromItsAnnouncement
     auto* view = dynamic_cast<FortuneWheelView*>(Hollin::Beans::Find<IFortuneWheelView>());
     auto* data = FortuneWheelDataController::Instance();
     ASSERT_TRUE(wheel && view && data && wheel->IsSwitchedOn());
-    const LocationKey first{Island::Island1, Location::Location1};
-    // The shafts that open the wheel, as a player who earned them would have them.
-    while (MinesController::Instance()->GetCountOpenShaftInMine(first) < wheel->TargetOpenShaft() - 1) {
-        MinesController::Instance()->AddMine();
-        Run(0.5);
-        // The fourth shaft asks the player to rate the game; it is put away.
-        WindowController::Instance()->CloseAll();
-    }
+    // The shafts that open the wheel, bought by taps on the mine, the rock below the fifth
+    // cleared on the way; coins and cash from the cheat panel stand in for the hours of earning.
+    ASSERT_NO_FATAL_FAILURE(ShaftsByTap(wheel->TargetOpenShaft() - 1));
+    // The sixth shaft opened the worker cards and their chest lesson: the player follows its
+    // finger first.
+    Tutorial::TutorialBlock& chests = Block("Chests");
+    ASSERT_TRUE(FollowAnyFinger([&] { return chests.GetBlockState() == BlockState::Completed; }, &chests)) << "the chest lesson stands at step " << chests.IdActiveState();
+    WindowController::Instance()->CloseAll();
     Run(1);
     EXPECT_EQ(lesson.GetBlockState(), BlockState::Waiting);
-    MinesController::Instance()->AddMine();
+    ASSERT_NO_FATAL_FAILURE(ShaftsByTap(wheel->TargetOpenShaft()));
     Run(2);
     auto* announcement = dynamic_cast<FortuneWheelPopupWindow*>(wheel->FortuneWheelPopupWindow());
     ASSERT_TRUE(announcement && Shown(announcement));
@@ -152,10 +152,29 @@ TEST_F(TutorialLessonsWheelFrontEndTest, TheBoosterCardsLessonPointsAtTheCardTha
     FirstMineDone();
     BoosterController& boosters = *BoosterController::Instance();
     ASSERT_FALSE(boosters.GetDescriptions().empty());
-    // A booster won, as the wheel or a chest hands them out.
-    const int id = boosters.GetDescriptions().front()->ID();
-    boosters.AddBoost(id, 1, true);
-    Run(0.5);
+    // A booster bought in the shop for cash from the cheat panel, and kept for later.
+    std::map<int, int> counts;
+    for (const auto& description : boosters.GetDescriptions()) counts[description->ID()] = description->Count();
+    ASSERT_NO_FATAL_FAILURE(CashFromTheCheatPanel(Utility::Datas::BigIntegerWrapper(5000)));
+    Click(GUIController::Instance()->GetGameUI()->BottomPanelModule()->shopButton->GetGameObject());
+    Run(1);
+    auto* shop = WindowController::Instance()->GetWindow<ShopWindow>();
+    ASSERT_TRUE(shop && shop->IsOpen());
+    ASSERT_FALSE(shop->booster_cards.empty());
+    engine::GameObject* buy = shop->booster_cards.front()->button->GetGameObject();
+    ASSERT_TRUE(ScrollTo(buy));
+    Click(buy);
+    Run(1);
+    auto* popap = WindowController::Instance()->GetWindow<GetShopBoostPopap>();
+    ASSERT_TRUE(popap && popap->GetGameObject()->ActiveInHierarchy()) << "the bought booster is shown";
+    Click(popap->m_LaterButton->GetGameObject());
+    Run(1);
+    if (shop->IsOpen()) Click(shop->m_CloseButton->GetGameObject());
+    Run(1);
+    int id = -1;
+    for (const auto& description : boosters.GetDescriptions())
+        if (description->Count() > counts[description->ID()]) id = description->ID();
+    ASSERT_NE(id, -1) << "the shop's booster is in stock";
     EXPECT_EQ(lesson.GetBlockState(), BlockState::Waiting) << "the boosters window has not been opened yet";
 
     // The player opens the boosters from the HUD: the lesson starts.
