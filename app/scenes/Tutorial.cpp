@@ -359,7 +359,8 @@ std::optional<ui::Vector2> ScreenPoint(const GameObject* object) {
 
 bool TapTutorialTarget() {
     auto* controller = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>();
-    Tutorial::TutorialBlock* block = controller ? controller->RunningBlock() : nullptr;
+    // Only the lesson that has the finger shows where to tap.
+    Tutorial::TutorialBlock* block = controller ? controller->FingerBlock() : nullptr;
     Tutorial::TutorialState* state = block ? block->ActiveState() : nullptr;
     auto* step = state ? state->GetGameObject()->GetComponentInChildren<TutorialTargetStep>() : nullptr;
     GameObject* target = step && step->IsRunning() ? step->Target() : nullptr;

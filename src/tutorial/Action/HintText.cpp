@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Hollin/Beans.h"
-#include "core/TextLocalizer.h"
 #include "platform/engine/Log.h"
-#include "tutorial/Tutorial/IActiveTutorPanel.h"
+#include "tutorial/Action/HelpLine.h"
 #include "ui/Windows/Window.h"
 #include "ui/Windows/WindowController.h"
 
@@ -32,6 +30,7 @@ void HintText::Update() {
 }
 
 bool HintText::Wanted() const {
+    if (!::Tutorial::MayShowTheWay(*this)) return false;
     WindowController* windows = WindowController::Instance();
     Window* active = windows ? windows->ActiveWindow() : nullptr;
     if (!active) return true;
@@ -40,11 +39,9 @@ bool HintText::Wanted() const {
 
 void HintText::Show(bool shown) {
     if (shown == m_Shown) return;
-    auto* panel = Hollin::Beans::Find<Core::Tutorial::TutorialPanel::IActiveTutorPanel>();
-    if (!panel) return;
+    if (shown && !::Tutorial::HelpLine::Show(this, m_HintKey)) return;
+    if (!shown) ::Tutorial::HelpLine::Hide(this);
     m_Shown = shown;
-    if (shown) panel->ShowAuxiliaryText(TextLocalizer::Localize(m_HintKey));
-    else panel->HideAuxiliaryText();
 }
 
 }  // namespace Common::Tutorial::Action

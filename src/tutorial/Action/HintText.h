@@ -1,19 +1,20 @@
 #pragma once
 // The help line of a step that points the finger with the plug-ins: shown while the step
-// runs, put away while a window the line is not meant for is in front (as the finger is), and
-// taken down at the step's end.
+// runs, put away while a window the line is not meant for is in front or another lesson has
+// the finger (as the finger is), and taken down at the step's end.
 #include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "tutorial/Tutorial/ITutorialElement.h"
+#include "tutorial/Tutorial/ITutorialPointer.h"
 
 class Window;
 
 namespace Common::Tutorial::Action {
 
-class HintText final : public engine::Component, public ::Tutorial::ITutorialStateInit {
+class HintText final : public engine::Component, public ::Tutorial::ITutorialStateInit, public ::Tutorial::ITutorialPointer {
 public:
     void Init() override;
     void End() override;

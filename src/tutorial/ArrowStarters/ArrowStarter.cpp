@@ -56,7 +56,7 @@ void ArrowStarter::Init() {
         }
     }
     m_WindowsListener = std::make_unique<ArrowWindowsListener>();
-    m_WindowsListener->Init(WindowController::Instance(), m_Arrow, m_WhiteListWindows);
+    m_WindowsListener->Init(WindowController::Instance(), m_Arrow, m_WhiteListWindows, [this] { return ::Tutorial::MayShowTheWay(*this); });
     m_CloseHook = {};
     if (Window* window = CloseHookWindow()) {
         m_CloseHook = window->OnBeginClose.Subscribe([this](Window*) {
@@ -64,6 +64,10 @@ void ArrowStarter::Init() {
             End();
         });
     }
+}
+
+void ArrowStarter::Update() {
+    if (m_WindowsListener) m_WindowsListener->Check();
 }
 
 void ArrowStarter::End() {

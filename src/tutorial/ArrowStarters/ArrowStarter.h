@@ -1,7 +1,7 @@
 #pragma once
 // Puts a pointing arrow from the tutorial's pool on a step's target when the step starts,
-// keeps it hidden while an unrelated window is in front, and gives it back when the step
-// ends. Each kind of starter finds its own target.
+// keeps it hidden while an unrelated window is in front or another lesson has the finger, and
+// gives it back when the step ends. Each kind of starter finds its own target.
 #include <memory>
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "tutorial/ArrowStarters/ArrowWindowsListener.h"
 #include "tutorial/Tutorial/ITutorialArrowClickPool.h"
 #include "tutorial/Tutorial/ITutorialElement.h"
+#include "tutorial/Tutorial/ITutorialPointer.h"
 #include "production/LocationKeys.h"
 
 class Window;
@@ -24,7 +25,7 @@ class Searcher;
 
 namespace Common::Tutorial::ArrowStarters {
 
-class ArrowStarter : public engine::Component, public ::Tutorial::ITutorialStateInit {
+class ArrowStarter : public engine::Component, public ::Tutorial::ITutorialStateInit, public ::Tutorial::ITutorialPointer {
 public:
     void Init() override;
     // May run twice (the close hook, then the step's end); the second run finds no arrow.
@@ -37,6 +38,8 @@ public:
     std::vector<engine::Ref<Window>> m_WhiteListWindows;
 
 protected:
+    // The finger's turn passes between lessons at any frame.
+    void Update() override;
     // The object the arrow goes on; none when there is nothing to point at now.
     virtual engine::GameObject* FindTarget() = 0;
     // The button starters leave a target alone that carries an arrow already.

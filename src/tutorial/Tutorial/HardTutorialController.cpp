@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "tutorial/Tutorial/ITutorialArrowClickPool.h"
+#include "tutorial/Tutorial/ITutorialPointer.h"
 #include "tutorial/Tutorial/TutorialBlock.h"
 #include "tutorial/Tutorial/TutorialState.h"
 #include "world/Locations/ICurrentLocation.h"
@@ -44,18 +45,19 @@ void HardTutorialController::Load(std::unique_ptr<Data> data) {
 }
 
 LocationKey HardTutorialController::CurrentLocationKey() const {
-    auto* current = Hollin::Beans::Find<ICurrentLocation>();
+    auto* current = m_CurrentLocation.Get();
     return current ? current->CurrentKey() : LocationKey{};
 }
 
 void HardTutorialController::Init() {
+    m_FingerHolder = {};
     if (!m_TutorialData) m_TutorialData = std::make_unique<TutorialData>();
     if (auto* pool = GetArrowClickPool()) pool->Init();
     m_AllTutorialBlocks.clear();
     for (std::size_t i = 0; i < GetGameObject()->GetChildCount(); ++i)
         for (TutorialBlock* block : GetGameObject()->GetChild(i)->GetComponentsInChildren<TutorialBlock>()) m_AllTutorialBlocks.push_back(block);
     m_LocationChange = {};
-    if (auto* current = Hollin::Beans::Find<ICurrentLocation>())
+    if (auto* current = m_CurrentLocation.Get())
         m_LocationChange = current->OnAfterLocationChange().Subscribe([this](LocationKey) { OnAfterLocationChange(); });
     m_ActiveTutorialBlocks.clear();
     SetBlocksData();
@@ -166,6 +168,28 @@ HardTutorialController::TutorialBlock* HardTutorialController::RunningForcedBloc
     return nullptr;
 }
 
+namespace {
+bool ShowsTheWay(const ::Tutorial::TutorialBlock* block) {
+    return block->GetBlockState() == BlockState::InProgress && block->ActiveState() && block->ActiveState()->PointsTheWay();
+}
+}  // namespace
+
+HardTutorialController::TutorialBlock* HardTutorialController::FingerBlock() {
+    for (TutorialBlock* block : m_AllTutorialBlocks)
+        if (!block->IsSoft() && ShowsTheWay(block)) return block;
+    // The holder stays the holder while a forced step has the finger, and gets it back after.
+    TutorialBlock* holder = m_FingerHolder.Get();
+    if (holder && std::find(m_AllTutorialBlocks.begin(), m_AllTutorialBlocks.end(), holder) != m_AllTutorialBlocks.end() && ShowsTheWay(holder))
+        return holder;
+    m_FingerHolder = {};
+    for (TutorialBlock* block : m_AllTutorialBlocks)
+        if (block->IsSoft() && ShowsTheWay(block)) {
+            m_FingerHolder = engine::Ref<TutorialBlock>(block);
+            return block;
+        }
+    return nullptr;
+}
+
 void HardTutorialController::AddTutorialBlock(TutorialBlock* block) {
     m_ActiveTutorialBlocks.push_back(block);
     SetTutorialBlock(block, false);
@@ -208,3 +232,13 @@ void HardTutorialController::OnAfterLocationChange() {
 }
 
 }  // namespace Core::Tutorial
+
+namespace Tutorial {
+
+bool MayShowTheWay(const engine::Component& plugIn) {
+    TutorialBlock* block = TutorialBlock::Of(plugIn.GetGameObject());
+    Core::Tutorial::HardTutorialController* controller = block ? block->Controller() : nullptr;
+    return !controller || controller->FingerBlock() == block;
+}
+
+}  // namespace Tutorial

@@ -54,6 +54,13 @@ public:
     TutorialBlock* RunningBlock() const;
     // The same among the forced blocks: while one runs, the screen is the tutorial's.
     TutorialBlock* RunningForcedBlock() const;
+    // The one block that shows the way now (its finger and help line; every other lesson's
+    // are put away): a forced block standing at a step that shows the way goes first;
+    // otherwise the soft lesson that took the finger keeps it for as long as it stands at such
+    // steps, and a later one waits until it leaves them (it ends, or waits on the game with
+    // nothing to show); then the first such lesson in block order takes it. None when no
+    // block has anything to show.
+    TutorialBlock* FingerBlock();
     const std::vector<TutorialBlock*>& Blocks() const { return m_AllTutorialBlocks; }
     const TutorialData* Record() const { return m_TutorialData.get(); }
 
@@ -79,6 +86,7 @@ private:
     std::vector<TutorialBlock*> m_AllTutorialBlocks;
     std::vector<TutorialBlock*> m_ActiveTutorialBlocks;
     std::map<TutorialBlock*, std::vector<engine::Subscription>> m_BlockSubscriptions;
+    engine::Ref<TutorialBlock> m_FingerHolder;
     engine::Subscription m_LocationChange;
     engine::Event<> m_OnMilestoneSave;
 };

@@ -20,6 +20,12 @@ std::string TutorialBlock::GetBlockName() const {
 
 std::string TutorialBlock::GetNameToData() const { return m_BlockData ? m_BlockData->m_Block : GetGameObject()->GetName(); }
 
+TutorialBlock* TutorialBlock::Of(const engine::GameObject* object) {
+    for (; object; object = object->GetParent())
+        if (auto* block = object->GetComponent<TutorialBlock>()) return block;
+    return nullptr;
+}
+
 int TutorialBlock::IdActiveState() const { return m_ActiveState ? m_ActiveState->ID() : -1; }
 
 void TutorialBlock::Init() {

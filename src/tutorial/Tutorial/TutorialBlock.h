@@ -52,6 +52,9 @@ public:
         m_BlockData = m_OwnRecord.get();
     }
     void SetController(Core::Tutorial::HardTutorialController* controller) { m_HardTutorialController = controller; }
+    Core::Tutorial::HardTutorialController* Controller() const { return m_HardTutorialController; }
+    // The block `object` is part of (the block's own object or one of its steps' objects).
+    static TutorialBlock* Of(const engine::GameObject* object);
 
     std::string GetBlockName() const;
     std::string GetNameToData() const;

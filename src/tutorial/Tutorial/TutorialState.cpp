@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "tutorial/Tutorial/ITutorialPointer.h"
 #include "tutorial/Tutorial/TutorialSkipper.h"
 
 namespace Tutorial {
@@ -17,6 +18,11 @@ engine::Routine Deferred(bool twoFrames, double delay, std::function<void()> the
     then();
 }
 }  // namespace
+
+bool TutorialState::PointsTheWay() const {
+    if (m_PointsTheWay < 0) m_PointsTheWay = GetGameObject()->GetComponentsInChildren<ITutorialPointer>(true).empty() ? 0 : 1;
+    return m_PointsTheWay == 1;
+}
 
 void TutorialState::StartState(CompleteCallback complete, AnalyticsCallback analytics) {
     engine::GameObject* object = GetGameObject();

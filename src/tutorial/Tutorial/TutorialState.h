@@ -27,6 +27,9 @@ public:
     int ID() const { return m_ID; }
     bool IsActive() const { return m_IsActive; }
     bool IsCheckpoint() const { return m_Checkpoint; }
+    // The step has a plug-in that shows the way (a finger, a help line); asked of the step a
+    // block stands at, also while its start is still delayed.
+    bool PointsTheWay() const;
 
     engine::Event<TutorialState*> OnStart;
     engine::Event<TutorialState*> OnComplete;
@@ -47,6 +50,8 @@ private:
     CompleteCallback m_CompleteCallback;
     std::vector<engine::Subscription> m_Elements;
     engine::RoutineHandle m_Waiting{};
+    // A step's plug-ins are built with it and stay; found once.
+    mutable int m_PointsTheWay = -1;
 };
 
 }  // namespace Tutorial

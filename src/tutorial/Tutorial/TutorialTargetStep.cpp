@@ -1,9 +1,8 @@
 #include "tutorial/Tutorial/TutorialTargetStep.h"
 
 #include "core/Hollin/Beans.h"
-#include "core/TextLocalizer.h"
 #include "platform/engine/GameObject.h"
-#include "tutorial/Tutorial/IActiveTutorPanel.h"
+#include "tutorial/Action/HelpLine.h"
 #include "ui/Windows/WindowController.h"
 
 namespace Tutorial {
@@ -28,11 +27,9 @@ engine::GameObject* TutorialTargetStep::Target() const {
 
 void TutorialTargetStep::ShowHint(bool shown) {
     if (m_HintKey.empty() || shown == m_HintShown) return;
-    auto* panel = Hollin::Beans::Find<Core::Tutorial::TutorialPanel::IActiveTutorPanel>();
-    if (!panel) return;
+    if (shown && !HelpLine::Show(this, m_HintKey)) return;
+    if (!shown) HelpLine::Hide(this);
     m_HintShown = shown;
-    if (shown) panel->ShowAuxiliaryText(TextLocalizer::Localize(m_HintKey));
-    else panel->HideAuxiliaryText();
 }
 
 void TutorialTargetStep::Init() {
@@ -50,8 +47,9 @@ bool TutorialTargetStep::Check() {
 
 void TutorialTargetStep::Update() {
     if (!m_Running || Check()) return;
-    ShowHint(!CoveredByWindow(m_FindTarget ? m_FindTarget() : nullptr));
-    engine::GameObject* target = Target();
+    const bool myTurn = MayShowTheWay(*this);
+    ShowHint(myTurn && !CoveredByWindow(m_FindTarget ? m_FindTarget() : nullptr));
+    engine::GameObject* target = myTurn ? Target() : nullptr;
     if (m_Arrow && !m_ArrowObject) m_Arrow = nullptr;
     if (m_Arrow && target && target == m_ArrowParent.Get()) return;
     if (!m_Arrow && !target) return;

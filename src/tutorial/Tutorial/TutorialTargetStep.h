@@ -3,7 +3,7 @@
 // tap does has happened (a shaft bought, a window open, a manager hired). The target and the
 // test are asked anew every frame, so the arrow follows a target that appears, moves or goes.
 // A window over the target (one the target is not in, such as a reward popup) puts the arrow
-// and the help line away until it closes.
+// and the help line away until it closes; so does another lesson that has the finger.
 #include <functional>
 #include <string>
 
@@ -13,10 +13,15 @@
 #include "tutorial/Tutorial/CompleteStateInfo.h"
 #include "tutorial/Tutorial/ITutorialArrowClickPool.h"
 #include "tutorial/Tutorial/ITutorialElement.h"
+#include "tutorial/Tutorial/ITutorialPointer.h"
 
 namespace Tutorial {
 
-class TutorialTargetStep final : public engine::Component, public ITutorialElement, public ITutorialStateInit, public ITutorialAnalytic {
+class TutorialTargetStep final : public engine::Component,
+                                 public ITutorialElement,
+                                 public ITutorialStateInit,
+                                 public ITutorialAnalytic,
+                                 public ITutorialPointer {
 public:
     engine::Event<CompleteStateInfo>& OnCompleteState() override { return m_OnCompleteState; }
     const CompleteStateInfo& CompleteInfo() const override { return m_CompleteInfo; }

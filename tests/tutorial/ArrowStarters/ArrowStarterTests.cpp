@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeArrowPool.h"
 #include "FakeGame.h"
 #include "Windows/WindowTestScene.h"
 #include "core/CustomEventTrigger.h"
@@ -19,40 +20,7 @@ namespace arrow_starter_tests_file {
 using namespace tutorial_tests;
 using namespace windows_test;
 using namespace Common::Tutorial::ArrowStarters;
-
-class FakeArrow final : public Tutorial::ITutorialArrowClick {
-public:
-    explicit FakeArrow(engine::GameObject* object) : object(object) {}
-    void Init(engine::GameObject* parent, const Tutorial::TutorialArrowSettings*) override {
-        target = parent;
-        shown = true;
-    }
-    void SetActive() override { shown = true; }
-    void SetInactive() override { shown = false; }
-    engine::GameObject* Object() override { return object; }
-    engine::GameObject* Target() const override { return target; }
-    engine::GameObject* object;
-    engine::GameObject* target = nullptr;
-    bool shown = false;
-};
-
-class FakePool final : public Tutorial::ITutorialArrowClickPool {
-public:
-    void Init() override {}
-    Tutorial::ITutorialArrowClick* PopArrow() override {
-        arrows.push_back(std::make_unique<FakeArrow>(engine::GameObject::Create("Arrow")));
-        out.push_back(arrows.back().get());
-        return arrows.back().get();
-    }
-    void ReturnInPool(Tutorial::ITutorialArrowClick* arrow) override {
-        std::erase(out, arrow);
-        static_cast<FakeArrow*>(arrow)->target = nullptr;
-    }
-    std::vector<Tutorial::ITutorialArrowClick*> OutArrows() const override { return out; }
-    FakeArrow* Last() { return arrows.empty() ? nullptr : arrows.back().get(); }
-    std::vector<std::unique_ptr<FakeArrow>> arrows;
-    std::vector<Tutorial::ITutorialArrowClick*> out;
-};
+using FakePool = tutorial_tests::FakeArrowPool;
 
 class GivenSearcher final : public Common::Tutorial::Searcher::Searcher {
 public:
