@@ -13,9 +13,11 @@
 #include "platform/engine/Log.h"
 #include "production/IMinesState.h"
 #include "production/Interfaces/IPrestigeController.h"
+#include "platform/engine/Engine.h"
 #include "progression/Cards/CardsController.h"
 #include "shop/CheastConfigs.h"
 #include "shop/Offers/ShopOfferController.h"
+#include "tutorial/Tutorial/TutorialBlock.h"
 #include "ui/Hud/IButtonSlider.h"
 #include "core/TextLocalizer.h"
 #include "ui/Hud/GUIController.h"
@@ -75,8 +77,47 @@ void ShopController::Init() {
     if (ShopOfferController* offers = ShopOfferController::Instance()) offers->Initialization(data);
     TryCheckBestOffer();
     EnsureCheasts();
+    RunChestGate();
     // A chest notification left from the last run: only the common chest brings it back.
     if (GetCheastData(0) > 0) ValidateChestNotification();
+}
+
+bool ShopController::CasesEnabled() const { return m_ConstantsConfig && m_ConstantsConfig->GetValue<bool>("IsCasesEnabled", false); }
+
+void ShopController::SetChestsEnabled(bool enabled) {
+    if (enabled == m_ChestsEnabled) return;
+    m_ChestsEnabled = enabled;
+    m_OnChestsEnabledChanged.Invoke();
+}
+
+void ShopController::RunChestGate() {
+    m_ChestBlockInit = {};
+    m_ChestBlockComplete = {};
+    m_ChestBlock = {};
+    for (Tutorial::TutorialBlock* block : engine::Engine::Get().FindObjectsOfType<Tutorial::TutorialBlock>(true))
+        if (block->GetBlockName() == m_TutorialBlockChest) m_ChestBlock = block;
+    if (!m_ChestBlock) {
+        // A lesson left out of the content must not take the chests from the players.
+        engine::Debug::LogError("ShopController >> no tutorial block " + m_TutorialBlockChest + ": the chests are on sale as IsCasesEnabled says");
+        SetChestsEnabled(CasesEnabled());
+        return;
+    }
+    // Every initialisation of the block is a verdict (the first, and again after the tutorial
+    // is skipped or restarted from the developer panel); until the first, the chests wait.
+    engine::Ref<ShopController> self(this);
+    m_ChestBlockInit = m_ChestBlock->OnInit.Subscribe([self] {
+        if (self) self->ValidateChestGate();
+    });
+    m_ChestBlockComplete = m_ChestBlock->OnComplete.Subscribe([self](Tutorial::TutorialBlock*) {
+        if (self) self->SetChestsEnabled(self->CasesEnabled());
+    });
+    if (m_ChestBlock->IsInit()) ValidateChestGate();
+    else SetChestsEnabled(false);
+}
+
+void ShopController::ValidateChestGate() {
+    Tutorial::TutorialBlock* block = m_ChestBlock.Get();
+    SetChestsEnabled(block && block->GetBlockState() == Tutorial::BlockState::Completed && CasesEnabled());
 }
 
 void ShopController::TryCheckBestOffer() {

@@ -5,6 +5,7 @@
 // a player past the very beginning of the first mine (ValidateMine).
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,10 @@
 #include "shop/ShopData.h"
 #include "shop/ShopTabs.h"
 #include "world/Rewards/IRewardController.h"
+
+namespace Tutorial {
+class TutorialBlock;
+}
 
 class ShopController final : public SoloController<ShopController>,
                              public MasterFSM::IControlEntity,
@@ -122,6 +127,13 @@ public:
     // The stored chests changed.
     engine::Event<>& OnCheastsChanged() { return m_OnCheastsChanged; }
 
+    // The chests on sale (the shop's chest section and tab, the cards window's way there):
+    // only once the chest lesson is over and the game sells chests ("IsCasesEnabled").
+    bool ChestsEnabled() const { return m_ChestsEnabled; }
+    engine::Event<>& OnChestsEnabledChanged() { return m_OnChestsEnabledChanged; }
+    // The block of the chest lesson; without it the chests follow "IsCasesEnabled" alone.
+    std::string m_TutorialBlockChest = "Chests";
+
     // Developer panel: every pack on offer and unbought again.
     void ResetPurchases();
 
@@ -141,6 +153,10 @@ private:
     void ListenLocationChange(const LocationKey& key);
     void EnsureCheasts();
     void ValidateChestNotification();
+    void RunChestGate();
+    void ValidateChestGate();
+    bool CasesEnabled() const;
+    void SetChestsEnabled(bool enabled);
 
     ShopData data;
     const OfferConfig* m_BestOffer = nullptr;
@@ -150,6 +166,11 @@ private:
     engine::Event<> m_OnX2PassiveBoostBuy;
     engine::Event<> m_OnCheastsChanged;
     engine::Event<> m_OnPacksChanged;
+    engine::Event<> m_OnChestsEnabledChanged;
+    bool m_ChestsEnabled = false;
+    engine::Ref<Tutorial::TutorialBlock> m_ChestBlock;
+    engine::Subscription m_ChestBlockInit;
+    engine::Subscription m_ChestBlockComplete;
     engine::Subscription m_NotifyClicked;
     bool m_CheastsLoaded = false;
     engine::Subscription m_MineAdded;

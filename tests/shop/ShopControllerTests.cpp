@@ -8,6 +8,9 @@
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/ConstantsBalance/ConstantsConfig.h"
 #include "data/ConstantsBalance/ConstantsParser.h"
+#include "tutorial/Tutorial/TutorialBlock.h"
+#include "tutorial/Tutorial/TutorialBlockData.h"
+#include "tutorial/Tutorial/TutorialState.h"
 #include "ui/Hud/IButtonSlider.h"
 
 namespace shop_controller_tests_file {
@@ -277,6 +280,86 @@ TEST_F(ShopTest, TheBestOfferIsTheHudBannerAndATimedOneLeavesWhenItsSaleRunsOut)
     // Bought: it leaves the carousel.
     shop->ListenInappBought(ShopPackType::x2Active);
     EXPECT_TRUE(slider.shown.empty());
+}
+
+// The chest lesson's block as the tutorial runs it: started on the game's start, or completed
+// already, and told to initialise when the tutorial does (after the shop has started).
+class ChestLesson {
+public:
+    explicit ChestLesson(bool completed) {
+        block = engine::GameObject::Create("Chests")->AddComponent<Tutorial::TutorialBlock>();
+        engine::GameObject::Create("Wait", block->GetGameObject())->AddComponent<Tutorial::TutorialState>();
+        auto record = std::make_shared<Tutorial::TutorialBlockData>("Chests");
+        record->m_IsStarted = true;
+        record->m_IsCompleted = completed;
+        block->AdoptBlockData(record);
+    }
+    ~ChestLesson() { engine::Object::DestroyImmediate(block->GetGameObject()); }
+    Tutorial::TutorialBlock* block;
+};
+
+TEST_F(ShopTest, TheChestsAreOnSaleOnceTheChestLessonIsOverAndTheGameSellsChests) {
+    struct Case {
+        std::string what;
+        bool lessonDone, casesEnabled;
+        bool onSale, onSaleAfterTheLesson;
+    };
+    const std::vector<Case> cases{
+        {"a new player", false, true, false, true},
+        {"the lesson over in an earlier run", true, true, true, true},
+        {"chests not sold, the lesson over", true, false, false, false},
+        {"chests not sold, the lesson ends", false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeConfigs configs;
+        ConstantsBalance::ConstantsParser parser;
+        configs.constants = parser
+                                .TryParse(std::string("##Header{Title:2|Columns:3|Start:4}!##,\nConstants{BalanceVersion:1},\nName,Value\nIsCasesEnabled,") +
+                                          (c.casesEnabled ? "TRUE" : "FALSE") + "\n")
+                                .Value;
+        ASSERT_TRUE(configs.constants);
+        auto entry = Hollin::Beans::Provide<Common::ConfigsProviding::IConfigsProvider>(&configs);
+        ChestLesson lesson(c.lessonDone);
+        StartRun();
+        int changes = 0;
+        auto changed = shop->OnChestsEnabledChanged().Subscribe([&] { ++changes; });
+        EXPECT_FALSE(shop->ChestsEnabled()) << "nothing is on sale before the tutorial has started";
+        lesson.block->Init();
+        EXPECT_EQ(shop->ChestsEnabled(), c.onSale);
+        if (!c.lessonDone) lesson.block->CompleteBlock();
+        EXPECT_EQ(shop->ChestsEnabled(), c.onSaleAfterTheLesson);
+        EXPECT_EQ(changes, c.onSaleAfterTheLesson ? 1 : 0);
+    }
+}
+
+TEST_F(ShopTest, WithoutTheChestLessonTheChestsFollowTheConstantAndTheFaultIsLogged) {
+    FakeConfigs configs;
+    ConstantsBalance::ConstantsParser parser;
+    configs.constants = parser.TryParse("##Header{Title:2|Columns:3|Start:4}!##,\nConstants{BalanceVersion:1},\nName,Value\nIsCasesEnabled,TRUE\n").Value;
+    ASSERT_TRUE(configs.constants);
+    auto entry = Hollin::Beans::Provide<Common::ConfigsProviding::IConfigsProvider>(&configs);
+    m_Log.Clear();
+    StartRun();
+    EXPECT_TRUE(shop->ChestsEnabled());
+    EXPECT_TRUE(m_Log.Contains("no tutorial block Chests"));
+}
+
+// The developer panel's skip completes every lesson by initialising the blocks again.
+TEST_F(ShopTest, TheChestsGoOnSaleWhenTheTutorialIsSkipped) {
+    FakeConfigs configs;
+    ConstantsBalance::ConstantsParser parser;
+    configs.constants = parser.TryParse("##Header{Title:2|Columns:3|Start:4}!##,\nConstants{BalanceVersion:1},\nName,Value\nIsCasesEnabled,TRUE\n").Value;
+    auto entry = Hollin::Beans::Provide<Common::ConfigsProviding::IConfigsProvider>(&configs);
+    ChestLesson lesson(false);
+    StartRun();
+    lesson.block->Init();
+    ASSERT_FALSE(shop->ChestsEnabled());
+    auto record = std::make_shared<Tutorial::TutorialBlockData>("Chests");
+    record->m_IsCompleted = true;
+    lesson.block->AdoptBlockData(record);
+    lesson.block->Init();
+    EXPECT_TRUE(shop->ChestsEnabled());
 }
 
 }  // namespace

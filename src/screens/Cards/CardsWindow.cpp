@@ -9,6 +9,7 @@
 #include "platform/engine/TypeName.h"
 #include "progression/Cards/CardsController.h"
 #include "progression/Cards/IStoredCheasts.h"
+#include "shop/ShopController.h"
 #include "ui/Hud/HudWindows.h"
 #include "ui/Windows/WindowController.h"
 
@@ -19,6 +20,13 @@ bool ShopIsThere() {
     for (Window* window : windows->Windows())
         if (window && engine::ShortTypeNameOf(*window) == HudWindows::kShop) return true;
     return false;
+}
+
+// The way to the shop's chests is there while the shop has chests on sale.
+void ShowBuyCheasts(ui::Button* button) {
+    if (!button) return;
+    const ShopController* shop = ShopController::Instance();
+    button->GetGameObject()->SetActive(ShopIsThere() && shop && shop->ChestsEnabled());
 }
 }  // namespace
 
@@ -70,12 +78,12 @@ void CardsWindow::AtInit() {
 void CardsWindow::AtShow() {
     GetGameObject()->SetActive(true);
     ValidateCheastButton();
-    // Without a shop in the game there is nowhere to buy chests.
-    if (buy_cheasts) buy_cheasts->GetGameObject()->SetActive(ShopIsThere());
+    ShowBuyCheasts(buy_cheasts.Get());
 }
 
 void CardsWindow::GotPriority(Window*) {
     ValidateCheastButton();
+    ShowBuyCheasts(buy_cheasts.Get());
     SelectGroup(GetSelectGroup());
 }
 

@@ -39,13 +39,6 @@ void Play(services::SoundType sound) {
     if (auto* player = Hollin::Beans::Find<services::ISoundPlayer>()) player->PlaySoudByType(sound);
 }
 
-bool CasesEnabled() {
-    auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
-    if (!provider) return false;
-    auto constants = provider->TryGetConfig<ConstantsBalance::ConstantsConfig>();
-    return constants.Success && constants.Value && constants.Value->GetValue<bool>("IsCasesEnabled", false);
-}
-
 template <typename Card>
 std::vector<Card*> Live(const std::vector<engine::Ref<Card>>& cards) {
     std::vector<Card*> live;
@@ -125,11 +118,19 @@ void ShopWindow::AtInit() {
         m_DailyShown = daily->OnShownChanged.Subscribe([self](bool) {
             if (self) self->Layout();
         });
-    SetEnabledChest(CasesEnabled());
-    if (ShopController* shop = ShopController::Instance())
+    // The chests are on sale once the shop says so (after the chest lesson).
+    ShopController* shop = ShopController::Instance();
+    SetEnabledChest(shop && shop->ChestsEnabled());
+    if (shop) {
         m_PacksChanged = shop->OnPacksChanged().Subscribe([self] {
             if (self && self->IsOpen()) self->RefreshPacks();
         });
+        m_ChestsEnabledChanged = shop->OnChestsEnabledChanged().Subscribe([self] {
+            if (!self) return;
+            ShopController* controller = ShopController::Instance();
+            self->SetEnabledChest(controller && controller->ChestsEnabled());
+        });
+    }
 }
 
 void ShopWindow::AtShow() {

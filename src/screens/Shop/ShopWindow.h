@@ -127,6 +127,7 @@ private:
     engine::Subscription m_ChestOpened;
     engine::Subscription m_ChestClosed;
     engine::Subscription m_PacksChanged;
+    engine::Subscription m_ChestsEnabledChanged;
     engine::Subscription m_DailyShown;
     engine::Subscription m_ResearchPoints;
     std::vector<engine::Subscription> m_WalletSubscriptions;
