@@ -1,8 +1,8 @@
 // The first hour of a new game in a real window (SDL's offscreen driver), played as a player
 // plays it: where a finger points, the player taps there and nowhere else; a window the game
 // opens by itself is put away by its close button or its own button; otherwise the player
-// spends the wallet on the mine (managers, shafts, levels, the next mine), by taps on the
-// screen. The tour keeps, in order, which lessons started and ended and which windows opened,
+// follows the hint over a lagging line and spends the wallet on the mine (managers, shafts, the
+// rock below the fifth, levels), by taps on the screen; no cheat helps. The tour keeps, in order, which lessons started and ended and which windows opened,
 // and checks that each lesson the hour reaches starts at its feature and ends, and that no
 // window comes over a forced step. FIRST_HOUR_SHOTS names a folder for its pictures and log.
 #include <SDL.h>
@@ -39,16 +39,13 @@
 #include "screens/Continents/SuperManagerShopWindow.h"
 #include "screens/FortuneWheel/FortuneWheelPopups.h"
 #include "screens/Managers/ManagersWindow.h"
-#include "screens/Map/MapLocation.h"
-#include "screens/Map/MapPopup.h"
-#include "screens/Map/MapBuyButton.h"
+#include "screens/Tutorial/ClueImbalanceViewController.h"
 #include "screens/Map/MapWindow.h"
 #include "screens/Upgrade/UpgradeButton.h"
 #include "screens/Upgrade/UpgradeProductionWindow.h"
 #include "tutorial/Tutorial/HardTutorialController.h"
 #include "tutorial/Tutorial/TutorialBlock.h"
 #include "tutorial/Tutorial/TutorialState.h"
-#include "ui/Hud/BottonPanelModul.h"
 #include "ui/Hud/GUIController.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Blockers/BlockController.h"
@@ -174,6 +171,32 @@ protected:
             }
         }
         return best;
+    }
+
+    // The hint over a lagging line's upgrade button is a finger too: the player taps it and
+    // buys what the upgrade window offers, as many levels as a few taps give.
+    bool FollowTheImbalanceHint() {
+        auto* hint = engine::Engine::Get().FindObjectOfType<Tutorial::ClueImbalance::ClueImbalanceViewController>();
+        if (!hint) return false;
+        for (engine::GameObject* pointer : {hint->m_RectTransformLift.Get(), hint->m_RectTransformTrade.Get()}) {
+            if (!pointer || !pointer->ActiveInHierarchy() || !OnScreen(pointer)) continue;
+            if (pointer != m_LastTarget) {
+                m_LastTarget = pointer;
+                Log("the imbalance hint points at " + pointer->GetName());
+            }
+            Tap(pointer, Cause::Finger);
+            Run(1);
+            auto* window = WindowController::Instance()->GetWindow<UpgradeProductionWindow>();
+            if (!window || !window->IsOpen()) return true;
+            for (int i = 0; i < 10 && window->upgrade_btn && window->upgrade_btn->m_Button && window->upgrade_btn->m_Button->IsInteractable(); ++i) {
+                Tap(window->upgrade_btn->m_Button->GetGameObject(), Cause::Player);
+                Run(0.3);
+            }
+            if (window->IsOpen() && window->close_btn) Tap(window->close_btn->GetGameObject(), Cause::Player);
+            Run(1);
+            return true;
+        }
+        return false;
     }
 
     // The player's own moves while no finger points and no window is up: a manager for a line
@@ -341,7 +364,7 @@ protected:
             return;
         }
         m_Waited = 0;
-        if (Tutor().RunningForcedBlock() || !PlayTheMine()) Beat();
+        if (Tutor().RunningForcedBlock() || (!FollowTheImbalanceHint() && !PlayTheMine())) Beat();
     }
 
     // The lesson whose finger points at `target`: a soft lesson's arrow, else the forced one's.
