@@ -63,7 +63,6 @@ protected:
     void AtInit() override;
     void AtShow() override;
     void BeforeClose() override;
-    void AtClose() override { GetGameObject()->SetActive(false); }
 
 private:
     void SetTiles(bool active);

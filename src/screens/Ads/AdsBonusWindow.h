@@ -35,7 +35,6 @@ public:
 protected:
     void AtInit() override;
     void AtShow() override;
-    void AtClose() override { GetGameObject()->SetActive(false); }
     void Update() override;
 
 private:

@@ -16,8 +16,6 @@ protected:
                 if (self) self->Close();
             });
     }
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
 };
 
 HOLLIN_CLASS(TicketInfoWindow, .MonoController());

@@ -24,8 +24,6 @@ public:
     bool HasCloseTimer() const { return m_CloseTimer && m_CloseTimer->IsActive(); }
 
 protected:
-    void AtInit() override {}
-    void AtShow() override { GetGameObject()->SetActive(true); }
     void AtClose() override;
     void OnEnable() override;
     void OnDestroy() override { StopTimer(); }

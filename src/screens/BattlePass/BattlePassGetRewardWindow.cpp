@@ -7,37 +7,18 @@ using namespace PassPaint;
 
 void BattlePassGetRewardWindow::InitWindow(std::function<void()> collectReward, std::function<void()> openShop) {
     m_CollectReward = std::move(collectReward);
-    m_OpenShop = std::move(openShop);
-    Bind(m_CloseButton, [this] { Close(); });
-    Bind(m_UpgradeButton, [this] {
-        if (m_OpenShop) m_OpenShop();
-    });
     Bind(m_GetButton, [this] {
         if (m_CollectReward) m_CollectReward();
     });
-    m_Awards.Create(m_PremiumAwardsPrefab, m_Content.Get());
+    InitPremium(std::move(openShop));
 }
 
 void BattlePassGetRewardWindow::SetSkinConfig(const IBattlePassSkin& skin) {
-    m_OfferGeneralColor = skin.OfferGeneralColor();
-    Sprite(m_WindowImage, skin.PopupBack());
-    Sprite(m_HeaderImage, skin.TitleBackSprite());
-    CloseColor(m_CloseButton, skin.TitleColor());
-    Pattern(m_Pattern, skin.BackScrollPatternSprite(), skin.IsUserPattern());
-    Sprite(m_BottomImage, skin.PopupBackBottom());
-    Text(m_HeaderText, skin.BattlePassGetRewardWindowHeaderText());
+    PaintPremium(skin, skin.BattlePassGetRewardWindowHeaderText());
     TextColor(m_RewardDescription, skin.TitleDescriptionColor());
-    Text(m_BoostDescription, skin.BattlePassGetPremiumText());
-    TextColor(m_BoostDescription, skin.TitleDescriptionColor());
-    Text(m_UpgradeText, skin.BattlePassWindowUpgradeText());
     Text(m_GetText, skin.BattlePassGetRewardWindowCollectText());
     Color(m_Shine, skin.GetRewardShineColor());
     Color(m_ShineCircle, skin.GetRewardShineCircleColor());
-    Gradient(m_MainGradient, skin.SoonOverGradientTopColor(), skin.SoonOverGradientBottomColor());
-    Gradient(m_TopShadowGradient, skin.SoonOverShadowGradientTopColor(), skin.SoonOverShadowGradientBottomColor());
-    Gradient(m_BottomShadowGradient, skin.BottomGradientTopColor(), skin.BottomGradientBottomColor());
-    // Tiles filled before this skin take its colour too.
-    CreatePremiumAwards();
 }
 
 void BattlePassGetRewardWindow::SetReward(int index) {

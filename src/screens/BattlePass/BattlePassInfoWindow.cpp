@@ -7,16 +7,13 @@ using namespace PassPaint;
 void BattlePassInfoWindow::InitWindow() { Bind(m_CloseButton, [this] { Close(); }); }
 
 void BattlePassInfoWindow::SetSkinConfig(const IBattlePassSkin& skin) {
-    Sprite(m_WindowImage, skin.PopupBack());
-    Sprite(m_HeaderImage, skin.TitleBackSprite());
-    CloseColor(m_CloseButton, skin.TitleColor());
+    PaintFrame(skin, skin.BattlePassWindowHeaderText());
     for (auto& image : m_TitleImages) Sprite(image, skin.Subtitle());
     Sprite(m_Icons[0], skin.InfoAtr1());
     Sprite(m_Icons[1], skin.InfoAtr2());
     Sprite(m_Icons[2], skin.InfoAtr3());
     Color(m_MiddlePanel, skin.InfoPanelColor());
     for (auto& text : m_Descriptions) TextColor(text, skin.InfoDescriptionsColor());
-    Text(m_HeaderText, skin.BattlePassWindowHeaderText());
     Text(m_TitleTexts[0], skin.BattlePassInfoWindowHead1Text());
     Text(m_TitleTexts[1], skin.BattlePassInfoWindowHead2Text());
     Text(m_TitleTexts[2], skin.BattlePassInfoWindowHead3Text());

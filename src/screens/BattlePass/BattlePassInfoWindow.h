@@ -3,18 +3,10 @@
 #include <array>
 
 #include "core/TextFormatter.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "screens/BattlePass/IBattlePassSkin.h"
-#include "ui/Windows/Window.h"
+#include "screens/BattlePass/BattlePassFramedWindow.h"
 
-class BattlePassInfoWindow final : public Window {
+class BattlePassInfoWindow final : public BattlePassFramedWindow {
 public:
-    engine::Ref<ui::Button> m_CloseButton;
-    engine::Ref<ui::Image> m_WindowImage;
-    engine::Ref<ui::Image> m_HeaderImage;
-    engine::Ref<ui::Text> m_HeaderText;
     std::array<engine::Ref<ui::Image>, 3> m_TitleImages;
     std::array<engine::Ref<ui::Text>, 3> m_TitleTexts;
     std::array<engine::Ref<ui::Image>, 3> m_Icons;
@@ -24,11 +16,6 @@ public:
 
     void InitWindow();
     void SetSkinConfig(const IBattlePassSkin& skin);
-
-protected:
-    void AtInit() override {}
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
 
 private:
     Utility::TextFormatter m_TextFormatter;

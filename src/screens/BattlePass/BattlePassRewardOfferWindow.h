@@ -14,9 +14,4 @@ public:
 
     void InitWindow();
     void SetSkinConfig(const IBattlePassSkin& skin);
-
-protected:
-    void AtInit() override {}
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
 };

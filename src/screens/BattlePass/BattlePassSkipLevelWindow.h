@@ -22,11 +22,6 @@ public:
         if (m_ActionBuy) m_ActionBuy();
     }
 
-protected:
-    void AtInit() override {}
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
-
 private:
     std::function<void()> m_ActionBuy;
 };

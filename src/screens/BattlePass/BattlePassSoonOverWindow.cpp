@@ -4,32 +4,8 @@
 
 using namespace PassPaint;
 
-void BattlePassSoonOverWindow::InitWindow(std::function<void()> openShop) {
-    m_OpenShop = std::move(openShop);
-    Bind(m_CloseButton, [this] { Close(); });
-    Bind(m_UpgradeButton, [this] {
-        if (m_OpenShop) m_OpenShop();
-    });
-    m_Awards.Create(m_PremiumAwardsPrefab, m_Content.Get());
-}
-
 BattlePassSoonOverWindow* BattlePassSoonOverWindow::SetSkinConfig(const IBattlePassSkin& skin) {
-    m_OfferGeneralColor = skin.OfferGeneralColor();
-    Sprite(m_WindowImage, skin.PopupBack());
-    Sprite(m_HeaderImage, skin.TitleBackSprite());
-    CloseColor(m_CloseButton, skin.TitleColor());
-    Sprite(m_TopImage, skin.GeneralTopSprite());
-    Pattern(m_Pattern, skin.BackScrollPatternSprite(), skin.IsUserPattern());
-    Sprite(m_BottomImage, skin.PopupBackBottom());
-    Text(m_HeaderText, skin.BattlePassOfferWindowHeaderText());
+    PaintPremium(skin, skin.BattlePassOfferWindowHeaderText());
     Text(m_TopDescription, skin.BattlePassSoonOverWindowEndText());
-    Text(m_BoostDescription, skin.BattlePassGetPremiumText());
-    TextColor(m_BoostDescription, skin.TitleDescriptionColor());
-    Text(m_UpgradeText, skin.BattlePassWindowUpgradeText());
-    Gradient(m_MainGradient, skin.SoonOverGradientTopColor(), skin.SoonOverGradientBottomColor());
-    Gradient(m_TopShadowGradient, skin.SoonOverShadowGradientTopColor(), skin.SoonOverShadowGradientBottomColor());
-    Gradient(m_BottomShadowGradient, skin.BottomGradientTopColor(), skin.BottomGradientBottomColor());
-    // Tiles filled before this skin take its colour too.
-    CreatePremiumAwards();
     return this;
 }

@@ -32,11 +32,6 @@ public:
     }
     const std::string& IndexBattlePass() const { return m_IndexBattlePass; }
 
-protected:
-    void AtInit() override {}
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
-
 private:
     void OpenPassStartWindow();
 

@@ -100,7 +100,6 @@ public:
 protected:
     void AtInit() override;
     void AtShow() override;
-    void AtClose() override { GetGameObject()->SetActive(false); }
     void AtBecomeTempHide() override {
         if (m_OnStartClose) m_OnStartClose();
     }

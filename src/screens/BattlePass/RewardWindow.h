@@ -26,7 +26,5 @@ public:
     void SetCloseCallback(std::function<void()> callback) { m_CloseCallback = std::move(callback); }
 
 protected:
-    void AtInit() override {}
-    void AtShow() override { GetGameObject()->SetActive(true); }
     void AtClose() override;
 };

@@ -68,7 +68,6 @@ public:
 protected:
     void AtInit() override;
     void AtShow() override;
-    void AtClose() override { GetGameObject()->SetActive(false); }
     void GetOutBackground() override { ValidateNotActiveCards(); }
 
 private:

@@ -57,8 +57,6 @@ protected:
     void AtInit() override {
         if (calendar) calendar->Init();
     }
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
 };
 
 // Covers the screen to block taps while it is shown.

@@ -49,11 +49,6 @@ public:
     const std::shared_ptr<tween::Sequence>& ShowFragmentSeq() const { return m_ShowFragmentSeq; }
     const OpenBriefcaseAnimationInfo* AnimationInfo() const { return m_AnimationInfo; }
 
-protected:
-    void AtInit() override {}
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
-
 private:
     std::shared_ptr<tween::Sequence> OpenBriefcase();
     std::shared_ptr<tween::Sequence> ShowNextFragment(const std::string& sprite, int count);

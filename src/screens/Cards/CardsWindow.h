@@ -69,7 +69,6 @@ public:
 protected:
     void AtInit() override;
     void AtShow() override;
-    void AtClose() override { GetGameObject()->SetActive(false); }
     void AtBecomeTempUnhide() override { GotPriority(nullptr); }
 
 private:

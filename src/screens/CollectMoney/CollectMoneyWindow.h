@@ -74,7 +74,6 @@ public:
 protected:
     void AtInit() override;
     void AtShow() override;
-    void AtClose() override { GetGameObject()->SetActive(false); }
     // A force-hidden window keeps its offer: nothing was collected, and it is offered again.
     bool CallAtCloseOnForceHide() const override { return false; }
 

@@ -152,11 +152,6 @@ public:
     engine::Ref<ui::Button> m_CloseButton;
     engine::Ref<ui::Text> m_DescriptionsTop, m_DescriptionsMiddle, m_DescriptionsBottom;
     void InitWindow();
-
-protected:
-    void AtInit() override {}
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
 };
 
 class ContinentMinesWindow final : public Window {
@@ -201,7 +196,6 @@ public:
     std::vector<MinePanel*> Panels() const { return m_PanelsPool.Shown(); }
 
 protected:
-    void AtInit() override {}
     void AtShow() override;
     void AtClose() override;
 

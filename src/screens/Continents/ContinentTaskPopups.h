@@ -36,7 +36,6 @@ public:
     engine::GameObject* EndGhostFlyPosition() const { return m_EndGhostFlyPoint.Get(); }
 
 protected:
-    void AtInit() override {}
     void AtShow() override;
     void AtClose() override;
     void OnEnable() override { StartCloseCoroutine(); }
@@ -62,9 +61,6 @@ public:
     }
 
 protected:
-    void AtInit() override {}
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
     // Covered by another window, it leaves the stack rather than come back once that closes.
     void AtBecomeTempHide() override;
 

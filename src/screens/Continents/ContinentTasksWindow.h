@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/Common/ViewPool.h"
 #include "screens/Continents/ContinentTasksSettings.h"
 #include "ui/Windows/Window.h"
 
@@ -22,42 +23,6 @@ public:
 
     void SetConfig(const RewardView* rewardView);
     ui::Image* IconRoot() const { return m_Icon.Get(); }
-};
-
-// Rows cloned from a template and reused across refreshes.
-template <typename T>
-class ViewPool {
-public:
-    using Factory = std::function<T*(engine::GameObject* parent)>;
-    void Init(engine::GameObject* root, Factory factory) {
-        m_Root = root;
-        m_Factory = std::move(factory);
-    }
-    bool IsReady() const { return static_cast<bool>(m_Factory); }
-    // Every view back in the pool, hidden.
-    void ReturnAll() {
-        for (auto& view : m_Views)
-            if (view) view->GetGameObject()->SetActive(false);
-        m_Used = 0;
-    }
-    T* Get() {
-        if (m_Used == m_Views.size()) m_Views.emplace_back(m_Factory(m_Root.Get()));
-        T* view = m_Views[m_Used++].Get();
-        view->GetGameObject()->SetActive(true);
-        return view;
-    }
-    std::vector<T*> Shown() const {
-        std::vector<T*> out;
-        for (std::size_t i = 0; i < m_Used; ++i) out.push_back(m_Views[i].Get());
-        return out;
-    }
-    std::size_t Created() const { return m_Views.size(); }
-
-private:
-    engine::Ref<engine::GameObject> m_Root;
-    Factory m_Factory;
-    std::vector<engine::Ref<T>> m_Views;
-    std::size_t m_Used = 0;
 };
 
 // One task: condition, rewards, the done mark and the colours of done and open tasks.
@@ -112,9 +77,4 @@ public:
     void Initialize();
     void SetSettings(const TasksViewSettings* settings);
     void SetButtonsCallback(std::function<void()> complete, std::function<void()> enter);
-
-protected:
-    void AtInit() override {}
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
 };

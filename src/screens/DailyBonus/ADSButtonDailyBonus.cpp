@@ -37,21 +37,11 @@ void ADSButtonDailyBonus::ValidateAds() {
     if (!m_Background) m_Background = GetGameObject()->GetComponent<ui::Image>();
     if (ui::Image* back = m_Background.Get()) back->sprite = ready || ticket ? m_OpenSprite : m_LockedSprite;
     if (ready) return;
-    ui::Image* loader = m_Loading.Get();
-    engine::Ref<engine::GameObject> target(loader ? loader->GetGameObject() : nullptr);
     engine::Ref<ADSButtonDailyBonus> self(this);
-    const float start = target ? target->localRotation : 0.0f;
-    m_RotateTween = tween::Tween::Float(0, -360, kTurnSeconds,
-                                        [target, start](float turned) {
-                                            if (target) target->localRotation = start + turned;
-                                        })
-                        ->SetEase(tween::Ease::Linear)
-                        ->SetTarget(this)
-                        ->OnComplete([self] {
-                            if (!self) return;
-                            self->m_RotateTween.reset();
-                            self->ValidateAds();
-                        });
+    m_RotateTween = ADSButton::TurnOnce(m_Loading.Get(), this, [self] {
+        self->m_RotateTween.reset();
+        self->ValidateAds();
+    });
 }
 
 void ADSButtonDailyBonus::StopSpin() {

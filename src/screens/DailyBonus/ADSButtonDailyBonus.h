@@ -15,8 +15,6 @@ class AdvertisingTicketController;
 class ADSButtonDailyBonus final : public engine::Component {
 public:
     enum class Look { Ticket, Open, Locked };
-    // Seconds of one turn of the loader.
-    static constexpr float kTurnSeconds = 1;
 
     // ---- set in the scene ----
     engine::Ref<engine::GameObject> m_LockPart;

@@ -43,8 +43,6 @@ protected:
             m_CloseButton->onClick.AddListener([this] { Close(); });
         }
     }
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
 
     void ShowRow(EquipmentPickerRow& row, const std::string& icon, const std::string& name, const std::string& note, std::function<void()> choose) {
         row.m_Root->SetActive(true);

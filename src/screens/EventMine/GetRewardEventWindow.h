@@ -31,7 +31,6 @@ public:
 
 protected:
     void AtInit() override;
-    void AtShow() override { GetGameObject()->SetActive(true); }
     void AtClose() override;
     void OnDestroy() override;
 

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/Shop/BuyDollarsWindow.h"
 #include "world/Currency/HardCurrencyController.h"
+#include "screens/Tweens/Fades.h"
 
 namespace MetaGame::FortuneWheel {
 
@@ -19,6 +20,7 @@ namespace {
 
 using tween::Ease;
 using tween::Sequence;
+using TweenAnimations::Fade;
 using H = TweenHelper;
 
 constexpr float kPi = 3.14159265358979f;
@@ -28,15 +30,6 @@ tween::TweenPtr Rotate(engine::GameObject* target, float to, float duration) {
     return tween::Tween::To<float>([ref] { return ref ? ref->localRotation : 0.0f; },
                                    [ref](float a) {
                                        if (ref) ref->localRotation = a;
-                                   },
-                                   to, duration);
-}
-
-tween::TweenPtr Alpha(ui::Image* image, float to, float duration) {
-    engine::Ref<ui::Image> ref(image);
-    return tween::Tween::To<float>([ref] { return ref ? ref->color.a : 0.0f; },
-                                   [ref](float a) {
-                                       if (ref) ref->color.a = a;
                                    },
                                    to, duration);
 }
@@ -170,7 +163,7 @@ void AnimationFirstOpenWheel::PlayAnimation() {
     ui::Image* bubble = blablaimage.Get();
     if (back) {
         s->AppendCallback([back] { back->GetGameObject()->SetActive(true); });
-        s->Append(Alpha(back, 0.6f, timeAbleBack));
+        s->Append(Fade(back, 0.6f, timeAbleBack));
     }
     if (presenter) {
         s->AppendCallback([presenter] { presenter->GetGameObject()->SetActive(true); });
@@ -180,17 +173,17 @@ void AnimationFirstOpenWheel::PlayAnimation() {
         engine::GameObject* b = bubble->GetGameObject();
         s->AppendCallback([b] { b->SetActive(true); });
         s->Append(H::TweenDoScale(b, 1.0f, timeMoveBlabla)->SetEase(Ease::OutBack));
-        s->Join(Alpha(bubble, 1, timeMoveBlabla)->SetEase(Ease::OutBack));
+        s->Join(Fade(bubble, 1, timeMoveBlabla)->SetEase(Ease::OutBack));
         s->Join(Rotate(b, 0, timeMoveBlabla)->SetEase(Ease::OutBack));
         s->AppendInterval(timeInterval);
         s->Append(H::TweenDoScale(b, 0.3f, timeMoveBlabla * 0.5f)->SetEase(Ease::OutBack));
-        s->Join(Alpha(bubble, 0.3f, timeMoveBlabla * 0.5f)->SetEase(Ease::OutBack));
+        s->Join(Fade(bubble, 0.3f, timeMoveBlabla * 0.5f)->SetEase(Ease::OutBack));
         s->Join(Rotate(b, -30, timeMoveBlabla * 0.5f)->SetEase(Ease::OutBack));
         s->AppendCallback([b] { b->SetActive(false); });
     }
     if (presenter) s->Append(H::TweenDOLocalMoveX(presenter->GetGameObject(), EndXCharacter - WidthOf(presenter), timeMoveCharacter));
     if (back) {
-        s->Append(Alpha(back, 0, timeAbleBack));
+        s->Append(Fade(back, 0, timeAbleBack));
         s->AppendCallback([back] { back->GetGameObject()->SetActive(false); });
     }
     m_Tween = s;

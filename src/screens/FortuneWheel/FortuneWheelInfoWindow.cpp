@@ -64,14 +64,14 @@ void FortuneWheelInfoGroup::Init(const FortuneWheelInfoGroupSettings* settings) 
         m_TitleText->SetText(CompositeFormat::Format(TextLocalizer::Localize("fortune/info_percent"), {fmt::format("{:.3g}", settings->Percent * 100)}));
     m_Pool.ReturnAll();
     for (const RewardView& view : settings->RewardViews)
-        if (FortuneWheelRewardElement* line = m_Pool.Pop()) line->SetView(&view);
+        if (FortuneWheelRewardElement* line = m_Pool.Get()) line->SetView(&view);
 }
 
 void FortuneWheelInfoWindow::Init(const std::vector<FortuneWheelInfoGroupSettings>* settings) {
     if (!settings) return engine::Debug::LogError("FortuneWheelInfoWindow >>> settings is null");
     m_Pool.ReturnAll();
     for (const auto& group : *settings)
-        if (FortuneWheelInfoGroup* view = m_Pool.Pop()) view->Init(&group);
+        if (FortuneWheelInfoGroup* view = m_Pool.Get()) view->Init(&group);
     if (!m_CloseButton) return;
     engine::Ref<FortuneWheelInfoWindow> self(this);
     m_CloseButton->onClick.RemoveAllListeners();

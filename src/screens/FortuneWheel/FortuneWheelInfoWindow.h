@@ -54,7 +54,7 @@ public:
     engine::Ref<ui::Image> m_Back;
     engine::Ref<ui::Image> m_Outline;
     engine::Ref<ui::Image> m_Title;
-    FortuneViewPool<FortuneWheelRewardElement> m_Pool;
+    ViewPool<FortuneWheelRewardElement> m_Pool;
 
     void Init(const FortuneWheelInfoGroupSettings* settings);
     std::vector<FortuneWheelRewardElement*> Lines() const { return m_Pool.Shown(); }
@@ -62,16 +62,11 @@ public:
 
 class FortuneWheelInfoWindow final : public Window {
 public:
-    FortuneViewPool<FortuneWheelInfoGroup> m_Pool;
+    ViewPool<FortuneWheelInfoGroup> m_Pool;
     engine::Ref<ui::Button> m_CloseButton;
 
     void Init(const std::vector<FortuneWheelInfoGroupSettings>* settings);
     std::vector<FortuneWheelInfoGroup*> Groups() const { return m_Pool.Shown(); }
-
-protected:
-    void AtInit() override {}
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
 };
 
 }  // namespace MetaGame::FortuneWheel

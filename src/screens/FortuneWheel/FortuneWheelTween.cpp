@@ -5,6 +5,7 @@
 #include "platform/engine/Log.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/Tweens/Fades.h"
 
 namespace MetaGame::FortuneWheel {
 
@@ -12,6 +13,7 @@ namespace {
 
 using tween::Ease;
 using tween::Sequence;
+using TweenAnimations::Fade;
 
 tween::TweenPtr RotateTo(engine::GameObject* target, float angle, float duration) {
     engine::Ref<engine::GameObject> ref(target);
@@ -21,15 +23,6 @@ tween::TweenPtr RotateTo(engine::GameObject* target, float angle, float duration
                                    },
                                    angle, duration)
         ->SetTarget(target);
-}
-
-tween::TweenPtr Alpha(ui::Image* image, float to, float duration) {
-    engine::Ref<ui::Image> ref(image);
-    return tween::Tween::To<float>([ref] { return ref ? ref->color.a : 0.0f; },
-                                   [ref](float a) {
-                                       if (ref) ref->color.a = a;
-                                   },
-                                   to, duration);
 }
 
 tween::TweenPtr AnchorY(engine::GameObject* target, float to, float duration) {
@@ -90,9 +83,9 @@ std::shared_ptr<Sequence> FortuneWheelTween::BuildShineTween(float d) {
             glare->localRotation = 25;
         }
     });
-    if (m_Glare) s->Append(Alpha(m_Glare.Get(), 0.4f, 0.17f * d)->SetEase(Ease::InOutSine));
+    if (m_Glare) s->Append(Fade(m_Glare.Get(), 0.4f, 0.17f * d)->SetEase(Ease::InOutSine));
     if (m_Glow) {
-        auto glow = Alpha(m_Glow.Get(), 0.6f, 0.17f * d)->SetEase(Ease::InSine);
+        auto glow = Fade(m_Glow.Get(), 0.6f, 0.17f * d)->SetEase(Ease::InSine);
         if (m_Glare) s->Join(glow);
         else s->Append(glow);
     }
@@ -102,8 +95,8 @@ std::shared_ptr<Sequence> FortuneWheelTween::BuildShineTween(float d) {
         else s->Join(std::move(t));
         first = false;
     };
-    if (m_Glare) together(Alpha(m_Glare.Get(), 0, 0.83f * d)->SetEase(Ease::InOutSine));
-    if (m_Glow) together(Alpha(m_Glow.Get(), 0, 0.5f * d)->SetEase(Ease::OutSine));
+    if (m_Glare) together(Fade(m_Glare.Get(), 0, 0.83f * d)->SetEase(Ease::InOutSine));
+    if (m_Glow) together(Fade(m_Glow.Get(), 0, 0.5f * d)->SetEase(Ease::OutSine));
     if (m_GlareTransgorm) {
         together(AnchorY(m_GlareTransgorm.Get(), 150, 0.83f * d)->SetEase(Ease::OutSine));
         together(RotateTo(m_GlareTransgorm.Get(), 0, 0.66f * d)->SetEase(Ease::OutSine));

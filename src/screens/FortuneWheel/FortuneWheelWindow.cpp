@@ -204,7 +204,7 @@ void AdditionalRewardsContainer::SetViewModules(const AdditionalRewardModules* m
     m_Pool.ReturnAll();
     m_RewardViews.clear();
     for (const auto& module : *modules) {
-        AdditionalRewardModuleView* view = m_Pool.Pop();
+        AdditionalRewardModuleView* view = m_Pool.Get();
         if (!view || !module) continue;
         const auto& list = m_ViewConfig.m_Settings;
         const AdditionalRewardSettings* settings = nullptr;

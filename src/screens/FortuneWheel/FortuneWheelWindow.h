@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/Common/ViewPool.h"
 #include "screens/FortuneWheel/FortuneWheelEffects.h"
 #include "screens/FortuneWheel/FortuneWheelTween.h"
 #include "ui/Hud/HardCurrencyIndicator.h"
@@ -28,41 +29,6 @@ class NoInternetPopup;
 }
 
 namespace MetaGame::FortuneWheel {
-
-// Views made from a builder and reused across refreshes.
-template <typename T>
-class FortuneViewPool {
-public:
-    using Factory = std::function<T*(engine::GameObject* parent)>;
-    void Init(engine::GameObject* root, Factory factory) {
-        m_Root = root;
-        m_Factory = std::move(factory);
-    }
-    bool IsReady() const { return static_cast<bool>(m_Factory); }
-    void ReturnAll() {
-        for (auto& view : m_Views)
-            if (view) view->GetGameObject()->SetActive(false);
-        m_Used = 0;
-    }
-    T* Pop() {
-        if (!m_Factory) return nullptr;
-        if (m_Used == m_Views.size()) m_Views.emplace_back(m_Factory(m_Root.Get()));
-        T* view = m_Views[m_Used++].Get();
-        if (view) view->GetGameObject()->SetActive(true);
-        return view;
-    }
-    std::vector<T*> Shown() const {
-        std::vector<T*> out;
-        for (std::size_t i = 0; i < m_Used; ++i) out.push_back(m_Views[i].Get());
-        return out;
-    }
-
-private:
-    engine::Ref<engine::GameObject> m_Root;
-    Factory m_Factory;
-    std::vector<engine::Ref<T>> m_Views;
-    std::size_t m_Used = 0;
-};
 
 // A reward's look on the wheel and in the strip.
 class FortuneRewardView final : public engine::Component {
@@ -187,7 +153,7 @@ private:
 // The strip of extra rewards.
 class AdditionalRewardsContainer final : public engine::Component {
 public:
-    FortuneViewPool<AdditionalRewardModuleView> m_Pool;
+    ViewPool<AdditionalRewardModuleView> m_Pool;
     AdditionalRewardSettingsConfig m_ViewConfig;
 
     void SetViewModules(const AdditionalRewardModules* modules);
@@ -228,9 +194,6 @@ public:
     bool IsRolling() const { return m_Rolling; }
 
 protected:
-    void AtInit() override {}
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
     void OnDestroy() override { m_Animator.reset(); }
 
 private:

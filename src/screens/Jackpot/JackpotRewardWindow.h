@@ -30,7 +30,6 @@ public:
 
 protected:
     void AtInit() override { RewireCloseButton(); }
-    void AtShow() override { GetGameObject()->SetActive(true); }
     void AtClose() override;
 
 private:

@@ -41,6 +41,18 @@ void BuildCardBase(BannerBase& card, GameObject* root, ui::Vector2 size, float i
     card.rarity_colors = kRarityColors;
 }
 
+// The bar an ability's countdown fills, `width` wide at `pos`, built hidden.
+void BuildTimerBar(ManagerInfoBlock* block, GameObject* parent, float width, ui::Vector2 pos) {
+    GameObject* slider = Picture("TimerSlider", parent, "manager_timer_back", {width, 44}, pos)->GetGameObject();
+    auto* fill = Picture("Fill", slider, "white", {width - 12, 32});
+    fill->type = ui::ImageType::Filled;
+    fill->fillMethod = ui::FillMethod::Horizontal;
+    fill->raycastTarget = false;
+    block->timer_slider = slider;
+    block->timer_fill = fill;
+    slider->SetActive(false);
+}
+
 // The ability row: icon, description and, in the same place, the duration or the countdown bar.
 ManagerInfoBlock* BuildInfoBlock(GameObject* parent, ui::Vector2 pos, float textWidth) {
     GameObject* root = Node("InfoBlock", parent, {textWidth + 80, 120}, pos);
@@ -48,14 +60,7 @@ ManagerInfoBlock* BuildInfoBlock(GameObject* parent, ui::Vector2 pos, float text
     block->icon_effect = Picture("EffectIcon", root, "", {52, 52}, {-textWidth / 2 - 10, 28});
     block->icon_effect->raycastTarget = false;
     block->lbl_effect = Label("Effect", root, {textWidth, 48}, {30, 28}, 26, {}, ui::TextAlignment::Left);
-    GameObject* slider = Picture("TimerSlider", root, "manager_timer_back", {textWidth + 40, 44}, {10, -30})->GetGameObject();
-    auto* fill = Picture("Fill", slider, "white", {textWidth + 28, 32});
-    fill->type = ui::ImageType::Filled;
-    fill->fillMethod = ui::FillMethod::Horizontal;
-    fill->raycastTarget = false;
-    block->timer_slider = slider;
-    block->timer_fill = fill;
-    slider->SetActive(false);
+    BuildTimerBar(block, root, textWidth + 40, {10, -30});
     block->lbl_duration = Label("Duration", root, {textWidth + 20, 44}, {10, -30}, 28, {}, ui::TextAlignment::Left);
     return block;
 }
@@ -184,14 +189,7 @@ ManagerBannerReview* ManagersScreensPrefab::BuildReviewBanner(GameObject* parent
     auto* block = blockRoot->AddComponent<ManagerInfoBlock>();
     block->button_activate =
         TextButton("Activate", blockRoot, "button_blue", {210, 80}, {0, 42}, TextLocalizer::Localize("ManagerPopup_Button_Activate"), 30, kTabCaption);
-    GameObject* slider = Picture("TimerSlider", blockRoot, "manager_timer_back", {210, 44}, {0, -46})->GetGameObject();
-    auto* fill = Picture("Fill", slider, "white", {198, 32});
-    fill->type = ui::ImageType::Filled;
-    fill->fillMethod = ui::FillMethod::Horizontal;
-    fill->raycastTarget = false;
-    block->timer_slider = slider;
-    block->timer_fill = fill;
-    slider->SetActive(false);
+    BuildTimerBar(block, blockRoot, 210, {0, -46});
     block->lbl_duration = Label("Duration", blockRoot, {216, 44}, {0, -46}, 24);
     banner->info_block = block;
     return banner;

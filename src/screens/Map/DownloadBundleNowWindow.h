@@ -21,8 +21,6 @@ public:
 
 protected:
     void AtInit() override;
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
 
 private:
     engine::Subscription m_Ok, m_Close;

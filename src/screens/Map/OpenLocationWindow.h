@@ -28,8 +28,6 @@ public:
 
 protected:
     void AtInit() override;
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
 
 private:
     void ShowWhenFree();

@@ -124,22 +124,12 @@ void ElementalOfferWindow::AtInit() {
 }
 
 void ElementalOfferWindow::SetTimer(const RefTimer* timer) {
-    m_TimeTween.KillTimer();
+    m_Countdown.Stop();
     if (!timer) {
         DebugExtension::LogError(*this, "Timer is null");
         return;
     }
-    const float left = std::max(0.f, timer->TimeLeft());
-    m_LastSeconds = static_cast<int>(left);
-    ScreenHelpers::SetText(m_TimerText, TextLib::ToDaysTime(left, true));
-    engine::Ref<ElementalOfferWindow> self(this);
-    m_TimeTween.SetTimer(0, left, [self, left] {
-        if (!self) return;
-        const int seconds = static_cast<int>(std::max(0.f, left - self->m_TimeTween.TimePassed()));
-        if (seconds == self->m_LastSeconds) return;
-        self->m_LastSeconds = seconds;
-        ScreenHelpers::SetText(self->m_TimerText, TextLib::ToDaysTime(static_cast<float>(seconds), true));
-    }, {});
+    m_Countdown.Start(m_TimerText, timer->TimeLeft(), this);
 }
 
 void ElementalOfferWindow::SetPanels(const std::vector<ElementalPanelInfo>& panels, const ElementalPanelInfo& all, std::function<void(IAppType)> onBuy) {
@@ -164,22 +154,11 @@ void ElementalsShopOfferPanelController::Show(const RefTimer* timer, std::functi
     }
     GetGameObject()->SetActive(true);
     m_RefTimer = *timer;
-    m_TimeTween.KillTimer();
-    m_EndTimerValue = std::max(0.f, timer->TimeLeft());
-    m_LastSeconds = static_cast<int>(m_EndTimerValue);
-    ScreenHelpers::SetText(m_TimerText, TextLib::ToDaysTime(m_EndTimerValue, true));
-    engine::Ref<ElementalsShopOfferPanelController> self(this);
-    m_TimeTween.SetTimer(0, m_EndTimerValue, [self] {
-        if (!self) return;
-        const int seconds = static_cast<int>(std::max(0.f, self->m_EndTimerValue - self->m_TimeTween.TimePassed()));
-        if (seconds == self->m_LastSeconds) return;
-        self->m_LastSeconds = seconds;
-        ScreenHelpers::SetText(self->m_TimerText, TextLib::ToDaysTime(static_cast<float>(seconds), true));
-    }, {});
+    m_Countdown.Start(m_TimerText, timer->TimeLeft(), this);
 }
 
 void ElementalsShopOfferPanelController::Hide() {
-    m_TimeTween.KillTimer();
+    m_Countdown.Stop();
     GetGameObject()->SetActive(false);
 }
 
@@ -211,28 +190,8 @@ bool OfferShopCardAdapter::IsShown() const { return GetGameObject()->ActiveSelf(
 // ---------------------------------------------------------------- the shop's group
 
 void ShopFragmentsGroup::UpdateLayout() {
-    engine::GameObject* content = m_Content.Get();
-    ui::RectTransform* section = m_Section.Get();
-    if (!content || !section) return;
-    float y = -kHeading;
-    int shown = 0;
-    for (std::size_t i = 0; i < content->GetChildCount(); ++i) {
-        engine::GameObject* child = content->GetChild(i);
-        if (!child->ActiveSelf()) continue;
-        auto* rect = child->GetComponent<ui::RectTransform>();
-        if (!rect) continue;
-        const float height = rect->GetSizeDelta().y;
-        rect->SetAnchoredPosition({0, y});
-        y -= height + kSpacing;
-        ++shown;
-    }
-    section->SetSizeDelta({section->GetSizeDelta().x, shown ? -y - kSpacing + 10 : kHeading});
-    section->GetGameObject()->SetActive(shown > 0);
+    const int shown = StackCards();
+    if (shown < 0) return;
+    m_Section->GetGameObject()->SetActive(shown > 0);
     if (ShopWindow* shop = m_ShopWindow.Get()) shop->Layout();
-}
-
-bool ShopFragmentsGroup::IsShopShownOnTop() const {
-    WindowController* windows = WindowController::Instance();
-    ShopWindow* shop = m_ShopWindow.Get();
-    return shop && windows && windows->ActiveWindow() == shop;
 }

@@ -13,9 +13,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "screens/Common/BuyButtonTwin.h"
+#include "screens/Common/SecondsCountdown.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/Offers/OfferShopPack.h"
+#include "screens/Shop/ShopCardSection.h"
 #include "shop/LimitedOffers/ILimitedOfferViews.h"
 #include "ui/Windows/Window.h"
 
@@ -107,13 +109,10 @@ public:
 
 protected:
     void AtInit() override;
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
-    void OnDestroy() override { m_TimeTween.KillTimer(); }
+    void OnDestroy() override { m_Countdown.Stop(); }
 
 private:
-    TweenTimer m_TimeTween;
-    int m_LastSeconds = -1;
+    SecondsCountdown m_Countdown;
 };
 
 // The elemental offer's panel in the shop: its countdown and the button that opens the window.
@@ -124,16 +123,14 @@ public:
 
     void Show(const RefTimer* timer, std::function<void()> onInfo) override;
     void Hide() override;
-    void KillTween() override { m_TimeTween.KillTimer(); }
+    void KillTween() override { m_Countdown.Stop(); }
 
 protected:
-    void OnDestroy() override { m_TimeTween.KillTimer(); }
+    void OnDestroy() override { m_Countdown.Stop(); }
 
 private:
     std::optional<RefTimer> m_RefTimer;
-    TweenTimer m_TimeTween;
-    float m_EndTimerValue = 0;
-    int m_LastSeconds = -1;
+    SecondsCountdown m_Countdown;
 };
 
 // The offer controllers' view of a shop card (OfferShopPack) on the same object.
@@ -152,18 +149,11 @@ public:
 
 // The shop window's section of fragment offers: it stacks the cards made in it and has the
 // shop lay its page out again.
-class ShopFragmentsGroup final : public engine::Component, public IShopFragmentsGroup {
+class ShopFragmentsGroup final : public ShopCardSection, public IShopFragmentsGroup {
 public:
-    static constexpr float kHeading = 100;
-    static constexpr float kSpacing = 16;
-
-    engine::Ref<ShopWindow> m_ShopWindow;
-    engine::Ref<engine::GameObject> m_Content;
-    engine::Ref<ui::RectTransform> m_Section;
-
     engine::GameObject* FragmentsGroup() override { return m_Content.Get(); }
     void UpdateLayout() override;
-    bool IsShopShownOnTop() const override;
+    bool IsShopShownOnTop() const override { return ShopOnTop(); }
 };
 
 HOLLIN_CLASS(ShopFragmentsGroup, .MonoController().Implements<IShopFragmentsGroup>());

@@ -18,17 +18,6 @@ void SetSprite(const engine::Ref<ui::Image>& image, const std::string& sprite) {
 }
 }  // namespace
 
-void ShowBuyExtras(const OverviewWindowSettings& s, ui::Text* oldPrice, engine::GameObject* shield, ui::Text* shieldText) {
-    if (oldPrice) {
-        oldPrice->GetGameObject()->SetActive(s.BottomOldPriceText().has_value());
-        if (s.BottomOldPriceText()) oldPrice->SetText(*s.BottomOldPriceText());
-    }
-    if (shield) {
-        shield->SetActive(s.BottomShieldText().has_value());
-        if (s.BottomShieldText() && shieldText) shieldText->SetText(*s.BottomShieldText());
-    }
-}
-
 void BackPartWindow::SetSettings(const OverviewWindowSettings* settings) {
     if (!settings) {
         engine::Debug::LogError("OverviewInappWindow >> settings is null");

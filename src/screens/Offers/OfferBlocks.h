@@ -37,10 +37,6 @@ private:
     TweenTimer m_Timer;
 };
 
-// The crossed-out price and the shield under an offer's buy button, each shown only when the
-// offer has one.
-void ShowBuyExtras(const OverviewWindowSettings& settings, ui::Text* oldPrice, engine::GameObject* shield, ui::Text* shieldText);
-
 // A block's show and hide.
 class OfferBlock : public engine::Component {
 public:

@@ -61,20 +61,29 @@ MainDescription* BuildBlock(GameObject* parent, const std::string& name, ui::Vec
     return block;
 }
 
+// The window's panel of `size`: its back part (see BuildBackPart) and the corner cross at `closeAt`.
+GameObject* BuildOfferPanel(OfferOverviewWindow* window, ui::Vector2 size, float headY, float iconY, float iconSize, ui::Vector2 closeAt) {
+    GameObject* panel = Node("Panel", window->GetGameObject(), size, {0, 0});
+    BuildBackPart(window->m_BackWindow, panel, size, headY, iconY, iconSize);
+    ui::Button* close = CloseButton(panel, closeAt, 96);
+    window->m_CloseButton = close;
+    window->m_BackWindow.m_CloseButtonImage = close->GetGameObject()->GetComponent<ui::Image>();
+    return panel;
+}
+
 // The buy button with its price, the crossed-out old price and the shield, around `y`.
-void BuildBuyPanel(GameObject* panel, float y, float width, Ref<ui::Button>& buy, Ref<ui::Text>& price, Ref<ui::Text>& oldPrice, Ref<GameObject>& shield,
-                   Ref<ui::Text>& shieldText) {
+void BuildBuyPanel(GameObject* panel, float y, float width, OfferOverviewWindow* window) {
     ui::Text* caption = nullptr;
-    buy = TextButton("BuyButton", panel, "button_green", {380, 120}, {0, y}, "", 46, {}, &caption);
-    price = caption;
+    window->m_BuyButton = TextButton("BuyButton", panel, "button_green", {380, 120}, {0, y}, "", 46, {}, &caption);
+    window->m_PriceText = caption;
     GameObject* old = Node("OldPrice", panel, {200, 60}, {-width / 2 + 140, y});
     ui::Text* oldText = Label("Text", old, {200, 60}, {}, 36, "", TextStyle{ui::TextAlignment::Center, {0.85f, 0.85f, 0.85f, 1}, true});
     Picture("Strike", old, "offer_strike", {180, 8}, {}, false);
-    oldPrice = oldText;
+    window->m_OldPriceText = oldText;
     old->SetActive(false);
     GameObject* badge = Picture("Shield", panel, "offer_shield", {210, 100}, {width / 2 - 140, y + 10}, false)->GetGameObject();
-    shield = badge;
-    shieldText = Label("Text", badge, {196, 92}, {}, 26, "", ScreenPalette::kWhiteBold);
+    window->m_BuyBottomShield = badge;
+    window->m_BuyBottomTextShield = Label("Text", badge, {196, 92}, {}, 26, "", ScreenPalette::kWhiteBold);
     badge->SetActive(false);
 }
 
@@ -83,11 +92,7 @@ void BuildBuyPanel(GameObject* panel, float y, float width, Ref<ui::Button>& buy
 GameObject* OffersScreensPrefab::BuildOverviewWindow(GameObject* parent) {
     auto* window = PopupWindow<OverviewInappWindow>(parent, "OverviewInappWindow");
     const ui::Vector2 size{940, 1560};
-    GameObject* panel = Node("Panel", window->GetGameObject(), size, {0, 0});
-    BuildBackPart(window->m_BackWindow, panel, size, 700, 470, 280);
-    ui::Button* close = CloseButton(panel, {420, 730}, 96);
-    window->m_CloseButton = close;
-    window->m_BackWindow.m_CloseButtonImage = close->GetGameObject()->GetComponent<ui::Image>();
+    GameObject* panel = BuildOfferPanel(window, size, 700, 470, 280, {420, 730});
 
     window->m_MainDescription = BuildBlock(panel, "MainDescription", {860, 250}, {0, 190}, 180, 36);
     for (int i = 0; i < kSubDescriptionSlots; ++i)
@@ -137,24 +142,18 @@ GameObject* OffersScreensPrefab::BuildOverviewWindow(GameObject* parent) {
     window->m_MainManagerMainDescription = manager;
 
     window->m_BottomPanel = Picture("BottomPanel", panel, "offer_bottom_panel", {size.x - 24, 230}, {0, -655}, false);
-    BuildBuyPanel(panel, -655, size.x, window->m_BuyButton, window->m_PriceText, window->m_OldPriceText, window->m_BuyBottomShield,
-                  window->m_BuyBottomTextShield);
+    BuildBuyPanel(panel, -655, size.x, window);
     return window->GetGameObject();
 }
 
 GameObject* OffersScreensPrefab::BuildSmartOfferWindow(GameObject* parent) {
     auto* window = PopupWindow<SmartOfferWindow>(parent, "SmartOfferWindow");
     const ui::Vector2 size{900, 1080};
-    GameObject* panel = Node("Panel", window->GetGameObject(), size, {0, 0});
-    BuildBackPart(window->m_BackWindow, panel, size, 470, 210, 300);
-    ui::Button* close = CloseButton(panel, {400, 500}, 96);
-    window->m_CloseButton = close;
-    window->m_BackWindow.m_CloseButtonImage = close->GetGameObject()->GetComponent<ui::Image>();
+    GameObject* panel = BuildOfferPanel(window, size, 470, 210, 300, {400, 500});
     window->m_Outline = Picture("Outline", panel, "offer_block", {820, 250}, {0, -110}, false);
     Picture("Fon", panel, "offer_block", {800, 230}, {0, -110}, false)->color = {0.12f, 0.1f, 0.2f, 0.55f};
     window->m_Content = Node("Content", panel, {780, 220}, {0, -110});
-    BuildBuyPanel(panel, -400, size.x, window->m_BuyButton, window->m_PriceText, window->m_OldPriceText, window->m_BuyBottomShield,
-                  window->m_BuyBottomTextShield);
+    BuildBuyPanel(panel, -400, size.x, window);
     ui::Image* spinner = nullptr;
     window->m_BuyNoInternetButton = OfflineTwin("NoInternetButton", panel, {380, 120}, {0, -400}, {.caption = ""}, &spinner);
     window->m_LoadIcon = spinner;

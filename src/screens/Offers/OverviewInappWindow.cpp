@@ -5,22 +5,12 @@
 
 void OverviewInappWindow::AtInit() {
     Window::SetIsNotNeedAddToStack(true);
-    engine::Ref<OverviewInappWindow> self(this);
-    if (ui::Button* close = m_CloseButton.Get()) {
-        close->onClick.RemoveAllListeners();
-        close->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
-    }
+    OfferOverviewWindow::AtInit();
 }
 
 void OverviewInappWindow::SetSettings(OverviewSettingsPtr settings) {
-    if (!settings) {
-        engine::Debug::LogError("OverviewInappWindow >> settings is null");
-        return;
-    }
-    m_Settings = settings;
-    const OverviewWindowSettings& s = *settings;
+    if (!KeepSettings(std::move(settings), "OverviewInappWindow")) return;
+    const OverviewWindowSettings& s = *m_Settings;
     const MainDescriptionSettings* main = s.MainDescription() ? &*s.MainDescription() : nullptr;
     if (ManagerMainDescription* manager = m_MainManagerMainDescription.Get())
         manager->SetDescription(main, s.ManagerMainDescription() ? &*s.ManagerMainDescription() : nullptr);
@@ -37,17 +27,10 @@ void OverviewInappWindow::SetSettings(OverviewSettingsPtr settings) {
         if (i < count) slot->SetDescription(&(*subs)[i]);
         else if (slot->GetGameObject()->ActiveSelf()) slot->SetInactive();
     }
-    m_BackWindow.SetSettings(&s);
     if (RewardDescription* rewards = m_RewardDescription.Get()) rewards->SetSettings(s.RewardDescription() ? &*s.RewardDescription() : nullptr);
     if (BottomDescription* bottom = m_BottomDescription.Get()) bottom->SetSettings(s.BottomDescription() ? &*s.BottomDescription() : nullptr);
-    if (ui::Button* buy = m_BuyButton.Get()) {
-        buy->onClick.RemoveAllListeners();
-        const auto callback = s.BuyCallback();
-        buy->onClick.AddListener([callback] {
-            if (callback) callback();
-        });
-    }
-    if (ui::Text* price = m_PriceText.Get()) price->SetText(s.PriceText());
+    ShowBuyPanel([callback = s.BuyCallback()] {
+        if (callback) callback();
+    });
     if (ui::Image* panel = m_BottomPanel.Get()) panel->color = s.BottomPanelColor();
-    ShowBuyExtras(s, m_OldPriceText.Get(), m_BuyBottomShield.Get(), m_BuyBottomTextShield.Get());
 }

@@ -11,40 +11,19 @@
 #include "shop/Offers/ShopOfferController.h"
 #include "world/Locations/IInternetChecker.h"
 
-void SmartOfferWindow::AtInit() {
-    engine::Ref<SmartOfferWindow> self(this);
-    if (ui::Button* close = m_CloseButton.Get()) {
-        close->onClick.RemoveAllListeners();
-        close->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
-    }
-}
-
 std::string SmartOfferWindow::BuildDescriptionText(const std::string& key, const std::string& subKey) const {
     return m_TextFormatter.HighlightText(TextLocalizer::Localize(key), TextLocalizer::Localize(subKey), m_HighlightColor);
 }
 
 void SmartOfferWindow::SetSettings(OverviewSettingsPtr settings) {
     m_TextFormatter = Utility::TextFormatter();
-    if (!settings) {
-        engine::Debug::LogError("SmartOfferWindow >> settings is null");
-        return;
-    }
-    m_Settings = settings;
-    const OverviewWindowSettings& s = *settings;
-    m_BackWindow.SetSettings(&s);
-    if (ui::Button* buy = m_BuyButton.Get()) {
-        buy->onClick.RemoveAllListeners();
-        engine::Ref<SmartOfferWindow> self(this);
-        const auto callback = s.BuyCallback();
-        buy->onClick.AddListener([self, callback] {
-            if (ShopOfferController* offers = ShopOfferController::Instance()) offers->ClearWindowStack();
-            if (self) self->Close();
-            if (callback) callback();
-        });
-    }
-    if (ui::Text* price = m_PriceText.Get()) price->SetText(s.PriceText());
+    if (!KeepSettings(std::move(settings), "SmartOfferWindow")) return;
+    const OverviewWindowSettings& s = *m_Settings;
+    ShowBuyPanel([self = engine::Ref<SmartOfferWindow>(this), callback = s.BuyCallback()] {
+        if (ShopOfferController* offers = ShopOfferController::Instance()) offers->ClearWindowStack();
+        if (self) self->Close();
+        if (callback) callback();
+    });
     if (ui::Image* outline = m_Outline.Get())
         if (s.MainDescription()) outline->color = s.MainDescription()->m_OutlineColor;
     if (const auto& prefab = s.SmartOfferRewardPrefab()) {
@@ -63,7 +42,6 @@ void SmartOfferWindow::SetSettings(OverviewSettingsPtr settings) {
     } else {
         engine::Debug::LogError("SmartOfferWindow >> settings.SmartOfferRewardPrefab is null");
     }
-    ShowBuyExtras(s, m_OldPriceText.Get(), m_BuyBottomShield.Get(), m_BuyBottomTextShield.Get());
 }
 
 void SmartOfferWindow::AtShow() {

@@ -10,9 +10,7 @@
 #include "platform/engine/Component.h"
 #include "platform/ui/Button.h"
 #include "screens/Common/BuyButtonTwin.h"
-#include "screens/Offers/OfferBlocks.h"
-#include "shop/Offers/OverviewWindowSettings.h"
-#include "ui/Windows/Window.h"
+#include "screens/Offers/OfferOverviewWindow.h"
 
 class ISmartOfferContent {
 public:
@@ -29,18 +27,11 @@ public:
     }
 };
 
-class SmartOfferWindow final : public Window {
+class SmartOfferWindow final : public OfferOverviewWindow {
 public:
-    BackPartWindow m_BackWindow;
-    engine::Ref<ui::Button> m_BuyButton;
-    engine::Ref<ui::Text> m_PriceText;
     engine::Ref<ui::Image> m_Outline;
-    engine::Ref<ui::Button> m_CloseButton;
     engine::Color m_HighlightColor{1, 0.85f, 0.2f, 1};
     engine::Color m_TitleUnderlayColor{0, 0, 0, 1};
-    engine::Ref<ui::Text> m_OldPriceText;
-    engine::Ref<engine::GameObject> m_BuyBottomShield;
-    engine::Ref<ui::Text> m_BuyBottomTextShield;
     engine::Ref<engine::GameObject> m_Content;
     engine::Ref<ui::Image> m_LoadIcon;
     engine::Ref<ui::Button> m_BuyNoInternetButton;
@@ -49,12 +40,9 @@ public:
     void SetActiveOfferToInternet(bool isInternet);
     bool Online() const { return m_BuyTwin.Online(); }
     engine::GameObject* ContentInstance() const { return m_LogoInstance.Get(); }
-    const OverviewSettingsPtr& Settings() const { return m_Settings; }
 
 protected:
-    void AtInit() override;
     void AtShow() override;
-    void AtClose() override { GetGameObject()->SetActive(false); }
     void Update() override;
 
 private:
@@ -63,7 +51,6 @@ private:
     Utility::TextFormatter m_TextFormatter;
     std::string m_LogoPrefab;
     engine::Ref<engine::GameObject> m_LogoInstance;
-    OverviewSettingsPtr m_Settings;
     BuyButtonTwin::Parts TwinParts() const { return {m_BuyButton.Get(), m_BuyNoInternetButton.Get(), m_LoadIcon.Get()}; }
 
     BuyButtonTwin m_BuyTwin;

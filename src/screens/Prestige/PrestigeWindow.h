@@ -38,8 +38,6 @@ public:
 
 protected:
     void AtInit() override;
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
     void AtBecomeTempUnhide() override { OnEndTempUnhideWindow.Invoke(this); }
 
 private:

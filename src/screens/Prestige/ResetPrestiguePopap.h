@@ -21,7 +21,6 @@ public:
     ResetPrestiguePopap& Set(const LocationKey& key);
 
 protected:
-    void AtInit() override {}
     void AtShow() override;
     void AtClose() override;
 

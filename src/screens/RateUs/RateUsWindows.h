@@ -52,7 +52,6 @@ public:
 protected:
     void AtInit() override;
     void AtShow() override;
-    void AtClose() override { GetGameObject()->SetActive(false); }
 
 private:
     int m_StarCount = -1;
@@ -78,7 +77,6 @@ public:
     int FlyingDollars() const { return m_TweenAnimDollarFly ? m_TweenAnimDollarFly->FlyingCount() : 0; }
 
 protected:
-    void AtInit() override {}
     void AtShow() override;
     void AtClose() override;
 
@@ -104,8 +102,6 @@ public:
 
 protected:
     void AtInit() override;
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
 
 private:
     std::function<void()> m_ClickCallback;

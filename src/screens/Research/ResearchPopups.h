@@ -75,8 +75,6 @@ public:
 
 protected:
     void AtInit() override;
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
 
 private:
     std::vector<engine::Subscription> m_Subscriptions;
@@ -107,8 +105,6 @@ public:
 
 protected:
     void AtInit() override;
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
     void OnDestroy() override;
 
 private:
@@ -134,7 +130,6 @@ public:
 protected:
     void AtInit() override;
     void AtShow() override;
-    void AtClose() override { GetGameObject()->SetActive(false); }
 
 private:
     engine::Subscription m_Buy;
@@ -147,8 +142,6 @@ public:
 
 protected:
     void AtInit() override;
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
 
 private:
     std::vector<engine::Subscription> m_Subscriptions;

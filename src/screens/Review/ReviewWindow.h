@@ -36,7 +36,6 @@ public:
 protected:
     void AtInit() override;
     void AtShow() override;
-    void AtClose() override { GetGameObject()->SetActive(false); }
 
 private:
     std::shared_ptr<GroupManagersViewSettings> m_ViewSettings;

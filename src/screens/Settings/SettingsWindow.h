@@ -31,7 +31,6 @@ public:
 protected:
     void AtInit() override;
     void AtShow() override;
-    void AtClose() override { GetGameObject()->SetActive(false); }
 
 private:
     ISettingsWindowHost* Host() const;

@@ -65,8 +65,6 @@ public:
 
 protected:
     void AtInit() override;
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
 
 private:
     CheastConfig m_Config;

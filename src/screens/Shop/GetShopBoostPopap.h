@@ -41,7 +41,6 @@ public:
 
 protected:
     void AtInit() override;
-    void AtShow() override { GetGameObject()->SetActive(true); }
     void AtClose() override;
 
 private:

@@ -17,25 +17,12 @@ constexpr float kGroupWidth = 940;
 }  // namespace
 
 void ShopBattlePassGroup::UpdateLayout() {
-    GameObject* content = m_Content.Get();
-    ui::RectTransform* section = m_Section.Get();
     ShopWindow* shop = m_ShopWindow.Get();
-    if (!content || !section) return;
-    float y = -kHeading;
-    int shown = 0;
-    for (std::size_t i = 0; i < content->GetChildCount(); ++i) {
-        GameObject* child = content->GetChild(i);
-        if (!child->ActiveSelf()) continue;
-        auto* rect = child->GetComponent<ui::RectTransform>();
-        if (!rect) continue;
-        rect->SetAnchoredPosition({0, y});
-        y -= rect->GetSizeDelta().y + kSpacing;
-        ++shown;
-    }
+    const int shown = StackCards();
+    if (shown < 0) return;
     const bool online = !shop || shop->Online();
     m_WasOnline = online;
-    section->SetSizeDelta({section->GetSizeDelta().x, shown ? -y - kSpacing + 10 : kHeading});
-    section->GetGameObject()->SetActive(online && shown > 0);
+    m_Section->GetGameObject()->SetActive(online && shown > 0);
     if (ui::Button* tab = m_TabButton.Get()) tab->GetGameObject()->SetActive(shown > 0);
     if (shop) shop->Layout();
 }
@@ -43,12 +30,6 @@ void ShopBattlePassGroup::UpdateLayout() {
 void ShopBattlePassGroup::Update() {
     if (ShopWindow* shop = m_ShopWindow.Get())
         if (shop->Online() != m_WasOnline) UpdateLayout();
-}
-
-bool ShopBattlePassGroup::IsShopShownOnTop() const {
-    WindowController* windows = WindowController::Instance();
-    ShopWindow* shop = m_ShopWindow.Get();
-    return shop && windows && windows->ActiveWindow() == shop;
 }
 
 std::size_t ShopBattlePassGroup::CardCount() const {

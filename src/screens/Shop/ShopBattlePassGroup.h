@@ -6,23 +6,18 @@
 #include "platform/engine/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/Shop/ShopCardSection.h"
 #include "shop/Offers/IShopBattlePassGroup.h"
 
 class ShopWindow;
 
-class ShopBattlePassGroup final : public engine::Component, public IShopBattlePassGroup {
+class ShopBattlePassGroup final : public ShopCardSection, public IShopBattlePassGroup {
 public:
-    static constexpr float kHeading = 100;
-    static constexpr float kSpacing = 16;
-
-    engine::Ref<ShopWindow> m_ShopWindow;
-    engine::Ref<engine::GameObject> m_Content;
-    engine::Ref<ui::RectTransform> m_Section;
     engine::Ref<ui::Button> m_TabButton;
 
     engine::GameObject* BattlePassGroup() override { return m_Content.Get(); }
     void UpdateLayout() override;
-    bool IsShopShownOnTop() const override;
+    bool IsShopShownOnTop() const override { return ShopOnTop(); }
     // The cards now in the section, shown or not, from the top.
     std::size_t CardCount() const;
 

@@ -82,8 +82,6 @@ public:
 
 protected:
     void AtInit() override;
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
 };
 
 HOLLIN_CLASS(SuperBoosterInfoWindow, .MonoController());

@@ -22,10 +22,6 @@
 
 // A window whose object shows while it is open.
 class SimpleSuperManagerWindow : public Window {
-protected:
-    void AtInit() override {}
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
 };
 
 class Portrait final : public engine::Component {

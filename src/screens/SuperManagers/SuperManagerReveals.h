@@ -70,11 +70,6 @@ public:
     void CloseWindow();
     const std::shared_ptr<tween::Sequence>& MainSeq() const { return m_MainSeq; }
 
-protected:
-    void AtInit() override {}
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
-
 private:
     void KillMainSeq();
     std::shared_ptr<tween::Sequence> m_MainSeq;

@@ -31,7 +31,6 @@ public:
 protected:
     void AtInit() override;
     void AtShow() override;
-    void AtClose() override { GetGameObject()->SetActive(false); }
 
 private:
     std::vector<engine::Ref<SuperManagerCardWithPieces>> m_Cards;

@@ -88,11 +88,6 @@ public:
     // The star-up, as the fragment button runs it when enough fragments are held.
     void StarUp();
 
-protected:
-    void AtInit() override {}
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
-
 private:
     void FillHeader(std::size_t r);
     void FillLevelButton();

@@ -85,7 +85,7 @@ tween::TweenPtr BaseBoosterTween::BuildBoosterFlyTween(float d) {
     return s;
 }
 
-std::shared_ptr<Sequence> BaseBoosterTween::BuildShowSequence() {
+std::shared_ptr<Sequence> BaseBoosterTween::BuildShowSequence(float delay) {
     StopAnimation();
     ScreenHelpers::SetShown(m_Booster, true);
     ScreenHelpers::SetShown(m_BoosterImage, true);
@@ -95,7 +95,7 @@ std::shared_ptr<Sequence> BaseBoosterTween::BuildShowSequence() {
     if (m_GlowBehindTransform) m_GlowBehindTransform->localScale = {0, 0, 1};
     engine::Ref<BaseBoosterTween> self(this);
     auto s = Sequence::Create();
-    s->AppendInterval(0.6f);
+    s->AppendInterval(delay);
     if (m_BackImage) s->Append(Fade(m_BackImage.Get(), 0.7f, 0.15f)->SetEase(Ease::OutSine));
     s->AppendCallback([self] {
         if (!self) return;
@@ -170,31 +170,16 @@ void FortuneWheelBaseRewardTween::PlayAnimation() {
     StopAnimation();
     ui::Image* light = m_BackImageLight ? m_BackImageLight->GetComponent<ui::Image>() : nullptr;
     if (m_BackImage) m_BackImage->GetGameObject()->SetActive(true);
-    ScreenHelpers::SetShown(m_Booster, true);
-    if (auto* rect = ScreenHelpers::RectOf(m_Booster)) rect->SetAnchoredPosition({0, 0});
-    if (m_Booster) m_Booster->localScale = {0, 0, 1};
     if (m_BackImageLight) {
         m_BackImageLight->SetActive(true);
         if (auto* rect = ScreenHelpers::RectOf(m_BackImageLight)) rect->SetAnchoredPosition({0, 0});
         m_BackImageLight->localScale = {0, 0, 1};
         if (light) light->color = {1, 1, 1, 1};
     }
-    ScreenHelpers::SetShown(m_BoosterImage, true);
-    if (m_BoosterImage) m_BoosterImage->localScale = {1, 1, 1};
-    if (m_GlowBehindTransform) m_GlowBehindTransform->localScale = {0, 0, 1};
-    engine::Ref<FortuneWheelBaseRewardTween> self(this);
-    auto s = Sequence::Create();
-    s->AppendInterval(0.1f);
-    if (m_BackImage) s->Append(Fade(m_BackImage.Get(), 0.7f, 0.15f)->SetEase(Ease::OutSine));
-    s->AppendCallback([self] {
-        if (!self) return;
-        Play(self->m_GlowBehind);
-        Play(self->m_GlowFront);
-        Play(self->m_Flash);
-    });
-    s->Append(BuildShowBoosterTween(1));
+    // The wheel's card comes up sooner than the shop's, with the light bouncing behind it.
+    auto s = BuildShowSequence(0.1f);
     if (m_BackImageLight) s->Join(Bounce(m_BackImageLight.Get(), 1, 1.2f));
-    if (m_GlowBehindTransform) s->Join(H::TweenDoScale(m_GlowBehindTransform.Get(), 1.0f, 1)->SetEase(Ease::OutBack));
+    engine::Ref<FortuneWheelBaseRewardTween> self(this);
     s->AppendInterval(1);
     s->AppendCallback([self] {
         if (!self) return;

@@ -41,8 +41,8 @@ public:
 protected:
     void OnDestroy() override { StopAnimation(); }
     tween::TweenPtr BuildShowBoosterTween(float d);
-    // The booster put back in the middle, then its glow and its card growing in.
-    std::shared_ptr<tween::Sequence> BuildShowSequence();
+    // The booster put back in the middle, then, after `delay`, its glow and its card growing in.
+    std::shared_ptr<tween::Sequence> BuildShowSequence(float delay = 0.6f);
     tween::TweenPtr BuildTargetReactionTween(float d);
     tween::TweenPtr BuildBoosterFlyTween(float d);
     void RaiseEndTween();

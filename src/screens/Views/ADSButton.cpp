@@ -88,21 +88,26 @@ void ADSButton::StopSpin() {
     rotate_tween.reset();
 }
 
-void ADSButton::Spin(bool blockVariant) {
-    ui::Image* loader = loading.Get();
+tween::TweenPtr ADSButton::TurnOnce(ui::Image* loader, engine::Component* owner, std::function<void()> turned) {
     engine::Ref<engine::GameObject> target(loader ? loader->GetGameObject() : nullptr);
-    engine::Ref<ADSButton> self(this);
+    engine::Ref<engine::Component> alive(owner);
     const float start = target ? target->localRotation : 0.0f;
-    rotate_tween = tween::Tween::Float(0, -360, kTurnSeconds,
-                                       [target, start](float turned) {
-                                           if (target) target->localRotation = start + turned;
-                                       })
-                       ->SetEase(tween::Ease::Linear)
-                       ->SetTarget(this)
-                       ->OnComplete([self, blockVariant] {
-                           if (!self) return;
-                           self->rotate_tween.reset();
-                           if (blockVariant) self->ValidateAdsBlockController(self->freeUseAds);
-                           else self->ValidateAds();
-                       });
+    return tween::Tween::Float(0, -360, kTurnSeconds,
+                               [target, start](float angle) {
+                                   if (target) target->localRotation = start + angle;
+                               })
+        ->SetEase(tween::Ease::Linear)
+        ->SetTarget(owner)
+        ->OnComplete([alive, turned = std::move(turned)] {
+            if (alive && turned) turned();
+        });
+}
+
+void ADSButton::Spin(bool blockVariant) {
+    engine::Ref<ADSButton> self(this);
+    rotate_tween = TurnOnce(loading.Get(), this, [self, blockVariant] {
+        self->rotate_tween.reset();
+        if (blockVariant) self->ValidateAdsBlockController(self->freeUseAds);
+        else self->ValidateAds();
+    });
 }

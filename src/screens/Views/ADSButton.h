@@ -2,6 +2,7 @@
 // A "watch a video" button with three looks: locked while no video can be had (its loader
 // turns and it looks again after every turn), open when a video is loaded or the no-ads
 // product is owned, and ticket when an advertising ticket skips the video.
+#include <functional>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -45,6 +46,9 @@ public:
     // A rewarded video can be shown now: the ad controller's answer, or in a scene without it
     // the rewarded-ad service's.
     static bool RewardReady();
+    // One turn of `loader` from where it stands, bound to `owner`; `turned` after it, unless
+    // the owner has gone.
+    static tween::TweenPtr TurnOnce(ui::Image* loader, engine::Component* owner, std::function<void()> turned);
 
 protected:
     void Start() override;

@@ -19,10 +19,6 @@ const ui::Color kWhite{1, 1, 1, 1};
 const ui::Color kInk{0.22f, 0.16f, 0.14f, 1};
 
 std::string L(const std::string& key) { return TextLocalizer::Localize(key); }
-
-void SetText(const engine::Ref<ui::Text>& text, const std::string& value) {
-    if (ui::Text* t = text.Get(); t && t->GetText() != value) t->SetText(value);
-}
 }  // namespace
 
 // ---------------------------------------------------------------- found offer
@@ -58,19 +54,9 @@ void WeekendMineShopPack::Init(std::optional<RefTimer> timer, std::function<void
         if (onClick) onClick();
     });
     m_RefTimer = timer;
-    m_TimeTween.KillTimer();
-    m_EndTimerValue = std::max(0.f, timer->TimeLeft());
-    m_LastSeconds = static_cast<int>(m_EndTimerValue);
-    SetText(m_TimerText, TextLib::ToDaysTime(static_cast<float>(m_LastSeconds), true));
-    engine::Ref<WeekendMineShopPack> self(this);
-    m_TimeTween.SetTimer(0, m_EndTimerValue, [self] {
-        if (!self) return;
-        // The second now running, never the one just gone.
-        const int seconds = static_cast<int>(std::max(0.f, self->m_EndTimerValue - self->m_TimeTween.TimePassed()));
-        if (seconds == self->m_LastSeconds) return;
-        self->m_LastSeconds = seconds;
-        SetText(self->m_TimerText, TextLib::ToDaysTime(static_cast<float>(seconds), true));
-    }, {});
+    // From the second now running, never the one just gone.
+    const float left = std::max(0.f, timer->TimeLeft());
+    m_Countdown.Start(m_TimerText, left, TextLib::ToDaysTime(static_cast<float>(static_cast<int>(left)), true), this);
 }
 
 void WeekendMineShopPack::SetShown(bool shown) {

@@ -7,13 +7,13 @@
 
 #include "core/Hollin/ClassInfo.h"
 #include "core/Timer/RefTimer.h"
-#include "core/Timer/TweenTimer.h"
 #include "events/Weekend/IWeekendMineViews.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "screens/Common/SecondsCountdown.h"
 #include "ui/Windows/WindowPrefab.h"
 
 class ShopWindow;
@@ -39,17 +39,15 @@ public:
 
     void Init(std::optional<RefTimer> timer, std::function<void()> onClick) override;
     void SetShown(bool shown) override;
-    void KillTween() override { m_TimeTween.KillTimer(); }
+    void KillTween() override { m_Countdown.Stop(); }
     const std::optional<RefTimer>& Timer() const { return m_RefTimer; }
 
 protected:
-    void OnDestroy() override { m_TimeTween.KillTimer(); }
+    void OnDestroy() override { m_Countdown.Stop(); }
 
 private:
     std::optional<RefTimer> m_RefTimer;
-    TweenTimer m_TimeTween;
-    float m_EndTimerValue = 0;
-    int m_LastSeconds = -1;
+    SecondsCountdown m_Countdown;
     engine::Subscription m_Click;
     engine::Subscription m_OnClick;
 };

@@ -40,7 +40,6 @@ public:
 protected:
     void AtInit() override;
     void AtShow() override;
-    void AtClose() override { GetGameObject()->SetActive(false); }
 
 private:
     engine::Subscription m_Close;

@@ -17,11 +17,6 @@ public:
     LockExitKind ExitKind() const override { return LockExitKind::RewardWheel; }
     bool IsExitLocked() const override { return lockExit; }
 
-protected:
-    void AtInit() override {}
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
-
 private:
     // Nothing sets it: the popup can always be closed by a back gesture.
     bool lockExit = false;

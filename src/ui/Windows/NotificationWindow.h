@@ -12,11 +12,6 @@ public:
     engine::Ref<ui::Button> m_AcceptButton;
 
     void SetSetting(std::function<void()> onClickRejectButton, std::function<void()> onClickAcceptButton);
-
-protected:
-    void AtInit() override {}
-    void AtShow() override { GetGameObject()->SetActive(true); }
-    void AtClose() override { GetGameObject()->SetActive(false); }
 };
 
 // The window's tree: a full-screen rectangle holding the panel with its text and two buttons,

@@ -19,6 +19,10 @@ void Window::Init() {
     AtInit();
 }
 
+void Window::AtShow() { GetGameObject()->SetActive(true); }
+
+void Window::AtClose() { GetGameObject()->SetActive(false); }
+
 void Window::EndShow() { OnEndShow.Invoke(this); }
 
 void Window::EndClose() {

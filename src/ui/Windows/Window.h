@@ -53,12 +53,13 @@ public:
     virtual bool IsValidateShowWindow() { return true; }
 
 protected:
-    // One-time set-up, when the window is registered.
-    virtual void AtInit() = 0;
-    // Prepares and, as a rule, activates the window's object at the start of every Show.
-    virtual void AtShow() = 0;
-    // Tidies up and, as a rule, deactivates the object once the close animation is over.
-    virtual void AtClose() = 0;
+    // One-time set-up, when the window is registered; most windows need none.
+    virtual void AtInit() {}
+    // Prepares and activates the window's object at the start of every Show; a window that
+    // fills itself on show does that first and then activates.
+    virtual void AtShow();
+    // Tidies up and deactivates the object once the close animation is over.
+    virtual void AtClose();
     virtual void BeforeClose() {}
     virtual void AtBecomeTempHide() {}
     virtual void AtBecomeTempUnhide() {}

@@ -1,5 +1,5 @@
 // The video button's looks, the mines overview slot, the HUD's boost button, and the scroll
-// list and countdown the windows are built with.
+// list, countdowns and row pool the windows are built with.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +17,8 @@
 #include "platform/ui/Text.h"
 #include "screens/Common/CountdownTween.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "screens/Common/SecondsCountdown.h"
+#include "screens/Common/ViewPool.h"
 #include "screens/Ads/SpeedUpButton.h"
 #include "screens/Views/ADSButton.h"
 #include "screens/Views/MineInfo.h"
@@ -265,6 +267,74 @@ TEST_F(ViewWidgetsTest, ACountdownShowsTheSecondsLeftAndEndsOnceUnlessStoppedOrI
             engine::Object::DestroyImmediate(owner);
         }
     }
+}
+
+TEST_F(ViewWidgetsTest, AnOffersCountdownShowsTheSecondNowRunningAndStopsWithItsOwner) {
+    enum class Then { RunsOut, Stopped, OwnerGone };
+    for (const Then then : {Then::RunsOut, Then::Stopped, Then::OwnerGone}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        // The label is not the owner's: it outlives an owner that goes.
+        engine::GameObject* owner = Element("Owner", Root(), {200, 60});
+        ui::Text* label = ScreenBuilder::Label("Time", Root(), {200, 60}, {}, 30);
+        SecondsCountdown countdown;
+        countdown.Start(label, 3.5f, "first", owner);
+        EXPECT_EQ(label->GetText(), "first");
+        Seconds(0.25f);
+        // Still the second it began in: the label waits for the next one.
+        EXPECT_EQ(label->GetText(), "first");
+        Seconds(0.5f);
+        // 2.75 s left: the second now running, rounded down.
+        EXPECT_EQ(label->GetText(), TextLib::ToDaysTime(2, true));
+        EXPECT_TRUE(countdown.Running());
+        if (then == Then::Stopped) countdown.Stop();
+        if (then == Then::OwnerGone) {
+            label->SetText("kept");
+            engine::Object::DestroyImmediate(owner);
+        }
+        Seconds(1);
+        const std::string after = then == Then::RunsOut ? TextLib::ToDaysTime(1, true) : then == Then::Stopped ? TextLib::ToDaysTime(2, true) : "kept";
+        EXPECT_EQ(label->GetText(), after);
+        Seconds(3);
+        EXPECT_FALSE(countdown.Running());
+        EXPECT_EQ(label->GetText(), then == Then::RunsOut ? TextLib::ToDaysTime(0, true) : after);
+        if (then != Then::OwnerGone) engine::Object::DestroyImmediate(owner);
+        engine::Object::DestroyImmediate(label->GetGameObject());
+    }
+    // Without a first text the time left itself shows at once; nothing below zero.
+    engine::GameObject* owner = Element("Owner", Root(), {200, 60});
+    ui::Text* label = ScreenBuilder::Label("Time", owner, {200, 60}, {}, 30);
+    SecondsCountdown countdown;
+    countdown.Start(label, 90.5f, owner);
+    EXPECT_EQ(label->GetText(), TextLib::ToDaysTime(90.5f, true));
+    countdown.Start(label, -5, owner);
+    EXPECT_EQ(label->GetText(), TextLib::ToDaysTime(0, true));
+}
+
+TEST_F(ViewWidgetsTest, ARowPoolMakesRowsOnlyWhenNoneIsFreeAndHidesThemWhenReturned) {
+    engine::GameObject* root = Element("Rows", Root(), {400, 400});
+    ViewPool<ui::Image> pool;
+    EXPECT_EQ(pool.Get(), nullptr);
+    int made = 0;
+    pool.Init(root, [&made](engine::GameObject* parent) {
+        ++made;
+        return Element("Row", parent, {100, 40})->GetComponent<ui::Image>();
+    });
+    ui::Image* first = pool.Get();
+    ui::Image* second = pool.Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->GetGameObject()->GetParent(), root);
+    EXPECT_EQ(pool.Shown(), (std::vector<ui::Image*>{first, second}));
+    pool.ReturnAll();
+    EXPECT_TRUE(pool.Shown().empty());
+    EXPECT_FALSE(first->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(second->GetGameObject()->ActiveSelf());
+    // Refilled with one row: the first comes back, shown; the second stays hidden.
+    EXPECT_EQ(pool.Get(), first);
+    EXPECT_TRUE(first->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(second->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(pool.Created(), 2u);
 }
 
 }  // namespace view_widgets_tests_file
