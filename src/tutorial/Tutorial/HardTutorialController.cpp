@@ -45,7 +45,7 @@ void HardTutorialController::Load(std::unique_ptr<Data> data) {
 }
 
 LocationKey HardTutorialController::CurrentLocationKey() const {
-    auto* current = m_CurrentLocation.Get();
+    auto* current = Hollin::Beans::Find<ICurrentLocation>();
     return current ? current->CurrentKey() : LocationKey{};
 }
 
@@ -57,7 +57,7 @@ void HardTutorialController::Init() {
     for (std::size_t i = 0; i < GetGameObject()->GetChildCount(); ++i)
         for (TutorialBlock* block : GetGameObject()->GetChild(i)->GetComponentsInChildren<TutorialBlock>()) m_AllTutorialBlocks.push_back(block);
     m_LocationChange = {};
-    if (auto* current = m_CurrentLocation.Get())
+    if (auto* current = Hollin::Beans::Find<ICurrentLocation>())
         m_LocationChange = current->OnAfterLocationChange().Subscribe([this](LocationKey) { OnAfterLocationChange(); });
     m_ActiveTutorialBlocks.clear();
     SetBlocksData();
