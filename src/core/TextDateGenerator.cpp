@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/CompositeFormat.h"
+#include "core/LocalizedTextsVersion.h"
 #include "core/TextLocalizer.h"
 
 TimeParts TimeParts::FromSeconds(double seconds) {
@@ -24,8 +25,11 @@ std::string TextDateGenerator::GetTextData(float seconds, bool short_format) {
     m_TimeSpan = TimeParts::FromSeconds(seconds);
     const std::array<std::int64_t, m_LengthDate> values{m_TimeSpan.days, m_TimeSpan.hours, m_TimeSpan.minutes, m_TimeSpan.seconds};
     const char* keys[m_LengthDate] = {m_TimeDays, m_TimeHours, m_TimeMinutes, m_TimeSeconds};
-    // The units are read each time, so a change of language shows at once.
-    for (int i = 0; i < m_LengthDate; ++i) m_Units[i] = TextLocalizer::Localize(keys[i]);
+    // The units are read again whenever the texts change, so a change of language shows at once.
+    if (const std::uint64_t version = LocalizedTextsVersion::Current(); version != m_UnitsVersion) {
+        for (int i = 0; i < m_LengthDate; ++i) m_Units[i] = TextLocalizer::Localize(keys[i]);
+        m_UnitsVersion = version;
+    }
     for (const Made& made : m_Made)
         if (made.used && made.values == values && made.shortFormat == short_format && made.units == m_Units) return made.text;
     Made& made = m_Made[m_NextMade];

@@ -49,6 +49,8 @@ private:
     std::string m_StringBuilder;
     std::array<std::string, m_LengthDate> m_TimeArray;
     std::array<std::string, m_LengthDate> m_Units;
+    // The LocalizedTextsVersion the units were read at (0: never read).
+    std::uint64_t m_UnitsVersion = 0;
     std::array<Made, kMadeKept> m_Made;
     std::size_t m_NextMade = 0;
 };

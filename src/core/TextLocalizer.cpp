@@ -1,8 +1,17 @@
 #include "core/TextLocalizer.h"
 
+#include "core/LocalizedTextsVersion.h"
 #include "core/TextKeyCheck.h"
+#include "platform/engine/Engine.h"
 
 namespace {
+std::uint64_t& VersionSlot() {
+    static std::uint64_t version = [] {
+        engine::Engine::Get().OnReset().SubscribeForever([] { LocalizedTextsVersion::Advance(); });
+        return std::uint64_t{1};
+    }();
+    return version;
+}
 TextLocalizer::Function& Slot() {
     static TextLocalizer::Function slot;
     return slot;
@@ -22,7 +31,11 @@ std::string TextLocalizer::Localize(const std::string& key) {
 void TextLocalizer::Set(Function localize) {
     Slot() = std::move(localize);
     CheckSlot() = nullptr;
+    LocalizedTextsVersion::Advance();
 }
+
+std::uint64_t LocalizedTextsVersion::Current() { return VersionSlot(); }
+void LocalizedTextsVersion::Advance() { ++VersionSlot(); }
 
 bool TextKeyCheck::Has(const std::string& key) {
     if (CheckSlot()) return CheckSlot()(key);

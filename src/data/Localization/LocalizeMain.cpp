@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/CompositeFormat.h"
+#include "core/LocalizedTextsVersion.h"
 #include "core/TextKeyCheck.h"
 #include "core/TextLocalizer.h"
 
@@ -41,6 +42,11 @@ std::string LocalizeMainString::ToString(std::string_view format) const { return
 const std::vector<std::string>& LocalizeMainString::GetAllKeys() { return LocalizeMain::Keys(); }
 
 void LocalizeMain::Install() {
+    static const bool heard = [] {
+        OnLanguageChanged().SubscribeForever([] { LocalizedTextsVersion::Advance(); });
+        return true;
+    }();
+    (void)heard;
     TextLocalizer::Set([](const std::string& key) { return LocalizeMain::GetLocalizedText(key); });
     TextKeyCheck::Set([](const std::string& key) { return LocalizeMain::CheckLocalizedKey(key); });
 }

@@ -279,6 +279,38 @@ TEST_F(LocalizeMainTest, TheShippedTableHasAnEnglishTextForEveryKeyTheGameUses) 
     EXPECT_TRUE(m_Log.Errors().empty());
 }
 
+// A duration's text is made from the table's unit texts, and made again as soon as they change.
+TEST_F(LocalizeMainTest, ADurationShownAgainFollowsTheTableAtOnce) {
+    const std::string units = Table("ID,en,de",
+                                    "Time_d,{0} d,{0} T.\n"
+                                    "Time_h,{0} h,{0} Std.\n"
+                                    "Time_m,{0} min,{0} Min.\n"
+                                    "Time_s,{0} s,{0} Sek.\n");
+    UseTable(units);
+    LocalizeMain::Install();
+    EXPECT_EQ(TextLib::ToDaysTime(3661, false), "1 h 1 min 1 s");
+    EXPECT_TRUE(LocalizeMain::SetLanguage("de"));
+    EXPECT_EQ(TextLib::ToDaysTime(3661, false), "1 Std. 1 Min. 1 Sek.");
+    EXPECT_EQ(TextLib::ToDaysTime(3662, false), "1 Std. 1 Min. 2 Sek.");
+    EXPECT_TRUE(LocalizeMain::SetLanguage("en"));
+    EXPECT_EQ(TextLib::ToDaysTime(3661, false), "1 h 1 min 1 s");
+
+    // A reset drops the table; the next one read is the one the texts come from.
+    engine::Engine::Get().Reset(m_Clock);
+    UseTable(Table("ID,en", "Time_h,{0} hr\nTime_m,{0} mn\nTime_s,{0} sc\n"));
+    EXPECT_EQ(TextLib::ToDaysTime(3661, false), "1 hr 1 mn 1 sc");
+
+    // A table that arrives after the built-in copy replaces the texts too.
+    engine::Engine::Get().Reset(m_Clock);
+    LocalizeMain::SetRetryPause(nullptr);
+    UseTable(std::nullopt);
+    EXPECT_EQ(TextLib::ToDaysTime(61, false), "1m 1s");
+    m_Bundle.text = Table("ID,en", "Time_m,{0} minute\nTime_s,{0} second\n");
+    Seconds(1.1);
+    EXPECT_EQ(TextLib::ToDaysTime(61, false), "1 minute 1 second");
+    TextLocalizer::Set(nullptr);
+}
+
 TEST_F(LocalizeMainTest, InstalledTheTableGivesTheCoreItsTextsAndTheLoadingPanelShowsAnEnglishTip) {
     LocalizeMain::Install();
     Scenes::RegisterGameScenes({.start = {AdsSdkProbe::Build}, .game = {}});
