@@ -71,6 +71,12 @@ protected:
         return nullptr;
     }
 
+    // The lesson that shows the way now (one at a time), by name; "none" when none does.
+    static std::string FingerHolder() {
+        Tutorial::TutorialBlock* holder = Tutor().FingerBlock();
+        return holder ? holder->GetBlockName() : "none";
+    }
+
     // The finger's skin in the box of `half` pixels around `object`'s centre, on a picture
     // taken now.
     int FingerPixels(const std::string& name, const engine::GameObject* object, int half) {
@@ -151,9 +157,8 @@ protected:
         WindowController::Instance()->CloseAll();
         Run(1);
         OpenTheCheatPanel();
-        auto cash = [] { return Utility::Datas::BigIntegerWrapper(*HardCurrencyController::Instance()->CurrencyValue()); };
-        for (int i = 0; i < 10 && cash() < atLeast; ++i) Click(HudObject("DebugPanel/hardMoney"));
-        ASSERT_GE(cash(), atLeast);
+        for (int i = 0; i < 10 && Cash() < atLeast; ++i) Click(HudObject("DebugPanel/hardMoney"));
+        ASSERT_GE(Cash(), atLeast);
         CloseTheCheatPanel();
     }
 
@@ -172,14 +177,17 @@ protected:
         }
         return false;
     }
-    // The next shaft bought by a tap on its buy button, the mine dragged to it first; false when
-    // none was bought (no buy button, or the coins fall short).
-    bool BuyTheNextShaftByTap() {
+    static Utility::Datas::BigIntegerWrapper Cash() { return Utility::Datas::BigIntegerWrapper(*HardCurrencyController::Instance()->CurrencyValue()); }
+    // The next shaft bought by a tap on its buy button (the coins' one, or the cash one), the
+    // mine dragged to it first; false when none was bought (no buy button, or the money falls
+    // short).
+    bool BuyTheNextShaftByTap(bool withCash = false) {
         MinesController& mines = *MinesController::Instance();
         BuyMineBlock* buy = mines.buy_block.Get();
-        if (!buy || !buy->soft_button || !buy->byMineBlock || !buy->byMineBlock->ActiveInHierarchy()) return false;
+        BuyMineButton* pay = buy ? (withCash ? buy->hard_button.Get() : buy->soft_button.Get()) : nullptr;
+        if (!pay || !buy->byMineBlock || !buy->byMineBlock->ActiveInHierarchy()) return false;
         for (int i = 0; i < 10 && buy->Animating(); ++i) Run(0.5);
-        engine::GameObject* button = buy->soft_button->GetGameObject();
+        engine::GameObject* button = pay->GetGameObject();
         const int before = mines.GetMinesCount();
         if (!ScrollTo(button)) return false;
         Click(button);
@@ -196,6 +204,10 @@ protected:
         ASSERT_NE(panel, nullptr);
         const int open = rock.BlockersOpen();
         ASSERT_TRUE(panel->Visible()) << "no rock below shaft " << MinesController::Instance()->GetMinesCount() << ", " << open << " removed";
+        const Utility::Datas::BigIntegerWrapper price(rock.CurrentBlockerSoftPrice());
+        if (!Soft().CanBuy(price)) {
+            ASSERT_NO_FATAL_FAILURE(CoinsFromTheCheatPanel(price));
+        }
         auto tap = [&](engine::GameObject* button) {
             ASSERT_TRUE(button && button->ActiveInHierarchy());
             ASSERT_TRUE(ScrollTo(button)) << button->GetName();
@@ -205,7 +217,7 @@ protected:
         if (panel->BuyState() && panel->BuyState()->GetGameObject()->ActiveInHierarchy()) tap(panel->BuyState()->button->GetGameObject());
         if (panel->WaitState() && panel->WaitState()->GetGameObject()->ActiveInHierarchy()) {
             const Utility::Datas::BigIntegerWrapper skip(rock.GetBlockPriceHard());
-            if (Utility::Datas::BigIntegerWrapper(*HardCurrencyController::Instance()->CurrencyValue()) < skip) {
+            if (Cash() < skip) {
                 ASSERT_NO_FATAL_FAILURE(CashFromTheCheatPanel(skip));
             }
             tap(panel->WaitState()->hc_button->GetGameObject());
@@ -217,8 +229,10 @@ protected:
         }
         ASSERT_EQ(rock.BlockersOpen(), open + 1) << "the rock is gone";
     }
-    // Shafts bought by taps on the mine up to `count`, the rocks on the way cleared, with coins
-    // and cash from the cheat panel; what the game opens on the way is put away.
+    // Shafts bought by taps on the mine up to `count`, the rocks on the way cleared, with cash
+    // and coins from the cheat panel; what the game opens on the way is put away. The shafts
+    // are paid in cash: coins enough for the deeper shafts would offer the prestige, whose
+    // lesson would take the finger.
     void ShaftsByTap(int count) {
         MinesController& mines = *MinesController::Instance();
         for (int tries = 0; tries < 3 * count && mines.GetMinesCount() < count; ++tries) {
@@ -227,16 +241,12 @@ protected:
             // No more coins than the next buy needs, so that no prestige is offered meanwhile.
             BlockMine* rock = BlockController::Instance()->block_panel.Get();
             if (rock && rock->Visible()) {
-                const Utility::Datas::BigIntegerWrapper price(BlockController::Instance()->CurrentBlockerSoftPrice());
-                if (!Soft().CanBuy(price)) {
-                    ASSERT_NO_FATAL_FAILURE(CoinsFromTheCheatPanel(price));
-                }
                 ASSERT_NO_FATAL_FAILURE(ClearTheRockByTap());
             } else {
-                if (mines.buy_block && !Soft().CanBuy(mines.buy_block->SoftPrice())) {
-                    ASSERT_NO_FATAL_FAILURE(CoinsFromTheCheatPanel(mines.buy_block->SoftPrice()));
+                if (mines.buy_block && Cash() < mines.buy_block->HardPrice()) {
+                    ASSERT_NO_FATAL_FAILURE(CashFromTheCheatPanel(mines.buy_block->HardPrice()));
                 }
-                BuyTheNextShaftByTap();
+                BuyTheNextShaftByTap(true);
             }
         }
         ASSERT_EQ(mines.GetMinesCount(), count);

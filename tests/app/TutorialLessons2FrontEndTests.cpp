@@ -161,13 +161,25 @@ TEST_F(TutorialLessons2FrontEndTest, TheSuperManagerShopsLessonGivesTheFirstMana
     ContinentMinesWindow& mines = *ContinentTasksViewController::Instance()->m_MinesWindow.Get();
     ASSERT_TRUE(Shown(&mines));
     EXPECT_EQ(lesson->GetBlockState(), BlockState::Waiting) << "the continent is no super-manager shop";
+    // The continent's own lesson has the finger on its first mine: the player follows it there
+    // first, then comes back to the continent's window.
+    Tutorial::TutorialBlock* continent = FindBlock("Continent");
+    ASSERT_NE(continent, nullptr);
+    ASSERT_TRUE(FollowAnyFinger([&] { return continent->GetBlockState() == BlockState::Completed; }, continent)) << "the finger is " << FingerHolder() << "'s";
+    WindowController::Instance()->CloseAll();
+    Run(1);
+    Click(GUIController::Instance()->GetGameUI()->BottomPanelModule()->mapButton->GetGameObject());
+    Run(1.5);
+    Click(continentButton->m_OpenButton->GetGameObject());
+    Run(1);
+    ASSERT_TRUE(Shown(&mines));
     Click(mines.m_ManagerTab->GetGameObject());
     Run(1.5);
     SuperManagerShopWindow& window = *SuperManagerShopViewController::Instance()->ShopWindow();
     ASSERT_TRUE(Shown(&window));
     ASSERT_EQ(lesson->GetBlockState(), BlockState::InProgress);
     engine::GameObject* buy = FingerOf(*lesson);
-    ASSERT_NE(buy, nullptr);
+    ASSERT_NE(buy, nullptr) << "the finger is " << FingerHolder() << "'s";
     EXPECT_EQ(buy, window.ButtonBuySuperManager()->m_Button->GetGameObject());
     EXPECT_EQ(window.ButtonBuySuperManager()->m_PriceText->GetText(), "0") << "the lesson's draw is free";
     EXPECT_GT(FingerPixels("lesson-super-manager-shop.png", buy, 130), 300);
@@ -221,7 +233,8 @@ TEST_F(TutorialLessons2FrontEndTest, TheChestsLessonOpensTheChestItGivesWhenTheC
         Run(1);
     }
     Window* over = WindowController::Instance()->ActiveWindow();
-    ASSERT_NE(chest, nullptr) << "step " << lesson->IdActiveState() << ", window " << (over ? over->GetGameObject()->GetName() : "none");
+    ASSERT_NE(chest, nullptr) << "step " << lesson->IdActiveState() << ", window " << (over ? over->GetGameObject()->GetName() : "none") << ", the finger is "
+                              << FingerHolder() << "'s";
     EXPECT_GT(FingerPixels("lesson-chest-button.png", chest, 130), 300);
     auto* guard = engine::Engine::Get().FindObjectOfType<Tutorial::TutorialTapGuard>(true);
     EXPECT_FALSE(guard->IsGuarding());

@@ -238,14 +238,12 @@ TEST_F(TutorialLessonsFrontEndTest, TheExpeditionsLessonSendsTheFirstExpeditionO
     ASSERT_TRUE(notice->GetGameObject()->ActiveInHierarchy()) << "the new mine is announced";
     EXPECT_EQ(ShownArrow(), nullptr) << "the finger waits behind the announcement";
     // From here on the only taps are on the finger: the announcement, and what else the new
-    // mine brings up (its offers, the wheel's greeting), are put away.
+    // mine brings up (its offers), are put away; the wheel's lesson, which the prestige opened
+    // and which took the finger first, is followed to its end.
     notice->Close();
     Run(1);
-    for (int i = 0; i < 10 && !PointedAt(); ++i) {
-        if (Window* over = WindowController::Instance()->ActiveWindow()) over->Close();
-        Run(1);
-    }
-    ASSERT_EQ(PointedAt(), HudObject("ExpeditionButton"));
+    FollowAnyFinger([&] { return PointedAt() == HudObject("ExpeditionButton"); });
+    ASSERT_EQ(PointedAt(), HudObject("ExpeditionButton")) << "the finger is " << FingerHolder() << "'s";
     LookAtTheStep("lesson-expeditions-button.png", "Tutorial_OpenExpeditions");
 
     auto* window = WindowController::Instance()->GetWindow<ExpeditionWindow>();

@@ -105,7 +105,7 @@ TEST_F(TutorialLessonsWheelFrontEndTest, TheWheelsLessonLeadsFromItsAnnouncement
     // The sixth shaft opened the worker cards and their chest lesson: the player follows its
     // finger first.
     Tutorial::TutorialBlock& chests = Block("Chests");
-    ASSERT_TRUE(FollowAnyFinger([&] { return chests.GetBlockState() == BlockState::Completed; }, &chests)) << "the chest lesson stands at step " << chests.IdActiveState();
+    ASSERT_TRUE(FollowAnyFinger([&] { return chests.GetBlockState() == BlockState::Completed; }, &chests)) << "the chest lesson stands at step " << chests.IdActiveState() << ", the finger is " << FingerHolder() << "'s";
     WindowController::Instance()->CloseAll();
     Run(1);
     EXPECT_EQ(lesson.GetBlockState(), BlockState::Waiting);
