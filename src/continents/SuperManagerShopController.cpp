@@ -210,8 +210,8 @@ MasterFSM::OperationStatus SuperManagerShopController::Initing() {
     };
     services.addManager = [managers](int id) { return managers->AddManager(id); };
     services.replaceManager = [managers](int oldId, int newId) { managers->ReplacementManager(oldId, newId); };
-    services.fragmentsCount = [](int id) {
-        auto* fragments = Hollin::Beans::Find<ISuperManagerFragments>();
+    services.fragmentsCount = [this](int id) {
+        auto* fragments = m_SuperManagerFragments.Get();
         return fragments ? fragments->GetFragments(id) : 0;
     };
     services.levelPrice = [managers](int level, ManagerRarity rarity) -> std::optional<std::pair<ContinentCurrencyType, Utility::Datas::BigIntegerWrapper>> {

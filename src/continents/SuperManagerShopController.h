@@ -126,6 +126,7 @@ private:
     SuperManagerShopViewSettings m_Settings;
     std::vector<const SuperManagerConfig*> m_ElementWithWeights;
     Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
+    Hollin::Inject<ISuperManagerFragments> m_SuperManagerFragments{this};
 };
 
 HOLLIN_CLASS(SuperManagerShopController, .MonoController().Implements<MasterFSM::IControlEntity>().Stage("GameScenePhase2", 6000));

@@ -126,7 +126,7 @@ class ShopOfferModuleTest : public shop_tests::ShopTest {
 protected:
     void SetUp() override {
         ShopTest::SetUp();
-        m_ConfigsEntry = Hollin::Beans::Provide<Common::ConfigsProviding::IConfigsProvider>(&m_Configs);
+        m_Fakes.Add<Common::ConfigsProviding::IConfigsProvider>(m_Configs);
         TextLocalizer::Set([](const std::string& key) { return "<" + key + ">"; });
         catalogue = std::make_shared<IAppsConfig>(std::vector<IAppConfig>{
             {IAppType::ActiveX2Forefer, "x2_active", "", StoreProductType::NonConsumable, 4.99f},
@@ -149,7 +149,6 @@ protected:
     void TearDown() override {
         m_Context.reset();
         store.reset();
-        m_ConfigsEntry = {};
         TextLocalizer::Set({});
         ShopTest::TearDown();
     }
@@ -202,7 +201,6 @@ protected:
     ShopRewardViewConfigurator* rewardViews = nullptr;
     FakeWindows windows;
     FakeConfigs m_Configs;
-    engine::Subscription m_ConfigsEntry;
 };
 
 TEST_F(ShopOfferModuleTest, AFreshSaveQueuesTheThreeDoublersInPackOrderAndFillsTheirBanners) {

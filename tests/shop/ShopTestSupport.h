@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "FakeBeans.h"
 #include "core/Hollin/ApplicationContext.h"
 #include "core/Hollin/Beans.h"
 #include "core/Hollin/ClassInfo.h"
@@ -74,8 +75,8 @@ class ShopTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        m_MinesEntry = Hollin::Beans::Provide<IMinesState>(&mines);
-        m_PrestigeEntry = Hollin::Beans::Provide<IPrestigeController>(&prestige);
+        m_Fakes.Add<IMinesState>(mines);
+        m_Fakes.Add<IPrestigeController>(prestige);
         StartRun();
     }
     void TearDown() override {
@@ -109,12 +110,12 @@ protected:
     std::shared_ptr<OfferBigConfig> offers = TestOffers();
     FakeMines mines;
     FakePrestige prestige;
+    // The fakes above as the container's beans; declared before the container, which borrows them.
+    testing_support::FakeBeans m_Fakes;
     FakeWallet* wallet = nullptr;
     RewardMaster* master = nullptr;
     ShopController* shop = nullptr;
     std::shared_ptr<Hollin::ApplicationContext> m_Context;
-    engine::Subscription m_MinesEntry;
-    engine::Subscription m_PrestigeEntry;
 };
 
 }  // namespace shop_tests

@@ -28,9 +28,9 @@ void ShopOfferController::ConfigurationMapShopOfferModules() {
 void ShopOfferController::Initialization(const ShopData& shopData) {
     if (m_MapShopOfferModules.empty()) ConfigurationMapShopOfferModules();
     std::shared_ptr<ConstantsBalance::ConstantsConfig> constants;
-    if (auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>())
+    if (auto* provider = m_ConfigsProvider.Get())
         constants = provider->TryGetConfig<ConstantsBalance::ConstantsConfig>().Value;
-    m_ISmartOfferStack = std::make_unique<SmartOfferStack>(Hollin::Beans::Find<IMinesState>(), Hollin::Beans::Find<IPrestigeController>(), constants);
+    m_ISmartOfferStack = std::make_unique<SmartOfferStack>(Hollin::Beans::Find<IMinesState>(), m_PrestigeController.Get(), constants);
     for (IShopOfferModule* module : m_ShopOfferModules.Items()) module->OfferInit(*m_ISmartOfferStack);
     for (IOldShopOfferModule* module : m_OldShopOfferModule.Items()) module->OfferInit(*m_ISmartOfferStack);
     for (const PackData& pack : shopData.packs) {

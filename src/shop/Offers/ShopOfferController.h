@@ -8,7 +8,10 @@
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "shop/Offers/IShopOfferModule.h"
 #include "shop/Offers/SmartOfferStack.h"
 #include "shop/ShopData.h"
@@ -46,6 +49,8 @@ private:
     std::map<ShopPackType, IOldShopOfferModule*> m_MapShopOfferModules;
     std::unique_ptr<SmartOfferStack> m_ISmartOfferStack;
     float m_SinceRetry = 0;
+    Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
+    Hollin::Inject<IPrestigeController> m_PrestigeController{this};
 };
 
 HOLLIN_CLASS(ShopOfferController, .MonoController().Implements<MasterFSM::IControlEntity>().Stage("GameScenePhase2", 5100));
