@@ -3,27 +3,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "data/Common/Serialization/Json/JsonEnumField.h"
 #include "production/Locations.h"
 #include "supermanagers/SuperManagerConstant.h"
 #include "supermanagers/SuperManagersData.h"
 
 // ---------------------------------------------------------------- timer
 
-bool SuperManagerTimer::Active() const { return m_Data->GetTimerState() == ::TimerState::Active; }
-bool SuperManagerTimer::Ready() const { return m_Data->GetTimerState() == ::TimerState::Ready; }
 TimerState SuperManagerTimer::TimerState() const { return m_Data->GetTimerState(); }
-bool SuperManagerTimer::IsCompleted() const { return !m_Data->GetRefTimer() || m_Data->GetRefTimer()->IsCompleted(); }
-float SuperManagerTimer::BaseTime() const { return m_Data->GetRefTimer() ? m_Data->GetRefTimer()->BaseTime() : 0.0f; }
-float SuperManagerTimer::GetTimeLeft() const { return m_Data->GetRefTimer() ? m_Data->GetRefTimer()->TimeLeft() : 0.0f; }
-float SuperManagerTimer::GetPassed() const { return m_Data->GetRefTimer() ? m_Data->GetRefTimer()->Passed() : 0.0f; }
-
-float SuperManagerTimer::GetPercent() const {
-    const auto& timer = m_Data->GetRefTimer();
-    if (!timer || timer->BaseTime() <= 0.0f) return 0.0f;
-    return timer->Percent();
-}
-
-float SuperManagerTimer::GetOverTime() const { return m_Data->GetRefTimer() ? m_Data->GetRefTimer()->OverTime() : 0.0f; }
+const std::optional<RefTimer>& SuperManagerTimer::Countdown() const { return m_Data->GetRefTimer(); }
 
 void SuperManagerTimer::SetTimer(::TimerState state, float seconds) {
     m_Data->SetTimerState(state);
@@ -101,11 +89,7 @@ void SuperManagerData::WriteFields(nlohmann::json& out) const {
 namespace {
 template <typename E>
 void ReadEnum(const nlohmann::json& in, const char* key, E& field, int count) {
-    auto it = in.find(key);
-    if (it == in.end()) return;
-    const int value = it->get<int>();
-    if (value < 0 || value >= count) throw std::out_of_range(std::string("SuperManagerData >> ") + key + " out of range: " + std::to_string(value));
-    field = static_cast<E>(value);
+    Common::Serialization::Json::ReadEnumField(in, key, field, count, "SuperManagerData");
 }
 }  // namespace
 

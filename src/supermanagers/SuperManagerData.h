@@ -8,25 +8,19 @@
 #include "core/Timer/ITimerCompletionHandler.h"
 #include "core/Timer/RefTimer.h"
 #include "production/Managers/IManagerData.h"
+#include "production/Managers/ManagerTimer.h"
 
 class SuperManagerData;
 
-// The ability timer read off a super manager's record; it keeps nothing of its own.
-class SuperManagerTimer final : public IManagerTimer {
+// The ability timer read off a super manager's record.
+class SuperManagerTimer final : public RecordTimer {
 public:
     explicit SuperManagerTimer(SuperManagerData& data) : m_Data(&data) {}
-    bool Active() const override;
-    bool Ready() const override;
     ::TimerState TimerState() const override;
-    // Without a countdown: completed, nothing passed.
-    bool IsCompleted() const override;
-    float BaseTime() const override;
-    float GetTimeLeft() const override;
-    float GetPassed() const override;
-    // 0 without a countdown or with one of no length.
-    float GetPercent() const override;
-    float GetOverTime() const override;
     void SetTimer(::TimerState state, float seconds) override;
+
+protected:
+    const std::optional<RefTimer>& Countdown() const override;
 
 private:
     SuperManagerData* m_Data;

@@ -1,5 +1,6 @@
 #include "production/Managers/ManagerData.h"
 
+#include "data/Common/Serialization/Json/JsonEnumField.h"
 #include "production/Managers/ManagerController.h"
 
 ManagerData::ManagerData(const ManagerData& other)
@@ -76,13 +77,7 @@ void ManagerData::WriteFields(nlohmann::json& out) const {
 namespace {
 template <typename E>
 void ReadEnum(const nlohmann::json& in, const char* key, E& field, int count) {
-    auto it = in.find(key);
-    if (it == in.end()) return;
-    const int value = it->get<int>();
-    // A number the game doesn't know would break every table lookup later.
-    if (value < 0 || value >= count)
-        throw std::out_of_range(std::string("ManagerData >> ") + key + " out of range: " + std::to_string(value));
-    field = static_cast<E>(value);
+    Common::Serialization::Json::ReadEnumField(in, key, field, count, "ManagerData");
 }
 }  // namespace
 
