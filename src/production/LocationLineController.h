@@ -43,6 +43,13 @@ public:
     const GlobalData<Record>& GetGlobalData() const { return *m_GlobalData; }
     Record* LocalData() const { return m_GlobalData->ActiveData(); }
 
+    // ---- line contract ----
+    // Resources per second (or tenths of them) at a location; 0 without a manager there.
+    BigIntegerWrapper GetProductivity(const LocationKey& location) override { return ProductivityAt(location, ProductivityDistance(location)); }
+    BigIntegerWrapper GetProductivityTenths(const LocationKey& location) override {
+        return ProductivityAt(location, ProductivityDistance(location), 10);
+    }
+
     // ---- views ----
     // The active configuration's view config; null before one is loaded or when it is of
     // another kind.
@@ -52,6 +59,9 @@ public:
 
 protected:
     explicit LocationLineController(::LineKey key) : SingleLineController(key) {}
+
+    // The walk of one cycle of the line's workers at a location, for its productivity.
+    virtual double ProductivityDistance(const LocationKey& location) const = 0;
 
     // Enters the controller as the single instance, every time (a new scene's container
     // forgets it); the first time only, also reads the group's view configs as its own kind

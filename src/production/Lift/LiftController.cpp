@@ -403,15 +403,10 @@ Worker* LiftController::GetWorker(int lineId) { return CheckLine(lineId) ? worke
 
 BigIntegerWrapper LiftController::GetValueAtLine(int lineId) { return CheckLine(lineId) ? ContainerAmount().Copy() : BigIntegerWrapper(); }
 
-BigIntegerWrapper LiftController::GetProductivity(const LocationKey& location) { return ProductivityOverShafts(location, 1); }
-
-BigIntegerWrapper LiftController::GetProductivityTenths(const LocationKey& location) { return ProductivityOverShafts(location, 10); }
-
-BigIntegerWrapper LiftController::ProductivityOverShafts(const LocationKey& location, double scale) {
+double LiftController::ProductivityDistance(const LocationKey& location) const {
     IMinesState* mines = Mines();
     const double shafts = mines ? mines->GetCountOpenShaftInMine(location) : 0;
-    const double distance = (worker ? worker->BaseWalkDistance() : 1.0) * shafts + 1;
-    return ProductivityAt(location, distance, scale);
+    return (worker ? worker->BaseWalkDistance() : 1.0) * shafts + 1;
 }
 
 void LiftController::ResetPrestige(const LocationKey& location) {

@@ -60,10 +60,6 @@ public:
 
     // ---- line contract ----
     Worker* GetWorker(int lineId) override;
-    // 0 without a manager on that location's lift; one cabin over the open shafts of that
-    // location, on that location's own table.
-    BigIntegerWrapper GetProductivity(const LocationKey& location) override;
-    BigIntegerWrapper GetProductivityTenths(const LocationKey& location) override;
     BigIntegerWrapper GetValueAtLine(int lineId) override;
 
     // Back to level 0 with an empty container and a new look (prestige of the location).
@@ -98,6 +94,8 @@ public:
     engine::GameObject* ViewLiftBlock() const { return m_ViewLiftBlock.Get(); }
 
 protected:
+    // One cabin over the open shafts of that location.
+    double ProductivityDistance(const LocationKey& location) const override;
     std::optional<int> LevelAt(const LocationKey& location) const override;
     void SetRecordLevel(int level) override;
     void ListenManagerActivated(const ::LineKey& line, const ProductionEffect* effect) override;
@@ -105,8 +103,6 @@ protected:
     void ListenManagerPlaced(const ::LineKey& line, bool placed) override;
 
 private:
-    // One cabin over the open shafts of that location, in `scale`ths of a resource.
-    BigIntegerWrapper ProductivityOverShafts(const LocationKey& location, double scale);
     LiftData GenerateNewData(const LocationKey& key) const;
     engine::GameObject* MakeView(LiftViewType type, engine::GameObject* parent) const;
     void ValidateViewBox();

@@ -437,12 +437,6 @@ BigIntegerWrapper TradeController::GetValueAtLine(int lineId) {
     return BigIntegerWrapper();
 }
 
-BigIntegerWrapper TradeController::GetProductivity(const LocationKey& location) {
-    // The workers' walk distance, two work phases and two walks per delivery.
-    return ProductivityAt(location, 10.0);
-}
-
-BigIntegerWrapper TradeController::GetProductivityTenths(const LocationKey& location) { return ProductivityAt(location, 10.0, 10); }
 
 void TradeController::ResetPrestige(const LocationKey& location) {
     TradeData* record = m_GlobalData->GetLocationData(location);

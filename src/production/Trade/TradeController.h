@@ -74,9 +74,6 @@ public:
 
     // ---- line contract ----
     Worker* GetWorker(int lineId) override;
-    // 0 without a manager on that location's warehouse; on that location's own table.
-    BigIntegerWrapper GetProductivity(const LocationKey& location) override;
-    BigIntegerWrapper GetProductivityTenths(const LocationKey& location) override;
     // The warehouse keeps no stock.
     BigIntegerWrapper GetValueAtLine(int lineId) override;
 
@@ -114,6 +111,8 @@ public:
     void Visible();
 
 protected:
+    // The workers' walk to the lift and back, whatever the location.
+    double ProductivityDistance(const LocationKey&) const override { return 10.0; }
     std::optional<int> LevelAt(const LocationKey& location) const override;
     void SetRecordLevel(int level) override;
     void ListenManagerActivated(const ::LineKey& line, const ProductionEffect* effect) override;
