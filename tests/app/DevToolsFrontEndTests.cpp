@@ -24,15 +24,6 @@ protected:
         if (engine::GameObject* object = hud->Find(path)) return object;
         return hud->Find("SafeArea/" + path);
     }
-    void Type(const std::string& text) {
-        for (char c : text) {
-            SDL_Event e{};
-            e.type = SDL_TEXTINPUT;
-            e.text.text[0] = c;
-            SDL_PushEvent(&e);
-            Frame();
-        }
-    }
     void EraseOne() {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
@@ -55,10 +46,10 @@ TEST_F(DevToolsFrontEndTest, TheCodeTypedAfterSevenClicksOpensTheCheatPanelWhose
     for (int i = 0; i < TestController::m_TargetCount; ++i) Click(Find("TestTapSpot"));
     engine::GameObject* field = Find("TestCodeField");
     ASSERT_TRUE(field->ActiveInHierarchy());
-    Type("Minx");
+    TypeKeys("Minx");
     EraseOne();
     EXPECT_EQ(field->GetComponent<DevInputField>()->text(), "Min");
-    Type(TestController::CHEAT().substr(3));
+    TypeKeys(TestController::CHEAT().substr(3));
     EXPECT_EQ(field->GetComponent<DevInputField>()->text(), TestController::CHEAT());
     ASSERT_TRUE(cheats->ActiveInHierarchy());
     Run(0.5);

@@ -60,17 +60,6 @@ protected:
                                               << (hit && hit->GetParent() ? hit->GetParent()->GetName() : "-");
         Frames(1);
     }
-    void Unlock() {
-        for (int i = 0; i < TestController::m_TargetCount; ++i) ASSERT_TRUE(UiDriver::Click(Find("TestTapSpot")));
-        auto* field = Find("TestCodeField")->GetComponent<DevInputField>();
-        for (char c : TestController::CHEAT()) field->Type(std::string(1, c));
-        Frames(1);
-    }
-    void OpenPanel() {
-        ASSERT_TRUE(UiDriver::Click(Cheats()));
-        Frames(1);
-        ASSERT_TRUE(Panel()->ActiveInHierarchy());
-    }
     static std::string Hard() { return HardCurrencyController::Instance()->CurrencyValue()->ToString(); }
 };
 
@@ -89,7 +78,7 @@ TEST_F(DevToolsScreenTest, SevenTapsOnTheHiddenSpotAndTheCodeShowTheCheatsButton
     for (char c : TestController::CHEAT()) input->Type(std::string(1, c));
     EXPECT_TRUE(Cheats()->ActiveInHierarchy());
 
-    OpenPanel();
+    OpenTheCheatPanel();
     EXPECT_EQ(Text(T::Hard), "0");
     Press("hardMoney");
     EXPECT_EQ(Hard(), "1000");
@@ -105,7 +94,7 @@ TEST_F(DevToolsScreenTest, AStoredTestModeBringsTheCheatsButtonAtTheStartWithout
     EXPECT_TRUE(Cheats()->ActiveInHierarchy());
     // And the continent cheats, which the game scene asks the test mode for.
     EXPECT_TRUE(ContinentController::Instance()->IsOpenCheats());
-    OpenPanel();
+    OpenTheCheatPanel();
     // The tutorial is behind this game: its skip is not offered.
     EXPECT_FALSE(Control("skipTutor")->ActiveSelf());
 }
@@ -113,7 +102,7 @@ TEST_F(DevToolsScreenTest, AStoredTestModeBringsTheCheatsButtonAtTheStartWithout
 TEST_F(DevToolsScreenTest, EachCheatChangesWhatItSays) {
     ASSERT_TRUE(ReachGame());
     EXPECT_FALSE(ContinentController::Instance()->IsOpenCheats());
-    Unlock();
+    SwitchOnTheTestMode();
     // The test mode brings the continent mines window's free-open buttons.
     EXPECT_TRUE(ContinentController::Instance()->IsOpenCheats());
     // A shaft to upgrade and figures to walk.
@@ -121,7 +110,7 @@ TEST_F(DevToolsScreenTest, EachCheatChangesWhatItSays) {
     ASSERT_TRUE(UiDriver::Click(MinesController::Instance()->buy_block->soft_button.Get()));
     Seconds(4);
     ASSERT_EQ(MinesController::Instance()->GetMinesCount(), 1);
-    OpenPanel();
+    OpenTheCheatPanel();
     Control("SuperManagerId")->GetComponent<DevInputField>()->SetText("1");
 
     std::string fragments = "none";
@@ -213,8 +202,7 @@ TEST_F(DevToolsScreenTest, EachCheatChangesWhatItSays) {
 
 TEST_F(DevToolsScreenTest, TheStatisticsPageListsTheAnalyticsSdksAndTheCodeFieldOfThePanelLocksTheModeAgain) {
     ASSERT_TRUE(ReachGame());
-    Unlock();
-    OpenPanel();
+    OpenTheCheatPanel();
     Press("Statistics");
     engine::GameObject* page = Control("DevelopmentStatistics");
     ASSERT_TRUE(page->ActiveInHierarchy());
@@ -253,8 +241,7 @@ TEST_F(DevToolsScreenTest, TheAdsTestPageShowsWhatTheNetworkHasLoadedAndItsButto
     ASSERT_TRUE(ReachGame());
     auto* network = dynamic_cast<services::SandboxAdNetwork*>(Hollin::Beans::Find<services::IAdsMediation>());
     ASSERT_TRUE(network);
-    Unlock();
-    OpenPanel();
+    OpenTheCheatPanel();
     network->SetShowSeconds(5);
     Seconds(2);
     Press("AdsTest");

@@ -58,15 +58,6 @@ protected:
         ASSERT_TRUE(UiDriver::Click(control)) << name << " could not be pressed";
         Frames(1);
     }
-    void OpenPanel() {
-        for (int i = 0; i < TestController::m_TargetCount; ++i) ASSERT_TRUE(UiDriver::Click(Find("TestTapSpot")));
-        auto* field = Find("TestCodeField")->GetComponent<DevInputField>();
-        for (char c : TestController::CHEAT()) field->Type(std::string(1, c));
-        Frames(1);
-        ASSERT_TRUE(UiDriver::Click(Find("cheats_button")));
-        Frames(1);
-        ASSERT_TRUE(Find("DebugPanel")->ActiveInHierarchy());
-    }
     std::string EventLabel() const { return UiDriver::TextOf(Control("plusEventNumberText")); }
     static ShopWindow* Shop() { return WindowController::Instance()->GetWindow<ShopWindow>(); }
 };
@@ -76,7 +67,7 @@ TEST_F(EventMineDevToolsTest, TheEventControlsSelectAThemeWithinTheListAndRunIt)
     EventMineController* events = EventMineController::Instance();
     ASSERT_TRUE(events && events->IsWorking());
     ASSERT_EQ(events->BigConfig().AmountEvent(), 3);
-    OpenPanel();
+    OpenTheCheatPanel();
     EXPECT_EQ(events->IDEvent(), 0);
     EXPECT_EQ(EventLabel(), "Event : Burger");
     struct Row {
@@ -114,7 +105,7 @@ TEST_F(EventMineDevToolsTest, TheWinterEventMineHasItsOwnBuildingsCoinAndScenery
     Seconds(1);
     WindowController::Instance()->CloseAll();
     Seconds(1);
-    OpenPanel();
+    OpenTheCheatPanel();
     Press("plusEventNumber");
     Press("plusEventNumber");
     Press("_runEventButton");
@@ -186,7 +177,7 @@ TEST_F(EventMineDevToolsTest, TheBoosterCyclingStepsTheFirstCardsThroughEveryCon
     WindowController::Instance()->CloseAll();
     Seconds(1);
 
-    OpenPanel();
+    OpenTheCheatPanel();
     Press("m_BoosterTestMode");
     EXPECT_TRUE(Control("m_BoosterTestMode")->GetComponent<ui::Toggle>()->IsOn());
     EXPECT_EQ(UiDriver::TextOf(Control("Status")), "Booster cycling: on");
@@ -227,7 +218,7 @@ TEST_F(EventMineDevToolsTest, OpenAllOffersStartsEveryOfferThePanelKnows) {
     ASSERT_TRUE(fragments && elementals);
     EXPECT_FALSE(fragments->Record().IsOffersShowed());
     EXPECT_FALSE(elementals->Record().m_OffersShowed);
-    OpenPanel();
+    OpenTheCheatPanel();
     Press("m_OpenAllOffers");
     Seconds(1);  // each offer opens in turn
     EXPECT_TRUE(fragments->Record().IsOffersShowed());

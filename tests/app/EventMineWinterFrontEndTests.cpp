@@ -9,7 +9,6 @@
 #include "core/BigIntegerWrapper.h"
 #include "events/EventMine/EventMineController.h"
 #include "production/Mines/MinesController.h"
-#include "screens/Dev/DevInputField.h"
 #include "screens/EventMine/CloseEventWindow.h"
 #include "screens/EventMine/PreviewWindow.h"
 #include "screens/Shop/ShopWindow.h"
@@ -38,13 +37,7 @@ TEST_F(EventMineWinterFrontEndTest, TheCheatPanelRunsTheWinterEventWhoseMineHasI
     Run(1);
     WindowController::Instance()->CloseAll();
     Run(1);
-    for (int i = 0; i < TestController::m_TargetCount; ++i) Click(Find("TestTapSpot"));
-    auto* field = Find("TestCodeField")->GetComponent<DevInputField>();
-    for (char c : TestController::CHEAT()) field->Type(std::string(1, c));
-    Run(0.5);
-    Click(Find("cheats_button"));
-    Run(0.5);
-    ASSERT_TRUE(Find("DebugPanel")->ActiveInHierarchy());
+    OpenTheCheatPanel();
     Click(Find("DebugPanel/plusEventNumber"));
     Click(Find("DebugPanel/plusEventNumber"));
     Run(0.5);

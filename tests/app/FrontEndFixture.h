@@ -84,6 +84,36 @@ protected:
         PushButton(SDL_MOUSEBUTTONUP, at);
         Frame();
     }
+    // Letters typed on the keyboard, a frame each.
+    void TypeKeys(const std::string& text) {
+        for (char c : text) {
+            SDL_Event e{};
+            e.type = SDL_TEXTINPUT;
+            e.text.text[0] = c;
+            SDL_PushEvent(&e);
+            Frame(false);
+        }
+    }
+    // The developer test mode switched on as a tester does (mouse clicks on the hidden spot,
+    // the code typed on the keyboard), then its cheat panel opened by the cheats button.
+    void OpenTheCheatPanel() {
+        engine::GameObject* cheats = HudObject("cheats_button");
+        ASSERT_NE(cheats, nullptr);
+        if (!cheats->ActiveInHierarchy()) {
+            for (int i = 0; i < TestController::m_TargetCount; ++i) Click(HudObject("TestTapSpot"));
+            TypeKeys(TestController::CHEAT());
+        }
+        ASSERT_TRUE(cheats->ActiveInHierarchy());
+        if (!HudObject("DebugPanel")->ActiveInHierarchy()) Click(cheats);
+        Run(0.5);
+        ASSERT_TRUE(HudObject("DebugPanel")->ActiveInHierarchy());
+    }
+    // Put away again by the cheats button.
+    void CloseTheCheatPanel() {
+        if (HudObject("DebugPanel")->ActiveInHierarchy()) Click(HudObject("cheats_button"));
+        Run(0.5);
+        EXPECT_FALSE(HudObject("DebugPanel")->ActiveInHierarchy());
+    }
     // Press at `from`, move to `to` in `steps` frames, release there.
     void Drag(SDL_Point from, SDL_Point to, int steps) {
         PushButton(SDL_MOUSEBUTTONDOWN, from);

@@ -7,6 +7,7 @@
 
 #include "EngineFixture.h"
 #include "Scenes.h"
+#include "UiDriver.h"
 #include "core/Hollin/Beans.h"
 #include "events/Jackpot/JackpotController.h"
 #include "platform/engine/Engine.h"
@@ -19,6 +20,8 @@
 #include "shop/LimitedOffers/SkinOfferController.h"
 #include "screens/BattlePass/BattlePassIconController.h"
 #include "screens/BattlePass/BattlePassViewManager.h"
+#include "screens/Dev/DevInputField.h"
+#include "services/Testing/TestController.h"
 #include "tutorial/Content/ContentBlocker.h"
 #include "tutorial/Content/ContentBlockerController.h"
 #include "tutorial/Tutorial/HardTutorialController.h"
@@ -130,6 +133,37 @@ protected:
         return indicator ? indicator->AmountText() : std::string();
     }
     static SoftCurrencyController& Soft() { return *SoftCurrencyController::Instance(); }
+
+    // A HUD object by its path from the HUD's root canvas, or from its safe area, where the
+    // panels along the bottom edge sit.
+    static engine::GameObject* HudObject(const std::string& path) {
+        engine::GameObject* canvas = GUIController::Instance()->GetGameUI()->GetGameObject();
+        while (canvas->GetParent()) canvas = canvas->GetParent();
+        if (engine::GameObject* object = canvas->Find(path)) return object;
+        return canvas->Find("SafeArea/" + path);
+    }
+    // The developer test mode switched on as a tester does: taps on the hidden spot, the code
+    // typed into the field they bring. The cheats button shows.
+    void SwitchOnTheTestMode() {
+        for (int i = 0; i < TestController::m_TargetCount; ++i) ASSERT_TRUE(testing_support::UiDriver::Click(HudObject("TestTapSpot")));
+        engine::GameObject* field = HudObject("TestCodeField");
+        ASSERT_TRUE(field && field->ActiveInHierarchy());
+        for (char c : TestController::CHEAT()) field->GetComponent<DevInputField>()->Type(std::string(1, c));
+        Frames(1);
+        ASSERT_TRUE(HudObject("cheats_button")->ActiveInHierarchy());
+    }
+    // The cheat panel opened by the cheats button, the test mode switched on first when it is
+    // off. A front-end test's own version does the same with the mouse and the keyboard.
+    void OpenTheCheatPanel() {
+        engine::GameObject* cheats = HudObject("cheats_button");
+        ASSERT_NE(cheats, nullptr);
+        if (!cheats->ActiveInHierarchy()) SwitchOnTheTestMode();
+        if (!HudObject("DebugPanel")->ActiveInHierarchy()) {
+            ASSERT_TRUE(testing_support::UiDriver::Click(cheats));
+        }
+        Frames(1);
+        ASSERT_TRUE(HudObject("DebugPanel")->ActiveInHierarchy());
+    }
 
     // The game closed and opened again on the same data folder and clock.
     void Restart() {

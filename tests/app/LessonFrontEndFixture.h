@@ -43,12 +43,6 @@ protected:
         const auto at = testing_support::UiDriver::ScreenCenter(object);
         return at && at->x >= 0 && at->y >= 0 && at->x <= kWidth && at->y <= kHeight;
     }
-    static engine::GameObject* HudObject(const std::string& path) {
-        engine::GameObject* canvas = GUIController::Instance()->GetGameUI()->GetGameObject();
-        while (canvas->GetParent()) canvas = canvas->GetParent();
-        if (engine::GameObject* object = canvas->Find(path)) return object;
-        return canvas->Find("SafeArea/" + path);
-    }
     // Any finger of the tutorial that is drawn now, the first tutorial's steps included.
     static engine::GameObject* AnyFinger() {
         auto* pool = engine::Engine::Get().FindObjectOfType<Tutorial::TutorialArrowClickPool>();
@@ -127,31 +121,6 @@ protected:
         return done();
     }
 
-    // The developer test mode switched on as a tester does (taps on the hidden spot, the code
-    // typed), then its cheat panel opened.
-    void OpenTheCheatPanel() {
-        engine::GameObject* cheats = HudObject("cheats_button");
-        ASSERT_NE(cheats, nullptr);
-        if (!cheats->ActiveInHierarchy()) {
-            for (int i = 0; i < TestController::m_TargetCount; ++i) Click(HudObject("TestTapSpot"));
-            for (char c : TestController::CHEAT()) {
-                SDL_Event e{};
-                e.type = SDL_TEXTINPUT;
-                e.text.text[0] = c;
-                SDL_PushEvent(&e);
-                Frame(false);
-            }
-        }
-        ASSERT_TRUE(cheats->ActiveInHierarchy());
-        if (!HudObject("DebugPanel")->ActiveInHierarchy()) Click(cheats);
-        Run(0.5);
-        ASSERT_TRUE(HudObject("DebugPanel")->ActiveInHierarchy());
-    }
-    void CloseTheCheatPanel() {
-        if (HudObject("DebugPanel")->ActiveInHierarchy()) Click(HudObject("cheats_button"));
-        Run(0.5);
-        EXPECT_FALSE(HudObject("DebugPanel")->ActiveInHierarchy());
-    }
     // The cheat panel's cash button pressed until the player holds `atLeast`.
     void CashFromTheCheatPanel(const Utility::Datas::BigIntegerWrapper& atLeast) {
         WindowController::Instance()->CloseAll();
