@@ -50,6 +50,9 @@
 #include "tutorial/Tutorial/TutorialBlock.h"
 #include "tutorial/Tutorial/TutorialState.h"
 #include "tutorial/Tutorial/TutorialTargetStep.h"
+#include "ui/Hud/BottonPanelModul.h"
+#include "ui/Hud/GUIController.h"
+#include "ui/Hud/GameUI.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Currency/SoftCurrencyController.h"
 #include "screens/Tutorial/TutorialArrowClickPool.h"
@@ -324,6 +327,18 @@ void BuildTutorialGameScene(engine::Scene&) {
             MinesController* mines = Mines();
             BuyMineBlock* block = mines ? mines->buy_block.Get() : nullptr;
             return block ? std::vector<GameObject*>{block->GetGameObject()} : std::vector<GameObject*>{};
+        };
+    // Nor does it ever cover the bottom bar's labels, over the mine or over a window.
+    if (auto* placement = tutorialCanvas ? tutorialCanvas->GetComponentInChildren<Tutorial::TutorialHintPlacement>() : nullptr)
+        placement->m_NeverCover = [] {
+            GUIController* gui = GUIController::Instance();
+            GameUI* hud = gui ? gui->GetGameUI() : nullptr;
+            BottonPanelModul* bar = hud ? hud->BottomPanelModule() : nullptr;
+            std::vector<GameObject*> labels;
+            if (bar)
+                for (const auto* button : {&bar->mapButton, &bar->shopButton, &bar->boostButton, &bar->reviewMineButton})
+                    if (ui::Button* b = button->Get()) labels.push_back(b->GetGameObject());
+            return labels;
         };
     BuildContentBlockers();
     BuildClueImbalance();

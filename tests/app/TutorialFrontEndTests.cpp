@@ -28,6 +28,9 @@
 #include "tutorial/Tutorial/HardTutorialController.h"
 #include "tutorial/Tutorial/TutorialBlock.h"
 #include "tutorial/Tutorial/TutorialState.h"
+#include "ui/Hud/BottonPanelModul.h"
+#include "ui/Hud/GUIController.h"
+#include "ui/Hud/GameUI.h"
 #include "ui/Hud/IndicatorType.h"
 #include "screens/Upgrade/UpgradeButton.h"
 #include "screens/Upgrade/UpgradeProductionWindow.h"
@@ -285,7 +288,7 @@ TEST_F(TutorialFrontEndTest, TheFingerRestsOnItsTargetAndTheHelpLineCoversNothin
         return common.width * common.height > 0;
     };
     std::string last;
-    int looked = 0;
+    int looked = 0, hintsLooked = 0;
     bool checkedSale = false;
     for (int i = 0; i < 2000 && second.GetBlockState() != Tutorial::BlockState::Completed; ++i) {
         Tutorial::TutorialBlock* block = controller->RunningBlock();
@@ -320,7 +323,13 @@ TEST_F(TutorialFrontEndTest, TheFingerRestsOnItsTargetAndTheHelpLineCoversNothin
             if (!WindowController::Instance()->HasActiveWindow())
                 for (const BuyMineButton* buy : {MinesController::Instance()->buy_block->soft_button.Get(), MinesController::Instance()->buy_block->hard_button.Get()})
                     if (buy && buy->GetGameObject()->ActiveInHierarchy() && OnScreen(buy->GetGameObject())) keep.emplace_back("the next shaft's price", *screenBox(buy->GetGameObject()));
+            // The bottom bar's labels, over the mine and over a window alike.
+            if (BottonPanelModul* bar = GUIController::Instance()->GetGameUI()->BottomPanelModule())
+                for (const ui::Button* button : {bar->mapButton.Get(), bar->shopButton.Get(), bar->boostButton.Get(), bar->reviewMineButton.Get()})
+                    if (const ui::Text* label = button ? button->GetGameObject()->GetComponentInChildren<ui::Text>() : nullptr)
+                        if (label->GetGameObject()->ActiveInHierarchy()) keep.emplace_back("the bottom bar's " + label->GetText(), *screenBox(label->GetGameObject()));
             if (hint->GetGameObject()->ActiveInHierarchy()) {
+                ++hintsLooked;
                 for (const auto& [what, rect] : keep) EXPECT_FALSE(covered(*screenBox(hint->GetGameObject()), rect)) << "the help line covers " << what;
             }
             Shot("tutorial-look-" + std::to_string(looked) + ".png", "TUTORIAL_SHOTS");
@@ -337,6 +346,7 @@ TEST_F(TutorialFrontEndTest, TheFingerRestsOnItsTargetAndTheHelpLineCoversNothin
     }
     ASSERT_EQ(second.GetBlockState(), Tutorial::BlockState::Completed);
     EXPECT_GT(looked, 15);
+    EXPECT_GT(hintsLooked, 0);
     EXPECT_TRUE(checkedSale);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/Tutorial/TutorialHintPlacement.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -59,6 +60,15 @@ std::vector<ui::Rect> TutorialHintPlacement::KeptClear() const {
     return clear;
 }
 
+std::vector<ui::Rect> TutorialHintPlacement::NeverCovered() const {
+    std::vector<ui::Rect> never;
+    if (m_NeverCover)
+        for (const engine::GameObject* object : m_NeverCover())
+            if (object && object->ActiveInHierarchy())
+                if (auto rect = TutorialTapGuard::ScreenRect(object)) never.push_back(*rect);
+    return never;
+}
+
 void TutorialHintPlacement::LateUpdate() {
     if (!m_Hint || !m_Hint->GetGameObject()->ActiveInHierarchy()) return;
     const std::optional<ui::Rect> now = TutorialTapGuard::ScreenRect(m_Hint->GetGameObject());
@@ -71,14 +81,17 @@ void TutorialHintPlacement::LateUpdate() {
     const ui::Vector2 centre = now->center();
     const float y0 = m_Hint->GetAnchoredPosition().y;
     const std::vector<ui::Rect> clear = KeptClear();
+    const std::vector<ui::Rect> never = NeverCovered();
     auto at = [&](float y) { return ui::Rect{centre.x - size.x / 2, centre.y + (y - y0) * std::abs(scale.y) - size.y / 2, size.x, size.y}; };
+    auto allowed = [&](float y) { return Covered(at(y), never) <= 0; };
     // Where it stands is kept while it is clear, so that it does not hop with the finger.
-    if (m_Placed && std::abs(*m_Placed - y0) < 0.5f && Covered(at(y0), clear) <= 0) return;
+    if (m_Placed && std::abs(*m_Placed - y0) < 0.5f && allowed(y0) && Covered(at(y0), clear) <= 0) return;
     WindowController* windows = WindowController::Instance();
     const bool overWindow = windows && windows->HasActiveWindow();
     const float bottom = overWindow ? m_BottomYOverWindow : m_BottomY;
-    float best = m_LowY, bestCover = Covered(at(m_LowY), clear), bestDistance = 0;
+    float best = m_LowY, bestCover = allowed(m_LowY) ? Covered(at(m_LowY), clear) : std::numeric_limits<float>::max(), bestDistance = 0;
     for (float y = bottom; y <= m_TopY; y += kStep) {
+        if (!allowed(y)) continue;
         const float cover = Covered(at(y), clear), distance = std::abs(y - m_LowY);
         if (cover < bestCover || (cover == bestCover && distance < bestDistance)) {
             best = y;
