@@ -69,11 +69,11 @@ void ProductionMaster::Subscribe(engine::Event<>& event) {
 void ProductionMaster::Init() {
     // The hard price of a shaft shrinks as the location's income grows. The scene's objects
     // are in the container from the initialisation pass on, not at preload.
-    if (auto* prices = Hollin::Beans::Find<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>()) prices->SetIncomeSource(this);
+    if (auto* prices = m_ShaftHardPriceController.Get()) prices->SetIncomeSource(this);
     m_Subscriptions.clear();
     const auto changed = [this](auto&&...) { OnIncomePerSecChanged.Invoke(); };
     m_Controllers.clear();
-    if (auto* container = Hollin::Beans::Find<IProductionControllersContainer>()) {
+    if (auto* container = m_ProductionControllersContainer.Get()) {
         // Resolved once: the lines live as long as the scene, and a group the scene lacks is
         // not asked for (and reported) again at every query.
         for (ProductionGroup group : kMasterGroups) {
@@ -83,12 +83,12 @@ void ProductionMaster::Init() {
         }
         m_Resolved = true;
     }
-    if (auto* boosters = Hollin::Beans::Find<IBoosterController>()) m_Subscriptions.push_back(boosters->OnEffectChange().Subscribe(changed));
-    if (auto* ads = Hollin::Beans::Find<IAdsBonusController>()) Subscribe(ads->OnLocatalAds());
-    if (auto* achievements = Hollin::Beans::Find<IAchievementController>()) Subscribe(achievements->OnNewLevelEvent());
-    if (auto* managers = Hollin::Beans::Find<IManagerController>())
+    if (auto* boosters = m_BoosterController.Get()) m_Subscriptions.push_back(boosters->OnEffectChange().Subscribe(changed));
+    if (auto* ads = m_AdsBonusController.Get()) Subscribe(ads->OnLocatalAds());
+    if (auto* achievements = m_AchievementController.Get()) Subscribe(achievements->OnNewLevelEvent());
+    if (auto* managers = m_ManagerController.Get())
         m_Subscriptions.push_back(managers->OnManagerPlaced().Subscribe(changed));
-    if (auto* cards = Hollin::Beans::Find<ICardsCollection>())
+    if (auto* cards = m_CardsCollection.Get())
         m_Subscriptions.push_back(cards->OnCardSelected().Subscribe(changed));
 }
 
@@ -97,7 +97,7 @@ IProductionController* ProductionMaster::Controller(ProductionGroup group) const
         auto it = m_Controllers.find(group);
         return it == m_Controllers.end() ? nullptr : it->second;
     }
-    auto* container = Hollin::Beans::Find<IProductionControllersContainer>();
+    auto* container = m_ProductionControllersContainer.Get();
     return container ? container->GetProductionController(group) : nullptr;
 }
 
@@ -160,24 +160,24 @@ BigIntegerWrapper ProductionMaster::GetLocationBaseProductivity() const { return
 // ---------------------------------------------------------------- multipliers
 
 double ProductionMaster::GetLocationConstantBonuses(const LocationKey& location) const {
-    auto* cards = Hollin::Beans::Find<ICardsCollection>();
-    auto* research = Hollin::Beans::Find<IResearchLocationBonus>();
+    auto* cards = m_CardsCollection.Get();
+    auto* research = m_ResearchLocationBonus.Get();
     const double card = cards ? cards->GetPassiveBonus() : 1.0;
     const double researched = research ? research->GetLocationProductionBonus(location) : 1.0;
     return card * researched;
 }
 
 double ProductionMaster::GetLocationTempBonuses(const LocationKey& location) const {
-    auto* boosters = Hollin::Beans::Find<IBoosterController>();
-    auto* ads = Hollin::Beans::Find<IAdsBonusController>();
+    auto* boosters = m_BoosterController.Get();
+    auto* ads = m_AdsBonusController.Get();
     const double booster = boosters ? boosters->Effect() : 1.0;
     const double advertisement = ads ? ads->GetLocationBonus(location) : 1.0;
     return booster * advertisement;
 }
 
 double ProductionMaster::GetLocationTempBonuses(const LocationKey& location, const DateTime& start, float length) const {
-    auto* boosters = Hollin::Beans::Find<IBoosterController>();
-    auto* ads = Hollin::Beans::Find<IAdsBonusController>();
+    auto* boosters = m_BoosterController.Get();
+    auto* ads = m_AdsBonusController.Get();
     const double booster = boosters ? boosters->GetBonusForTimeRegion(start, length) : 1.0;
     const double advertisement = ads ? ads->GetBonusForTimeRegion(location, start, length) : 1.0;
     const double tempo = booster * advertisement;
@@ -206,7 +206,7 @@ double ProductionMaster::GetLocationActiveBonus(const LocationKey& location) con
 
 double ProductionMaster::LocationActiveBonus(const LocationKey& location) const {
     const double temporary = GetLocationTempBonuses(location);
-    auto* passive = Hollin::Beans::Find<IPassiveBoostController>();
+    auto* passive = m_PassiveBoostController.Get();
     const double island =
         passive ? passive->GetBoostAtIsland(PassiveBoostType::IncreaseProductivityAllShaftsInMinesAtIsland, location.island) : 0.0;
     return DoublerAddition(ActiveDoubler(), temporary) + temporary * GetLocationConstantBonuses(location) * std::max(1.0, island);

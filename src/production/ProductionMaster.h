@@ -11,13 +11,24 @@
 #include "core/BigIntegerWrapper.h"
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Timer/DateTime.h"
 #include "platform/engine/Event.h"
 #include "production/ILocationIncomeForTime.h"
 #include "production/IProductionBonus.h"
+#include "production/IProductionControllersContainer.h"
 #include "production/IProductionIncome.h"
+#include "production/Interfaces/IAchievementController.h"
+#include "production/Interfaces/IAdsBonusController.h"
+#include "production/Interfaces/IBoosterController.h"
+#include "production/Interfaces/ICardsCollection.h"
+#include "production/Interfaces/IManagerController.h"
+#include "production/Interfaces/IPassiveBoostController.h"
+#include "production/Interfaces/IResearchLocationBonus.h"
 #include "production/LocationKeys.h"
+#include "production/ShaftHardPrice/ShaftHardPriceController.h"
 
 class IUpgradable;
 class IProductionController;
@@ -26,7 +37,8 @@ class ProductionMaster final : public SoloController<ProductionMaster>,
                                public MasterFSM::IControlEntity,
                                public IProductionIncome,
                                public IProductionBonus,
-                               public ILocationIncomeForTime {
+                               public ILocationIncomeForTime,
+                               public Hollin::Injectable {
 public:
     using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
 
@@ -96,6 +108,15 @@ private:
     std::vector<engine::Subscription> m_Subscriptions;
     std::map<ProductionGroup, IProductionController*> m_Controllers;
     bool m_Resolved = false;
+    Hollin::Inject<CoreGameplay::ShaftHardPrice::ShaftHardPriceController> m_ShaftHardPriceController{this};
+    Hollin::Inject<IProductionControllersContainer> m_ProductionControllersContainer{this};
+    Hollin::Inject<IBoosterController> m_BoosterController{this};
+    Hollin::Inject<IAdsBonusController> m_AdsBonusController{this};
+    Hollin::Inject<IAchievementController> m_AchievementController{this};
+    Hollin::Inject<IManagerController> m_ManagerController{this};
+    Hollin::Inject<ICardsCollection> m_CardsCollection{this};
+    Hollin::Inject<IResearchLocationBonus> m_ResearchLocationBonus{this};
+    Hollin::Inject<IPassiveBoostController> m_PassiveBoostController{this};
 };
 
 HOLLIN_CLASS(ProductionMaster, .MonoController().Implements<MasterFSM::IControlEntity, IProductionIncome, IProductionBonus,

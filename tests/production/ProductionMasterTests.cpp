@@ -4,10 +4,14 @@
 #include <limits>
 #include <map>
 
+#include "FakeBeans.h"
 #include "ProductionTestSupport.h"
 #include "ShaftTestSupport.h"
+#include "core/Hollin/ApplicationContext.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "production/IProductionControllersContainer.h"
 #include "production/ProductionMaster.h"
+#include "production/ShaftHardPrice/ShaftHardPriceController.h"
 #include "production/Interfaces/IAdsBonusController.h"
 #include "production/Interfaces/IBoosterController.h"
 #include "production/Interfaces/ICardsCollection.h"
@@ -115,20 +119,27 @@ public:
     std::optional<std::vector<LocationKey>> opened;
 };
 
+// No table: the shafts' hard prices fall back to their price without one.
+class NoConfigs final : public Common::ConfigsProviding::IConfigsProvider {
+public:
+    Utility::Datas::Result<std::shared_ptr<Common::ConfigsProviding::IConfig>> TryGetConfig(const std::type_info&) override { return {}; }
+};
+
 class ProductionMasterTest : public production_tests::ProductionTest {
 protected:
     void SetUp() override {
         ProductionTest::SetUp();
         // After the engine reset, which clears the services.
-        m_Provided.push_back(Hollin::Beans::Provide<IProductionControllersContainer>(&m_Container));
-        m_Provided.push_back(Hollin::Beans::Provide<IBoosterController>(&m_Boosters));
-        m_Provided.push_back(Hollin::Beans::Provide<IAchievementController>(&m_Achievements));
-        m_Provided.push_back(Hollin::Beans::Provide<IAdsBonusController>(&m_Ads));
-        m_Provided.push_back(Hollin::Beans::Provide<IShopDoublers>(&m_Shop));
-        m_Provided.push_back(Hollin::Beans::Provide<ICardsCollection>(&m_Cards));
-        m_Provided.push_back(Hollin::Beans::Provide<IResearchLocationBonus>(&m_Research));
-        m_Provided.push_back(Hollin::Beans::Provide<IPassiveBoostController>(&m_Passive));
-        m_Provided.push_back(Hollin::Beans::Provide<IManagerController>(&m_Managers));
+        m_Fakes.Add<IProductionControllersContainer>(m_Container);
+        m_Fakes.Add<IBoosterController>(m_Boosters);
+        m_Fakes.Add<IAchievementController>(m_Achievements);
+        m_Fakes.Add<IAdsBonusController>(m_Ads);
+        m_Fakes.Add<IShopDoublers>(m_Shop);
+        m_Fakes.Add<ICardsCollection>(m_Cards);
+        m_Fakes.Add<IResearchLocationBonus>(m_Research);
+        m_Fakes.Add<IPassiveBoostController>(m_Passive);
+        m_Fakes.Add<IManagerController>(m_Managers);
+        m_Fakes.Add<Common::ConfigsProviding::IConfigsProvider>(m_Configs);
         m_Lift = Make<FakeLine>("Lift");
         m_Trade = Make<FakeLine>("Trade");
         m_Trade->group = ProductionGroup::Trade;
@@ -136,6 +147,10 @@ protected:
         m_Shafts->group = ProductionGroup::Mine;
         m_Container.lines = {{ProductionGroup::Lift, m_Lift}, {ProductionGroup::Trade, m_Trade}, {ProductionGroup::Mine, m_Shafts}};
         m_Master = Make<ProductionMaster>("ProductionMaster");
+        auto* hardPrices = Make<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>("ShaftHardPriceController");
+        Hollin::Register<ProductionMaster, CoreGameplay::ShaftHardPrice::ShaftHardPriceController>();
+        m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+        m_Context->InitContext({hardPrices, m_Master});
         m_Master->PreInit();
     }
 
@@ -157,7 +172,9 @@ protected:
     FakeResearch m_Research;
     FakePassiveBoosts m_Passive;
     FakeManagers m_Managers;
-    std::vector<engine::Subscription> m_Provided;
+    NoConfigs m_Configs;
+    testing_support::FakeBeans m_Fakes;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
     ProductionMaster* m_Master = nullptr;
 };
 

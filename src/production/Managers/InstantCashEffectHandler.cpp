@@ -116,7 +116,7 @@ void InstantCashEffectHandler::AddReward(InstantCashLineData& record, int count)
             engine::Debug::Log("InstantCashEffectHandler >> line data has max rewards");
             return;
         }
-        auto* income = Hollin::Beans::Find<ILocationIncomeForTime>();
+        auto* income = m_LocationIncomeForTime.Get();
         auto* rewards = Hollin::Beans::Find<ISoftCurrencyRewards>();
         if (!income || !rewards) {
             // Kept for later: nothing is counted that was not paid.

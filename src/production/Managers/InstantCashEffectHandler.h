@@ -8,10 +8,13 @@
 
 #include "core/Controllers/ControllerOld.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Timer/TweenTimer.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "production/ILocationChangeReciver.h"
+#include "production/ILocationIncomeForTime.h"
 #include "production/Managers/IEffectHandler.h"
 #include "production/Managers/InstantCashHandlerData.h"
 
@@ -19,7 +22,8 @@ class InstantCashEffectHandler final : public ControllerOld,
                                        public MasterFSM::IControlEntity,
                                        public IDataController,
                                        public ILocationChangeReciver,
-                                       public IEffectHandler {
+                                       public IEffectHandler,
+                                       public Hollin::Injectable {
 public:
     static constexpr ProdParamType m_ProductionType = ProdParamType::InstantCash;
     static constexpr float m_TimerInterval = 5.0f;
@@ -67,6 +71,7 @@ protected:
 private:
     std::unique_ptr<InstantCashHandlerData> m_Data;
     std::map<LineKey, std::unique_ptr<TweenTimer>> m_Timers;
+    Hollin::Inject<ILocationIncomeForTime> m_LocationIncomeForTime{this};
 };
 
 HOLLIN_CLASS(InstantCashEffectHandler, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, ILocationChangeReciver>().Stage("GameScenePhase2", 1500));

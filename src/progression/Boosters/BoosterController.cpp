@@ -242,7 +242,7 @@ bool BoosterController::ActivateBooster(int id) {
 }
 
 BoosterController::BigIntegerWrapper BoosterController::InstantCashAmount(const BoosterConfig& config) const {
-    auto* production = Hollin::Beans::Find<ProductionMaster>();
+    auto* production = m_ProductionMaster.Get();
     if (!production) return {};
     const LocationKey current = Locations::Current();
     const DateTime now = DeviceClock::Now();
@@ -260,8 +260,8 @@ bool BoosterController::ListenActivateBooster(const BoosterDescriptionPtr& desc)
     }
     std::string name;
     if (config.IsInstantCash()) {
-        auto* wallets = Hollin::Beans::Find<ISoftCurrencyController>();
-        if (!wallets || !Hollin::Beans::Find<ProductionMaster>()) {
+        auto* wallets = m_SoftCurrencyController.Get();
+        if (!wallets || !m_ProductionMaster.Get()) {
             DebugExtension::LogError(*this, "no income or wallet in the scene: instant cash " + std::to_string(config.id) + " stays in the stock");
             return false;
         }

@@ -12,6 +12,8 @@
 #include "core/BigIntegerWrapper.h"
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Notifications/IPushNotificationsController.h"
 #include "core/Timer/TimerManager.h"
@@ -19,6 +21,8 @@
 #include "platform/engine/Event.h"
 #include "platform/ui/Button.h"
 #include "production/Interfaces/IBoosterController.h"
+#include "production/Interfaces/ISoftCurrencyController.h"
+#include "production/ProductionMaster.h"
 #include "progression/Boosters/BigBoosterConfig.h"
 #include "progression/Boosters/BoosterDescription.h"
 #include "progression/Boosters/GeneralBoosterData.h"
@@ -31,7 +35,8 @@ class BoosterController final : public SoloController<BoosterController>,
                                 public IRewardController,
                                 public IExtendedRewardController,
                                 public IPushNotificationsController,
-                                public IBoosterController {
+                                public IBoosterController,
+                                public Hollin::Injectable {
 public:
     using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
     using Descriptions = std::vector<BoosterDescriptionPtr>;
@@ -131,6 +136,8 @@ private:
     engine::Event<float, float> m_OnEffectChangeWithTime;
     std::vector<engine::Subscription> m_Subscriptions;
     engine::Subscription m_TimerSubscription, m_RootClick;
+    Hollin::Inject<ProductionMaster> m_ProductionMaster{this};
+    Hollin::Inject<ISoftCurrencyController> m_SoftCurrencyController{this};
 };
 
 HOLLIN_CLASS(BoosterController, .MonoController()

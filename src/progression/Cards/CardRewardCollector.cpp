@@ -6,7 +6,7 @@
 #include "progression/Cards/CardsController.h"
 
 bool CardRewardCollector::Collect(const CardReward& reward) {
-    auto* cards = Hollin::Beans::Find<CardsController>();
+    auto* cards = m_CardsController.Get();
     if (!cards) {
         Refuse(reward, "CardRewardCollector", "no cards controller in the scene");
         return false;

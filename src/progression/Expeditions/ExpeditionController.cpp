@@ -56,7 +56,7 @@ void ExpeditionController::EnsureConfig() {
 
 void ExpeditionController::Init() {
     m_EndAnnounced = false;
-    if (auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>()) {
+    if (auto* provider = m_ConfigsProvider.Get()) {
         auto constants = provider->TryGetConfig<ConstantsBalance::ConstantsConfig>();
         if (constants.Success) m_IsExpeditionCasesEnabled = constants.Value->GetValue("IsExpeditionCasesEnabled", false);
     }
@@ -173,7 +173,7 @@ bool ExpeditionController::ListenStartExpedition(int idExpedition) {
 
 bool ExpeditionController::ListenClickContinue() {
     if (!IsFinished()) return false;
-    auto* master = Hollin::Beans::Find<RewardMaster>();
+    auto* master = m_RewardMaster.Get();
     if (!master) {
         // Kept for a later try rather than paid into nothing.
         DebugExtension::LogError(*this, "no reward master in the scene: the expedition's rewards wait");

@@ -10,13 +10,17 @@
 
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Notifications/IPushNotificationsController.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
 #include "production/PushText.h"
 #include "progression/Expeditions/BigExpeditionConfig.h"
 #include "progression/Expeditions/GeneralExpeditionData.h"
+#include "world/Rewards/RewardMaster.h"
 
 // One drawn offer, as the window shows it.
 struct GeneratedExpeditionObject {
@@ -29,7 +33,8 @@ struct GeneratedExpeditionObject {
 class ExpeditionController final : public SoloController<ExpeditionController>,
                                    public MasterFSM::IControlEntity,
                                    public IDataController,
-                                   public IPushNotificationsController {
+                                   public IPushNotificationsController,
+                                   public Hollin::Injectable {
 public:
     static constexpr const char* m_SpecialNotifyType = "Expedition";
     // Developer panel: expeditions last this many times shorter.
@@ -117,6 +122,8 @@ private:
     // The end of the current expedition was announced by the side button.
     bool m_EndAnnounced = false;
     engine::Subscription m_NotifyClicked;
+    Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
+    Hollin::Inject<RewardMaster> m_RewardMaster{this};
 };
 
 HOLLIN_CLASS(ExpeditionController, .MonoController()

@@ -164,7 +164,7 @@ void ResearchController::ConfigureDescriptions() {
 
 void ResearchController::Init() {
     m_Subscriptions.clear();
-    if (auto* soft = Hollin::Beans::Find<SoftCurrencyController>())
+    if (auto* soft = m_SoftCurrencyController.Get())
         m_Subscriptions.push_back(soft->AfterChangeValue.Subscribe([this](const auto&, Island) { EvaluateNotify(); }));
     m_Subscriptions.push_back(OnPointsObtainedChanged.Subscribe([this](Island) {
         if (!m_AlreadyWatched) return;
@@ -193,7 +193,7 @@ void ResearchController::Init() {
 
 void ResearchController::EvaluateNotify() {
     if (m_AlreadyWatched) return;
-    auto* soft = Hollin::Beans::Find<SoftCurrencyController>();
+    auto* soft = m_SoftCurrencyController.Get();
     if (!soft || !m_Data) return;
     const Island island = CurrentIsland();
     const bool can = soft->CanBuyAtIsland(GetSoftPrice(m_NotifyPoints, island) + BigIntegerWrapper(1), island);
@@ -248,7 +248,7 @@ std::string ResearchController::GetSpritePoint(Island island) const {
 }
 
 Island ResearchController::CurrentIsland() const {
-    auto* locations = Hollin::Beans::Find<ICurrentLocation>();
+    auto* locations = m_CurrentLocation.Get();
     const Island island = locations ? locations->CurrentIsland() : Island::Island1;
     return island == Island::EventLocation ? Island::Island1 : island;
 }
@@ -277,7 +277,7 @@ void ResearchController::AddPoints(int amount, Island island) {
 
 bool ResearchController::BuyPointsSoft(int amount, Island island) {
     if (amount <= 0 || !m_Data || !m_Data->GetIsland(island)) return false;
-    auto* soft = Hollin::Beans::Find<SoftCurrencyController>();
+    auto* soft = m_SoftCurrencyController.Get();
     if (!soft || !soft->TryBuyByIsland(GetSoftPrice(amount, island), island, false)) return false;
     AddPoints(amount, island);
     RequestSave();
@@ -286,7 +286,7 @@ bool ResearchController::BuyPointsSoft(int amount, Island island) {
 
 bool ResearchController::BuyPointsHard(int amount, Island island) {
     if (amount <= 0 || !m_Data || !m_Data->GetIsland(island)) return false;
-    auto* hard = Hollin::Beans::Find<HardCurrencyController>();
+    auto* hard = m_HardCurrencyController.Get();
     if (!hard || !hard->TryBuy(GetHardPrice(amount), "BuyingStore", "nothing")) return false;
     AddPoints(amount, island);
     RequestSave();
@@ -323,7 +323,7 @@ bool ResearchController::BuyUpgrade(int research_id, std::optional<engine::Vecto
     const int price = view.UpgradePrice();
     if (entry->LocalData.points_amount < price) {
         if (auto* screens = Screens()) {
-            auto* sprites = Hollin::Beans::Find<ICurrencySprites>();
+            auto* sprites = m_CurrencySprites.Get();
             screens->ShowNotEnoughPoints(desc->config->iconPrice, island, price - entry->LocalData.points_amount,
                                          sprites ? sprites->GetSpriteCurrency(island) : std::string());
         }
@@ -375,7 +375,7 @@ bool ResearchController::ResetResearches(Island island) {
     }
     // Nothing is charged for a reset that would change nothing.
     if (!HasSomethingToReset(*entry)) return false;
-    auto* hard = Hollin::Beans::Find<HardCurrencyController>();
+    auto* hard = m_HardCurrencyController.Get();
     if (!hard || !hard->TryBuy(BigIntegerWrapper(Config().ResetPrice()), "BuyingStore", "nothing")) return false;
     ResetEntry(*entry);
     OnPointsAmountChanged.Invoke(island);
@@ -389,7 +389,7 @@ bool ResearchController::ResetResearches() {
     bool any = false;
     for (const auto& entry : m_Data->researchDataIslands) any = any || HasSomethingToReset(entry);
     if (!any) return false;
-    auto* hard = Hollin::Beans::Find<HardCurrencyController>();
+    auto* hard = m_HardCurrencyController.Get();
     if (!hard || !hard->TryBuy(Config().Reset_priceAll(), "BuyingStore", "nothing")) return false;
     for (auto& entry : m_Data->researchDataIslands) {
         ResetEntry(entry);

@@ -13,19 +13,25 @@
 #include "core/BigIntegerWrapper.h"
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
 #include "production/IResearchBoosts.h"
-#include "production/Managers/IManagerHirePriceBonus.h"
-#include "production/Interfaces/IResearchPassiveIncome.h"
 #include "production/Interfaces/IResearchAdBoost.h"
 #include "production/Interfaces/IResearchBarrierBonus.h"
 #include "production/Interfaces/IResearchLocationBonus.h"
+#include "production/Interfaces/IResearchPassiveIncome.h"
 #include "production/Interfaces/IResearchPoints.h"
 #include "production/Interfaces/IResearchPrestigePrice.h"
+#include "production/Managers/IManagerHirePriceBonus.h"
 #include "progression/Research/ResearchBigConfig.h"
 #include "progression/Research/ResearchData.h"
+#include "world/Currency/HardCurrencyController.h"
+#include "world/Currency/SoftCurrencyController.h"
+#include "world/Locations/ICurrencySprites.h"
+#include "world/Locations/ICurrentLocation.h"
 #include "world/Rewards/IRewardController.h"
 
 class ResearchController final : public SoloController<ResearchController>,
@@ -40,7 +46,8 @@ class ResearchController final : public SoloController<ResearchController>,
                                  public IResearchPoints,
                                  public IResearchBarrierBonus,
                                  public IResearchAdBoost,
-                                 public IManagerHirePriceBonus {
+                                 public IManagerHirePriceBonus,
+                                 public Hollin::Injectable {
 public:
     using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
 
@@ -161,6 +168,10 @@ private:
     bool m_AlreadyWatched = false;
     engine::Event<> m_OnForceSave;
     std::vector<engine::Subscription> m_Subscriptions;
+    Hollin::Inject<SoftCurrencyController> m_SoftCurrencyController{this};
+    Hollin::Inject<ICurrentLocation> m_CurrentLocation{this};
+    Hollin::Inject<HardCurrencyController> m_HardCurrencyController{this};
+    Hollin::Inject<ICurrencySprites> m_CurrencySprites{this};
 };
 
 HOLLIN_CLASS(ResearchController, .MonoController()

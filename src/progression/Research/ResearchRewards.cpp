@@ -28,7 +28,7 @@ bool Refuse(const CurrencyReward& reward, const std::string& why) {
 std::string ResearchCurrencyReceiver::GetRewardKey() const { return RewardsConstants::ResearchCurrency; }
 
 bool ResearchCurrencyReceiver::ReceiveReward(const CurrencyReward& reward) {
-    auto* lab = Hollin::Beans::Find<ResearchController>();
+    auto* lab = m_ResearchController.Get();
     if (!lab) return Refuse(reward, "no ResearchController in the scene");
     const BigIntegerWrapper& value = reward.RewardValue();
     if (value.Sign() < 0 || value > BigIntegerWrapper(std::numeric_limits<int>::max()))
@@ -46,7 +46,7 @@ bool ResearchCurrencyReceiver::ReceiveReward(const CurrencyReward& reward) {
 std::string ResearchRewardViewConfigurator::GetRewardKey() const { return RewardsConstants::ResearchCurrency; }
 
 RewardView ResearchRewardViewConfigurator::ReceiveRewardView(const CurrencyReward& reward) {
-    auto* lab = Hollin::Beans::Find<ResearchController>();
+    auto* lab = m_ResearchController.Get();
     const std::string icon = lab ? lab->GetSpritePoint(IslandOf(reward, *lab)) : std::string();
     const std::string text = CompositeFormat::Format(TextLocalizer::Localize("Shop_Subtitle_ResearchPointsAmount"), {reward.Amount()});
     return RewardView(icon, reward.RewardValue(), text, RewardsConstants::CurrencyRewardType, RewardsConstants::ResearchCurrency);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "FakeBeans.h"
 #include "ManagersTestSupport.h"
 #include "SaveRoundTrip.h"
+#include "core/Hollin/ApplicationContext.h"
 #include "production/Effects/ProductionEffectTemp.h"
 #include "production/Managers/EffectHandlersCollector.h"
 #include "production/ILocationIncomeForTime.h"
@@ -78,11 +80,13 @@ protected:
         m_LocationsEntry = Hollin::Beans::Provide<ILocationsState>(&m_Locations);
         m_Provided.push_back(Hollin::Beans::Provide<ITradeController>(&m_Trade));
         m_Provided.push_back(Hollin::Beans::Provide<IPassiveBoostController>(&m_Passive));
-        m_Provided.push_back(Hollin::Beans::Provide<ILocationIncomeForTime>(&m_Income));
-        m_Provided.push_back(Hollin::Beans::Provide<ISoftCurrencyRewards>(&m_Income));
+        m_Fakes.Add<ILocationIncomeForTime, ISoftCurrencyRewards>(m_Income);
         m_Worker = engine::GameObject::Create("Worker")->AddComponent<FakeWorker>();
         m_Worker->SetLocation(kAway);
         m_Handler = engine::GameObject::Create("InstantCash")->AddComponent<InstantCashEffectHandler>();
+        Hollin::Register<InstantCashEffectHandler>();
+        m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+        m_Context->InitContext({m_Handler});
         m_Handler->PreInit();
         m_Handler->Load(nullptr);
         m_Handler->Initing();
@@ -104,6 +108,8 @@ protected:
     FakeIncome m_Income;
     std::vector<engine::Subscription> m_Provided;
     engine::Subscription m_LocationsEntry;
+    testing_support::FakeBeans m_Fakes;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
     FakeWorker* m_Worker = nullptr;
     InstantCashEffectHandler* m_Handler = nullptr;
 };

@@ -7,6 +7,8 @@
 #include <set>
 
 #include "../ProgressionTestSupport.h"
+#include "FakeBeans.h"
+#include "IncomeNeighbours.h"
 #include "ShaftTestSupport.h"
 #include "core/RandomSource.h"
 #include "core/TextLocalizer.h"
@@ -148,8 +150,14 @@ protected:
 };
 
 TEST_F(BoosterControllerTest, ADoublerDoublesIncomeForItsTimeThenIncomeFallsBack) {
+    shaft_tests::FakeWallet wallet;
+    production_tests::IncomeNeighbours neighbours;
+    testing_support::FakeBeans fakes;
+    fakes.Add<ISoftCurrencyController>(wallet);
+    neighbours.GiveAllBut<IBoosterController>(fakes);
     BoosterController* boosters = Start();
     auto* production = Make<ProductionMaster>("ProductionMaster");
+    auto context = Wire({boosters, neighbours.HardPrices(), production});
     production->PreInit();
     production->Init();
     int incomeChanges = 0;
@@ -248,12 +256,15 @@ TEST_F(BoosterControllerTest, InstantCashPaysTheIncomeOfItsTimeIntoTheCurrentIsl
     FakeLocations locations;
     locations.opened = {here, next, away, event, eventNext};
     shaft_tests::FakeWallet wallet;
-    std::vector<engine::Subscription> provided;
-    provided.push_back(Hollin::Beans::Provide<IProductionControllersContainer>(&lines));
-    provided.push_back(Hollin::Beans::Provide<ILocationsState>(&locations));
-    provided.push_back(Hollin::Beans::Provide<ISoftCurrencyController>(&wallet));
+    production_tests::IncomeNeighbours neighbours;
+    testing_support::FakeBeans fakes;
+    fakes.Add<IProductionControllersContainer>(lines);
+    fakes.Add<ILocationsState>(locations);
+    fakes.Add<ISoftCurrencyController>(wallet);
+    neighbours.GiveAllBut<IProductionControllersContainer, IBoosterController>(fakes);
     BoosterController* boosters = Start();
     auto* production = Make<ProductionMaster>("ProductionMaster");
+    auto context = Wire({boosters, neighbours.HardPrices(), production});
     production->PreInit();
     production->Init();
     std::vector<float> prices;

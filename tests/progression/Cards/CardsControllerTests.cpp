@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <set>
 
+#include "../ProgressionTestSupport.h"
 #include "EngineFixture.h"
 #include "SaveRoundTrip.h"
+#include "FakeBeans.h"
+#include "IncomeNeighbours.h"
 #include "ShaftTestSupport.h"
 #include "core/Hollin/Beans.h"
 #include "core/RandomSource.h"
@@ -157,7 +160,11 @@ TEST_F(CardsControllerTest, TheActiveCardsLineBonusReachesTheLinesMiningSpeedAnd
 
 TEST_F(CardsControllerTest, ThePassiveBonusOfTheActiveCardsMultipliesTheIncomeOfEveryLocation) {
     CardsController& cards = Make();
-    auto* master = engine::GameObject::Create("ProductionMaster")->AddComponent<ProductionMaster>();
+    production_tests::IncomeNeighbours neighbours;
+    testing_support::FakeBeans fakes;
+    neighbours.GiveAllBut<ICardsCollection>(fakes);
+    auto* master = testing_support::MakeRegistered<ProductionMaster>("ProductionMaster");
+    auto context = progression_tests::Wire({&cards, neighbours.HardPrices(), master});
     const LocationKey first{Island::Island1, Location::Location1}, other{Island::Island3, Location::Location2};
     EXPECT_DOUBLE_EQ(master->GetLocationConstantBonuses(first), cards.GetPassiveBonus());
     EXPECT_NEAR(master->GetLocationConstantBonuses(other), 1.1, 1e-6);
@@ -320,7 +327,8 @@ TEST_F(CardsControllerTest, AChestDrawsFurtherDifferentCardsUntilItHasAsManyAsIt
 
 TEST_F(CardsControllerTest, ACardRewardGrantsCopiesOfTheCardOfThatFigureAndGroup) {
     CardsController& cards = Make();
-    auto* collector = engine::GameObject::Create("Collector")->AddComponent<CardRewardCollector>();
+    auto* collector = testing_support::MakeRegistered<CardRewardCollector>("Collector");
+    auto context = progression_tests::Wire({&cards, collector});
     CardReward lift(2, ProductionGroup::Lift, 3);
     EXPECT_TRUE(collector->CollectReward(&lift));
     EXPECT_EQ(cards.GetDescription(3)->Level(), 1);

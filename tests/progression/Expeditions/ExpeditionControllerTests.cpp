@@ -108,12 +108,12 @@ protected:
         auto* hard = Make<FakeHardGrants>("Hard");
         boosts->granted = hard->granted = &m_Granted;
         auto* master = Make<RewardMaster>("RewardMaster");
-        m_Context = Wire({boosts, hard, master});
+        m_Object = engine::GameObject::Create("ExpeditionController");
+        auto* controller = testing_support::AddRegistered<ExpeditionController>(m_Object);
+        controller->bigExpeditionConfig = m_Config;
+        m_Context = Wire({boosts, hard, master, controller});
         master->PreInit();
         master->Initing();
-        m_Object = engine::GameObject::Create("ExpeditionController");
-        auto* controller = m_Object->AddComponent<ExpeditionController>();
-        controller->bigExpeditionConfig = m_Config;
         controller->PreInit();
         controller->Load(std::move(stored));
         controller->Initing();

@@ -6,6 +6,12 @@
 #include <functional>
 
 #include "../ProgressionTestSupport.h"
+#include "FakeBeans.h"
+#include "IncomeNeighbours.h"
+#include "ProductionTestSupport.h"
+#include "production/OpenNewLocationController.h"
+#include "production/ProductionMaster.h"
+#include "world/Currency/SoftCurrencyController.h"
 #include "progression/PlayerTasks/PlayerTaskObserversController.h"
 #include "world/Currency/HardCurrencyController.h"
 #include "production/LocationsConfigController.h"
@@ -38,7 +44,14 @@ protected:
         m_Hard->Load(nullptr);
         // The locations controller takes its configs from there.
         auto* configs = Make<LocationsConfigController>("LocationsConfigController");
-        m_Context = Wire({m_Mines, m_Locations, m_Hard, m_Achievements, m_Boosters, m_Research, configs});
+        // What the sources read beside one another: the wallet, the income, the event mine's look, new locations.
+        auto* soft = Make<SoftCurrencyController>("SoftCurrencyController");
+        auto* production = Make<ProductionMaster>("ProductionMaster");
+        auto* opening = Make<CoreGameplay::Mine::OpenNewLocationController>("OpenNewLocationController");
+        m_Fakes.Add<IEventMineView>(m_EventMine);
+        m_Neighbours.GiveAllBut<IAchievementController, IBoosterController, IResearchLocationBonus>(m_Fakes);
+        m_Context = Wire({m_Mines, m_Locations, m_Hard, m_Achievements, m_Boosters, m_Research, configs, soft, production, opening,
+                          m_Neighbours.HardPrices()});
         m_Registry = m_Context->GetBean<PlayerTaskObserversController>();
         ASSERT_NE(m_Registry, nullptr);
     }
@@ -61,6 +74,9 @@ protected:
     AchievementController* m_Achievements = nullptr;
     BoosterController* m_Boosters = nullptr;
     ResearchController* m_Research = nullptr;
+    production_tests::FakeEventMine m_EventMine;
+    production_tests::IncomeNeighbours m_Neighbours;
+    testing_support::FakeBeans m_Fakes;
     std::shared_ptr<Hollin::ApplicationContext> m_Context;
     PlayerTaskObserversController* m_Registry = nullptr;
     std::vector<std::string> m_Heard;

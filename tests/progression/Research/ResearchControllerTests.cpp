@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "../ProgressionTestSupport.h"
+#include "FakeBeans.h"
 #include "data/Controllers/DataLoading/DataLoaderFromFile.h"
 #include "platform/engine/Object.h"
 #include "production/Views/AssetJson.h"
@@ -54,14 +55,27 @@ public:
     engine::Event<> beginShow;
 };
 
+// The player's island and its coin, as the locations controller tells them.
+class FakeWhere final : public ICurrentLocation, public ICurrencySprites {
+public:
+    Island CurrentIsland() const override { return island; }
+    LocationKey CurrentKey() const override { return {island, Location::Location1}; }
+    engine::Event<LocationKey>& OnAfterLocationChange() override { return changed; }
+    std::string GetSpriteCurrency(Island at) const override { return "coin_" + ToString(at); }
+
+    Island island = Island::Island1;
+    engine::Event<LocationKey> changed;
+};
+
 constexpr engine::Vector3 kIcon{1, 2, 0};
 
 class ResearchControllerTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
-        m_Provided.push_back(Hollin::Beans::Provide<IResearchScreens>(&m_Screens));
+        m_Fakes.Add<services::IAnalyticEvents>(m_Analytics);
+        m_Fakes.Add<IResearchScreens>(m_Screens);
+        m_Fakes.Add<ICurrentLocation, ICurrencySprites>(m_Where);
         m_Config = std::make_shared<ResearchBigConfig>();
         m_Config->prices.prices = {100, 200};
         m_Config->prices.hard_price = 2;
@@ -79,16 +93,15 @@ protected:
         };
         m_Hard = Make<HardCurrencyController>("HardCurrencyController");
         m_Hard->Load(nullptr);
-    }
-    void TearDown() override {
-        m_Provided.clear();
-        EngineTest::TearDown();
+        m_Soft = Make<SoftCurrencyController>("SoftCurrencyController");
+        m_Soft->PreInit();
+        m_Soft->Load(nullptr);
     }
 
     ResearchController* Start(std::unique_ptr<Data> stored = nullptr) {
         m_Controller = Make<ResearchController>("ResearchController");
         m_Controller->big_config = m_Config;
-        m_Context = Wire({m_Hard, m_Controller});
+        m_Context = Wire({m_Hard, m_Soft, m_Controller});
         m_Hard->PreInit();
         m_Controller->PreInit();
         m_Controller->Load(std::move(stored));
@@ -106,9 +119,11 @@ protected:
 
     FakeAnalytics m_Analytics;
     FakeScreens m_Screens;
-    std::vector<engine::Subscription> m_Provided;
+    FakeWhere m_Where;
+    testing_support::FakeBeans m_Fakes;
     std::shared_ptr<ResearchBigConfig> m_Config;
     HardCurrencyController* m_Hard = nullptr;
+    SoftCurrencyController* m_Soft = nullptr;
     ResearchController* m_Controller = nullptr;
     std::shared_ptr<Hollin::ApplicationContext> m_Context;
 };
@@ -605,10 +620,7 @@ TEST_F(ResearchControllerTest, BarrierAndAdvertisementResearchesReachTheirReader
 }
 
 TEST_F(ResearchControllerTest, TheSideButtonIsOfferedWhileTheWalletHoldsMoreThanTenPoints) {
-    auto* soft = Make<SoftCurrencyController>("SoftCurrencyController");
-    soft->PreInit();
-    soft->Load(nullptr);
-    auto provided = Hollin::Beans::Provide<SoftCurrencyController>(soft);
+    SoftCurrencyController* soft = m_Soft;
     // Ten points cost 100 + 9 x 200 from a new island.
     soft->AddValueAtIsland(BigIntegerWrapper(1900) - BigIntegerWrapper(*soft->GetCurrencyValue(Island::Island1)), Island::Island1);
     ResearchController* lab = Start();
@@ -641,6 +653,7 @@ TEST_F(ResearchControllerTest, TheSideButtonIsOfferedWhileTheWalletHoldsMoreThan
 TEST_F(ResearchControllerTest, ResearchPointRewardsGoToTheLabOfTheirIsland) {
     ResearchController* lab = Start();
     auto* receiver = Make<ResearchCurrencyReceiver>("Rewards");
+    m_Context->ConfigureObject(receiver);
     EXPECT_EQ(receiver->GetRewardKey(), "research");
     struct Case {
         const char* what;
@@ -672,6 +685,7 @@ TEST_F(ResearchControllerTest, ResearchPointRewardsGoToTheLabOfTheirIsland) {
     }
     // Shown with the island's research-point icon.
     auto* view = Make<ResearchRewardViewConfigurator>("Views");
+    m_Context->ConfigureObject(view);
     const RewardView shown = view->ReceiveRewardView(CurrencyReward(BigIntegerWrapper(4), {Island::Island2, Location::Location1}, "research", "4"));
     EXPECT_EQ(shown.RewardIcon(), "points_2");
     EXPECT_EQ(shown.RewardSubType(), "research");
