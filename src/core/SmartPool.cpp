@@ -15,7 +15,8 @@ bool IsBuiltInComponent(const engine::Component* c) {
 }
 
 void MoveKeepingWorldPosition(engine::GameObject* object, engine::GameObject* parent) {
-    if (!object) return;
+    // Most items come back to the parent they never left: nothing moves.
+    if (!object || object->GetParent() == parent) return;
     engine::Vector3 world = object->GetPosition();
     object->SetParent(parent);
     object->SetPosition(world);

@@ -2,10 +2,12 @@
 // Reuses the scene objects of a list that repeats on screen: rows are taken with Pop, all given
 // back with ReturnAllItems before the list is rebuilt, and new ones are cloned from a template
 // only when no free one is left. A free item is hidden and sits under the default parent.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/IPoolActivatable.h"
@@ -32,6 +34,9 @@ public:
     struct SmartPullNode {
         engine::Ref<T> value;
         bool in_pool = true;
+        // The item as it was made, to find a given-back one by address before asking whether
+        // it is alive.
+        T* made = nullptr;
     };
 
     SmartPool(T* prefab, engine::GameObject* parent) : m_Prefab(prefab), m_DefaultParent(parent) {}
@@ -58,8 +63,20 @@ public:
         auto [node, created] = Take();
         (void)created;
         T* item = node->Get();
-        if (auto* hook = dynamic_cast<IPoolBeforePopListener*>(item)) hook->BeforePopFromPool();
+        if (auto* hook = Hook<IPoolBeforePopListener>(item)) hook->BeforePopFromPool();
         return Show(item);
+    }
+    // Takes an item as Pop does but leaves it hidden, for an item that shows itself (its own
+    // SetActive) once it is first seen, or goes back unseen. Items with pop or activation hooks
+    // need Pop.
+    T* PopHidden() {
+        static_assert(!std::is_base_of_v<IPoolPopListener, T> && !std::is_base_of_v<IPoolActivatable, T>,
+                      "an item with pop or activation hooks is shown by Pop");
+        auto [node, created] = Take();
+        (void)created;
+        T* item = node->Get();
+        if (auto* hook = Hook<IPoolBeforePopListener>(item)) hook->BeforePopFromPool();
+        return item;
     }
     T* Pop(engine::GameObject* parent) {
         T* item = Pop();
@@ -94,18 +111,19 @@ public:
         if (!item) return;
         SmartPullNode* node = nullptr;
         for (auto& n : m_List)
-            if (!n.in_pool && n.value.Get() == item) {
+            if (!n.in_pool && n.made == item && n.value) {
                 node = &n;
                 break;
             }
         if (!node) return;
-        if (auto* hook = dynamic_cast<IPoolReturnListener*>(item)) hook->BeforeReturnInPool();
+        if (auto* hook = Hook<IPoolReturnListener>(item)) hook->BeforeReturnInPool();
         node->in_pool = true;
         SetItemActive(item, false);
         if (auto* parent = m_DefaultParent.Get()) smart_pool_detail::MoveKeepingWorldPosition(item->GetGameObject(), parent);
-        ++m_ActiveCount;
     }
     void ReturnAllItems() {
+        // Taken items destroyed by someone else are forgotten here.
+        std::erase_if(m_List, [](const SmartPullNode& n) { return !n.value; });
         std::vector<T*> taken;
         for (auto& n : m_List)
             if (!n.in_pool && n.value) taken.push_back(n.value.Get());
@@ -125,9 +143,15 @@ public:
             if (n.value) out.push_back(n.value.Get());
         return out;
     }
-    int TotalCount() const { return static_cast<int>(m_List.size()); }
+    // Items made and not destroyed since.
+    int TotalCount() const {
+        return static_cast<int>(std::count_if(m_List.begin(), m_List.end(), [](const SmartPullNode& n) { return static_cast<bool>(n.value); }));
+    }
     // Free items.
-    int ActiveCount() const { return m_ActiveCount; }
+    int ActiveCount() const {
+        return static_cast<int>(
+            std::count_if(m_List.begin(), m_List.end(), [](const SmartPullNode& n) { return n.in_pool && static_cast<bool>(n.value); }));
+    }
     engine::GameObject* CurrentParent() const { return m_DefaultParent.Get(); }
     T* CurrentPrefab() const { return m_Prefab.Get(); }
 
@@ -153,8 +177,7 @@ public:
                 if (alive.lock() && ref) ReturnItemInPull(ref.Get());
             };
         }
-        m_List.push_back({engine::Ref<T>(item), true});
-        ++m_ActiveCount;
+        m_List.push_back({engine::Ref<T>(item), true, item});
         OnItemCreated.Invoke(item);
         return m_List.back();
     }
@@ -182,52 +205,64 @@ public:
     // Destroys every item (at the end of the frame) and starts over; a pool of engine
     // components such as rectangles keeps its items.
     void ClearPool() {
-        if (m_List.empty()) return;
-        T* first = m_List.front().value.Get();
+        T* first = nullptr;
+        for (auto& n : m_List)
+            if ((first = n.value.Get())) break;
         if (!first || smart_pool_detail::IsBuiltInComponent(first)) return;
         for (auto& n : m_List)
             if (auto* item = n.value.Get()) engine::Object::Destroy(item->GetGameObject());
         m_List.clear();
-        m_ActiveCount = 0;
     }
 
     void SetItemActive(T* item, bool active) {
         if (!item) return;
-        if (auto* activatable = dynamic_cast<IPoolActivatable*>(item)) activatable->SetActiveForPool(active);
+        if (auto* activatable = Hook<IPoolActivatable>(item)) activatable->SetActiveForPool(active);
         else if (auto* go = item->GetGameObject()) go->SetActive(active);
     }
 
 private:
+    // The item as one of the hook interfaces, or null. A final item type that does not derive
+    // the interface cannot have it, so it is not looked for at run time: small pieces are
+    // popped and given back many times a frame.
+    template <typename Interface>
+    static Interface* Hook(T* item) {
+        if constexpr (std::is_final_v<T> && !std::is_base_of_v<Interface, T>) {
+            (void)item;
+            return nullptr;
+        } else {
+            return dynamic_cast<Interface*>(item);
+        }
+    }
+
     // The oldest free item, or a new one; it is taken from then on.
     std::pair<engine::Ref<T>*, bool> Take() {
-        // Items destroyed by someone else are forgotten, never handed out.
+        // Items destroyed by someone else are never handed out (nor counted); a free one found
+        // destroyed on the way is forgotten. Only free items are looked at: a pool of small
+        // pieces is asked many times a frame.
+        SmartPullNode* node = nullptr;
         for (std::size_t i = 0; i < m_List.size();) {
-            if (m_List[i].value) {
+            if (!m_List[i].in_pool) {
                 ++i;
                 continue;
             }
-            if (m_List[i].in_pool) --m_ActiveCount;
+            if (m_List[i].value) {
+                node = &m_List[i];
+                break;
+            }
             m_List.erase(m_List.begin() + static_cast<std::ptrdiff_t>(i));
         }
         bool created = false;
-        SmartPullNode* node = nullptr;
-        for (auto& n : m_List)
-            if (n.in_pool) {
-                node = &n;
-                break;
-            }
         if (!node) {
             ExtendPull();
             node = &m_List.back();
             created = true;
         }
         node->in_pool = false;
-        --m_ActiveCount;
         return {&node->value, created};
     }
     T* Show(T* item) {
         SetItemActive(item, true);
-        if (auto* hook = dynamic_cast<IPoolPopListener*>(item)) {
+        if (auto* hook = Hook<IPoolPopListener>(item)) {
             hook->OnPopFromPool();
             OnItemPop.Invoke(item);
         }
@@ -243,6 +278,5 @@ private:
     engine::Ref<T> m_Prefab;
     engine::Ref<engine::GameObject> m_DefaultParent;
     std::vector<SmartPullNode> m_List;
-    int m_ActiveCount = 0;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };

@@ -29,6 +29,18 @@ public:
     void BeforeReturnInPool() override { Note(std::string("return:") + (GetGameObject()->ActiveSelf() ? "shown" : "hidden")); }
 };
 
+// The same hooks on a type nothing can derive from.
+class SealedHookedRow final : public HookedRow {
+public:
+    ENGINE_CLONEABLE(SealedHookedRow)
+};
+
+// A row without hooks that nothing can derive from.
+class SealedRow final : public engine::Component {
+public:
+    ENGINE_CLONEABLE(SealedRow)
+};
+
 // A row without hooks.
 class PlainRow : public engine::Component {
 public:
@@ -171,6 +183,29 @@ TEST_F(SmartPoolTest, HooksRunInOrderAndOnlyPopListenersRaiseOnItemPop) {
     EXPECT_EQ(plain.TotalCount(), 6);
 }
 
+TEST_F(SmartPoolTest, AFinalRowTypeRunsItsHooksAndAHiddenPopLeavesTheRowHidden) {
+    SmartPool<SealedHookedRow> sealed(Template<SealedHookedRow>("sealed"), list);
+    sealed.Pop();
+    sealed.ReturnAllItems();
+    EXPECT_EQ(hooks, (std::vector<std::string>{"before-pop:hidden", "pop:shown", "return:shown"}));
+
+    SmartPool<SealedRow> pool(Template<SealedRow>("row"), list);
+    SealedRow* hidden = pool.PopHidden();
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(pool.ActiveElements(), (std::vector<SealedRow*>{hidden}));
+    EXPECT_EQ(pool.ActiveCount(), 0);
+    SealedRow* second = pool.PopHidden();
+    EXPECT_NE(second, hidden);
+    pool.ReturnItemInPull(hidden);
+    EXPECT_EQ(pool.ActiveCount(), 1);
+    EXPECT_FALSE(hidden->GetGameObject()->ActiveSelf());
+    // Free again, and the oldest: the next pop shows it.
+    EXPECT_EQ(pool.Pop(), hidden);
+    EXPECT_TRUE(hidden->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(pool.TotalCount(), 2);
+}
+
 TEST_F(SmartPoolTest, ARowGivesItselfBackThroughItsReturnAction) {
     SmartPool<HookedRow> pool(Template<HookedRow>("row"), list);
     auto* elsewhere = GameObject::Create("Elsewhere");
@@ -257,6 +292,17 @@ TEST_F(SmartPoolTest, ItemsDestroyedElsewhereAreNeverHandedOutAndOutlivedActions
     EXPECT_EQ(next, items[1]);
     EXPECT_EQ(pool.TotalCount(), 1);
     EXPECT_EQ(pool.ActiveCount(), 0);
+    // One destroyed while taken is no longer counted.
+    engine::Object::Destroy(next->GetGameObject());
+    Frames(1);
+    EXPECT_EQ(pool.TotalCount(), 0);
+    EXPECT_EQ(pool.ActiveCount(), 0);
+    EXPECT_TRUE(pool.ActiveElements().empty());
+    PlainRow* fresh = pool.Pop();
+    EXPECT_NE(fresh, nullptr);
+    EXPECT_EQ(pool.TotalCount(), 1);
+    pool.ReturnAllItems();
+    EXPECT_EQ(pool.ActiveCount(), 1);
 
     std::function<void()> action;
     HookedRow* row = nullptr;

@@ -147,20 +147,23 @@ void FountainAnim::Launch(const std::shared_ptr<Transaction>& transaction) {
     if (!pool || !pool->CurrentPrefab()) return;
     std::vector<engine::Vector3> path = PathFor(*transaction);
     if (path.empty()) return;
-    FountainItem* piece = pool->Pop();
+    // Hidden until its first step: a stream stopped before then (in a long frame, most of
+    // the pieces it launched) gives it back never shown.
+    FountainItem* piece = pool->PopHidden();
     if (!piece) return;
-    piece->SetIcon(m_Icon);
-    engine::Ref<FountainItem> ref(piece);
-    transaction->active_items.push_back(ref);
-    std::weak_ptr<Transaction> weak = transaction;
-    piece->Fly(std::move(path), duration, ease, [this, weak, ref] {
-        if (auto stream = weak.lock()) {
-            auto& queue = stream->active_items;
-            queue.erase(std::remove_if(queue.begin(), queue.end(), [&ref](const engine::Ref<FountainItem>& r) { return r.Get() == ref.Get(); }),
-                        queue.end());
-        }
-        if (ref && pool) pool->ReturnItemInPull(ref.Get());
-    });
+    transaction->active_items.emplace_back(piece);
+    // The landing runs from the piece's own flight, which dies with the piece.
+    piece->FlyHidden(m_Icon, std::move(path), duration, ease, [this, piece] { Landed(piece); });
+}
+
+void FountainAnim::Landed(FountainItem* piece) {
+    // A stream that was replaced is gone, and its pieces with it from every queue.
+    for (auto& [id, stream] : dict) {
+        auto& queue = stream->active_items;
+        queue.erase(std::remove_if(queue.begin(), queue.end(), [piece](const engine::Ref<FountainItem>& r) { return r.Get() == piece; }),
+                    queue.end());
+    }
+    if (pool) pool->ReturnItemInPull(piece);
 }
 
 void FountainAnim::StopTransaction(int id) {

@@ -78,6 +78,8 @@ private:
     // Takes the id's place, ending the emission of a stream that had it.
     std::shared_ptr<Transaction> Replace(int id, std::optional<engine::Vector3> start, std::optional<engine::Vector3> end);
     void Launch(const std::shared_ptr<Transaction>& transaction);
+    // Out of its stream's queue and back to the pool.
+    void Landed(FountainItem* piece);
     // The start of the flight, then the waypoints of its path.
     std::vector<engine::Vector3> PathFor(const Transaction& transaction) const;
     bool HasCurve() const;

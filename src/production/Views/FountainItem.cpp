@@ -3,14 +3,11 @@
 #include "core/RandomSource.h"
 #include "platform/engine/GameObject.h"
 
-namespace {
-
 // The looks draw from their own source: a flight's scatter never moves the game's own draws.
-RandomSource& ItemLookRandom() {
+RandomSource& FountainItem::LookRandom() {
     static RandomSource random;
     return random;
 }
-}  // namespace
 
 void FountainItem::SetIcon(const std::string& icon) {
     m_Icon = icon;
@@ -18,13 +15,53 @@ void FountainItem::SetIcon(const std::string& icon) {
 }
 
 void FountainItem::Randomize() {
-    RandomSource& random = ItemLookRandom();
+    DrawLook();
+    ShowLook();
+}
+
+void FountainItem::DrawLook() {
+    RandomSource& random = LookRandom();
     if (!m_Icon.empty() || sprites_pool.empty()) selected_sprite = m_Icon;
     else selected_sprite = sprites_pool[static_cast<std::size_t>(random.Range(0, static_cast<int>(sprites_pool.size())))];
     selected_scale = random.Range(min_scale, max_scale);
+}
+
+void FountainItem::ShowLook() {
     if (engine::GameObject* object = GetGameObject()) object->localScale = {selected_scale, selected_scale, selected_scale};
     for (auto& sprite : m_Sprites)
         if (auto* renderer = sprite.Get()) renderer->sprite = selected_sprite;
+}
+
+void FountainItem::OnEnable() {
+    // A hidden piece drew this look when it was launched.
+    if (m_EnablingDrawn) return;
+    Randomize();
+}
+
+void FountainItem::FlyHidden(const std::string& icon, std::vector<engine::Vector3> path, float duration, tween::Ease ease,
+                             std::function<void()> onEnd) {
+    engine::GameObject* object = GetGameObject();
+    if (!object || path.empty()) return;
+    // Shown now, the piece would be enabled (and draw a look) where its parent is shown; the
+    // icon then draws the look it keeps.
+    const engine::GameObject* parent = object->GetParent();
+    const bool enabling = !object->ActiveSelf() && IsEnabled() && (!parent || parent->ActiveInHierarchy());
+    if (enabling) DrawLook();
+    m_Icon = icon;
+    DrawLook();
+    Fly(std::move(path), duration, ease, std::move(onEnd));
+    if (!m_Tween) return;
+    m_Hidden = true;
+    m_EnablingDrawn = enabling;
+}
+
+void FountainItem::Show() {
+    if (!m_Hidden) return;
+    m_Hidden = false;
+    if (engine::GameObject* object = GetGameObject()) object->SetActive(true);
+    // Enabled from now on by its parent's showing, as any shown piece, with a draw of its own.
+    m_EnablingDrawn = false;
+    ShowLook();
 }
 
 void FountainItem::Fly(std::vector<engine::Vector3> path, float duration, tween::Ease ease, std::function<void()> onEnd) {
@@ -41,9 +78,12 @@ void FountainItem::Fly(std::vector<engine::Vector3> path, float duration, tween:
     // its flight), so its callbacks may hold the piece itself: small enough to need no memory
     // of their own, where each flight of a fountain made four blocks.
     m_OnEnd = std::move(onEnd);
-    m_Tween = tween::Tween::Path([this] { return GetGameObject()->GetPosition(); },
-                                 [this](engine::Vector3 p) { GetGameObject()->SetPosition(p); },
-                                 std::move(waypoints), duration, type, 10)
+    // The first step reads where the piece starts; a hidden piece shows itself there.
+    auto start = [this] {
+        Show();
+        return GetGameObject()->GetPosition();
+    };
+    m_Tween = tween::Tween::Path(start, [this](engine::Vector3 p) { GetGameObject()->SetPosition(p); }, std::move(waypoints), duration, type, 10)
                   ->SetEase(ease)
                   ->SetTarget(object)
                   ->OnComplete([this] {
@@ -61,6 +101,8 @@ void FountainItem::StopFlight() {
         running->Kill(false);
     }
     m_OnEnd = nullptr;
+    m_Hidden = false;
+    m_EnablingDrawn = false;
 }
 
 void FountainItem::CompleteFlight() {
@@ -80,6 +122,8 @@ void FountainItem::OnCloned(const engine::CloneMap& map) {
     // A copy flies on its own and is given back by its own pool.
     m_Tween.reset();
     m_OnEnd = nullptr;
+    m_Hidden = false;
+    m_EnablingDrawn = false;
     ReturnInPool = nullptr;
     for (auto& sprite : m_Sprites) map.Remap(sprite);
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
+#include "core/RandomSource.h"
 #include "platform/engine/GameObject.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Renderer.h"
 #include "production/Views/FountainAnim.h"
 #include "production/Views/MineView.h"
@@ -208,6 +212,86 @@ TEST_F(FountainAnimTest, WithoutAnIconEachPieceDrawsItsOwnLookFromItsTemplate) {
         EXPECT_LE(piece->SelectedScale(), 0.8f);
         EXPECT_FLOAT_EQ(piece->GetGameObject()->localScale.x, piece->SelectedScale());
     }
+}
+
+// A long frame (a step of the simulated hour, a hitch) launches many pieces whose stream
+// stops before they ever move: those are taken and given back without being shown.
+TEST_F(FountainAnimTest, PiecesStoppedBeforeTheirFirstStepAreNeverShown) {
+    m_Fountain->CreateTransaction(1);
+    tween::Tween::DelayedCall(0.5f, [this] { m_Fountain->StopTransaction(1); });
+    Frames(1, 0.95);
+    // The launcher plays its whole frame first: nine launches (0.1 s .. 0.9 s), then the stop.
+    EXPECT_EQ(m_Fountain->Pool()->TotalCount(), 9);
+    EXPECT_EQ(Flying(), 0u);
+    for (FountainItem* piece : m_Fountain->Pool()->AllElement()) {
+        EXPECT_FALSE(piece->GetGameObject()->ActiveSelf());
+        EXPECT_FALSE(piece->IsFlying());
+        EXPECT_EQ(piece->m_Sprites.front()->sprite, "") << "never shown, so never given its look";
+    }
+
+    // One launched in the long frame and not stopped shows itself on its first step, where
+    // its flight starts, with its look.
+    m_Fountain->CreateTransaction(2);
+    Frames(1, 0.15);
+    ASSERT_EQ(m_Fountain->GetTransaction(2)->active_items.size(), 1u);
+    FountainItem* piece = m_Fountain->GetTransaction(2)->active_items.front().Get();
+    EXPECT_TRUE(piece->IsHidden());
+    EXPECT_FALSE(piece->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(piece->IsFlying());
+    Frames(1, 0.01);
+    EXPECT_FALSE(piece->IsHidden());
+    EXPECT_TRUE(piece->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(piece->m_Sprites.front()->sprite, "ore");
+    const engine::Vector3 at = piece->GetGameObject()->GetPosition();
+    EXPECT_NEAR(at.x, 0, 0.2);
+    EXPECT_NEAR(at.y, 0, 0.2);
+    // Stopped with the next ones still hidden: all go back, the shown one hidden again.
+    Frames(1, 0.2);
+    m_Fountain->StopTransaction(2);
+    EXPECT_EQ(Flying(), 0u);
+    for (FountainItem* each : m_Fountain->Pool()->AllElement()) EXPECT_FALSE(each->GetGameObject()->ActiveSelf());
+}
+
+// What the looks draw does not depend on whether a piece was seen: a piece given back unseen
+// draws what taking it from the pool and giving it the icon draws, as a shown one does, so
+// the pieces after it look the same.
+TEST_F(FountainAnimTest, APieceGivenBackUnseenDrawsTheLooksAShownOneDraws) {
+    FountainItem* item = m_Fountain->item.Get();
+    item->sprites_pool = {"ore_a", "ore_b", "ore_c"};
+    item->min_scale = 0.5f;
+    item->max_scale = 0.9f;
+    m_Fountain->SetNewPrefab(item, "");
+    enum class First { Shown, Unseen, PoppedByHand };
+    auto looksAfter = [this](First first) {
+        FountainItem::LookRandom().Seed(99);
+        if (first == First::PoppedByHand) {
+            std::vector<FountainItem*> taken;
+            for (int i = 0; i < 3; ++i) {
+                taken.push_back(m_Fountain->Pool()->Pop());
+                taken.back()->SetIcon("");
+            }
+            for (FountainItem* piece : taken) m_Fountain->Pool()->ReturnItemInPull(piece);
+        } else {
+            m_Fountain->CreateTransaction(1);
+            Frames(1, 0.35);  // three launched, hidden
+            if (first == First::Shown) Frames(1, 0.01);
+            m_Fountain->StopTransaction(1);
+        }
+        m_Fountain->CreateTransaction(2);
+        Frames(1, 0.35);
+        Frames(1, 0.01);
+        std::vector<std::pair<std::string, float>> looks;
+        for (const auto& piece : m_Fountain->GetTransaction(2)->active_items)
+            looks.emplace_back(piece->m_Sprites.front()->sprite, piece->GetGameObject()->localScale.x);
+        m_Fountain->StopTransaction(2);
+        return looks;
+    };
+    const auto byHand = looksAfter(First::PoppedByHand);
+    ASSERT_EQ(byHand.size(), 3u);
+    EXPECT_EQ(looksAfter(First::Shown), byHand);
+    EXPECT_EQ(looksAfter(First::Unseen), byHand);
+    // The draws themselves vary, so the comparison can tell one draw from another.
+    EXPECT_TRUE(byHand[0] != byHand[1] || byHand[1] != byHand[2]);
 }
 
 class MineViewTest : public testing_support::EngineTest {};
