@@ -66,6 +66,12 @@ void ArrowStarter::Init() {
     }
 }
 
+bool ArrowStarter::HasSomethingToShow() const {
+    if (!m_Arrow || !m_ArrowObject || m_ArrowObject->IsDestroyed()) return false;
+    const engine::GameObject* target = m_Arrow->Target();
+    return target && !target->IsDestroyed() && target->ActiveInHierarchy();
+}
+
 void ArrowStarter::Update() {
     if (m_WindowsListener) m_WindowsListener->Check();
 }

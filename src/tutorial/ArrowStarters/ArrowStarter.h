@@ -33,6 +33,7 @@ public:
 
     ::Tutorial::ITutorialArrowClick* Arrow() const { return m_Arrow; }
     const ArrowWindowsListener* WindowsListener() const { return m_WindowsListener.get(); }
+    bool HasSomethingToShow() const override;
 
     ::Tutorial::TutorialArrowSettings m_ArrowSettings;
     std::vector<engine::Ref<Window>> m_WhiteListWindows;

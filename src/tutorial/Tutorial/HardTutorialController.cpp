@@ -170,7 +170,7 @@ HardTutorialController::TutorialBlock* HardTutorialController::RunningForcedBloc
 
 namespace {
 bool ShowsTheWay(const ::Tutorial::TutorialBlock* block) {
-    return block->GetBlockState() == BlockState::InProgress && block->ActiveState() && block->ActiveState()->PointsTheWay();
+    return block->GetBlockState() == BlockState::InProgress && block->ActiveState() && block->ActiveState()->HasSomethingToShow();
 }
 }  // namespace
 

@@ -12,6 +12,9 @@ namespace Tutorial {
 class ITutorialPointer {
 public:
     virtual ~ITutorialPointer() = default;
+    // It has a target on the screen now, so its finger could be drawn (a lesson whose finger
+    // points into a window that is not open does not keep the finger from the others).
+    virtual bool HasSomethingToShow() const { return false; }
 };
 
 // Whether the lesson `plugIn` belongs to has the finger now; a plug-in outside a block, or in

@@ -20,8 +20,18 @@ engine::Routine Deferred(bool twoFrames, double delay, std::function<void()> the
 }  // namespace
 
 bool TutorialState::PointsTheWay() const {
-    if (m_PointsTheWay < 0) m_PointsTheWay = GetGameObject()->GetComponentsInChildren<ITutorialPointer>(true).empty() ? 0 : 1;
+    if (m_PointsTheWay < 0) {
+        m_Pointers = GetGameObject()->GetComponentsInChildren<ITutorialPointer>(true);
+        m_PointsTheWay = m_Pointers.empty() ? 0 : 1;
+    }
     return m_PointsTheWay == 1;
+}
+
+bool TutorialState::HasSomethingToShow() const {
+    if (!PointsTheWay()) return false;
+    for (const ITutorialPointer* pointer : m_Pointers)
+        if (pointer->HasSomethingToShow()) return true;
+    return false;
 }
 
 void TutorialState::StartState(CompleteCallback complete, AnalyticsCallback analytics) {

@@ -11,6 +11,8 @@
 
 namespace Tutorial {
 
+class ITutorialPointer;
+
 class TutorialState final : public engine::Component {
 public:
     using CompleteCallback = std::function<void(TutorialState&, const CompleteStateInfo&)>;
@@ -30,6 +32,8 @@ public:
     // The step has a plug-in that shows the way (a finger, a help line); asked of the step a
     // block stands at, also while its start is still delayed.
     bool PointsTheWay() const;
+    // One of its plug-ins that show the way has a target on the screen now.
+    bool HasSomethingToShow() const;
 
     engine::Event<TutorialState*> OnStart;
     engine::Event<TutorialState*> OnComplete;
@@ -52,6 +56,7 @@ private:
     engine::RoutineHandle m_Waiting{};
     // A step's plug-ins are built with it and stay; found once.
     mutable int m_PointsTheWay = -1;
+    mutable std::vector<ITutorialPointer*> m_Pointers;
 };
 
 }  // namespace Tutorial

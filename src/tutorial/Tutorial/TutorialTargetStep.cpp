@@ -25,6 +25,14 @@ engine::GameObject* TutorialTargetStep::Target() const {
     return CoveredByWindow(target) ? nullptr : target;
 }
 
+bool TutorialTargetStep::HasSomethingToShow() const {
+    if (!m_Running) return false;
+    // Its help line shows while the target is away or covered; it keeps its turn for that.
+    if (!m_HintKey.empty()) return true;
+    engine::GameObject* target = m_FindTarget ? m_FindTarget() : nullptr;
+    return target && !target->IsDestroyed() && target->ActiveInHierarchy();
+}
+
 void TutorialTargetStep::ShowHint(bool shown) {
     if (m_HintKey.empty() || shown == m_HintShown) return;
     if (shown && !HelpLine::Show(this, m_HintKey)) return;

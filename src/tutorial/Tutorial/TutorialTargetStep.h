@@ -32,6 +32,7 @@ public:
     // The object to tap now, or null while there is none to point at or a window covers it.
     engine::GameObject* Target() const;
     bool IsRunning() const { return m_Running; }
+    bool HasSomethingToShow() const override;
     ITutorialArrowClick* Arrow() const { return m_Arrow; }
 
     std::function<engine::GameObject*()> m_FindTarget;

@@ -152,4 +152,20 @@ TEST_F(FingerTurnTest, ALessonWaitingForTheFingerStillHearsItsStepsTap) {
     EXPECT_EQ(Fingers(), std::vector<std::string>{"LateTarget"});
 }
 
+// A finger that points into a window that is not open is not drawn: its lesson does not keep
+// the others waiting, and takes its turn again after the one that took the finger.
+TEST_F(FingerTurnTest, ALessonWhoseTargetIsOffTheScreenLeavesTheFingerToTheNext) {
+    Tap("GoEarly");
+    ASSERT_EQ(Holder(), "Late");
+    buttons.at("LateTarget")->GetGameObject()->SetActive(false);
+    Frames(2);
+    EXPECT_EQ(Holder(), "Early");
+    EXPECT_EQ(Fingers(), std::vector<std::string>{"EarlyTarget"});
+    EXPECT_EQ(panel.shown, TextLocalizer::Localize("Hint_Early"));
+    buttons.at("LateTarget")->GetGameObject()->SetActive(true);
+    Frames(2);
+    EXPECT_EQ(Holder(), "Early");
+    EXPECT_EQ(Fingers(), std::vector<std::string>{"EarlyTarget"});
+}
+
 }  // namespace finger_turn_tests_file
