@@ -168,9 +168,7 @@ void WindowController::OpenWindow(Window* sender, bool /*needEnableWindowInStack
     DebugExtension::Log(*this, "open window " + Describe(sender));
     if (m_ActiveWindow.Get() == sender) return;
 
-    // A window whose close has begun is on its way out: it is neither stacked nor hidden, so
-    // its close animation plays to its end and its OnEndClose still comes.
-    Window* active = m_ActiveWindow && m_ActiveWindow->IsOpen() ? m_ActiveWindow.Get() : nullptr;
+    Window* active = m_ActiveWindow.Get();
     if (!IsGameCameraOn() || Settings(sender).IsFullScreenWindow()) {
         if (active) {
             HookCameraSwitch(active, CameraHook::BeginAddStack);

@@ -170,59 +170,6 @@ TEST_F(WindowControllerTest, AQueuedWindowWaitsUntilEveryOtherWindowHasClosed) {
     EXPECT_FALSE(Manager().HasActiveWindow());
 }
 
-// One window stacked, one in front that begins to close, and a third that opens before that
-// close has ended; each call its own window classes, since the manager keeps one per class.
-template <int N>
-void OpenWhileTheFrontOneCloses(WindowController& manager, engine::GameObject* root, bool overlay, const std::function<void()>& settle) {
-    auto* below = MakeWindow<TestWindow<N>>("Below", root);
-    auto* closing = MakeWindow<TestWindow<N + 1>>("Closing", root);
-    auto* next = MakeWindow<TestWindow<N + 2>>("Next", root, [overlay](ExecPopup& e) { e.m_OpenOverlay = overlay; });
-    for (Window* w : {static_cast<Window*>(below), static_cast<Window*>(closing), static_cast<Window*>(next)}) manager.AddWindow(w);
-    auto visible = [](const Window* w) { return w->GetGameObject()->ActiveInHierarchy(); };
-    int endCloses = 0;
-    auto s = closing->OnEndClose.Subscribe([&](Window*) { ++endCloses; });
-    below->Show();
-    settle();
-    closing->Show();
-    settle();
-    ASSERT_EQ(manager.Stack(), std::vector<Window*>{below});
-
-    closing->Close();
-    next->Show();  // before the close animation has ended
-    EXPECT_EQ(manager.ActiveWindow(), next);
-    EXPECT_EQ(manager.Stack(), std::vector<Window*>{below});
-    settle();
-    EXPECT_EQ(endCloses, 1);
-    EXPECT_FALSE(visible(closing));
-    EXPECT_FALSE(closing->IsStack());
-    EXPECT_TRUE(visible(next));
-    EXPECT_EQ(manager.ActiveWindow(), next);
-
-    // The closed window never comes back; the one stacked before it does.
-    next->Close();
-    settle();
-    EXPECT_EQ(manager.ActiveWindow(), below);
-    EXPECT_TRUE(visible(below));
-    EXPECT_FALSE(visible(closing));
-    below->Close();
-    settle();
-    EXPECT_FALSE(manager.HasActiveWindow());
-    EXPECT_FALSE(visible(closing));
-    EXPECT_EQ(endCloses, 1);
-}
-
-TEST_F(WindowControllerTest, AWindowThatOpensWhileTheFrontOneClosesLetsThatCloseFinish) {
-    auto settle = [this] { Settle(); };
-    {
-        SCOPED_TRACE("a normal window opens");
-        OpenWhileTheFrontOneCloses<10>(Manager(), Root(), false, settle);
-    }
-    {
-        SCOPED_TRACE("an overlay opens");
-        OpenWhileTheFrontOneCloses<20>(Manager(), Root(), true, settle);
-    }
-}
-
 TEST_F(WindowControllerTest, CloseAllClosesTheFrontWindowFirstThenTheStackFromTheTop) {
     auto* c = MakeWindow<WindowC>("C", Root());
     Manager().AddWindow(c);
