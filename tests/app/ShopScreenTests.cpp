@@ -19,6 +19,7 @@
 #include "screens/Shop/ShopCardBoost.h"
 #include "screens/Shop/ShopWindow.h"
 #include "shop/ShopController.h"
+#include "tutorial/Tutorial/HardTutorialController.h"
 #include "ui/Hud/HudWindows.h"
 #include "world/Currency/HardCurrencyController.h"
 
@@ -34,6 +35,10 @@ protected:
         engine::SceneManager::LoadScene(game::kStartScene);
         Seconds(20);
         ASSERT_EQ(engine::SceneManager::GetActiveScene().GetName(), game::kGameScene);
+        // The chests go on sale once their lesson is over: the shop is tested in a game
+        // whose tutorial is behind it.
+        Hollin::Beans::Find<Core::Tutorial::HardTutorialController>()->SkipTutorial();
+        Seconds(1);
     }
     static bool Inside(const engine::GameObject* go, const engine::GameObject* root) {
         for (; go; go = go->GetParent())
