@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FakeArrowPool.h"
+#include "FakeHelpPanel.h"
 #include "Windows/WindowTestScene.h"
 #include "core/TextLocalizer.h"
 #include "platform/ui/Button.h"
@@ -21,15 +22,6 @@ using Tutorial::TutorialBlock;
 using Tutorial::Content::PlugInFields;
 using Tutorial::Content::TutorialBlocksBuilder;
 using Tutorial::Content::TutorialBlocksFile;
-
-class FakePanel final : public Core::Tutorial::TutorialPanel::IActiveTutorPanel {
-public:
-    void HideAuxiliaryText() override { shown.clear(); }
-    void ShowAuxiliaryText(const std::string& text) override { shown = text; }
-    void HidePraisePanel() override {}
-    void ShowPraisePanel(const std::string&, const std::string&) override {}
-    std::string shown;
-};
 
 // Two soft lessons and a forced one. Each soft lesson waits on the game at one step (nothing
 // to show) and points at another; the test plays them by tapping the buttons their steps
@@ -105,7 +97,7 @@ protected:
     }
 
     tutorial_tests::FakeArrowPool pool;
-    FakePanel panel;
+    FakeHelpPanel panel;
     engine::GameObject* root = nullptr;
     Core::Tutorial::HardTutorialController* controller = nullptr;
     TutorialBlocksBuilder builder;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "FakeHelpPanel.h"
 #include "TutorialTestScene.h"
 #include "core/Hollin/Beans.h"
 #include "core/TextLocalizer.h"
@@ -35,15 +36,6 @@ public:
     std::vector<Tutorial::ITutorialArrowClick*> out;
 };
 
-class FakePanel final : public Core::Tutorial::TutorialPanel::IActiveTutorPanel {
-public:
-    void HideAuxiliaryText() override { shown.clear(); }
-    void ShowAuxiliaryText(const std::string& text) override { shown = text; }
-    void HidePraisePanel() override {}
-    void ShowPraisePanel(const std::string&, const std::string&) override {}
-    std::string shown;
-};
-
 class TutorialTargetStepTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -52,7 +44,7 @@ protected:
         m_PanelEntry = Hollin::Beans::Provide<Core::Tutorial::TutorialPanel::IActiveTutorPanel>(&m_Panel);
     }
     FakePool m_Pool;
-    FakePanel m_Panel;
+    FakeHelpPanel m_Panel;
     engine::Subscription m_PoolEntry;
     engine::Subscription m_PanelEntry;
 };
