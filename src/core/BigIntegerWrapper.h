@@ -142,42 +142,23 @@ public:
     // In-place forms for the per-frame paths: no new number is made.
     template <BigIntegerOperand T>
     BigIntegerWrapper& operator+=(const T& other) {
-        detail::MpzArg o(other);
-        mpz_add(Raw(), Raw(), o.Get());
-        return *this;
+        return ApplyInPlace<mpz_add>(other);
     }
     template <BigIntegerOperand T>
     BigIntegerWrapper& operator-=(const T& other) {
-        detail::MpzArg o(other);
-        mpz_sub(Raw(), Raw(), o.Get());
-        return *this;
+        return ApplyInPlace<mpz_sub>(other);
     }
 
     // Arithmetic; every result is a new number with the default accuracy.
     template <typename A, typename B>
         requires BigIntegerOperands<A, B>
-    friend BigIntegerWrapper operator+(const A& a, const B& b) {
-        detail::MpzArg x(a), y(b);
-        BigIntegerWrapper r;
-        mpz_add(r.Raw(), x.Get(), y.Get());
-        return r;
-    }
+    friend BigIntegerWrapper operator+(const A& a, const B& b) { return Apply<mpz_add>(a, b); }
     template <typename A, typename B>
         requires BigIntegerOperands<A, B>
-    friend BigIntegerWrapper operator-(const A& a, const B& b) {
-        detail::MpzArg x(a), y(b);
-        BigIntegerWrapper r;
-        mpz_sub(r.Raw(), x.Get(), y.Get());
-        return r;
-    }
+    friend BigIntegerWrapper operator-(const A& a, const B& b) { return Apply<mpz_sub>(a, b); }
     template <typename A, typename B>
         requires BigIntegerOperands<A, B>
-    friend BigIntegerWrapper operator*(const A& a, const B& b) {
-        detail::MpzArg x(a), y(b);
-        BigIntegerWrapper r;
-        mpz_mul(r.Raw(), x.Get(), y.Get());
-        return r;
-    }
+    friend BigIntegerWrapper operator*(const A& a, const B& b) { return Apply<mpz_mul>(a, b); }
     // Truncated toward zero. Wrapper by wrapper: 0 divided by anything is 0, and a zero
     // divisor otherwise throws "Dividend is equal zero"; the other pairs throw on a zero divisor.
     template <typename A, typename B>
@@ -235,6 +216,23 @@ public:
     mpz_srcptr Raw() const { return m_Value.get_mpz_t(); }
 
 private:
+    // A GMP operation of the form r = x (op) y; as a template argument it is called directly.
+    using MpzBinary = void (*)(mpz_ptr, mpz_srcptr, mpz_srcptr);
+
+    template <MpzBinary Op, typename A, typename B>
+    static BigIntegerWrapper Apply(const A& a, const B& b) {
+        detail::MpzArg x(a), y(b);
+        BigIntegerWrapper r;
+        Op(r.Raw(), x.Get(), y.Get());
+        return r;
+    }
+    template <MpzBinary Op, typename T>
+    BigIntegerWrapper& ApplyInPlace(const T& other) {
+        detail::MpzArg o(other);
+        Op(Raw(), Raw(), o.Get());
+        return *this;
+    }
+
     BigIntegerWrapper MultiplyByReal(double x) const;
     [[noreturn]] static void ThrowDividendZero();
     [[noreturn]] static void ThrowDivideByZero();
