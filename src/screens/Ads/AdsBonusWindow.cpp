@@ -30,7 +30,7 @@ void AdsBonusWindow::AtInit() {
 void AdsBonusWindow::AtShow() {
     GetGameObject()->SetActive(true);
     const LocationKey current = Locations::Current();
-    const auto* mines = Hollin::Beans::Find<IMinesState>();
+    const auto* mines = m_MinesState.Get();
     DebugExtension::Log(*this, fmt::format("WatchAdsWindow; island: {0}, location: {1}, shaft: {2}", static_cast<int>(current.island) + 1,
                                            static_cast<int>(current.location) + 1, mines ? mines->MinesCount() : 0));
     if (ADSButtons::ADSButtonCheckProgress* button = ads_button.Get()) button->ValidateAds();

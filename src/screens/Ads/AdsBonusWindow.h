@@ -4,12 +4,15 @@
 #include "ads/ADSButtons/ADSButtonCheckProgress.h"
 #include "ads/AdsBonus/IAdsBonusViews.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "production/IMinesState.h"
 #include "ui/Windows/Window.h"
 
-class AdsBonusWindow final : public Window, public IAdsBonusWindow {
+class AdsBonusWindow final : public Window, public IAdsBonusWindow, public Hollin::Injectable {
 public:
     static constexpr const char* m_IncomeBoostedKey = "income_boosted";
     static constexpr const char* m_WatchAdsWindow = "WatchAdsWindow";
@@ -45,6 +48,7 @@ private:
     bool m_AdShowing = false;
     engine::Event<> m_OnAdsWatched;
     engine::Subscription m_Click;
+    Hollin::Inject<IMinesState> m_MinesState{this};
 };
 
 HOLLIN_CLASS(AdsBonusWindow, .MonoController().Implements<IAdsBonusWindow>());

@@ -17,7 +17,7 @@ void BuyTicketWindow::AtInit() {
         close->onClick.AddListener([self] {
             if (self) self->Close();
         });
-    if (auto* tickets = Hollin::Beans::Find<AdvertisingTicketController>())
+    if (auto* tickets = m_AdvertisingTicketController.Get())
         m_PopUpRequest = tickets->OnShowTicketPopUp().Subscribe([this](const std::string& key) { ShowFromController(key); });
 }
 
@@ -51,7 +51,7 @@ BuyTicketWindow& BuyTicketWindow::SetMoreOffersAction(std::function<void()> acti
 }
 
 void BuyTicketWindow::ShowFromController(const std::string& headerKey) {
-    auto* tickets = Hollin::Beans::Find<AdvertisingTicketController>();
+    auto* tickets = m_AdvertisingTicketController.Get();
     if (!tickets) return;
     std::vector<BuyTicketPanelInfo> infos;
     engine::Ref<BuyTicketWindow> self(this);

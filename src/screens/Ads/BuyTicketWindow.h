@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "ads/Tickets/AdvertisingTicketController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/Ads/BuyTicketPanel.h"
 #include "ui/Windows/Window.h"
 
-class BuyTicketWindow final : public Window {
+class BuyTicketWindow final : public Window, public Hollin::Injectable {
 public:
     // ---- set in the scene ----
     engine::Ref<ui::Button> m_CloseButton;
@@ -37,6 +40,7 @@ private:
 
     engine::Subscription m_Connection;
     engine::Subscription m_PopUpRequest;
+    Hollin::Inject<AdvertisingTicketController> m_AdvertisingTicketController{this};
 };
 
 HOLLIN_CLASS(BuyTicketWindow, .MonoController());

@@ -53,7 +53,7 @@ void OpenEventWindow::SetTimeLeft() {
 
 void OpenEventWindow::TakePart() {
     if (auto* locations = LocationsController::Instance()) locations->SetLocation({Island::EventLocation, Location::Location1});
-    if (auto* map = Hollin::Beans::Find<IMapWindow>(); map && map->MapIsOpen()) {
+    if (auto* map = m_MapWindow.Get(); map && map->MapIsOpen()) {
         map->Close();
         map->RemoveFromStack();
     }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "events/EventMine/IEventMineWindows.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
@@ -13,8 +15,9 @@
 #include "screens/EventMine/EventIcons.h"
 #include "screens/EventMine/TaskEventViews.h"
 #include "ui/Windows/Window.h"
+#include "world/Locations/IMapWindow.h"
 
-class OpenEventWindow final : public Window, public IOpenEventWindow {
+class OpenEventWindow final : public Window, public IOpenEventWindow, public Hollin::Injectable {
 public:
     // ---- set in the scene ----
     engine::Ref<ui::Image> iconEvent;
@@ -52,6 +55,7 @@ private:
     DateTime endEventData;
     tween::TweenPtr m_Refresh;
     std::vector<engine::Subscription> m_Subscriptions;
+    Hollin::Inject<IMapWindow> m_MapWindow{this};
 };
 
 HOLLIN_CLASS(OpenEventWindow, .MonoController().Implements<IOpenEventWindow>());

@@ -86,7 +86,7 @@ void MapWindow::AtShow() {
     if (CurrencyIndicators* row = ScreenHelpers::Indicators(); row && locations) row->SetMapStack(locations->CurrentIsland());
     mapIsOpen = true;
     m_SetOpen = true;
-    if (auto* producer = Hollin::Beans::Find<IMapProducerEvent>()) producer->OnOpenWindow();
+    if (auto* producer = m_MapProducerEvent.Get()) producer->OnOpenWindow();
     Highlight();
 }
 
@@ -112,7 +112,7 @@ void MapWindow::AtClose() {
             camera->GetGameObject()->localPosition = {0, 0, m_MapMovement->LimitMinZoom() * 0.75f};
             camera->Apply();
         }
-    if (auto* producer = Hollin::Beans::Find<IMapProducerEvent>()) producer->OnCloseWindow();
+    if (auto* producer = m_MapProducerEvent.Get()) producer->OnCloseWindow();
 }
 
 void MapWindow::OnDestroy() {
@@ -135,7 +135,7 @@ void MapWindow::SetMovement(bool on) {
 
 void MapWindow::ValidateWindow() {
     LocationsController* locations = LocationsController::Instance();
-    auto* configs = Hollin::Beans::Find<LocationsConfigController>();
+    auto* configs = m_LocationsConfigController.Get();
     if (!locations || !configs) return;
     for (auto& island : islands) {
         if (!island || island->GetIsland() == Island::EventLocation) continue;
@@ -164,7 +164,7 @@ void MapWindow::Refresh() {
     WindowController* windows = WindowController::Instance();
     if (!windows || windows->ActiveWindow() != this) return;
     LocationsController* locations = LocationsController::Instance();
-    auto* configs = Hollin::Beans::Find<LocationsConfigController>();
+    auto* configs = m_LocationsConfigController.Get();
     if (!locations || !configs) return;
     // A location bought on the map may open a gate of the small islands.
     if (smalIslands) smalIslands->ValidateLocks();

@@ -9,21 +9,24 @@
 #include <vector>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "platform/engine/Event.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
-#include "ui/Camera/MapMovement.h"
-#include "ui/Map/MapProducer.h"
-#include "ui/Windows/Window.h"
-#include "world/Locations/IMapWindow.h"
+#include "production/LocationsConfigController.h"
 #include "screens/Map/BottonPanelMapWindow.h"
 #include "screens/Map/CloudRoot.h"
 #include "screens/Map/MapIsland.h"
 #include "screens/Map/MapPopup.h"
 #include "screens/Map/RootWave.h"
 #include "screens/Map/SmalIslands.h"
+#include "ui/Camera/MapMovement.h"
+#include "ui/Map/MapProducer.h"
+#include "ui/Windows/Window.h"
+#include "world/Locations/IMapWindow.h"
 
-class MapWindow final : public Window, public IMapWindow {
+class MapWindow final : public Window, public IMapWindow, public Hollin::Injectable {
 public:
     using MapIsland = Windows::Map::MapIsland;
     using MapLocation = Windows::Map::MapLocation;
@@ -89,6 +92,8 @@ private:
     std::vector<engine::Subscription> m_Subscriptions;
     // This map set `mapIsOpen` and has not closed since.
     bool m_SetOpen = false;
+    Hollin::Inject<IMapProducerEvent> m_MapProducerEvent{this};
+    Hollin::Inject<LocationsConfigController> m_LocationsConfigController{this};
 };
 
 HOLLIN_CLASS(MapWindow, .MonoController().Implements<IMapWindow>());

@@ -74,6 +74,6 @@ std::vector<IOfferBanner*> OfferWindows::FindBanners(const std::string& place) {
 // swallowed: a pop-up over it would hide the finger and leave the player stuck. A soft
 // lesson's finger only shows the way and holds nothing back.
 bool OfferWindows::IsScreenBusy() const {
-    auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>();
+    auto* tutorial = m_HardTutorialController.Get();
     return tutorial && tutorial->RunningForcedBlock();
 }

@@ -32,7 +32,7 @@ PrestigeWindow::PrestigeLine* PrestigeWindow::PopLine() {
     }
     PrestigeLine* line = nullptr;
     if (pool->Pop(root.Get(), line)) {
-        line->Init(Hollin::Beans::Find<LocationsConfigController>());
+        line->Init(m_LocationsConfigController.Get());
         engine::Ref<PrestigeWindow> self(this);
         m_LineSubscriptions.push_back(line->OnBuy.Subscribe([self](PrestigeLine* bought) {
             if (self && bought) self->ListenBuyClick(bought->Key(), bought->SoftIsland);
@@ -48,7 +48,7 @@ PrestigeWindow::PrestigeLine* PrestigeWindow::PopLine() {
 PrestigeWindow& PrestigeWindow::SetDescriptions(const PrestigeController& controller,
                                                 const std::vector<std::shared_ptr<LocationConfig>>& next_locations) {
     Clear();
-    const auto* achievements = Hollin::Beans::Find<IAchievementController>();
+    const auto* achievements = m_AchievementController.Get();
     const float achievementBonus = achievements ? achievements->GetTotalBonus() : 0.0f;
     for (const PrestigeDescription& description : controller.Descriptions()) {
         if (static_cast<int>(description.Key.island) >= m_IslandLimit) continue;

@@ -5,17 +5,21 @@
 #include <vector>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/SmartPool.h"
 #include "platform/engine/Event.h"
 #include "platform/ui/Button.h"
+#include "production/Interfaces/IAchievementController.h"
 #include "production/LocationConfig.h"
+#include "production/LocationsConfigController.h"
 #include "ui/Prestige/PrestigeLine.h"
 #include "ui/Windows/Window.h"
 
 class PrestigeController;
 class LocationsController;
 
-class PrestigeWindow final : public Window {
+class PrestigeWindow final : public Window, public Hollin::Injectable {
 public:
     using PrestigeLine = Windows::Prestige::PrestigeLine;
     // Only islands below this value get lines: the six islands and the event island.
@@ -45,6 +49,8 @@ private:
     std::vector<engine::Ref<PrestigeLine>> list;
     std::vector<engine::Subscription> m_LineSubscriptions;
     engine::Subscription m_Close;
+    Hollin::Inject<LocationsConfigController> m_LocationsConfigController{this};
+    Hollin::Inject<IAchievementController> m_AchievementController{this};
 };
 
 HOLLIN_CLASS(PrestigeWindow, .MonoController());

@@ -96,7 +96,7 @@ void NotEnoughtResearchPointsWindow::Buy(std::size_t card, bool hard) {
     const ResearchPointsCard& offer = shopCardResearch[card];
     const bool bought = hard ? lab->BuyPointsHard(offer.amount, offer.continent) : lab->BuyPointsSoft(offer.amount, offer.continent);
     if (!bought) return;
-    if (auto* sound = Hollin::Beans::Find<services::ISoundPlayer>()) sound->PlaySoudByType(services::SoundType::shop_purchase);
+    if (auto* sound = m_SoundPlayer.Get()) sound->PlaySoudByType(services::SoundType::shop_purchase);
     SetPrices();
 }
 

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
+#include "platform/services/ISoundPlayer.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "production/Research/ResearchDescription.h"
-#include "platform/tween/Sequence.h"
-#include "platform/tween/Tween.h"
 #include "ui/Windows/Window.h"
 
 struct ResearchDataIsland;
@@ -25,7 +28,7 @@ struct ResearchPointsCard {
     engine::Ref<ui::Image> softIcon, pointIcon;
 };
 
-class NotEnoughtResearchPointsWindow final : public Window {
+class NotEnoughtResearchPointsWindow final : public Window, public Hollin::Injectable {
 public:
     // ---- set in the scene ----
     // The two balances; each opens the shop at its tab.
@@ -53,6 +56,7 @@ private:
     std::vector<engine::Subscription> m_Subscriptions;
     // Only while shown: every credit of either currency recolours the prices.
     std::vector<engine::Subscription> m_WalletSubscriptions;
+    Hollin::Inject<services::ISoundPlayer> m_SoundPlayer{this};
 };
 
 // One island's row of the reset window.

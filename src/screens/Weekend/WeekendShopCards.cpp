@@ -72,7 +72,7 @@ GameObject* WeekendShopGroup::Spawn(const char* asset) {
     GameObject* content = passes ? passes->BattlePassGroup() : nullptr;
     if (!content) return nullptr;
     std::shared_ptr<const WindowPrefab> prefab;
-    if (auto* bundle = Hollin::Beans::Find<IWindowsBundlesLoader>())
+    if (auto* bundle = m_WindowsBundlesLoader.Get())
         if (auto loader = bundle->GetLoader()) prefab = WindowPrefab::Load(*loader, asset);
     // Before the windows bundle is there, the card the game ships.
     if (!prefab) prefab = WindowPrefab::Find(asset);

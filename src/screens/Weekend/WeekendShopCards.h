@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/Timer/RefTimer.h"
 #include "events/Weekend/IWeekendMineViews.h"
 #include "platform/engine/Component.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/Common/SecondsCountdown.h"
+#include "ui/Windows/IWindowsBundlesLoader.h"
 #include "ui/Windows/WindowPrefab.h"
 
 class ShopWindow;
@@ -52,7 +55,7 @@ private:
     engine::Subscription m_OnClick;
 };
 
-class WeekendShopGroup final : public engine::Component, public IWeekendShopCards {
+class WeekendShopGroup final : public engine::Component, public IWeekendShopCards, public Hollin::Injectable {
 public:
     static constexpr const char* kFoundOfferCard = "FoundOfferPack";
     static constexpr const char* kCompositeOfferCard = "WeekendMineOffer";
@@ -67,6 +70,7 @@ public:
 
 private:
     engine::GameObject* Spawn(const char* asset);
+    Hollin::Inject<IWindowsBundlesLoader> m_WindowsBundlesLoader{this};
 };
 
 HOLLIN_CLASS(WeekendShopGroup, .MonoController().Implements<IWeekendShopCards>());

@@ -47,7 +47,7 @@ std::string WeekendTasksWindow::Describe(const TaskConfig& task) {
 void WeekendTasksWindow::Refresh() {
     if (m_Title) m_Title->SetText(TextLocalizer::Localize("WeekendTasks_Title"));
     const WeekendTasksConfig* config = nullptr;
-    if (auto* tasks = dynamic_cast<WeekendTasks*>(Hollin::Beans::Find<IWeekendTasks>())) config = tasks->Config();
+    if (auto* tasks = dynamic_cast<WeekendTasks*>(m_Tasks.Get())) config = tasks->Config();
     auto* data = WeekendTasksDataController::Instance();
     const LocationKey key = WeekendMineController::WeekendKey();
     const MineTasksConfig* mine = config ? config->GetMineConfigs(key) : nullptr;

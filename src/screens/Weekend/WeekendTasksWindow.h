@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "battlepass/Points/IWeekendTasks.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -13,7 +16,7 @@
 
 class TaskConfig;
 
-class WeekendTasksWindow final : public Window {
+class WeekendTasksWindow final : public Window, public Hollin::Injectable {
 public:
     static constexpr const char* m_NotifyType = "WeekendTasks";
     static constexpr const char* m_NotifyIcon = "weekend_tasks_button";
@@ -43,6 +46,7 @@ protected:
 
 private:
     engine::Subscription m_Close;
+    Hollin::Inject<IWeekendTasks> m_Tasks{this};
 };
 
 HOLLIN_CLASS(WeekendTasksWindow, .MonoController());

@@ -34,7 +34,7 @@ void CameraController::Init() {
         m_ScrollSubscription = movement->OnScrollOffset.Subscribe([this](float) { CheckArrows(); });
     }
     // A new shaft may leave more mine below than the arrows knew of.
-    if (IMinesState* mines = Hollin::Beans::Find<IMinesState>())
+    if (IMinesState* mines = m_MinesState.Get())
         m_MineAdded = mines->OnMineAdded().Subscribe([this](int) {
             Shake();
             CheckArrows();
@@ -71,7 +71,7 @@ void CameraController::CheckArrows() {
     Arrows* arrows = arrowsCamera.Get();
     engine::GameObject* object = CameraObject();
     if (!arrows || !object) return;
-    const IMinesState* mines = Hollin::Beans::Find<IMinesState>();
+    const IMinesState* mines = m_MinesState.Get();
     const float y = object->localPosition.y;
     if (ui::Button* down = arrows->ArrowDown()) down->GetGameObject()->SetActive(Arrows::CalculateMin(mines ? mines->MinesCount() : 0) < y - delta);
     if (ui::Button* up = arrows->ArrowUp()) up->GetGameObject()->SetActive(y + delta < cameraConfig->limitYMax);

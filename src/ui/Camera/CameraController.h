@@ -6,15 +6,21 @@
 
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "platform/engine/Event.h"
 #include "platform/tween/Tween.h"
 #include "production/ILocationChangeReciver.h"
+#include "production/IMinesState.h"
 #include "ui/Camera/Arrows.h"
 #include "ui/Camera/CameraConfig.h"
 #include "ui/Camera/CameraMovement.h"
 
-class CameraController final : public SoloController<CameraController>, public MasterFSM::IControlEntity, public ILocationChangeReciver {
+class CameraController final : public SoloController<CameraController>,
+                               public MasterFSM::IControlEntity,
+                               public ILocationChangeReciver,
+                               public Hollin::Injectable {
 public:
     // ---- set on the scene object ----
     engine::Ref<CameraMovement> cameraMovement;
@@ -54,6 +60,7 @@ private:
     bool inited = false;
     engine::Subscription m_ScrollSubscription, m_MineAdded;
     tween::TweenPtr m_EnterTween, m_ShakeTween;
+    Hollin::Inject<IMinesState> m_MinesState{this};
 };
 
 HOLLIN_CLASS(CameraController, .MonoController().Implements<MasterFSM::IControlEntity, ILocationChangeReciver>().Stage("GameScenePhase1", 200));
