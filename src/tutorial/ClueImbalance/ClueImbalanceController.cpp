@@ -24,7 +24,7 @@ MasterFSM::OperationStatus ClueImbalanceController::PostInit() {
 }
 
 void ClueImbalanceController::Init() {
-    auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
+    auto* provider = m_ConfigsProvider.Get();
     std::shared_ptr<ConstantsBalance::ConstantsConfig> constants;
     if (provider)
         if (auto found = provider->TryGetConfig<ConstantsBalance::ConstantsConfig>(); found.Success) constants = found.Value;
@@ -36,15 +36,15 @@ void ClueImbalanceController::Init() {
     m_IsEnableClueImbalance = constants->GetValue<bool>(m_EnableClueImbalance, false);
     // Whatever the switch says; it only gates the check.
     m_Subscriptions.clear();
-    if (auto* location = Hollin::Beans::Find<ICurrentLocation>())
+    if (auto* location = m_CurrentLocation.Get())
         m_Subscriptions.push_back(location->OnAfterLocationChange().Subscribe([this](LocationKey) {
-            if (auto* view = Hollin::Beans::Find<IClueImbalanceView>()) view->ResetPosition();
+            if (auto* view = m_ClueImbalanceView.Get()) view->ResetPosition();
             CheckImbalance();
         }));
-    if (auto* managers = Hollin::Beans::Find<IManagerController>())
+    if (auto* managers = m_ManagerController.Get())
         m_Subscriptions.push_back(managers->OnManagerPlaced().Subscribe([this](LineKey, bool) { CheckImbalance(); }));
-    if (auto* mines = Hollin::Beans::Find<IMinesState>()) m_Subscriptions.push_back(mines->OnMineAdded().Subscribe([this](int) { CheckImbalance(); }));
-    if (auto* container = Hollin::Beans::Find<IProductionControllersContainer>())
+    if (auto* mines = m_MinesState.Get()) m_Subscriptions.push_back(mines->OnMineAdded().Subscribe([this](int) { CheckImbalance(); }));
+    if (auto* container = m_ProductionControllersContainer.Get())
         for (ProductionGroup group : {ProductionGroup::Mine, ProductionGroup::Lift, ProductionGroup::Trade})
             if (IProductionController* controller = container->GetProductionController(group))
                 m_Subscriptions.push_back(controller->OnUpgraded().Subscribe([this](int, int) { CheckImbalance(); }));
@@ -53,10 +53,10 @@ void ClueImbalanceController::Init() {
 void ClueImbalanceController::CheckImbalance() {
     if (!m_IsEnableClueImbalance) return;
     if (m_Productivities.empty())
-        if (auto* container = Hollin::Beans::Find<IProductionControllersContainer>())
+        if (auto* container = m_ProductionControllersContainer.Get())
             for (ProductionGroup group : {ProductionGroup::Trade, ProductionGroup::Lift, ProductionGroup::Mine})
                 m_Productivities.push_back(container->GetProductionController(group));
-    auto* location = Hollin::Beans::Find<ICurrentLocation>();
+    auto* location = m_CurrentLocation.Get();
     const LocationKey key = location ? location->CurrentKey() : LocationKey{};
     // Each group's productivity once a check.
     std::map<IProductionController*, Utility::Datas::BigIntegerWrapper> productivity;
@@ -65,7 +65,7 @@ void ClueImbalanceController::CheckImbalance() {
         if (found == productivity.end()) found = productivity.emplace(controller, controller->GetProductivity(key)).first;
         return found->second;
     };
-    auto* view = Hollin::Beans::Find<IClueImbalanceView>();
+    auto* view = m_ClueImbalanceView.Get();
     // The last entry, the shafts, is never tested.
     for (std::size_t i = 0; i + 1 < m_Productivities.size(); ++i) {
         IProductionController* line = m_Productivities[i];

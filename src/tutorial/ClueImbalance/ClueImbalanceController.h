@@ -7,17 +7,25 @@
 #include <vector>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
-#include "production/LocationKeys.h"
+#include "production/IMinesState.h"
+#include "production/IProductionControllersContainer.h"
 #include "production/Interfaces/IClueImbalance.h"
+#include "production/Interfaces/IManagerController.h"
+#include "production/LocationKeys.h"
+#include "tutorial/ClueImbalance/IClueImbalanceView.h"
+#include "world/Locations/ICurrentLocation.h"
 
 class IProductionController;
 
 namespace Tutorial::ClueImbalance {
 
-class ClueImbalanceController final : public engine::Component, public MasterFSM::IControlEntity, public IClueImbalance {
+class ClueImbalanceController final : public engine::Component, public MasterFSM::IControlEntity, public IClueImbalance, public Hollin::Injectable {
 public:
     static constexpr const char* m_EnableClueImbalance = "EnableClueImbalance";
 
@@ -37,6 +45,12 @@ private:
     std::map<ProductionGroup, bool> m_MapStatus;
     bool m_IsEnableClueImbalance = false;
     std::vector<engine::Subscription> m_Subscriptions;
+    Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
+    Hollin::Inject<ICurrentLocation> m_CurrentLocation{this};
+    Hollin::Inject<IClueImbalanceView> m_ClueImbalanceView{this};
+    Hollin::Inject<IManagerController> m_ManagerController{this};
+    Hollin::Inject<IMinesState> m_MinesState{this};
+    Hollin::Inject<IProductionControllersContainer> m_ProductionControllersContainer{this};
 };
 
 HOLLIN_CLASS(ClueImbalanceController, .MonoController().Implements<MasterFSM::IControlEntity, IClueImbalance>().Stage("GameScenePhase2", 7400));

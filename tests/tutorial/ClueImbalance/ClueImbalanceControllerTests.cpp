@@ -4,12 +4,16 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "FakeBeans.h"
 #include "FakeGame.h"
+#include "RegisteredComponent.h"
+#include "core/Hollin/ApplicationContext.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/ConstantsBalance/ConstantsConfig.h"
 #include "data/ConstantsBalance/ConstantsParser.h"
 #include "tutorial/ClueImbalance/ClueImbalanceController.h"
 #include "tutorial/ClueImbalance/IClueImbalanceView.h"
+#include "world/Locations/ICurrentLocation.h"
 
 namespace clue_imbalance_controller_tests_file {
 
@@ -35,13 +39,26 @@ public:
     int resets = 0;
 };
 
+// The player stays in the first mine.
+class FakeLocation final : public ICurrentLocation {
+public:
+    Island CurrentIsland() const override { return LocationKey{}.island; }
+    LocationKey CurrentKey() const override { return {}; }
+    engine::Event<LocationKey>& OnAfterLocationChange() override { return changed; }
+    engine::Event<LocationKey> changed;
+};
+
 class ClueImbalanceTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         m_Game = std::make_unique<FakeGame>();
-        m_Entries.push_back(Hollin::Beans::Provide<Common::ConfigsProviding::IConfigsProvider>(&m_Configs));
-        m_Entries.push_back(Hollin::Beans::Provide<Tutorial::ClueImbalance::IClueImbalanceView>(&view));
+        m_Fakes.Add<Common::ConfigsProviding::IConfigsProvider>(m_Configs);
+        m_Fakes.Add<Tutorial::ClueImbalance::IClueImbalanceView>(view);
+        m_Fakes.Add<ICurrentLocation>(m_Location);
+        m_Fakes.Add<IMinesState>(game().shafts);
+        m_Fakes.Add<IProductionControllersContainer>(game().lines);
+        m_Fakes.Add<IManagerController>(game().managers);
     }
     void TearDown() override {
         if (m_Object) engine::Object::DestroyImmediate(m_Object);
@@ -53,7 +70,10 @@ protected:
             m_Configs.constants = parser.TryParse("##Header{Title:2|Columns:3|Start:4}!##,\nConstants{BalanceVersion:1},\nName,Value\nEnableClueImbalance," + enabled + "\n").Value;
         }
         m_Object = engine::GameObject::Create("ClueImbalanceController");
-        auto* controller = m_Object->AddComponent<ClueImbalanceController>();
+        auto* controller = testing_support::AddRegistered<ClueImbalanceController>(m_Object);
+        // The game scene's boot: the container takes the controller in and gives it the fakes.
+        m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+        m_Context->InitContext({controller});
         controller->Initing();
         controller->PostInit();
         return *controller;
@@ -69,7 +89,9 @@ protected:
     FakeGame& game() { return *m_Game; }
     FakeView view;
     FakeConfigs m_Configs;
-    std::vector<engine::Subscription> m_Entries;
+    FakeLocation m_Location;
+    testing_support::FakeBeans m_Fakes;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
     engine::GameObject* m_Object = nullptr;
 };
 
