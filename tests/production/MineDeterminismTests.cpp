@@ -11,6 +11,7 @@
 #include "LineTestSupport.h"
 #include "Managers/ManagersTestSupport.h"
 #include "Mines/MinesTestSupport.h"
+#include "RegisteredComponent.h"
 #include "core/RandomSource.h"
 #include "production/Mines/MinesController.h"
 #include "production/ProductionScenePrefab.h"
@@ -93,8 +94,11 @@ protected:
         m_Provided.push_back(Hollin::Beans::Provide<IHardCurrencyController>(&m_Hard));
         m_Wallet.money = BigIntegerWrapper(2000);
 
-        m_Managers = production_tests::Make<ManagerController>("ManagerController");
+        managers_tests::GiveControllerNeighbours(m_Fakes, m_Research, m_Wallet, m_NoItems);
+        m_Managers = testing_support::MakeRegistered<ManagerController>("ManagerController");
         m_Managers->big_config = ManagerBigConfig::FromJson(managers_tests::TestConfigJson(), "test");
+        m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+        m_Context->InitContext({m_Managers});
         m_Lines = ProductionScenePrefab::Build(m_Managers);
         // A new save, started in the scene's order: managers, warehouse, lift, mines.
         std::vector<engine::Component*> order{m_Managers, m_Lines.trade, m_Lines.lift, m_Lines.mines};
@@ -146,6 +150,10 @@ protected:
 
     Views m_Views{m_Collector};
     mines_tests::FakeHardWallet m_Hard;
+    managers_tests::FakeResearch m_Research;
+    managers_tests::NoEquipment m_NoItems;
+    testing_support::FakeBeans m_Fakes;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
     ManagerController* m_Managers = nullptr;
     ProductionScenePrefab::Lines m_Lines;
 };

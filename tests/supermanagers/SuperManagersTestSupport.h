@@ -103,9 +103,7 @@ protected:
         WriteAsset("Bundles/common/balance/SuperManagersUpdatePrices.csv", kPricesTable);
         engine::Resources::SetRoot(m_Assets);
         m_Provided.push_back(Hollin::Beans::Provide<ILocationsState>(&m_Locations));
-        m_Provided.push_back(Hollin::Beans::Provide<IResearchBoosts>(&m_Research));
-        m_Provided.push_back(Hollin::Beans::Provide<IManagerHirePriceBonus>(&m_Research));
-        m_Provided.push_back(Hollin::Beans::Provide<ISoftCurrencyController>(&m_Wallet));
+        managers_tests::GiveControllerNeighbours(m_Fakes, m_Research, m_Wallet, m_NoItems);
         m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
         m_Provided.push_back(Hollin::Beans::Provide<ISuperManagerFragments>(&m_Fragments));
         Start(nullptr);
@@ -178,6 +176,8 @@ protected:
     shaft_tests::FakeWallet m_Wallet;
     shaft_tests::FakeAnalytics m_Analytics;
     FakeFragments m_Fragments;
+    managers_tests::NoEquipment m_NoItems;
+    testing_support::FakeBeans m_Fakes;
     std::vector<engine::Subscription> m_Provided;
     FakeSeat m_Mine0, m_Mine1, m_Lift, m_Trade;
     FakeLines* m_Lines = nullptr;

@@ -119,7 +119,7 @@ void ManagerController::SubscribeViews() {
 
 void ManagerController::LocationChanged(const LocationKey& key) {
     m_Timers->Clear();
-    if (auto* equipment = Hollin::Beans::Find<IManagerEquipmentEffects>()) equipment->RemoveAllEffect();
+    if (auto* equipment = m_Equipment.Get()) equipment->RemoveAllEffect();
     m_Data->SetActiveLocation(key);
     if (!m_Data->HasLocation(key)) m_Data->AddLocation(LocationManagersData(key));
 }
@@ -130,7 +130,7 @@ void ManagerController::AfterLocationChanged(const LocationKey& key) {
     for (const ManagerPtr& manager : GetAllManagersAtLocation(key)) {
         if (!manager->IsUse()) continue;
         if (manager->IsItemEquipped())
-            if (auto* equipment = Hollin::Beans::Find<IManagerEquipmentEffects>()) equipment->AddEffect(*manager);
+            if (auto* equipment = m_Equipment.Get()) equipment->AddEffect(*manager);
         IManagerSeat* view = GetManager(manager->Line());
         ValidateManager(view, manager);
         ValidateTimer(manager);
@@ -207,7 +207,7 @@ void ManagerController::HireManager(const ManagerPtr& manager, const LineKey& li
     }
     manager->SetIsUse(line, Locations::Current());
     if (manager->IsItemEquipped())
-        if (auto* equipment = Hollin::Beans::Find<IManagerEquipmentEffects>()) equipment->AddEffect(*manager);
+        if (auto* equipment = m_Equipment.Get()) equipment->AddEffect(*manager);
     ValidateIsUsing(*manager, line);
     if (IManagerSeat* view = GetManager(line)) ValidateManager(view, manager);
     else if (!manager->Timer().Ready()) ValidateTimer(manager);  // no seat to do it: keep the phase running
@@ -232,7 +232,7 @@ void ManagerController::DiscardManager(const ManagerPtr& manager, const LineKey&
         }
     }
     if (manager->IsItemEquipped())
-        if (auto* equipment = Hollin::Beans::Find<IManagerEquipmentEffects>()) equipment->RemoveEffect(*manager);
+        if (auto* equipment = m_Equipment.Get()) equipment->RemoveEffect(*manager);
     manager->SetNotInUse(cooldown);
     manager->SetIsAnimationNeeded(true);
     if (here) {
@@ -453,7 +453,7 @@ float ManagerController::CooldownTime(const IManagerData& manager, const LineKey
 float ManagerController::GetResearchDiscount(ProductionGroup group) const {
     if (group != ProductionGroup::Mine && group != ProductionGroup::Lift && group != ProductionGroup::Trade)
         throw std::out_of_range("ManagerController >> no hire price research for group " + std::to_string(static_cast<int>(group)));
-    auto* research = Hollin::Beans::Find<IManagerHirePriceBonus>();
+    auto* research = m_HirePriceBonus.Get();
     return research ? research->GetManagerHirePriceBonus(group) : 1.0f;
 }
 
@@ -463,7 +463,7 @@ Utility::Datas::BigIntegerWrapper ManagerController::GetManagerPrice(ProductionG
     const ManagerBigConfig* config = Config();
     const double base = config ? config->GetPrice(group, count) : -1.0;
     const double research = GetResearchDiscount(group);
-    auto* boosts = Hollin::Beans::Find<IResearchBoosts>();
+    auto* boosts = m_ResearchBoosts.Get();
     const float cheaper = boosts ? boosts->GetBoostInteract(TypeBoostInteract::CheapeningManagers, group) : 0.0f;
     const double price = base * research * static_cast<double>(1.0f - cheaper);
     if (price < 0)
@@ -474,7 +474,7 @@ Utility::Datas::BigIntegerWrapper ManagerController::GetManagerPrice(ProductionG
 void ManagerController::ListenBuyManager(const LineKey& line) {
     LocationManagersData* local = LocalData();
     if (!local) return DebugExtension::LogError(*this, "no managers record for the active location");
-    auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>();
+    auto* wallet = m_Wallet.Get();
     if (!wallet) return DebugExtension::LogError(*this, "no soft wallet to pay for a manager");
     BigIntegerWrapper price = GetManagerPrice(line.group);
     if (price.Sign() < 0) return;

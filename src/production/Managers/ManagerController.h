@@ -23,7 +23,11 @@
 #include "production/IProductionController.h"
 #include "production/Managers/EffectConfig.h"
 #include "production/Managers/GroupContainer.h"
+#include "production/IResearchBoosts.h"
+#include "production/Interfaces/ISoftCurrencyController.h"
 #include "production/Managers/IManagerData.h"
+#include "production/Managers/IManagerEquipmentEffects.h"
+#include "production/Managers/IManagerHirePriceBonus.h"
 #include "production/Managers/IManagersController.h"
 #include "production/Managers/IManagersModule.h"
 #include "production/Managers/ISuperMangersButtonValidator.h"
@@ -243,6 +247,11 @@ private:
 
     Hollin::InjectList<IManagersModule> m_ManagersModule{this};
     Hollin::InjectList<IProductionController> m_ProductionController{this};
+    // Equipped items add their effects to their manager's line while it stands there.
+    Hollin::Inject<IManagerEquipmentEffects> m_Equipment{this};
+    Hollin::Inject<IManagerHirePriceBonus> m_HirePriceBonus{this};
+    Hollin::Inject<IResearchBoosts> m_ResearchBoosts{this};
+    Hollin::Inject<ISoftCurrencyController> m_Wallet{this};
 };
 
 HOLLIN_CLASS(ManagerController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, ILocationChangeReciver,

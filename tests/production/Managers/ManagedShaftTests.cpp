@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         m_Provided.push_back(Hollin::Beans::Provide<ILocationsState>(&m_Locations));
-        m_Provided.push_back(Hollin::Beans::Provide<ISoftCurrencyController>(&m_Wallet));
+        GiveControllerNeighbours(m_Fakes, m_Research, m_Wallet, m_NoItems);
         m_Provided.push_back(Hollin::Beans::Provide<IPassiveBoostController>(&m_Passive));
         m_Provided.push_back(Hollin::Beans::Provide<ICardsController>(&m_Cards));
         m_Provided.push_back(Hollin::Beans::Provide<IPrestigeController>(&m_Prestige));
@@ -33,6 +33,9 @@ protected:
         m_Managers->big_config = ManagerBigConfig::FromJson(TestConfigJson(), "test");
         m_Managers->SetIsTutorMode(true);
         m_Managers->manager_views.SetViews(nullptr, nullptr, {seat});
+        Hollin::Register<ManagerController>();
+        m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+        m_Context->InitContext({m_Managers});
         m_Managers->PreInit();
         m_Managers->Load(nullptr);
         m_Managers->Initing();
@@ -56,7 +59,11 @@ protected:
     FakeEquipment m_Equipment;
     FakeSuperManagers m_SuperManagers;
     FakeAchievements m_Achievements;
+    FakeResearch m_Research;
+    NoEquipment m_NoItems;
+    testing_support::FakeBeans m_Fakes;
     std::vector<engine::Subscription> m_Provided;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
     ManagerController* m_Managers = nullptr;
     ShaftScene m_Shaft;
     std::shared_ptr<ProductionLineData> m_Data;

@@ -22,9 +22,7 @@ protected:
         EngineTest::SetUp();
         RandomSource::Shared().Seed(11);
         m_Provided.push_back(Hollin::Beans::Provide<ILocationsState>(&m_Locations));
-        m_Provided.push_back(Hollin::Beans::Provide<IResearchBoosts>(&m_Research));
-        m_Provided.push_back(Hollin::Beans::Provide<IManagerHirePriceBonus>(&m_Research));
-        m_Provided.push_back(Hollin::Beans::Provide<ISoftCurrencyController>(&m_Wallet));
+        GiveControllerNeighbours(m_Fakes, m_Research, m_Wallet, m_Equipment);
         m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
         m_Wallet.money = BigIntegerWrapper(1000000);
         m_Lines = engine::GameObject::Create("Lines")->AddComponent<FakeLines>();
@@ -83,6 +81,8 @@ protected:
     FakeResearch m_Research;
     shaft_tests::FakeWallet m_Wallet;
     shaft_tests::FakeAnalytics m_Analytics;
+    NoEquipment m_Equipment;
+    testing_support::FakeBeans m_Fakes;
     std::vector<engine::Subscription> m_Provided;
     FakeSeat m_Mine0, m_Mine1, m_Lift, m_Trade;
     FakeLines* m_Lines = nullptr;

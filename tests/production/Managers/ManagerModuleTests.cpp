@@ -104,11 +104,8 @@ protected:
         EngineTest::SetUp();
         RandomSource::Shared().Seed(11);
         m_Provided.push_back(Hollin::Beans::Provide<ILocationsState>(&m_Locations));
-        m_Provided.push_back(Hollin::Beans::Provide<IResearchBoosts>(&m_Research));
-        m_Provided.push_back(Hollin::Beans::Provide<IManagerHirePriceBonus>(&m_Research));
-        m_Provided.push_back(Hollin::Beans::Provide<ISoftCurrencyController>(&m_Wallet));
+        GiveControllerNeighbours(m_Fakes, m_Research, m_Wallet, m_Equipment);
         m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
-        m_Provided.push_back(Hollin::Beans::Provide<IManagerEquipmentEffects>(&m_Equipment));
         m_Wallet.money = BigIntegerWrapper(1000000);
         m_Lines = engine::GameObject::Create("Lines")->AddComponent<FakeLines>();
         m_Module = engine::GameObject::Create("SuperManagers")->AddComponent<FakeModule>();
@@ -118,6 +115,7 @@ protected:
         m_Controller->manager_views.mine = {&m_Mine0, &m_Mine1};
         m_Controller->manager_views.lift = &m_Lift;
         m_Controller->manager_views.trade = &m_Trade;
+        Hollin::Register<ManagerController>();
         m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
         m_Context->InitContext({m_Lines, m_Module, m_Controller});
         m_Lines->subscriptions.clear();
@@ -141,6 +139,7 @@ protected:
     shaft_tests::FakeWallet m_Wallet;
     shaft_tests::FakeAnalytics m_Analytics;
     FakeEquipmentEffects m_Equipment;
+    testing_support::FakeBeans m_Fakes;
     std::vector<engine::Subscription> m_Provided;
     FakeSeat m_Mine0, m_Mine1, m_Lift, m_Trade;
     FakeLines* m_Lines = nullptr;

@@ -445,9 +445,7 @@ protected:
     void SetUp() override {
         ManagerViewTest::SetUp();
         m_Provided.Reset();  // the controller answers for the looks
-        m_Services.push_back(Hollin::Beans::Provide<IResearchBoosts>(&m_Research));
-        m_Services.push_back(Hollin::Beans::Provide<IManagerHirePriceBonus>(&m_Research));
-        m_Services.push_back(Hollin::Beans::Provide<ISoftCurrencyController>(&m_Wallet));
+        managers_tests::GiveControllerNeighbours(m_Fakes, m_Research, m_Wallet, m_Equipment);
         m_Services.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
         m_Wallet.money = Utility::Datas::BigIntegerWrapper(1000000);
         auto* lines = engine::GameObject::Create("Lines")->AddComponent<managers_tests::FakeLines>();
@@ -471,6 +469,8 @@ protected:
     managers_tests::FakeResearch m_Research;
     shaft_tests::FakeWallet m_Wallet;
     shaft_tests::FakeAnalytics m_Analytics;
+    managers_tests::NoEquipment m_Equipment;
+    testing_support::FakeBeans m_Fakes;
     std::vector<engine::Subscription> m_Services;
     std::shared_ptr<Hollin::ApplicationContext> m_Context;
     std::unique_ptr<ManagerSeat> m_Seat;

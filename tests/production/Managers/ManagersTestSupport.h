@@ -1,7 +1,7 @@
 #pragma once
 // Helpers of the manager tests: a manager config with round numbers, seat views and a line
 // controller that record what the manager controller tells them, and the neighbours the
-// controller reads (research, wallet, analytics).
+// controller reads (research, wallet, equipment, analytics).
 #include <map>
 #include <memory>
 #include <string>
@@ -13,10 +13,12 @@
 #include "../ShaftTestSupport.h"
 #include "core/Hollin/ApplicationContext.h"
 #include "core/Hollin/ClassInfo.h"
+#include "FakeBeans.h"
 #include "platform/engine/GameObject.h"
 #include "production/IProductionController.h"
 #include "production/IResearchBoosts.h"
 #include "production/Locations.h"
+#include "production/Managers/IManagerEquipmentEffects.h"
 #include "production/Managers/IManagerHirePriceBonus.h"
 #include "production/Managers/IManagerSeat.h"
 #include "production/Managers/ManagerBigConfig.h"
@@ -168,5 +170,23 @@ public:
     std::map<TypeBoostInteract, float> boosts;
     float hirePrice = 1;
 };
+
+// The equipment of a game where no manager wears an item.
+class NoEquipment final : public IManagerEquipmentEffects {
+public:
+    void AddEffect(const IManagerData&) override {}
+    void RemoveEffect(const IManagerData&) override {}
+    void RemoveAllEffect() override {}
+};
+
+// The manager controller takes the research, the wallet and the equipment from its container:
+// gives the test's fakes as beans of every container that boots while `fakes` lives (and to
+// the Find callers, as Provide does).
+template <typename Wallet, typename Equipment>
+void GiveControllerNeighbours(testing_support::FakeBeans& fakes, FakeResearch& research, Wallet& wallet, Equipment& equipment) {
+    fakes.Add<IResearchBoosts, IManagerHirePriceBonus>(research);
+    fakes.Add<ISoftCurrencyController>(wallet);
+    fakes.Add<IManagerEquipmentEffects>(equipment);
+}
 
 }  // namespace managers_tests
