@@ -32,10 +32,10 @@ AdditionalRewardModule::AdditionalRewardModule(const AdditionalRewardConfig* con
 
 void FortuneWheelAdditionalRewardsController::LaunchMechanic() {
     AdditionalRewardModules modules;
-    auto* provider = Hollin::Beans::Find<IFortuneWheelConfigsProvider>();
+    auto* provider = m_WheelConfigs.Get();
     const std::vector<AdditionalRewardConfig>* configs = provider ? provider->GetAdditionalRewardConfigs() : nullptr;
     if (!configs) engine::Debug::LogError("FortuneWheelAdditionalRewardsController >>> configs is null");
-    if (auto* data = Hollin::Beans::Find<IFortuneWheelDataController>(); data && !data->GetAdditionalRewardsData()) {
+    if (auto* data = m_Data.Get(); data && !data->GetAdditionalRewardsData()) {
         engine::Debug::LogError("FortuneWheelAdditionalRewardsController >>> additionalData is null");
         RestartData();
     }
@@ -57,7 +57,7 @@ void FortuneWheelAdditionalRewardsController::LaunchMechanic() {
 }
 
 void FortuneWheelAdditionalRewardsController::OnAddedTrys(int index) {
-    auto* data = Hollin::Beans::Find<IFortuneWheelDataController>();
+    auto* data = m_Data.Get();
     if (!data) return engine::Debug::LogError("FortuneWheelAdditionalRewardsController >>> no wheel record: no extra rewards");
     const int count = data->GetAllCountOfTrys();
     std::shared_ptr<AdditionalRewardsData> granted = data->GetAdditionalRewardsData();
@@ -66,8 +66,8 @@ void FortuneWheelAdditionalRewardsController::OnAddedTrys(int index) {
         RestartData();
         granted = data->GetAdditionalRewardsData();
     }
-    auto* collectors = Hollin::Beans::Find<IRewardCollectorsContainer>();
-    auto* view = Hollin::Beans::Find<IFortuneWheelView>();
+    auto* collectors = m_Collectors.Get();
+    auto* view = m_View.Get();
     bool any = false;
     for (const auto& module : m_Modules) {
         if (!module || count < module->GetTargetTrysCount()) continue;
@@ -89,7 +89,7 @@ void FortuneWheelAdditionalRewardsController::OnAddedTrys(int index) {
 }
 
 void FortuneWheelAdditionalRewardsController::RestartData() {
-    if (auto* data = Hollin::Beans::Find<IFortuneWheelDataController>()) data->SetAdditionalRewardsData(std::make_shared<AdditionalRewardsData>());
+    if (auto* data = m_Data.Get()) data->SetAdditionalRewardsData(std::make_shared<AdditionalRewardsData>());
 }
 
 }  // namespace MetaGame::FortuneWheel

@@ -7,8 +7,14 @@
 #include <vector>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "events/FortuneWheel/FortuneWheelConfig.h"
+#include "events/FortuneWheel/FortuneWheelConfigsProvider.h"
+#include "events/FortuneWheel/FortuneWheelDataController.h"
+#include "events/FortuneWheel/IFortuneWheelView.h"
 #include "platform/engine/Component.h"
+#include "world/Rewards/IRewardCollectorsContainer.h"
 
 namespace MetaGame::FortuneWheel {
 
@@ -52,7 +58,9 @@ public:
     virtual void RestartData() = 0;
 };
 
-class FortuneWheelAdditionalRewardsController final : public engine::Component, public IFortuneWheelAdditionalRewardsController {
+class FortuneWheelAdditionalRewardsController final : public engine::Component,
+                                                      public IFortuneWheelAdditionalRewardsController,
+                                                      public Hollin::Injectable {
 public:
     void LaunchMechanic() override;
     void OnAddedTrys(int index) override;
@@ -66,6 +74,10 @@ private:
     AdditionalRewardModules m_Modules;
     std::function<std::shared_ptr<IReward>(const RewardConfig&)> m_Builder;
     std::function<std::optional<RewardView>(const IReward*)> m_ViewBuilder;
+    Hollin::Inject<IFortuneWheelConfigsProvider> m_WheelConfigs{this};
+    Hollin::Inject<IFortuneWheelDataController> m_Data{this};
+    Hollin::Inject<IRewardCollectorsContainer> m_Collectors{this};
+    Hollin::Inject<IFortuneWheelView> m_View{this};
 };
 
 HOLLIN_CLASS(FortuneWheelAdditionalRewardsController, .MonoController().Implements<IFortuneWheelAdditionalRewardsController>());

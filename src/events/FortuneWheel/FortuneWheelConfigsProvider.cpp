@@ -8,7 +8,7 @@
 namespace MetaGame::FortuneWheel {
 
 bool FortuneWheelConfigsProvider::Init() {
-    auto* configs = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
+    auto* configs = m_Configs.Get();
     auto found = configs ? configs->TryGetConfig<FortuneWheelConfig>() : Utility::Datas::Result<std::shared_ptr<FortuneWheelConfig>>{};
     if (!found.Success || !found.Value) {
         engine::Debug::LogError("FortuneWheelConfigsProvider >>> could not get config");

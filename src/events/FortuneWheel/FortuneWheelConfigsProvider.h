@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "events/FortuneWheel/FortuneWheelConfig.h"
 #include "platform/engine/Component.h"
 
@@ -23,7 +26,7 @@ public:
     virtual const std::vector<AdditionalRewardConfig>* GetAdditionalRewardConfigs() const = 0;
 };
 
-class FortuneWheelConfigsProvider final : public engine::Component, public IFortuneWheelConfigsProvider {
+class FortuneWheelConfigsProvider final : public engine::Component, public IFortuneWheelConfigsProvider, public Hollin::Injectable {
 public:
     bool Init() override;
     // The config itself in place of the config provider's (tests).
@@ -44,6 +47,7 @@ private:
     std::shared_ptr<FortuneWheelConfig> m_Config;
     std::shared_ptr<ISlotsViewConfig> m_SlotsViewConfig;
     std::function<std::optional<RewardView>(const IReward*)> m_ViewBuilder;
+    Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_Configs{this};
 };
 
 HOLLIN_CLASS(FortuneWheelConfigsProvider, .MonoController().Implements<IFortuneWheelConfigsProvider>());

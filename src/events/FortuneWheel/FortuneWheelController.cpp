@@ -55,7 +55,7 @@ void FortuneWheelController::OnDestroy() {
 }
 
 bool FortuneWheelController::ReadConstants() {
-    auto* configs = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
+    auto* configs = m_Configs.Get();
     auto constants = configs ? configs->TryGetConfig<ConstantsBalance::ConstantsConfig>() : Utility::Datas::Result<std::shared_ptr<ConstantsBalance::ConstantsConfig>>{};
     if (!constants.Success || !constants.Value) {
         LogError("constants config is null");
@@ -83,10 +83,10 @@ MasterFSM::OperationStatus FortuneWheelController::Initing() {
     Preload();
     if (!ReadConstants()) return MasterFSM::kDone;
     m_SwitchedOn = true;
-    if (auto* provider = Hollin::Beans::Find<IFortuneWheelConfigsProvider>()) provider->Init();
+    if (auto* provider = m_WheelConfigs.Get()) provider->Init();
     else LogError("no config provider: the wheel has no slots");
-    if (auto* additional = Hollin::Beans::Find<IFortuneWheelAdditionalRewardsController>()) additional->LaunchMechanic();
-    if (auto* view = Hollin::Beans::Find<IFortuneWheelView>()) view->InitMechanic();
+    if (auto* additional = m_AdditionalRewards.Get()) additional->LaunchMechanic();
+    if (auto* view = m_View.Get()) view->InitMechanic();
     InitMechanic();
     engine::Ref<FortuneWheelController> self(this);
     if (MinesController* mines = MinesController::Instance())
@@ -97,7 +97,7 @@ MasterFSM::OperationStatus FortuneWheelController::Initing() {
         m_PrestigeSubscription = prestige->ResetPrestigeLocation.Subscribe([self](LocationKey) {
             if (self) self->InitMechanic();
         });
-    if (auto* view = Hollin::Beans::Find<IFortuneWheelView>())
+    if (auto* view = m_View.Get())
         view->SetTutorialAction([self] {
             if (self) self->TutorialRoll();
         });
@@ -105,9 +105,9 @@ MasterFSM::OperationStatus FortuneWheelController::Initing() {
 }
 
 bool FortuneWheelController::IsUnlocked() const {
-    const auto* mines = Hollin::Beans::Find<IMinesState>();
+    const auto* mines = m_Mines.Get();
     const int count = mines ? mines->GetCountOpenShaftInMine(m_TargetLounchLocationKey) : 0;
-    const auto* prestige = Hollin::Beans::Find<IPrestigeController>();
+    const auto* prestige = m_Prestige.Get();
     const int prestigeLevel = prestige ? prestige->FindPrestigeLevel(m_TargetLounchLocationKey).value_or(0) : 0;
     return prestigeLevel > 0 || count >= m_TargetOpenShaft;
 }
@@ -131,7 +131,7 @@ bool FortuneWheelController::IsOpen() const {
 }
 
 void FortuneWheelController::WatchShafts() {
-    auto* mines = Hollin::Beans::Find<IMinesState>();
+    auto* mines = m_Mines.Get();
     if (!mines) return;
     engine::Ref<FortuneWheelController> self(this);
     m_ShaftSubscription = mines->OnMineAdded().Subscribe([self](int) {
@@ -140,7 +140,7 @@ void FortuneWheelController::WatchShafts() {
 }
 
 void FortuneWheelController::OnShaftAdded() {
-    const auto* mines = Hollin::Beans::Find<IMinesState>();
+    const auto* mines = m_Mines.Get();
     if (!mines || mines->GetCountOpenShaftInMine(m_TargetLounchLocationKey) < m_TargetOpenShaft) return;
     m_ShaftSubscription = {};
     InitMechanic();
@@ -148,10 +148,10 @@ void FortuneWheelController::OnShaftAdded() {
 
 void FortuneWheelController::InitMechanic() {
     if (!m_SwitchedOn) return;
-    const auto* mines = Hollin::Beans::Find<IMinesState>();
+    const auto* mines = m_Mines.Get();
     if (!mines || mines->GetCountOpenShaftInMine(m_TargetLounchLocationKey) < m_TargetOpenShaft) WatchShafts();
     const bool unlocked = IsUnlocked();
-    auto* data = Hollin::Beans::Find<IFortuneWheelDataController>();
+    auto* data = m_Data.Get();
     if (unlocked && m_StartDate == ZeroDate()) {
         const auto stored = data ? data->GetStartDate() : std::nullopt;
         m_StartDate = stored ? stored->Data() : TimeMaster::Now();
@@ -162,7 +162,7 @@ void FortuneWheelController::InitMechanic() {
 }
 
 void FortuneWheelController::Launch() {
-    if (auto* loader = Hollin::Beans::Find<IWindowsBundlesLoader>()) {
+    if (auto* loader = m_BundlesLoader.Get()) {
         engine::Ref<FortuneWheelController> self(this);
         loader->Subscribe(this, [self] {
             if (self) self->Announce();
@@ -171,21 +171,21 @@ void FortuneWheelController::Launch() {
     std::shared_ptr<Scripts::Weights::IWeightedRandomSelection> selection =
         m_SelectionFactory ? m_SelectionFactory() : std::make_shared<Scripts::Weights::WeightedRandomSelection>();
     m_Mechanic = std::make_unique<Mechanic::FortuneWheelMechanic>(std::make_unique<Mechanic::SlotSelector>(std::move(selection)),
-                                                                  std::make_unique<Mechanic::SlotCollector>(Hollin::Beans::Find<IRewardCollectorsContainer>()));
+                                                                  std::make_unique<Mechanic::SlotCollector>(m_Collectors.Get()));
     Log("launch mechanic");
-    auto* data = Hollin::Beans::Find<IFortuneWheelDataController>();
+    auto* data = m_Data.Get();
     if (data && !data->GetStartDate()) {
         data->SetStartDate(SerializedDateTime(m_StartDate));
         data->RequestSave();
     }
-    auto* provider = Hollin::Beans::Find<IFortuneWheelConfigsProvider>();
+    auto* provider = m_WheelConfigs.Get();
     m_Mechanic->SetSlotsConfig(provider ? provider->GetSlotsConfig() : nullptr);
     engine::Ref<FortuneWheelController> self(this);
-    if (auto* tries = Hollin::Beans::Find<IFortuneWheelControllerOfTrys>())
+    if (auto* tries = m_Tries.Get())
         tries->Launch([self](int count, int index, const Utility::Datas::BigIntegerWrapper& price) {
             if (self) self->Roll(count, index, price);
         });
-    if (auto* view = Hollin::Beans::Find<IFortuneWheelView>()) view->LaunchMechanic();
+    if (auto* view = m_View.Get()) view->LaunchMechanic();
 }
 
 void FortuneWheelController::Stop() {
@@ -194,7 +194,7 @@ void FortuneWheelController::Stop() {
     auto clear = [self] {
         if (self) self->ClearData();
     };
-    if (auto* view = Hollin::Beans::Find<IFortuneWheelView>()) view->StopMechanic(clear);
+    if (auto* view = m_View.Get()) view->StopMechanic(clear);
     else clear();
 }
 
@@ -207,7 +207,7 @@ void FortuneWheelController::ArmTimer() {
         0, t,
         [self] {
             if (!self) return;
-            if (auto* view = Hollin::Beans::Find<IFortuneWheelView>()) view->TickTimer(self->m_AwaitTimer);
+            if (auto* view = self->m_View.Get()) view->TickTimer(self->m_AwaitTimer);
         },
         [self] {
             if (self) self->InitMechanic();
@@ -216,9 +216,9 @@ void FortuneWheelController::ArmTimer() {
 }
 
 void FortuneWheelController::Announce() {
-    auto* loader = Hollin::Beans::Find<IWindowsBundlesLoader>();
+    auto* loader = m_BundlesLoader.Get();
     std::shared_ptr<Utility::IDataLoader> bundle = loader ? loader->GetLoader() : nullptr;
-    auto* data = Hollin::Beans::Find<IFortuneWheelDataController>();
+    auto* data = m_Data.Get();
     if (data && data->GetWasOpenFortuneWheelInThisCycle()) return;
     if (!IsOpen()) return;
     WindowController* windows = WindowController::Instance();
@@ -239,8 +239,10 @@ void FortuneWheelController::Announce() {
     }
     auto* window = dynamic_cast<Window*>(m_PopupComponent.Get());
     if (!window) return;
-    m_FortuneWheelPopupWindow->Init(RefTimer(m_EnablePeriod - CyclePosition()), [] {
-        if (auto* view = Hollin::Beans::Find<IFortuneWheelView>()) view->OpenMechanic();
+    engine::Ref<FortuneWheelController> self(this);
+    m_FortuneWheelPopupWindow->Init(RefTimer(m_EnablePeriod - CyclePosition()), [self] {
+        if (!self) return;
+        if (auto* view = self->m_View.Get()) view->OpenMechanic();
     });
     window->Show();
     LoadedWindow.Invoke();
@@ -251,20 +253,20 @@ void FortuneWheelController::Announce() {
 }
 
 void FortuneWheelController::ClearData() {
-    auto* data = Hollin::Beans::Find<IFortuneWheelDataController>();
+    auto* data = m_Data.Get();
     if (!data) return;
     const bool changed = data->GetAllCountOfTrys() != 0 || !data->GetDataOfTrys()->ModulesData.empty() || data->GetWasOpenFortuneWheelInThisCycle() ||
                          !data->GetIsShowSpinSpinYouWin();
     data->SetAllCountOfTrys(0);
-    if (auto* tries = Hollin::Beans::Find<IFortuneWheelControllerOfTrys>()) tries->StopMechanic();
-    if (auto* additional = Hollin::Beans::Find<IFortuneWheelAdditionalRewardsController>()) additional->RestartData();
+    if (auto* tries = m_Tries.Get()) tries->StopMechanic();
+    if (auto* additional = m_AdditionalRewards.Get()) additional->RestartData();
     data->SetIsShowSpinSpinYouWin(true);
     data->SetWasOpenFortuneWheelInThisCycle(false);
     if (changed) data->RequestSave();
 }
 
 void FortuneWheelController::Spin(const Mechanic::SlotList& slots, int index, const std::string& cost) {
-    auto* data = Hollin::Beans::Find<IFortuneWheelDataController>();
+    auto* data = m_Data.Get();
     std::vector<int> ids;
     for (const auto& slot : slots) {
         if (!slot) continue;
@@ -277,10 +279,10 @@ void FortuneWheelController::Spin(const Mechanic::SlotList& slots, int index, co
     }
     // The view takes the spins first, so that the counters it keeps for the wheel's stop are
     // held before the prizes are paid; both happen in this frame and reach the disk together.
-    if (auto* view = Hollin::Beans::Find<IFortuneWheelView>()) view->StartRoll(&ids, index);
+    if (auto* view = m_View.Get()) view->StartRoll(&ids, index);
     else if (data) data->NotShowedRewards().insert(data->NotShowedRewards().end(), ids.begin(), ids.end());
     m_Mechanic->CollectSlots();
-    if (auto* additional = Hollin::Beans::Find<IFortuneWheelAdditionalRewardsController>()) additional->OnAddedTrys(index == -1 ? 1 : index);
+    if (auto* additional = m_AdditionalRewards.Get()) additional->OnAddedTrys(index == -1 ? 1 : index);
     // The rewards, the count and the queue reach the disk together, before the player sees them.
     if (data) data->RequestSave();
 }

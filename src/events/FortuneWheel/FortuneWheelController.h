@@ -10,14 +10,25 @@
 #include "core/BigIntegerWrapper.h"
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Timer/DateTime.h"
 #include "core/Timer/TweenTimer.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
+#include "events/FortuneWheel/FortuneWheelAdditionalRewardsController.h"
+#include "events/FortuneWheel/FortuneWheelConfigsProvider.h"
+#include "events/FortuneWheel/FortuneWheelControllerOfTrys.h"
+#include "events/FortuneWheel/FortuneWheelDataController.h"
 #include "events/FortuneWheel/FortuneWheelMechanic.h"
 #include "events/FortuneWheel/IFortuneWheelView.h"
 #include "platform/engine/Event.h"
+#include "production/IMinesState.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "production/LocationKeys.h"
+#include "ui/Windows/IWindowsBundlesLoader.h"
+#include "world/Rewards/IRewardCollectorsContainer.h"
 
 namespace Scripts::Weights {
 class IWeightedRandomSelection;
@@ -29,7 +40,8 @@ class IFortuneWheelController {};
 
 class FortuneWheelController final : public SoloController<FortuneWheelController>,
                                      public IFortuneWheelController,
-                                     public MasterFSM::IControlEntity {
+                                     public MasterFSM::IControlEntity,
+                                     public Hollin::Injectable {
 public:
     static constexpr int m_TutorialSlotId = 9;
 
@@ -92,6 +104,16 @@ private:
     engine::Subscription m_UpgradedSubscription;
     engine::Subscription m_PrestigeSubscription;
     engine::Subscription m_ShaftSubscription;
+    Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_Configs{this};
+    Hollin::Inject<IFortuneWheelConfigsProvider> m_WheelConfigs{this};
+    Hollin::Inject<IFortuneWheelDataController> m_Data{this};
+    Hollin::Inject<IFortuneWheelControllerOfTrys> m_Tries{this};
+    Hollin::Inject<IFortuneWheelAdditionalRewardsController> m_AdditionalRewards{this};
+    Hollin::Inject<IFortuneWheelView> m_View{this};
+    Hollin::Inject<IMinesState> m_Mines{this};
+    Hollin::Inject<IPrestigeController> m_Prestige{this};
+    Hollin::Inject<IRewardCollectorsContainer> m_Collectors{this};
+    Hollin::Inject<IWindowsBundlesLoader> m_BundlesLoader{this};
 };
 
 HOLLIN_CLASS(FortuneWheelController,

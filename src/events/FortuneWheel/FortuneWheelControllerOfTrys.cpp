@@ -81,10 +81,10 @@ void FortuneWheelControllerOfTrys::Launch(AddTrysCallback addTrys) {
                       {FortuneTrySource::Tutor, video}};
 
     m_Modules.clear();
-    auto* provider = Hollin::Beans::Find<IFortuneWheelConfigsProvider>();
+    auto* provider = m_WheelConfigs.Get();
     const std::vector<FortuneWheelModuleOfTrysConfig>* configs = provider ? provider->GetModuleOfTrysConfigs() : nullptr;
     if (!configs) engine::Debug::LogError("FortuneWheelControllerOfTrys >>> module configs is null");
-    auto* data = Hollin::Beans::Find<IFortuneWheelDataController>();
+    auto* data = m_Data.Get();
     std::shared_ptr<DataOfTrys> counters = data ? data->GetDataOfTrys() : nullptr;
     if (configs && counters) {
         for (std::size_t i = 0; i < configs->size(); ++i) {
@@ -96,16 +96,16 @@ void FortuneWheelControllerOfTrys::Launch(AddTrysCallback addTrys) {
                                                                            }));
         }
     }
-    if (auto* view = Hollin::Beans::Find<IFortuneWheelView>()) view->SetTryModules(&m_Modules);
+    if (auto* view = m_View.Get()) view->SetTryModules(&m_Modules);
 }
 
 void FortuneWheelControllerOfTrys::StopMechanic() {
-    if (auto* data = Hollin::Beans::Find<IFortuneWheelDataController>()) data->GetDataOfTrys()->Clear();
+    if (auto* data = m_Data.Get()) data->GetDataOfTrys()->Clear();
     m_AwaitTimer.KillTimer();
 }
 
 void FortuneWheelControllerOfTrys::CheckDailyReset() {
-    auto* data = Hollin::Beans::Find<IFortuneWheelDataController>();
+    auto* data = m_Data.Get();
     if (!data) return engine::Debug::LogError("FortuneWheelControllerOfTrys >>> no wheel record: the counters are never reset");
     std::shared_ptr<DataOfTrys> counters = data->GetDataOfTrys();
     const DateTime now = TimeMaster::Now();
@@ -147,7 +147,7 @@ void FortuneWheelControllerOfTrys::Grant(FortuneWheelModuleOfTrys& module, const
 }
 
 void FortuneWheelControllerOfTrys::PurchaseWithVideo(FortuneWheelModuleOfTrys* module, std::function<void()> successCallback) {
-    auto* ads = Hollin::Beans::Find<services::IRewardedAds>();
+    auto* ads = m_RewardedAds.Get();
     if (!ads) return engine::Debug::LogError("FortuneWheelControllerOfTrys >>> no rewarded videos in this game: no spins");
     // The module may be rebuilt while the video plays; the purchase goes to the one it was bought from.
     std::shared_ptr<IFortuneWheelModuleOfTrys> held;
@@ -162,7 +162,7 @@ void FortuneWheelControllerOfTrys::PurchaseWithVideo(FortuneWheelModuleOfTrys* m
 }
 
 void FortuneWheelControllerOfTrys::PurchaseWithHard(FortuneWheelModuleOfTrys* module, std::function<void()> successCallback) {
-    auto* view = Hollin::Beans::Find<IFortuneWheelView>();
+    auto* view = m_View.Get();
     if (!view) return engine::Debug::LogError("FortuneWheelControllerOfTrys >>> no wheel view: the purchase cannot be confirmed");
     std::shared_ptr<IFortuneWheelModuleOfTrys> held;
     for (const auto& m : m_Modules)
@@ -175,7 +175,7 @@ void FortuneWheelControllerOfTrys::PurchaseWithHard(FortuneWheelModuleOfTrys* mo
         if (!hard) return engine::Debug::LogError("FortuneWheelControllerOfTrys >>> no hard currency: no spins");
         // A short balance opens the top-up window; the confirmation stays open.
         if (!hard->TryBuy(price, "BuyingStore", "nothing")) return;
-        if (auto* shown = Hollin::Beans::Find<IFortuneWheelView>()) shown->CloseConfirmationWindow();
+        if (auto* shown = self->m_View.Get()) shown->CloseConfirmationWindow();
         self->Grant(*module, price, successCallback);
     });
 }

@@ -9,10 +9,15 @@
 
 #include "core/BigIntegerWrapper.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/Timer/TweenTimer.h"
+#include "events/FortuneWheel/FortuneWheelConfigsProvider.h"
 #include "events/FortuneWheel/FortuneWheelData.h"
+#include "events/FortuneWheel/FortuneWheelDataController.h"
 #include "events/FortuneWheel/IFortuneWheelView.h"
 #include "platform/engine/Component.h"
+#include "platform/services/IRewardedAds.h"
 
 namespace MetaGame::FortuneWheel {
 
@@ -56,7 +61,7 @@ public:
     virtual void StopMechanic() = 0;
 };
 
-class FortuneWheelControllerOfTrys final : public engine::Component, public IFortuneWheelControllerOfTrys {
+class FortuneWheelControllerOfTrys final : public engine::Component, public IFortuneWheelControllerOfTrys, public Hollin::Injectable {
 public:
     static constexpr float m_ResetPeriod = 24 * 60 * 60;
     static constexpr const char* m_AdsSource = "fortune_wheel";
@@ -84,6 +89,10 @@ private:
     AddTrysCallback m_AddTrysCallback;
     TweenTimer m_AwaitTimer;
     const Utility::Datas::BigIntegerWrapper m_ZeroWrapper{0};
+    Hollin::Inject<IFortuneWheelConfigsProvider> m_WheelConfigs{this};
+    Hollin::Inject<IFortuneWheelDataController> m_Data{this};
+    Hollin::Inject<IFortuneWheelView> m_View{this};
+    Hollin::Inject<services::IRewardedAds> m_RewardedAds{this};
 };
 
 HOLLIN_CLASS(FortuneWheelControllerOfTrys, .MonoController().Implements<IFortuneWheelControllerOfTrys>());

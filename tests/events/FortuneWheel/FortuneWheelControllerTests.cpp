@@ -51,7 +51,7 @@ TEST_F(FortuneWheelControllerTest, TheStoredStartHoldsAcrossARestartAndAClockSet
     EXPECT_NEAR(wheel.PhaseTimer().TimeTotal(), 3600, 1);
     // A start ahead of the clock: closed until the clock passes it.
     data->SetStartDate(SerializedDateTime(TimeMaster::Now() + SecondsToSpan(600)));
-    auto* again = m_Object->AddComponent<FortuneWheelController>();
+    auto* again = AddController();
     again->PreInit();
     again->Initing();
     EXPECT_FALSE(again->IsOpen());

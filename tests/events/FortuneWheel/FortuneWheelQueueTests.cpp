@@ -30,7 +30,7 @@ protected:
         WheelTest::TearDown();
     }
     void DropScreens() {
-        m_ViewEntry = {};
+        m_SceneView = nullptr;
         if (m_Screens) engine::Object::DestroyImmediate(m_Screens);
         if (m_View) engine::Object::DestroyImmediate(m_View->GetGameObject());
         m_Screens = nullptr;
@@ -44,7 +44,8 @@ protected:
         engine::GameObject* windows = engine::GameObject::Create("Windows", m_Screens);
         windows->AddComponent<ui::RectTransform>();
         m_View = FortuneWheelScreensPrefab::Build(windows, nullptr);
-        m_ViewEntry = Hollin::Beans::EnterObject(m_View);
+        Hollin::Register<FortuneWheelView>();
+        m_SceneView = m_View;
         std::vector<Window*> all;
         windows->GetComponentsInChildren(all, true);
         for (Window* window : all) window->Init();
@@ -66,7 +67,6 @@ protected:
 
     engine::GameObject* m_Screens = nullptr;
     FortuneWheelView* m_View = nullptr;
-    engine::Subscription m_ViewEntry;
 };
 
 TEST_F(FortuneWheelQueueTest, RewardsWonBeforeAKillAreShownAfterTheRestartOneByOneAndGrantedOnce) {

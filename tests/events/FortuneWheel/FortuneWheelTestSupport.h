@@ -1,7 +1,7 @@
 #pragma once
 // The wheel's parts on one object with fakes of what they use: the configs (constants and the
 // wheel's table), the shafts and prestige of the first mine, the reward collectors, the
-// rewarded videos, the analytics and the view.
+// rewarded videos, the windows bundle, the analytics and the view.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "FakeBeans.h"
 #include "FakeRewardedAds.h"
 #include "RecordingSoundPlayer.h"
+#include "core/Hollin/ApplicationContext.h"
 #include "core/Hollin/Beans.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/ConstantsBalance/ConstantsConfig.h"
@@ -27,6 +29,7 @@
 #include "platform/services/IAnalyticEvents.h"
 #include "production/IMinesState.h"
 #include "production/Interfaces/IPrestigeController.h"
+#include "ui/Windows/IWindowsBundlesLoader.h"
 #include "world/Rewards/IRewardCollectorsContainer.h"
 
 namespace fortune_test {
@@ -191,33 +194,44 @@ public:
     TryModules modules;
 };
 
-// The wheel's parts in a scene with the fakes entered in the container.
+// Never has the windows bundle: the wheel announces no open phase.
+class NoWindowsBundle final : public IWindowsBundlesLoader {
+public:
+    void Load() override {}
+    void Subscribe(const void*, std::function<void()>) override {}
+    void Unsubscribe(const void*) override {}
+    std::shared_ptr<Utility::IDataLoader> GetLoader() override { return nullptr; }
+};
+
+// The wheel's parts in a scene, wired by a container that holds the fakes as its beans.
 class WheelTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        m_Entries.push_back(Hollin::Beans::Provide<Common::ConfigsProviding::IConfigsProvider>(&configs));
-        m_Entries.push_back(Hollin::Beans::Provide<IMinesState>(&mines));
-        m_Entries.push_back(Hollin::Beans::Provide<IPrestigeController>(&prestige));
-        m_Entries.push_back(Hollin::Beans::Provide<IRewardCollectorsContainer>(&collectors));
+        m_Fakes.Add<Common::ConfigsProviding::IConfigsProvider>(configs);
+        m_Fakes.Add<IMinesState>(mines);
+        m_Fakes.Add<IPrestigeController>(prestige);
+        m_Fakes.Add<IRewardCollectorsContainer>(collectors);
+        m_Fakes.Add<services::IRewardedAds>(ads);
+        m_Fakes.Add<IWindowsBundlesLoader>(bundles);
+        if (m_FakeView) m_Fakes.Add<IFortuneWheelView>(view);
         m_Entries.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&analytics));
-        m_Entries.push_back(Hollin::Beans::Provide<services::IRewardedAds>(&ads));
         m_Entries.push_back(Hollin::Beans::Provide<services::ISoundPlayer>(&sounds));
-        if (m_FakeView) m_Entries.push_back(Hollin::Beans::Provide<IFortuneWheelView>(&view));
         ads.SetLoadSeconds(0);
         ads.SetShowSeconds(1);
         BuildParts();
     }
     void TearDown() override {
+        m_Context.reset();
         if (m_Object) engine::Object::DestroyImmediate(m_Object);
-        m_PartEntries.clear();
         m_Entries.clear();
+        m_Fakes.Clear();
         EngineTest::TearDown();
     }
     // The wheel's parts as a scene holds them; a second call is the next start of the game.
     void BuildParts() {
+        m_Context.reset();
         if (m_Object) engine::Object::DestroyImmediate(m_Object);
-        m_PartEntries.clear();
         m_Object = engine::GameObject::Create("FortuneWheel");
         data = m_Object->AddComponent<FortuneWheelDataController>();
         data->Load(nullptr);
@@ -226,16 +240,37 @@ protected:
         tries = m_Object->AddComponent<FortuneWheelControllerOfTrys>();
         additional = m_Object->AddComponent<FortuneWheelAdditionalRewardsController>();
         additional->SetRewardBuilder(NamedRewards());
-        m_PartEntries.push_back(Hollin::Beans::EnterObject(provider));
-        m_PartEntries.push_back(Hollin::Beans::EnterObject(tries));
-        m_PartEntries.push_back(Hollin::Beans::EnterObject(additional));
+        m_LastController = nullptr;
         controller = nullptr;
+        Wire();
+    }
+    // The container over the scene's wheel parts (the real view too, when a test brings one),
+    // as the game scene's boot makes it: each part's fields filled.
+    void Wire() {
+        // A test that brings the real view is wired once its screens are built (at Start).
+        if (!m_FakeView && !m_SceneView) return;
+        Hollin::Register<FortuneWheelDataController, FortuneWheelConfigsProvider, FortuneWheelControllerOfTrys, FortuneWheelAdditionalRewardsController,
+                         FortuneWheelController>();
+        std::vector<engine::Component*> parts{data, provider, tries, additional};
+        if (m_LastController) parts.push_back(m_LastController);
+        if (m_SceneView) parts.push_back(m_SceneView);
+        m_Context.reset();
+        m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+        m_Context->InitContext(parts);
+    }
+    // A wheel controller in the scene, wired before its start-up as the scene's boot does (a
+    // container holds one; one added before keeps the fields it was given).
+    FortuneWheelController* AddController() {
+        auto* added = m_Object->AddComponent<FortuneWheelController>();
+        m_LastController = added;
+        Wire();
+        return added;
     }
     // The controller's start-up with the constants rows and the wheel's table.
     FortuneWheelController& Start(const std::string& constants, const std::string& table) {
         configs.SetConstants(constants);
         configs.wheel = table.empty() ? nullptr : ParseWheel(table);
-        controller = m_Object->AddComponent<FortuneWheelController>();
+        controller = AddController();
         controller->PreInit();
         controller->Initing();
         return *controller;
@@ -257,16 +292,21 @@ protected:
     testing_support::FakeRewardedAds ads;
     testing_support::RecordingSoundPlayer sounds;
     FakeView view;
+    NoWindowsBundle bundles;
+    // The fakes above as the container's beans; declared before the container, which borrows them.
+    testing_support::FakeBeans m_Fakes;
     FortuneWheelDataController* data = nullptr;
     FortuneWheelConfigsProvider* provider = nullptr;
     FortuneWheelControllerOfTrys* tries = nullptr;
     FortuneWheelAdditionalRewardsController* additional = nullptr;
     FortuneWheelController* controller = nullptr;
     engine::GameObject* m_Object = nullptr;
+    FortuneWheelController* m_LastController = nullptr;
     std::vector<engine::Subscription> m_Entries;
-    std::vector<engine::Subscription> m_PartEntries;
-    // False: the test brings the real view.
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
+    // False: the test brings the real view, a scene component the container takes in (m_SceneView).
     bool m_FakeView = true;
+    engine::Component* m_SceneView = nullptr;
 };
 
 }  // namespace fortune_test
