@@ -291,6 +291,11 @@ const std::function<bool()>* TutorialBlocksBuilder::FindFact(const std::string& 
     return it == m_Facts.end() ? nullptr : &it->second;
 }
 
+Window* TutorialBlocksBuilder::FindWindow(const std::string& name) {
+    if (!m_FindWindow && m_TakeWindowFinder) m_FindWindow = m_TakeWindowFinder();
+    return m_FindWindow ? m_FindWindow(name) : nullptr;
+}
+
 std::vector<std::string> TutorialBlocksBuilder::KnownTypes() const {
     std::vector<std::string> types;
     for (const auto& [name, registration] : m_Factories)
@@ -425,6 +430,7 @@ void TutorialBlocksBuilder::AddTrigger(const PlugInEntry& entry, ::Tutorial::Tut
 std::vector<::Tutorial::TutorialBlock*> TutorialBlocksBuilder::Build(const TutorialBlocksFile& file, engine::GameObject* root) {
     m_Errors = file.errors;
     m_Built.clear();
+    m_FindWindow = nullptr;
     std::vector<::Tutorial::TutorialBlock*> built;
     for (const BlockEntry& entry : file.blocks) {
         try {
@@ -435,6 +441,7 @@ std::vector<::Tutorial::TutorialBlock*> TutorialBlocksBuilder::Build(const Tutor
             m_Errors.push_back(std::string(error.what()) + ": the block is left out");
         }
     }
+    m_FindWindow = nullptr;
     for (const std::string& error : m_Errors) engine::Debug::LogError("TutorialBlocksBuilder >>> " + error);
     return built;
 }

@@ -118,8 +118,10 @@ public:
     void RegisterTarget(const std::string& name, TargetFinder live, TargetFinder fixed = nullptr);
     void RegisterFact(const std::string& name, std::function<bool()> fact);
     void RegisterEvent(const std::string& name, EventFactory factory);
-    // How a window is found by its class name (the window manager's registry).
-    void SetWindowFinder(std::function<Window*(const std::string&)> finder) { m_FindWindow = std::move(finder); }
+    // How a window is found by its class name. Nothing a build makes is a window, so `take` is
+    // asked once a build, at its first question, for the finder that answers all of its questions.
+    using WindowFinder = std::function<Window*(const std::string&)>;
+    void SetWindowFinder(std::function<WindowFinder()> take) { m_TakeWindowFinder = std::move(take); }
 
     // Builds every sound block of `file` under `root`, in file order; logs each error.
     // Returns the blocks built.
@@ -133,7 +135,7 @@ public:
     // What a step follows frame by frame: none while the target is not to be tapped.
     const TargetFinder* FindLiveTarget(const std::string& name) const;
     const std::function<bool()>* FindFact(const std::string& name) const;
-    Window* FindWindow(const std::string& name) const { return m_FindWindow ? m_FindWindow(name) : nullptr; }
+    Window* FindWindow(const std::string& name);
     engine::Component* Make(const PlugInEntry& entry, engine::GameObject* object, Kind kind, const std::string& step);
     bool Knows(const std::string& type) const { return m_Factories.contains(type); }
     std::vector<std::string> KnownTypes() const;
@@ -153,7 +155,9 @@ private:
     std::map<std::string, std::pair<TargetFinder, TargetFinder>> m_Targets;
     std::map<std::string, std::function<bool()>> m_Facts;
     std::map<std::string, EventFactory> m_Events;
-    std::function<Window*(const std::string&)> m_FindWindow;
+    std::function<WindowFinder()> m_TakeWindowFinder;
+    // The finder of the build under way, taken at its first question.
+    WindowFinder m_FindWindow;
     std::vector<std::string> m_Errors;
     // The blocks built so far in this build, by name.
     std::map<std::string, ::Tutorial::TutorialBlock*> m_Built;

@@ -74,6 +74,32 @@ Window* FindWindowByClass(const std::string& name) {
     return nullptr;
 }
 
+// The windows of the scene by class, taken once for a build of the lessons, which name a dozen
+// windows some fifty times: the window manager's registry first, then the scene, as
+// FindWindowByClass looks.
+TutorialBlocksBuilder::WindowFinder TakeWindows() {
+    struct Known {
+        std::string full, brief;
+        engine::Ref<Window> window;
+    };
+    std::vector<Known> known;
+    auto add = [&known](Window* window) {
+        std::string full = engine::FullTypeNameOf(*window);
+        std::string brief = engine::ShortTypeName(full);
+        known.push_back({std::move(full), std::move(brief), engine::Ref<Window>(window)});
+    };
+    if (WindowController* windows = Windows())
+        for (Window* window : windows->Windows())
+            if (window) add(window);
+    for (Window* window : engine::Engine::Get().FindObjectsOfType<Window>(true)) add(window);
+    return [known = std::move(known)](const std::string& name) -> Window* {
+        if (name.empty()) return nullptr;
+        for (const Known& each : known)
+            if (each.full == name || each.brief == name) return each.window.Get();
+        return nullptr;
+    };
+}
+
 void RegisterListeners(TutorialBlocksBuilder& b) {
     PlainListener<T::ActivateManagerListener>(b, "ActivateManagerListener");
     PlainListener<T::AutoNextListener>(b, "AutoNextListener");
@@ -329,7 +355,7 @@ void RegisterEvents(TutorialBlocksBuilder& b) {
 }  // namespace
 
 void RegisterTutorialPlugIns(TutorialBlocksBuilder& builder) {
-    builder.SetWindowFinder(FindWindowByClass);
+    builder.SetWindowFinder(TakeWindows);
     RegisterListeners(builder);
     RegisterStarters(builder);
     RegisterActions(builder);

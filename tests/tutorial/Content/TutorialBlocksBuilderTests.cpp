@@ -12,6 +12,7 @@
 #include "tutorial/Content/TutorialPlugIns.h"
 #include "tutorial/Listeners/AutoNextListener.h"
 #include "tutorial/Listeners/CompleteWorkListener.h"
+#include "tutorial/Listeners/OpenCloseWindowListener.h"
 #include "tutorial/Listeners/UpgradeLineListener.h"
 #include "tutorial/Searcher/Searcher.h"
 #include "tutorial/Tutorial/HardTutorialController.h"
@@ -22,6 +23,7 @@
 #include "tutorial/Tutorial/TutorialState.h"
 #include "tutorial/Tutorial/TutorialTargetStep.h"
 #include "ui/Windows/Window.h"
+#include "ui/Windows/WindowController.h"
 
 namespace tutorial_blocks_builder_tests_file {
 
@@ -34,6 +36,13 @@ using Tutorial::Content::TutorialBlocksBuilder;
 using Tutorial::Content::TutorialBlocksFile;
 
 class ShopWindow final : public Window {
+protected:
+    void AtInit() override {}
+    void AtShow() override {}
+    void AtClose() override {}
+};
+
+class MapWindow final : public Window {
 protected:
     void AtInit() override {}
     void AtShow() override {}
@@ -56,7 +65,10 @@ protected:
         window = engine::GameObject::Create("ShopWindow")->AddComponent<ShopWindow>();
         buy = engine::GameObject::Create("Buy", window->GetGameObject())->AddComponent<ui::Button>();
         Tutorial::Content::RegisterTutorialPlugIns(builder);
-        builder.SetWindowFinder([this](const std::string& name) -> Window* { return name == "ShopWindow" ? window : nullptr; });
+        builder.SetWindowFinder([this] {
+            ++windowFindersTaken;
+            return [this](const std::string& name) -> Window* { return name == "ShopWindow" ? window : nullptr; };
+        });
         builder.RegisterTarget("BuyButton", [this] { return buy->GetGameObject(); });
         builder.RegisterFact("Rich", [this] { return rich; });
         builder.RegisterFact("Lucky", [this] { return lucky; });
@@ -87,9 +99,20 @@ protected:
     ShopWindow* window = nullptr;
     ui::Button* buy = nullptr;
     bool rich = false, lucky = false;
+    int windowFindersTaken = 0;
     engine::Event<> poke;
     TutorialBlocksBuilder builder;
 };
+
+// A block whose one step waits for the window of that class.
+std::string WaitsFor(const std::string& block, const std::string& window) {
+    return R"({"name": ")" + block + R"(", "activators": [{"type": "FirstRun"}], "steps": [{"name": "S", "plugins": [{"type": "OpenCloseWindowListener", "TargetWindow": ")" + window + R"("}]}]})";
+}
+
+Window* WaitedFor(TutorialBlock* block) {
+    auto* listener = block ? block->GetGameObject()->GetComponentInChildren<Common::Tutorial::OpenCloseWindowListener>(true) : nullptr;
+    return listener ? listener->m_TargetWindow : nullptr;
+}
 
 constexpr const char* kFirst = R"({"name": "First", "activators": [{"type": "FirstRun"}], "steps": [{"name": "S", "plugins": [{"type": "AutoNextListener", "then": "finish"}]}]})";
 
@@ -301,6 +324,48 @@ TEST_F(TutorialBlocksBuilderTest, AStarterTakesAWaitingBlockUpAgainOnItsEvent) {
     poke.Invoke();
     EXPECT_EQ(lesson->GetBlockState(), BlockState::InProgress);
     EXPECT_EQ(controller->RunningForcedBlock(), lesson);
+}
+
+// A build asks for its window finder once, at its first question, and the next build asks again.
+TEST_F(TutorialBlocksBuilderTest, EachBuildTakesItsWindowFinderOnceAndOnlyWhenAWindowIsNamed) {
+    Build(kFirst);
+    EXPECT_EQ(windowFindersTaken, 0);
+    Build(WaitsFor("A", "ShopWindow") + "," + WaitsFor("B", "ShopWindow") +
+          R"(, {"name": "C", "activators": [{"type": "FirstRun"}], "steps": [{"name": "S", "plugins": [{"type": "ButtonClickCatcher", "ButtonListening": {"window": "ShopWindow", "path": "Buy"}}]}]})");
+    ASSERT_TRUE(builder.Errors().empty()) << builder.Errors()[0];
+    EXPECT_EQ(windowFindersTaken, 1);
+    Build(WaitsFor("D", "ShopWindow"));
+    EXPECT_EQ(windowFindersTaken, 2);
+}
+
+// The game's finder: by the class's full or short name, the window manager's window before any
+// other of its class, and the windows as they are when each build starts.
+TEST_F(TutorialBlocksBuilderTest, TheGameFindsAWindowAsTheWindowManagerHasItWhenTheBuildStarts) {
+    TutorialBlocksBuilder game;
+    Tutorial::Content::RegisterTutorialPlugIns(game);
+    engine::GameObject* windowsRoot = engine::GameObject::Create("Windows");
+    auto* registered = engine::GameObject::Create("ShopWindow", windowsRoot)->AddComponent<ShopWindow>();
+    auto* manager = engine::GameObject::Create("WindowController")->AddComponent<WindowController>();
+    manager->m_WindowsRoot = engine::Ref<engine::GameObject>(windowsRoot);
+    auto build = [&](const std::string& blocks) {
+        return game.Build(TutorialBlocksFile::Read(R"({"blocks": [)" + blocks + "]}", "Lessons"), root);
+    };
+
+    // Before the manager has taken its windows in, the first of the class in the scene.
+    auto built = build(WaitsFor("Early", "ShopWindow") + "," + WaitsFor("Map", "MapWindow"));
+    ASSERT_EQ(built.size(), 1u);
+    EXPECT_EQ(WaitedFor(built[0]), window);
+    ASSERT_EQ(game.Errors().size(), 1u);
+    EXPECT_NE(game.Errors()[0].find("no window of the class \"MapWindow\""), std::string::npos) << game.Errors()[0];
+
+    manager->PreInit();
+    auto* map = engine::GameObject::Create("MapWindow")->AddComponent<MapWindow>();
+    built = build(WaitsFor("Late", "ShopWindow") + "," + WaitsFor("Full", engine::FullTypeNameOf(*registered)) + "," + WaitsFor("Map", "MapWindow"));
+    for (const auto& error : game.Errors()) ADD_FAILURE() << error;
+    ASSERT_EQ(built.size(), 3u);
+    EXPECT_EQ(WaitedFor(built[0]), registered);
+    EXPECT_EQ(WaitedFor(built[1]), registered);
+    EXPECT_EQ(WaitedFor(built[2]), map);
 }
 
 }  // namespace tutorial_blocks_builder_tests_file
