@@ -19,12 +19,8 @@ void Error(const std::string& message) { engine::Debug::LogError(std::string(Con
 }  // namespace
 
 Utility::Datas::Result<std::shared_ptr<AllMinesTasksConfig>> ContinentTasksConfigsParser::Parse(const std::string& text) {
-    RewardBuilder build = m_Builder;
-    if (!build) {
-        auto* configurators = RewardConfiguratorsController::Instance();
-        if (!configurators) engine::Debug::LogError("ContinentTasksConfigsParser >> no reward configurators: the tasks pay nothing");
-        build = [configurators](const RewardConfig& config) { return configurators ? configurators->ConfigureReward(config) : nullptr; };
-    }
+    const RewardBuilder build =
+        RewardConfiguratorsController::BuilderOr(m_Builder, "ContinentTasksConfigsParser >> no reward configurators: the tasks pay nothing");
     std::vector<MineTasksConfig> mines;
     const LocationKey start(Island::Continent1, Location::Location1);
     try {

@@ -20,12 +20,8 @@ void Error(const std::string& message) { engine::Debug::LogError(std::string("We
 }  // namespace
 
 Utility::Datas::Result<std::shared_ptr<WeekendTasksConfig>> WeekendTasksConfigsParser::Parse(const std::string& text) {
-    RewardBuilder build = m_Builder;
-    if (!build) {
-        auto* configurators = RewardConfiguratorsController::Instance();
-        if (!configurators) Error("no reward configurators: the tasks pay no points");
-        build = [configurators](const RewardConfig& config) { return configurators ? configurators->ConfigureReward(config) : nullptr; };
-    }
+    const RewardBuilder build =
+        RewardConfiguratorsController::BuilderOr(m_Builder, "WeekendTasksConfigsParser >> no reward configurators: the tasks pay no points");
     std::vector<MineTasksConfig> mines;
     try {
         int tableNumber = 0;

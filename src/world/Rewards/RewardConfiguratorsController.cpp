@@ -14,6 +14,13 @@ void RewardConfiguratorsController::Init() {
     }
 }
 
+RewardConfiguratorsController::Builder RewardConfiguratorsController::BuilderOr(Builder given, const std::string& noneMessage) {
+    if (given) return given;
+    RewardConfiguratorsController* configurators = Instance();
+    if (!configurators) engine::Debug::LogError(noneMessage);
+    return [configurators](const RewardConfig& config) { return configurators ? configurators->ConfigureReward(config) : nullptr; };
+}
+
 std::shared_ptr<IReward> RewardConfiguratorsController::ConfigureReward(const RewardConfig* config) {
     if (!config) {
         engine::Debug::LogError("Rewards >>> config is null");

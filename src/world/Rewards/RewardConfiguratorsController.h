@@ -1,5 +1,6 @@
 #pragma once
 // Turns reward descriptions into rewards with the configurator registered for each type string.
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -14,6 +15,12 @@ class RewardConfiguratorsController final : public Hollin::Injectable {
 public:
     // The controller the container made, as its type index answers it.
     static RewardConfiguratorsController* Instance() { return Hollin::Beans::Find<RewardConfiguratorsController>(); }
+
+    using Builder = std::function<std::shared_ptr<IReward>(const RewardConfig&)>;
+    // For a reader of reward tables: `given` when it has one, else a builder through the
+    // controller the container made; without that controller `noneMessage` is logged once and
+    // the builder builds nothing.
+    static Builder BuilderOr(Builder given, const std::string& noneMessage);
 
     // Called by the container after injection (again after each re-injection).
     void Init();
