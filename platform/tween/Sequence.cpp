@@ -142,17 +142,19 @@ void Sequence::Advance(double prevE, double newE) {
 void Sequence::PlayLocal(double from, double to) {
     if (to == from) return;
     const bool forward = to > from;
-    m_Boundaries.clear();
+    // The stops are taken out of the member while they are worked through: a callback that
+    // plays this sequence again makes a list of its own. The list goes back afterwards, so a
+    // sequence that plays on fills the same storage every frame.
+    std::vector<double> stops(std::move(m_Boundaries));
+    stops.clear();
     for (const Item& item : m_Items) {
         for (double t : {item.start, item.end}) {
-            if (forward ? (t > from && t < to) : (t < from && t > to)) m_Boundaries.push_back(t);
+            if (forward ? (t > from && t < to) : (t < from && t > to)) stops.push_back(t);
         }
     }
-    if (forward) std::sort(m_Boundaries.begin(), m_Boundaries.end());
-    else std::sort(m_Boundaries.begin(), m_Boundaries.end(), std::greater<>());
-    m_Boundaries.erase(std::unique(m_Boundaries.begin(), m_Boundaries.end()), m_Boundaries.end());
-    // A callback may build more tweens; work on a copy of the stops.
-    const std::vector<double> stops = m_Boundaries;
+    if (forward) std::sort(stops.begin(), stops.end());
+    else std::sort(stops.begin(), stops.end(), std::greater<>());
+    stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
     double prev = from;
     for (double stop : stops) {
         RenderAt(stop, prev, forward);
@@ -161,6 +163,7 @@ void Sequence::PlayLocal(double from, double to) {
     }
     RenderAt(to, prev, forward);
     m_Cursor = to;
+    m_Boundaries.swap(stops);
 }
 
 void Sequence::RenderAt(double pos, double prev, bool forward) {

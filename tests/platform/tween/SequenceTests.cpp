@@ -154,4 +154,25 @@ TEST_F(SequenceTest, KillingASequenceWithItsTargetStopsTheChildren) {
     EXPECT_FALSE(s->IsActive());
 }
 
+// A callback may play its own sequence on (here to its end) while a long frame is still
+// passing that sequence's stops; the frame's pass then goes on over the stops it had.
+TEST_F(SequenceTest, ACallbackThatPlaysItsOwnSequenceOnLeavesTheFramesPassWhole) {
+    auto s = Sequence::Create();
+    bool jumped = false;
+    s->Append(MoveX(1, 1, "a"))->InsertCallback(0.25f, [&] {
+        Note("jump");
+        if (!jumped) {
+            jumped = true;
+            s->Complete();
+        }
+    });
+    s->Append(MoveX(2, 1, "b"))->Insert(0.5f, MoveY(1, 0.25f, "y"))->AppendCallback(NoteFn("end"));
+    s->OnComplete(NoteFn("seq"));
+    Frames(1, 0.125);
+    Frames(1, 3.0);
+    EXPECT_EQ(m_Events, (std::vector<std::string>{"jump@313", "jump@313", "y@313", "a@313", "b@313", "end@313", "seq@313"}));
+    EXPECT_FLOAT_EQ(x, 2.0f);
+    EXPECT_FALSE(s->IsActive());
+}
+
 }  // namespace
