@@ -19,9 +19,19 @@ nlohmann::json DataLoaderFromFile::Snapshot(const Data& data) {
 }
 
 std::string DataLoaderFromFile::Encode(const nlohmann::json& fields, const std::string& recordType) {
-    nlohmann::json root = {{"type", recordType}, {"fields", fields}};
-    auto bytes = nlohmann::json::to_cbor(root);
-    return std::string(bytes.begin(), bytes.end());
+    // The record {"fields": ..., "type": ...} (a json object keeps its keys in that order),
+    // written straight from the caller's fields: every save pass encodes every record, and
+    // copying each tree into an envelope first cost as much as writing it.
+    constexpr char kTwoEntries = static_cast<char>(0xA2);
+    constexpr char kFieldsKey[] = "\x66" "fields";
+    constexpr char kTypeKey[] = "\x64" "type";
+    std::string bytes;
+    bytes.push_back(kTwoEntries);
+    bytes.append(kFieldsKey, sizeof kFieldsKey - 1);
+    nlohmann::json::to_cbor(fields, bytes);
+    bytes.append(kTypeKey, sizeof kTypeKey - 1);
+    nlohmann::json::to_cbor(nlohmann::json(recordType), bytes);
+    return bytes;
 }
 
 bool DataLoaderFromFile::WriteEncoded(const std::string& bytes, const std::string& path, std::string* error) {

@@ -49,6 +49,27 @@ TEST_F(DataLoaderFromFileTest, RoundTripKeepsEveryField) {
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
+// A record's bytes are the envelope {"type", "fields"} in CBOR, whatever the fields hold and
+// however long the type's name (CBOR writes a longer length in more bytes).
+TEST_F(DataLoaderFromFileTest, EncodedRecordIsTheCborOfItsEnvelope) {
+    const std::vector<std::pair<nlohmann::json, std::string>> cases = {
+        {nlohmann::json::object(), "S"},
+        {nlohmann::json::object(), ""},
+        {{{"level", 42}, {"name", "Ada"}, {"history", {1, 2, 3}}}, "SampleData"},
+        {{{"nested", {{"a", {{"b", nullptr}}}}}, {"big", 1e300}, {"neg", -7}, {"flag", true}}, std::string(23, 't')},
+        {{{"x", "y"}}, std::string(24, 't')},
+        {{{"x", std::string(300, 'v')}}, std::string(256, 'u')},
+    };
+    for (const auto& [fields, type] : cases) {
+        const auto expected = nlohmann::json::to_cbor(nlohmann::json{{"type", type}, {"fields", fields}});
+        const std::string bytes = DataLoaderFromFile::Encode(fields, type);
+        EXPECT_EQ(bytes, std::string(expected.begin(), expected.end())) << type.size() << " " << fields.dump();
+        const auto back = nlohmann::json::from_cbor(bytes);
+        EXPECT_EQ(back.at("type"), type);
+        EXPECT_EQ(back.at("fields"), fields);
+    }
+}
+
 TEST_F(DataLoaderFromFileTest, MissingFileIsNullWithoutLogging) {
     EXPECT_EQ(loader.LoadData(path), nullptr);
     EXPECT_TRUE(m_Log.Lines().empty());
