@@ -1,7 +1,10 @@
 #include "world/FlyCurrency/FlyCurrencyTween.h"
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
 
+#include "platform/engine/Time.h"
 #include "platform/tween/Sequence.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -25,9 +28,35 @@ void FlyCurrencyTween::EnsureIcons(engine::GameObject* parent) {
     }
 }
 
+namespace {
+// Where the icons land, in the parent's units: the centre of the target. Each icon in the air
+// asks at every step of the flight, and within a frame's play of the flight only the icons
+// move, so the place is worked out once a frame (a moved counter is followed from the next).
+class Landing {
+public:
+    Landing(engine::GameObject* target, engine::GameObject* parent) : m_Target(target), m_Parent(parent) {}
+    ui::Vector2 At() {
+        if (!m_Target || !m_Parent) return {};
+        const std::int64_t frame = engine::Time::FrameCount();
+        if (frame == m_Frame) return m_At;
+        auto* rect = m_Target->GetComponent<ui::RectTransform>();
+        const ui::Vector2 world = rect ? rect->GetWorldRect().center() : ui::Vector2{m_Target->GetPosition().x, m_Target->GetPosition().y};
+        m_At = ui::WorldToLocal(m_Parent.Get(), world);
+        m_Frame = frame;
+        return m_At;
+    }
+
+private:
+    engine::Ref<engine::GameObject> m_Target;
+    engine::Ref<engine::GameObject> m_Parent;
+    std::int64_t m_Frame = -1;
+    ui::Vector2 m_At{};
+};
+}  // namespace
+
 tween::TweenPtr FlyCurrencyTween::BuildCrystalsFly(engine::GameObject* parent, ui::Vector2 start, engine::GameObject* end) {
     EnsureIcons(parent);
-    engine::Ref<engine::GameObject> target = end;
+    auto landing = std::make_shared<Landing>(end, parent);
     auto sequence = tween::Sequence::Create();
     for (int i = 0; i < static_cast<int>(m_Icons.size()); ++i) {
         engine::Ref<engine::GameObject> icon = m_Icons[static_cast<std::size_t>(i)];
@@ -50,12 +79,7 @@ tween::TweenPtr FlyCurrencyTween::BuildCrystalsFly(engine::GameObject* parent, u
                 })
                 ->SetEase(ease);
         };
-        auto destination = [target, parent = engine::Ref<engine::GameObject>(parent)]() -> ui::Vector2 {
-            if (!target || !parent) return {};
-            auto* rect = target->GetComponent<ui::RectTransform>();
-            ui::Vector2 world = rect ? rect->GetWorldRect().center() : ui::Vector2{target->GetPosition().x, target->GetPosition().y};
-            return ui::WorldToLocal(parent.Get(), world);
-        };
+        auto destination = [landing] { return landing->At(); };
         const float at = static_cast<float>(i) * kStagger;
         sequence->InsertCallback(0, [r, icon, start] {
             if (!icon || !r) return;
