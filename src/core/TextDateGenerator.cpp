@@ -31,7 +31,7 @@ std::string TextDateGenerator::GetTextData(float seconds, bool short_format) {
         m_UnitsVersion = version;
     }
     for (const Made& made : m_Made)
-        if (made.used && made.values == values && made.shortFormat == short_format && made.units == m_Units) return made.text;
+        if (made.used && made.values[3] == values[3] && made.values == values && made.shortFormat == short_format && made.units == m_Units) return made.text;
     Made& made = m_Made[m_NextMade];
     m_NextMade = (m_NextMade + 1) % kMadeKept;
     made.values = values;
@@ -43,11 +43,14 @@ std::string TextDateGenerator::GetTextData(float seconds, bool short_format) {
 }
 
 std::string TextDateGenerator::Make(const std::array<std::int64_t, m_LengthDate>& values, bool short_format) {
+    int written = 0;
     for (int i = 0; i < m_LengthDate; ++i) {
         m_TimeArray[i].clear();
-        if (values[i] > 0) {
+        // The short form shows its first parts only: the ones after them are not written out.
+        if (values[i] > 0 && !(short_format && written == m_CountShortValues)) {
             const std::string number = std::to_string(values[i]);
             m_TimeArray[i] = CompositeFormat::Format(m_Units[i], {number});
+            if (!m_TimeArray[i].empty()) ++written;
         }
     }
     m_StringBuilder.clear();

@@ -19,9 +19,7 @@ ProductionParamsUnit::ProductionParamsUnit(std::shared_ptr<const ProductionLineC
                                            const IEquipmentEffectController* equipmentEffectController,
                                            const IEffectSuperManagersController* effectSuperManagersController,
                                            const IAchievementController* achievementController)
-    : m_SupportParameters{{ProdParamType::MoveTime, {ProdParamType::SpeedWorkAndMove}},
-                          {ProdParamType::RssPerSec, {ProdParamType::SpeedWorkAndMove, ProdParamType::MaxWorkersAndSpeedWork}}},
-      m_WorkerDataCalculator(workerDataCalculator), m_Group(group), m_BalanceHolder(balanceHolder),
+    : m_WorkerDataCalculator(workerDataCalculator), m_Group(group), m_BalanceHolder(balanceHolder),
       m_EquipmentEffectController(equipmentEffectController), m_EffectSuperManagersController(effectSuperManagersController),
       m_AchievementController(achievementController), m_Config(std::move(config)) {
     if (!m_Config) throw std::invalid_argument("ProductionParamsUnit >> config is null");
@@ -41,11 +39,13 @@ const EffectsGroup& ProductionParamsUnit::GetEffectsGroup(ProdParamType type) co
 double ProductionParamsUnit::GetParamMul(ProdParamType type) const { return GetEffectsGroup(type).GetEffectsMul(); }
 
 double ProductionParamsUnit::GetSupportMultiplies(ProdParamType type) const {
-    auto found = m_SupportParameters.find(type);
-    if (found == m_SupportParameters.end()) return 1.0;
-    double mul = 1.0;
-    for (ProdParamType support : found->second) mul *= GetParamMul(support);
-    return mul;
+    // The parameters that also scale a walk and a dig, in the order they multiply.
+    switch (type) {
+        case ProdParamType::MoveTime: return GetParamMul(ProdParamType::SpeedWorkAndMove);
+        case ProdParamType::RssPerSec:
+            return GetParamMul(ProdParamType::SpeedWorkAndMove) * GetParamMul(ProdParamType::MaxWorkersAndSpeedWork);
+        default: return 1.0;
+    }
 }
 
 double ProductionParamsUnit::ComputeParamValue(ProdParamType type, int level, const LineKey& line,

@@ -72,7 +72,6 @@ private:
     EffectsGroup& Group(ProdParamType type);
 
     std::array<EffectsGroup, kProdParamTypeCount> m_Effects;
-    std::map<ProdParamType, std::vector<ProdParamType>> m_SupportParameters;
     const IWorkerDataCalculator* m_WorkerDataCalculator;
     ProductionGroup m_Group;
     const CoreGameplay::BalanceSettings::ILocationsBalanceHolder* m_BalanceHolder;

@@ -23,6 +23,4 @@ private:
 
     bool m_UseRegistered = true;
     const IResearchBoosts* m_Research = nullptr;
-    // The research kind read for each parameter.
-    std::map<ProdParamType, TypeBoostInteract> m_MapBoosts;
 };

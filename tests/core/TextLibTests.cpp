@@ -96,6 +96,32 @@ TEST_F(TextLibTest, DurationTextUsesTheLocalizedFormats) {
     EXPECT_EQ(TextLocalizer::Localize(""), "");
 }
 
+// A unit whose text is empty shows nothing and takes no place of the short form: the short
+// form is then made of the next parts.
+TEST_F(TextLibTest, AnEmptyUnitLeavesItsPlaceInTheShortFormToTheNextPart) {
+    struct Case {
+        const char* emptyUnit;
+        float seconds;
+        const char* shortText;
+        const char* longText;
+    };
+    const Case cases[] = {
+        {"Time_h", 90061, "1d 1m", "1d 1m 1s"},
+        {"Time_d", 90061, "1h 1m", "1h 1m 1s"},
+        {"Time_m", 3661, "1h 1s", "1h 1s"},
+        {"Time_s", 61, "1m", "1m"},
+    };
+    for (const Case& c : cases) {
+        TextLocalizer::Set([&c](const std::string& key) -> std::string {
+            if (key == c.emptyUnit) return "";
+            return "{0}" + key.substr(5);
+        });
+        EXPECT_EQ(TextLib::ToDaysTime(c.seconds, true), c.shortText) << c.emptyUnit;
+        EXPECT_EQ(TextLib::ToDaysTime(c.seconds, false), c.longText) << c.emptyUnit;
+    }
+    TextLocalizer::Set(nullptr);
+}
+
 TEST_F(TextLibTest, ADurationShownAgainFollowsAChangeOfLanguageAndOfForm) {
     const auto units = [](const char* hours, const char* minutes) {
         return [hours, minutes](const std::string& key) -> std::string {

@@ -546,7 +546,8 @@ tasks::Task<> MineLine::RecalculateMaxLevelsToUpgrade(const ReadOnlyAmount*) {
         // was made for another balance.
         ++m_RecalculateRequest;
         ApplyMaxLevels(m_Affordable.count);
-        m_LastRecalculation = tasks::CompletedTask();
+        // Every sale moves the wallet: a count already done stands for this one too.
+        if (!m_LastRecalculation.IsCompletedSuccessfully()) m_LastRecalculation = tasks::CompletedTask();
         return m_LastRecalculation;
     }
     // The job gets its own copies: the table (shared, its cache is guarded), the level, the

@@ -128,7 +128,9 @@ float PrestigeController::BonusOf(const PrestigeConfig* config, int level, bool 
 float PrestigeController::GetPrestigeBonus(const LocationKey& key) const {
     auto config = GetPrestigeConfig(key);
     const int level = GetPrestigeLevel(key);
-    return BonusOf(config.get(), level, m_ReportedLevels.emplace(key, level).second);
+    // Asked for every worker's cycle: a level already reported is only looked up.
+    const bool unreported = !m_ReportedLevels.contains({key, level}) && m_ReportedLevels.emplace(key, level).second;
+    return BonusOf(config.get(), level, unreported);
 }
 
 std::shared_ptr<PrestigeController::PrestigeConfig> PrestigeController::GetPrestigeConfig(const LocationKey& key) const {
