@@ -6,7 +6,7 @@
 #include "continents/ProductionTaskLines.h"
 #include "continents/TaskValidators.h"
 #include "core/Hollin/Beans.h"
-#include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "data/Common/ConfigsProviding/ConfigOf.h"
 #include "data/ConstantsBalance/ConstantsConfig.h"
 #include "platform/engine/Log.h"
 #include "production/ILocationsState.h"
@@ -16,13 +16,6 @@
 
 namespace {
 constexpr std::array<Island, 3> kTargetIslands{Island::Continent1, Island::Continent2, Island::Continent3};
-
-template <typename T>
-std::shared_ptr<const T> FindConfig(Common::ConfigsProviding::IConfigsProvider* provider) {
-    if (!provider) return nullptr;
-    auto result = provider->TryGetConfig<T>();
-    return result.Success ? std::shared_ptr<const T>(result.Value) : nullptr;
-}
 }  // namespace
 
 ContinentTasksController::ContinentTasksController() = default;
@@ -277,7 +270,7 @@ MasterFSM::OperationStatus ContinentTasksController::PreInit() {
 
 MasterFSM::OperationStatus ContinentTasksController::Initing() {
     auto* provider = m_ConfigsProvider.Get();
-    auto constants = FindConfig<ConstantsBalance::ConstantsConfig>(provider);
+    auto constants = Common::ConfigsProviding::ConfigOf<const ConstantsBalance::ConstantsConfig>(provider);
     const bool enabled = constants && constants->GetValue<bool>(m_EnableKey, false);
     Services services;
     services.data = ContinentTasksDataController::Instance();
@@ -286,7 +279,7 @@ MasterFSM::OperationStatus ContinentTasksController::Initing() {
     services.locations = m_LocationsState.Get();
     services.rewards = m_RewardCollectorsContainer.Get();
     services.map = m_ContinentMap.Get();
-    Init(enabled, enabled ? FindConfig<AllMinesTasksConfig>(provider) : nullptr, services);
+    Init(enabled, enabled ? Common::ConfigsProviding::ConfigOf<const AllMinesTasksConfig>(provider) : nullptr, services);
     if (m_IsEnableTasks)
         if (auto* locations = LocationsController::Instance())
             m_LocationChangeSubscription.emplace(locations->OnLocationChange().Subscribe([this](LocationKey key) { LocationChange(key); }));

@@ -5,7 +5,7 @@
 
 #include "core/Hollin/Beans.h"
 #include "core/Hollin/ClassInfo.h"
-#include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "data/Common/ConfigsProviding/ConfigOf.h"
 #include "equipment/Items/EquipmentDefinitions.h"
 #include "platform/engine/Component.h"
 #include "world/Rewards/EquipmentReward.h"
@@ -16,10 +16,7 @@
 namespace equipment_reward_views {
 template <typename T>
 std::shared_ptr<T> Table() {
-    auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
-    if (!provider) return nullptr;
-    auto found = provider->TryGetConfig<T>();
-    return found.Success ? found.Value : nullptr;
+    return Common::ConfigsProviding::ConfigOf<T>(Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>());
 }
 }  // namespace equipment_reward_views
 

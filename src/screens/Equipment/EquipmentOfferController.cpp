@@ -8,7 +8,7 @@
 #include "core/Hollin/Beans.h"
 #include "core/Timer/DateTime.h"
 #include "core/Timer/TimeMaster.h"
-#include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "data/Common/ConfigsProviding/ConfigOf.h"
 #include "equipment/EquipmentSuperManagersController.h"
 #include "equipment/Items/EquipmentSuperManagersDataController.h"
 #include "platform/engine/Engine.h"
@@ -33,14 +33,6 @@ template <typename W>
 W* FindWindow() {
     WindowController* windows = WindowController::Instance();
     return windows ? windows->GetWindow<W>() : nullptr;
-}
-
-template <typename T>
-std::shared_ptr<T> Table() {
-    auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
-    if (!provider) return nullptr;
-    auto found = provider->TryGetConfig<T>();
-    return found.Success ? found.Value : nullptr;
 }
 
 ContinentController* Continents() { return ContinentController::Instance(); }
@@ -119,8 +111,9 @@ void EquipmentOfferController::Update() {
     m_NextTry -= static_cast<float>(engine::Time::UnscaledDeltaTime());
     if (m_NextTry > 0) return;
     m_NextTry = 1;
-    auto configs = Table<EquipmentOfferConfigs>();
-    auto views = Table<EquipmentOfferViewConfigs>();
+    auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
+    auto configs = Common::ConfigsProviding::ConfigOf<EquipmentOfferConfigs>(provider);
+    auto views = Common::ConfigsProviding::ConfigOf<EquipmentOfferViewConfigs>(provider);
     auto* record = Hollin::Beans::Find<EquipmentSuperManagersDataController>();
     ContinentController* continents = Continents();
     if (!configs || !views || !record || !continents) return;
