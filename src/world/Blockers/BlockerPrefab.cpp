@@ -55,11 +55,21 @@ ui::Button* MakeButton(const BlockerPrefab::ButtonMaker& make, const char* name,
     return button;
 }
 
+// A state of the barrier's panel: it fills the panel and stays hidden until the barrier
+// shows it; the buy and wait states' buttons look good or bad with the same two sprites.
+template <typename State>
+State* MakeState(const char* name, GameObject* parent) {
+    auto* state = Place(GameObject::Create(name, parent), 0, 0, 9, 2.8f)->AddComponent<State>();
+    if constexpr (requires { state->sprt_good; }) {
+        state->sprt_good = BlockerPrefab::kButtonGood;
+        state->sprt_bad = BlockerPrefab::kButtonBad;
+    }
+    return state;
+}
+
 BlockBuyState* BuildBuyState(GameObject* parent, const BlockerPrefab::ButtonMaker& make) {
-    GameObject* root = Place(GameObject::Create("buy_state", parent), 0, 0, 9, 2.8f);
-    auto* state = root->AddComponent<BlockBuyState>();
-    state->sprt_good = BlockerPrefab::kButtonGood;
-    state->sprt_bad = BlockerPrefab::kButtonBad;
+    auto* state = MakeState<BlockBuyState>("buy_state", parent);
+    GameObject* root = state->GetGameObject();
     MakeImage("clock", root, BlockerPrefab::kClock, -3.2f, -0.55f, 0.6f, 0.6f);
     state->time_lbl = MakeText("time_lbl", root, -2.0f, -0.55f, 1.8f, 0.6f);
     GameObject* group = Place(GameObject::Create("button_group", root), 1.9f, -0.55f, 3.4f, 1.0f);
@@ -84,10 +94,8 @@ BlockBuyState* BuildBuyState(GameObject* parent, const BlockerPrefab::ButtonMake
 }
 
 BlockWaitState* BuildWaitState(GameObject* parent, const BlockerPrefab::ButtonMaker& make) {
-    GameObject* root = Place(GameObject::Create("wait_state", parent), 0, 0, 9, 2.8f);
-    auto* state = root->AddComponent<BlockWaitState>();
-    state->sprt_good = BlockerPrefab::kButtonGood;
-    state->sprt_bad = BlockerPrefab::kButtonBad;
+    auto* state = MakeState<BlockWaitState>("wait_state", parent);
+    GameObject* root = state->GetGameObject();
     MakeImage("bar_back", root, BlockerPrefab::kBarBack, 0, 0.15f, 6.0f, 0.5f);
     ui::Image* filler = MakeImage("filler", root, BlockerPrefab::kBarFill, 0, 0.15f, 6.0f, 0.5f);
     filler->type = ui::ImageType::Filled;
@@ -117,8 +125,8 @@ BlockWaitState* BuildWaitState(GameObject* parent, const BlockerPrefab::ButtonMa
 }
 
 BlockCompleteState* BuildCompleteState(GameObject* parent, const BlockerPrefab::ButtonMaker& make) {
-    GameObject* root = Place(GameObject::Create("complete_state", parent), 0, 0, 9, 2.8f);
-    auto* state = root->AddComponent<BlockCompleteState>();
+    auto* state = MakeState<BlockCompleteState>("complete_state", parent);
+    GameObject* root = state->GetGameObject();
     ui::Image* back = nullptr;
     state->button = MakeButton(make, "button", root, 0, -0.55f, 4.0f, 1.0f, &back);
     Localized(MakeText("label", back->GetGameObject(), 0, 0, 3.8f, 0.8f, 0.46f), "RockBarrier_Clear");
