@@ -88,7 +88,7 @@ void AddTaskRewardWindow::Animate() {
     StopGhosts();
     const RewardGhostsAnimationSettings& ghosts = m_Settings->GhostsAnimationSettings;
     if (!m_GhostPool.IsReady() || ghosts.Count <= 0) return;
-    const RewardGhostAnimationConfig& config = ghosts.Config;
+    const Tweeners::RewardGhosts::RewardGhostAnimationConfig& config = ghosts.Config;
     RandomSource& random = RandomSource::Shared();
     const auto extra = [&random, &config] { return random.Range(0.f, std::max(0.f, config.RandomMax)); };
     engine::Ref<AddTaskRewardWindow> self(this);
@@ -100,7 +100,7 @@ void AddTaskRewardWindow::Animate() {
         // Out to a random point around the start, then all of them into the end point. The
         // points are read when the icon sets off: the rows just filled are laid out by then.
         const float angle = random.Range(0.f, 6.2831853f);
-        const float distance = std::sqrt(random.Value()) * (config.Radius + extra()) * RewardGhostAnimationConfig::m_UnitPixels;
+        const float distance = std::sqrt(random.Value()) * (config.Radius + extra()) * kGhostUnitPixels;
         struct Path {
             bool set = false;
             ui::Vector2 start, around, end;

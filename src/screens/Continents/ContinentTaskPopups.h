@@ -16,6 +16,8 @@
 class AddTaskRewardWindow final : public Window {
 public:
     static constexpr float m_TimeToClose = 2.05f;
+    // The canvas units of one unit of the gem icons' flight radius.
+    static constexpr float kGhostUnitPixels = 60.f;
 
     engine::Ref<TaskViewLine> m_TaskViewLine;
     engine::Ref<engine::GameObject> m_GhostRoot;

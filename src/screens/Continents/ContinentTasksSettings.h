@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/tween/Ease.h"
+#include "screens/Effects/RewardGhostAnimationConfig.h"
 #include "world/Rewards/Views/RewardView.h"
 
 struct TaskViewSettings {
@@ -30,24 +30,12 @@ struct TasksViewSettings {
     std::string TitleText;
 };
 
-// How the gem icons fly: out to a point around the start, then into the end point. Times
-// in seconds; the radius in units of `RewardGhostAnimationConfig::m_UnitPixels`; every time
-// and the radius get a random extra of up to `RandomMax`.
-struct RewardGhostAnimationConfig {
-    static constexpr float m_UnitPixels = 60.f;
-    float TimeFirstPhase = 0.5f;
-    float TimeSecondPhase = 0.75f;
-    tween::Ease FirstPhaseEase = tween::Ease::OutQuad;
-    tween::Ease SecondPhaseEase = tween::Ease::OutQuad;
-    float Radius = 1.f;
-    float RandomMax = 0.1f;
-};
-
-// The gem icons that fly up from the task-reward popup.
+// The gem icons that fly up from the task-reward popup; the radius of their flight is in
+// units of `AddTaskRewardWindow::kGhostUnitPixels`.
 struct RewardGhostsAnimationSettings {
     std::string Icon;
     int Count = 0;
-    RewardGhostAnimationConfig Config;
+    Tweeners::RewardGhosts::RewardGhostAnimationConfig Config;
 };
 
 struct AddTaskRewardSettings {

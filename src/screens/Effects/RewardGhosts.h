@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
+#include "screens/Effects/RewardGhostAnimationConfig.h"
 
 namespace Tweeners::RewardGhosts {
 
@@ -25,15 +26,6 @@ public:
 
 protected:
     void OnCloned(const engine::CloneMap& map) override { map.Remap(m_Icon); }
-};
-
-struct RewardGhostAnimationConfig {
-    float TimeFirstPhase = 0.5f;
-    float TimeSecondPhase = 0.75f;
-    tween::Ease FirstPhaseEase = tween::Ease::OutQuad;
-    tween::Ease SecondPhaseEase = tween::Ease::OutQuad;
-    float Radius = 1;
-    float RandomMax = 0.1f;
 };
 
 struct RewardGhostAnimationSettings {

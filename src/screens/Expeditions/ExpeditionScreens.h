@@ -4,17 +4,17 @@
 #include "core/Hollin/ClassInfo.h"
 #include "platform/engine/Component.h"
 #include "progression/Expeditions/IExpeditionScreens.h"
+#include "screens/Common/SideNoticeRelay.h"
 
 class ExpeditionScreens final : public engine::Component, public IExpeditionScreens {
 public:
     void ShowWindow() override;
-    void ShowNotify(const std::string& type, const std::string& icon) override;
-    void HideNotify(const std::string& type) override;
-    engine::Event<const std::string&>& OnNotifyClicked() override;
+    void ShowNotify(const std::string& type, const std::string& icon) override { m_Notices.Show(type, icon); }
+    void HideNotify(const std::string& type) override { m_Notices.Hide(type); }
+    engine::Event<const std::string&>& OnNotifyClicked() override { return m_Notices.Clicked(); }
 
 private:
-    engine::Event<const std::string&> m_NotifyClicked;
-    engine::Subscription m_NotifySource;
+    SideNoticeRelay m_Notices;
 };
 
 HOLLIN_CLASS(ExpeditionScreens, .MonoController().Implements<IExpeditionScreens>());

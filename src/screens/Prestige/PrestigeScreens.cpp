@@ -1,9 +1,7 @@
 #include "screens/Prestige/PrestigeScreens.h"
 
-#include "screens/Common/ScreenHelpers.h"
 #include "screens/Prestige/PrestigeConfirmWindow.h"
 #include "screens/Prestige/PrestigeWindow.h"
-#include "ui/Hud/GUIController.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Locations/LocationsController.h"
 #include "world/Prestige/PrestigeController.h"
@@ -30,21 +28,6 @@ void PrestigeScreens::ShowPrestigeConfirm(const LocationKey& key) {
 
 void PrestigeScreens::SetBuyPrestige(std::function<void()> callback) {
     if (PrestigeConfirmWindow* confirm = m_Windows ? m_Windows->GetWindow<PrestigeConfirmWindow>() : nullptr) confirm->SetBuyPrestige(std::move(callback));
-}
-
-void PrestigeScreens::ShowNotify(const std::string& type, const std::string& icon) {
-    if (SpecialNotifyManager* notifys = ScreenHelpers::Notifys()) notifys->ShowNotify(type, icon, false, nullptr);
-}
-
-void PrestigeScreens::HideNotify(const std::string& type) {
-    if (SpecialNotifyManager* notifys = ScreenHelpers::Notifys()) notifys->HideNotify(type);
-}
-
-engine::Event<const std::string&>& PrestigeScreens::OnNotifyClicked() {
-    if (!m_NotifySource)
-        if (SpecialNotifyManager* notifys = ScreenHelpers::Notifys())
-            m_NotifySource = notifys->OnNotifyClicked.Subscribe([this](const std::string& type) { m_NotifyClicked.Invoke(type); });
-    return m_NotifyClicked;
 }
 
 void PrestigeScreens::CloseAllWindows() {

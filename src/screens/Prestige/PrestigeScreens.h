@@ -5,6 +5,7 @@
 #include "core/Hollin/Inject.h"
 #include "core/Hollin/Injectable.h"
 #include "platform/engine/Component.h"
+#include "screens/Common/SideNoticeRelay.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Prestige/IPrestigeScreens.h"
 
@@ -14,16 +15,16 @@ public:
     engine::Event<>& OnPrestigeWindowUnhidden() override;
     void ShowPrestigeConfirm(const LocationKey& key) override;
     void SetBuyPrestige(std::function<void()> callback) override;
-    void ShowNotify(const std::string& type, const std::string& icon) override;
-    void HideNotify(const std::string& type) override;
-    engine::Event<const std::string&>& OnNotifyClicked() override;
+    void ShowNotify(const std::string& type, const std::string& icon) override { m_Notices.Show(type, icon); }
+    void HideNotify(const std::string& type) override { m_Notices.Hide(type); }
+    engine::Event<const std::string&>& OnNotifyClicked() override { return m_Notices.Clicked(); }
     void CloseAllWindows() override;
 
 private:
     Hollin::Inject<WindowController> m_Windows{this};
     engine::Event<> m_Unhidden;
-    engine::Event<const std::string&> m_NotifyClicked;
-    engine::Subscription m_UnhiddenSource, m_NotifySource;
+    SideNoticeRelay m_Notices;
+    engine::Subscription m_UnhiddenSource;
 };
 
 HOLLIN_CLASS(PrestigeScreens, .MonoController().Implements<IPrestigeScreens>());

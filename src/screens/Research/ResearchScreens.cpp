@@ -1,9 +1,7 @@
 #include "screens/Research/ResearchScreens.h"
 
-#include "screens/Common/ScreenHelpers.h"
 #include "screens/Research/ResearchPopups.h"
 #include "screens/Research/ResearchWindow.h"
-#include "ui/Hud/GUIController.h"
 #include "ui/Windows/WindowController.h"
 
 void ResearchScreens::SetDescriptions(const std::vector<ResearchDescription>& descriptions) {
@@ -35,19 +33,4 @@ void ResearchScreens::ShowResetWindow(int allSpent, const std::vector<ResearchDa
 
 void ResearchScreens::ShowResetNotice() {
     if (auto* popup = m_Windows ? m_Windows->GetWindow<ResetPopap>() : nullptr) popup->Show();
-}
-
-void ResearchScreens::ShowNotify(const std::string& type, const std::string& icon) {
-    if (SpecialNotifyManager* notifys = ScreenHelpers::Notifys()) notifys->ShowNotify(type, icon, false, nullptr);
-}
-
-void ResearchScreens::HideNotify(const std::string& type) {
-    if (SpecialNotifyManager* notifys = ScreenHelpers::Notifys()) notifys->HideNotify(type);
-}
-
-engine::Event<const std::string&>& ResearchScreens::OnNotifyClicked() {
-    if (!m_NotifySource)
-        if (SpecialNotifyManager* notifys = ScreenHelpers::Notifys())
-            m_NotifySource = notifys->OnNotifyClicked.Subscribe([this](const std::string& type) { m_NotifyClicked.Invoke(type); });
-    return m_NotifyClicked;
 }

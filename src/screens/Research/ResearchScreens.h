@@ -5,6 +5,7 @@
 #include "core/Hollin/Injectable.h"
 #include "platform/engine/Component.h"
 #include "progression/Research/IResearchScreens.h"
+#include "screens/Common/SideNoticeRelay.h"
 #include "ui/Windows/WindowController.h"
 
 class ResearchScreens final : public engine::Component, public IResearchScreens, public Hollin::Injectable {
@@ -16,14 +17,13 @@ public:
     void ShowOpenResearch(const ResearchDescription& description, engine::Vector3 startPosition) override;
     void ShowResetWindow(int allSpent, const std::vector<ResearchDataIsland>& entries) override;
     void ShowResetNotice() override;
-    void ShowNotify(const std::string& type, const std::string& icon) override;
-    void HideNotify(const std::string& type) override;
-    engine::Event<const std::string&>& OnNotifyClicked() override;
+    void ShowNotify(const std::string& type, const std::string& icon) override { m_Notices.Show(type, icon); }
+    void HideNotify(const std::string& type) override { m_Notices.Hide(type); }
+    engine::Event<const std::string&>& OnNotifyClicked() override { return m_Notices.Clicked(); }
 
 private:
     Hollin::Inject<WindowController> m_Windows{this};
-    engine::Event<const std::string&> m_NotifyClicked;
-    engine::Subscription m_NotifySource;
+    SideNoticeRelay m_Notices;
     engine::Event<> m_BeginShow;
     engine::Subscription m_BeginShowSource;
 };

@@ -55,8 +55,7 @@ tween::TweenPtr BaseBoosterTween::BuildBoosterFlyTween(float d) {
     engine::GameObject* card = m_Booster.Get();
     if (!card || !m_EndPos) return s;
     const engine::Vector3 target = m_EndPos->GetPosition();
-    float unit = 1;
-    if (auto* rect = ScreenHelpers::RectOf(m_Booster); rect && rect->GetRect().size().x > 0) unit = rect->GetWorldRect().size().x / rect->GetRect().size().x;
+    const float unit = CardUnit();
     const engine::Vector3 from = card->GetPosition();
     engine::Ref<BaseBoosterTween> self(this);
     auto x = Sequence::Create();
@@ -67,15 +66,10 @@ tween::TweenPtr BaseBoosterTween::BuildBoosterFlyTween(float d) {
     x->AppendCallback([self] {
         if (!self) return;
         ScreenHelpers::SetShown(self->m_BoosterImage, false);
-        Play(self->m_FlashIcon);
-        Stop(self->m_Trail);
-        Stop(self->m_GlowFront);
-        self->RaiseEndTween();
+        self->Land();
     });
     x->Append(BuildTargetReactionTween(1));
-    auto y = Sequence::Create();
-    y->Append(H::TweenDOMoveY(card, from.y + 350 * unit, d / 4)->SetEase(Ease::InOutSine));
-    y->Append(H::TweenDOMoveY(card, target.y, 3 * d / 4)->SetEase(Ease::InSine));
+    auto y = BuildRiseAndFall(card, from.y, target.y, unit, d);
     s->Append(x);
     s->Join(y);
     s->AppendInterval(1);
@@ -83,6 +77,25 @@ tween::TweenPtr BaseBoosterTween::BuildBoosterFlyTween(float d) {
         if (self) ScreenHelpers::SetShown(self->m_Booster, false);
     });
     return s;
+}
+
+float BaseBoosterTween::CardUnit() const {
+    auto* rect = ScreenHelpers::RectOf(m_Booster);
+    return rect && rect->GetRect().size().x > 0 ? rect->GetWorldRect().size().x / rect->GetRect().size().x : 1;
+}
+
+std::shared_ptr<Sequence> BaseBoosterTween::BuildRiseAndFall(engine::GameObject* card, float fromY, float targetY, float unit, float d) {
+    auto y = Sequence::Create();
+    y->Append(H::TweenDOMoveY(card, fromY + 350 * unit, d / 4)->SetEase(Ease::InOutSine));
+    y->Append(H::TweenDOMoveY(card, targetY, 3 * d / 4)->SetEase(Ease::InSine));
+    return y;
+}
+
+void BaseBoosterTween::Land() {
+    Play(m_FlashIcon);
+    Stop(m_Trail);
+    Stop(m_GlowFront);
+    RaiseEndTween();
 }
 
 std::shared_ptr<Sequence> BaseBoosterTween::BuildShowSequence(float delay) {
@@ -190,8 +203,7 @@ void FortuneWheelBaseRewardTween::PlayAnimation() {
         const float d = 0.9f;
         engine::GameObject* card = m_Booster.Get();
         const engine::Vector3 target = m_EndPos->GetPosition();
-        float unit = 1;
-        if (auto* rect = ScreenHelpers::RectOf(m_Booster); rect && rect->GetRect().size().x > 0) unit = rect->GetWorldRect().size().x / rect->GetRect().size().x;
+        const float unit = CardUnit();
         const engine::Vector3 from = card->GetPosition();
         auto x = Sequence::Create();
         x->Append(H::TweenDOMoveX(card, from.x + 400 * unit, d / 2)->SetEase(Ease::InOutSine));
@@ -200,15 +212,10 @@ void FortuneWheelBaseRewardTween::PlayAnimation() {
         x->Append(H::TweenDOMoveX(card, target.x, d / 2)->SetEase(Ease::InOutSine));
         x->AppendCallback([self] {
             if (!self) return;
-            Play(self->m_FlashIcon);
-            Stop(self->m_Trail);
-            Stop(self->m_GlowFront);
-            self->RaiseEndTween();
+            self->Land();
         });
         x->Append(BuildTargetReactionTween(1));
-        auto y = Sequence::Create();
-        y->Append(H::TweenDOMoveY(card, from.y + 350 * unit, d / 4)->SetEase(Ease::InOutSine));
-        y->Append(H::TweenDOMoveY(card, target.y, 3 * d / 4)->SetEase(Ease::InSine));
+        auto y = BuildRiseAndFall(card, from.y, target.y, unit, d);
         y->Join(H::TweenDoScale(card, 0.0f, d));
         s->Append(x);
         s->Join(y);

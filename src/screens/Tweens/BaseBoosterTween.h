@@ -45,6 +45,14 @@ protected:
     std::shared_ptr<tween::Sequence> BuildShowSequence(float delay = 0.6f);
     tween::TweenPtr BuildTargetReactionTween(float d);
     tween::TweenPtr BuildBoosterFlyTween(float d);
+    // World units per canvas unit at the card, so that its arc spans the same part of the screen
+    // at any window size.
+    float CardUnit() const;
+    // The card's up and down while it swings to the end point in `d` seconds: up by 350 canvas
+    // units in the first quarter, then falling onto the end point.
+    static std::shared_ptr<tween::Sequence> BuildRiseAndFall(engine::GameObject* card, float fromY, float targetY, float unit, float d);
+    // The card is over its counter: the icon flashes, the trail and the front glow stop.
+    void Land();
     void RaiseEndTween();
     static void Play(const engine::Ref<ui::ParticleSystem>& effect);
     static void Stop(const engine::Ref<ui::ParticleSystem>& effect);

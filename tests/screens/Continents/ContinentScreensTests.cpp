@@ -146,7 +146,7 @@ TEST_F(ContinentScreensTest, ATaskDoneByUpgradingAShaftPaysItsGemsAndShowsThePop
     // The radius is in the popup's units; the world is scaled by the canvas.
     const auto* panel = Popup().EndGhostFlyPosition()->GetParent()->GetComponent<ui::RectTransform>();
     const float scale = panel->GetWorldRect().width / panel->GetSize().x;
-    const float reach = (1.f + 0.1f) * RewardGhostAnimationConfig::m_UnitPixels * scale + 1.f;
+    const float reach = (1.f + 0.1f) * AddTaskRewardWindow::kGhostUnitPixels * scale + 1.f;
     for (auto* ghost : Popup().Ghosts()) EXPECT_LE(distance(centre(ghost->GetGameObject()), from), reach);
     Seconds(1.3);
     for (auto* ghost : Popup().Ghosts()) EXPECT_LE(distance(centre(ghost->GetGameObject()), centre(Popup().EndGhostFlyPosition())), 1.f);
