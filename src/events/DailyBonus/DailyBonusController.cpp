@@ -5,7 +5,6 @@
 #include <chrono>
 
 #include "core/DebugExtension.h"
-#include "core/Hollin/Beans.h"
 #include "core/Timer/TimeMaster.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/ConstantsBalance/ConstantsConfig.h"
@@ -65,7 +64,7 @@ MasterFSM::OperationStatus DailyBonusController::Initing() {
 }
 
 void DailyBonusController::LoadConfig() {
-    auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
+    auto* provider = m_Configs.Get();
     if (provider) {
         if (auto constants = provider->TryGetConfig<ConstantsBalance::ConstantsConfig>(); constants.Success && constants.Value)
             m_MinShaftForEnable = constants.Value->GetValue<int>(m_KeyMinShaftForEnable, m_DefaultMinShaftForEnable);
@@ -78,7 +77,6 @@ void DailyBonusController::LoadConfig() {
 
 void DailyBonusController::Init() {
     LoadConfig();
-    m_DailyWindow = Hollin::Beans::Find<IDailyBonusWindow>();
     m_RewardCollected = {};
     if (m_DailyWindow) m_RewardCollected = m_DailyWindow->OnRewardCollected().Subscribe([this](int factor) { ListenRewardCollected(factor); });
     else DebugExtension::LogError(*this, "no daily bonus window: the day cards cannot be shown");
@@ -91,7 +89,6 @@ void DailyBonusController::Init() {
                                                     m_DailyBonusConfig->GetValue().size()));
         m_Data.rewards_row = ValidRow();
     }
-    m_DailyBonusOffer = Hollin::Beans::Find<IDailyBonusOffer>();
     if (m_DailyBonusOffer) m_DailyBonusOffer->InitOffer([this] { ShowWindow(); });
     if (!m_NewDay) return;
     if (ValidateEnableMechanic()) {
@@ -102,7 +99,7 @@ void DailyBonusController::Init() {
     }
     SetOfferActive(false);
     m_ShaftAdded = {};
-    if (auto* mines = Hollin::Beans::Find<IMinesState>()) m_ShaftAdded = mines->OnMineAdded().Subscribe([this](int shaft) { ShaftAdded(shaft); });
+    if (auto* mines = m_Mines.Get()) m_ShaftAdded = mines->OnMineAdded().Subscribe([this](int shaft) { ShaftAdded(shaft); });
 }
 
 int DailyBonusController::ValidRow() const {
@@ -111,9 +108,9 @@ int DailyBonusController::ValidRow() const {
 }
 
 bool DailyBonusController::ValidateEnableMechanic() const {
-    const auto* mines = Hollin::Beans::Find<IMinesState>();
+    const auto* mines = m_Mines.Get();
     if (mines && mines->GetCountOpenShaftInMine(m_TargetLocation) >= m_MinShaftForEnable) return true;
-    const auto* prestige = Hollin::Beans::Find<IPrestigeController>();
+    const auto* prestige = m_Prestige.Get();
     return prestige && prestige->FindPrestigeLevel(m_TargetLocation).value_or(0) > 0;
 }
 
@@ -173,7 +170,6 @@ std::shared_ptr<const DailyBonusConfig> DailyBonusController::CurrentDays() cons
 }
 
 void DailyBonusController::ShowWindow() {
-    if (!m_DailyWindow) m_DailyWindow = Hollin::Beans::Find<IDailyBonusWindow>();
     auto days = CurrentDays();
     if (!m_DailyWindow || !days) {
         DebugExtension::LogError(*this, "the day cards cannot be shown: no window or no table");
@@ -216,7 +212,7 @@ void DailyBonusController::ListenRewardCollected(int factor) {
     }
     const int row = ValidRow();
     const DailyRewardConfig& day = days->GetValue()[static_cast<std::size_t>(row - 1)];
-    auto* collectors = Hollin::Beans::Find<IRewardCollectorsContainer>();
+    auto* collectors = m_Collectors.Get();
     // The day's date and card name the payment in the journal of grants.
     const std::string today = FormatRoundTrip(DateOnly(Utils::Timer::TimeMaster::Now())).substr(0, 10);
     for (int take = 0; take < (s_PayCardTwice ? 2 : 1); ++take) {

@@ -16,22 +16,29 @@
 
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Timer/DateTime.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "events/DailyBonus/DailyBonusData.h"
 #include "events/DailyBonus/IDailyBonusOffer.h"
 #include "events/DailyBonus/IDailyBonusWindow.h"
 #include "platform/engine/Event.h"
+#include "production/IMinesState.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "production/LocationKeys.h"
 #include "world/Rewards/DailyBonus/DailyBonusConfig.h"
+#include "world/Rewards/IRewardCollectorsContainer.h"
 
 class IReward;
 
 class DailyBonusController final : public SoloController<DailyBonusController>,
                                    public MasterFSM::IControlEntity,
                                    public IDataController,
-                                   public IForceSaveRequester {
+                                   public IForceSaveRequester,
+                                   public Hollin::Injectable {
 public:
     static constexpr const char* m_KeyMinShaftForEnable = "DailyBonusMinShaftForEnable";
     static constexpr int m_DefaultMinShaftForEnable = 2;
@@ -95,8 +102,12 @@ private:
     bool m_FirstLaunch = false;
     int m_MinShaftForEnable = m_DefaultMinShaftForEnable;
     std::shared_ptr<const DailyBonusBalance::DailyBonusConfig> m_DailyBonusConfig;
-    IDailyBonusWindow* m_DailyWindow = nullptr;
-    IDailyBonusOffer* m_DailyBonusOffer = nullptr;
+    Hollin::Inject<IDailyBonusWindow> m_DailyWindow{this};
+    Hollin::Inject<IDailyBonusOffer> m_DailyBonusOffer{this};
+    Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_Configs{this};
+    Hollin::Inject<IMinesState> m_Mines{this};
+    Hollin::Inject<IPrestigeController> m_Prestige{this};
+    Hollin::Inject<IRewardCollectorsContainer> m_Collectors{this};
     const LocationKey m_TargetLocation{Island::Island1, Location::Location1};
     engine::Subscription m_RewardCollected;
     engine::Subscription m_NotifyClicked;

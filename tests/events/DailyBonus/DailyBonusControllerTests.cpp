@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "FakeBeans.h"
 #include "RewardsTestSupport.h"
 #include "core/Timer/TimeMaster.h"
 #include "events/DailyBonus/DailyBonusController.h"
+#include "events/DailyBonus/IDailyBonusOffer.h"
 #include "events/DailyBonus/IDailyBonusWindow.h"
+#include "production/IMinesState.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "world/Rewards/DailyBonus/DailyBonusParser.h"
 
 namespace daily_bonus_controller_tests_file {
@@ -38,13 +42,55 @@ public:
     bool newDay = false;
 };
 
+// The shop's card, which the tests do not tap.
+class FakeOffer final : public IDailyBonusOffer {
+public:
+    void InitOffer(std::function<void()>) override {}
+    void SetActive() override { active = true; }
+    void SetInactive() override { active = false; }
+    bool IsActive() const override { return active; }
+    bool active = false;
+};
+
+// A first mine without shafts and no prestige: the bonus stays locked.
+class NoMines final : public IMinesState {
+public:
+    int MinesCount() const override { return 0; }
+    engine::Event<int>& OnMineAdded() override { return added; }
+    MineLine* GetMine(int) override { return nullptr; }
+    engine::GameObject* GetLiftAnchor(int) override { return nullptr; }
+    engine::GameObject* GetLiftBottomAnchor(int) override { return nullptr; }
+    IProductContainer* GetContainer(int) override { return nullptr; }
+    int GetCountOpenShaftInMine(const LocationKey&) const override { return 0; }
+    void KillAnimations() override {}
+    engine::Event<int> added;
+};
+
+class NoPrestige final : public IPrestigeController {
+public:
+    float GetPrestigeBonus(const LocationKey&) const override { return 1; }
+    int GetPrestigeLevel() const override { return 0; }
+    std::optional<int> FindPrestigeLevel(const LocationKey&) const override { return 0; }
+};
+
+// No tables: the controller keeps its default unlock and the table the test sets.
+class NoConfigs final : public Common::ConfigsProviding::IConfigsProvider {
+public:
+    Utility::Datas::Result<std::shared_ptr<Common::ConfigsProviding::IConfig>> TryGetConfig(const std::type_info&) override { return {}; }
+};
+
 constexpr double kDay = 24 * 60 * 60;
 
 class DailyBonusControllerTest : public RewardsTest {
 protected:
     void SetUp() override {
+        // Given before the reward parts' container boots, which holds them as its beans.
+        m_Fakes.Add<IDailyBonusWindow>(window);
+        m_Fakes.Add<IDailyBonusOffer>(offer);
+        m_Fakes.Add<IMinesState>(mines);
+        m_Fakes.Add<IPrestigeController>(prestige);
+        m_Fakes.Add<Common::ConfigsProviding::IConfigsProvider>(configs);
         RewardsTest::SetUp();
-        m_WindowEntry = Hollin::Beans::Provide<IDailyBonusWindow>(&window);
         // Seven cards: card k pays 100 k soft coins on the first island.
         std::vector<DailyRewardConfig> days;
         for (int k = 1; k <= 7; ++k) {
@@ -61,8 +107,13 @@ protected:
         m_Controller->Load(std::move(record));
         m_Controller->SetConfig(m_Config);
         m_Controller->PreInit();
+        m_Context->ConfigureObject(m_Controller);
         m_Controller->Init();
         return m_Controller;
+    }
+    void TearDown() override {
+        m_Context.reset();
+        RewardsTest::TearDown();
     }
     DailyBonusController* Restart() { return Start(m_Controller->GetSave()); }
     void Take(int factor = 1) { window.collected.Invoke(factor); }
@@ -72,7 +123,12 @@ protected:
     }
 
     FakeWindow window;
-    engine::Subscription m_WindowEntry;
+    FakeOffer offer;
+    NoMines mines;
+    NoPrestige prestige;
+    NoConfigs configs;
+    // The fakes above as beans of the container; declared after them, which it borrows.
+    testing_support::FakeBeans m_Fakes;
     std::shared_ptr<DailyBonusConfig> m_Config;
     DailyBonusController* m_Controller = nullptr;
 };
@@ -167,7 +223,7 @@ TEST_F(DailyBonusControllerTest, AClockPutBackPaysNothingMoreUntilTheDayAfterThe
 }
 
 TEST_F(DailyBonusControllerTest, TheDueDayIsLaidOutInTheWindowAtTheStartWhenUnlocked) {
-    // Without a first mine to ask, the bonus counts as locked: nothing opens.
+    // Without shafts in the first mine or a prestige, the bonus is locked: nothing opens.
     Start(nullptr);
     EXPECT_EQ(window.shown, 0);
     m_Controller->ShowWindow();
