@@ -107,7 +107,7 @@ void EventMineController::Init() {
                                             m_Data->CurrentEventIndex, m_BigConfig->AmountEvent()));
         m_Data->CurrentEventIndex = 0;
     }
-    auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
+    auto* provider = m_Configs.Get();
     std::shared_ptr<ConstantsBalance::ConstantsConfig> table;
     if (provider)
         if (auto constants = provider->TryGetConfig<ConstantsBalance::ConstantsConfig>(); constants.Success) table = constants.Value;
@@ -127,7 +127,7 @@ void EventMineController::Init() {
         return self ? self->IDEvent() : 0;
     });
 
-    if (auto* hud = Hollin::Beans::Find<IEventHudElement>()) hud->Init();
+    if (auto* hud = m_Hud.Get()) hud->Init();
     if (auto* locations = LocationsController::Instance()) AfterLocationChanged(locations->CurrentKey());
 
     if (auto* tasks = TasksEventController::Instance()) {
@@ -138,12 +138,12 @@ void EventMineController::Init() {
     } else {
         DebugExtension::LogError(*this, "no event tasks: an event ends without rewards");
     }
-    if (auto* mines = Hollin::Beans::Find<IMinesState>()) m_MineAdded = mines->OnMineAdded().Subscribe([this](int) { MineAdded(); });
+    if (auto* mines = m_Mines.Get()) m_MineAdded = mines->OnMineAdded().Subscribe([this](int) { MineAdded(); });
     if (SpecialNotifyManager* notifys = Notifys())
         m_Subscriptions.push_back(notifys->OnNotifyClicked.Subscribe([this](const std::string& type) { NotificationClick(type); }));
-    if (auto* map = Hollin::Beans::Find<IMapEventLocation>()) m_Subscriptions.push_back(map->OnTimeCompleted().Subscribe([this] { LocationCheck(); }));
-    if (auto* open = Hollin::Beans::Find<IOpenEventWindow>()) m_Subscriptions.push_back(open->OnTakePart().Subscribe([this] { TakePart(); }));
-    if (auto* preview = Hollin::Beans::Find<IPreviewEventWindow>()) m_Subscriptions.push_back(preview->OnTakePart().Subscribe([this] { TakePart(); }));
+    if (auto* map = m_Map.Get()) m_Subscriptions.push_back(map->OnTimeCompleted().Subscribe([this] { LocationCheck(); }));
+    if (auto* open = m_OpenWindow.Get()) m_Subscriptions.push_back(open->OnTakePart().Subscribe([this] { TakePart(); }));
+    if (auto* preview = m_PreviewWindow.Get()) m_Subscriptions.push_back(preview->OnTakePart().Subscribe([this] { TakePart(); }));
 }
 
 void EventMineController::OnDestroy() {
@@ -224,9 +224,9 @@ int EventMineController::RepeatNumber() {
 }
 
 bool EventMineController::IsUnlocked() const {
-    const auto* mines = Hollin::Beans::Find<IMinesState>();
+    const auto* mines = m_Mines.Get();
     if (mines && mines->GetCountOpenShaftInMine(m_TargetLocation) >= m_MinShaftForEnable) return true;
-    const auto* prestige = Hollin::Beans::Find<IPrestigeController>();
+    const auto* prestige = m_Prestige.Get();
     return prestige && prestige->FindPrestigeLevel(m_TargetLocation).value_or(0) > 0;
 }
 
@@ -348,11 +348,11 @@ void EventMineController::StartTimer() {
 }
 
 void EventMineController::HudRefresh() {
-    if (auto* hud = Hollin::Beans::Find<IEventHudElement>()) hud->SetElement(m_Data->Timer(), TitleText(), IsEventCurrentlyActive());
+    if (auto* hud = m_Hud.Get()) hud->SetElement(m_Data->Timer(), TitleText(), IsEventCurrentlyActive());
 }
 
 void EventMineController::MapRefresh() {
-    auto* map = Hollin::Beans::Find<IMapEventLocation>();
+    auto* map = m_Map.Get();
     if (!map) return;
     const EventConfig* config = GetCurrentEventConfig();
     if (!config) {
@@ -447,7 +447,7 @@ void EventMineController::HideNotify() {
 void EventMineController::ShowOpenWindow(bool needShowButtons) {
     if (auto* locations = LocationsController::Instance(); locations && !locations->CheckDownloadBundle(m_EventLocation)) return;
     const EventConfig* config = GetCurrentEventConfig();
-    auto* window = Hollin::Beans::Find<IOpenEventWindow>();
+    auto* window = m_OpenWindow.Get();
     if (!IsUnlocked() || !IsEventCurrentlyActive() || !config || !window) {
         ShowPreviewWindow();
         return;
@@ -475,7 +475,7 @@ EventWindowLook EventMineController::WindowLook(const EventConfig& config) const
 }
 
 void EventMineController::ShowPreviewWindow() {
-    auto* window = Hollin::Beans::Find<IPreviewEventWindow>();
+    auto* window = m_PreviewWindow.Get();
     const EventConfig* config = GetCurrentEventConfig();
     if (!window || !config) {
         DebugExtension::LogError(*this, "no preview window or no theme: the event cannot be shown");

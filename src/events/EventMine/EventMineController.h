@@ -18,8 +18,11 @@
 
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Notifications/IPushNotificationsController.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "events/EventMine/EventBigConfig.h"
 #include "events/EventMine/EventMineCalendar.h"
@@ -29,6 +32,8 @@
 #include "platform/tween/Tween.h"
 #include "production/IEventMineView.h"
 #include "production/ILocationChangeReciver.h"
+#include "production/IMinesState.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "production/LocationKeys.h"
 #include "ui/Hud/IEventMineTimeLeft.h"
 
@@ -38,7 +43,8 @@ class EventMineController final : public SoloController<EventMineController>,
                                   public ILocationChangeReciver,
                                   public IPushNotificationsController,
                                   public IEventMineView,
-                                  public IEventMineTimeLeft {
+                                  public IEventMineTimeLeft,
+                                  public Hollin::Injectable {
 public:
     static constexpr float DayInSeconds = 86400;
     static constexpr float HalfDayInSeconds = 43200;
@@ -160,6 +166,13 @@ private:
     tween::TweenPtr m_TimeTween;
     engine::Subscription m_MineAdded;
     std::vector<engine::Subscription> m_Subscriptions;
+    Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_Configs{this};
+    Hollin::Inject<IMinesState> m_Mines{this};
+    Hollin::Inject<IPrestigeController> m_Prestige{this};
+    Hollin::Inject<IEventHudElement> m_Hud{this};
+    Hollin::Inject<IMapEventLocation> m_Map{this};
+    Hollin::Inject<IOpenEventWindow> m_OpenWindow{this};
+    Hollin::Inject<IPreviewEventWindow> m_PreviewWindow{this};
 };
 
 HOLLIN_CLASS(EventMineController, .MonoController()

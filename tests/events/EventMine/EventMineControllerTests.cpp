@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "FakeBeans.h"
+#include "core/Hollin/ApplicationContext.h"
 #include "core/Hollin/Beans.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/ConstantsBalance/ConstantsConfig.h"
@@ -18,6 +20,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/services/IAnalyticEvents.h"
 #include "production/IMinesState.h"
+#include "production/Interfaces/IPrestigeController.h"
 
 namespace event_mine_controller_tests_file {
 
@@ -48,6 +51,13 @@ public:
     }
     int count = 1;
     engine::Event<int> added;
+};
+
+class NoPrestige final : public IPrestigeController {
+public:
+    float GetPrestigeBonus(const LocationKey&) const override { return 1; }
+    int GetPrestigeLevel() const override { return 0; }
+    std::optional<int> FindPrestigeLevel(const LocationKey&) const override { return 0; }
 };
 
 class FakeAnalytics final : public services::IAnalyticEvents {
@@ -130,18 +140,28 @@ protected:
         m_Configs.constants =
             parser.TryParse("##Header{Title:2|Columns:3|Start:4}!##,\nConstants{BalanceVersion:1},\nName,Value\nEventMinShaftForEnable,4\nEventToStartDays,0\n")
                 .Value;
-        m_Entries.push_back(Hollin::Beans::Provide<Common::ConfigsProviding::IConfigsProvider>(&m_Configs));
-        m_Entries.push_back(Hollin::Beans::Provide<IMinesState>(&mines));
+        m_Fakes.Add<Common::ConfigsProviding::IConfigsProvider>(m_Configs);
+        m_Fakes.Add<IMinesState>(mines);
+        m_Fakes.Add<IPrestigeController>(prestige);
+        m_Fakes.Add<IPreviewEventWindow>(preview);
+        m_Fakes.Add<IOpenEventWindow>(open);
+        m_Fakes.Add<IEventHudElement>(hud);
+        m_Fakes.Add<IMapEventLocation>(map);
         m_Entries.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&analytics));
-        m_Entries.push_back(Hollin::Beans::Provide<IPreviewEventWindow>(&preview));
-        m_Entries.push_back(Hollin::Beans::Provide<IOpenEventWindow>(&open));
-        m_Entries.push_back(Hollin::Beans::Provide<IEventHudElement>(&hud));
-        m_Entries.push_back(Hollin::Beans::Provide<IMapEventLocation>(&map));
         SetLocalNow(Date(6, 10));
     }
     void TearDown() override {
+        m_Context.reset();
         if (m_Controller) engine::Object::DestroyImmediate(m_Controller->GetGameObject());
         EngineTest::TearDown();
+    }
+    // The controller in a container that holds the fakes as its beans, as the game scene's boot
+    // wires it.
+    void Wire() {
+        Hollin::Register<EventMineController>();
+        m_Context.reset();
+        m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+        m_Context->InitContext({m_Controller});
     }
     // The device clock shows `target`.
     void SetLocalNow(DateTime target) {
@@ -153,6 +173,7 @@ protected:
         m_Controller->SetBigConfig(std::move(themes));
         m_Controller->Load(std::move(record));
         m_Controller->PreInit();
+        Wire();
         m_Controller->Initing();
         m_Controller->PostInit();
         return *m_Controller;
@@ -171,8 +192,12 @@ protected:
     FakeOpen open;
     FakeHud hud;
     FakeMap map;
+    NoPrestige prestige;
+    // The fakes above as the container's beans; declared after them, which it borrows.
+    testing_support::FakeBeans m_Fakes;
     std::vector<engine::Subscription> m_Entries;
     EventMineController* m_Controller = nullptr;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
 };
 
 TEST_F(EventMineControllerTest, TheFourthShaftStartsTheFirstEventAtOnceWithTheSecondTheme) {
@@ -253,6 +278,7 @@ TEST_F(EventMineControllerTest, AnEventThatEndedWhileTheGameWasClosedEndsAtTheNe
     m_Controller->SetBigConfig(Themes({EventMineType::Burger, EventMineType::Pizza}));
     m_Controller->Load(std::move(saved));
     m_Controller->PreInit();
+    Wire();
     m_Controller->Initing();
     EXPECT_EQ(ended, 0);  // not before every controller has started
     m_Controller->PostInit();
