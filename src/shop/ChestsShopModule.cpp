@@ -41,7 +41,7 @@ ChestsData& ChestsShopModule::Data() {
 }
 
 void ChestsShopModule::Init() {
-    auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
+    auto* provider = m_Configs.Get();
     if (m_EnableOverride) {
         m_EnableAds = *m_EnableOverride;
     } else {
@@ -178,7 +178,7 @@ void ChestsShopModule::AdsButtonCallback(IChestCard& card) {
         OnNoInternet.Invoke();
         return;
     }
-    auto* ads = Hollin::Beans::Find<services::IRewardedAds>();
+    auto* ads = m_RewardedAds.Get();
     if (!ads) {
         engine::Debug::LogError("ChestsShopModule >> no rewarded videos in this game: no free chest");
         return;

@@ -11,16 +11,20 @@
 #include <vector>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Timer/DateTime.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/services/IRewardedAds.h"
 #include "shop/ChestsAdsConfig.h"
 #include "shop/ChestsData.h"
 #include "shop/IChestCard.h"
 #include "progression/Cards/CardDescription.h"
 
-class ChestsShopModule final : public engine::Component, public MasterFSM::IControlEntity {
+class ChestsShopModule final : public engine::Component, public MasterFSM::IControlEntity, public Hollin::Injectable {
 public:
     static constexpr const char* m_EnableModuleKey = "EnableAdsForChests";
     static constexpr const char* m_AnalyticsKey = "Chest";
@@ -94,6 +98,8 @@ private:
     std::map<int, Countdown> m_TimerMap;
     // Without a data controller (tests of the cards alone): the views of this run.
     ChestsData m_LocalData;
+    Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_Configs{this};
+    Hollin::Inject<services::IRewardedAds> m_RewardedAds{this};
 };
 
 HOLLIN_CLASS(ChestsShopModule, .MonoController().Implements<MasterFSM::IControlEntity>().Stage("GameScenePhase2", 6700));

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "FakeBeans.h"
+#include "core/Hollin/ApplicationContext.h"
 #include "core/Hollin/Beans.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "core/Timer/TimeMaster.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/IRewardedAds.h"
@@ -56,11 +59,18 @@ public:
     std::vector<std::string> placements;
 };
 
+// No tables: the module runs on the table and the switch the test sets.
+class NoConfigs final : public Common::ConfigsProviding::IConfigsProvider {
+public:
+    Utility::Datas::Result<std::shared_ptr<Common::ConfigsProviding::IConfig>> TryGetConfig(const std::type_info&) override { return {}; }
+};
+
 class ChestsShopModuleTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        m_AdsEntry = Hollin::Beans::Provide<services::IRewardedAds>(&ads);
+        m_Fakes.Add<services::IRewardedAds>(ads);
+        m_Fakes.Add<Common::ConfigsProviding::IConfigsProvider>(configs);
         auto table = std::make_shared<ChestsAdsConfig>();
         table->m_ChestAdsConfigs = {{0, 3, 600}, {1, 1, 60}, {2, 0, 60}};
         module = engine::GameObject::Create("ChestsShopModule")->AddComponent<ChestsShopModule>();
@@ -78,6 +88,14 @@ protected:
             cards.push_back(card);
             module->AddChest(card, card);
         }
+        // Wired as the game scene's boot wires it, the fakes above its beans.
+        Hollin::Register<ChestsShopModule>();
+        m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+        m_Context->InitContext({module});
+    }
+    void TearDown() override {
+        m_Context.reset();
+        EngineTest::TearDown();
     }
     // The game clock moved on by `seconds`, and a frame run.
     void Wait(double seconds) {
@@ -99,11 +117,13 @@ protected:
     std::string Look(int id) const { return cards[static_cast<std::size_t>(id)]->Look(); }
 
     FakeAds ads;
+    NoConfigs configs;
+    testing_support::FakeBeans m_Fakes;
     std::vector<int> opened;
     bool openable = true;
     ChestsShopModule* module = nullptr;
     std::vector<FakeChestCard*> cards;
-    engine::Subscription m_AdsEntry;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
 };
 
 TEST_F(ChestsShopModuleTest, AChestIsFreeThriceADayWithAWaitBetweenViewsAndWaitsForMidnightOnceUsedUp) {
