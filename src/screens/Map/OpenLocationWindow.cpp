@@ -14,7 +14,7 @@ void OpenLocationWindow::AtInit() {
         m_Continue = continueButton->onClick.Subscribe([self] {
             if (self) self->Close();
         });
-    if (auto* newLocations = Hollin::Beans::Find<CoreGameplay::Mine::OpenNewLocationController>()) newLocations->SetNewLocationWindow(this);
+    if (auto* newLocations = m_OpenNewLocationController.Get()) newLocations->SetNewLocationWindow(this);
 }
 
 OpenLocationWindow& OpenLocationWindow::Set(const LocationKey& key) {

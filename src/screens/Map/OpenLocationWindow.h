@@ -4,13 +4,16 @@
 #include <string>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "production/IOpenLocationWindow.h"
+#include "production/OpenNewLocationController.h"
 #include "ui/Windows/Window.h"
 
-class OpenLocationWindow final : public Window, public IOpenLocationWindow {
+class OpenLocationWindow final : public Window, public IOpenLocationWindow, public Hollin::Injectable {
 public:
     static constexpr const char* m_LocationMainKey = "Mine_Name_{0}_{1}";
     static constexpr const char* m_IsOpenString = "Mine_Open";
@@ -33,6 +36,7 @@ private:
     void ShowWhenFree();
 
     engine::Subscription m_Continue;
+    Hollin::Inject<CoreGameplay::Mine::OpenNewLocationController> m_OpenNewLocationController{this};
 };
 
 HOLLIN_CLASS(OpenLocationWindow, .MonoController().Implements<IOpenLocationWindow>());

@@ -22,7 +22,7 @@ void ReviewWindow::AtShow() {
 
 void ReviewWindow::Refill() {
     auto* managers = ManagerController::Instance();
-    auto* mines = Hollin::Beans::Find<IMinesState>();
+    auto* mines = m_MinesState.Get();
     if (!managers) return;
     std::shared_ptr<ManagersWindowViewSettings> data = managers->ListenManagerReview();
     Set(data ? std::make_shared<GroupManagersViewSettings>(data->GroupViewManagersSettings()) : nullptr, mines ? mines->MinesCount() : 0);
@@ -82,7 +82,7 @@ void ReviewWindow::OnClickActivateBtn() {
 }
 
 void ReviewWindow::SendAnalytics() {
-    auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>();
+    auto* analytics = m_AnalyticEvents.Get();
     if (!analytics) return;
     analytics->LogEvent("ActivateManager", {{"MineID", static_cast<int>(Locations::Current().location)}, {"ActivateManager", "All"}},
                         services::AnalyticType::ProductAnalytics);

@@ -6,14 +6,18 @@
 #include <vector>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "production/IMinesState.h"
 #include "production/Managers/GroupManagersViewSettings.h"
 #include "production/Managers/IManagersReviewWindow.h"
 #include "screens/Review/MainPartReviewWindow.h"
 #include "ui/Windows/Window.h"
 
-class ReviewWindow final : public Window, public IManagersReviewWindow {
+class ReviewWindow final : public Window, public IManagersReviewWindow, public Hollin::Injectable {
 public:
     // ---- set in the scene ----
     engine::Ref<ui::Button> activateBtn;
@@ -40,6 +44,8 @@ protected:
 private:
     std::shared_ptr<GroupManagersViewSettings> m_ViewSettings;
     engine::Subscription m_Activate, m_Close;
+    Hollin::Inject<IMinesState> m_MinesState{this};
+    Hollin::Inject<services::IAnalyticEvents> m_AnalyticEvents{this};
 };
 
 HOLLIN_CLASS(ReviewWindow, .MonoController().Implements<IManagersReviewWindow>());

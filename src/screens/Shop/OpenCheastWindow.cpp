@@ -129,7 +129,7 @@ OpenCheastWindow& OpenCheastWindow::Set(const std::string& chestSprite, const Ch
 
 void OpenCheastWindow::BuildOpenTweenAnimation() {
     if (m_ShowSequence) m_ShowSequence->Kill();
-    if (auto* sound = Hollin::Beans::Find<services::ISoundPlayer>()) sound->PlaySoudByType(services::SoundType::popup_reward);
+    if (auto* sound = m_SoundPlayer.Get()) sound->PlaySoudByType(services::SoundType::popup_reward);
     TweenAnimCheastOpen* anim = cheast_anim.Get();
     if (anim) anim->Config = m_Config;
     const float openDuration = anim ? anim->OpenDuration() : 0;

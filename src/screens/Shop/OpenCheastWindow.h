@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "platform/engine/Event.h"
+#include "platform/services/ISoundPlayer.h"
+#include "platform/tween/Sequence.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -15,10 +19,9 @@
 #include "progression/Cards/CardDescription.h"
 #include "progression/Cards/CheastConfig.h"
 #include "screens/Shop/TweenAnimCheastOpen.h"
-#include "platform/tween/Sequence.h"
 #include "ui/Windows/Window.h"
 
-class OpenCheastWindow final : public Window {
+class OpenCheastWindow final : public Window, public Hollin::Injectable {
 public:
     static constexpr int m_CardsInLine = 4;
     // Seconds of the chest's hop from where it is shown to where it opens.
@@ -87,6 +90,7 @@ private:
     bool m_Hiding = false;
     int m_Revealed = 0;
     bool m_LockExit = false;
+    Hollin::Inject<services::ISoundPlayer> m_SoundPlayer{this};
 };
 
 HOLLIN_CLASS(OpenCheastWindow, .MonoController());

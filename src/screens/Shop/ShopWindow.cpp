@@ -248,7 +248,7 @@ void ShopWindow::LayoutTabs() {
 }
 
 void ShopWindow::ConfigureTicketPanels() {
-    auto* tickets = Hollin::Beans::Find<AdvertisingTicketController>();
+    auto* tickets = m_AdvertisingTicketController.Get();
     const std::vector<AdvertisingTicketController::PackOffer> offers =
         tickets && tickets->IsEnabled() ? tickets->ShopOffers() : std::vector<AdvertisingTicketController::PackOffer>{};
     std::vector<TicketShopPanel*> panels = Live(m_TicketShopPanels);
@@ -279,7 +279,7 @@ void ShopWindow::ConfigureTicketPanels() {
 }
 
 void ShopWindow::BuyTickets(IAppType product, TicketShopPanel&) {
-    auto* tickets = Hollin::Beans::Find<AdvertisingTicketController>();
+    auto* tickets = m_AdvertisingTicketController.Get();
     if (!tickets) return engine::Debug::LogError("ShopWindow >> no ticket controller: the ticket pack is not bought");
     // One purchase at a time: the packs' buttons wait for the store's answer.
     if (m_TicketPurchase) return;

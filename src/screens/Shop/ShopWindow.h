@@ -8,7 +8,10 @@
 // and their tabs are off.
 #include <vector>
 
+#include "ads/Tickets/AdvertisingTicketController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "platform/engine/Event.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -16,8 +19,8 @@
 #include "progression/Cards/CardDescription.h"
 #include "screens/Shop/CheastCard.h"
 #include "screens/Shop/ShopCardBoost.h"
-#include "screens/Shop/ShopCardResearch.h"
 #include "screens/Shop/ShopCardHardCur.h"
+#include "screens/Shop/ShopCardResearch.h"
 #include "screens/Shop/ShopPack.h"
 #include "screens/Shop/ShopScrollModule.h"
 #include "shop/ShopTabs.h"
@@ -32,7 +35,7 @@ class DailyBonusOffer;
 class OpenCheastWindow;
 class TicketShopPanel;
 
-class ShopWindow final : public Window, public IShopWindow {
+class ShopWindow final : public Window, public IShopWindow, public Hollin::Injectable {
 public:
     static constexpr int m_IndexButtonPacks = 0;
     static constexpr int m_IndexButtonDollars = 1;
@@ -138,6 +141,7 @@ private:
     int m_CheatInstantIndex = 0;
     bool m_ChestEnabled = true;
     float m_NextInternetCheck = 0;
+    Hollin::Inject<AdvertisingTicketController> m_AdvertisingTicketController{this};
 };
 
 HOLLIN_CLASS(ShopWindow, .MonoController());

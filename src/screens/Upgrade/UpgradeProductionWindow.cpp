@@ -251,7 +251,7 @@ void UpgradeProductionWindow::OnBuy() {
         if (auto* hard = HardCurrencyController::Instance()) hard->AddValue(Utility::Datas::BigIntegerWrapper(units));
     OnUpdate.Invoke(levels);
     Validate();
-    if (auto* sounds = Hollin::Beans::Find<services::ISoundPlayer>()) sounds->PlaySoudByType(SoundType::mine_upgrade_success);
+    if (auto* sounds = m_SoundPlayer.Get()) sounds->PlaySoudByType(SoundType::mine_upgrade_success);
 }
 
 void UpgradeProductionWindow::ShowNeighbour(bool right) {

@@ -6,7 +6,10 @@
 // button. The arrows walk to the neighbouring lines without closing it. It reads its line
 // only through IUpgradable; levels are counted from 0 inside and shown from 1.
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "platform/engine/Event.h"
+#include "platform/services/ISoundPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "production/IUpgradable.h"
@@ -19,7 +22,7 @@
 #include "ui/Windows/IPriorityReciver.h"
 #include "ui/Windows/Window.h"
 
-class UpgradeProductionWindow final : public Window, public IUpgradeProductionWindow, public IPriorityReciver {
+class UpgradeProductionWindow final : public Window, public IUpgradeProductionWindow, public IPriorityReciver, public Hollin::Injectable {
 public:
     static constexpr const char* kShaftTitleKey = "MineShaftUpgrade_Title";
     static constexpr const char* kLiftTitleKey = "ElevatorUpgrade_Title";
@@ -100,6 +103,7 @@ private:
     engine::Subscription m_BuyClick;
     engine::Subscription m_CardClick;
     engine::Subscription m_CardSelected;
+    Hollin::Inject<services::ISoundPlayer> m_SoundPlayer{this};
 };
 
 HOLLIN_CLASS(UpgradeProductionWindow, .MonoController().Implements<IUpgradeProductionWindow>());

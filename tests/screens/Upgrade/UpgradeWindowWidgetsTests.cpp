@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "FakeBeans.h"
 #include "WindowTestScene.h"
+#include "core/Hollin/ApplicationContext.h"
 #include "core/Hollin/Beans.h"
 #include "core/TextLocalizer.h"
 #include "data/Localization/LocalizeMain.h"
@@ -105,6 +107,11 @@ protected:
         m_Hard = engine::GameObject::Create("Hard")->AddComponent<HardCurrencyController>();
         m_Hard->Load(nullptr);
         m_Hard->PreInit();
+        // The game scene's boot gives the window the sound player.
+        m_Fakes.Add<services::ISoundPlayer>(m_Sounds);
+        Hollin::Register<UpgradeProductionWindow>();
+        m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+        m_Context->InitContext({m_Window});
         StartUp();
     }
     void TearDown() override {
@@ -128,6 +135,8 @@ protected:
     std::string PriceText() const { return m_Window->upgrade_btn->m_PriceView._text->GetText(); }
     LevelProgress& Progress() const { return *m_Window->level_progress.Get(); }
 
+    testing_support::FakeBeans m_Fakes;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
     UpgradeProductionWindow* m_Window = nullptr;
     HardCurrencyController* m_Hard = nullptr;
     FakeWallet m_Wallet;
