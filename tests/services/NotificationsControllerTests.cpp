@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "FakeBeans.h"
+#include "RegisteredComponent.h"
 #include "ServicesTestScene.h"
+#include "core/Hollin/ApplicationContext.h"
 #include "core/Timer/TimeMaster.h"
 #include "production/Interfaces/IBoosterController.h"
 #include "services/Notifications/NotificationsController.h"
@@ -37,14 +40,18 @@ protected:
     void SetUp() override {
         ServicesTest::SetUp();
         StartUp();
+        m_Fakes.Add<IBoosterController>(m_Boosters);
         m_Settings = engine::GameObject::Create("SettingsController")->AddComponent<SettingsController>();
         m_Settings->soundConfig = ShortSounds();
         m_Settings->Load(nullptr);
         m_Settings->PreInit();
         m_Settings->Initing();
-        m_Controller = engine::GameObject::Create("NotificationsController")->AddComponent<NotificationsController>();
+        m_Controller = testing_support::MakeRegistered<NotificationsController>("NotificationsController");
     }
     void Start(std::vector<IPushNotificationsController*> contributors) {
+        // The game scene's boot: the controller takes the settings and the boosters.
+        m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+        m_Context->InitContext({m_Settings, m_Controller});
         m_Controller->SetPushControllers(std::move(contributors));
         m_Controller->PreInit();
         m_Controller->Initing();
@@ -61,6 +68,9 @@ protected:
     }
     static DateTime Tomorrow() { return DateOnly(Utils::Timer::TimeMaster::Now()) + std::chrono::days(1); }
 
+    FakeBoosters m_Boosters;
+    testing_support::FakeBeans m_Fakes;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
     SettingsController* m_Settings = nullptr;
     NotificationsController* m_Controller = nullptr;
 };
@@ -152,8 +162,7 @@ TEST_F(NotificationsTest, ThePlayersRemindersFollowTheSwitchWhileTheTestNotifica
 }
 
 TEST_F(NotificationsTest, ThePermissionQuestionComesAfterTheFirstBoosterOnceAndForAll) {
-    FakeBoosters boosters;
-    m_Subscriptions.push_back(Hollin::Beans::Provide<IBoosterController>(&boosters));
+    FakeBoosters& boosters = m_Boosters;
     Start({});
     auto* window = Manager().GetWindow<NotificationWindow>();
     ASSERT_NE(window, nullptr);
@@ -176,8 +185,7 @@ TEST_F(NotificationsTest, ThePermissionQuestionComesAfterTheFirstBoosterOnceAndF
 }
 
 TEST_F(NotificationsTest, AcceptingAsksForThePermissionAndADenialSwitchesOff) {
-    FakeBoosters boosters;
-    m_Subscriptions.push_back(Hollin::Beans::Provide<IBoosterController>(&boosters));
+    FakeBoosters& boosters = m_Boosters;
     Start({});
     m_Notifications->SetPermissionGranted(false);
     m_Notifications->SetAnswer(services::ScheduleFileNotifications::Answer::DeniedAndDontAskAgain);

@@ -30,7 +30,7 @@ MasterFSM::OperationStatus NotificationsController::Initing() {
     TakeInjected();
     ClearPush();
     if (QuestionPending()) {
-        if (auto* boosters = Hollin::Beans::Find<IBoosterController>()) {
+        if (auto* boosters = m_Boosters.Get()) {
             m_BoosterEffect = boosters->OnEffectChange().Subscribe([this](float) {
                 if (!QuestionPending() || m_AllWindowsClosed) return;
                 if (WindowController* windows = WindowController::Instance())
@@ -42,7 +42,7 @@ MasterFSM::OperationStatus NotificationsController::Initing() {
 }
 
 bool NotificationsController::QuestionPending() const {
-    auto* settings = Hollin::Beans::Find<SettingsController>();
+    auto* settings = m_Settings.Get();
     if (!settings) return false;
     return !settings->Data().notificationOn && settings->Data().m_CountShowNotificationWindow <= 0;
 }
@@ -107,7 +107,7 @@ void NotificationsController::Send(const PushInfo& push) {
 
 void NotificationsController::ShowNotificationWindow() {
     m_AllWindowsClosed = {};
-    auto* settings = Hollin::Beans::Find<SettingsController>();
+    auto* settings = m_Settings.Get();
     if (!settings) return;
     ++settings->Data().m_CountShowNotificationWindow;
     if (NotificationWindow* window = FindNotificationWindow()) {

@@ -9,12 +9,15 @@
 
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Notifications/IPushNotificationsController.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "production/Interfaces/IBoosterController.h"
 #include "services/Notifications/TestPushNotificationsController.h"
+#include "services/Settings/SettingsController.h"
 
 class NotificationsController final : public engine::Component,
                                       public MasterFSM::IControlEntity,
@@ -59,6 +62,8 @@ private:
     bool m_IsInitialized = false;
     engine::Subscription m_BoosterEffect;
     engine::Subscription m_AllWindowsClosed;
+    Hollin::Inject<IBoosterController> m_Boosters{this};
+    Hollin::Inject<SettingsController> m_Settings{this};
 };
 
 HOLLIN_CLASS(NotificationsController, .MonoController().Implements<MasterFSM::IControlEntity, IGameFocusListener>().Stage("GameScenePhase2", 10));
