@@ -41,11 +41,11 @@ void HardTutorialController::Load(std::unique_ptr<Data> data) {
 }
 
 ::Tutorial::ITutorialArrowClickPool* HardTutorialController::GetArrowClickPool() const {
-    return Hollin::Beans::Find<::Tutorial::ITutorialArrowClickPool>();
+    return m_TutorialArrowClickPool.Get();
 }
 
 LocationKey HardTutorialController::CurrentLocationKey() const {
-    auto* current = Hollin::Beans::Find<ICurrentLocation>();
+    auto* current = m_CurrentLocation.Get();
     return current ? current->CurrentKey() : LocationKey{};
 }
 
@@ -57,7 +57,7 @@ void HardTutorialController::Init() {
     for (std::size_t i = 0; i < GetGameObject()->GetChildCount(); ++i)
         for (TutorialBlock* block : GetGameObject()->GetChild(i)->GetComponentsInChildren<TutorialBlock>()) m_AllTutorialBlocks.push_back(block);
     m_LocationChange = {};
-    if (auto* current = Hollin::Beans::Find<ICurrentLocation>())
+    if (auto* current = m_CurrentLocation.Get())
         m_LocationChange = current->OnAfterLocationChange().Subscribe([this](LocationKey) { OnAfterLocationChange(); });
     m_ActiveTutorialBlocks.clear();
     SetBlocksData();

@@ -11,11 +11,15 @@
 #include <vector>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "tutorial/Tutorial/ITutorialArrowClickPool.h"
 #include "tutorial/Tutorial/TutorialData.h"
+#include "world/Locations/ICurrentLocation.h"
 
 namespace Tutorial {
 class ITutorialArrowClickPool;
@@ -27,7 +31,7 @@ namespace Core::Tutorial {
 class HardTutorialController final : public engine::Component,
                                      public IDataController,
                                      public IMilestoneSaveRequester,
-                                     public MasterFSM::IControlEntity {
+                                     public MasterFSM::IControlEntity, public Hollin::Injectable {
 public:
     using TutorialBlock = ::Tutorial::TutorialBlock;
 
@@ -89,6 +93,8 @@ private:
     engine::Ref<TutorialBlock> m_FingerHolder;
     engine::Subscription m_LocationChange;
     engine::Event<> m_OnMilestoneSave;
+    Hollin::Inject<::Tutorial::ITutorialArrowClickPool> m_TutorialArrowClickPool{this};
+    Hollin::Inject<ICurrentLocation> m_CurrentLocation{this};
 };
 
 HOLLIN_CLASS(HardTutorialController,
