@@ -151,8 +151,9 @@ void SuperManagerShopViewController::Initialization(std::function<const SuperMan
     m_Settings = *settings;
     m_HasSettings = true;
     m_SuperManagersButtonValidator = std::make_unique<SuperManagersButtonValidator>(
-        [](const std::string& block) {
-            auto* tutorial = Hollin::Beans::Find<Core::Tutorial::HardTutorialController>();
+        // The validator is this controller's own, so it never outlives the field it reads.
+        [this](const std::string& block) {
+            auto* tutorial = m_HardTutorialController.Get();
             return tutorial && (tutorial->IsTutorialBlockCompleted(block) || tutorial->IsTutorialBlockStarted(block));
         },
         m_TargetTutorialBlock);

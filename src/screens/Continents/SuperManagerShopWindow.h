@@ -11,6 +11,8 @@
 #include "continents/SuperManagerShopController.h"
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
@@ -22,6 +24,7 @@
 #include "screens/SuperManagers/SuperManagerCards.h"
 #include "screens/SuperManagers/SuperManagerPopups.h"
 #include "screens/Views/ContinentCurrencyIndicator.h"
+#include "tutorial/Tutorial/HardTutorialController.h"
 #include "ui/Windows/SelectWindowButtonPanel.h"
 #include "ui/Windows/Window.h"
 
@@ -82,7 +85,9 @@ private:
 
 // Opens the shop window, redraws it from the shop's settings and shows the got-a-manager
 // window after a purchase or a reroll.
-class SuperManagerShopViewController final : public SoloController<SuperManagerShopViewController>, public MasterFSM::IControlEntity {
+class SuperManagerShopViewController final : public SoloController<SuperManagerShopViewController>,
+                                             public MasterFSM::IControlEntity,
+                                             public Hollin::Injectable {
 public:
     // ---- set in the scene ----
     engine::Ref<SuperManagerShopWindow> m_SuperManagerShopWindow;
@@ -118,6 +123,7 @@ private:
     std::function<double()> m_PriceChange;
     std::unique_ptr<ISuperMangersButtonValidator> m_SuperManagersButtonValidator;
     std::optional<engine::Subscription> m_MapBeginShow;
+    Hollin::Inject<Core::Tutorial::HardTutorialController> m_HardTutorialController{this};
 };
 
 HOLLIN_CLASS(SuperManagerShopWindow, .MonoController());
