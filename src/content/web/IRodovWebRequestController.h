@@ -17,9 +17,7 @@ public:
 
     template <typename T>
     ResponseFuture<T> Post(const RequestParams& requestParams, TokenPtr token, RequestCallback<T> onComplete) {
-        auto future = MakeFuture<T>(onComplete);
-        Place(std::make_shared<RodovRequestPostHandler<T>>(requestParams, std::move(onComplete), Requester(), future, token), token);
-        return future;
+        return Queue<RodovRequestPostHandler<T>, T>(requestParams, std::move(token), std::move(onComplete));
     }
     template <typename T>
     ResponseFuture<T> Post(const RequestParams& requestParams, RequestCallback<T> onComplete) {
@@ -27,9 +25,7 @@ public:
     }
     template <typename T>
     ResponseFuture<T> Get(const RequestParams& requestParams, TokenPtr token, RequestCallback<T> onComplete) {
-        auto future = MakeFuture<T>(onComplete);
-        Place(std::make_shared<RodovRequestGetHandler<T>>(requestParams, std::move(onComplete), Requester(), future, token), token);
-        return future;
+        return Queue<RodovRequestGetHandler<T>, T>(requestParams, std::move(token), std::move(onComplete));
     }
     template <typename T>
     ResponseFuture<T> Get(const RequestParams& requestParams, RequestCallback<T> onComplete) {
@@ -44,6 +40,14 @@ protected:
     virtual void Place(std::shared_ptr<IRodovRequestHandler> handler, TokenPtr token) = 0;
 
 private:
+    // The future is made before the handler takes the callback: both answer the caller.
+    template <typename Handler, typename T>
+    ResponseFuture<T> Queue(const RequestParams& requestParams, TokenPtr token, RequestCallback<T> onComplete) {
+        auto future = MakeFuture<T>(onComplete);
+        Place(std::make_shared<Handler>(requestParams, std::move(onComplete), Requester(), future, token), token);
+        return future;
+    }
+
     template <typename T>
     static ResponseFuture<T> MakeFuture(const RequestCallback<T>& onComplete) {
         return std::make_shared<Future<RodovResponse<T>>>(RodovResponse<T>(), false, onComplete);
