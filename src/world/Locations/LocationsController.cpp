@@ -32,6 +32,8 @@ public:
     BigIntegerWrapper GetLocationIncomeForTimePassive(const LocationKey&, const DateTime&, float) const override { return {}; }
 };
 
+// Read from the bean table at each use, where the offline-income tests of the whole game put
+// a fixed income in front of the production master's.
 const ILocationIncomeForTime& Income() {
     static const NoIncome none;
     const ILocationIncomeForTime* income = Hollin::Beans::Find<ILocationIncomeForTime>();
@@ -56,7 +58,6 @@ std::string Seconds(float seconds) { return std::to_string(static_cast<long long
 LocationsController::LocationsController() = default;
 
 LocationsController::~LocationsController() = default;
-
 
 SoftCurrencyController* LocationsController::Soft() const { return SoftCurrencyController::Instance(); }
 
@@ -166,7 +167,7 @@ int LocationsController::GetPrestigeBuyPrice(const LocationKey& key) const {
 std::string LocationsController::GetSpriteCurrency(Island island) const {
     // The event island's icon is the running event's; without one, the island's own.
     if (island == Island::EventLocation)
-        if (const auto* eventMine = Hollin::Beans::Find<IEventMineView>())
+        if (const auto* eventMine = m_EventMine.Get())
             if (std::string icon = eventMine->EventCurrencyIcon(); !icon.empty()) return icon;
     auto* configs = Configs();
     return configs ? configs->GetCurrentCurrency(island) : std::string();
@@ -401,7 +402,7 @@ void LocationsController::OpenAllLocation() {
 }
 
 void LocationsController::ShowPopap(const LocationKey& key) {
-    if (auto* newLocations = Hollin::Beans::Find<CoreGameplay::Mine::OpenNewLocationController>()) newLocations->ShowNewLocationWindow(key);
+    if (auto* newLocations = m_NewLocations.Get()) newLocations->ShowNewLocationWindow(key);
 }
 
 // ---- Switching ----
@@ -424,14 +425,14 @@ void LocationsController::SetLocation(const LocationKey& key) {
         DebugExtension::LogError(*this, "no location " + key.ToString() + " to enter");
         return;
     }
-    if (auto* managers = Hollin::Beans::Find<IManagerController>()) managers->RemoveAllEffects();
+    if (auto* managers = m_Managers.Get()) managers->RemoveAllEffects();
     Find(key)->m_NotVisited = false;
     const LocationKey old = CurrentKey();
     m_OnLocationLeave.Invoke(old);
     if (LocationData* left = Find(old)) left->SetPassive();
     m_Data->active_location = key;
-    if (auto* mines = Hollin::Beans::Find<IMinesState>()) mines->KillAnimations();
-    if (auto* trade = Hollin::Beans::Find<ITradeController>()) trade->KillAnimations();
+    if (auto* mines = m_Mines.Get()) mines->KillAnimations();
+    if (auto* trade = m_Trade.Get()) trade->KillAnimations();
     m_OnLocationChange.Invoke(key);
     auto* map = Hollin::Beans::Find<IMapWindow>();
     if (map) map->Close();

@@ -17,11 +17,15 @@
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
 #include "platform/tween/Tween.h"
+#include "production/IEventMineView.h"
 #include "production/ILocationChangeReciver.h"
 #include "production/ILocationsState.h"
 #include "production/ILocationsViewSource.h"
+#include "production/IMinesState.h"
+#include "production/Interfaces/IManagerController.h"
 #include "production/LocationsConfigController.h"
 #include "production/OpenNewLocationController.h"
+#include "production/Trade/ITradeController.h"
 #include "world/Currency/SoftCurrencyController.h"
 #include "world/Locations/GlobalLocationData.h"
 #include "world/Locations/ICurrencySprites.h"
@@ -195,6 +199,11 @@ private:
     Hollin::InjectList<ILocationChangeReciver> m_locationChangeRecivers{this};
     Hollin::Inject<LocationsConfigController> m_LocationsConfigController{this};
     Hollin::InjectList<ILocationsViewLoader> m_ViewCollector{this};
+    Hollin::Inject<IEventMineView> m_EventMine{this};
+    Hollin::Inject<CoreGameplay::Mine::OpenNewLocationController> m_NewLocations{this};
+    Hollin::Inject<IManagerController> m_Managers{this};
+    Hollin::Inject<IMinesState> m_Mines{this};
+    Hollin::Inject<ITradeController> m_Trade{this};
 
     engine::Event<LocationKey> m_OnLocationBuy;
     engine::Event<LocationKey> m_OnLocationLeave;

@@ -1,7 +1,5 @@
 #include "world/Locations/PotentialBundlesChecker.h"
 
-#include "core/Hollin/Beans.h"
-#include "world/Locations/IInternetChecker.h"
 #include "world/Locations/LocationsController.h"
 
 MasterFSM::OperationStatus PotentialBundlesChecker::PostInit() {
@@ -12,7 +10,7 @@ MasterFSM::OperationStatus PotentialBundlesChecker::PostInit() {
 void PotentialBundlesChecker::AfterLocationChanged(const LocationKey&) { CheckAllLocations(); }
 
 void PotentialBundlesChecker::CheckAllLocations() {
-    if (auto* internet = Hollin::Beans::Find<IInternetChecker>(); internet && !internet->IsInternetReachable()) return;
+    if (auto* internet = m_Internet.Get(); internet && !internet->IsInternetReachable()) return;
     LocationsController* locations = LocationsController::Instance();
     ILocationsViewLoader* collector = m_ViewCollector.Size() > 0 ? m_ViewCollector[0] : nullptr;
     if (!locations || !collector) return;

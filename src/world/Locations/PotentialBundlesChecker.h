@@ -12,6 +12,7 @@
 #include "platform/engine/Component.h"
 #include "production/ILocationChangeReciver.h"
 #include "production/LocationsConfigController.h"
+#include "world/Locations/IInternetChecker.h"
 #include "world/Locations/ILocationsViewLoader.h"
 #include "world/Locations/LocationAssetPathBuilder.h"
 
@@ -34,6 +35,7 @@ private:
     LocationAssetPathBuilder m_PathBuilder;
     Hollin::InjectList<ILocationsViewLoader> m_ViewCollector{this};
     Hollin::Inject<LocationsConfigController> m_LocationsConfigController{this};
+    Hollin::Inject<IInternetChecker> m_Internet{this};
 };
 
 HOLLIN_CLASS(PotentialBundlesChecker, .MonoController().Implements<MasterFSM::IControlEntity, ILocationChangeReciver>().Stage("GameSceneEndPhase", 5000));

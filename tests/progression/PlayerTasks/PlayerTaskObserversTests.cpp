@@ -11,6 +11,7 @@
 #include "ProductionTestSupport.h"
 #include "production/OpenNewLocationController.h"
 #include "production/ProductionMaster.h"
+#include "production/Trade/ITradeController.h"
 #include "world/Currency/SoftCurrencyController.h"
 #include "progression/PlayerTasks/PlayerTaskObserversController.h"
 #include "world/Currency/HardCurrencyController.h"
@@ -27,6 +28,13 @@ using Utility::Datas::BigIntegerWrapper;
 constexpr LocationKey kFirst{Island::Island1, Location::Location1};
 constexpr LocationKey kEvent{Island::EventLocation, Location::Location1};
 constexpr LocationKey kWeekend{Island::WeekendIsland, Location::Location1};
+
+// The warehouse, which the locations controller stops on a switch.
+class NoWarehouse final : public ITradeController {
+public:
+    void WorkerComplete(const BigIntegerWrapper&, const LocationKey&) override {}
+    void KillAnimations() override {}
+};
 
 const std::vector<std::string> kKeys = {"Achievement", "Boosters", "EventTrunk", "HardCurrency", "InApp", "LevelsSuperManager",
                                         "LevelUpResearch", "LevelUpTrunk", "Mine", "Prestige", "Trunk", "SuperManager"};
@@ -49,6 +57,7 @@ protected:
         auto* production = Make<ProductionMaster>("ProductionMaster");
         auto* opening = Make<CoreGameplay::Mine::OpenNewLocationController>("OpenNewLocationController");
         m_Fakes.Add<IEventMineView>(m_EventMine);
+        m_Fakes.Add<ITradeController>(m_Warehouse);
         m_Neighbours.GiveAllBut<IAchievementController, IBoosterController, IResearchLocationBonus>(m_Fakes);
         m_Context = Wire({m_Mines, m_Locations, m_Hard, m_Achievements, m_Boosters, m_Research, configs, soft, production, opening,
                           m_Neighbours.HardPrices()});
@@ -75,6 +84,7 @@ protected:
     BoosterController* m_Boosters = nullptr;
     ResearchController* m_Research = nullptr;
     production_tests::FakeEventMine m_EventMine;
+    NoWarehouse m_Warehouse;
     production_tests::IncomeNeighbours m_Neighbours;
     testing_support::FakeBeans m_Fakes;
     std::shared_ptr<Hollin::ApplicationContext> m_Context;

@@ -75,7 +75,8 @@ protected:
         window->_coinAnimation._prefab = coins->Find("Coin");
         StartUp();
         m_Subscriptions.push_back(Hollin::Beans::Provide<ICollectMoneyWindow>(window));
-        m_Context = world_tests::Wire({configs, views, soft, locations});
+        neighbours.Give(m_Fakes);
+        m_Context = world_tests::Wire({configs, views, soft, locations, neighbours.Opening()});
         soft->PreInit();
         locations->PreInit();
         soft->Load(nullptr);
@@ -125,6 +126,8 @@ protected:
     CollectMoneyWindow* window = nullptr;
     InstantCollectionWindow* instant = nullptr;
     engine::GameObject* coins = nullptr;
+    locations_tests::LocationsNeighbours neighbours;
+    testing_support::FakeBeans m_Fakes;
     std::shared_ptr<Hollin::ApplicationContext> m_Context;
 };
 

@@ -2,8 +2,8 @@
 
 #include "LocationsTestSupport.h"
 #include "production/Locations.h"
-#include "world/Locations/IInternetChecker.h"
 #include "world/Locations/PotentialBundlesChecker.h"
+#include "platform/net/Http.h"
 
 using namespace locations_tests;
 
@@ -134,12 +134,7 @@ TEST_F(LocationsTest, FreeAndDirectOpeningsRaiseTheBuyEvent) {
 
 TEST_F(LocationsTest, ASwitchRunsItsStepsInOrderAndTellsEveryReceiverBeforeAnyAfter) {
     WithWindows();
-    RecordingManagers managers(steps);
-    RecordingMines mines(steps);
-    RecordingTrade trade(steps);
-    m_Subs.push_back(Hollin::Beans::Provide<IManagerController>(&managers));
-    m_Subs.push_back(Hollin::Beans::Provide<IMinesState>(&mines));
-    m_Subs.push_back(Hollin::Beans::Provide<ITradeController>(&trade));
+    neighbours.managers.steps = neighbours.mines.steps = neighbours.trade.steps = &steps;
     Start();
     m_Subs.push_back(locations->OnLocationLeave().Subscribe([&](LocationKey key) { steps.push_back("leave " + key.ToString()); }));
     m_Subs.push_back(locations->OnLocationChange().Subscribe([&](LocationKey key) {
@@ -419,22 +414,13 @@ TEST_F(LocationsTest, AfterACrashOnlyTheTimeSinceTheLastSaveCountsAsAway) {
     EXPECT_NEAR(again->GetLocationPassiveTime(kFirst), 3700, 0.01);
 }
 
-namespace {
-class Reachability final : public IInternetChecker {
-public:
-    bool IsInternetReachable() const override { return reachable; }
-    bool reachable = true;
-};
-}  // namespace
-
 // After start-up the view bundles of every location on offer are fetched, without the locations'
 // lines being generated for it; offline nothing is asked for.
 TEST_F(LocationsTest, TheBundlesOfTheLocationsOnOfferAreFetchedAheadWithoutGeneratingThem) {
     Start();
     auto* checker = world_tests::Make<PotentialBundlesChecker>("PotentialBundlesChecker");
+    // The game's own question "is the device online?", of the roots' container, over a pinned answer.
     auto checkerContext = world_tests::Wire({checker, views, configs});
-    Reachability reachability;
-    m_Subs.push_back(Hollin::Beans::Provide<IInternetChecker>(&reachability));
     const auto offered = locations->GetBuyableLocationDesigns();
     // The first mines of islands 2 to 6 and the weekend island's, and the first island's second.
     ASSERT_EQ(offered.size(), 7u);
@@ -445,12 +431,12 @@ TEST_F(LocationsTest, TheBundlesOfTheLocationsOnOfferAreFetchedAheadWithoutGener
         return true;
     };
 
-    reachability.reachable = false;
+    net::Http::SetReachabilityOverride(net::NetworkReachability::NotReachable);
     checker->PostInit();
     Frames(1, 0.0);
     for (const auto& config : offered) EXPECT_FALSE(held(*config)) << config->Location().ToString();
 
-    reachability.reachable = true;
+    net::Http::SetReachabilityOverride(net::NetworkReachability::ReachableViaLocalAreaNetwork);
     checker->PostInit();
     Frames(1, 0.0);
     for (const auto& config : offered) {

@@ -1,7 +1,7 @@
 #pragma once
 // A game scene's worth of the locations controller: the location configs, the wallets, the
-// view bundles of the shipped assets, and recording stand-ins for the production master,
-// managers, lines and windows that tests drive.
+// view bundles of the shipped assets, the new-location greetings, and recording stand-ins for
+// the production master, managers, lines and windows that tests drive.
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -10,9 +10,13 @@
 
 #include "WorldTestSupport.h"
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
+#include "FakeBeans.h"
 #include "FolderDataLoadRequester.h"
 #include "production/BalancePrestige/PrestigeConfigsParser.h"
+#include "production/IEventMineView.h"
+#include "production/IOpenLocationWindow.h"
 #include "production/Interfaces/IManagerController.h"
+#include "production/OpenNewLocationController.h"
 #include "world/Currency/SoftCurrencyController.h"
 #include "world/Locations/ICollectMoneyWindow.h"
 #include "world/Locations/IDownloadBundleNowWindow.h"
@@ -51,27 +55,29 @@ public:
     mutable int failures = 0;
 };
 
+// The managers, saying when their effects come off once a test hands them its steps.
 class RecordingManagers final : public IManagerController {
 public:
-    explicit RecordingManagers(Steps& steps) : m_Steps(steps) {}
     bool HasPlacedManager(const LineKey&) const override { return false; }
     bool HasPlacedManager(const LocationKey&, const LineKey&) const override { return false; }
     engine::Event<LineKey, const ProductionEffect*>& OnEffectActivated() override { return m_Activated; }
     engine::Event<LineKey, const ProductionEffect*, std::string>& OnEffectEnded() override { return m_Ended; }
     engine::Event<LineKey, bool>& OnManagerPlaced() override { return m_Placed; }
-    void RemoveAllEffects() override { m_Steps.push_back("managers off"); }
+    void RemoveAllEffects() override {
+        if (steps) steps->push_back("managers off");
+    }
     void ResetPrestige(const LocationKey&) override {}
+    Steps* steps = nullptr;
 
 private:
-    Steps& m_Steps;
     engine::Event<LineKey, const ProductionEffect*> m_Activated;
     engine::Event<LineKey, const ProductionEffect*, std::string> m_Ended;
     engine::Event<LineKey, bool> m_Placed;
 };
 
+// The shafts and the warehouse, saying when their moves stop once a test hands them its steps.
 class RecordingMines final : public IMinesState {
 public:
-    explicit RecordingMines(Steps& steps) : m_Steps(steps) {}
     int MinesCount() const override { return 0; }
     engine::Event<int>& OnMineAdded() override { return m_Added; }
     MineLine* GetMine(int) override { return nullptr; }
@@ -79,21 +85,22 @@ public:
     engine::GameObject* GetLiftBottomAnchor(int) override { return nullptr; }
     IProductContainer* GetContainer(int) override { return nullptr; }
     int GetCountOpenShaftInMine(const LocationKey&) const override { return 0; }
-    void KillAnimations() override { m_Steps.push_back("mines stop"); }
+    void KillAnimations() override {
+        if (steps) steps->push_back("mines stop");
+    }
+    Steps* steps = nullptr;
 
 private:
-    Steps& m_Steps;
     engine::Event<int> m_Added;
 };
 
 class RecordingTrade final : public ITradeController {
 public:
-    explicit RecordingTrade(Steps& steps) : m_Steps(steps) {}
     void WorkerComplete(const BigIntegerWrapper&, const LocationKey&) override {}
-    void KillAnimations() override { m_Steps.push_back("trade stop"); }
-
-private:
-    Steps& m_Steps;
+    void KillAnimations() override {
+        if (steps) steps->push_back("trade stop");
+    }
+    Steps* steps = nullptr;
 };
 
 class FakeMap final : public IMapWindow {
@@ -145,6 +152,49 @@ private:
     Steps& m_Steps;
 };
 
+// No event is running: the event island shows its own coin.
+class NoEventMine final : public IEventMineView {
+public:
+    int IDEvent() const override { return 0; }
+    const EventWorkerClothes* GetCurrentEventClothes() const override { return nullptr; }
+};
+
+// The greeting of a newly opened location, which these tests do not look at.
+class QuietGreeting final : public IOpenLocationWindow {
+public:
+    IOpenLocationWindow& Set(const LocationKey&) override { return *this; }
+    void Show() override {}
+};
+
+// What the locations controller takes from its container beside the configs, the views and the
+// wallet: the event mine's look, the managers, the shafts and the warehouse as fakes, the
+// new-location greetings as the game's own class, a component of the container (`Opening()`).
+class LocationsNeighbours {
+public:
+    void Give(testing_support::FakeBeans& fakes) {
+        fakes.Add<IEventMineView>(eventMine);
+        fakes.Add<IManagerController>(managers);
+        fakes.Add<IMinesState>(mines);
+        fakes.Add<ITradeController>(trade);
+    }
+    CoreGameplay::Mine::OpenNewLocationController* Opening() {
+        if (!m_Opening) {
+            m_Opening = world_tests::Make<CoreGameplay::Mine::OpenNewLocationController>("OpenNewLocationController");
+            m_Opening->SetNewLocationWindow(&m_Greeting);
+        }
+        return m_Opening;
+    }
+
+    NoEventMine eventMine;
+    RecordingManagers managers;
+    RecordingMines mines;
+    RecordingTrade trade;
+
+private:
+    QuietGreeting m_Greeting;
+    CoreGameplay::Mine::OpenNewLocationController* m_Opening = nullptr;
+};
+
 class RecordingReceiver final : public engine::Component, public ILocationChangeReciver {
 public:
     void LocationChanged(const LocationKey& key) override { steps->push_back(name + " changed " + key.ToString()); }
@@ -167,7 +217,8 @@ protected:
         first->name = "mines";
         second->name = "lift";
         first->steps = second->steps = &steps;
-        m_Context = world_tests::Wire({configs, views, soft, locations, first, second});
+        neighbours.Give(m_Fakes);
+        m_Context = world_tests::Wire({configs, views, soft, locations, neighbours.Opening(), first, second});
     }
 
     // Start-up as the game scene runs it for a new game (or the given record).
@@ -218,6 +269,8 @@ protected:
     LocationsController* locations = nullptr;
     RecordingReceiver* first = nullptr;
     RecordingReceiver* second = nullptr;
+    LocationsNeighbours neighbours;
+    testing_support::FakeBeans m_Fakes;
     std::shared_ptr<Hollin::ApplicationContext> m_Context;
     std::vector<engine::Subscription> m_Subs;
 };
