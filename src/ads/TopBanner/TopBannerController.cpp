@@ -3,15 +3,10 @@
 #include <fmt/format.h>
 
 #include "ads/AdsController.h"
-#include "ads/Interstitial/InterstitialController.h"
 #include "ads/NoAds/NoAdsController.h"
 #include "ads/NoAds/NoAdsDataController.h"
-#include "ads/TimeService/TimeService.h"
 #include "content/liveops/LiveOpsPresenter.h"
 #include "core/DebugExtension.h"
-#include "core/Hollin/Beans.h"
-#include "production/IMinesState.h"
-#include "production/Interfaces/IPrestigeController.h"
 
 using MasterFSM::Operation;
 using MasterFSM::OperationStatus;
@@ -33,7 +28,7 @@ OperationStatus TopBannerController::Initing() {
     VexPlugins::LiveOps::LiveOpsPresenter::UpdateRemoteInfo();
     m_IsWasOpen = true;
     m_Subscriptions.clear();
-    if (auto* interstitial = Hollin::Beans::Find<InterstitialController>())
+    if (auto* interstitial = m_Interstitial.Get())
         m_Subscriptions.push_back(interstitial->IsShowInterstitial().Subscribe([this](bool shown) { SetBunner(shown); }));
     for (const Trigger& trigger : m_Triggers)
         if (trigger) m_Subscriptions.push_back(trigger([this] { SetBunner(true); }));
@@ -120,16 +115,16 @@ bool TopBannerController::GetCanShow() {
         DebugExtension::Log(*this, "can't show, because banner was not loaded");
         return false;
     }
-    const auto* times = Hollin::Beans::Find<Core::Ads::TimeService::TimeService>();
+    const auto* times = m_Times.Get();
     const int playtime = times ? times->PlaytimeInSeconds() : 0;
     if (playtime < config->m_MinSecondsInGame) {
         DebugExtension::Log(*this, fmt::format("can't show, because m_TimeService.PlaytimeInSeconds - {0} < MinSecondsInGame - {1}", playtime,
                                                config->m_MinSecondsInGame));
         return false;
     }
-    const auto* prestige = Hollin::Beans::Find<IPrestigeController>();
+    const auto* prestige = m_Prestige.Get();
     if (prestige && prestige->FindPrestigeLevel(m_TargetLocation).value_or(0) > 0) return true;
-    const auto* mines = Hollin::Beans::Find<IMinesState>();
+    const auto* mines = m_Mines.Get();
     if (mines && mines->GetCountOpenShaftInMine(m_TargetLocation) >= config->m_MinMineShaft) return true;
     DebugExtension::Log(*this, "can't show, because LinesData");
     return false;

@@ -11,18 +11,24 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/Interstitial/InterstitialController.h"
 #include "ads/ScreenArea/SafeArea.h"
+#include "ads/TimeService/TimeService.h"
 #include "ads/TopBanner/TopBannerData.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "production/IMinesState.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "production/LocationKeys.h"
 
 namespace BannerController {
 
-class TopBannerController final : public engine::Component, public MasterFSM::IControlEntity, public IDataController {
+class TopBannerController final : public engine::Component, public Hollin::Injectable, public MasterFSM::IControlEntity, public IDataController {
 public:
     static constexpr int m_LoadOrder = 1000;
     static constexpr LocationKey m_TargetLocation{Island::Island1, Location::Location1};
@@ -63,6 +69,11 @@ private:
     bool m_IsCanShowBanner = false;
     bool m_IsShown = false;
     std::vector<engine::Subscription> m_Subscriptions;
+
+    Hollin::Inject<InterstitialController> m_Interstitial{this};
+    Hollin::Inject<Core::Ads::TimeService::TimeService> m_Times{this};
+    Hollin::Inject<IPrestigeController> m_Prestige{this};
+    Hollin::Inject<IMinesState> m_Mines{this};
 };
 
 HOLLIN_CLASS(TopBannerController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController>().Stage("GameSceneEndPhase", 5020));

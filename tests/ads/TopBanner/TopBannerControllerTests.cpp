@@ -2,6 +2,8 @@
 
 #include "AdsTestSupport.h"
 #include "SaveRoundTrip.h"
+#include "FakeBeans.h"
+#include "ads/Interstitial/InterstitialController.h"
 #include "ads/NoAds/NoAdsDataController.h"
 #include "ads/ScreenArea/SafeArea.h"
 #include "ads/TimeService/ContainerTimeDataCreators.h"
@@ -10,7 +12,10 @@
 #include "ads/TimeService/TimeService.h"
 #include "ads/TopBanner/TopBannerController.h"
 #include "platform/ui/RectTransform.h"
+#include "core/Hollin/ApplicationContext.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "production/IMinesState.h"
+#include "production/Interfaces/IPrestigeController.h"
 
 namespace ads_tests {
 
@@ -35,6 +40,20 @@ private:
     engine::Event<int> m_Added;
 };
 
+// A player without prestige.
+class NoPrestige final : public IPrestigeController {
+public:
+    float GetPrestigeBonus(const LocationKey&) const override { return 1; }
+    int GetPrestigeLevel() const override { return 0; }
+    std::optional<int> FindPrestigeLevel(const LocationKey&) const override { return std::nullopt; }
+};
+
+// The interstitials' configs, which the banner never reads.
+class NoConfigs final : public Common::ConfigsProviding::IConfigsProvider {
+public:
+    Utility::Datas::Result<std::shared_ptr<Common::ConfigsProviding::IConfig>> TryGetConfig(const std::type_info&) override { return {}; }
+};
+
 class TopBannerTest : public AdsTest {
 protected:
     void SetUp() override {
@@ -48,8 +67,15 @@ protected:
         noAds = engine::GameObject::Create("NoAds")->AddComponent<NoAdsDataController>();
         noAds->Load(nullptr);
         noAds->PreInit();
-        m_Provided.push_back(Hollin::Beans::Provide<TimeService>(times));
-        m_Provided.push_back(Hollin::Beans::Provide<IMinesState>(&mines));
+        // The banner's neighbours in the scene: the play time, the interstitials it hides for,
+        // the prestige and the shafts of the first location.
+        Hollin::Register<TopBannerController, TimeService, ContainerTimeDataCreators, InterstitialController>();
+        m_Fakes.Add<IMinesState>(mines);
+        m_Fakes.Add<IPrestigeController>(prestige);
+        m_Fakes.Add<Common::ConfigsProviding::IConfigsProvider>(configs);
+        auto* interstitial = engine::GameObject::Create("Interstitial")->AddComponent<InterstitialController>();
+        m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+        m_Context->InitContext({times, interstitial});
         auto* panel = engine::GameObject::Create("Panel");
         panel->AddComponent<ui::RectTransform>()->SetAnchors({0, 0}, {1, 1});
         area = panel->AddComponent<ScreenArea::SafeArea>();
@@ -57,6 +83,7 @@ protected:
     }
     TopBannerController* Make(std::unique_ptr<Data> record) {
         auto* banner = engine::GameObject::Create("TopBanner")->AddComponent<TopBannerController>();
+        m_Context->ConfigureObject(banner);
         banner->m_SafeArea.emplace_back(area);
         banner->m_TotalInApps = [this] { return purchases; };
         banner->Load(std::move(record));
@@ -76,6 +103,10 @@ protected:
     TimeService* times = nullptr;
     NoAdsDataController* noAds = nullptr;
     ShaftCount mines;
+    NoPrestige prestige;
+    NoConfigs configs;
+    testing_support::FakeBeans m_Fakes;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
     ScreenArea::SafeArea* area = nullptr;
     int purchases = 0;
 };
@@ -127,12 +158,10 @@ TEST_F(TopBannerTest, TheBannerShowsOnlyWhenEveryTestPasses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TimeService* service = engine::GameObject::Create("Times")->AddComponent<TimeService>();
-        service->SetCreators(&creators);
-        service->Load(nullptr);
-        service->Initing();
-        service->AddMinutesInPlaytime(c.playedMinutes);
-        auto provided = Hollin::Beans::Provide<TimeService>(service);
+        // The case's play time, from a new record.
+        times->Load(nullptr);
+        times->Initing();
+        times->AddMinutesInPlaytime(c.playedMinutes);
         mines.shafts = c.shafts;
         purchases = c.purchases;
         noAds->Load(nullptr);
