@@ -103,7 +103,7 @@ protected:
         WriteAsset("Bundles/common/balance/SuperManagersUpdatePrices.csv", kPricesTable);
         engine::Resources::SetRoot(m_Assets);
         m_Provided.push_back(Hollin::Beans::Provide<ILocationsState>(&m_Locations));
-        managers_tests::GiveControllerNeighbours(m_Fakes, m_Research, m_Wallet, m_NoItems);
+        managers_tests::GiveControllerNeighbours(m_Fakes, m_Research, m_Wallet, m_NoItems, !RegisteredByTheRoots(typeid(IManagerEquipmentEffects)));
         m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
         m_Provided.push_back(Hollin::Beans::Provide<ISuperManagerFragments>(&m_Fragments));
         Start(nullptr);
@@ -112,6 +112,15 @@ protected:
         m_Provided.clear();
         engine::Resources::SetRoot(m_OldRoot);
         EngineTest::TearDown();
+    }
+
+    // Whether a class the program's roots registered answers for `type` (the equipment tests'
+    // roots register the game's equipment, which a fake beside it would make a second candidate).
+    static bool RegisteredByTheRoots(std::type_index type) {
+        for (const auto& info : Hollin::ClassTable::All())
+            for (const auto& cast : info->casts)
+                if (cast.type == type) return true;
+        return false;
     }
 
     void WriteAsset(const std::string& path, const std::string& text) { ASSERT_TRUE(engine::WriteFileAtomically(m_Assets / path, text)); }

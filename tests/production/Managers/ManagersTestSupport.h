@@ -182,11 +182,13 @@ public:
 // The manager controller takes the research, the wallet and the equipment from its container:
 // gives the test's fakes as beans of every container that boots while `fakes` lives (and to
 // the Find callers, as Provide does).
+// `withEquipment` false leaves the equipment to the game's own class the program registers.
 template <typename Wallet, typename Equipment>
-void GiveControllerNeighbours(testing_support::FakeBeans& fakes, FakeResearch& research, Wallet& wallet, Equipment& equipment) {
+void GiveControllerNeighbours(testing_support::FakeBeans& fakes, FakeResearch& research, Wallet& wallet, Equipment& equipment,
+                              bool withEquipment = true) {
     fakes.Add<IResearchBoosts, IManagerHirePriceBonus>(research);
     fakes.Add<ISoftCurrencyController>(wallet);
-    fakes.Add<IManagerEquipmentEffects>(equipment);
+    if (withEquipment) fakes.Add<IManagerEquipmentEffects>(equipment);
 }
 
 }  // namespace managers_tests
