@@ -450,6 +450,27 @@ TEST_F(MineLineTest, AffordableLevelsAreCountedOffTheMainThreadAndOnlyTheLatestC
     EXPECT_EQ(Line().LevelsToUpgrade(), 19);
 }
 
+// A balance the last count still holds for is answered at once, also while a count for
+// another balance is on its way (which then no longer counts), and again after it.
+TEST_F(MineLineTest, ABalanceTheLastCountHoldsForIsAnsweredAtOnceWhileAnotherIsCounted) {
+    m_Wallet.money = BigIntegerWrapper(1000);
+    Bind();
+    RunUntilDone(Line().RecalculateMaxLevelsToUpgrade());
+    ASSERT_EQ(Line().LevelsToUpgrade(), 4);
+    m_Wallet.money = BigIntegerWrapper(100000);
+    auto far = Line().RecalculateMaxLevelsToUpgrade();
+    ASSERT_FALSE(far.IsCompleted());
+    m_Wallet.money = BigIntegerWrapper(1200);  // still 4 levels
+    EXPECT_TRUE(Line().RecalculateMaxLevelsToUpgrade().IsCompleted());
+    EXPECT_TRUE(Line().LastRecalculation().IsCompleted());
+    RunUntilDone(far);
+    RunUntilDone(Line().LastRecalculation());
+    EXPECT_EQ(Line().LevelsToUpgrade(), 4);
+    m_Wallet.money = BigIntegerWrapper(1100);
+    EXPECT_TRUE(Line().RecalculateMaxLevelsToUpgrade().IsCompleted());
+    EXPECT_EQ(Line().LevelsToUpgrade(), 4);
+}
+
 TEST_F(MineLineTest, ALevelBoughtWhileCountingIsCountedAgain) {
     m_Wallet.money = BigIntegerWrapper(1000);
     Bind();
