@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "FakeBeans.h"
 #include "FolderDataLoadRequester.h"
+#include "core/Hollin/ApplicationContext.h"
 #include "core/Hollin/Beans.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -17,6 +19,7 @@
 #include "shop/LimitedOffers/SuperManagersElementalsOfferController.h"
 #include "shop/LimitedOffers/SuperManagersFragmentsOfferController.h"
 #include "tutorial/Tutorial/TutorialBlock.h"
+#include "ui/Windows/IWindowsBundlesLoader.h"
 
 namespace limited_offers_tests_file {
 
@@ -440,11 +443,26 @@ TEST_F(LimitedOffersTest, TheHudButtonSlidesInWithTheElementalOfferOpensItAndLea
 
 // ---------------------------------------------------------------- the skin offer
 
+// Never has the windows bundle: the offer's window comes from the test (Init) or the debug start.
+class NoWindowsBundle final : public IWindowsBundlesLoader {
+public:
+    void Load() override {}
+    void Subscribe(const void*, std::function<void()>) override {}
+    void Unsubscribe(const void*) override {}
+    std::shared_ptr<Utility::IDataLoader> GetLoader() override { return nullptr; }
+};
+
 class SkinOfferTest : public LimitedOffersTest {
 protected:
     void SetUp() override {
         LimitedOffersTest::SetUp();
+        m_Fakes.Add<IWindowsBundlesLoader>(windowsBundle);
+        m_Fakes.Add<IDataLoadRequester>(bundles);
         block = engine::GameObject::Create("SecondShaft")->AddComponent<Tutorial::TutorialBlock>();
+    }
+    void TearDown() override {
+        m_Context.reset();
+        LimitedOffersTest::TearDown();
     }
     void StartSkin() {
         std::unique_ptr<Data> saved = skin ? skin->GetSave() : nullptr;
@@ -456,11 +474,21 @@ protected:
         skin->m_HasActiveWindow = [this] { return busy; };
         skin->m_ShowReward = [this](OverviewSettingsPtr) { ++rewards; };
         skin->Load(std::move(saved));
+        // Wired as the game scene's boot wires it, the fakes above its beans.
+        Hollin::Register<SkinOfferController>();
+        m_Context.reset();
+        m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+        m_Context->InitContext({skin});
         skin->Initing();
         skin->Init(nullptr);
     }
     FakeSkinWindow* Window() const { return skin ? dynamic_cast<FakeSkinWindow*>(skin->Offer()) : nullptr; }
 
+    NoWindowsBundle windowsBundle;
+    // The bundles of the test data folder, for the debug start.
+    FolderDataLoadRequester bundles;
+    testing_support::FakeBeans m_Fakes;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
     Tutorial::TutorialBlock* block = nullptr;
     SkinOfferController* skin = nullptr;
     int skins = 0, rewards = 0;
@@ -535,8 +563,6 @@ TEST_F(SkinOfferTest, BuyingGivesTheSkinOnceEndsTheOfferAndShowsTheRewardOnceThe
 }
 
 TEST_F(SkinOfferTest, TheDebugStartFindsTheWindowInTheBundleItAsksFor) {
-    FolderDataLoadRequester bundles;
-    engine::Subscription provided = Hollin::Beans::Provide<IDataLoadRequester>(&bundles);
     block->SetState(Tutorial::BlockState::InProgress);
     StartSkin();
     std::vector<std::string> loaded;

@@ -44,10 +44,10 @@ OperationStatus SkinOfferController::Initing() {
             if (!self) throw std::runtime_error("the skin offer is gone");
             self->GrantSkin();
         });
-    if (auto* windows = Hollin::Beans::Find<IWindowsBundlesLoader>()) {
+    if (auto* windows = m_BundlesLoader.Get()) {
         windows->Subscribe(this, [self] {
             if (!self) return;
-            auto* loader = Hollin::Beans::Find<IWindowsBundlesLoader>();
+            auto* loader = self->m_BundlesLoader.Get();
             self->Init(loader ? loader->GetLoader() : nullptr);
         });
     } else {
@@ -296,7 +296,7 @@ void SkinOfferController::TestInit() {
     if (!timer) return;
     m_RefTimer = *timer;
     m_SkinOfferData.SetIsOfferEnd(false);
-    if (auto* requester = Hollin::Beans::Find<IDataLoadRequester>()) {
+    if (auto* requester = m_DataLoadRequester.Get()) {
         engine::Ref<SkinOfferController> self(this);
         requester->RequestDataLoader(m_MainPath, [self](std::shared_ptr<Utility::IDataLoader> loader) {
             if (self) self->SpawnAndInitOffer(loader.get());

@@ -9,9 +9,12 @@
 #include <string_view>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Timer/TweenTimer.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
+#include "data/IDataLoadRequester.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "shop/Offers/OverviewWindowSettings.h"
@@ -19,10 +22,15 @@
 #include "shop/LimitedOffers/LimitedOffersData.h"
 #include "shop/LimitedOffers/LimitedOffersServices.h"
 #include "tutorial/Tutorial/TutorialBlock.h"
+#include "ui/Windows/IWindowsBundlesLoader.h"
 
 class SpecialNotifyManager;
 
-class SkinOfferController final : public engine::Component, public MasterFSM::IControlEntity, public IDataController, public IForceSaveRequester {
+class SkinOfferController final : public engine::Component,
+                                  public MasterFSM::IControlEntity,
+                                  public IDataController,
+                                  public IForceSaveRequester,
+                                  public Hollin::Injectable {
 public:
     static constexpr const char* m_SkinOffer = "SkinOffer";
     static constexpr int m_Seconds = 43200;
@@ -103,6 +111,8 @@ private:
     TweenTimer m_TimeTween;
     OverviewSettingsPtr m_Settings;
     engine::Subscription m_BlockInit, m_BlockComplete, m_NotifyClick, m_WindowsClosed;
+    Hollin::Inject<IWindowsBundlesLoader> m_BundlesLoader{this};
+    Hollin::Inject<IDataLoadRequester> m_DataLoadRequester{this};
 };
 
 HOLLIN_CLASS(SkinOfferController,
