@@ -112,8 +112,8 @@ void AllBattlePassController::Init(BattlePassServices services) {
         };
         settings.m_OnBuy = [this](const ::BattlePassReward& reward) { BuyBattlePassOffer(reward); };
         settings.m_Indexes = [this] { return m_Order; };
-        settings.m_SkinLabel = [](const std::string& id) {
-            auto* skins = Hollin::Beans::Find<BattlePassSkinConfigController>();
+        settings.m_SkinLabel = [this](const std::string& id) {
+            auto* skins = m_SkinConfigs.Get();
             const IBattlePassSkinConfig* skin = skins ? skins->GetConfig(id) : nullptr;
             return skin ? skin->Label() : std::string();
         };

@@ -118,6 +118,7 @@ private:
     Hollin::Inject<IWeekendTasks> m_WeekendTasksBean{this};
     Hollin::Inject<IWeekendMineState> m_WeekendMineState{this};
     Hollin::Inject<IRewardCollectorsContainer> m_RewardCollectorsContainer{this};
+    Hollin::Inject<BattlePassSkinConfigController> m_SkinConfigs{this};
 };
 
 HOLLIN_CLASS(AllBattlePassController, .MonoController().Implements<MasterFSM::IControlEntity>().Stage("GameScenePhase2", 4900));
