@@ -20,9 +20,10 @@ void NoAdsSmartOfferModule::Init(NoAdsDataController* dataController, const NoAd
     auto* purchases = m_StorePurchasesController.Get();
     const IAppType product = IAppType::no_ads_basic;
     // The store's grant of the product marks it owned, whoever asked for it.
+    engine::Ref<NoAdsSmartOfferModule> self(this);
     window->SetUp(
-        [product] {
-            if (auto* store = Hollin::Beans::Find<StorePurchasesController>()) store->Buy(product, [](services::PurchaseOutcome) {});
+        [self, product] {
+            if (auto* store = self ? self->m_StorePurchasesController.Get() : nullptr) store->Buy(product, [](services::PurchaseOutcome) {});
             else engine::Debug::LogError("NoAds >> no store: the no-ads product is not bought");
         },
         purchases ? purchases->GetPrice(product) : std::string(), m_DescriptionKey, m_HighlightKey);
