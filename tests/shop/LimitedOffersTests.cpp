@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "QuietNeighbours.h"
 #include "EngineFixture.h"
 #include "FakeBeans.h"
 #include "FolderDataLoadRequester.h"
@@ -444,13 +445,7 @@ TEST_F(LimitedOffersTest, TheHudButtonSlidesInWithTheElementalOfferOpensItAndLea
 // ---------------------------------------------------------------- the skin offer
 
 // Never has the windows bundle: the offer's window comes from the test (Init) or the debug start.
-class NoWindowsBundle final : public IWindowsBundlesLoader {
-public:
-    void Load() override {}
-    void Subscribe(const void*, std::function<void()>) override {}
-    void Unsubscribe(const void*) override {}
-    std::shared_ptr<Utility::IDataLoader> GetLoader() override { return nullptr; }
-};
+using testing_support::NoWindowsBundle;
 
 class SkinOfferTest : public LimitedOffersTest {
 protected:

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "QuietNeighbours.h"
 #include "FakeBeans.h"
 #include "RewardsTestSupport.h"
 #include "core/Timer/TimeMaster.h"
@@ -66,12 +67,7 @@ public:
     engine::Event<int> added;
 };
 
-class NoPrestige final : public IPrestigeController {
-public:
-    float GetPrestigeBonus(const LocationKey&) const override { return 1; }
-    int GetPrestigeLevel() const override { return 0; }
-    std::optional<int> FindPrestigeLevel(const LocationKey&) const override { return 0; }
-};
+using testing_support::NoPrestige;
 
 // No tables: the controller keeps its default unlock and the table the test sets.
 class NoConfigs final : public Common::ConfigsProviding::IConfigsProvider {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "QuietNeighbours.h"
 #include "EngineFixture.h"
 #include "FakeBeans.h"
 #include "core/Hollin/ApplicationContext.h"
@@ -53,12 +54,7 @@ public:
     engine::Event<int> added;
 };
 
-class NoPrestige final : public IPrestigeController {
-public:
-    float GetPrestigeBonus(const LocationKey&) const override { return 1; }
-    int GetPrestigeLevel() const override { return 0; }
-    std::optional<int> FindPrestigeLevel(const LocationKey&) const override { return 0; }
-};
+using testing_support::NoPrestige;
 
 class FakeAnalytics final : public services::IAnalyticEvents {
 public:

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "QuietNeighbours.h"
 #include "EngineFixture.h"
 #include "FakeBeans.h"
 #include "FakeRewardedAds.h"
@@ -195,13 +196,7 @@ public:
 };
 
 // Never has the windows bundle: the wheel announces no open phase.
-class NoWindowsBundle final : public IWindowsBundlesLoader {
-public:
-    void Load() override {}
-    void Subscribe(const void*, std::function<void()>) override {}
-    void Unsubscribe(const void*) override {}
-    std::shared_ptr<Utility::IDataLoader> GetLoader() override { return nullptr; }
-};
+using testing_support::NoWindowsBundle;
 
 // The wheel's parts in a scene, wired by a container that holds the fakes as its beans.
 class WheelTest : public testing_support::EngineTest {
