@@ -141,6 +141,7 @@ void ResearchController::UpgradeData(ResearchData& record) const {
 
 void ResearchController::ConfigureDescriptions() {
     DebugExtension::Log(*this, "start configure descriptions");
+    ResearchesChanged();
     m_Descriptions.clear();
     for (const auto& entry : m_Data->researchDataIslands) {
         for (const auto& state : entry.LocalData.reserches) {
@@ -336,6 +337,7 @@ bool ResearchController::BuyUpgrade(int research_id, std::optional<engine::Vecto
         state.opened = true;
     else
         ++state.level;
+    ResearchesChanged();
     if (opening)
         if (auto* screens = Screens()) screens->ShowOpenResearch(desc->Copy(), *senderIcon);
     Refresh();
@@ -378,6 +380,7 @@ bool ResearchController::ResetResearches(Island island) {
     auto* hard = m_HardCurrencyController.Get();
     if (!hard || !hard->TryBuy(BigIntegerWrapper(Config().ResetPrice()), "BuyingStore", "nothing")) return false;
     ResetEntry(*entry);
+    ResearchesChanged();
     OnPointsAmountChanged.Invoke(island);
     Refresh();
     RequestSave();
@@ -395,6 +398,7 @@ bool ResearchController::ResetResearches() {
         ResetEntry(entry);
         for (std::size_t i = 0; i < entry.LocalData.reserches.size(); ++i) OnPointsAmountChanged.Invoke(entry.island);
     }
+    ResearchesChanged();
     Refresh();
     RequestSave();
     return true;
@@ -493,6 +497,19 @@ float ResearchController::GetPassiveIncomeBonus() const { return 1 + GetTotalBon
 float ResearchController::GetMaxTimeAdBoostBonus() const { return 1 + GetTotalBonus(ResearchType::MaxTimeAdBoost) / 100; }
 
 float ResearchController::GetBoostInteract(TypeBoostInteract type, ProductionGroup group) const {
+    const auto kind = static_cast<std::size_t>(type);
+    const auto line = static_cast<std::size_t>(group);
+    // A value outside the enums is summed each time: nothing is kept for it.
+    if (kind >= m_BoostKinds || line >= m_BoostGroups) return SumBoostInteract(type, group);
+    const std::size_t slot = kind * m_BoostGroups + line;
+    if (m_BoostRevisions[slot] != m_Revision) {
+        m_BoostSums[slot] = SumBoostInteract(type, group);
+        m_BoostRevisions[slot] = m_Revision;
+    }
+    return m_BoostSums[slot];
+}
+
+float ResearchController::SumBoostInteract(TypeBoostInteract type, ProductionGroup group) const {
     float total = 0;
     for (const auto& desc : m_Descriptions) {
         if (desc.config->m_TypesBoostInteract != type) continue;

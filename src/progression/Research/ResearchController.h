@@ -3,6 +3,8 @@
 // purchase of research levels, the paid resets, the one-time migration of old records and the
 // bonus getters through which the rest of the game reads what has been researched. Main
 // thread only; every event is raised synchronously.
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -159,6 +161,10 @@ private:
     void RequestSave() { m_OnForceSave.Invoke(); }
     void EvaluateNotify();
     void SendAnalytic(const SingleResearchData& state) const;
+    // Every change to a research's state or to the list of researches goes through here, so
+    // the kept boost sums are summed again on their next read.
+    void ResearchesChanged() { ++m_Revision; }
+    float SumBoostInteract(TypeBoostInteract type, ProductionGroup group) const;
 
     std::unique_ptr<ResearchData> m_Data;
     std::vector<Description> m_Descriptions;
@@ -166,6 +172,12 @@ private:
     bool needPopapResetResearch = false;
     bool m_NotifyShown = false;
     bool m_AlreadyWatched = false;
+    // The worker boosts are read for every line and parameter many times a frame, so each
+    // kind and group keeps its sum with the revision it was summed at.
+    static constexpr std::size_t m_BoostKinds = 8, m_BoostGroups = 3;
+    std::uint64_t m_Revision = 1;
+    mutable std::array<float, m_BoostKinds * m_BoostGroups> m_BoostSums{};
+    mutable std::array<std::uint64_t, m_BoostKinds * m_BoostGroups> m_BoostRevisions{};
     engine::Event<> m_OnForceSave;
     std::vector<engine::Subscription> m_Subscriptions;
     Hollin::Inject<SoftCurrencyController> m_SoftCurrencyController{this};

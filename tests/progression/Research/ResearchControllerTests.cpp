@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "../ProgressionTestSupport.h"
 #include "FakeBeans.h"
@@ -359,6 +361,74 @@ TEST_F(ResearchControllerTest, AWorkerResearchActsOnTheLinesOfItsGroupsAndLeaves
     ASSERT_TRUE(lab->BuyUpgrade(401, kIcon));
     EXPECT_FLOAT_EQ(lab->GetBoostInteract(K::WorkSpeed, G::Mine), 0.25f);
     EXPECT_FLOAT_EQ(lab->GetBoostInteract(K::WorkSpeed, G::Lift), 0);
+}
+
+// Every worker boost as the lab answers it, and as a sum over its researches as they are now.
+std::vector<float> WorkerBoosts(const ResearchController& lab) {
+    std::vector<float> all;
+    for (int kind = 0; kind <= static_cast<int>(TypeBoostInteract::LoadCapacity); ++kind)
+        for (ProductionGroup group : {ProductionGroup::Mine, ProductionGroup::Lift, ProductionGroup::Trade})
+            all.push_back(lab.GetBoostInteract(static_cast<TypeBoostInteract>(kind), group));
+    return all;
+}
+
+std::vector<float> SummedWorkerBoosts(const ResearchController& lab) {
+    const std::vector<ResearchDescription> researches = lab.Descriptions();
+    std::vector<float> all;
+    for (int kind = 0; kind <= static_cast<int>(TypeBoostInteract::LoadCapacity); ++kind)
+        for (ProductionGroup group : {ProductionGroup::Mine, ProductionGroup::Lift, ProductionGroup::Trade}) {
+            float total = 0;
+            for (const ResearchDescription& research : researches)
+                if (static_cast<int>(research.Config.m_TypesBoostInteract) == kind &&
+                    std::find(research.Config.m_WorkerTypes.begin(), research.Config.m_WorkerTypes.end(), group) != research.Config.m_WorkerTypes.end())
+                    total += research.Value();
+            all.push_back(total / 100);
+        }
+    return all;
+}
+
+TEST_F(ResearchControllerTest, WorkerBoostsFollowEveryChangeToTheResearches) {
+    using G = ProductionGroup;
+    using K = TypeBoostInteract;
+    m_Config->researchConfigIsland = {{Island::Island1,
+                                       "points_1",
+                                       {GroupResearch(401, K::WorkSpeed, {G::Mine}, {10, 20, 30}), GroupResearch(402, K::MoveSpeed, {G::Lift, G::Trade}, {25}),
+                                        GroupResearch(403, K::WorkSpeed, {G::Mine, G::Lift}, {5})}}};
+    ResearchController* lab = Start();
+    lab->AddPoints(50, Island::Island1);
+    m_Hard->AddValue(BigIntegerWrapper(1000));
+    std::unique_ptr<Data> oneOpen;
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"a research opened", [&] { ASSERT_TRUE(lab->BuyUpgrade(401, kIcon)); }},
+        {"a research levelled", [&] {
+             oneOpen = lab->GetSave();
+             ASSERT_TRUE(lab->BuyUpgrade(401, kIcon));
+         }},
+        {"another research of the kind opened", [&] { ASSERT_TRUE(lab->BuyUpgrade(403, kIcon)); }},
+        {"the island reset", [&] { ASSERT_TRUE(lab->ResetResearches(Island::Island1)); }},
+        {"a research of another kind opened", [&] { ASSERT_TRUE(lab->BuyUpgrade(402, kIcon)); }},
+        {"every island reset", [&] { ASSERT_TRUE(lab->ResetResearches()); }},
+        {"a save loaded", [&] { lab->Load(std::move(oneOpen)); }},
+        {"the configs replaced", [&] {
+             auto replaced = std::make_shared<ResearchBigConfig>(*m_Config);
+             replaced->researchConfigIsland = {{Island::Island1, "points_1", {GroupResearch(401, K::WorkSpeed, {G::Mine, G::Trade}, {40, 50})}}};
+             lab->big_config = replaced;
+             lab->Load(lab->GetSave());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        // Read first, so that a kept answer from before the change would show.
+        const std::vector<float> before = WorkerBoosts(*lab);
+        ASSERT_EQ(before, SummedWorkerBoosts(*lab));
+        c.apply();
+        ASSERT_NE(SummedWorkerBoosts(*lab), before) << "the change moves a boost";
+        EXPECT_EQ(WorkerBoosts(*lab), SummedWorkerBoosts(*lab));
+    }
 }
 
 TEST_F(ResearchControllerTest, EachResearchKindMovesItsOwnReaderAndNoOther) {
