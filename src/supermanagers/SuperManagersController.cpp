@@ -29,8 +29,7 @@
 namespace {
 
 template <typename T>
-std::shared_ptr<const T> Config() {
-    auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
+std::shared_ptr<const T> Config(Common::ConfigsProviding::IConfigsProvider* provider) {
     if (!provider) return nullptr;
     auto result = provider->TryGetConfig<T>();
     return result.Success ? std::shared_ptr<const T>(result.Value) : nullptr;
@@ -45,13 +44,13 @@ MasterFSM::OperationStatus SuperManagersController::PreInit() {
 }
 
 MasterFSM::OperationStatus SuperManagersController::Initing() {
-    auto constants = Config<ConstantsBalance::ConstantsConfig>();
+    auto constants = Config<ConstantsBalance::ConstantsConfig>(m_Configs.Get());
     const bool enabled = constants && constants->GetValue<bool>(SuperManagerConstant::EnableModuleKey, false);
     if (!enabled) {
         Init(false, nullptr, nullptr);
         return MasterFSM::kDone;
     }
-    Init(true, Config<SuperManagersConfig>(), Config<PassiveBoostsConfig>());
+    Init(true, Config<SuperManagersConfig>(m_Configs.Get()), Config<PassiveBoostsConfig>(m_Configs.Get()));
     return MasterFSM::kDone;
 }
 
@@ -67,10 +66,9 @@ void SuperManagersController::Init(bool enabled, std::shared_ptr<const SuperMana
     UpdateSuperManagers();
     SetEnableModule(true);
     // The effect engine reads the managers' tables, so it starts once they are in.
-    if (auto* effects = Hollin::Beans::Find<EffectSuperManagersController>())
-        effects->Init(Managers(), this, Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>());
+    if (m_Effects) m_Effects->Init(Managers(), this, m_Configs.Get());
     // The equipment the managers wear starts with them.
-    if (auto* equipment = Hollin::Beans::Find<ISuperManagerEquipment>()) equipment->Init(*this, Managers());
+    if (m_Equipment) m_Equipment->Init(*this, Managers());
 }
 
 void SuperManagersController::SetEnableModule(bool isEnable) {
@@ -389,7 +387,7 @@ SuperManagersController::ManagerPtr SuperManagersController::GetSuperManagerToEq
 // ---------------------------------------------------------------- prices and upgrades
 
 std::shared_ptr<const ContinentCurrencyPrice> SuperManagersController::GetUpdatePrice(int level, ManagerRarity rarity) const {
-    auto table = Config<SuperManagerUpdatePrices>();
+    auto table = Config<SuperManagerUpdatePrices>(m_Configs.Get());
     const int column = static_cast<int>(rarity);
     if (!table || table->SuperManagerPricesList().empty() || column < 0 || column >= kManagerRarityCount) {
         DebugExtension::LogError(*this, ">> !result.Success: no level price, the manager cannot be upgraded");
@@ -402,7 +400,7 @@ std::shared_ptr<const ContinentCurrencyPrice> SuperManagersController::GetUpdate
 }
 
 std::shared_ptr<const ContinentCurrencyPrice> SuperManagersController::GetStarPrice(int level, ManagerRarity rarity) const {
-    auto table = Config<SuperManagerStarPrices>();
+    auto table = Config<SuperManagerStarPrices>(m_Configs.Get());
     const int column = static_cast<int>(rarity);
     if (!table || level < 0 || level >= static_cast<int>(table->SuperManagerPricesList().size()) || column < 0 || column >= kManagerRarityCount) {
         DebugExtension::LogError(*this, ">> !result.Success: no star price for " + std::to_string(level));
@@ -477,7 +475,7 @@ Character* SuperManagersController::CreateCharacter(const IManagerData& data, en
         const auto& effects = manager->ManagerConfig().m_ActiveEffects;
         if (std::any_of(effects.begin(), effects.end(), [](const ActiveEffectSuperManager& e) { return e.IndexEffect == "PiggyBank"; }))
             SuperManagerPigPrefab::Attach(character);
-        if (auto* looks = Hollin::Beans::Find<ISuperManagerFigureLooks>()) looks->Dress(*character, *manager);
+        if (m_FigureLooks) m_FigureLooks->Dress(*character, *manager);
     }
     return character;
 }

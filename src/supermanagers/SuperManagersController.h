@@ -11,12 +11,18 @@
 
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
 #include "production/Managers/EffectConfig.h"
 #include "production/Managers/IManagersModule.h"
 #include "production/Managers/ManagerViewSettings.h"
+#include "supermanagers/Effects/EffectSuperManagersController.h"
+#include "supermanagers/ISuperManagerEquipment.h"
+#include "supermanagers/ISuperManagerFigureLooks.h"
 #include "supermanagers/PassiveBoostConfig.h"
 #include "supermanagers/SuperManager.h"
 #include "supermanagers/SuperManagerAnalytic.h"
@@ -34,7 +40,8 @@ class SuperManagersController final : public SoloController<SuperManagersControl
                                       public IDataController,
                                       public IManagersModule,
                                       public IRewardController,
-                                      public MasterFSM::IControlEntity {
+                                      public MasterFSM::IControlEntity,
+                                      public Hollin::Injectable {
 public:
     using ManagerPtr = std::shared_ptr<SuperManager>;
 
@@ -175,6 +182,11 @@ private:
     std::unique_ptr<SuperManagerViewConfigurator> m_SuperManagerViewConfigurator;
     SuperManagerAnalytic m_Analytic;
     SuperManagerBoostDescriptionGenerator m_SuperManagerBoostKeylocalization;
+    Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_Configs{this};
+    // Started once the managers' tables are in: the effect engine and the items they wear.
+    Hollin::Inject<EffectSuperManagersController> m_Effects{this};
+    Hollin::Inject<ISuperManagerEquipment> m_Equipment{this};
+    Hollin::Inject<ISuperManagerFigureLooks> m_FigureLooks{this};
 };
 
 HOLLIN_CLASS(SuperManagersController, .MonoController()

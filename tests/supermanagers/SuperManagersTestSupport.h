@@ -14,6 +14,7 @@
 #include "FolderDataLoadRequester.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Files.h"
+#include "supermanagers/ISuperManagerEquipment.h"
 #include "supermanagers/ISuperManagerFragments.h"
 #include "supermanagers/PassiveBoostConfigParser.h"
 #include "supermanagers/PassiveBoostController.h"
@@ -87,6 +88,13 @@ public:
     std::map<int, int> count;
 };
 
+// The super managers of a program without the game's equipment: nothing to wear, no item slot.
+class NoSuperManagerEquipment final : public ISuperManagerEquipment {
+public:
+    void Init(SuperManagersController&, ManagerController*) override {}
+    std::optional<ButtonState> GetIEquipmentButtonStateConfig(int) override { return std::nullopt; }
+};
+
 class SuperManagersScene : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -104,6 +112,7 @@ protected:
         engine::Resources::SetRoot(m_Assets);
         m_Provided.push_back(Hollin::Beans::Provide<ILocationsState>(&m_Locations));
         managers_tests::GiveControllerNeighbours(m_Fakes, m_Research, m_Wallet, m_NoItems, !RegisteredByTheRoots(typeid(IManagerEquipmentEffects)));
+        if (!RegisteredByTheRoots(typeid(ISuperManagerEquipment))) m_Fakes.Add<ISuperManagerEquipment>(m_NoSuperEquipment);
         m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
         m_Provided.push_back(Hollin::Beans::Provide<ISuperManagerFragments>(&m_Fragments));
         Start(nullptr);
@@ -186,6 +195,7 @@ protected:
     shaft_tests::FakeAnalytics m_Analytics;
     FakeFragments m_Fragments;
     managers_tests::NoEquipment m_NoItems;
+    NoSuperManagerEquipment m_NoSuperEquipment;
     testing_support::FakeBeans m_Fakes;
     std::vector<engine::Subscription> m_Provided;
     FakeSeat m_Mine0, m_Mine1, m_Lift, m_Trade;
