@@ -309,6 +309,9 @@ TEST_F(EquipmentItemsScene, RewardsBringReagentsAndItemsAndAnUnknownItemIsRefuse
     auto* object = engine::GameObject::Create("Rewards");
     auto* reagents = object->AddComponent<ReagentsRewardsCollector>();
     auto* items = object->AddComponent<EquipmentRewardsCollector>();
+    // The collectors reach the equipment through the container, so they join the scene's.
+    m_Extra.insert(m_Extra.end(), {reagents, items});
+    Restart(nullptr);
     EXPECT_TRUE(static_cast<IRewardCollector*>(reagents)->CollectReward(std::make_shared<ReagentsReward>("C", "shop", 4).get()));
     EXPECT_EQ(Held("C"), 4);
     ASSERT_TRUE(LastEvent("Reagents_add"));

@@ -1,16 +1,17 @@
 #pragma once
 // Grants item rewards through the equipment controller.
-#include "core/Hollin/Beans.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "equipment/EquipmentSuperManagersController.h"
 #include "platform/engine/Component.h"
 #include "world/Rewards/Collectors/RewardCollector.h"
 #include "world/Rewards/EquipmentReward.h"
 
-class EquipmentRewardsCollector final : public engine::Component, public RewardCollector<EquipmentReward> {
+class EquipmentRewardsCollector final : public engine::Component, public Hollin::Injectable, public RewardCollector<EquipmentReward> {
 protected:
     bool Collect(const EquipmentReward& reward) override {
-        auto* equipment = Hollin::Beans::Find<EquipmentSuperManagersController>();
+        auto* equipment = m_Equipment.Get();
         if (!equipment || !equipment->IsReady()) {
             Refuse(reward, "EquipmentRewardsCollector", "equipment has not started");
             return false;
@@ -21,6 +22,9 @@ protected:
         }
         return true;
     }
+
+private:
+    Hollin::Inject<EquipmentSuperManagersController> m_Equipment{this};
 };
 
 HOLLIN_CLASS(EquipmentRewardsCollector, .MonoController().Implements<IRewardCollector>());
