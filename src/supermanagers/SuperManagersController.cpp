@@ -4,6 +4,7 @@
 
 #include "core/DebugExtension.h"
 #include "core/Hollin/Beans.h"
+#include "data/Common/ConfigsProviding/ConfigOf.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/ConstantsBalance/ConstantsConfig.h"
 #include "production/Locations.h"
@@ -26,15 +27,7 @@
 #include "supermanagers/SuperManagerPricesParsers.h"
 #include "supermanagers/SuperManagersConfigParser.h"
 
-namespace {
-
-template <typename T>
-std::shared_ptr<const T> Config(Common::ConfigsProviding::IConfigsProvider* provider) {
-    if (!provider) return nullptr;
-    auto result = provider->TryGetConfig<T>();
-    return result.Success ? std::shared_ptr<const T>(result.Value) : nullptr;
-}
-}  // namespace
+using Common::ConfigsProviding::ConfigOf;
 
 // ---------------------------------------------------------------- start-up and saves
 
@@ -44,13 +37,13 @@ MasterFSM::OperationStatus SuperManagersController::PreInit() {
 }
 
 MasterFSM::OperationStatus SuperManagersController::Initing() {
-    auto constants = Config<ConstantsBalance::ConstantsConfig>(m_Configs.Get());
+    auto constants = ConfigOf<ConstantsBalance::ConstantsConfig>(m_Configs.Get());
     const bool enabled = constants && constants->GetValue<bool>(SuperManagerConstant::EnableModuleKey, false);
     if (!enabled) {
         Init(false, nullptr, nullptr);
         return MasterFSM::kDone;
     }
-    Init(true, Config<SuperManagersConfig>(m_Configs.Get()), Config<PassiveBoostsConfig>(m_Configs.Get()));
+    Init(true, ConfigOf<SuperManagersConfig>(m_Configs.Get()), ConfigOf<PassiveBoostsConfig>(m_Configs.Get()));
     return MasterFSM::kDone;
 }
 
@@ -387,7 +380,7 @@ SuperManagersController::ManagerPtr SuperManagersController::GetSuperManagerToEq
 // ---------------------------------------------------------------- prices and upgrades
 
 std::shared_ptr<const ContinentCurrencyPrice> SuperManagersController::GetUpdatePrice(int level, ManagerRarity rarity) const {
-    auto table = Config<SuperManagerUpdatePrices>(m_Configs.Get());
+    auto table = ConfigOf<SuperManagerUpdatePrices>(m_Configs.Get());
     const int column = static_cast<int>(rarity);
     if (!table || table->SuperManagerPricesList().empty() || column < 0 || column >= kManagerRarityCount) {
         DebugExtension::LogError(*this, ">> !result.Success: no level price, the manager cannot be upgraded");
@@ -400,7 +393,7 @@ std::shared_ptr<const ContinentCurrencyPrice> SuperManagersController::GetUpdate
 }
 
 std::shared_ptr<const ContinentCurrencyPrice> SuperManagersController::GetStarPrice(int level, ManagerRarity rarity) const {
-    auto table = Config<SuperManagerStarPrices>(m_Configs.Get());
+    auto table = ConfigOf<SuperManagerStarPrices>(m_Configs.Get());
     const int column = static_cast<int>(rarity);
     if (!table || level < 0 || level >= static_cast<int>(table->SuperManagerPricesList().size()) || column < 0 || column >= kManagerRarityCount) {
         DebugExtension::LogError(*this, ">> !result.Success: no star price for " + std::to_string(level));
