@@ -177,14 +177,19 @@ function(game_platform_library name)
   target_link_libraries(platform_${name} PUBLIC ${A_DEPS})
 endfunction()
 
-# game_library(<name> SOURCES ... DEPS ...): a subsystem of the game, included as
-# "<name>/Header.h".
+# game_library(<name> [AT <path>] SOURCES ... DEPS ...): a subsystem of the game, included as
+# "<name>/Header.h". A library nested in another's folder names its folder under src with AT
+# (`AT screens/FortuneWheel`) and is included as "<path>/Header.h"; the outer library's root
+# leaves that folder out.
 function(game_library name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "AT" "SOURCES;DEPS" ${ARGN})
+  if(NOT A_AT)
+    set(A_AT ${name})
+  endif()
   add_library(${name} STATIC ${A_SOURCES})
   game_use_pch(${name} game)
   game_library_batches(${name})
-  game_include_root(${name} ${name} ${PROJECT_SOURCE_DIR}/src/${name})
+  game_include_root(${name} ${A_AT} ${PROJECT_SOURCE_DIR}/src/${A_AT})
   target_link_libraries(${name} PUBLIC ${A_DEPS})
 endfunction()
 
