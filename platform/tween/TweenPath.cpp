@@ -9,6 +9,18 @@ namespace tween {
 using engine::Vector3;
 
 TweenPath::TweenPath(std::vector<Vector3> points, PathType type, int resolution) : m_Points(std::move(points)), m_Type(type) {
+    Build(resolution);
+}
+
+void TweenPath::Assign(const Vector3* points, std::size_t count, PathType type, int resolution) {
+    m_Points.assign(points, points + count);
+    m_Type = type;
+    m_Samples.clear();
+    m_Length = 0;
+    Build(resolution);
+}
+
+void TweenPath::Build(int resolution) {
     if (m_Type == PathType::CubicBezier && (m_Points.size() < 4 || (m_Points.size() - 1) % 3 != 0)) {
         engine::Debug::LogError("TweenPath >> a cubic Bezier path needs three points per segment; it is walked as straight lines");
         m_Type = PathType::Linear;

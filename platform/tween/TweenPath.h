@@ -16,6 +16,9 @@ public:
     // start come in threes: segment end, control point near the segment's start, control
     // point near its end. `resolution` is the number of samples per curved segment.
     TweenPath(std::vector<engine::Vector3> points, PathType type, int resolution);
+    // The same as a new path through `count` points, in the storage this one holds already: a
+    // path walked again and again (a pooled piece's flights) asks nothing of the heap once grown.
+    void Assign(const engine::Vector3* points, std::size_t count, PathType type, int resolution);
 
     // The point at a share (0..1) of the path's length.
     engine::Vector3 At(float share) const;
@@ -24,6 +27,7 @@ public:
     PathType Type() const { return m_Type; }
 
 private:
+    void Build(int resolution);
     engine::Vector3 Segment(int index, float u) const;
     int SegmentCount() const;
 

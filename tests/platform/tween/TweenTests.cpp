@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenPath.h"
 
 namespace tween_tests_file {
 
@@ -313,6 +314,38 @@ TEST_F(TweenTest, PathTweensMoveAtConstantSpeed) {
     EXPECT_NEAR(p.y, 7.5, 1e-3);
     Frames(1, 0.5);
     EXPECT_EQ(p, Vector3(10, 0, 0));
+}
+
+// One path laid again and again through new points walks each as a path made for it would,
+// whether the points before were more, fewer, or of another kind.
+TEST_F(TweenTest, APathLaidAgainInItsOwnStorageWalksAsANewOne) {
+    struct Case {
+        std::vector<Vector3> points;
+        PathType type;
+        int resolution;
+    };
+    const std::vector<Case> cases = {
+        {{{0, 0, 0}, {4, 0, 0}, {1, 3, 0}, {3, 3, 0}, {8, 0, 0}, {5, -3, 0}, {7, -3, 0}}, PathType::CubicBezier, 10},
+        {{{1, 1, 0}, {2, 5, 0}}, PathType::Linear, 10},
+        {{{0, 0, 0}, {5, 5, 0}, {10, 0, 0}, {12, 4, 1}}, PathType::CatmullRom, 6},
+        // Too few for a curve: walked straight, with an error, as a new one is.
+        {{{0, 0, 0}, {3, 0, 0}, {3, 3, 0}}, PathType::CubicBezier, 10},
+        {{{2, 2, 2}}, PathType::Linear, 10},
+        {{{0, 0, 0}, {4, 0, 0}, {1, 3, 0}, {3, 3, 0}}, PathType::CubicBezier, 3},
+    };
+    TweenPath reused;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        m_Log.Clear();
+        const TweenPath made(c.points, c.type, c.resolution);
+        const std::size_t madeErrors = m_Log.Errors().size();
+        reused.Assign(c.points.data(), c.points.size(), c.type, c.resolution);
+        EXPECT_EQ(m_Log.Errors().size(), 2 * madeErrors) << i;
+        EXPECT_EQ(reused.Type(), made.Type()) << i;
+        EXPECT_EQ(reused.Length(), made.Length()) << i;
+        EXPECT_EQ(reused.Points(), made.Points()) << i;
+        for (float share : {0.0f, 0.13f, 0.5f, 0.77f, 0.999f, 1.0f}) EXPECT_EQ(reused.At(share), made.At(share)) << i << " at " << share;
+    }
 }
 
 TEST_F(TweenTest, EngineResetClearsEveryTween) {
