@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/CSVException.h"
-#include "data/CSVMaster.h"
+#include "continents/TaskTables.h"
+#include "data/CSVTable.h"
 #include "data/ParseValue.h"
 #include "platform/engine/Log.h"
 #include "world/Rewards/RewardConfig.h"
@@ -23,11 +23,8 @@ Utility::Datas::Result<std::shared_ptr<AllMinesTasksConfig>> ContinentTasksConfi
         RewardConfiguratorsController::BuilderOr(m_Builder, "ContinentTasksConfigsParser >> no reward configurators: the tasks pay nothing");
     std::vector<MineTasksConfig> mines;
     const LocationKey start(Island::Continent1, Location::Location1);
-    try {
-        int tableNumber = 0;
-        CSVParser::CSVMaster::ForEachTable(text, [&](CSVParser::CSVTable& table) {
-            ++tableNumber;
-            const std::string where = "table " + std::to_string(tableNumber);
+    const bool read =
+        TaskTables::ForEach(text, "ContinentTasksConfigsParser", [&](CSVParser::CSVTable& table, int tableNumber, const std::string& where) {
             const CSVParser::ScriptedCell* title = table.Title();
             int rewardsCount = title ? title->GetValue<int>("RewardsCount", 0) : 0;
             if (rewardsCount < 0 || rewardsCount > m_MaxRewardsCount) {
@@ -55,12 +52,6 @@ Utility::Datas::Result<std::shared_ptr<AllMinesTasksConfig>> ContinentTasksConfi
             int rowNumber = 0;
             for (const CSVParser::TableRow& row : table.Rows()) {
                 ++rowNumber;
-                const std::string typeName = CSVParser::ParseValue::String(row.GetValue("Main", "task_type"));
-                TaskType type = TaskType::Shaft;
-                if (!typeName.empty()) {
-                    if (auto parsed = ParseTaskType(typeName)) type = *parsed;
-                    else Error(where + " row " + std::to_string(rowNumber) + ": task_type \"" + typeName + "\" is no task type, Shaft is used");
-                }
                 std::vector<std::shared_ptr<IReward>> rewards;
                 for (int group = 1; group <= rewardsCount; ++group) {
                     const std::string groupName = "Reward" + std::to_string(group);
@@ -75,15 +66,11 @@ Utility::Datas::Result<std::shared_ptr<AllMinesTasksConfig>> ContinentTasksConfi
                     if (!sum) sum = BigIntegerWrapper(0);
                     *sum += BigIntegerWrapper::Parse(amount);
                 }
-                tasks.emplace_back(0, type, row.GetValue<int>("Main", "line_index", 0), row.GetValue<int>("Main", "level", 0),
-                                   row.GetValue<bool>("Main", "is_max", false), std::move(rewards));
+                tasks.push_back(TaskTables::ReadTask(row, 0, std::move(rewards), where, rowNumber, Error));
             }
             const LocationKey key(static_cast<Island>(static_cast<int>(start.island) + gems), static_cast<Location>(static_cast<int>(start.location) + mine));
             mines.emplace_back(std::move(tasks), key, tableNumber, price, currency, std::move(sums));
         });
-    } catch (const CSVParser::CSVException& e) {
-        engine::Debug::LogError(std::string("ContinentTasksConfigsParser >> couldn't parse: ") + e.what());
-        return {};
-    }
+    if (!read) return {};
     return {true, std::make_shared<AllMinesTasksConfig>(std::move(mines))};
 }

@@ -1,7 +1,7 @@
 #include "events/Weekend/WeekendTasksConfigsParser.h"
 
-#include "data/CSVException.h"
-#include "data/CSVMaster.h"
+#include "continents/TaskTables.h"
+#include "data/CSVTable.h"
 #include "data/ParseValue.h"
 #include "platform/engine/Log.h"
 #include "world/Rewards/RewardConfig.h"
@@ -23,11 +23,8 @@ Utility::Datas::Result<std::shared_ptr<WeekendTasksConfig>> WeekendTasksConfigsP
     const RewardBuilder build =
         RewardConfiguratorsController::BuilderOr(m_Builder, "WeekendTasksConfigsParser >> no reward configurators: the tasks pay no points");
     std::vector<MineTasksConfig> mines;
-    try {
-        int tableNumber = 0;
-        CSVParser::CSVMaster::ForEachTable(text, [&](CSVParser::CSVTable& table) {
-            ++tableNumber;
-            const std::string where = "table " + std::to_string(tableNumber);
+    const bool read =
+        TaskTables::ForEach(text, "WeekendTasksConfigsParser", [&](CSVParser::CSVTable& table, int tableNumber, const std::string& where) {
             const CSVParser::ScriptedCell* title = table.Title();
             const std::string islandName = title ? title->GetValue<std::string>("Island", "Island1") : "Island1";
             const std::string locationName = title ? title->GetValue<std::string>("Location", "Location1") : "Location1";
@@ -40,27 +37,17 @@ Utility::Datas::Result<std::shared_ptr<WeekendTasksConfig>> WeekendTasksConfigsP
             std::vector<TaskConfig> tasks;
             int index = 0;
             for (const CSVParser::TableRow& row : table.Rows()) {
-                const std::string typeName = CSVParser::ParseValue::String(row.GetValue("Main", "task_type"));
-                TaskType type = TaskType::Shaft;
-                if (!typeName.empty()) {
-                    if (auto parsed = ParseTaskType(typeName)) type = *parsed;
-                    else Error(where + " row " + std::to_string(index + 1) + ": task_type \"" + typeName + "\" is no task type, Shaft is used");
-                }
                 const int point = row.GetValue<int>("Main", "point", 0);
                 RewardConfig config(RewardsConstants::BattlePassPoint, "None", "weekend_pass", std::to_string(point < 0 ? 0 : point));
                 config.SetOrigin(std::string(m_ConfigName) + " " + where, index + 1);
                 std::vector<std::shared_ptr<IReward>> rewards;
                 if (auto reward = build(config)) rewards.push_back(std::move(reward));
-                tasks.emplace_back(index, type, row.GetValue<int>("Main", "line_index", 0), row.GetValue<int>("Main", "level", 0),
-                                   row.GetValue<bool>("Main", "is_max", false), std::move(rewards));
+                tasks.push_back(TaskTables::ReadTask(row, index, std::move(rewards), where, index + 1, Error));
                 ++index;
             }
             mines.emplace_back(std::move(tasks), LocationKey(*island, *location), tableNumber, MineTasksConfig::BigIntegerWrapper(0), *island,
                                MineTasksConfig::RewardSums{});
         });
-    } catch (const CSVParser::CSVException& e) {
-        Error(std::string("couldn't parse: ") + e.what());
-        return {};
-    }
+    if (!read) return {};
     return {true, std::make_shared<WeekendTasksConfig>(std::move(mines))};
 }

@@ -131,4 +131,31 @@ TEST_F(WeekendTasksTest, UpgradesOffTheWeekendIslandCompleteNothingAndStoppingOp
     EXPECT_EQ(points, (std::vector<int>{10, 10})) << "the next weekend pass pays again";
 }
 
+TEST_F(WeekendTasksTest, TablesAreNamedByNumberInTheirErrorsAndAnUnreadableTextGivesNoTasks) {
+    const std::string header = "##Header{Title:2|Groups:3|Columns:4|Start:5}!##,,,,\n";
+    const std::string columns = "Main,,,,\ntask_type,line_index,level,is_max,point\n";
+    WeekendTasksConfigsParser parser([](const RewardConfig& config) -> std::shared_ptr<IReward> {
+        return std::make_shared<BattlePassPoint>(config.RewardSubType(), std::stoi(config.RewardAmount()));
+    });
+    auto parsed = parser.TryParse(header + "Mine{Island:Nowhere|Location:Location1},,,,\n" + columns + "Shaft,1,10,FALSE,10\n" + header +
+                                  "Mine{Island:WeekendIsland|Location:Location2},,,,\n" + columns + "Lift,0,5,FALSE,10\nDigging,2,7,TRUE,5\n");
+    ASSERT_TRUE(parsed.Success);
+    const auto& mines = std::static_pointer_cast<WeekendTasksConfig>(parsed.Value)->MineTasksConfigs();
+    ASSERT_EQ(mines.size(), 1u);
+    EXPECT_EQ(mines[0].MineIndex(), 2);
+    EXPECT_EQ(mines[0].GetLocationKey(), (LocationKey{Island::WeekendIsland, Location::Location2}));
+    ASSERT_EQ(mines[0].Tasks().size(), 2u);
+    const TaskConfig& unknown = mines[0].Tasks()[1];
+    EXPECT_EQ(unknown.GetTaskType(), TaskType::Shaft);
+    EXPECT_EQ(unknown.Index(), 1);
+    EXPECT_EQ(unknown.LineIndex(), 2);
+    EXPECT_EQ(unknown.Level(), 7);
+    EXPECT_TRUE(unknown.IsMax());
+    EXPECT_TRUE(m_Log.Contains("WeekendTasksConfigsParser >> table 1: \"Nowhere\" / \"Location1\" names no mine, the table is left out"));
+    EXPECT_TRUE(m_Log.Contains("WeekendTasksConfigsParser >> table 2 row 2: task_type \"Digging\" is no task type, Shaft is used"));
+
+    EXPECT_FALSE(parser.TryParse("").Success);
+    EXPECT_TRUE(m_Log.Contains("WeekendTasksConfigsParser >> couldn't parse: "));
+}
+
 }  // namespace weekend_tasks_tests_file
