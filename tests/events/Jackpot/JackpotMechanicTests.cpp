@@ -1,12 +1,15 @@
 // The jackpot's cycle on the manual clock: wait, check, show, hide and restart; a tap, a claim
-// and what the video's answer does; a forced showing.
+// and what the video's answer does; a forced showing; the open-window condition.
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
 #include "JackpotTestSupport.h"
+#include "events/Jackpot/Checkers/OpenWindowChecker.h"
 #include "events/Jackpot/JackpotTimerHolder.h"
 #include "events/Jackpot/Mechanic/JackpotMechanic.h"
 #include "events/Jackpot/TimeSelector.h"
+#include "platform/engine/GameObject.h"
+#include "ui/Windows/WindowController.h"
 
 namespace jackpot_mechanic_tests_file {
 
@@ -181,6 +184,29 @@ TEST_F(JackpotMechanicTest, StopHaltsOnlyTheWait) {
     m_Mechanic->Start();
     Seconds(300.5, 0.5);
     EXPECT_TRUE(m_Button.shown);
+}
+
+// The open-window condition on a real window manager: what it listens to while on, and that
+// turning it on twice or off leaves no listener asking for a check.
+TEST_F(JackpotMechanicTest, TheOpenWindowConditionAsksForACheckOnceAWindowsCloseAndNotOnceOff) {
+    auto* windows = engine::GameObject::Create("Windows")->AddComponent<WindowController>();
+    Jackpot::OpenWindowChecker checker(windows);
+    int checks = 0;
+    checker.Init([&] { ++checks; });
+    checker.Init([&] { ++checks; });
+    EXPECT_TRUE(checker.ValidateState());
+    windows->OnSomeWindowShown.Invoke();
+    EXPECT_FALSE(checker.ValidateState());
+    EXPECT_EQ(checks, 0);
+    windows->OnAllWindowsClosed.Invoke();
+    EXPECT_TRUE(checker.ValidateState());
+    EXPECT_EQ(checks, 1);
+
+    checker.Off();
+    windows->OnSomeWindowShown.Invoke();
+    windows->OnAllWindowsClosed.Invoke();
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(windows->OnAllWindowsClosed.HandlerCount(), 0u);
 }
 
 TEST(JackpotTimeSelector, DrawsFromTheBottomUpToButNotTheTop) {

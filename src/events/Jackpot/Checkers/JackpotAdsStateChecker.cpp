@@ -11,20 +11,11 @@ bool JackpotAdsStateChecker::ValidateState() {
     return noAds && !noAds->WasNotBoughtNoAds();
 }
 
-void JackpotAdsStateChecker::Init(std::function<void()> validateCallback) {
-    m_Callback = std::move(validateCallback);
+// Held at the start, it is taken to hold for the whole cycle: nothing is listened to.
+void JackpotAdsStateChecker::Listen() {
     if (ValidateState()) return;
-    auto recheck = [this] {
-        if (auto callback = m_Callback) callback();
-    };
-    m_OnAdAvailable = AdsController::OnRewardedAdAvailableChange().Subscribe([recheck](bool) { recheck(); });
-    if (NoAdsController* noAds = NoAdsController::Instance()) m_OnNoAds = noAds->ChangeNoAdsData().Subscribe(recheck);
-}
-
-void JackpotAdsStateChecker::Off() {
-    m_Callback = nullptr;
-    m_OnAdAvailable = {};
-    m_OnNoAds = {};
+    Keep(AdsController::OnRewardedAdAvailableChange().Subscribe(Rechecking()));
+    if (NoAdsController* noAds = NoAdsController::Instance()) Keep(noAds->ChangeNoAdsData().Subscribe(Rechecking()));
 }
 
 }  // namespace Jackpot

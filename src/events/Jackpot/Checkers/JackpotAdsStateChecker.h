@@ -1,23 +1,16 @@
 #pragma once
 // Holds while a rewarded video is loaded or the old no-ads product is owned; checks again when
 // either changes.
-#include <functional>
-
-#include "events/Jackpot/Mechanic/IStateChecker.h"
-#include "platform/engine/Event.h"
+#include "events/Jackpot/Checkers/ListeningChecker.h"
 
 namespace Jackpot {
 
-class JackpotAdsStateChecker final : public IStateChecker {
+class JackpotAdsStateChecker final : public ListeningChecker {
 public:
-    void Init(std::function<void()> validateCallback) override;
     bool ValidateState() override;
-    void Off() override;
 
 private:
-    std::function<void()> m_Callback;
-    engine::Subscription m_OnAdAvailable;
-    engine::Subscription m_OnNoAds;
+    void Listen() override;
 };
 
 }  // namespace Jackpot

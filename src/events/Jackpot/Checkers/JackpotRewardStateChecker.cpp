@@ -14,20 +14,9 @@ bool JackpotRewardStateChecker::ValidateState() {
     return !currency || currency->RewardValue().Sign() > 0;
 }
 
-void JackpotRewardStateChecker::Init(std::function<void()> validateCallback) {
-    m_Callback = std::move(validateCallback);
-    auto recheck = [this] {
-        if (auto callback = m_Callback) callback();
-    };
-    if (ProductionMaster* production = ProductionMaster::Instance()) m_OnIncome = production->OnIncomePerSecChanged.Subscribe(recheck);
-    if (auto* locations = Hollin::Beans::Find<ICurrentLocation>())
-        m_OnLocation = locations->OnAfterLocationChange().Subscribe([recheck](LocationKey) { recheck(); });
-}
-
-void JackpotRewardStateChecker::Off() {
-    m_Callback = nullptr;
-    m_OnIncome = {};
-    m_OnLocation = {};
+void JackpotRewardStateChecker::Listen() {
+    if (ProductionMaster* production = ProductionMaster::Instance()) Keep(production->OnIncomePerSecChanged.Subscribe(Rechecking()));
+    if (auto* locations = Hollin::Beans::Find<ICurrentLocation>()) Keep(locations->OnAfterLocationChange().Subscribe(Rechecking()));
 }
 
 }  // namespace Jackpot

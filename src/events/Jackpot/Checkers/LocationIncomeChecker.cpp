@@ -11,17 +11,8 @@ bool LocationIncomeChecker::ValidateState() {
     return production->GetLocationIncomeTenthsPerSecond().Sign() > 0;
 }
 
-void LocationIncomeChecker::Init(std::function<void()> validateCallback) {
-    m_Callback = std::move(validateCallback);
-    if (ProductionMaster* production = ProductionMaster::Instance())
-        m_OnIncome = production->OnIncomePerSecChanged.Subscribe([this] {
-            if (auto callback = m_Callback) callback();
-        });
-}
-
-void LocationIncomeChecker::Off() {
-    m_Callback = nullptr;
-    m_OnIncome = {};
+void LocationIncomeChecker::Listen() {
+    if (ProductionMaster* production = ProductionMaster::Instance()) Keep(production->OnIncomePerSecChanged.Subscribe(Rechecking()));
 }
 
 }  // namespace Jackpot

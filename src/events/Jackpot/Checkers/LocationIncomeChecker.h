@@ -1,21 +1,15 @@
 #pragma once
 // Holds while the current location earns: its income per second with its active bonus is above 0.
-#include <functional>
-
-#include "events/Jackpot/Mechanic/IStateChecker.h"
-#include "platform/engine/Event.h"
+#include "events/Jackpot/Checkers/ListeningChecker.h"
 
 namespace Jackpot {
 
-class LocationIncomeChecker final : public IStateChecker {
+class LocationIncomeChecker final : public ListeningChecker {
 public:
-    void Init(std::function<void()> validateCallback) override;
     bool ValidateState() override;
-    void Off() override;
 
 private:
-    std::function<void()> m_Callback;
-    engine::Subscription m_OnIncome;
+    void Listen() override;
 };
 
 }  // namespace Jackpot
