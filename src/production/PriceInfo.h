@@ -1,17 +1,5 @@
 #pragma once
-// A growth rule of a balance template: the upgrade cost is multiplied by the value at every
-// generated level from first to last inclusive.
-#include <cstdint>
+// The upgrade cost's growth rule of a balance template.
+#include "production/LevelRangeRule.h"
 
-struct PriceInfo {
-    std::int32_t m_First = 0;
-    std::int32_t m_Last = 0;
-    double m_Value = 0;
-
-    PriceInfo() = default;
-    PriceInfo(std::int32_t first, std::int32_t last, double value) : m_First(first), m_Last(last), m_Value(value) {}
-    std::int32_t First() const { return m_First; }
-    std::int32_t Last() const { return m_Last; }
-    double Value() const { return m_Value; }
-    bool operator==(const PriceInfo&) const = default;
-};
+using PriceInfo = LevelRangeRule<struct UpgradeCostFigure>;
