@@ -4,11 +4,10 @@
 
 #include "GameScreenFixture.h"
 #include "UiDriver.h"
-#include "core/Hollin/Beans.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 #include "production/Mines/MinesController.h"
-#include "production/Interfaces/IPrestigeController.h"
+#include "world/Prestige/PrestigeController.h"
 #include "screens/Map/MapWindow.h"
 #include "screens/Map/OpenLocationWindow.h"
 #include "ui/Hud/GUIController.h"
@@ -26,14 +25,6 @@ namespace {
 constexpr LocationKey kFirst{Island::Island1, Location::Location1};
 constexpr LocationKey kSecond{Island::Island1, Location::Location2};
 constexpr LocationKey kThird{Island::Island1, Location::Location3};
-
-// The first location prestiged once: the second one asks for a total of one.
-class OnePrestige final : public IPrestigeController {
-public:
-    float GetPrestigeBonus(const LocationKey&) const override { return 1; }
-    int GetPrestigeLevel() const override { return 0; }
-    std::optional<int> FindPrestigeLevel(const LocationKey& key) const override { return key == kFirst ? 1 : 0; }
-};
 
 class MapScreenTest : public GameScreenTest {
 protected:
@@ -112,8 +103,15 @@ TEST_F(MapScreenTest, ALocationIsBoughtEnteredAndLeftForTheFirstOneAgain) {
     Seconds(lacks->m_ShowTime * 2 + lacks->m_WaitTime);
     EXPECT_FALSE(lacks->IsShowing());
 
-    OnePrestige prestige;
-    auto provided = Hollin::Beans::Provide<IPrestigeController>(&prestige);
+    // The first location prestiged once, as a save holds it: the second one asks for a total of one.
+    PrestigeController* prestige = engine::Engine::Get().FindObjectOfType<PrestigeController>();
+    ASSERT_NE(prestige, nullptr);
+    std::unique_ptr<Data> record = prestige->GetSave();
+    auto* levels = dynamic_cast<GlobalData<PresigeData>*>(record.get());
+    ASSERT_TRUE(levels && levels->GetLocationData(kFirst));
+    levels->GetLocationData(kFirst)->prestige_level = 1;
+    prestige->Load(std::move(record));
+    ASSERT_EQ(prestige->FindPrestigeLevel(kFirst), 1);
     // The open popup goes on the first tap beside it (the marker lies under its cover); the
     // marker's next tap opens it again with the prestige now owned.
     EXPECT_FALSE(UiDriver::Click(Marker(kSecond).click_catcher.Get()));

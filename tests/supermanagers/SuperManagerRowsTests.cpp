@@ -3,6 +3,7 @@
 #include "SuperManagersTestSupport.h"
 #include "data/Localization/LocalizeMain.h"
 #include "screens/Managers/ManagersScreensPrefab.h"
+#include "production/ILocationsViewSource.h"
 #include "screens/Managers/ManagersWindow.h"
 
 namespace super_manager_rows_tests_file {
@@ -11,11 +12,19 @@ using namespace supermanagers_tests;
 using Windows::Managers::ManagersScreensPrefab;
 using Windows::Managers::ManagersWindow;
 
+// The player stands on the second island: its coin is the one the hire price is paid in.
+class SecondIslandCoins final : public ILocationsViewSource {
+public:
+    std::string GetCurrentSpriteCurrency() const override { return "icon_soft_island2"; }
+    std::shared_ptr<const ParalaxConfig> GetParalaxConfigAtLocation(const LocationKey&) override { return nullptr; }
+};
+
 class SuperManagerRowsTest : public SuperManagersScene {
 protected:
     void SetUp() override {
         SuperManagersScene::SetUp();
         Localization::LocalizeMain::Install();
+        m_Fakes.Add<ILocationsViewSource>(m_Coins);
         m_Window = ManagersScreensPrefab::BuildWindow(nullptr)->GetComponent<ManagersWindow>();
         Hollin::Register<ManagersWindow>();
         m_Extra = {m_Window};
@@ -23,12 +32,19 @@ protected:
         ASSERT_TRUE(m_Supers->AddManager(5));
         ASSERT_TRUE(m_Supers->AddManager(9));
     }
+    void TearDown() override {
+        // The container goes before the coins it borrowed.
+        m_Context.reset();
+        SuperManagersScene::TearDown();
+    }
+    SecondIslandCoins m_Coins;
     ManagersWindow* m_Window = nullptr;
 };
 
 TEST_F(SuperManagerRowsTest, TheLiftsSuperTabListsTheOwnedLiftManagersAndItsButtonPlacesOne) {
     m_Managers->OpenManagersWindow(LineKey::Lift(), ManagerType::Super);
     m_Managers->SwitchManagersType(ManagerType::Super);
+    EXPECT_EQ(m_Window->m_CurrencyIcon->sprite, "icon_soft_island2");
     // Four kinds of lift manager and the super managers, narrowed to the width of four.
     const auto& shown = m_Window->switcher->Shown();
     ASSERT_EQ(shown.size(), 5u);

@@ -6,7 +6,6 @@
 #include "core/DebugExtension.h"
 #include "core/NumberCulture.h"
 #include "core/TextLocalizer.h"
-#include "core/Hollin/Beans.h"
 #include "core/TextLib.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
@@ -34,8 +33,7 @@ std::string CollectTimeText(float seconds) {
 
 }  // namespace
 
-double CollectMoneyWindow::CurrencyMul() {
-    const auto* research = Hollin::Beans::Find<IResearchPassiveIncome>();
+double CollectMoneyWindow::CurrencyMul(const IResearchPassiveIncome* research) {
     return 2.0 * (research ? static_cast<double>(research->GetPassiveIncomeBonus()) : 1.0);
 }
 
@@ -99,7 +97,7 @@ void CollectMoneyWindow::ListenAds() {
     // One video per offer: the after state has no video button, and a second tap while one
     // plays is not a second request.
     if (m_AdShowing || !m_Collect || (end_state && end_state->ActiveSelf())) return;
-    auto* ads = Hollin::Beans::Find<services::IRewardedAds>();
+    services::IRewardedAds* ads = m_RewardedAds.Get();
     if (!ads) {
         DebugExtension::LogError(*this, "no rewarded advertisements in this build");
         return;

@@ -10,10 +10,14 @@
 
 #include "core/BigIntegerWrapper.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
+#include "platform/services/IRewardedAds.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "production/Interfaces/IResearchPassiveIncome.h"
 #include "production/LocationKeys.h"
 #include "screens/Effects/FlyObjectTween.h"
 #include "ui/Hud/IndicatorType.h"
@@ -23,7 +27,7 @@
 class CurrencyIndicator;
 class OfferBannerExtension;
 
-class CollectMoneyWindow final : public Window, public ICollectMoneyWindow {
+class CollectMoneyWindow final : public Window, public ICollectMoneyWindow, public Hollin::Injectable {
 public:
     using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
 
@@ -62,8 +66,9 @@ public:
     void Show() override { Window::Show(); }
     void Close() override;
 
-    // 2 x the researched passive-income factor.
-    static double CurrencyMul();
+    // 2 x the researched passive-income factor (1 without a research).
+    static double CurrencyMul(const IResearchPassiveIncome* research);
+    double CurrencyMul() const { return CurrencyMul(m_Research.Get()); }
     const BigIntegerWrapper& RewardAmount() const { return m_RewardAmount; }
     const LocationKey& Location() const { return m_LocationKey; }
     // Whether an offer waits to be collected.
@@ -93,6 +98,8 @@ private:
     // Bumped by every new offer, so a video that ends after it changes nothing.
     int m_Offer = 0;
     tween::TweenPtr m_CoinsFlight;
+    Hollin::Inject<IResearchPassiveIncome> m_Research{this};
+    Hollin::Inject<services::IRewardedAds> m_RewardedAds{this};
 };
 
 HOLLIN_CLASS(CollectMoneyWindow, .MonoController().Implements<ICollectMoneyWindow>());

@@ -2,7 +2,6 @@
 
 #include "ads/AdsBonus/IAdsBonusViews.h"
 #include "core/DebugExtension.h"
-#include "core/Hollin/Beans.h"
 #include "core/TextLocalizer.h"
 #include "platform/services/IRewardedAds.h"
 #include "production/Interfaces/IAdsBonusSpeedUp.h"
@@ -36,7 +35,7 @@ void InstantCollectionWindow::AtInit() {
     moneyIslands.clear();
 }
 
-double InstantCollectionWindow::CurrencyMul() const { return CollectMoneyWindow::CurrencyMul(); }
+double InstantCollectionWindow::CurrencyMul() const { return CollectMoneyWindow::CurrencyMul(m_Research.Get()); }
 
 void InstantCollectionWindow::AtShow() {
     GetGameObject()->SetActive(true);
@@ -85,7 +84,7 @@ InstantCollectionWindow& InstantCollectionWindow::SetWindow(const std::vector<Is
 
 void InstantCollectionWindow::RequestVideo(const std::string& button, std::function<void()> onReward) {
     if (m_AdShowing) return;
-    auto* ads = Hollin::Beans::Find<services::IRewardedAds>();
+    services::IRewardedAds* ads = m_RewardedAds.Get();
     if (!ads) {
         DebugExtension::LogError(*this, "no rewarded advertisements in this build");
         return;
@@ -102,9 +101,9 @@ void InstantCollectionWindow::RequestVideo(const std::string& button, std::funct
 }
 
 void InstantCollectionWindow::SpeedUpAll() {
-    if (auto* boosts = Hollin::Beans::Find<IAdsBonusSpeedUp>()) boosts->SpeedUpAll();
+    if (m_Boosts) m_Boosts->SpeedUpAll();
     if (GridMineInfo* grid = gridMineInfo.Get()) grid->Set(_mapislands);
-    if (auto* confirmation = Hollin::Beans::Find<IAdsFinalWindow>()) confirmation->ShowForLocation(TextLocalizer::Localize(m_AllLocationsKey));
+    if (m_BoostConfirmation) m_BoostConfirmation->ShowForLocation(TextLocalizer::Localize(m_AllLocationsKey));
 }
 
 void InstantCollectionWindow::CollectAll() {

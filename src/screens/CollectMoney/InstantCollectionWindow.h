@@ -7,16 +7,22 @@
 #include <vector>
 
 #include "core/BigIntegerWrapper.h"
+#include "ads/AdsBonus/IAdsBonusViews.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
+#include "platform/services/IRewardedAds.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "production/Interfaces/IAdsBonusSpeedUp.h"
+#include "production/Interfaces/IResearchPassiveIncome.h"
 #include "production/LocationKeys.h"
 #include "screens/Views/GridMineInfo.h"
 #include "ui/Windows/Window.h"
 
-class InstantCollectionWindow final : public Window {
+class InstantCollectionWindow final : public Window, public Hollin::Injectable {
 public:
     using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
 
@@ -65,6 +71,10 @@ private:
     BigIntegerWrapper _collectSum;
     tween::TweenPtr _recall;
     bool m_AdShowing = false;
+    Hollin::Inject<IResearchPassiveIncome> m_Research{this};
+    Hollin::Inject<services::IRewardedAds> m_RewardedAds{this};
+    Hollin::Inject<IAdsBonusSpeedUp> m_Boosts{this};
+    Hollin::Inject<IAdsFinalWindow> m_BoostConfirmation{this};
 };
 
 HOLLIN_CLASS(InstantCollectionWindow, .MonoController());

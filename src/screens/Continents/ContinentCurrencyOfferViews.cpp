@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/Hollin/Beans.h"
 #include "core/TextLib.h"
 #include "core/TextLocalizer.h"
 #include "core/TextUtility.h"
@@ -204,14 +203,14 @@ void ContinentCurrencyOfferViewManager::SetDeliverySettings(const ContinentCurre
 }
 
 void ContinentCurrencyOfferViewManager::ShowInfoOffer(int index) {
-    IOfferWindows* windows = m_Windows ? m_Windows : Hollin::Beans::Find<IOfferWindows>();
+    IOfferWindows* windows = m_Windows.Get();
     OverviewSettingsPtr settings = OfferOverview(index);
     if (!windows || !settings) return engine::Debug::LogError("ContinentCurrencyOfferViewManager >>> no overview of gem pack " + std::to_string(index));
     windows->ShowOverview(std::move(settings));
 }
 
 void ContinentCurrencyOfferViewManager::ShowInfoDelivery() {
-    IOfferWindows* windows = m_Windows ? m_Windows : Hollin::Beans::Find<IOfferWindows>();
+    IOfferWindows* windows = m_Windows.Get();
     if (!windows || !m_DeliveryOverview) return engine::Debug::LogError("ContinentCurrencyOfferViewManager >>> no overview of the delivery");
     // The super manager it adds, as the player's collection shows it now.
     auto shown = std::make_shared<OverviewWindowSettings>(*m_DeliveryOverview);

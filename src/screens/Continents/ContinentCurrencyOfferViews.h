@@ -10,11 +10,14 @@
 
 #include "continents/ContinentCurrencyOfferController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shop/Offers/IOfferWindows.h"
 #include "shop/Offers/OfferInfoWindowConfig.h"
 #include "shop/Offers/OverviewWindowSettings.h"
 
@@ -81,16 +84,15 @@ private:
 };
 
 // What the gem-offer controller draws into; one per shop window.
-class ContinentCurrencyOfferViewManager final : public engine::Component, public IContinentCurrencyOfferViews {
+class ContinentCurrencyOfferViewManager final : public engine::Component, public IContinentCurrencyOfferViews, public Hollin::Injectable {
 public:
     engine::Ref<ContinentCurrencyGemsOfferViewManager> m_Gems;
     std::vector<engine::Ref<ShopPackContinent>> m_ShopPacks;
     engine::Ref<DeliveryCard> m_EveryDayDelivery;
     // Shows what an offer gave (the reward window of the game).
     std::function<void(int offerIndex)> m_ShowReward;
-    // In place of the shipped window configs and the scene's offer windows (tests).
+    // In place of the shipped window configs (tests).
     std::shared_ptr<const OfferInfoWindowConfigs> m_Configs;
-    IOfferWindows* m_Windows = nullptr;
 
     void SetGemSettings(const ContinentCurrencyGemsOfferSettings& settings) override;
     void SetOfferSettings(const ContinentCurrencyOfferSettings& settings, bool isFakeShow) override;
@@ -112,6 +114,7 @@ private:
     const OfferInfoWindowConfig* FindConfig(IAppType product) const;
     std::vector<OverviewSettingsPtr> m_OfferOverviews;
     OverviewSettingsPtr m_DeliveryOverview;
+    Hollin::Inject<IOfferWindows> m_Windows{this};
 };
 
 HOLLIN_CLASS(ContinentCurrencyGemsOfferViewManager, .MonoController());

@@ -5,7 +5,6 @@
 #include "continents/IContinentMap.h"
 #include "continents/SuperManagerShopController.h"
 #include "screens/Continents/ContinentMinesWindow.h"
-#include "core/Hollin/Beans.h"
 #include "platform/engine/Log.h"
 #include "screens/SuperManagers/SuperManagerPopups.h"
 #include "screens/SuperManagers/SuperManagerScreensController.h"
@@ -34,7 +33,7 @@ void ContinentTasksViewController::Init() {
             if (!self || !self->m_TasksWindow) return;
             self->m_TasksWindow->SetButtonsCallback(
                 [self] {
-                    auto* map = Hollin::Beans::Find<IContinentMap>();
+                    IContinentMap* map = self ? self->m_Map.Get() : nullptr;
                     if (!map) {
                         engine::Debug::LogError("ContinentTasksViewController >> no continent map, the mine is kept");
                         return;
@@ -183,8 +182,7 @@ void ContinentTasksViewController::SubscribeToUpdateSupermengerProfileInfo(std::
 }
 
 int ContinentTasksViewController::GetFragmentsCount(int id) const {
-    auto* fragments = Hollin::Beans::Find<ISuperManagerFragments>();
-    return fragments ? fragments->GetFragments(id) : 0;
+    return m_Fragments ? m_Fragments->GetFragments(id) : 0;
 }
 
 void ContinentTasksViewController::UpdateStarsCount(int id) {

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "continents/ContinentMinesWindowSettings.h"
+#include "continents/IContinentMap.h"
 #include "continents/IContinentTasksView.h"
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "platform/engine/Event.h"
 #include "platform/tween/Tween.h"
@@ -20,6 +23,7 @@
 #include "screens/Continents/ContinentTaskPopups.h"
 #include "screens/Continents/ContinentTasksWindow.h"
 #include "screens/Continents/TasksSettingsConfigurators.h"
+#include "supermanagers/ISuperManagerFragments.h"
 
 class MineCompletionPopup;
 class ContinentMinesWindow;
@@ -27,7 +31,8 @@ class SuperManagerScreensController;
 
 class ContinentTasksViewController final : public SoloController<ContinentTasksViewController>,
                                            public MasterFSM::IControlEntity,
-                                           public IContinentTasksView {
+                                           public IContinentTasksView,
+                                           public Hollin::Injectable {
 public:
     static constexpr float m_CloseAllSecondPass = 0.4f;
 
@@ -86,6 +91,8 @@ private:
     bool m_MinesWindowReady = false;
     std::vector<engine::Subscription> m_Subscriptions;
     tween::TweenPtr m_SecondPass;
+    Hollin::Inject<IContinentMap> m_Map{this};
+    Hollin::Inject<ISuperManagerFragments> m_Fragments{this};
 };
 
 HOLLIN_CLASS(ContinentTasksViewController,

@@ -48,7 +48,7 @@ void ManagersWindow::Init(BuyCallback buyCallback, SwitchTypeCallback switchType
 void ManagersWindow::AtShow() {
     GetGameObject()->SetActive(true);
     if (auto* icon = m_CurrencyIcon.Get())
-        if (auto* locations = Hollin::Beans::Find<ILocationsViewSource>()) icon->sprite = locations->GetCurrentSpriteCurrency();
+        if (m_Locations) icon->sprite = m_Locations->GetCurrentSpriteCurrency();
 }
 
 void ManagersWindow::SetManagersWindow(std::shared_ptr<ManagersWindowViewSettings> data, ManagerType category, bool open) {

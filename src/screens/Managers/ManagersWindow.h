@@ -8,10 +8,13 @@
 #include <memory>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "platform/engine/Event.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "production/ILocationsViewSource.h"
 #include "production/Managers/IManagersWindows.h"
 #include "screens/Managers/ArrowsManagerWindow.h"
 #include "screens/Managers/BuyManagerButton.h"
@@ -25,7 +28,7 @@ class ISuperMangersButtonValidator;
 
 namespace Windows::Managers {
 
-class ManagersWindow final : public Window, public IManagersWindows {
+class ManagersWindow final : public Window, public IManagersWindows, public Hollin::Injectable {
 public:
     // ---- set in the scene ----
     engine::Ref<ui::Button> leftArrow;
@@ -81,6 +84,7 @@ private:
     BuyCallback m_BuyCallback;
     std::shared_ptr<const ISuperMangersButtonValidator> m_ButtonValidator;
     engine::Subscription m_BuySubscription;
+    Hollin::Inject<ILocationsViewSource> m_Locations{this};
 };
 
 HOLLIN_CLASS(ManagersWindow, .MonoController().Implements<IManagersWindows>());

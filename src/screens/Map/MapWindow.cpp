@@ -1,7 +1,6 @@
 #include "screens/Map/MapWindow.h"
 
 #include "core/DebugExtension.h"
-#include "core/Hollin/Beans.h"
 #include "production/LocationsConfigController.h"
 #include "production/Interfaces/IPrestigeController.h"
 #include "screens/Common/ScreenHelpers.h"
@@ -222,7 +221,7 @@ void MapWindow::ListenLocationClick(MapLocation* location) {
                           location->PayingIsland());
         return;
     }
-    const IPrestigeController* prestige = Hollin::Beans::Find<IPrestigeController>();
+    const IPrestigeController* prestige = m_Prestige.Get();
     const BlockController* blocks = BlockController::Instance();
     popup->SetOpen(config->MiniIcon(), config->Title(), prestige ? prestige->FindPrestigeLevel(key).value_or(0) : 0, key,
                    blocks && blocks->HasBlockLocation(key), blocks ? blocks->TimeLeftLocationWithAds(key) : 0.0f);

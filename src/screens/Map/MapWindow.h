@@ -14,6 +14,7 @@
 #include "platform/engine/Event.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "production/LocationsConfigController.h"
 #include "screens/Map/BottonPanelMapWindow.h"
 #include "screens/Map/CloudRoot.h"
@@ -94,6 +95,7 @@ private:
     bool m_SetOpen = false;
     Hollin::Inject<IMapProducerEvent> m_MapProducerEvent{this};
     Hollin::Inject<LocationsConfigController> m_LocationsConfigController{this};
+    Hollin::Inject<IPrestigeController> m_Prestige{this};
 };
 
 HOLLIN_CLASS(MapWindow, .MonoController().Implements<IMapWindow>());

@@ -9,6 +9,7 @@
 #include "data/Localization/LocalizeMain.h"
 #include "FakeRewardedAds.h"
 #include "screens/Common/ScreenBuilder.h"
+#include "ads/AdsBonus/IAdsBonusViews.h"
 #include "production/Interfaces/IAdsBonusSpeedUp.h"
 #include "platform/services/IAnalyticEvents.h"
 #include "production/Interfaces/IResearchPassiveIncome.h"
@@ -42,6 +43,13 @@ public:
     int speedUps = 0;
 };
 
+// The boost confirmation: what it was asked to confirm.
+class BoostConfirmation final : public IAdsFinalWindow {
+public:
+    void ShowForLocation(const std::string& location_name) override { shown.push_back(location_name); }
+    std::vector<std::string> shown;
+};
+
 class Analytics final : public services::IAnalyticEvents {
 public:
     // The window manager reports every window that opens; only the windows' own events count here.
@@ -58,9 +66,10 @@ protected:
         WindowsTest::SetUp();
         Localization::LocalizeMain::Install();
         m_Subscriptions.push_back(Hollin::Beans::Provide<ILocationIncomeForTime>(&income));
-        m_Subscriptions.push_back(Hollin::Beans::Provide<services::IRewardedAds>(&ads));
-        m_Subscriptions.push_back(Hollin::Beans::Provide<IResearchPassiveIncome>(&research));
-        m_Subscriptions.push_back(Hollin::Beans::Provide<IAdsBonusSpeedUp>(&boosts));
+        m_Fakes.Add<services::IRewardedAds>(ads);
+        m_Fakes.Add<IResearchPassiveIncome>(research);
+        m_Fakes.Add<IAdsBonusSpeedUp>(boosts);
+        m_Fakes.Add<IAdsFinalWindow>(confirmation);
         m_Subscriptions.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&analytics));
         ads.SetLoadSeconds(0);
         ads.SetShowSeconds(0);
@@ -76,7 +85,7 @@ protected:
         StartUp();
         m_Subscriptions.push_back(Hollin::Beans::Provide<ICollectMoneyWindow>(window));
         neighbours.Give(m_Fakes);
-        m_Context = world_tests::Wire({configs, views, soft, locations, neighbours.Opening()});
+        m_Context = world_tests::Wire({configs, views, soft, locations, neighbours.Opening(), window, instant});
         soft->PreInit();
         locations->PreInit();
         soft->Load(nullptr);
@@ -118,6 +127,7 @@ protected:
     testing_support::FakeRewardedAds ads;
     Research research;
     Boosts boosts;
+    BoostConfirmation confirmation;
     Analytics analytics;
     LocationsConfigController* configs = nullptr;
     LocationsViewCollector* views = nullptr;
@@ -314,11 +324,13 @@ TEST_F(InstantCollectionTest, SpeedUpAllExtendsEveryBoostAfterAVideo) {
     Settle();
     Tap(instant->speedup_all.Get());
     EXPECT_EQ(boosts.speedUps, 1);
+    EXPECT_EQ(confirmation.shown, (std::vector<std::string>{TextLocalizer::Localize(InstantCollectionWindow::m_AllLocationsKey)}));
     EXPECT_EQ(instant->Rows()[1]->amountBuff->GetText(), "4h");
     EXPECT_EQ(analytics.events, (std::vector<std::string>{"VideoAds InstantCollectionWindow:SpeedUpAllButton"}));
     ads.SetOutcome(testing_support::FakeRewardedAds::Outcome::Failed);
     Tap(instant->speedup_all.Get());
     EXPECT_EQ(boosts.speedUps, 1);
+    EXPECT_EQ(confirmation.shown.size(), 1u);
 }
 
 

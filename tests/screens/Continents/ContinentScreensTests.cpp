@@ -7,10 +7,12 @@
 
 #include "../../continents/ContinentTestSupport.h"
 #include "Rewards/RewardsTestSupport.h"
+#include "FakeBeans.h"
 #include "UiDriver.h"
 #include "WindowTestScene.h"
 #include "continents/ContinentTaskBoostersHandler.h"
 #include "continents/ContinentTasksController.h"
+#include "core/Hollin/ApplicationContext.h"
 #include "core/TextLocalizer.h"
 #include "data/Localization/LocalizeMain.h"
 #include "RecordingSoundPlayer.h"
@@ -25,6 +27,13 @@ namespace continent_screens_tests_file {
 using namespace continents_tests;
 using testing_support::UiDriver;
 
+// The player holds no fragments of any super manager.
+class NoFragments final : public ISuperManagerFragments {
+public:
+    int GetFragments(int) const override { return 0; }
+    bool TrySpendFragments(int, int) override { return false; }
+};
+
 class ContinentScreensTest : public rewards_test::RewardsTest {
 protected:
     void SetUp() override {
@@ -34,8 +43,11 @@ protected:
         m_Layer = WindowSystemBuilder::Build(m_Camera);
         m_Provided.push_back(Hollin::Beans::Provide<services::ISoundPlayer>(&m_Sounds));
         m_Provided.push_back(Hollin::Beans::Provide<IGUIPanelsOverlay>(&m_Panels));
-        m_Provided.push_back(Hollin::Beans::Provide<IContinentMap>(&m_Map));
+        m_Fakes.Add<IContinentMap>(m_Map);
+        m_Fakes.Add<ISuperManagerFragments>(m_NoFragments);
         m_View = ContinentScreensPrefab::Build(m_Layer.root, m_Layer.root, nullptr);
+        m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+        m_Context->InitContext({m_View});
         m_Layer.controller->PreInit();
         m_Layer.controller->Initing();
         m_Layer.controller->PostInit();
@@ -60,6 +72,7 @@ protected:
     }
     void TearDown() override {
         m_Provided.clear();
+        m_Context.reset();
         TextLocalizer::Set({});
         RewardsTest::TearDown();
     }
@@ -93,6 +106,9 @@ protected:
     FakeMap m_Map;
     FakeAnalytics m_Analytics;
     ContinentTasksController* m_Tasks = nullptr;
+    NoFragments m_NoFragments;
+    testing_support::FakeBeans m_Fakes;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
 };
 
 TEST_F(ContinentScreensTest, ATaskDoneByUpgradingAShaftPaysItsGemsAndShowsThePopup) {
@@ -159,6 +175,19 @@ TEST_F(ContinentScreensTest, ATaskDoneByUpgradingAShaftPaysItsGemsAndShowsThePop
     Seconds(0.5);
     EXPECT_FALSE(Shown(&Popup()));
     EXPECT_TRUE(Popup().Ghosts().empty());
+}
+
+// From the task-info button the tasks window offers to hand the mine back: the map takes it
+// (with its own confirmation) and every continent window closes.
+TEST_F(ContinentScreensTest, TheTasksWindowsCompleteButtonHandsTheMineBackThroughTheMap) {
+    Enter(kMine1);
+    ASSERT_TRUE(UiDriver::Click(m_View->m_ButtonInfoTaskWindow.Get()));
+    Seconds(0.5);
+    ASSERT_TRUE(Shown(&Tasks()));
+    ASSERT_TRUE(UiDriver::Click(Tasks().m_BottomBlock->m_CompleteMineButton.Get()));
+    Seconds(1);
+    EXPECT_EQ(m_Map.completed, 1);
+    EXPECT_FALSE(Shown(&Tasks()));
 }
 
 TEST_F(ContinentScreensTest, TheLastTaskOpensTheMineCompletedWindowWhoseButtonHandsTheMineBack) {

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "FakeBeans.h"
 #include "WindowTestScene.h"
+#include "core/Hollin/ApplicationContext.h"
 #include "core/TextLocalizer.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/Continents/ContinentCurrencyOfferViews.h"
@@ -337,8 +339,11 @@ protected:
             return key;
         });
         offers = ContinentCurrencyOfferViewManager::Build(Root());
-        offers->m_Windows = &windows;
         offers->m_Configs = OfferInfoWindowConfigs::BuiltIn();
+        Hollin::Register<ContinentCurrencyOfferViewManager>();
+        m_Fakes.Add<IOfferWindows>(windows);
+        m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+        m_Context->InitContext({offers});
     }
     ContinentCurrencyOfferSettings Pack(int tier) {
         ContinentCurrencyOfferSettings settings;
@@ -350,6 +355,8 @@ protected:
         return settings;
     }
     RecordingOfferWindows windows;
+    testing_support::FakeBeans m_Fakes;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
     ContinentCurrencyOfferViewManager* offers = nullptr;
     int bought = 0;
 };
