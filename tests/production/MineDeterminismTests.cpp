@@ -95,11 +95,19 @@ protected:
         m_Wallet.money = BigIntegerWrapper(2000);
 
         managers_tests::GiveControllerNeighbours(m_Fakes, m_Research, m_Wallet, m_NoItems);
+        // What the shafts read beside the managers, from their container.
+        m_Fakes.Add<ILocationsViewCollector>(m_Views);
+        m_Fakes.Add<IHardCurrencyController>(m_Hard);
+        m_Fakes.Add<IPassiveBoostController>(m_Passive);
+        m_Fakes.Add<IPrestigeController>(m_Prestige);
+        m_Fakes.Add<IEffectSuperManagersController>(m_SuperManagers);
+        m_Fakes.Add<CoreGameplay::BalanceSettings::ILocationsBalanceHolder>(m_Balance);
+        m_Fakes.Add<IBlockersState>(m_Blockers);
         m_Managers = testing_support::MakeRegistered<ManagerController>("ManagerController");
         m_Managers->big_config = ManagerBigConfig::FromJson(managers_tests::TestConfigJson(), "test");
-        m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
-        m_Context->InitContext({m_Managers});
         m_Lines = ProductionScenePrefab::Build(m_Managers);
+        m_Lines.mines->m_LocationConfigs = [this](const LocationKey& key) { return m_Configs->GetLocation(key); };
+        m_Context = mines_tests::WireMines(m_Lines.mines, {m_Managers});
         // A new save, started in the scene's order: managers, warehouse, lift, mines.
         std::vector<engine::Component*> order{m_Managers, m_Lines.trade, m_Lines.lift, m_Lines.mines};
         for (auto* component : order) dynamic_cast<IDataController*>(component)->Load(nullptr);

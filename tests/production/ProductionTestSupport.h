@@ -6,6 +6,8 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "core/Hollin/ApplicationContext.h"
+#include "core/Hollin/ClassInfo.h"
 #include "platform/engine/GameObject.h"
 #include "production/IBlockersState.h"
 #include "production/IEventMineView.h"
@@ -94,6 +96,17 @@ protected:
 template <typename T>
 T* Make(const std::string& name, engine::GameObject* parent = nullptr) {
     return engine::GameObject::Create(name, parent)->AddComponent<T>();
+}
+
+// The container over the given scene components of `Classes` (registered here as the
+// composition root registers them), with their fields filled as the game scene's boot fills
+// them from the beans the test gave (FakeBeans) before.
+template <typename... Classes>
+std::shared_ptr<Hollin::ApplicationContext> WireRegistered(const std::vector<engine::Component*>& components) {
+    Hollin::Register<Classes...>();
+    auto context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+    context->InitContext(components);
+    return context;
 }
 
 }  // namespace production_tests

@@ -5,27 +5,12 @@
 
 #include "core/CustomEventTrigger.h"
 #include "core/DebugExtension.h"
+#include "core/Hollin/Beans.h"
+#include "platform/services/IAnalyticEvents.h"
 #include "production/BalanceSettings/LocationsBalanceHolder.h"
-#include "production/IBlockersState.h"
-#include "production/ILocationsViewCollector.h"
 #include "production/Locations.h"
-#include "production/LocationsConfigController.h"
 #include "production/Mine/MineViewConfig.h"
 #include "production/ProductionMaster.h"
-#include "core/Hollin/Beans.h"
-#include "production/Interfaces/IAchievementController.h"
-#include "platform/services/IAnalyticEvents.h"
-#include "production/Interfaces/ICardsCollection.h"
-#include "production/Interfaces/IEffectSuperManagersController.h"
-#include "production/Interfaces/IEquipmentEffectController.h"
-#include "production/Interfaces/IHardCurrencyController.h"
-#include "production/Interfaces/IManagerController.h"
-#include "production/Interfaces/IPassiveBoostController.h"
-#include "production/Interfaces/IPrestigeController.h"
-#include "production/Interfaces/IShopDoublers.h"
-#include "production/Interfaces/ISoftCurrencyController.h"
-#include "core/Hollin/Beans.h"
-#include "production/ShaftHardPrice/ShaftHardPriceController.h"
 #include "production/WorkerDataCalculator.h"
 
 using MasterFSM::Operation;
@@ -54,11 +39,9 @@ std::shared_ptr<const ProductionLineConfig> FindShaftTable(const LocationConfig*
     return nullptr;
 }
 
-int PrestigeLevel() {
-    auto* prestige = Hollin::Beans::Find<IPrestigeController>();
-    return prestige ? prestige->GetPrestigeLevel() : 0;
-}
 }  // namespace
+
+int MinesController::PrestigeLevel() const { return m_Prestige ? m_Prestige->GetPrestigeLevel() : 0; }
 
 // ---------------------------------------------------------------- start-up and persistence
 
@@ -92,24 +75,23 @@ void MinesController::Init() {
     if (!m_GlobalData) Load(nullptr);
     // The balance factors start once a location has enough shafts; the holder has preloaded by now.
     if (auto* holder = CoreGameplay::BalanceSettings::LocationsBalanceHolder::Instance()) holder->SetMinesController(this);
-    m_BalanceHolder = Hollin::Beans::Find<CoreGameplay::BalanceSettings::ILocationsBalanceHolder>();
     m_Subscriptions.clear();
-    if (auto* managers = Hollin::Beans::Find<IManagerController>()) {
+    if (IManagerController* managers = m_Managers.Get()) {
         m_Subscriptions.push_back(managers->OnEffectActivated().Subscribe(
             [this](LineKey key, const ProductionEffect* effect) { ListenManagerActivated(key, effect); }));
         m_Subscriptions.push_back(managers->OnEffectEnded().Subscribe(
             [this](LineKey key, const ProductionEffect* effect, const std::string&) { ListenMenegerEnded(key, effect); }));
         m_Subscriptions.push_back(managers->OnManagerPlaced().Subscribe([this](LineKey key, bool placed) { ListenManagerPlaced(key, placed); }));
     }
-    if (auto* blockers = Hollin::Beans::Find<IBlockersState>())
+    if (IBlockersState* blockers = m_Blockers.Get())
         m_Subscriptions.push_back(blockers->OnBlockRemoved().Subscribe([this] { ValidateBuyBlock(); }));
     if (ProductionMaster* master = ProductionMaster::Instance())
         m_Subscriptions.push_back(master->OnIncomePerSecChanged.Subscribe([this] { ValidateBuyBlock(); }));
-    if (auto* shop = Hollin::Beans::Find<IShopDoublers>())
+    if (IShopDoublers* shop = m_Shop.Get())
         m_Subscriptions.push_back(shop->OnX2ActiveBoostBuy().Subscribe([this] { ValidateBuyBlock(); }));
-    if (auto* soft = Hollin::Beans::Find<ISoftCurrencyController>())
+    if (ISoftCurrencyController* soft = m_SoftWallet.Get())
         m_Subscriptions.push_back(soft->AfterChangeValueEvent().Subscribe([this](const auto&, Island) { RecalculateMaxLevelsToUpgrade(); }));
-    if (auto* cards = Hollin::Beans::Find<ICardsCollection>()) {
+    if (ICardsCollection* cards = m_Cards.Get()) {
         m_Subscriptions.push_back(cards->OnCardSelected().Subscribe([this](CharacterKey key) { ListenCardSelected(key); }));
         m_Subscriptions.push_back(cards->OnCardLevelUp().Subscribe([this](CharacterKey key) { ListenCardSelected(key); }));
     }
@@ -161,7 +143,7 @@ void MinesController::Load(std::unique_ptr<Data> data) {
 
 std::shared_ptr<LocationConfig> MinesController::GetLocationConfig(const LocationKey& key) const {
     if (m_LocationConfigs) return m_LocationConfigs(key);
-    if (auto* configs = Hollin::Beans::Find<LocationsConfigController>()) return configs->GetLocation(key);
+    if (LocationsConfigController* configs = m_LocationsConfigs.Get()) return configs->GetLocation(key);
     return nullptr;
 }
 
@@ -177,7 +159,7 @@ void MinesController::LocationChanged(const LocationKey& key) {
         DebugExtension::LogError(*this, "no location config for " + key.ToString() + ", its shafts cannot be built");
         return;
     }
-    auto* collector = Hollin::Beans::Find<ILocationsViewCollector>();
+    ILocationsViewCollector* collector = m_ViewCollector.Get();
     for (int id = 0; id < m_MaxMinesCount; ++id) m_Configs[static_cast<std::size_t>(id)] = config->GetConfigsGroup(LineKey::Mine(id), collector);
     if (auto lift = config->GetConfigsGroup(LineKey::Lift(), collector)) m_LiftViewConfig = lift->ViewConfig();
 }
@@ -191,9 +173,8 @@ void MinesController::BindShaft(int id) {
         DebugExtension::LogError(*this, "no line config for shaft " + std::to_string(id));
         return;
     }
-    mine->SetMine(configs, local->lines_data[static_cast<std::size_t>(id)], m_LiftViewConfig, m_BalanceHolder, Hollin::Beans::Find<ILocationsState>(),
-                  Hollin::Beans::Find<IEquipmentEffectController>(), Hollin::Beans::Find<IEffectSuperManagersController>(),
-                  Hollin::Beans::Find<IAchievementController>());
+    mine->SetMine(configs, local->lines_data[static_cast<std::size_t>(id)], m_LiftViewConfig, m_BalanceHolder.Get(), m_LocationsState.Get(),
+                  m_Equipment.Get(), m_SuperManagers.Get(), m_Achievements.Get());
 }
 
 void MinesController::AfterLocationChanged(const LocationKey&) {
@@ -242,7 +223,7 @@ int MinesController::GetMinesCount() const {
         // A shaft past a block of five may stand only under an opened barrier; a save from
         // before the barrier was closed again (prestige) keeps one such shaft at most.
         const int n = local ? static_cast<int>(local->lines_data.size()) : 0;
-        const auto* blockers = Hollin::Beans::Find<IBlockersState>();
+        const IBlockersState* blockers = m_Blockers.Get();
         if (blockers && n % MINES_IN_BLOCK > 0 && blockers->BlockersOpen() < n / MINES_IN_BLOCK) {
             DebugExtension::Log(*this, fmt::format("shaft {0} stands below a closed barrier and is removed", n));
             local->lines_data.pop_back();
@@ -353,7 +334,7 @@ std::vector<EffectAtLine> MinesController::GetAllEffects() {
 // ---------------------------------------------------------------- productivity
 
 BigIntegerWrapper MinesController::GetMineProductivity(const LocationKey& location, const MinesData& record, int id, double scale) const {
-    auto* managers = Hollin::Beans::Find<IManagerController>();
+    const IManagerController* managers = m_Managers.Get();
     const LineKey line = LineKey::Mine(id);
     if (!managers || !managers->HasPlacedManager(location, line)) return BigIntegerWrapper();
     const int level = record.lines_data[static_cast<std::size_t>(id)]->level;
@@ -374,8 +355,8 @@ BigIntegerWrapper MinesController::GetMineProductivity(const LocationKey& locati
         return BigIntegerWrapper();
     }
     WorkerDataCalculator research;
-    const ProductionParamsUnit unit(table, &research, ProductionGroup::Mine, m_BalanceHolder, Hollin::Beans::Find<IEquipmentEffectController>(),
-                                    Hollin::Beans::Find<IEffectSuperManagersController>(), Hollin::Beans::Find<IAchievementController>());
+    const ProductionParamsUnit unit(table, &research, ProductionGroup::Mine, m_BalanceHolder.Get(), m_Equipment.Get(), m_SuperManagers.Get(),
+                                    m_Achievements.Get());
     return unit.GetTotalProductivity(level, distance, line, m_DefaultCountWorks, m_DefaultCountMoves, location, scale);
 }
 
@@ -396,7 +377,7 @@ BigIntegerWrapper MinesController::GetCurrentMineProductivity(int id) {
         DebugExtension::LogError(*this, "all_mines is null or empty");
         return BigIntegerWrapper();
     }
-    auto* managers = Hollin::Beans::Find<IManagerController>();
+    const IManagerController* managers = m_Managers.Get();
     if (!managers || !managers->HasPlacedManager(LineKey::Mine(id))) return BigIntegerWrapper();
     MineLine* mine = Shaft(id);
     if (!mine || !mine->ParametresUnit()) {
@@ -425,7 +406,7 @@ void MinesController::ResetPrestige(const LocationKey& key) {
 // ---------------------------------------------------------------- buying shafts
 
 bool MinesController::BlockActive() const {
-    const auto* blockers = Hollin::Beans::Find<IBlockersState>();
+    const IBlockersState* blockers = m_Blockers.Get();
     if (!blockers) return false;
     const int n = GetMinesCount();
     return n > 0 && n % MINES_IN_BLOCK == 0 && n < m_MaxMinesCount && blockers->BlockersOpen() != n / MINES_IN_BLOCK;
@@ -436,13 +417,13 @@ BigIntegerWrapper MinesController::GetSoftPrice() const {
     const ProdLineConfigsGroup* configs = n < static_cast<int>(m_Configs.size()) ? m_Configs[static_cast<std::size_t>(n)].get() : nullptr;
     if (!configs || !configs->ParamsConfig() || configs->ParamsConfig()->infos.empty()) return BigIntegerWrapper();
     const BigIntegerWrapper cost(configs->ParamsConfig()->infos.front().cost);
-    auto* passive = Hollin::Beans::Find<IPassiveBoostController>();
+    const IPassiveBoostController* passive = m_PassiveBoosts.Get();
     const double boost = passive ? passive->GetBoostAtLocation(PassiveBoostType::ReducedCoastShaft, Locations::Current()) : 0.0;
     return cost * std::max(0.0, 1.0 - boost);
 }
 
 BigIntegerWrapper MinesController::GetHardPrice() const {
-    auto* prices = Hollin::Beans::Find<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>();
+    auto* prices = m_HardPrices.Get();
     if (!prices) return BigIntegerWrapper(CoreGameplay::ShaftHardPrice::ShaftHardPriceController::m_PriceWithoutConfig);
     return prices->GetCost(GetMinesCount());
 }
@@ -489,7 +470,7 @@ void MinesController::Buy(bool hard) {
     BuyMineBlock* block = buy_block.Get();
     BigIntegerWrapper price = hard ? (block ? block->HardPrice() : GetHardPrice()) : (block ? block->SoftPrice() : GetSoftPrice());
     if (hard) {
-        auto* wallet = Hollin::Beans::Find<IHardCurrencyController>();
+        IHardCurrencyController* wallet = m_HardWallet.Get();
         if (!wallet || !wallet->CanBuy(price)) {
             if (wallet) wallet->Buy(price, m_AnalyticType, "nothing");
             ValidateBuyBlock();
@@ -497,7 +478,7 @@ void MinesController::Buy(bool hard) {
         }
         wallet->Buy(price, m_AnalyticType, "nothing");
     } else {
-        auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>();
+        ISoftCurrencyController* wallet = m_SoftWallet.Get();
         if (!wallet || !wallet->CanBuy(price)) {
             if (wallet) wallet->Buy(price);
             ValidateBuyBlock();

@@ -14,6 +14,7 @@
 #include "core/BigIntegerWrapper.h"
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
@@ -27,6 +28,22 @@
 #include "production/Mines/BuyMineBlock.h"
 #include "production/Mines/MinesData.h"
 #include "production/ProdLineConfigsGroup.h"
+#include "production/BalanceSettings/ILocationsBalanceHolder.h"
+#include "production/IBlockersState.h"
+#include "production/ILocationsState.h"
+#include "production/ILocationsViewCollector.h"
+#include "production/Interfaces/IAchievementController.h"
+#include "production/Interfaces/ICardsCollection.h"
+#include "production/Interfaces/IEffectSuperManagersController.h"
+#include "production/Interfaces/IEquipmentEffectController.h"
+#include "production/Interfaces/IHardCurrencyController.h"
+#include "production/Interfaces/IManagerController.h"
+#include "production/Interfaces/IPassiveBoostController.h"
+#include "production/Interfaces/IPrestigeController.h"
+#include "production/Interfaces/IShopDoublers.h"
+#include "production/Interfaces/ISoftCurrencyController.h"
+#include "production/LocationsConfigController.h"
+#include "production/ShaftHardPrice/ShaftHardPriceController.h"
 
 class MinesController final : public SoloController<MinesController>,
                               public IDataController,
@@ -34,7 +51,8 @@ class MinesController final : public SoloController<MinesController>,
                               public MasterFSM::IControlEntity,
                               public IProductionController,
                               public IMinesState,
-                              public IActiveMinesCounter {
+                              public IActiveMinesCounter,
+                              public Hollin::Injectable {
 public:
     using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
     using LocationConfigSource = std::function<std::shared_ptr<LocationConfig>(const LocationKey&)>;
@@ -149,13 +167,33 @@ private:
     void SendMineUp(int shaftId, int level) const;
     void SendShaftAnalytics(bool hard, const BigIntegerWrapper& price) const;
     void Buy(bool hard);
+    int PrestigeLevel() const;
 
     std::unique_ptr<GlobalData<MinesData>> m_GlobalData;
     std::vector<std::shared_ptr<ProdLineConfigsGroup>> m_Configs;
     std::shared_ptr<const SimpleLineViewConfig> m_LiftViewConfig;
     // The location whose shaft list was last checked against its barriers.
     mutable std::optional<LocationKey> m_LocationKeyValidateMinesCount;
-    const CoreGameplay::BalanceSettings::ILocationsBalanceHolder* m_BalanceHolder = nullptr;
+
+    // The neighbours of the shafts (analytics, a platform service, is asked of the table).
+    // Each may be missing from a scene (a test's small one): the shafts then go on without
+    // what it adds, as without a manager, barrier or boost.
+    Hollin::InjectOptional<CoreGameplay::BalanceSettings::ILocationsBalanceHolder> m_BalanceHolder{this};
+    Hollin::InjectOptional<IManagerController> m_Managers{this};
+    Hollin::InjectOptional<IBlockersState> m_Blockers{this};
+    Hollin::InjectOptional<IShopDoublers> m_Shop{this};
+    Hollin::InjectOptional<ISoftCurrencyController> m_SoftWallet{this};
+    Hollin::InjectOptional<IHardCurrencyController> m_HardWallet{this};
+    Hollin::InjectOptional<ICardsCollection> m_Cards{this};
+    Hollin::InjectOptional<IPassiveBoostController> m_PassiveBoosts{this};
+    Hollin::InjectOptional<IPrestigeController> m_Prestige{this};
+    Hollin::InjectOptional<LocationsConfigController> m_LocationsConfigs{this};
+    Hollin::InjectOptional<ILocationsViewCollector> m_ViewCollector{this};
+    Hollin::InjectOptional<ILocationsState> m_LocationsState{this};
+    Hollin::InjectOptional<IEquipmentEffectController> m_Equipment{this};
+    Hollin::InjectOptional<IEffectSuperManagersController> m_SuperManagers{this};
+    Hollin::InjectOptional<IAchievementController> m_Achievements{this};
+    Hollin::InjectOptional<CoreGameplay::ShaftHardPrice::ShaftHardPriceController> m_HardPrices{this};
 
     engine::Event<int, int> m_OnUpgraded;
     engine::Event<int> m_OnMineAdded;

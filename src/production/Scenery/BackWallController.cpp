@@ -4,7 +4,6 @@
 #include "production/IBlockersState.h"
 #include "production/Locations.h"
 #include "production/IMinesState.h"
-#include "core/Hollin/Beans.h"
 #include "production/Views/ViewAssets.h"
 
 using MasterFSM::Operation;
@@ -28,8 +27,8 @@ const BackWallBigConfig* BackWallController::Config() {
 
 void BackWallController::Init() {
     BuildWalls(Locations::Current());
-    if (auto* mines = Hollin::Beans::Find<IMinesState>()) m_MineAdded = mines->OnMineAdded().Subscribe([this](int) { ValidateLastWall(); });
-    if (auto* blockers = Hollin::Beans::Find<IBlockersState>()) m_BlockRemoved = blockers->OnBlockRemoved().Subscribe([this] { ListenBlockRemoved(); });
+    if (IMinesState* mines = m_Mines.Get()) m_MineAdded = mines->OnMineAdded().Subscribe([this](int) { ValidateLastWall(); });
+    if (IBlockersState* blockers = m_Blockers.Get()) m_BlockRemoved = blockers->OnBlockRemoved().Subscribe([this] { ListenBlockRemoved(); });
 }
 
 void BackWallController::LocationChanged(const LocationKey&) {}
@@ -39,7 +38,7 @@ void BackWallController::AfterLocationChanged(const LocationKey& key) { BuildWal
 void BackWallController::BuildWalls(const LocationKey& key) {
     for (auto& wall : walls)
         if (auto* w = wall.Get()) engine::Object::Destroy(w->GetGameObject());
-    auto* blockers = Hollin::Beans::Find<IBlockersState>();
+    const IBlockersState* blockers = m_Blockers.Get();
     int opened = blockers ? blockers->BlockersOpen() : 0;
     const BackWallBigConfig* wallsConfig = Config();
     auto templates = wallsConfig ? wallsConfig->GetWalls(key) : std::vector<std::shared_ptr<const WallTemplate>>{};
@@ -65,13 +64,13 @@ void BackWallController::ValidateLastWall() {
         DebugExtension::LogError(*this, "Walls is null or empty");
         return;
     }
-    auto* blockers = Hollin::Beans::Find<IBlockersState>();
+    const IBlockersState* blockers = m_Blockers.Get();
     int opened = blockers ? blockers->BlockersOpen() : 0;
     if (opened >= static_cast<int>(walls.size())) {
         DebugExtension::LogError(*this, "Walls.Length <= opened");
         return;
     }
-    auto* mines = Hollin::Beans::Find<IMinesState>();
+    const IMinesState* mines = m_Mines.Get();
     int n = mines ? mines->MinesCount() : 0;
     int completed = n == MINES_IN_BLOCK * opened + MINES_IN_BLOCK ? MINES_IN_BLOCK : n % MINES_IN_BLOCK;
     BackWall* wall = opened >= 0 ? walls[static_cast<std::size_t>(opened)].Get() : nullptr;
@@ -83,7 +82,7 @@ void BackWallController::ValidateLastWall() {
 }
 
 void BackWallController::ListenBlockRemoved() {
-    auto* blockers = Hollin::Beans::Find<IBlockersState>();
+    const IBlockersState* blockers = m_Blockers.Get();
     int slot = (blockers ? blockers->BlockersOpen() : 0) - 1;
     if (slot < 0 || static_cast<std::size_t>(slot) >= walls.size()) return;
     if (auto* wall = walls[static_cast<std::size_t>(slot)].Get()) wall->GetGameObject()->SetActive(false);

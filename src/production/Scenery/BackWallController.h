@@ -7,15 +7,19 @@
 
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "platform/engine/Event.h"
+#include "production/IBlockersState.h"
 #include "production/ILocationChangeReciver.h"
+#include "production/IMinesState.h"
 #include "production/Scenery/BackWall.h"
 #include "production/Scenery/BackWallBigConfig.h"
 
 class BackWallController final : public SoloController<BackWallController>,
                                  public ILocationChangeReciver,
-                                 public MasterFSM::IControlEntity {
+                                 public MasterFSM::IControlEntity,
+                                 public Hollin::Injectable {
 public:
     static constexpr int MINES_IN_BLOCK = 5;
     static constexpr std::size_t kSlots = 6;
@@ -49,6 +53,9 @@ private:
     const BackWallBigConfig* Config();
 
     std::vector<engine::Ref<BackWall>> walls;
+    // Without shafts or barriers (a scene without them) every wall stands and none shrinks.
+    Hollin::InjectOptional<IMinesState> m_Mines{this};
+    Hollin::InjectOptional<IBlockersState> m_Blockers{this};
     engine::Subscription m_MineAdded;
     engine::Subscription m_BlockRemoved;
 };

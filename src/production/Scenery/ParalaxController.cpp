@@ -3,7 +3,6 @@
 #include "core/DebugExtension.h"
 #include "production/ILocationsViewSource.h"
 #include "production/Locations.h"
-#include "core/Hollin/Beans.h"
 
 using MasterFSM::Operation;
 using MasterFSM::OperationStatus;
@@ -14,7 +13,7 @@ OperationStatus ParalaxController::PreInit() {
 }
 
 OperationStatus ParalaxController::Initing() {
-    if (!Hollin::Beans::Find<ILocationsViewSource>()) DebugExtension::LogError(*this, "no locations controller, the backdrop stays empty");
+    if (!m_Locations) DebugExtension::LogError(*this, "no locations controller, the backdrop stays empty");
     ActivateBack(Locations::Current());
     return MasterFSM::kDone;
 }
@@ -30,7 +29,7 @@ void ParalaxController::ActivateBack(const LocationKey& key) {
         return;
     }
     for (std::size_t i = 0; i < parent->GetChildCount(); ++i) engine::Object::Destroy(parent->GetChild(i));
-    auto* locations = Hollin::Beans::Find<ILocationsViewSource>();
+    ILocationsViewSource* locations = m_Locations.Get();
     auto config = locations ? locations->GetParalaxConfigAtLocation(key) : nullptr;
     m_ActiveBack = config ? config->locationBack : nullptr;
     m_ActiveBackObject = nullptr;

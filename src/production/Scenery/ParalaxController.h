@@ -3,14 +3,17 @@
 // location switch.
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "production/ILocationChangeReciver.h"
+#include "production/ILocationsViewSource.h"
 #include "production/Scenery/BackdropTemplate.h"
 #include "production/Scenery/LocationBack.h"
 
 class ParalaxController final : public SoloController<ParalaxController>,
                                 public ILocationChangeReciver,
-                                public MasterFSM::IControlEntity {
+                                public MasterFSM::IControlEntity,
+                                public Hollin::Injectable {
 public:
     // ---- set by the scene ----
     // The parent of the backdrop object.
@@ -33,6 +36,8 @@ public:
 private:
     std::shared_ptr<const BackdropTemplate> m_ActiveBack;
     engine::Ref<LocationBack> m_ActiveBackObject;
+    // The backdrops of the locations; without it (logged at start-up) the backdrop stays empty.
+    Hollin::InjectOptional<ILocationsViewSource> m_Locations{this};
 };
 
 HOLLIN_CLASS(ParalaxController, .MonoController().Implements<ILocationChangeReciver, MasterFSM::IControlEntity>().Stage("GameScenePhase2", 1400));

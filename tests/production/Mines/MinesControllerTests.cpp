@@ -34,23 +34,26 @@ class MinesControllerTest : public production_tests::ProductionTest {
 protected:
     void SetUp() override {
         ProductionTest::SetUp();
-        m_Provided.push_back(Hollin::Beans::Provide<ISoftCurrencyController>(&m_Wallet));
-        m_Provided.push_back(Hollin::Beans::Provide<IHardCurrencyController>(&m_Hard));
-        m_Provided.push_back(Hollin::Beans::Provide<IManagerController>(&m_Managers));
-        m_Provided.push_back(Hollin::Beans::Provide<IPassiveBoostController>(&m_Passive));
-        m_Provided.push_back(Hollin::Beans::Provide<ICardsController>(&m_Cards));
-        m_Provided.push_back(Hollin::Beans::Provide<IPrestigeController>(&m_Prestige));
+        m_Fakes.Add<ISoftCurrencyController>(m_Wallet);
+        m_Fakes.Add<IHardCurrencyController>(m_Hard);
+        m_Fakes.Add<IManagerController>(m_Managers);
+        m_Fakes.Add<IPassiveBoostController>(m_Passive);
+        m_Fakes.Add<ICardsController>(m_Cards);
+        m_Fakes.Add<IPrestigeController>(m_Prestige);
         m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
-        m_Provided.push_back(Hollin::Beans::Provide<CoreGameplay::BalanceSettings::ILocationsBalanceHolder>(&m_Balance));
-        m_Provided.push_back(Hollin::Beans::Provide<ILocationsViewCollector>(&m_Views));
-        m_Provided.push_back(Hollin::Beans::Provide<ICardsCollection>(&m_CardsCollection));
+        m_Fakes.Add<CoreGameplay::BalanceSettings::ILocationsBalanceHolder>(m_Balance);
+        m_Fakes.Add<ILocationsViewCollector>(m_Views);
+        m_Fakes.Add<ICardsCollection>(m_CardsCollection);
+        m_Fakes.Add<IBlockersState>(m_Blockers);
+        m_Fakes.Add<ILocationsState, ILocationsViewSource>(m_Locations);
+        m_Fakes.Add<Common::ConfigsProviding::IConfigsProvider>(m_Tables);
         // Shaft n costs 10^n (n + 1) hard, at least 5 and at most 100.
+        Hollin::Register<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>();
         m_HardPrices = production_tests::Make<CoreGameplay::ShaftHardPrice::ShaftHardPriceController>("ShaftHardPriceController");
         std::string shafts;
         for (int i = 0; i < 30; ++i) shafts += std::string(i ? "," : "") + R"({"minCost": 5, "maxCost": 100})";
         m_HardPrices->SetConfig(CoreGameplay::ShaftHardPrice::ShaftHardPriceConfig::FromJsonText(
             R"({"constantCoefficient": 1, "minOneCostShaft": 5, "isOneMinShaftCost": false, "shaftsInfo": [)" + shafts + "]}", nullptr));
-        m_Provided.push_back(Hollin::Beans::Provide(m_HardPrices));
         m_LocationConfigs[kHere] = MakeLocation(kHere);
         m_LocationConfigs[kThere] = MakeLocation(kThere, 24);
         m_Scene = BuildMines();
@@ -58,6 +61,7 @@ protected:
             auto it = m_LocationConfigs.find(key);
             return it == m_LocationConfigs.end() ? nullptr : it->second;
         };
+        m_Context = WireMines(Mines(), {m_HardPrices});
     }
 
     MinesController* Mines() { return m_Scene.controller; }
@@ -111,10 +115,13 @@ protected:
     FakeBalance m_Balance;
     FakeViewCollector m_Views;
     FakeCardsCollection m_CardsCollection;
+    NoTables m_Tables;
     CoreGameplay::ShaftHardPrice::ShaftHardPriceController* m_HardPrices = nullptr;
     std::map<LocationKey, std::shared_ptr<LocationConfig>> m_LocationConfigs;
     std::vector<engine::Subscription> m_Provided;
+    testing_support::FakeBeans m_Fakes;
     MinesScene m_Scene;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
 };
 
 TEST_F(MinesControllerTest, ANewLocationSellsShaftsForSoftAndHardCurrencyWithABarrierAfterEveryFifth) {

@@ -7,6 +7,8 @@
 
 #include "../ProductionTestSupport.h"
 #include "../ShaftTestSupport.h"
+#include "FakeBeans.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "production/ILocationsViewCollector.h"
 #include "production/LocationConfig.h"
 #include "production/Mines/MinesController.h"
@@ -87,6 +89,19 @@ inline MinesScene BuildMines() {
     scene.hard = scene.block->HardBuyButton();
     scene.block->animationAddedMine->timeDurationAnim = 1.0f;
     return scene;
+}
+
+// No table: the shafts' hard prices keep the one they were given.
+class NoTables final : public Common::ConfigsProviding::IConfigsProvider {
+public:
+    Utility::Datas::Result<std::shared_ptr<Common::ConfigsProviding::IConfig>> TryGetConfig(const std::type_info&) override { return {}; }
+};
+
+// The mines controller takes its neighbours from its container: a container over the mines
+// and the scene components given (the game's own classes among them).
+inline std::shared_ptr<Hollin::ApplicationContext> WireMines(MinesController* mines, std::vector<engine::Component*> components = {}) {
+    components.push_back(mines);
+    return production_tests::WireRegistered<MinesController>(components);
 }
 
 // A press of the player: only a visible button that takes input reacts.

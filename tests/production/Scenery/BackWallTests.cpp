@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FakeBeans.h"
 #include "ProductionTestSupport.h"
 #include "production/Scenery/BackWallController.h"
 #include "production/Views/ViewAssets.h"
@@ -16,7 +17,10 @@ class BackWallTest : public ProductionTest {
 protected:
     void SetUp() override {
         ProductionTest::SetUp();
+        m_Fakes.Add<IMinesState>(m_Mines);
+        m_Fakes.Add<IBlockersState>(m_Blockers);
         m_Controller = Make<BackWallController>("BackWalls");
+        m_Context = WireRegistered<BackWallController>({m_Controller});
         for (std::size_t i = 0; i < m_Controller->roots.size(); ++i) {
             auto* root = engine::GameObject::Create("Slot" + std::to_string(i), m_Controller->GetGameObject());
             root->localPosition = {0, -15.7f * static_cast<float>(i), 0};
@@ -34,7 +38,9 @@ protected:
         return shown;
     }
 
+    testing_support::FakeBeans m_Fakes;
     BackWallController* m_Controller = nullptr;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
 };
 
 TEST_F(BackWallTest, AWallShrinksAndDropsOneShaftHeightForEveryShaftBought) {

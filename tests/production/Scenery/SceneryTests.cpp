@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "FakeBeans.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -34,11 +36,15 @@ protected:
     void SetUp() override {
         ProductionTest::SetUp();
         g_Calls.clear();
+        m_Fakes.Add<ILocationsViewSource>(m_Locations);
         m_Controller = Make<ParalaxController>("Paralax");
+        m_Context = WireRegistered<ParalaxController>({m_Controller});
         m_Controller->parentPalax = engine::GameObject::Create("Backdrops");
         m_Locations.backdrops[m_Home] = ViewAssets::Load<ParalaxConfig>("Paralaxes/Island1_Location1");
     }
+    testing_support::FakeBeans m_Fakes;
     ParalaxController* m_Controller = nullptr;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
     const LocationKey m_Home{Island::Island1, Location::Location1};
     const LocationKey m_Bare{Island::Island2, Location::Location1};
 };

@@ -59,14 +59,15 @@ protected:
             if (key == "Time_m") return "{0}m";
             return "{0}s";
         });
-        m_Provided.push_back(Hollin::Beans::Provide<IManagerController>(&managers));
-        m_Provided.push_back(Hollin::Beans::Provide<IPassiveBoostController>(&passive));
+        // The mines take these from their container.
+        m_Fakes.Add<IManagerController>(managers);
+        m_Fakes.Add<IPassiveBoostController>(passive);
+        m_Fakes.Add<IPrestigeController>(prestige);
+        m_Fakes.Add<IEffectSuperManagersController>(superManagers);
+        m_Fakes.Add<CoreGameplay::BalanceSettings::ILocationsBalanceHolder>(balance);
+        m_Fakes.Add<ILocationsViewCollector>(views);
         m_Provided.push_back(Hollin::Beans::Provide<ICardsController>(&cards));
-        m_Provided.push_back(Hollin::Beans::Provide<IPrestigeController>(&prestige));
         m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&analytics));
-        m_Provided.push_back(Hollin::Beans::Provide<IEffectSuperManagersController>(&superManagers));
-        m_Provided.push_back(Hollin::Beans::Provide<CoreGameplay::BalanceSettings::ILocationsBalanceHolder>(&balance));
-        m_Provided.push_back(Hollin::Beans::Provide<ILocationsViewCollector>(&views));
         m_Provided.push_back(Hollin::Beans::Provide<services::IRewardedAds>(&ads));
         ads.SetLoadSeconds(0);
         ads.SetShowSeconds(30);
@@ -88,7 +89,6 @@ protected:
         m_Currencies = GameObject::Create("Currencies");
         soft = m_Currencies->AddComponent<SoftCurrencyController>();
         hard = m_Currencies->AddComponent<HardCurrencyController>();
-        m_Context = world_tests::Wire({soft, hard});
         m_Wallets.clear();
         m_Wallets.push_back(Hollin::Beans::Provide<ISoftCurrencyController>(soft));
         m_Wallets.push_back(Hollin::Beans::Provide<IHardCurrencyController>(hard));
@@ -106,6 +106,8 @@ protected:
         panel = BlockerPrefab::BuildPanel(mines.controller->GetGameObject());
         barrier = BlockerPrefab::Build(panel);
         barrier->config = TestConfig();
+        // The game scene's container: the mines' fields point at the wallets, the prices and the barriers.
+        m_Context = world_tests::Wire({soft, hard, hardPrices, mines.controller, barrier});
     }
 
     // Start-up as the game scene runs it, from stored records or from none; `softMoney` and
@@ -201,6 +203,7 @@ protected:
     shaft_tests::FakeSuperManagers superManagers;
     shaft_tests::FakeBalance balance;
     mines_tests::FakeViewCollector views;
+    testing_support::FakeBeans m_Fakes;
     testing_support::FakeRewardedAds ads;
     ui::Camera* camera = nullptr;
     GameObject* m_Currencies = nullptr;
