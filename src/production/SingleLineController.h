@@ -14,7 +14,7 @@
 #include "production/IHasLevel.h"
 #include "production/UpgradeUtils.h"
 #include "production/IProductionController.h"
-#include "production/IUpgradable.h"
+#include "production/UpgradableLine.h"
 #include "production/LineUpgradeButton.h"
 #include "production/ProdLineConfigsGroup.h"
 #include "production/ProductionParamsUnit.h"
@@ -22,7 +22,7 @@
 
 class ProductionEffect;
 
-class SingleLineController : public IUpgradable, public IHasLevel, public IProductionController {
+class SingleLineController : public UpgradableLine, public IHasLevel, public IProductionController {
 public:
     using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
 
@@ -35,13 +35,8 @@ public:
     engine::Event<> OnSwapsCard;
 
     // ---- upgrades ----
-    engine::Event<int>& OnMaxLevelsToUpgradeChanged() override { return m_OnMaxLevelsToUpgradeChanged; }
-    engine::Event<>& OnUpgradePriceChanged() override { return m_OnUpgradePriceChanged; }
     // (line id, always 0; new level)
     engine::Event<int, int>& OnUpgraded() override { return m_OnUpgraded; }
-    ProductionParamsUnit* ParametresUnit() const override { return m_ParametresUnit.get(); }
-    const std::shared_ptr<ProductionParamsUnit>& SharedParametresUnit() const { return m_ParametresUnit; }
-    ::LineKey LineKey() const override { return m_LineKey; }
     // Both the upgrade window and the level listeners read the controller's level.
     int Level() const override = 0;
     // Table costs and the line's multiplier only, against the current island's balance.
@@ -82,7 +77,7 @@ public:
     void ShowClueImbalance(bool checkAgain);
 
 protected:
-    explicit SingleLineController(::LineKey key) : m_LineKey(key) {}
+    explicit SingleLineController(::LineKey key) : UpgradableLine(key) {}
 
     // The level of the location's record; nothing without a record.
     virtual std::optional<int> LevelAt(const LocationKey& location) const = 0;
@@ -127,7 +122,6 @@ protected:
     std::string ResourceIcon() const;
 
     std::shared_ptr<ProdLineConfigsGroup> m_Configs;
-    std::shared_ptr<ProductionParamsUnit> m_ParametresUnit;
     // The location the unit was made for.
     LocationKey m_UnitLocation;
     int m_LevelsToUpgrade = 0;
@@ -136,9 +130,6 @@ protected:
 private:
     std::shared_ptr<ProductionParamsUnit> MakeUnit(std::shared_ptr<const ProductionLineConfig> table) const;
 
-    ::LineKey m_LineKey;
-    engine::Event<int> m_OnMaxLevelsToUpgradeChanged;
-    engine::Event<> m_OnUpgradePriceChanged;
     engine::Event<int, int> m_OnUpgraded;
     std::shared_ptr<WorkerDataCalculator> m_WorkerDataCalculator = std::make_shared<WorkerDataCalculator>();
     engine::Subscription m_UpgradeClick;

@@ -20,7 +20,7 @@
 #include "production/UpgradeUtils.h"
 #include "production/ILocationsState.h"
 #include "production/IProductContainer.h"
-#include "production/IUpgradable.h"
+#include "production/UpgradableLine.h"
 #include "production/LineUpgradeButton.h"
 #include "production/Mine/MineContainerView.h"
 #include "production/Mine/MineViewConfig.h"
@@ -36,7 +36,7 @@ namespace Utility::UIElements {
 class CustomEventTrigger;
 }
 
-class MineLine final : public engine::Component, public IProductContainer, public IUpgradable, public IHasLevel {
+class MineLine final : public engine::Component, public IProductContainer, public UpgradableLine, public IHasLevel {
 public:
     using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
     using ReadOnlyAmount = Utility::Datas::IReadOnlyBigIntegerWrapper;
@@ -44,6 +44,9 @@ public:
 
     // A shaft never has more miners than this, whatever a table or an effect asks for.
     static constexpr int kMaxWorkers = 64;
+
+    // Shaft 1 until the shaft's record says which it is.
+    MineLine() : UpgradableLine(::LineKey::Mine(0)) {}
 
     // (shaft id, new level)
     engine::Event<int, int> OnUpgradeMine;
@@ -130,12 +133,7 @@ public:
     void ValidateViewMine();
 
     // ---- upgrades ----
-    engine::Event<int>& OnMaxLevelsToUpgradeChanged() override { return m_OnMaxLevelsToUpgradeChanged; }
-    engine::Event<>& OnUpgradePriceChanged() override { return m_OnUpgradePriceChanged; }
     engine::Event<int, int>& OnUpgraded() override { return m_OnUpgraded; }
-    ProductionParamsUnit* ParametresUnit() const override { return m_ParametresUnit.get(); }
-    const std::shared_ptr<ProductionParamsUnit>& SharedParametresUnit() const { return m_ParametresUnit; }
-    ::LineKey LineKey() const override { return m_LineKey; }
     int NextBigUpdateReward() const override;
     bool HasNextBigUpdate() const;
     int NextBigUpdate() const override;
@@ -182,8 +180,6 @@ private:
     const MineViewConfig* ViewConfig() const;
     std::string ResourceIcon() const;
 
-    engine::Event<int> m_OnMaxLevelsToUpgradeChanged;
-    engine::Event<> m_OnUpgradePriceChanged;
     engine::Event<const ReadOnlyAmount&> m_OnResourcesChanged;
     engine::Event<int, int> m_OnUpgraded;
 
@@ -191,10 +187,8 @@ private:
     std::shared_ptr<ProdLineConfigsGroup> m_Configs;
     int m_LevelsToUpgrade = 0;
     AffordableLevels m_Affordable;  // what the wallet bought when last counted
-    std::shared_ptr<ProductionParamsUnit> m_ParametresUnit;
     engine::Ref<MineView> m_ViewMine;
     engine::Ref<engine::GameObject> m_ViewObject;
-    ::LineKey m_LineKey = ::LineKey::Mine(0);
 
     std::vector<engine::Ref<MineWorker>> m_Workers;
     std::vector<engine::Subscription> m_WorkerSubscriptions;
