@@ -85,6 +85,14 @@ std::shared_ptr<FountainAnim::Transaction> FountainAnim::Replace(int id, std::op
     return transaction;
 }
 
+void FountainAnim::CloseFlights(const std::weak_ptr<Transaction>& weak) {
+    // Runs at each step of a launcher before the step's launches.
+    if (auto running = weak.lock(); running && running->flights) {
+        running->flights->Close();
+        running->flights.reset();
+    }
+}
+
 void FountainAnim::CreateTransaction(int id, std::optional<engine::Vector3> start, std::optional<engine::Vector3> end) {
     auto transaction = Replace(id, start, end);
     const int launches = kItemsPerStream * std::max(1, m_FactorTime);
@@ -94,6 +102,7 @@ void FountainAnim::CreateTransaction(int id, std::optional<engine::Vector3> star
                              ->SetEase(tween::Ease::Linear)
                              ->SetIgnoreTimeScale(true)
                              ->SetTarget(this)
+                             ->OnUpdate([weak] { CloseFlights(weak); })
                              ->OnStepComplete([this, weak] {
                                  if (auto running = weak.lock()) Launch(running);
                              });
@@ -109,6 +118,7 @@ void FountainAnim::CreateTransactionBatches(int id, std::optional<engine::Vector
                                  ->SetEase(tween::Ease::Linear)
                                  ->SetIgnoreTimeScale(true)
                                  ->SetTarget(this)
+                                 ->OnUpdate([weak] { CloseFlights(weak); })
                                  ->OnStepComplete([this, weak] {
                                      if (auto running = weak.lock()) Launch(running);
                                  });
@@ -119,12 +129,11 @@ bool FountainAnim::HasCurve() const {
     return points.size() >= 3 && points[0] && points[1] && points[2];
 }
 
-std::vector<engine::Vector3> FountainAnim::PathFor(const Transaction& transaction) const {
+FlightPath FountainAnim::PathFor(const Transaction& transaction) const {
+    FlightPath path;
     if (!HasCurve()) {
-        std::vector<engine::Vector3> path;
-        path.reserve(2);
-        if (transaction.start) path.push_back(*transaction.start);
-        if (transaction.end) path.push_back(*transaction.end);
+        if (transaction.start) path.Add(*transaction.start);
+        if (transaction.end) path.Add(*transaction.end);
         return path;
     }
     const BezierPoint& from = *points[0].Get();
@@ -134,26 +143,27 @@ std::vector<engine::Vector3> FountainAnim::PathFor(const Transaction& transactio
     const engine::Vector3 r = OnUnitSphere() * rnd_distance;
     const engine::Vector3 end = transaction.end ? *transaction.end : to.PointPosition();
     // The piece starts at the first point whatever the stream's start: that only bends the curve.
-    return {from.PointPosition(),
-            middle.PointPosition() + r,
-            transaction.start ? *transaction.start : from.OutputPosition(),
-            middle.InputPosition() + r,
-            end,
-            middle.OutputPosition() + r,
-            transaction.end ? end + to.InputOffset() : to.InputPosition()};
+    path.Add(from.PointPosition());
+    path.Add(middle.PointPosition() + r);
+    path.Add(transaction.start ? *transaction.start : from.OutputPosition());
+    path.Add(middle.InputPosition() + r);
+    path.Add(end);
+    path.Add(middle.OutputPosition() + r);
+    path.Add(transaction.end ? end + to.InputOffset() : to.InputPosition());
+    return path;
 }
 
 void FountainAnim::Launch(const std::shared_ptr<Transaction>& transaction) {
     if (!pool || !pool->CurrentPrefab()) return;
-    std::vector<engine::Vector3> path = PathFor(*transaction);
-    if (path.empty()) return;
+    const FlightPath path = PathFor(*transaction);
+    if (path.Empty()) return;
     // Hidden until its first step: a stream stopped before then (in a long frame, most of
     // the pieces it launched) gives it back never shown.
     FountainItem* piece = pool->PopHidden();
     if (!piece) return;
     transaction->active_items.emplace_back(piece);
     // The landing runs from the piece's own flight, which dies with the piece.
-    piece->FlyHidden(m_Icon, std::move(path), duration, ease, [this, piece] { Landed(piece); });
+    piece->FlyHidden(m_Icon, path, duration, ease, transaction->flights, [this, piece] { Landed(piece); });
 }
 
 void FountainAnim::Landed(FountainItem* piece) {
@@ -189,7 +199,8 @@ void FountainAnim::StopAllTransactions() {
     for (const auto& [id, transaction] : dict) ids.push_back(id);
     for (int id : ids) StopTransaction(id);
     if (!pool) return;
-    for (FountainItem* piece : pool->AllElement()) {
+    // Only a taken piece can be in the air; the free ones are given back already.
+    for (FountainItem* piece : pool->ActiveElements()) {
         piece->CompleteFlight();
         pool->ReturnItemInPull(piece);
     }

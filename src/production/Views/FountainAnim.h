@@ -19,6 +19,7 @@
 #include "platform/engine/Math.h"
 #include "platform/tween/Tween.h"
 #include "production/Views/BezierPoint.h"
+#include "production/Views/FountainFlights.h"
 #include "production/Views/FountainItem.h"
 
 class FountainAnim final : public engine::Component {
@@ -28,6 +29,8 @@ public:
         std::optional<engine::Vector3> end;
         tween::TweenPtr tween;
         std::deque<engine::Ref<FountainItem>> active_items;
+        // The flights of the pieces launched in the launcher's current step.
+        std::shared_ptr<FountainFlights> flights;
     };
 
     // Set in the scene.
@@ -78,10 +81,12 @@ private:
     // Takes the id's place, ending the emission of a stream that had it.
     std::shared_ptr<Transaction> Replace(int id, std::optional<engine::Vector3> start, std::optional<engine::Vector3> end);
     void Launch(const std::shared_ptr<Transaction>& transaction);
+    // A launcher's new step: its launches from now on fly in a group of their own.
+    static void CloseFlights(const std::weak_ptr<Transaction>& weak);
     // Out of its stream's queue and back to the pool.
     void Landed(FountainItem* piece);
     // The start of the flight, then the waypoints of its path.
-    std::vector<engine::Vector3> PathFor(const Transaction& transaction) const;
+    FlightPath PathFor(const Transaction& transaction) const;
     bool HasCurve() const;
 
     std::unique_ptr<SmartPool<FountainItem>> pool;

@@ -1,5 +1,7 @@
 #include "production/Views/FountainItem.h"
 
+#include <array>
+
 #include "core/RandomSource.h"
 #include "platform/engine/GameObject.h"
 
@@ -38,10 +40,10 @@ void FountainItem::OnEnable() {
     Randomize();
 }
 
-void FountainItem::FlyHidden(const std::string& icon, std::vector<engine::Vector3> path, float duration, tween::Ease ease,
-                             std::function<void()> onEnd) {
+void FountainItem::FlyHidden(const std::string& icon, const FlightPath& path, float duration, tween::Ease ease,
+                             std::shared_ptr<FountainFlights>& flights, std::function<void()> onEnd) {
     engine::GameObject* object = GetGameObject();
-    if (!object || path.empty()) return;
+    if (!object || path.Empty()) return;
     // Shown now, the piece would be enabled (and draw a look) where its parent is shown; the
     // icon then draws the look it keeps.
     const engine::GameObject* parent = object->GetParent();
@@ -49,8 +51,8 @@ void FountainItem::FlyHidden(const std::string& icon, std::vector<engine::Vector
     if (enabling) DrawLook();
     m_Icon = icon;
     DrawLook();
-    Fly(std::move(path), duration, ease, std::move(onEnd));
-    if (!m_Tween) return;
+    Fly(path, duration, ease, flights, std::move(onEnd));
+    if (!m_Flights) return;
     m_Hidden = true;
     m_EnablingDrawn = enabling;
 }
@@ -64,41 +66,51 @@ void FountainItem::Show() {
     ShowLook();
 }
 
-void FountainItem::Fly(std::vector<engine::Vector3> path, float duration, tween::Ease ease, std::function<void()> onEnd) {
+void FountainItem::Fly(const FlightPath& path, float duration, tween::Ease ease, std::shared_ptr<FountainFlights>& flights,
+                       std::function<void()> onEnd) {
     StopFlight();
     engine::GameObject* object = GetGameObject();
-    if (!object || path.empty()) return;
-    object->SetPosition(path.front());
-    // The path's own storage: the tween puts the start back in front, where there is room now.
-    std::vector<engine::Vector3> waypoints = std::move(path);
-    if (waypoints.size() > 1) waypoints.erase(waypoints.begin());
+    if (!object || path.Empty()) return;
+    object->SetPosition(path.points[0]);
+    // The path is laid from where the piece is at its first step; a lone point is flown to.
+    m_Waypoints = {};
+    for (std::size_t i = path.count > 1 ? 1 : 0; i < path.count; ++i) m_Waypoints.Add(path.points[i]);
     // A cubic Bezier path takes its points in threes after the start; another count flies straight.
-    const tween::PathType type = waypoints.size() % 3 == 0 ? tween::PathType::CubicBezier : tween::PathType::Linear;
-    // The tween is bound to the piece's object and dies with it (and a piece that goes stops
-    // its flight), so its callbacks may hold the piece itself: small enough to need no memory
-    // of their own, where each flight of a fountain made four blocks.
+    m_PathType = m_Waypoints.count % 3 == 0 ? tween::PathType::CubicBezier : tween::PathType::Linear;
+    m_FlightStarted = false;
     m_OnEnd = std::move(onEnd);
-    // The first step reads where the piece starts; a hidden piece shows itself there.
-    auto start = [this] {
+    if (!flights || !flights->Takes(duration, ease)) flights = FountainFlights::Make(duration, ease);
+    m_Slot = flights->Join(*this);
+    m_Flights = flights;
+}
+
+void FountainItem::StepFlight(float eased) {
+    engine::GameObject* object = GetGameObject();
+    if (!m_FlightStarted) {
+        m_FlightStarted = true;
+        // A hidden piece shows itself where its flight starts.
         Show();
-        return GetGameObject()->GetPosition();
-    };
-    m_Tween = tween::Tween::Path(start, [this](engine::Vector3 p) { GetGameObject()->SetPosition(p); }, std::move(waypoints), duration, type, 10)
-                  ->SetEase(ease)
-                  ->SetTarget(object)
-                  ->OnComplete([this] {
-                      m_Tween.reset();
-                      // Taken first: landing may send this piece on its next flight.
-                      std::function<void()> landed = std::move(m_OnEnd);
-                      m_OnEnd = nullptr;
-                      if (landed) landed();
-                  });
+        std::array<engine::Vector3, FlightPath::kMaxPoints + 1> points{};
+        points[0] = object->GetPosition();
+        for (std::size_t i = 0; i < m_Waypoints.count; ++i) points[i + 1] = m_Waypoints.points[i];
+        m_Path.Assign(points.data(), m_Waypoints.count + 1, m_PathType, 10);
+    }
+    object->SetPosition(m_Path.At(eased));
+}
+
+void FountainItem::Land() {
+    m_Flights.reset();
+    // Taken first: landing may send this piece on its next flight.
+    std::function<void()> landed = std::move(m_OnEnd);
+    m_OnEnd = nullptr;
+    if (landed) landed();
 }
 
 void FountainItem::StopFlight() {
-    if (m_Tween) {
-        auto running = std::move(m_Tween);
-        running->Kill(false);
+    if (m_Flights) {
+        auto flights = std::move(m_Flights);
+        m_Flights.reset();
+        flights->Drop(m_Slot);
     }
     m_OnEnd = nullptr;
     m_Hidden = false;
@@ -106,10 +118,10 @@ void FountainItem::StopFlight() {
 }
 
 void FountainItem::CompleteFlight() {
-    if (m_Tween) {
-        auto running = m_Tween;
-        running->Complete();
-        if (m_Tween == running) m_Tween.reset();
+    if (m_Flights) {
+        auto flights = m_Flights;
+        flights->Finish(m_Slot);
+        if (m_Flights == flights) m_Flights.reset();
     }
 }
 
@@ -120,7 +132,8 @@ void FountainItem::Kill() {
 
 void FountainItem::OnCloned(const engine::CloneMap& map) {
     // A copy flies on its own and is given back by its own pool.
-    m_Tween.reset();
+    m_Flights.reset();
+    m_FlightStarted = false;
     m_OnEnd = nullptr;
     m_Hidden = false;
     m_EnablingDrawn = false;

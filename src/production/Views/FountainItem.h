@@ -1,6 +1,8 @@
 #pragma once
 // One flying ore piece of a fountain, cloned from the fountain's item template.
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,7 +10,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenPath.h"
 #include "platform/ui/Renderer.h"
+#include "production/Views/FountainFlights.h"
 
 class RandomSource;
 
@@ -32,16 +36,18 @@ public:
     void Randomize();
     const std::string& SelectedSprite() const { return selected_sprite; }
     float SelectedScale() const { return selected_scale; }
-    // Flies the path (the first point is where it starts) in `duration`; `onEnd` runs when
-    // it lands, not when the flight is stopped.
-    void Fly(std::vector<engine::Vector3> path, float duration, tween::Ease ease, std::function<void()> onEnd);
+    // Flies the path (the first point is where it starts) with the group of flights its stream
+    // launches in this step (a new one when `flights` cannot take it); `onEnd` runs when it
+    // lands, not when the flight is stopped.
+    void Fly(const FlightPath& path, float duration, tween::Ease ease, std::shared_ptr<FountainFlights>& flights,
+             std::function<void()> onEnd);
     // The same for a piece taken from its pool hidden, with the fountain's icon: the looks
     // that showing it and giving it the icon would draw are drawn now, in launch order, and
     // the piece shows itself on its flight's first step. A long frame launches many pieces
     // whose stream stops before they ever move; those go back to the pool never shown.
-    void FlyHidden(const std::string& icon, std::vector<engine::Vector3> path, float duration, tween::Ease ease,
-                   std::function<void()> onEnd);
-    bool IsFlying() const { return m_Tween && m_Tween->IsActive(); }
+    void FlyHidden(const std::string& icon, const FlightPath& path, float duration, tween::Ease ease,
+                   std::shared_ptr<FountainFlights>& flights, std::function<void()> onEnd);
+    bool IsFlying() const { return m_Flights && m_Flights->IsActive() && m_Flights->Holds(m_Slot); }
     // Launched and not shown yet.
     bool IsHidden() const { return m_Hidden; }
     // Stops the flight and goes back to the pool.
@@ -63,7 +69,21 @@ private:
     // A hidden piece shows itself, as taking it from the pool would have.
     void Show();
 
-    tween::TweenPtr m_Tween;
+    friend class FountainFlights;
+    // Called by the flight's group: its first step shows the piece and lays the path from where
+    // it is then; each step puts it at the eased share of the path.
+    void StepFlight(float eased);
+    // The flight reached its end.
+    void Land();
+
+    std::shared_ptr<FountainFlights> m_Flights;
+    std::size_t m_Slot = 0;
+    // The path after the start point, kept until the first step lays it out; the laid-out path
+    // keeps its storage from flight to flight.
+    FlightPath m_Waypoints;
+    tween::PathType m_PathType = tween::PathType::Linear;
+    bool m_FlightStarted = false;
+    tween::TweenPath m_Path;
     // Launched hidden and not shown yet; its enabling's look was drawn at the launch.
     bool m_Hidden = false;
     bool m_EnablingDrawn = false;

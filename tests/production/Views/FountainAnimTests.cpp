@@ -8,8 +8,10 @@
 #include "core/RandomSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/Renderer.h"
 #include "production/Views/FountainAnim.h"
+#include "production/Views/FountainFlights.h"
 #include "production/Views/MineView.h"
 
 namespace fountain_anim_tests_file {
@@ -292,6 +294,95 @@ TEST_F(FountainAnimTest, APieceGivenBackUnseenDrawsTheLooksAShownOneDraws) {
     EXPECT_EQ(looksAfter(First::Unseen), byHand);
     // The draws themselves vary, so the comparison can tell one draw from another.
     EXPECT_TRUE(byHand[0] != byHand[1] || byHand[1] != byHand[2]);
+}
+
+// The pieces of one launcher step fly in one group; each still flies as the engine's own path
+// tween over its points would, and lands when that tween would end.
+TEST_F(FountainAnimTest, APieceOfAGroupFliesAsItsOwnPathTweenWould) {
+    struct Case {
+        tween::Ease ease;
+        float duration;
+    };
+    for (const Case& c : {Case{tween::Ease::Linear, 0.5f}, Case{tween::Ease::OutQuad, 0.5f}, Case{tween::Ease::InOutSine, 0.35f}}) {
+        std::shared_ptr<FountainFlights> flights;
+        std::vector<FountainItem*> pieces;
+        std::vector<engine::Vector3> reference(2);
+        std::vector<int> landed, referenceLanded;
+        const std::vector<std::vector<engine::Vector3>> paths = {
+            {{0, 0, 0}, {2, 2, 0}, {1, 0, 0}, {1, 2, 0}, {4, 0, 0}, {3, 2, 0}, {4, 1, 0}},
+            {{-1, 0, 0}, {3, 5, 0}},
+        };
+        for (int i = 0; i < 2; ++i) {
+            auto* piece = engine::GameObject::Create("Flying")->AddComponent<FountainItem>();
+            pieces.push_back(piece);
+            FlightPath path;
+            for (const engine::Vector3& point : paths[i]) path.Add(point);
+            piece->Fly(path, c.duration, c.ease, flights, [&landed, i] { landed.push_back(i); });
+            const tween::PathType type = paths[i].size() == 7 ? tween::PathType::CubicBezier : tween::PathType::Linear;
+            reference[i] = paths[i].front();
+            tween::Tween::Path([&reference, i] { return reference[i]; }, [&reference, i](engine::Vector3 p) { reference[i] = p; },
+                               std::vector<engine::Vector3>(paths[i].begin() + 1, paths[i].end()), c.duration, type, 10)
+                ->SetEase(c.ease)
+                ->OnComplete([&referenceLanded, i] { referenceLanded.push_back(i); });
+        }
+        ASSERT_TRUE(flights);
+        for (double dt : {0.1, 0.07, 0.13, 0.1, 0.2}) {
+            Frames(1, dt);
+            for (int i = 0; i < 2; ++i) EXPECT_EQ(pieces[i]->GetGameObject()->GetPosition(), reference[i]) << i << " ease " << static_cast<int>(c.ease);
+            EXPECT_EQ(landed, referenceLanded);
+        }
+        EXPECT_EQ(landed, (std::vector<int>{0, 1}));
+        EXPECT_FALSE(pieces[0]->IsFlying());
+        EXPECT_FALSE(flights->IsActive());
+    }
+}
+
+// A launcher's next step launches after the earlier step's pieces were launched and before they
+// first move: its pieces wait for a step of their own, as their own tweens would.
+TEST_F(FountainAnimTest, PiecesOfTheLaunchersNextStepWaitForTheirOwnFirstStep) {
+    m_Fountain->CreateTransaction(1);
+    Frames(1, 0.15);
+    ASSERT_EQ(m_Fountain->GetTransaction(1)->active_items.size(), 1u);
+    FountainItem* first = m_Fountain->GetTransaction(1)->active_items.front().Get();
+    Frames(1, 0.1);
+    ASSERT_EQ(m_Fountain->GetTransaction(1)->active_items.size(), 2u);
+    FountainItem* second = m_Fountain->GetTransaction(1)->active_items.back().Get();
+    EXPECT_FALSE(first->IsHidden());
+    EXPECT_GT(first->GetGameObject()->GetPosition().x, 0.1f);
+    EXPECT_TRUE(second->IsHidden());
+    EXPECT_EQ(second->GetGameObject()->GetPosition(), engine::Vector3(0, 0, 0));
+    // Two steps of the tweens within one frame of the engine are two steps of the launcher.
+    tween::TweenManager::Get().Update(0.1, 0.1);
+    tween::TweenManager::Get().Update(0.1, 0.1);
+    ASSERT_EQ(m_Fountain->GetTransaction(1)->active_items.size(), 4u);
+    EXPECT_FALSE(second->IsHidden());
+    EXPECT_FALSE(m_Fountain->GetTransaction(1)->active_items[2]->IsHidden());
+    EXPECT_TRUE(m_Fountain->GetTransaction(1)->active_items[3]->IsHidden());
+}
+
+// A hidden piece never woke, so its object can go without telling it: its flight ends with no
+// landing and the rest of its group flies on.
+TEST_F(FountainAnimTest, APieceWhoseObjectGoesInFlightNeverLandsAndItsGroupFliesOn) {
+    m_Fountain->CreateTransaction(1);
+    Frames(1, 0.35);
+    auto& queue = m_Fountain->GetTransaction(1)->active_items;
+    ASSERT_EQ(queue.size(), 3u);
+    std::vector<FountainItem*> pieces;
+    for (const auto& piece : queue) pieces.push_back(piece.Get());
+    engine::Object::DestroyImmediate(pieces[1]->GetGameObject());
+    Frames(1, 0.1);
+    EXPECT_TRUE(pieces[0]->IsFlying());
+    EXPECT_TRUE(pieces[2]->IsFlying());
+    EXPECT_FALSE(pieces[0]->IsHidden());
+    Frames(1, 0.45);
+    // The others landed and left the queue; the gone one stays there, never landed.
+    ASSERT_FALSE(queue.empty());
+    EXPECT_FALSE(queue.front());
+    for (int landed : {0, 2}) {
+        EXPECT_FALSE(pieces[landed]->IsFlying());
+        EXPECT_FALSE(pieces[landed]->GetGameObject()->ActiveSelf());
+        for (const auto& piece : queue) EXPECT_NE(piece.Get(), pieces[landed]);
+    }
 }
 
 class MineViewTest : public testing_support::EngineTest {};
