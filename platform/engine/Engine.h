@@ -37,18 +37,20 @@ public:
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
+        const class_index::Mask wanted = class_index::WantedOf<T>();
         for (Scene* scene : SceneManager::GetLoadedScenes())
             for (auto& root : scene->m_Roots)
-                if (!root->IsDestroyed()) root->GetComponentsInChildren<T>(out, includeInactive);
+                if (!root->IsDestroyed()) root->CollectInChildren(out, includeInactive, wanted);
         return out;
     }
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
         // The first of FindObjectsOfType, without walking the rest of the scenes.
+        const class_index::Mask wanted = class_index::WantedOf<T>();
         for (Scene* scene : SceneManager::GetLoadedScenes())
             for (auto& root : scene->m_Roots)
                 if (!root->IsDestroyed())
-                    if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+                    if (T* found = root->FirstInChildren<T>(includeInactive, wanted)) return found;
         return nullptr;
     }
 

@@ -1,10 +1,14 @@
 #include "platform/engine/GameObject.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cmath>
 #include <deque>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -12,21 +16,79 @@
 
 namespace engine {
 
-const class_index::Entry& class_index::Of(const std::type_info& type) {
-    struct Registry {
-        std::mutex lock;
-        std::unordered_map<const std::type_info*, const Entry*> byType;
-        std::deque<Entry> entries;  // never moves an entry
-    };
-    // Kept past exit: components may be cast while the last scenes are torn down.
+namespace {
+
+// A numbered class with the type information of itself and of every class it derives from,
+// each with its name's hash so that most comparisons end at a number.
+struct NumberedClass {
+    class_index::Entry entry;
+    std::vector<std::pair<std::size_t, const std::type_info*>> lineage;
+};
+
+// Adds `type` and its bases, read from the type information the compiler leaves for dynamic
+// casts (the Itanium C++ ABI's: a class with one base, or with a list of them).
+void AddLineage(const std::type_info& type, std::vector<std::pair<std::size_t, const std::type_info*>>& lineage) {
+    lineage.emplace_back(type.hash_code(), &type);
+    if (typeid(type) == typeid(abi::__si_class_type_info)) {
+        AddLineage(*static_cast<const abi::__si_class_type_info&>(type).__base_type, lineage);
+    } else if (typeid(type) == typeid(abi::__vmi_class_type_info)) {
+        const auto& multiple = static_cast<const abi::__vmi_class_type_info&>(type);
+        for (unsigned i = 0; i < multiple.__base_count; ++i) AddLineage(*multiple.__base_info[i].__base_type, lineage);
+    }
+}
+
+struct Registry {
+    // Classes numbered past the casts' tables are found by every search.
+    static constexpr std::size_t kIndexed = class_index::Answers<Component, Component>::kChunk * class_index::Answers<Component, Component>::kChunks;
+    std::mutex lock;
+    std::unordered_map<const std::type_info*, const class_index::Entry*> byType;
+    std::deque<NumberedClass> classes;  // never moves a class
+    std::atomic<const NumberedClass*> byIndex[kIndexed]{};
+    std::atomic<std::uint32_t> count{0};
+};
+
+// Kept past exit: components may be cast while the last scenes are torn down.
+Registry& TheRegistry() {
     static Registry* registry = new Registry;
-    std::lock_guard<std::mutex> guard(registry->lock);
-    auto [it, fresh] = registry->byType.try_emplace(&type, nullptr);
+    return *registry;
+}
+
+}  // namespace
+
+const class_index::Entry& class_index::Of(const std::type_info& type) {
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> guard(registry.lock);
+    auto [it, fresh] = registry.byType.try_emplace(&type, nullptr);
     if (fresh) {
-        registry->entries.push_back({&type, static_cast<std::uint32_t>(registry->entries.size())});
-        it->second = &registry->entries.back();
+        const auto index = static_cast<std::uint32_t>(registry.classes.size());
+        NumberedClass& numbered = registry.classes.emplace_back();
+        numbered.entry.type = &type;
+        numbered.entry.index = index;
+        AddLineage(type, numbered.lineage);
+        it->second = &numbered.entry;
+        if (index < Registry::kIndexed) registry.byIndex[index].store(&numbered, std::memory_order_release);
+        registry.count.store(index + 1, std::memory_order_release);
     }
     return *it->second;
+}
+
+class_index::Mask class_index::Wanted::Now(const std::type_info& asked) {
+    std::unique_lock<std::mutex> guard(m_Lock, std::try_to_lock);
+    if (!guard) return Mask::All();
+    Registry& registry = TheRegistry();
+    const std::size_t hash = asked.hash_code();
+    for (const std::uint32_t count = registry.count.load(std::memory_order_acquire); m_Scanned < count; ++m_Scanned) {
+        const NumberedClass* numbered = m_Scanned < Registry::kIndexed ? registry.byIndex[m_Scanned].load(std::memory_order_acquire) : nullptr;
+        bool may = !numbered;
+        if (numbered)
+            for (const auto& [known, type] : numbered->lineage)
+                if (known == hash && *type == asked) {
+                    may = true;
+                    break;
+                }
+        if (may) m_Classes.Set(m_Scanned);
+    }
+    return m_Classes;
 }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
@@ -85,6 +147,8 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     Component* c = component.get();
     c->m_GameObject = this;
     m_Components.push_back(std::move(component));
+    const class_index::Entry& entry = class_index::Of(*c);
+    for (GameObject* o = this; o && !o->m_Classes.Has(entry.index); o = o->m_Parent) o->m_Classes.Set(entry.index);
     MarkChanged();
     Engine::Get().RegisterComponent(c);
     if (ActiveInHierarchy()) {
@@ -117,6 +181,7 @@ void GameObject::SetParent(GameObject* parent) {
     m_Parent = parent;
     MarkChanged();
     RefreshActiveInHierarchy();
+    for (GameObject* o = parent; o && !o->m_Classes.Holds(m_Classes); o = o->m_Parent) o->m_Classes |= m_Classes;
     if (parent) {
         parent->m_Children.push_back(self);
         SetSceneRecursive(parent->m_Scene);

@@ -50,6 +50,15 @@ T* CachedCast(C* c) {
     return cast;
 }
 
+namespace class_index {
+// The classes a search for a T may meet (see Wanted).
+template <typename T>
+Mask WantedOf() {
+    static Wanted wanted;
+    return wanted.Now(typeid(T));
+}
+}  // namespace class_index
+
 class GameObject final : public Object {
 public:
     GameObject() = default;
@@ -109,20 +118,14 @@ public:
             if (auto* t = CachedCast<T>(c.get()); t && !IsGone(c.get())) out.push_back(t);
         return out;
     }
+    // The searches below skip every subtree that holds no class the asked type may be.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
-        if (auto* t = GetComponent<T>()) return t;
-        for (auto& child : m_Children)
-            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
-        return nullptr;
+        return FirstInChildren<T>(includeInactive, class_index::WantedOf<T>());
     }
     template <typename T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-        if (!includeInactive && !ActiveInHierarchy()) return;
-        for (auto& c : m_Components)
-            if (auto* t = CachedCast<T>(c.get()); t && !IsGone(c.get())) out.push_back(t);
-        for (auto& child : m_Children) child->GetComponentsInChildren(out, includeInactive);
+        CollectInChildren(out, includeInactive, class_index::WantedOf<T>());
     }
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
@@ -158,6 +161,24 @@ protected:
     void MarkForDestroy() override;
 
 private:
+    template <typename T>
+    T* FirstInChildren(bool includeInactive, const class_index::Mask& wanted) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        if (!m_Classes.Meets(wanted)) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto& child : m_Children)
+            if (auto* t = child->FirstInChildren<T>(includeInactive, wanted)) return t;
+        return nullptr;
+    }
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive, const class_index::Mask& wanted) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        if (!m_Classes.Meets(wanted)) return;
+        for (auto& c : m_Components)
+            if (auto* t = CachedCast<T>(c.get()); t && !IsGone(c.get())) out.push_back(t);
+        for (auto& child : m_Children) child->CollectInChildren(out, includeInactive, wanted);
+    }
+
     friend class Engine;
     friend class SceneManager;
     friend class Scene;
@@ -180,6 +201,9 @@ private:
     std::vector<std::shared_ptr<GameObject>> m_Children;
     std::vector<std::shared_ptr<Component>> m_Components;
     std::uint64_t m_ChangedAt = 0;
+    // Every class attached to this object or below it since it was made or moved here (a
+    // class may stay after its components go: a search then only looks in vain).
+    class_index::Mask m_Classes;
     static inline std::atomic<std::uint64_t> s_TreeVersion{0};
 };
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <utility>
@@ -663,6 +664,90 @@ TEST_F(EngineComponentCasts, FindObjectOfTypeIsTheFirstOfFindObjectsOfTypeWithOr
     }
     EXPECT_EQ(engine.FindObjectOfType<Faced>(true), hidden->GetComponent<Faced>());
     EXPECT_NE(engine.FindObjectOfType<Faced>(false), hidden->GetComponent<Faced>());
+}
+
+// What the searches must give, walked without any help: every live component of every
+// object in scene order that a dynamic cast takes for a T.
+template <typename T>
+void WalkByDynamicCast(const GameObject& go, bool inactive, std::vector<T*>& out) {
+    if (!inactive && !go.ActiveInHierarchy()) return;
+    for (auto& c : go.GetAllComponents())
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+    for (std::size_t i = 0; i < go.GetChildCount(); ++i) WalkByDynamicCast(*go.GetChild(i), inactive, out);
+}
+
+template <int N>
+class Rare : public Component {};
+class RareFaced : public Rare<0>, public Face {};
+
+// A tree kept changing between searches the way scenes change while a game builds them:
+// components of classes no search has met yet, classes whose last component went and came back,
+// subtrees moved under objects that never held their classes, objects turned off.
+TEST_F(EngineComponentCasts, SearchesOfATreeThatKeepsChangingFindWhatAPlainWalkFinds) {
+    std::mt19937 random(20261230);
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    std::vector<GameObject*> objects{GameObject::Create("root"), GameObject::Create("other root")};
+    std::vector<Component*> components;
+    using Add = Component* (*)(GameObject*);
+    const Add adds[] = {
+        [](GameObject* go) -> Component* { return go->AddComponent<Base>(); },
+        [](GameObject* go) -> Component* { return go->AddComponent<Faced>(); },
+        [](GameObject* go) -> Component* { return go->AddComponent<Rare<1>>(); },
+        [](GameObject* go) -> Component* { return go->AddComponent<Rare<2>>(); },
+        [](GameObject* go) -> Component* { return go->AddComponent<RareFaced>(); },
+        [](GameObject* go) -> Component* { return go->AddComponent<Many<3>>(); },
+    };
+    auto& engine = Engine::Get();
+    auto check = [&](int step) {
+        for (bool inactive : {false, true}) {
+            std::vector<Face*> faces;
+            std::vector<Rare<0>*> rare0;
+            std::vector<Rare<2>*> rare2;
+            std::vector<Component*> all;
+            for (GameObject* root : {objects[0], objects[1]}) {
+                WalkByDynamicCast(*root, inactive, all);
+                WalkByDynamicCast(*root, inactive, faces);
+                WalkByDynamicCast(*root, inactive, rare0);
+                WalkByDynamicCast(*root, inactive, rare2);
+            }
+            EXPECT_EQ(engine.FindObjectsOfType<Component>(inactive), all) << "step " << step;
+            EXPECT_EQ(engine.FindObjectsOfType<Face>(inactive), faces) << "step " << step;
+            EXPECT_EQ(engine.FindObjectsOfType<Rare<0>>(inactive), rare0) << "step " << step;
+            EXPECT_EQ(engine.FindObjectOfType<Rare<2>>(inactive), rare2.empty() ? nullptr : rare2.front()) << "step " << step;
+            GameObject* from = objects[pick(objects.size())];
+            std::vector<Rare<2>*> below;
+            WalkByDynamicCast(*from, inactive, below);
+            EXPECT_EQ(from->GetComponentsInChildren<Rare<2>>(inactive), below) << "step " << step;
+            EXPECT_EQ(from->GetComponentInChildren<Rare<2>>(inactive), below.empty() ? nullptr : below.front()) << "step " << step;
+        }
+    };
+    for (int step = 0; step < 400; ++step) {
+        switch (pick(6)) {
+            case 0: objects.push_back(GameObject::Create("o" + std::to_string(step), objects[pick(objects.size())])); break;
+            case 1:
+            case 2: {
+                // Rare classes come in only after many searches, once the others are decided.
+                const std::size_t kinds = step < 150 ? 2 : std::size(adds);
+                components.push_back(adds[pick(kinds)](objects[pick(objects.size())]));
+                break;
+            }
+            case 3:
+                if (!components.empty()) {
+                    const std::size_t at = pick(components.size());
+                    Object::Destroy(components[at]);
+                    components.erase(components.begin() + static_cast<std::ptrdiff_t>(at));
+                    Frames();
+                }
+                break;
+            case 4:
+                if (objects.size() > 2) objects[2 + pick(objects.size() - 2)]->SetParent(objects[pick(objects.size())]);
+                break;
+            case 5:
+                if (objects.size() > 2) objects[2 + pick(objects.size() - 2)]->SetActive(pick(3) != 0);
+                break;
+        }
+        check(step);
+    }
 }
 
 }  // namespace engine_component_cast_tests_file
