@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ServicesTestScene.h"
+#include "core/Hollin/ApplicationContext.h"
 #include "services/RateUs/RateUsController.h"
 #include "services/Settings/SettingsController.h"
 
@@ -24,6 +25,9 @@ protected:
         settings->Load(nullptr);
         settings->PreInit();
         m_Controller = engine::GameObject::Create("RateUsController")->AddComponent<RateUsController>();
+        // The game scene's boot: the low grade's support mail goes through the settings.
+        m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+        m_Context->InitContext({settings, m_Controller});
         m_Controller->Load(nullptr);
         m_Controller->Initing();
     }
@@ -40,6 +44,7 @@ protected:
     StartRateUsWindow* m_Start = nullptr;
     LowGradeRateUsWindow* m_Low = nullptr;
     RateUsController* m_Controller = nullptr;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
 };
 
 TEST(RateUsGift, TheNumberOfFlyingDollarsStaysFiniteForEveryGift) {

@@ -111,14 +111,14 @@ void NotificationsController::ShowNotificationWindow() {
     if (!settings) return;
     ++settings->Data().m_CountShowNotificationWindow;
     if (NotificationWindow* window = FindNotificationWindow()) {
-        window->SetSetting([] {
-            if (auto* s = Hollin::Beans::Find<SettingsController>()) s->SetNotification(false);
-        },
-                           [] {
+        // The answer may come after the scene is gone (the permission dialog): it then changes nothing.
+        engine::Ref<NotificationsController> self(this);
+        auto set = [self](bool on) {
+            if (SettingsController* s = self ? self->m_Settings.Get() : nullptr) s->SetNotification(on);
+        };
+        window->SetSetting([set] { set(false); },
+                           [set] {
                                auto* service = Service();
-                               auto set = [](bool on) {
-                                   if (auto* s = Hollin::Beans::Find<SettingsController>()) s->SetNotification(on);
-                               };
                                if (!service || service->HasPermission(m_AndroidPermission)) {
                                    set(true);
                                    return;

@@ -154,8 +154,9 @@ void RateUsController::OnGrade(int starIndex, const std::string& reason) {
     if (starIndex > RateUsConstants::MinlowGrade) {
         OpenURL();
     } else if (auto* lowGrade = FindWindow<LowGradeRateUsWindow>()) {
-        lowGrade->SetFeedbackState([] {
-            if (auto* settings = Hollin::Beans::Find<SettingsController>()) settings->EmailButtonClick();
+        engine::Ref<RateUsController> self(this);
+        lowGrade->SetFeedbackState([self] {
+            if (SettingsController* settings = self ? self->m_Settings.Get() : nullptr) settings->EmailButtonClick();
         });
         lowGrade->Show();
     }

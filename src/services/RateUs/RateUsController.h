@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Inject.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Component.h"
@@ -18,10 +20,11 @@
 #include "screens/RateUs/RateUsWindows.h"
 #include "services/RateUs/RateUsConstants.h"
 #include "services/RateUs/RateUsSaveData.h"
+#include "services/Settings/SettingsController.h"
 
 namespace Scripts::MISC::Utility::RateUs {
 
-class RateUsController final : public engine::Component, public IDataController, public MasterFSM::IControlEntity {
+class RateUsController final : public engine::Component, public IDataController, public MasterFSM::IControlEntity, public Hollin::Injectable {
 public:
     static constexpr int m_StartRateUsLevel = 3;
     static constexpr int m_MaxDollarCount = 20;
@@ -63,6 +66,7 @@ private:
     int m_CountHardReward = m_DefaultCountHardReward;
     engine::Subscription m_MineAdded;
     engine::Subscription m_LocationBuy;
+    Hollin::Inject<SettingsController> m_Settings{this};
 };
 
 HOLLIN_CLASS(RateUsController, .MonoController().Implements<IDataController, MasterFSM::IControlEntity>().Stage("GameScenePhase2", 3450));
