@@ -70,15 +70,16 @@ BattlePassServices AllBattlePassController::Gather() {
     s.m_WeekendTasks = m_WeekendTasksBean.Get();
     s.m_WeekendMine = m_WeekendMineState.Get();
     const LocationKey firstMine(Island::Island1, Location::Location1);
-    s.m_FirstMine.m_OpenShafts = [firstMine] {
-        auto* mines = Hollin::Beans::Find<IMinesState>();
+    // The check states live in this controller's parameters, so they may read its fields.
+    s.m_FirstMine.m_OpenShafts = [this, firstMine] {
+        auto* mines = m_MinesState.Get();
         return mines ? mines->GetCountOpenShaftInMine(firstMine) : 0;
     };
-    s.m_FirstMine.m_PrestigeLevel = [firstMine] {
-        auto* prestige = Hollin::Beans::Find<IPrestigeController>();
+    s.m_FirstMine.m_PrestigeLevel = [this, firstMine] {
+        auto* prestige = m_Prestige.Get();
         return prestige ? prestige->FindPrestigeLevel(firstMine).value_or(0) : 0;
     };
-    if (auto* mines = Hollin::Beans::Find<IMinesState>()) s.m_FirstMine.m_OnMineAdded = &mines->OnMineAdded();
+    if (auto* mines = m_MinesState.Get()) s.m_FirstMine.m_OnMineAdded = &mines->OnMineAdded();
     return s;
 }
 

@@ -28,9 +28,11 @@
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "production/IMinesState.h"
 #include "production/Interfaces/IPrestigeController.h"
 #include "production/LocationKeys.h"
 #include "ui/Windows/IWindowsBundlesLoader.h"
@@ -119,6 +121,9 @@ private:
     Hollin::Inject<IWeekendMineState> m_WeekendMineState{this};
     Hollin::Inject<IRewardCollectorsContainer> m_RewardCollectorsContainer{this};
     Hollin::Inject<BattlePassSkinConfigController> m_SkinConfigs{this};
+    // The first mine's; without them a pass counts no shafts and no prestige.
+    Hollin::InjectOptional<IMinesState> m_MinesState{this};
+    Hollin::InjectOptional<IPrestigeController> m_Prestige{this};
 };
 
 HOLLIN_CLASS(AllBattlePassController, .MonoController().Implements<MasterFSM::IControlEntity>().Stage("GameScenePhase2", 4900));

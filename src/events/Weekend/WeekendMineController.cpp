@@ -56,12 +56,13 @@ WeekendMineController::Services& WeekendMineController::Gathered() {
     s.resetProduction = [] {
         if (auto* prestige = PrestigeController::Instance()) prestige->ResetEvent(WeekendKey());
     };
-    s.firstMineOpenShafts = [] {
-        auto* mines = Hollin::Beans::Find<IMinesState>();
+    // The services live in this controller, so their lambdas may read its fields.
+    s.firstMineOpenShafts = [this] {
+        auto* mines = m_MinesState.Get();
         return mines ? mines->GetCountOpenShaftInMine(TargetKey()) : 0;
     };
-    s.firstMinePrestige = [] {
-        auto* prestige = Hollin::Beans::Find<IPrestigeController>();
+    s.firstMinePrestige = [this] {
+        auto* prestige = m_Prestige.Get();
         return prestige ? prestige->FindPrestigeLevel(TargetKey()).value_or(0) : 0;
     };
     if (auto* mines = MinesController::Instance()) {
@@ -79,12 +80,12 @@ WeekendMineController::Services& WeekendMineController::Gathered() {
     s.offer = m_WeekendMineOfferController.Get();
     s.passTimer = m_BattlePassTimeController.Get();
     s.purchases = m_StorePurchasesController.Get();
-    s.showPassInfo = [] {
-        if (auto* view = Hollin::Beans::Find<IBattlePassViewManager>()) view->ShowBattlePassWindow(m_WeekendPassId);
+    s.showPassInfo = [this] {
+        if (auto* view = m_PassViews.Get()) view->ShowBattlePassWindow(m_WeekendPassId);
     };
     s.localize = [](const std::string& key) { return TextLocalizer::Localize(key); };
-    s.notificationsOn = [] {
-        auto* settings = Hollin::Beans::Find<INotificationSwitch>();
+    s.notificationsOn = [this] {
+        auto* settings = m_NotificationSwitch.Get();
         return !settings || settings->NeedSendNotification();
     };
     return s;

@@ -18,8 +18,10 @@
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "core/Notifications/INotificationSwitch.h"
 #include "core/Notifications/IPushNotificationsController.h"
 #include "core/Testing/ITestPanelShowOffer.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
@@ -31,6 +33,7 @@
 #include "events/Weekend/WeekendMineOfferController.h"
 #include "platform/engine/Event.h"
 #include "platform/tween/Tween.h"
+#include "production/IMinesState.h"
 #include "production/Interfaces/IPrestigeController.h"
 #include "production/LocationKeys.h"
 #include "shop/StorePurchasesController.h"
@@ -168,6 +171,12 @@ private:
     Hollin::Inject<IBattlePassTimeController> m_BattlePassTimeController{this};
     Hollin::Inject<StorePurchasesController> m_StorePurchasesController{this};
     Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
+    // Each may be missing from a scene; the first mine then counts no shafts and no prestige,
+    // the pass shows no window and every push is sent.
+    Hollin::InjectOptional<IMinesState> m_MinesState{this};
+    Hollin::InjectOptional<IPrestigeController> m_Prestige{this};
+    Hollin::InjectOptional<IBattlePassViewManager> m_PassViews{this};
+    Hollin::InjectOptional<INotificationSwitch> m_NotificationSwitch{this};
 };
 
 HOLLIN_CLASS(WeekendMineController, .MonoController()
