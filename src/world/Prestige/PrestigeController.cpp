@@ -24,13 +24,11 @@ using Utility::Datas::BigIntegerWrapper;
 
 namespace {
 
-LocationKey CurrentKey() {
-    if (auto* locations = Hollin::Beans::Find<ICurrentLocation>()) return locations->CurrentKey();
-    return LocationKey(Island::Island1, Location::Location1);
+LocationKey CurrentKey(const ICurrentLocation* locations) {
+    return locations ? locations->CurrentKey() : LocationKey(Island::Island1, Location::Location1);
 }
 
-float PriceFactor(Island island) {
-    auto* research = Hollin::Beans::Find<IResearchPrestigePrice>();
+float PriceFactor(const IResearchPrestigePrice* research, Island island) {
     return research ? research->GetPrestiguePriceIsland(island) : 1.0f;
 }
 
@@ -57,7 +55,7 @@ void PrestigeController::Init() {
     if (auto* soft = m_SoftCurrencyController.Get())
         m_Subscriptions.push_back(soft->AfterChangeValue.Subscribe(
             [this](const Utility::Datas::IReadOnlyBigIntegerWrapper& balance, Island island) { ListenSoftCurrency(BigIntegerWrapper(balance), island); }));
-    if (auto* screens = Hollin::Beans::Find<IPrestigeScreens>()) {
+    if (auto* screens = m_Screens.Get()) {
         screens->SetBuyPrestige([this] { ListenBuyPrestige(); });
         m_Subscriptions.push_back(screens->OnNotifyClicked().Subscribe([this](const std::string& type) { ListenEventButton(type); }));
         m_Subscriptions.push_back(screens->OnPrestigeWindowUnhidden().Subscribe([this] { SetDescriptions(); }));
@@ -101,7 +99,7 @@ int PrestigeController::GetPrestigeLevel(const LocationKey& key) const {
     return FindPrestigeLevel(key).value_or(0);
 }
 
-int PrestigeController::GetPrestigeLevel() const { return GetPrestigeLevel(CurrentKey()); }
+int PrestigeController::GetPrestigeLevel() const { return GetPrestigeLevel(CurrentKey(m_CurrentLocation.Get())); }
 
 std::optional<int> PrestigeController::FindPrestigeLevel(const LocationKey& key) const {
     const PresigeData* record = m_GlobalData ? m_GlobalData->GetLocationData(key) : nullptr;
@@ -135,13 +133,13 @@ float PrestigeController::GetPrestigeBonus(const LocationKey& key) const {
 
 std::shared_ptr<PrestigeController::PrestigeConfig> PrestigeController::GetPrestigeConfig(const LocationKey& key) const {
     if (m_PrestigeConfigs) return m_PrestigeConfigs(key);
-    auto* configs = Hollin::Beans::Find<LocationsConfigController>();
+    auto* configs = m_LocationsConfigs.Get();
     return configs ? configs->GetPrestigeConfig(key) : nullptr;
 }
 
 std::shared_ptr<LocationConfig> PrestigeController::GetLocationConfig(const LocationKey& key) const {
     if (m_LocationConfigs) return m_LocationConfigs(key);
-    auto* locations = Hollin::Beans::Find<LocationsController>();
+    auto* locations = m_LocationsController.Get();
     return locations ? locations->GetLocationConfig(key) : nullptr;
 }
 
@@ -205,7 +203,7 @@ void PrestigeController::FindCheapestDesc() {
     for (std::size_t i = 0; i < m_Descriptions.size(); ++i) {
         const PrestigeDescription& description = m_Descriptions[i];
         if (description.Key.island == Island::EventLocation || description.IsMaxed()) continue;
-        BigIntegerWrapper scaled = description.PrestigePrice * PriceFactor(description.Key.island);
+        BigIntegerWrapper scaled = description.PrestigePrice * PriceFactor(m_PrestigePrice.Get(), description.Key.island);
         if (!m_CheapestDescription || scaled < cheapest) {
             m_CheapestDescription = i;
             cheapest = std::move(scaled);
@@ -223,11 +221,11 @@ void PrestigeController::ListenLocationBuy(const LocationKey& key) {
 // ---------------------------------------------------------------- side button
 
 void PrestigeController::ListenSoftCurrency(const BigIntegerWrapper& balance, Island) {
-    auto* screens = Hollin::Beans::Find<IPrestigeScreens>();
+    auto* screens = m_Screens.Get();
     const PrestigeDescription* cheapest = CheapestDescription();
     if (cheapest && cheapest->Key.island == Island::EventLocation) return;
     const PresigeData* record = cheapest ? DataOf(*cheapest) : nullptr;
-    const LocationKey current = CurrentKey();
+    const LocationKey current = CurrentKey(m_CurrentLocation.Get());
     const bool show = cheapest && record && !cheapest->IsMaxed() && balance >= cheapest->PrestigePrice &&
                       record->prestige_level <= m_MaxNotifyLevel && cheapest->Key == current &&
                       static_cast<int>(current.island) <= static_cast<int>(Island::Island6);
@@ -239,7 +237,7 @@ void PrestigeController::ListenSoftCurrency(const BigIntegerWrapper& balance, Is
 void PrestigeController::ListenEventButton(const std::string& type) {
     if (type != m_SpecialNotifyType) return;
     const PrestigeDescription* cheapest = CheapestDescription();
-    auto* screens = Hollin::Beans::Find<IPrestigeScreens>();
+    auto* screens = m_Screens.Get();
     if (cheapest && screens) screens->ShowPrestigeConfirm(cheapest->Key);
 }
 
@@ -250,21 +248,21 @@ void PrestigeController::ListenBuyPrestige() {
 // ---------------------------------------------------------------- windows
 
 void PrestigeController::ShowWindow() {
-    if (auto* screens = Hollin::Beans::Find<IPrestigeScreens>()) screens->SetPrestigeWindow(*this, true);
+    if (auto* screens = m_Screens.Get()) screens->SetPrestigeWindow(*this, true);
 }
 
 void PrestigeController::SetDescriptions() {
-    if (auto* screens = Hollin::Beans::Find<IPrestigeScreens>()) screens->SetPrestigeWindow(*this, false);
+    if (auto* screens = m_Screens.Get()) screens->SetPrestigeWindow(*this, false);
 }
 
 // ---------------------------------------------------------------- the reset
 
 void PrestigeController::ResetLines(const LocationKey& key) {
-    if (auto* mines = Hollin::Beans::Find<MinesController>()) mines->ResetPrestige(key);
-    if (auto* lift = Hollin::Beans::Find<LiftController>()) lift->ResetPrestige(key);
-    if (auto* trade = Hollin::Beans::Find<TradeController>()) trade->ResetPrestige(key);
+    if (auto* mines = m_Mines.Get()) mines->ResetPrestige(key);
+    if (auto* lift = m_Lift.Get()) lift->ResetPrestige(key);
+    if (auto* trade = m_Trade.Get()) trade->ResetPrestige(key);
     if (auto* managers = m_ManagerController.Get()) managers->ResetPrestige(key);
-    if (auto* blocks = Hollin::Beans::Find<BlockController>()) blocks->ResetPrestige(key);
+    if (auto* blocks = m_Blocks.Get()) blocks->ResetPrestige(key);
 }
 
 bool PrestigeController::ResetPrestige(const LocationKey& key) {
@@ -284,20 +282,20 @@ bool PrestigeController::ResetPrestige(const LocationKey& key) {
     // old location at its old level, never one without the other.
     m_OnForceSave.Invoke();
     if (auto* locations = m_LocationsController.Get()) locations->SetLocation(key);
-    if (auto* screens = Hollin::Beans::Find<IPrestigeScreens>()) screens->CloseAllWindows();
+    if (auto* screens = m_Screens.Get()) screens->CloseAllWindows();
     // The next price follows the new level at once, so the side button never offers the
     // price of a level already done.
     RefreshPrices(key);
     FindCheapestDesc();
     SetAnalytics(key);
-    if (auto* screens = Hollin::Beans::Find<IPrestigeScreens>()) screens->HideNotify(m_SpecialNotifyType);
+    if (auto* screens = m_Screens.Get()) screens->HideNotify(m_SpecialNotifyType);
     ResetPrestigeLocation.Invoke(key);
     return true;
 }
 
 void PrestigeController::ResetLocation(const LocationKey& key) {
     ResetLines(key);
-    if (auto* screens = Hollin::Beans::Find<IPrestigeScreens>()) screens->CloseAllWindows();
+    if (auto* screens = m_Screens.Get()) screens->CloseAllWindows();
     FindCheapestDesc();
 }
 

@@ -15,7 +15,7 @@
 #include "core/BigIntegerWrapper.h"
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
-#include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
@@ -24,10 +24,18 @@
 #include "production/GlobalData.h"
 #include "production/Interfaces/IManagerController.h"
 #include "production/Interfaces/IPrestigeController.h"
+#include "production/Lift/LiftController.h"
 #include "production/LocationConfig.h"
+#include "production/LocationsConfigController.h"
+#include "production/Mines/MinesController.h"
+#include "production/Trade/TradeController.h"
+#include "production/Interfaces/IResearchPrestigePrice.h"
+#include "world/Blockers/BlockController.h"
 #include "world/Currency/HardCurrencyController.h"
 #include "world/Currency/SoftCurrencyController.h"
+#include "world/Locations/ICurrentLocation.h"
 #include "world/Locations/LocationsController.h"
+#include "world/Prestige/IPrestigeScreens.h"
 #include "world/Prestige/PresigeData.h"
 #include "world/Prestige/PrestigeDescription.h"
 
@@ -131,10 +139,20 @@ private:
     mutable std::set<std::pair<LocationKey, int>> m_ReportedLevels;
     engine::Event<> m_OnForceSave;
     std::vector<engine::Subscription> m_Subscriptions;
-    Hollin::Inject<LocationsController> m_LocationsController{this};
-    Hollin::Inject<SoftCurrencyController> m_SoftCurrencyController{this};
-    Hollin::Inject<HardCurrencyController> m_HardCurrencyController{this};
-    Hollin::Inject<IManagerController> m_ManagerController{this};
+    // Every collaborator may be missing from a scene (the tests' small ones): the prestige then
+    // goes on without its part, as the wallet-less confirmation pays nothing.
+    Hollin::InjectOptional<LocationsController> m_LocationsController{this};
+    Hollin::InjectOptional<SoftCurrencyController> m_SoftCurrencyController{this};
+    Hollin::InjectOptional<HardCurrencyController> m_HardCurrencyController{this};
+    Hollin::InjectOptional<IManagerController> m_ManagerController{this};
+    Hollin::InjectOptional<IPrestigeScreens> m_Screens{this};
+    Hollin::InjectOptional<ICurrentLocation> m_CurrentLocation{this};
+    Hollin::InjectOptional<IResearchPrestigePrice> m_PrestigePrice{this};
+    Hollin::InjectOptional<LocationsConfigController> m_LocationsConfigs{this};
+    Hollin::InjectOptional<MinesController> m_Mines{this};
+    Hollin::InjectOptional<LiftController> m_Lift{this};
+    Hollin::InjectOptional<TradeController> m_Trade{this};
+    Hollin::InjectOptional<BlockController> m_Blocks{this};
 };
 
 HOLLIN_CLASS(PrestigeController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, IForceSaveRequester,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeBeans.h"
 #include "WorldTestSupport.h"
 #include "core/Hollin/Beans.h"
 #include "platform/services/IAnalyticEvents.h"
@@ -68,9 +69,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         m_Locations = world_tests::Make<world_tests::FakeLocations>("Locations");
-        m_Provided.push_back(Hollin::Beans::Provide<ICurrentLocation>(m_Locations));
-        m_Provided.push_back(Hollin::Beans::Provide<IPrestigeScreens>(&m_Screens));
-        m_Provided.push_back(Hollin::Beans::Provide<IResearchPrestigePrice>(&m_Research));
+        m_Fakes.Add<ICurrentLocation>(*m_Locations);
+        m_Fakes.Add<IPrestigeScreens>(m_Screens);
+        m_Fakes.Add<IResearchPrestigePrice>(m_Research);
         m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
         // Prices of the levels after 0, 1, 2, ...; bonus factors of levels 0, 1, 2, ...
         SetTable(kFirst, {0, 1000, 5000, 20000}, {1, 2, 3.5f});
@@ -82,6 +83,12 @@ protected:
             return it == m_Tables.end() ? nullptr : it->second;
         };
         m_Controller->m_LocationConfigs = [](const LocationKey&) { return std::make_shared<LocationConfig>(); };
+        // No wallets, lines or locations controller: the prestige goes on without their part.
+        m_Context = world_tests::Wire({m_Controller});
+    }
+    void TearDown() override {
+        m_Context.reset();
+        EngineTest::TearDown();
     }
 
     void SetTable(const LocationKey& key, std::vector<double> prices, std::vector<float> factors) {
@@ -112,6 +119,9 @@ protected:
     FakeScreens m_Screens;
     FakeResearch m_Research;
     Analytics m_Analytics;
+    // The fakes above and the locations as beans of the controller's container.
+    testing_support::FakeBeans m_Fakes;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
     std::map<LocationKey, std::shared_ptr<PrestigeConfig>> m_Tables;
     std::vector<engine::Subscription> m_Provided;
 };
