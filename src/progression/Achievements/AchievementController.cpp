@@ -15,12 +15,6 @@
 namespace PlayerTask {
 
 namespace {
-// The treasure controller's neighbours, from the container; null while a scene lacks one.
-template <typename T>
-T* Find() {
-    return Hollin::Beans::Find<T>();
-}
-
 const LocationKey kFirstMine{Island::Island1, Location::Location1};
 }  // namespace
 
@@ -31,7 +25,7 @@ MasterFSM::OperationStatus AchievementController::PreInit() {
 
 MasterFSM::OperationStatus AchievementController::Initing() {
     std::shared_ptr<const AchievementConfig> config;
-    if (auto* provider = Find<Common::ConfigsProviding::IConfigsProvider>()) {
+    if (auto* provider = m_ConfigsProvider.Get()) {
         auto result = provider->TryGetConfig<AchievementConfig>();
         if (result.Success) config = result.Value;
     }
@@ -44,7 +38,7 @@ void AchievementController::Start(std::shared_ptr<const AchievementConfig> confi
     if (config) m_Data->CreateOrUpdateData(config->Achievements());
     else DebugExtension::LogError(*this, "the table Achievement is missing: the saved treasures keep their rows");
 
-    auto* observers = Find<PlayerTaskObserversController>();
+    auto* observers = m_Observers.Get();
     if (!observers) DebugExtension::LogError(*this, "no player-task observers: no treasure advances");
     for (const auto& achievement : m_Data->Achievements()) {
         IPlayerTaskObserver* observer = observers ? observers->GetObserver(achievement->TargetId()) : nullptr;
@@ -54,7 +48,7 @@ void AchievementController::Start(std::shared_ptr<const AchievementConfig> confi
             if (self) self->UpdateInfo(key, amount);
         });
     }
-    if (auto* window = Find<IAchievementWindow>()) window->Init(*this, m_Data->Achievements());
+    if (auto* window = m_Window.Get()) window->Init(*this, m_Data->Achievements());
 }
 
 void AchievementController::Load(std::unique_ptr<Data> data) {
@@ -105,7 +99,7 @@ void AchievementController::UpdateInfo(const std::string& id, const mpz_class& a
         achievement->UpdateLevel(achievement->Level() + 1);
         Announce(*achievement, achievement->Level() + 1);
         m_NewAchievements.push_back(achievement);
-        if (auto* analytics = Find<services::IAnalyticEvents>())
+        if (auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>())
             analytics->LogEvent("Treasure_done", {{"Type", achievement->TargetId()}, {"Level", achievement->Level()}}, services::AnalyticType::ProductAnalytics);
         OnNewLevel.Invoke();
     }
@@ -113,13 +107,13 @@ void AchievementController::UpdateInfo(const std::string& id, const mpz_class& a
 }
 
 void AchievementController::Announce(const Achievement& achievement, int step) {
-    auto* window = Find<IAchievementWindow>();
+    auto* window = m_Window.Get();
     if (window && window->IsActiveAndEnabled()) {
         // The step reached now joins the queue after this, so the window presents it later.
         window->CheckNewAchievement();
         return;
     }
-    if (auto* popup = Find<IAchievementTopPopup>()) {
+    if (auto* popup = m_TopPopup.Get()) {
         const std::string text = CompositeFormat::Format(TextLocalizer::Localize(m_NewAchievementString),
                                                          {achievement.GetAchievementInfo().Name(), std::to_string(step)});
         popup->Announce(achievement.TargetId(), text);
@@ -127,7 +121,7 @@ void AchievementController::Announce(const Achievement& achievement, int step) {
 }
 
 void AchievementController::RefreshTile(const std::string& id) {
-    if (auto* window = Find<IAchievementWindow>()) window->UpdateView(id);
+    if (auto* window = m_Window.Get()) window->UpdateView(id);
 }
 
 int AchievementController::StepsReached() const {
@@ -137,14 +131,14 @@ int AchievementController::StepsReached() const {
 }
 
 int AchievementController::ShaftsInFirstMine() const {
-    auto* mines = Find<MinesController>();
+    auto* mines = m_Mines.Get();
     const auto* global = mines ? mines->GetGlobalData() : nullptr;
     const MinesData* first = global ? global->GetLocationData(kFirstMine) : nullptr;
     return first ? static_cast<int>(first->lines_data.size()) : 0;
 }
 
 void AchievementController::OnClick() {
-    auto* window = Find<IAchievementWindow>();
+    auto* window = m_Window.Get();
     if (!window) {
         DebugExtension::LogError(*this, "no treasures window in the scene");
         return;

@@ -12,12 +12,18 @@
 
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
 #include "production/Interfaces/IAchievementController.h"
+#include "production/Mines/MinesController.h"
 #include "progression/Achievements/AchievementConfig.h"
 #include "progression/Achievements/AchievementData.h"
+#include "progression/Achievements/IAchievementScreens.h"
+#include "progression/PlayerTasks/PlayerTaskObserversController.h"
 
 namespace PlayerTask {
 
@@ -27,7 +33,8 @@ class IAchievementWindow;
 class AchievementController final : public SoloController<AchievementController>,
                                     public MasterFSM::IControlEntity,
                                     public IDataController,
-                                    public IAchievementController {
+                                    public IAchievementController,
+                                    public Hollin::Injectable {
 public:
     // With no step reached, the window stays closed until the first mine has this many shafts.
     static constexpr int m_MinMines = 5;
@@ -73,6 +80,12 @@ private:
 
     std::unique_ptr<AchievementData> m_Data = std::make_unique<AchievementData>();
     std::deque<std::shared_ptr<Achievement>> m_NewAchievements;
+    // The treasures' neighbours; each may be missing from a scene (logged where it matters).
+    Hollin::InjectOptional<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
+    Hollin::InjectOptional<PlayerTaskObserversController> m_Observers{this};
+    Hollin::InjectOptional<IAchievementWindow> m_Window{this};
+    Hollin::InjectOptional<IAchievementTopPopup> m_TopPopup{this};
+    Hollin::InjectOptional<MinesController> m_Mines{this};
 };
 
 HOLLIN_CLASS(AchievementController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, IAchievementController>().Stage("GameSceneEndPhase", 5030));

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "core/DebugExtension.h"
-#include "core/Hollin/Beans.h"
 #include "production/Characters/CharacterController.h"
 #include "production/Views/ViewAssets.h"
 #include "progression/Cards/ICardsWindow.h"
@@ -21,7 +20,7 @@ MasterFSM::OperationStatus CardsController::PreInit() {
 
 MasterFSM::OperationStatus CardsController::Initing() {
     if (!m_Data) Load(nullptr);
-    if (auto* window = Hollin::Beans::Find<ICardsWindow>()) {
+    if (auto* window = m_Window.Get()) {
         engine::Ref<CardsController> self(this);
         m_WindowSelection = window->OnCardSelectedEvent().Subscribe([self](CardDescription* desc) {
             if (self) self->ListenSelection(desc);
@@ -246,6 +245,6 @@ void CardsController::ListenSelection(CardDescription* desc) {
     }
     const ProductionGroup group = desc->Config().Group();
     m_Data->SetActiveCard(group, desc->ID());
-    if (auto* window = Hollin::Beans::Find<ICardsWindow>()) window->SelectGroup(group);
+    if (auto* window = m_Window.Get()) window->SelectGroup(group);
     m_OnCardSelected.Invoke(desc->Config().key);
 }

@@ -12,6 +12,8 @@
 
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
@@ -21,12 +23,14 @@
 #include "progression/Cards/CardDescription.h"
 #include "progression/Cards/CardsData.h"
 #include "progression/Cards/CheastCalculator.h"
+#include "progression/Cards/ICardsWindow.h"
 
 class CardsController final : public SoloController<CardsController>,
                               public MasterFSM::IControlEntity,
                               public IDataController,
                               public ICardsController,
-                              public ICardsCollection {
+                              public ICardsCollection,
+                              public Hollin::Injectable {
 public:
     // ---- set by the scene ----
     // The catalogue; the built-in asset is read when none is set.
@@ -88,6 +92,7 @@ private:
     engine::Event<> m_OnCardsAdded;
     engine::Subscription m_WindowSelection;
     mutable std::set<int> m_ReportedMissing;
+    Hollin::InjectOptional<ICardsWindow> m_Window{this};
 };
 
 HOLLIN_CLASS(CardsController, .MonoController()

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/DebugExtension.h"
-#include "core/Hollin/Beans.h"
 #include "core/Notifications/INotificationSwitch.h"
 #include "core/RandomSource.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
@@ -37,7 +36,7 @@ MasterFSM::OperationStatus ExpeditionController::PostInit() {
     // The side column is built and cleared by the HUD during start-up, so an expedition that
     // ended while the game was closed is announced once everything has started.
     if (IsFinished()) ShowNotify();
-    if (auto* screens = Hollin::Beans::Find<IExpeditionScreens>())
+    if (auto* screens = m_Screens.Get())
         m_NotifyClicked = screens->OnNotifyClicked().Subscribe([this](const std::string& type) { ListenNotifyClicked(type); });
     return MasterFSM::kDone;
 }
@@ -122,13 +121,13 @@ void ExpeditionController::Update() {
 }
 
 void ExpeditionController::ShowWindow() {
-    if (auto* screens = Hollin::Beans::Find<IExpeditionScreens>()) screens->ShowWindow();
+    if (auto* screens = m_Screens.Get()) screens->ShowWindow();
     else DebugExtension::LogError(*this, "no expedition window in the scene");
 }
 
 void ExpeditionController::ShowNotify() {
     m_EndAnnounced = true;
-    if (auto* screens = Hollin::Beans::Find<IExpeditionScreens>()) screens->ShowNotify(m_SpecialNotifyType, expedition_icon);
+    if (auto* screens = m_Screens.Get()) screens->ShowNotify(m_SpecialNotifyType, expedition_icon);
 }
 
 void ExpeditionController::ListenNotifyClicked(const std::string& type) {
@@ -184,7 +183,7 @@ bool ExpeditionController::ListenClickContinue() {
     m_Data->ClearExpeditionData();
     m_EndAnnounced = false;
     for (const auto& reward : finished.rewardExpeditionData) master->AddReward(reward.RewardRef, reward.Amount, false);
-    if (auto* screens = Hollin::Beans::Find<IExpeditionScreens>()) screens->HideNotify(m_SpecialNotifyType);
+    if (auto* screens = m_Screens.Get()) screens->HideNotify(m_SpecialNotifyType);
     OnDataChanged.Invoke();
     return true;
 }
@@ -364,7 +363,7 @@ PushText ExpeditionController::GetPushByRare(RarityObject rarity) {
 
 std::optional<std::vector<PushInfo>> ExpeditionController::GetPushes() {
     if (!m_Loaded) return std::nullopt;
-    auto* notifications = Hollin::Beans::Find<INotificationSwitch>();
+    auto* notifications = m_NotificationSwitch.Get();
     if (!notifications || !notifications->NeedSendNotification()) return std::nullopt;
     if (!m_Data->Timer() || m_Data->CurrentExpeditions().size() != 1) return std::nullopt;
     const PushText text = GetPushByRare(m_Data->CurrentExpeditions().front().rarityObject);

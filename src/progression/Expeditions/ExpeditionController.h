@@ -11,8 +11,10 @@
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "core/Notifications/INotificationSwitch.h"
 #include "core/Notifications/IPushNotificationsController.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
@@ -20,6 +22,7 @@
 #include "production/PushText.h"
 #include "progression/Expeditions/BigExpeditionConfig.h"
 #include "progression/Expeditions/GeneralExpeditionData.h"
+#include "progression/Expeditions/IExpeditionScreens.h"
 #include "world/Rewards/RewardMaster.h"
 
 // One drawn offer, as the window shows it.
@@ -124,6 +127,10 @@ private:
     engine::Subscription m_NotifyClicked;
     Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
     Hollin::Inject<RewardMaster> m_RewardMaster{this};
+    // The screens library's side; without it the expeditions run unseen.
+    Hollin::InjectOptional<IExpeditionScreens> m_Screens{this};
+    // Without the settings every push is sent.
+    Hollin::InjectOptional<INotificationSwitch> m_NotificationSwitch{this};
 };
 
 HOLLIN_CLASS(ExpeditionController, .MonoController()

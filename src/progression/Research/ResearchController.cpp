@@ -16,8 +16,6 @@
 using Utility::Datas::BigIntegerWrapper;
 
 namespace {
-IResearchScreens* Screens() { return Hollin::Beans::Find<IResearchScreens>(); }
-
 template <typename D>
 float ValueOf(const D& desc) {
     const SingleResearchData& state = *desc.data;
@@ -172,7 +170,7 @@ void ResearchController::Init() {
         m_AlreadyWatched = false;
         EvaluateNotify();
     }));
-    if (auto* screens = Screens()) {
+    if (auto* screens = m_Screens.Get()) {
         // The button stays up: only a tap, or a later evaluation, takes it away.
         m_Subscriptions.push_back(screens->OnBeginShow().Subscribe([this] {
             m_NotifyShown = false;
@@ -180,7 +178,7 @@ void ResearchController::Init() {
         }));
         m_Subscriptions.push_back(screens->OnNotifyClicked().Subscribe([this](const std::string& type) {
             if (type != m_SpecialNotifyType) return;
-            if (auto* shown = Screens()) shown->HideNotify(m_SpecialNotifyType);
+            if (auto* shown = m_Screens.Get()) shown->HideNotify(m_SpecialNotifyType);
             m_NotifyShown = false;
             OpenWindow();
         }));
@@ -188,7 +186,7 @@ void ResearchController::Init() {
     EvaluateNotify();
     if (needPopapResetResearch) {
         needPopapResetResearch = false;
-        if (auto* screens = Screens()) screens->ShowResetNotice();
+        if (auto* screens = m_Screens.Get()) screens->ShowResetNotice();
     }
 }
 
@@ -200,7 +198,7 @@ void ResearchController::EvaluateNotify() {
     const bool can = soft->CanBuyAtIsland(GetSoftPrice(m_NotifyPoints, island) + BigIntegerWrapper(1), island);
     if (can == m_NotifyShown) return;
     m_NotifyShown = can;
-    auto* screens = Screens();
+    auto* screens = m_Screens.Get();
     if (!screens) return;
     if (can)
         screens->ShowNotify(m_SpecialNotifyType, Config().m_IconNotification);
@@ -323,7 +321,7 @@ bool ResearchController::BuyUpgrade(int research_id, std::optional<engine::Vecto
     }
     const int price = view.UpgradePrice();
     if (entry->LocalData.points_amount < price) {
-        if (auto* screens = Screens()) {
+        if (auto* screens = m_Screens.Get()) {
             auto* sprites = m_CurrencySprites.Get();
             screens->ShowNotEnoughPoints(desc->config->iconPrice, island, price - entry->LocalData.points_amount,
                                          sprites ? sprites->GetSpriteCurrency(island) : std::string());
@@ -339,7 +337,7 @@ bool ResearchController::BuyUpgrade(int research_id, std::optional<engine::Vecto
         ++state.level;
     ResearchesChanged();
     if (opening)
-        if (auto* screens = Screens()) screens->ShowOpenResearch(desc->Copy(), *senderIcon);
+        if (auto* screens = m_Screens.Get()) screens->ShowOpenResearch(desc->Copy(), *senderIcon);
     Refresh();
     OnPointsAmountChanged.Invoke(island);
     OnResearchUpgrade.Invoke();
@@ -422,11 +420,11 @@ int ResearchController::GetCountOpenResearches() const {
 }
 
 void ResearchController::Refresh() {
-    if (auto* screens = Screens()) screens->SetDescriptions(Descriptions());
+    if (auto* screens = m_Screens.Get()) screens->SetDescriptions(Descriptions());
 }
 
 void ResearchController::OpenWindow() {
-    auto* screens = Screens();
+    auto* screens = m_Screens.Get();
     if (!screens) return;
     screens->SetDescriptions(Descriptions());
     screens->ShowResearchWindow();
@@ -434,7 +432,7 @@ void ResearchController::OpenWindow() {
 
 void ResearchController::ShowResetResearchWindow() {
     if (!m_Data) return;
-    if (auto* screens = Screens()) screens->ShowResetWindow(AllPointsToReset(), m_Data->researchDataIslands);
+    if (auto* screens = m_Screens.Get()) screens->ShowResetWindow(AllPointsToReset(), m_Data->researchDataIslands);
 }
 
 std::vector<ResearchDescription> ResearchController::Descriptions() const {

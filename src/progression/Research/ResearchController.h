@@ -16,6 +16,7 @@
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
@@ -29,6 +30,7 @@
 #include "production/Interfaces/IResearchPrestigePrice.h"
 #include "production/Managers/IManagerHirePriceBonus.h"
 #include "progression/Research/ResearchBigConfig.h"
+#include "progression/Research/IResearchScreens.h"
 #include "progression/Research/ResearchData.h"
 #include "world/Currency/HardCurrencyController.h"
 #include "world/Currency/SoftCurrencyController.h"
@@ -184,6 +186,8 @@ private:
     Hollin::Inject<ICurrentLocation> m_CurrentLocation{this};
     Hollin::Inject<HardCurrencyController> m_HardCurrencyController{this};
     Hollin::Inject<ICurrencySprites> m_CurrencySprites{this};
+    // The screens library's side; without it the lab works unseen.
+    Hollin::InjectOptional<IResearchScreens> m_Screens{this};
 };
 
 HOLLIN_CLASS(ResearchController, .MonoController()

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../ProgressionTestSupport.h"
+#include "FakeBeans.h"
 #include "core/TextLocalizer.h"
 #include "production/ProductionLineConfig.h"
 #include "production/ProductionParamsUnit.h"
@@ -20,8 +21,8 @@ protected:
         EngineTest::SetUp();
         TextLocalizer::Set([](const std::string& key) { return key == "treasure_found" ? std::string("Found {0}, step {1}!") : "#" + key + "#"; });
         m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
-        m_Provided.push_back(Hollin::Beans::Provide<PlayerTask::IAchievementWindow>(&m_Window));
-        m_Provided.push_back(Hollin::Beans::Provide<PlayerTask::IAchievementTopPopup>(&m_Popup));
+        m_Fakes.Add<PlayerTask::IAchievementWindow>(m_Window);
+        m_Fakes.Add<PlayerTask::IAchievementTopPopup>(m_Popup);
         m_Mines = Make<MinesController>("MinesController");
         m_Hard = Make<HardCurrencyController>("HardCurrencyController");
         m_Controller = Make<AchievementController>("AchievementController");
@@ -49,6 +50,8 @@ protected:
     FakeAnalytics m_Analytics;
     FakeWindow m_Window;
     FakeTopPopup m_Popup;
+    // The window and the pop-up as beans of the controllers' container; declared after them.
+    testing_support::FakeBeans m_Fakes;
     std::vector<engine::Subscription> m_Provided;
     MinesController* m_Mines = nullptr;
     HardCurrencyController* m_Hard = nullptr;
@@ -158,6 +161,7 @@ TEST_F(AchievementControllerTest, TheTableMergesIntoTheSaveByIdKeepingLevelsAndP
 
     // Next version: "a" has new counts, "b" is gone, "c" is new.
     auto* fresh = Make<AchievementController>("AchievementController2");
+    m_Context->ConfigureObject(fresh);
     fresh->Load(std::move(saved));
     fresh->Start(Table({Row("c", "LevelUpTrunk"), Row("a", "Mine", {1, 2, 3, 99, 5})}));
     const auto& list = fresh->Achievements();
@@ -232,6 +236,7 @@ TEST_F(AchievementControllerTest, ProgressAndLevelsSurviveASave) {
     m_Controller->OnClick();
     auto back = RoundTrip(m_DataDir, *m_Controller->GetSave());
     auto* restarted = Make<AchievementController>("AchievementController2");
+    m_Context->ConfigureObject(restarted);
     restarted->Load(std::move(back));
     restarted->Start(Table({Row("gems", "HardCurrency", {100, 200, 300, 400, 500}), Row("a", "Mine")}));
     auto gems = restarted->GetAchievement("HardCurrency");

@@ -52,15 +52,20 @@ class CardsControllerTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        m_Window = Hollin::Beans::Provide<ICardsWindow>(&m_FakeWindow);
+        m_Fakes.Add<ICardsWindow>(m_FakeWindow);
+    }
+    void TearDown() override {
+        m_Contexts.clear();
+        EngineTest::TearDown();
     }
 
     // A controller on the small catalogue with `save` (none: a new player), started up.
     CardsController& Make(std::unique_ptr<Data> save = nullptr) {
-        auto* cards = engine::GameObject::Create("Cards")->AddComponent<CardsController>();
+        auto* cards = progression_tests::Make<CardsController>("Cards");
         cards->config = BigCardConfig::FromJson(nlohmann::json::parse(kCatalogue), "test catalogue");
         cards->PreInit();
         cards->Load(std::move(save));
+        m_Contexts.push_back(progression_tests::Wire({cards}));
         cards->Initing();
         return *cards;
     }
@@ -71,7 +76,9 @@ protected:
     }
 
     FakeWindow m_FakeWindow;
-    engine::Subscription m_Window;
+    // The window as a bean of each controller's container; declared after it, which it borrows.
+    testing_support::FakeBeans m_Fakes;
+    std::vector<std::shared_ptr<Hollin::ApplicationContext>> m_Contexts;
 };
 
 TEST_F(CardsControllerTest, ANewPlayerOwnsTheFirstCardOfEachGroupActiveAndItsBonusCardsMakeThePassiveBonus) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../ProgressionTestSupport.h"
+#include "FakeBeans.h"
 #include "core/Notifications/INotificationSwitch.h"
 #include "core/RandomSource.h"
 #include "data/Controllers/DataLoading/DataLoaderFromFile.h"
@@ -92,12 +93,11 @@ protected:
         EngineTest::SetUp();
         Localization::LocalizeMain::Install();
         RandomSource::Shared().Seed(7);
-        m_Provided.push_back(Hollin::Beans::Provide<IExpeditionScreens>(&m_Screens));
-        m_Provided.push_back(Hollin::Beans::Provide<INotificationSwitch>(&m_Switch));
+        m_Fakes.Add<IExpeditionScreens>(m_Screens);
+        m_Fakes.Add<INotificationSwitch>(m_Switch);
         m_Config = Table(kSmallTable);
     }
     void TearDown() override {
-        m_Provided.clear();
         m_Context.reset();
         EngineTest::TearDown();
     }
@@ -132,7 +132,8 @@ protected:
                                          Hollin::Describe<FakeHardGrants>().MonoController().Implements<IRewardController>()};
     FakeScreens m_Screens;
     FakeSwitch m_Switch;
-    std::vector<engine::Subscription> m_Provided;
+    // The screens and the switch as beans of the controller's container; declared after them.
+    testing_support::FakeBeans m_Fakes;
     std::shared_ptr<BigExpeditionConfig> m_Config;
     std::shared_ptr<Hollin::ApplicationContext> m_Context;
     std::vector<std::string> m_Granted;
