@@ -24,8 +24,6 @@ using MasterFSM::Operation;
 using MasterFSM::OperationStatus;
 
 namespace {
-TimeService* Times() { return Hollin::Beans::Find<TimeService>(); }
-
 bool AnyFingerDown() {
     for (const auto& [id, pointer] : ui::EventSystem::Current().Pointers())
         if (pointer.pressed) return true;
@@ -45,7 +43,7 @@ OperationStatus InterstitialController::Initing() {
             auto result = provider->TryGetConfig<InterstitialConfig>();
             if (result.Success) m_InterstitialConfig = result.Value;
         }
-    if (!m_Window) m_Window = Hollin::Beans::Find<IInterstitialWindow>();
+    if (!m_Window) m_Window = m_PopUp.Get();
     m_Subscriptions.clear();
     if (m_Window) {
         m_Window->SetAction([this] { ShowInterstitial(); });
@@ -122,14 +120,14 @@ bool InterstitialController::GetCanShow() {
         return false;
     }
     if (!AdsController::IsInterAdReady()) return false;
-    TimeService* times = Times();
+    TimeService* times = m_Times.Get();
     const int playtime = times ? times->PlaytimeInSeconds() : 0;
     if (playtime < config.m_MinSecondsInGame) {
         DebugExtension::Log(*this, "can't show, because m_TimeService.PlaytimeInSeconds < 7200");
         return false;
     }
-    const auto* prestige = Hollin::Beans::Find<IPrestigeController>();
-    const auto* mines = Hollin::Beans::Find<IMinesState>();
+    const auto* prestige = m_Prestige.Get();
+    const auto* mines = m_Mines.Get();
     const int prestigeLevel = prestige ? prestige->FindPrestigeLevel(m_TargetLocation).value_or(0) : 0;
     const int shafts = mines ? mines->GetCountOpenShaftInMine(m_TargetLocation) : 0;
     if (prestigeLevel == 0 && shafts < config.m_MinMineShaft) {
@@ -183,7 +181,7 @@ void InterstitialController::OnShowInterstitial(bool shown) {
         analytics->LogEvent("View_ads", {{"Type", m_Source}}, services::AnalyticType::ProductAnalytics);
     else DebugExtension::LogError(*this, "m_AnalyticEvents is null");
     // The no-ads offer may follow an interstitial.
-    if (auto* offer = Hollin::Beans::Find<NoAdsSmartOfferModule>()) offer->AtShowedRewardedAds();
+    if (auto* offer = m_NoAdsOffer.Get()) offer->AtShowedRewardedAds();
     else DebugExtension::LogError(*this, "m_NoAdsController is null");
 }
 
@@ -237,12 +235,12 @@ void InterstitialController::OnRewardedAdShown() {
 }
 
 void InterstitialController::RestartCooldown(const char* id, int seconds) {
-    if (TimeService* times = Times()) times->EditOrCreateTime(TimeType::InterstitialTime, id, seconds);
+    if (TimeService* times = m_Times.Get()) times->EditOrCreateTime(TimeType::InterstitialTime, id, seconds);
 }
 
 void InterstitialController::OnFocus(bool isFocused) {
     if (!isFocused || !m_InterstitialConfig) return;
-    TimeService* times = Times();
+    TimeService* times = m_Times.Get();
     if (!times) return;
     const DateTime now = DeviceClock::Now();
     // A start that lies ahead means the device clock went back: the cool-down runs in full again.

@@ -17,14 +17,19 @@
 #include "ads/Interstitial/IInterstitialWindow.h"
 #include "ads/Interstitial/InterstitialConfig.h"
 #include "ads/Interstitial/InterstitialData.h"
+#include "ads/NoAds/NoAdsSmartOfferModule.h"
+#include "ads/TimeService/TimeService.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "production/IMinesState.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "production/LocationKeys.h"
 
 class InterstitialController final : public engine::Component, public MasterFSM::IControlEntity, public IDataController, public IGameFocusListener, public Hollin::Injectable {
@@ -105,6 +110,13 @@ private:
     engine::Event<bool> m_IsShowInterstitial;
     std::vector<engine::Subscription> m_Subscriptions;
     Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
+    // Each may be missing from a scene: no play time counts none, no first mine counts no
+    // shafts and no prestige, and without the pop-up or the no-ads offer nothing is offered.
+    Hollin::InjectOptional<Core::Ads::TimeService::TimeService> m_Times{this};
+    Hollin::InjectOptional<IMinesState> m_Mines{this};
+    Hollin::InjectOptional<IPrestigeController> m_Prestige{this};
+    Hollin::InjectOptional<IInterstitialWindow> m_PopUp{this};
+    Hollin::InjectOptional<NoAdsSmartOfferModule> m_NoAdsOffer{this};
 };
 
 HOLLIN_CLASS(InterstitialController, .MonoController()

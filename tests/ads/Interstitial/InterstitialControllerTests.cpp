@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AdsTestSupport.h"
+#include "FakeBeans.h"
 #include "ads/Interstitial/InterstitialConfigParser.h"
 #include "ads/Interstitial/InterstitialController.h"
 #include "ads/NoAds/NoAdsDataController.h"
@@ -11,6 +12,8 @@
 #include "ads/TimeService/InterstitialTimeCreator.h"
 #include "ads/TimeService/SavedTimeCreator.h"
 #include "ads/TimeService/TimeService.h"
+#include "core/Hollin/ApplicationContext.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "production/IMinesState.h"
 #include "platform/ui/EventSystem.h"
 #include "production/Interfaces/IPrestigeController.h"
@@ -46,6 +49,11 @@ public:
     int GetPrestigeLevel() const override { return level; }
     std::optional<int> FindPrestigeLevel(const LocationKey&) const override { return level; }
     int level = 0;
+};
+
+class NoConfigs final : public Common::ConfigsProviding::IConfigsProvider {
+public:
+    Utility::Datas::Result<std::shared_ptr<Common::ConfigsProviding::IConfig>> TryGetConfig(const std::type_info&) override { return {}; }
 };
 
 class FakePopUp final : public IInterstitialWindow {
@@ -100,9 +108,12 @@ protected:
         noAds = noAdsObject->AddComponent<NoAdsDataController>();
         noAds->Load(nullptr);
         noAds->PreInit();
-        m_Provided.push_back(Hollin::Beans::Provide<TimeService>(times));
-        m_Provided.push_back(Hollin::Beans::Provide<IMinesState>(&mines));
-        m_Provided.push_back(Hollin::Beans::Provide<IPrestigeController>(&prestige));
+        // The controller's neighbours in the scene: the shafts and prestige of the first
+        // location as fakes, the play time as the game's own.
+        Hollin::Register<InterstitialController, TimeService, ContainerTimeDataCreators>();
+        m_Fakes.Add<IMinesState>(mines);
+        m_Fakes.Add<IPrestigeController>(prestige);
+        m_Fakes.Add<Common::ConfigsProviding::IConfigsProvider>(configs);
         config = std::make_shared<InterstitialConfig>();
         config->m_MinMineShaft = 5;
         config->m_MinSecondsInGame = 600;
@@ -116,9 +127,21 @@ protected:
         controller->m_BoosterConfigs = {1, 3};
         controller->m_TotalInApps = [this] { return purchases; };
         controller->SetConfig(config);
+        Wire(times);
         controller->Load(nullptr);
         controller->Initing();
         times->AddMinutesInPlaytime(15);
+    }
+
+    // The controller's container over `service`, as the game scene's boot makes it.
+    void Wire(TimeService* service) {
+        auto context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+        context->InitContext({service, controller});
+        m_Contexts.push_back(std::move(context));
+    }
+    void TearDown() override {
+        m_Contexts.clear();
+        AdsTest::TearDown();
     }
 
     // One interstitial from the pop-up to its collected booster; a pop-up that three idle
@@ -140,6 +163,9 @@ protected:
     FakeMines mines;
     FakePrestige prestige;
     FakePopUp popUp;
+    NoConfigs configs;
+    testing_support::FakeBeans m_Fakes;
+    std::vector<std::shared_ptr<Hollin::ApplicationContext>> m_Contexts;
     int purchases = 0;
     std::shared_ptr<InterstitialConfig> config;
     InterstitialController* controller = nullptr;
@@ -181,7 +207,7 @@ TEST_F(InterstitialTest, ThePolicyAllowsAnInterstitialOnlyWhenEveryTestPasses) {
         service->Load(nullptr);
         service->Initing();
         service->AddMinutesInPlaytime(c.playedMinutes);
-        auto provided = Hollin::Beans::Provide<TimeService>(service);
+        Wire(service);
         mines.shafts = c.shafts;
         prestige.level = c.prestigeLevel;
         purchases = c.purchases;
