@@ -749,13 +749,13 @@ std::shared_ptr<ManagersWindowViewSettings> ManagerController::ListenManagerRevi
 
 void ManagerController::ShowReviewWindow() {
     auto* windows = Hollin::Beans::Find<IManagersReviewWindow>();
-    auto* mines = Hollin::Beans::Find<IMinesState>();
+    auto* mines = m_Mines.Get();
     if (windows) windows->SetReviewWindow(ListenManagerReview(), mines ? mines->MinesCount() : 0, true);
 }
 
 void ManagerController::SetReviewWindow() {
     auto* windows = Hollin::Beans::Find<IManagersReviewWindow>();
-    auto* mines = Hollin::Beans::Find<IMinesState>();
+    auto* mines = m_Mines.Get();
     if (windows) windows->SetReviewWindow(ListenManagerReview(), mines ? mines->MinesCount() : 0, false);
 }
 

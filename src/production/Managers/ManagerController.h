@@ -14,12 +14,14 @@
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Timer/TimerManager.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
 #include "production/GlobalData.h"
 #include "production/ILocationChangeReciver.h"
+#include "production/IMinesState.h"
 #include "production/IProductionController.h"
 #include "production/Managers/EffectConfig.h"
 #include "production/Managers/GroupContainer.h"
@@ -252,6 +254,8 @@ private:
     Hollin::Inject<IManagerHirePriceBonus> m_HirePriceBonus{this};
     Hollin::Inject<IResearchBoosts> m_ResearchBoosts{this};
     Hollin::Inject<ISoftCurrencyController> m_Wallet{this};
+    // The review window's mine count; none counts no mines.
+    Hollin::InjectOptional<IMinesState> m_Mines{this};
 };
 
 HOLLIN_CLASS(ManagerController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, ILocationChangeReciver,
