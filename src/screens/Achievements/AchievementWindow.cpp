@@ -7,14 +7,10 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/Common/WindowClose.h"
 
 void AchievementWindow::AtInit() {
-    if (m_CloseButton) {
-        engine::Ref<AchievementWindow> self(this);
-        m_CloseButton->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
-    }
+    WindowClose::OnTap(m_CloseButton, this);
 }
 
 void AchievementWindow::Init(PlayerTask::AchievementController& controller, const std::vector<std::shared_ptr<Achievement>>& achievements) {

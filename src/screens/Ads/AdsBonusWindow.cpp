@@ -15,14 +15,10 @@
 #include "production/IMinesState.h"
 #include "production/Locations.h"
 #include "ads/NoAds/VideoAdsReport.h"
+#include "screens/Common/WindowClose.h"
 
 void AdsBonusWindow::AtInit() {
-    if (ui::Button* close = m_CloseButton.Get()) {
-        engine::Ref<AdsBonusWindow> self(this);
-        close->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
-    }
+    WindowClose::OnTap(m_CloseButton, this);
     if (ADSButtons::ADSButtonCheckProgress* button = ads_button.Get())
         m_Click = button->OnClick.Subscribe([this](ADSButtons::ADSButtonCheckProgress*) { WatchVideo(); });
 }

@@ -3,14 +3,10 @@
 #include <fmt/format.h>
 
 #include "core/TextLocalizer.h"
+#include "screens/Common/WindowClose.h"
 
 void AdsFinalWindow::AtInit() {
-    if (ui::Button* close = m_CloseButton.Get()) {
-        engine::Ref<AdsFinalWindow> self(this);
-        close->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
-    }
+    WindowClose::OnTap(m_CloseButton, this);
 }
 
 AdsFinalWindow& AdsFinalWindow::SetLocation(const std::string& location_name) {

@@ -8,15 +8,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "screens/Common/WindowClose.h"
 #include "ui/Hud/HudWindows.h"
 #include "ui/Windows/WindowController.h"
 
 void BuyTicketWindow::AtInit() {
-    engine::Ref<BuyTicketWindow> self(this);
-    if (ui::Button* close = m_CloseButton.Get())
-        close->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
+    WindowClose::OnTap(m_CloseButton, this);
     if (auto* tickets = m_AdvertisingTicketController.Get())
         m_PopUpRequest = tickets->OnShowTicketPopUp().Subscribe([this](const std::string& key) { ShowFromController(key); });
 }

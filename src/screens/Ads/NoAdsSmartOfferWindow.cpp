@@ -2,6 +2,7 @@
 
 #include "core/TextLocalizer.h"
 #include "platform/engine/GameObject.h"
+#include "screens/Common/WindowClose.h"
 
 void NoAdsSmartOfferWindow::AtInit() {
     engine::Ref<NoAdsSmartOfferWindow> self(this);
@@ -13,10 +14,7 @@ void NoAdsSmartOfferWindow::AtInit() {
             self->Close();
             if (buy) buy();
         });
-    if (ui::Button* close = m_CloseButton.Get())
-        close->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
+    WindowClose::OnTap(m_CloseButton, this);
 }
 
 void NoAdsSmartOfferWindow::SetUp(std::function<void()> buy, const std::string& price, const std::string& descriptionKey, const std::string& highlightKey) {

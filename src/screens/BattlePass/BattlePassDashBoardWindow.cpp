@@ -1,10 +1,11 @@
 #include "screens/BattlePass/BattlePassDashBoardWindow.h"
 
 #include "screens/BattlePass/PassPaint.h"
+#include "screens/Common/WindowClose.h"
 
 using namespace PassPaint;
 
-void BattlePassDashBoardWindow::InitWindow() { Bind(m_CloseButton, [this] { Close(); }); }
+void BattlePassDashBoardWindow::InitWindow() { WindowClose::OnlyOnTap(m_CloseButton, this); }
 
 void BattlePassDashBoardWindow::SetSkinConfig(const IBattlePassSkin& skin) {
     Sprite(m_WindowImage, skin.BannerMain1());

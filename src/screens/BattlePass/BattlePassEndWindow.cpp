@@ -1,12 +1,13 @@
 #include "screens/BattlePass/BattlePassEndWindow.h"
 
 #include "screens/BattlePass/PassPaint.h"
+#include "screens/Common/WindowClose.h"
 
 using namespace PassPaint;
 
 void BattlePassEndWindow::InitWindow() {
-    Bind(m_CloseButton, [this] { Close(); });
-    Bind(m_OkButton, [this] { Close(); });
+    WindowClose::OnlyOnTap(m_CloseButton, this);
+    WindowClose::OnlyOnTap(m_OkButton, this);
 }
 
 void BattlePassEndWindow::SetSkinConfig(const IBattlePassSkin& skin) {

@@ -1,6 +1,7 @@
 #include "screens/BattlePass/BattlePassFramedWindow.h"
 
 #include "screens/BattlePass/PassPaint.h"
+#include "screens/Common/WindowClose.h"
 
 using namespace PassPaint;
 
@@ -16,7 +17,7 @@ void BattlePassFramedWindow::PaintFrame(const IBattlePassSkin& skin, const std::
 
 void BattlePassPremiumWindow::InitPremium(std::function<void()> openShop) {
     m_OpenShop = std::move(openShop);
-    Bind(m_CloseButton, [this] { Close(); });
+    WindowClose::OnlyOnTap(m_CloseButton, this);
     Bind(m_UpgradeButton, [this] {
         if (m_OpenShop) m_OpenShop();
     });

@@ -1,10 +1,11 @@
 #include "screens/BattlePass/BattlePassInfoWindow.h"
 
 #include "screens/BattlePass/PassPaint.h"
+#include "screens/Common/WindowClose.h"
 
 using namespace PassPaint;
 
-void BattlePassInfoWindow::InitWindow() { Bind(m_CloseButton, [this] { Close(); }); }
+void BattlePassInfoWindow::InitWindow() { WindowClose::OnlyOnTap(m_CloseButton, this); }
 
 void BattlePassInfoWindow::SetSkinConfig(const IBattlePassSkin& skin) {
     PaintFrame(skin, skin.BattlePassWindowHeaderText());

@@ -1,10 +1,11 @@
 #include "screens/BattlePass/BattlePassRewardOfferWindow.h"
 
 #include "screens/BattlePass/PassPaint.h"
+#include "screens/Common/WindowClose.h"
 
 using namespace PassPaint;
 
-void BattlePassRewardOfferWindow::InitWindow() { Bind(m_CloseButton, [this] { Close(); }); }
+void BattlePassRewardOfferWindow::InitWindow() { WindowClose::OnlyOnTap(m_CloseButton, this); }
 
 void BattlePassRewardOfferWindow::SetSkinConfig(const IBattlePassSkin& skin) {
     Sprite(m_Art, skin.OfferArt());

@@ -3,6 +3,7 @@
 #include "core/TextLib.h"
 #include "data/Localization/Localization.h"
 #include "screens/BattlePass/PassPaint.h"
+#include "screens/Common/WindowClose.h"
 
 using namespace PassPaint;
 
@@ -12,6 +13,6 @@ void BattlePassSkipLevelWindow::InitWindow(const std::string& price, const std::
     std::string description = Utility::Localization::Localize(m_KeyLocalizDescriptions);
     if (auto at = description.find("{0}"); at != std::string::npos) description.replace(at, 3, amountPoints);
     Text(m_Description, description);
-    Bind(m_CloseButton, [this] { Close(); });
+    WindowClose::OnlyOnTap(m_CloseButton, this);
     Bind(m_BuyButton, [this] { Buy(); });
 }

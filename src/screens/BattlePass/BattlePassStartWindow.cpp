@@ -1,12 +1,13 @@
 #include "screens/BattlePass/BattlePassStartWindow.h"
 
 #include "screens/BattlePass/PassPaint.h"
+#include "screens/Common/WindowClose.h"
 
 using namespace PassPaint;
 
 void BattlePassStartWindow::InitWindow(std::function<void(const std::string&)> openPassStartWindow) {
     m_OpenPassStartWindow = std::move(openPassStartWindow);
-    Bind(m_CloseButton, [this] { Close(); });
+    WindowClose::OnlyOnTap(m_CloseButton, this);
     Bind(m_GoButton, [this] { OpenPassStartWindow(); });
 }
 

@@ -7,6 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/tween/Tween.h"
 #include "screens/BattlePass/PassPaint.h"
+#include "screens/Common/WindowClose.h"
 
 void BattlePassWindow::Init(std::function<void(const std::string&)> onEnableCallback, std::function<void()> onStartCloseCallback) {
     m_OnEnableCallback = std::move(onEnableCallback);
@@ -41,10 +42,7 @@ void BattlePassWindow::InitBattlePass(const IBattlePassViewParameters* parameter
     m_IsBuyLevel = parameters->IsBuyLevel();
     m_BuyLevel = parameters->BuyLevel();
     m_ViewSettings = parameters->ViewSettings();
-    if (m_CloseButton) {
-        m_CloseButton->onClick.RemoveAllListeners();
-        m_CloseButton->onClick.AddListener([this] { Close(); });
-    }
+    WindowClose::OnlyOnTap(m_CloseButton, this);
     if (m_ProgressLine) m_ProgressLine->Init(&*m_ViewSettings);
     if (m_OfferButton)
         m_OfferButton->Init([this] {

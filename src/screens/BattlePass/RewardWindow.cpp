@@ -1,11 +1,10 @@
 #include "screens/BattlePass/RewardWindow.h"
 
 #include "platform/engine/Log.h"
+#include "screens/Common/WindowClose.h"
 
 void RewardWindow::InitWindow() {
-    if (!m_CloseButton) return;
-    m_CloseButton->onClick.RemoveAllListeners();
-    m_CloseButton->onClick.AddListener([this] { Close(); });
+    WindowClose::OnlyOnTap(m_CloseButton, this);
 }
 
 void RewardWindow::SetRewards(const std::vector<RewardView>& rewardsView) {

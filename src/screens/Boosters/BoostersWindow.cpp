@@ -10,6 +10,7 @@
 #include "platform/engine/Resources.h"
 #include "progression/Boosters/BoosterController.h"
 #include "screens/Boosters/BoosterSprites.h"
+#include "screens/Common/WindowClose.h"
 #include "screens/Offers/OfferBannerExtension.h"
 #include "shop/ShopController.h"
 #include "ui/Hud/HudWindows.h"
@@ -17,9 +18,7 @@
 
 void BoostersWindow::AtInit() {
     engine::Ref<BoostersWindow> self(this);
-    if (close_btn) close_btn->onClick.AddListener([self] {
-        if (self) self->Close();
-    });
+    WindowClose::OnTap(close_btn, this);
     if (continueButton) continueButton->onClick.AddListener([self] {
         if (self) self->OnClickContinue();
     });

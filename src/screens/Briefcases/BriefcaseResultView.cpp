@@ -3,6 +3,7 @@
 #include <map>
 
 #include "screens/Briefcases/BriefcaseTweens.h"
+#include "screens/Common/WindowClose.h"
 
 using namespace BriefcaseTweens;
 using tween::Ease;
@@ -41,12 +42,7 @@ tween::TweenPtr FlyTo(engine::Ref<engine::GameObject> object, engine::Ref<engine
 }  // namespace
 
 void BriefcaseResultView::AtInit() {
-    if (!m_CloseButton) return;
-    m_CloseButton->onClick.RemoveAllListeners();
-    engine::Ref<BriefcaseResultView> self(this);
-    m_CloseButton->onClick.AddListener([self] {
-        if (self) self->Close();
-    });
+    WindowClose::OnlyOnTap(m_CloseButton, this);
 }
 
 void BriefcaseResultView::AtClose() {

@@ -1,13 +1,9 @@
 #include "screens/Briefcases/BriefcaseWindow.h"
 
+#include "screens/Common/WindowClose.h"
+
 void BriefcaseWindow::AtInit() {
-    if (m_CloseButton) {
-        m_CloseButton->onClick.RemoveAllListeners();
-        engine::Ref<BriefcaseWindow> self(this);
-        m_CloseButton->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
-    }
+    WindowClose::OnlyOnTap(m_CloseButton, this);
     for (auto& indicator : m_Indicators)
         if (indicator) indicator->Init();
 }

@@ -9,6 +9,7 @@
 #include "platform/engine/TypeName.h"
 #include "progression/Cards/CardsController.h"
 #include "progression/Cards/IStoredCheasts.h"
+#include "screens/Common/WindowClose.h"
 #include "shop/ShopController.h"
 #include "ui/Hud/HudWindows.h"
 #include "ui/Windows/WindowController.h"
@@ -69,10 +70,7 @@ void CardsWindow::AtInit() {
             if (auto* storage = Hollin::Beans::Find<IStoredCheasts>()) storage->ShowCheastStorage();
         }));
     }
-    if (close_btn)
-        close_btn->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
+    WindowClose::OnTap(close_btn, this);
 }
 
 void CardsWindow::AtShow() {

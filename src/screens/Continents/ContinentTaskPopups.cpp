@@ -8,6 +8,7 @@
 #include "platform/tween/Sequence.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/Common/WindowClose.h"
 #include "ui/Windows/WindowController.h"
 
 void AddTaskRewardWindow::Init() { Window::SetIsNotNeedAddToStack(true); }
@@ -141,13 +142,7 @@ void CompleteMineWindow::Init(std::function<void()> completeCallback) {
             if (self) self->InvokeCompleteCallback();
         });
     }
-    for (auto* button : {m_ContinueButton.Get(), m_CloseButton.Get()}) {
-        if (!button) continue;
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
-    }
+    for (auto* button : {m_ContinueButton.Get(), m_CloseButton.Get()}) WindowClose::OnlyOnTap(button, this);
 }
 
 void CompleteMineWindow::AtBecomeTempHide() {

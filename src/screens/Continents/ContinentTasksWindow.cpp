@@ -3,6 +3,7 @@
 #include "core/CompositeFormat.h"
 #include "core/TextLocalizer.h"
 #include "platform/engine/Log.h"
+#include "screens/Common/WindowClose.h"
 
 void TaskRewardView::SetConfig(const RewardView* rewardView) {
     if (!rewardView) {
@@ -77,13 +78,7 @@ void TasksBottomBlock::SetButtonsCallback(std::function<void()> completeMineCall
 }
 
 void ContinentTasksWindow::Initialize() {
-    if (m_CloseButton) {
-        m_CloseButton->onClick.RemoveAllListeners();
-        engine::Ref<ContinentTasksWindow> self(this);
-        m_CloseButton->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
-    }
+    WindowClose::OnlyOnTap(m_CloseButton, this);
 }
 
 void ContinentTasksWindow::SetSettings(const TasksViewSettings* settings) {

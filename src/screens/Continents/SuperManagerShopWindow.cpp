@@ -1,6 +1,7 @@
 #include "screens/Continents/SuperManagerShopWindow.h"
 
 #include "platform/engine/Engine.h"
+#include "screens/Common/WindowClose.h"
 #include "screens/Map/MapWindow.h"
 
 #include <algorithm>
@@ -49,10 +50,7 @@ void SuperManagerShopWindow::AtInit() {
             if (info) info->Show();
         });
     }
-    engine::Ref<SuperManagerShopWindow> self(this);
-    BindOnly(m_CloseButton.Get(), [self] {
-        if (self) self->Close();
-    });
+    WindowClose::OnlyOnTap(m_CloseButton, this);
     for (auto& indicator : m_Indicators)
         if (indicator) indicator->Init();
 }

@@ -7,6 +7,7 @@
 #include "platform/services/IRewardedAds.h"
 #include "platform/services/ISoundPlayer.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/Common/WindowClose.h"
 #include "screens/DailyBonus/GetDailyRewardPopap.h"
 #include "ui/Windows/WindowController.h"
 #include "ads/NoAds/VideoAdsReport.h"
@@ -27,10 +28,7 @@ void DailyBonusWindow::AtInit() {
                 if (self && self->m_GetRewardAdsOnClick) self->m_GetRewardAdsOnClick();
             },
             Hollin::Beans::Find<AdvertisingTicketController>());
-    if (m_CloseButton)
-        m_CloseClick = m_CloseButton->onClick.Subscribe([self] {
-            if (self) self->Close();
-        });
+    m_CloseClick = WindowClose::WhileHeld(m_CloseButton, this);
     SetTakeable(false);
     // Laid out before the window manager registered it: the pools are already there.
     if (m_Pool) return;

@@ -1,14 +1,13 @@
 #include "screens/DailyBonus/GetDailyRewardPopap.h"
 
+#include "screens/Common/WindowClose.h"
 #include "screens/DailyBonus/DailyBonusCard.h"
 
 void GetDailyRewardPopap::AtInit() {
     TweenFluyer* flyer = fluyer.Get();
     if (!flyer) return;
     engine::Ref<GetDailyRewardPopap> self(this);
-    m_EndTween = flyer->OnEndTween.Subscribe([self] {
-        if (self && self->IsOpen()) self->Close();
-    });
+    m_EndTween = flyer->OnEndTween.Subscribe(WindowClose::Action(this, WindowClose::When::Open));
     m_LockExit = flyer->OnLockExitChange.Subscribe([self](bool value) {
         if (self) self->SetLockExit(value);
     });

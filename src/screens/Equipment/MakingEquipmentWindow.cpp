@@ -5,6 +5,7 @@
 #include "core/CompositeFormat.h"
 #include "core/TextLocalizer.h"
 #include "equipment/ParametersEquipment.h"
+#include "screens/Common/WindowClose.h"
 
 namespace {
 std::string ItemPercent(const EquipmentSuperManagers* item) {
@@ -14,10 +15,7 @@ std::string ItemPercent(const EquipmentSuperManagers* item) {
 }  // namespace
 
 void MakingEquipmentWindow::AtInit() {
-    if (m_CancelButton) {
-        m_CancelButton->onClick.RemoveAllListeners();
-        m_CancelButton->onClick.AddListener([this] { Close(); });
-    }
+    WindowClose::OnlyOnTap(m_CancelButton, this);
 }
 
 void MakingEquipmentWindow::SetSetting(std::function<void()> onAccord, const EquipmentSuperManagers& item, const ParametersEquipment& parameters) {

@@ -1,12 +1,10 @@
 #include "screens/Equipment/RemovingEquipmentWindow.h"
 
 #include "equipment/ParametersEquipment.h"
+#include "screens/Common/WindowClose.h"
 
 void RemovingEquipmentWindow::AtInit() {
-    if (m_CloseButton) {
-        m_CloseButton->onClick.RemoveAllListeners();
-        m_CloseButton->onClick.AddListener([this] { Close(); });
-    }
+    WindowClose::OnlyOnTap(m_CloseButton, this);
 }
 
 void RemovingEquipmentWindow::SetSetting(std::function<void()> onAccord, const std::vector<RecipeElementEquipment>& refund,

@@ -6,6 +6,7 @@
 #include "equipment/EquipmentSuperManagersController.h"
 #include "equipment/Items/EquipmentSuperManagersConstants.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/Common/WindowClose.h"
 #include "supermanagers/SuperManagersController.h"
 
 void SuperManagerEquipmentWindow::AtInit() { Prepare(); }
@@ -24,10 +25,7 @@ void SuperManagerEquipmentWindow::Prepare() {
         const std::string name = tab.m_IndexButton;
         tab.m_Button->onClick.AddListener([this, name] { OnClickButton(name); });
     }
-    if (m_CloseButton) {
-        m_CloseButton->onClick.RemoveAllListeners();
-        m_CloseButton->onClick.AddListener([this] { Close(); });
-    }
+    WindowClose::OnlyOnTap(m_CloseButton, this);
     for (auto& indicator : m_Indicators)
         if (indicator) indicator->Init();
 }

@@ -3,14 +3,11 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "screens/Common/WindowClose.h"
 #include "world/Currency/SoftCurrencyController.h"
 
 void CloseEventWindow::AtInit() {
-    engine::Ref<CloseEventWindow> self(this);
-    if (closeButton)
-        m_Close = closeButton->onClick.Subscribe([self] {
-            if (self) self->Close();
-        });
+    m_Close = WindowClose::WhileHeld(closeButton, this);
 }
 
 CloseEventWindow* CloseEventWindow::SetWindow(int amountTask) {

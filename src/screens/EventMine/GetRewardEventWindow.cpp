@@ -1,14 +1,11 @@
 #include "screens/EventMine/GetRewardEventWindow.h"
 
 #include "platform/engine/GameObject.h"
+#include "screens/Common/WindowClose.h"
 #include "world/Rewards/RewardMaster.h"
 
 void GetRewardEventWindow::AtInit() {
-    engine::Ref<GetRewardEventWindow> self(this);
-    if (closeButton)
-        m_Close = closeButton->onClick.Subscribe([self] {
-            if (self) self->Close();
-        });
+    m_Close = WindowClose::WhileHeld(closeButton, this);
 }
 
 void GetRewardEventWindow::SetWindow(const TaskEventConfig& config, bool payOut) {

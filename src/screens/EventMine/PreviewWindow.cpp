@@ -5,6 +5,7 @@
 #include "core/Hollin/Beans.h"
 #include "core/TextLocalizer.h"
 #include "screens/CollectMoney/CollectMoneyWindow.h"
+#include "screens/Common/WindowClose.h"
 #include "screens/EventMine/EventDuration.h"
 #include "screens/EventMine/EventText.h"
 #include "ui/Windows/WindowController.h"
@@ -15,10 +16,7 @@ void PreviewWindow::AtInit() {
     m_StartIn = TextLocalizer::Localize("EventMine_Map_StartsIn");
     engine::Ref<PreviewWindow> self(this);
     m_Subscriptions.clear();
-    if (closeButton)
-        m_Subscriptions.push_back(closeButton->onClick.Subscribe([self] {
-            if (self) self->Close();
-        }));
+    m_Subscriptions.push_back(WindowClose::WhileHeld(closeButton, this));
     if (toEventButton)
         m_Subscriptions.push_back(toEventButton->onClick.Subscribe([self] {
             if (self) self->GoToEventMine();

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Time.h"
 #include "progression/Expeditions/ExpeditionController.h"
+#include "screens/Common/WindowClose.h"
 
 namespace {
 std::vector<RewardRef> GetRewardRefsbyData(const ExpeditionData& data) {
@@ -20,10 +21,7 @@ std::vector<int> GetAmountRewardFromData(const ExpeditionData& data) {
 }  // namespace
 
 void ExpeditionWindow::AtInit() {
-    engine::Ref<ExpeditionWindow> self(this);
-    if (close_btn) close_btn->onClick.AddListener([self] {
-        if (self) self->Close();
-    });
+    WindowClose::OnTap(close_btn, this);
     if (popap) {
         popap->Init();
         m_Continue = popap->OnClickContinue.Subscribe([this] { ListenClickContinueButton(); });

@@ -7,6 +7,7 @@
 #include "core/CompositeFormat.h"
 #include "core/TextLocalizer.h"
 #include "platform/engine/Log.h"
+#include "screens/Common/WindowClose.h"
 
 namespace MetaGame::FortuneWheel {
 
@@ -72,12 +73,7 @@ void FortuneWheelInfoWindow::Init(const std::vector<FortuneWheelInfoGroupSetting
     m_Pool.ReturnAll();
     for (const auto& group : *settings)
         if (FortuneWheelInfoGroup* view = m_Pool.Get()) view->Init(&group);
-    if (!m_CloseButton) return;
-    engine::Ref<FortuneWheelInfoWindow> self(this);
-    m_CloseButton->onClick.RemoveAllListeners();
-    m_CloseButton->onClick.AddListener([self] {
-        if (self && self->IsOpen()) self->Close();
-    });
+    WindowClose::OnlyOnTap(m_CloseButton, this, WindowClose::When::Open);
 }
 
 }  // namespace MetaGame::FortuneWheel

@@ -6,23 +6,13 @@
 #include "core/TextLib.h"
 #include "core/Hollin/Beans.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/Common/WindowClose.h"
 #include "screens/FortuneWheel/FortuneWheelEffects.h"
 #include "screens/FortuneWheel/TweenFluyerPerRoul.h"
 #include "ui/Hud/HardCurrencyIndicator.h"
 #include "ui/Windows/IGUIPanelsOverlay.h"
 
 namespace MetaGame::FortuneWheel {
-
-namespace {
-void BindClose(const engine::Ref<ui::Button>& button, Window* window) {
-    if (!button) return;
-    engine::Ref<Window> ref(window);
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([ref] {
-        if (ref && ref->IsOpen()) ref->Close();
-    });
-}
-}  // namespace
 
 void FortuneWheelGetRewardPopup::SetTryModules(const TryModules* modules) {
     if (modules) m_FortuneWheelModuleOfTrys = *modules;
@@ -50,10 +40,8 @@ void FortuneWheelGetRewardPopup::SetRewards(const RewardView& view, int index, b
         m_AgainButton->onClick.RemoveAllListeners();
         if (m_IsButton) {
             ShowAgainCost(*first);
-            m_AgainButton->onClick.AddListener([self, first] {
-                first->PurchaseTrys([self] {
-                    if (self && self->IsOpen()) self->Close();
-                });
+            m_AgainButton->onClick.AddListener([first, close = WindowClose::Action(this, WindowClose::When::Open)] {
+                first->PurchaseTrys(close);
             });
         }
     }
@@ -90,7 +78,7 @@ void FortuneWheelGetRewardPopup::SetMilestone(RoulerreElementPerpoul* milestone)
 
 void FortuneWheelGetRewardPopup::AtInit() {
     if (m_HardCurrencyIndicator) m_HardCurrencyIndicator->Init();
-    BindClose(m_CloseButton, this);
+    WindowClose::OnlyOnTap(m_CloseButton, this, WindowClose::When::Open);
     if (!m_Fluyer) return;
     engine::Ref<FortuneWheelGetRewardPopup> self(this);
     m_FluyerLanded = m_Fluyer->OnEndTween.Subscribe([self] {
@@ -139,7 +127,7 @@ void FortunePurchaseConfirmationWindow::SetPrice(const std::string& price, std::
 }
 
 void FortunePurchaseConfirmationWindow::AtInit() {
-    BindClose(m_CloseButton, this);
+    WindowClose::OnlyOnTap(m_CloseButton, this, WindowClose::When::Open);
     if (!m_ConfirmButton) return;
     engine::Ref<FortunePurchaseConfirmationWindow> self(this);
     m_ConfirmButton->onClick.RemoveAllListeners();
@@ -163,7 +151,7 @@ void FortuneWheelPopupWindow::Init(RefTimer timer, std::function<void()> openAct
     });
 }
 
-void FortuneWheelPopupWindow::AtInit() { BindClose(m_CloseFortuneWheelButton, this); }
+void FortuneWheelPopupWindow::AtInit() { WindowClose::OnlyOnTap(m_CloseFortuneWheelButton, this, WindowClose::When::Open); }
 
 void FortuneWheelPopupWindow::OnDestroy() {
     if (m_TimeTween) m_TimeTween->Kill();
@@ -191,6 +179,6 @@ void FortuneWheelPopupWindow::StartCountdown() {
                       ->SetTarget(this);
 }
 
-void SpinSpinYouWinWindow::AtInit() { BindClose(m_CloseButton, this); }
+void SpinSpinYouWinWindow::AtInit() { WindowClose::OnlyOnTap(m_CloseButton, this, WindowClose::When::Open); }
 
 }  // namespace MetaGame::FortuneWheel

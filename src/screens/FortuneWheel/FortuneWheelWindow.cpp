@@ -13,6 +13,7 @@
 #include "platform/engine/Log.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "screens/Common/WindowClose.h"
 #include "screens/FortuneWheel/FortuneWheelTween.h"
 #include "ui/Hud/HardCurrencyIndicator.h"
 
@@ -241,12 +242,7 @@ void FortuneWheelWindow::Init(std::function<void()> infoButtonCallback, services
             if (self && self->m_InfoButtonClickCallback) self->m_InfoButtonClickCallback();
         });
     }
-    if (m_CloseButton) {
-        m_CloseButton->onClick.RemoveAllListeners();
-        m_CloseButton->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
-    }
+    WindowClose::OnlyOnTap(m_CloseButton, this);
     if (m_HardCurrencyIndicator) m_HardCurrencyIndicator->Init();
 }
 

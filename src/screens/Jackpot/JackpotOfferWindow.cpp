@@ -1,6 +1,7 @@
 #include "screens/Jackpot/JackpotOfferWindow.h"
 
 #include "platform/engine/GameObject.h"
+#include "screens/Common/WindowClose.h"
 
 void JackpotOfferWindow::SetCallbacks(std::function<void()> closeCallback, std::function<void()> claimCallback) {
     m_CloseCallback = std::move(closeCallback);
@@ -23,10 +24,7 @@ void JackpotOfferWindow::AtInit() {
             // A copy: the claim may close the window, which may set new callbacks.
             if (self) self->Claim(std::function<void()>(self->m_ClaimCallback));
         });
-    if (ui::Button* close = m_CloseButton.Get())
-        close->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
+    WindowClose::OnTap(m_CloseButton, this);
 }
 
 void JackpotOfferWindow::AtClose() {

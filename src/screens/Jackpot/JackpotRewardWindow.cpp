@@ -1,6 +1,7 @@
 #include "screens/Jackpot/JackpotRewardWindow.h"
 
 #include "platform/engine/GameObject.h"
+#include "screens/Common/WindowClose.h"
 
 void JackpotRewardWindow::SetReward(const Jackpot::WindowSettings& settings) {
     if (ui::Text* text = m_RewardText.Get()) text->SetText(settings.Reward);
@@ -10,13 +11,7 @@ void JackpotRewardWindow::SetReward(const Jackpot::WindowSettings& settings) {
 }
 
 void JackpotRewardWindow::RewireCloseButton() {
-    ui::Button* close = m_CloseButton.Get();
-    if (!close) return;
-    engine::Ref<JackpotRewardWindow> self(this);
-    close->onClick.RemoveAllListeners();
-    close->onClick.AddListener([self] {
-        if (self) self->Close();
-    });
+    WindowClose::OnlyOnTap(m_CloseButton, this);
 }
 
 std::string JackpotRewardWindow::CurrencySprite() const {

@@ -2,6 +2,7 @@
 
 #include "core/TextLocalizer.h"
 #include "platform/engine/GameObject.h"
+#include "screens/Common/WindowClose.h"
 
 void JackpotRobPartyStartWindow::SetSettings(const std::string& time) {
     if (ui::Text* text = m_TimerText.Get()) text->SetText(time);
@@ -17,10 +18,7 @@ void JackpotRobPartyStartWindow::AtInit() {
     };
     m_OnShown = OnEndShow.Subscribe([confetti](Window*) { confetti(true); });
     m_OnClosing = OnBeginClose.Subscribe([confetti](Window*) { confetti(false); });
-    if (ui::Button* close = m_CloseButton.Get())
-        close->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
+    WindowClose::OnTap(m_CloseButton, this);
 }
 
 void JackpotRobPartyStartWindow::AtClose() {

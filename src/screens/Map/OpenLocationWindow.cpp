@@ -5,15 +5,12 @@
 #include "core/TextLocalizer.h"
 #include "production/OpenNewLocationController.h"
 #include "platform/tween/Tween.h"
+#include "screens/Common/WindowClose.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Locations/LocationsController.h"
 
 void OpenLocationWindow::AtInit() {
-    engine::Ref<OpenLocationWindow> self(this);
-    if (continueButton)
-        m_Continue = continueButton->onClick.Subscribe([self] {
-            if (self) self->Close();
-        });
+    m_Continue = WindowClose::WhileHeld(continueButton, this);
     if (auto* newLocations = m_OpenNewLocationController.Get()) newLocations->SetNewLocationWindow(this);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "screens/Common/ScreenHelpers.h"
+#include "screens/Common/WindowClose.h"
 #include "screens/Shop/ShopWindow.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Locations/IInternetChecker.h"
@@ -17,13 +18,7 @@
 // ---------------------------------------------------------------- timed offer windows
 
 void TimedOfferWindow::AtInit() {
-    engine::Ref<TimedOfferWindow> self(this);
-    if (ui::Button* close = m_CloseButton.Get()) {
-        close->onClick.RemoveAllListeners();
-        close->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
-    }
+    WindowClose::OnlyOnTap(m_CloseButton, this);
 }
 
 void TimedOfferWindow::BindBuy(std::function<void()> onBuy) {
@@ -114,13 +109,7 @@ void ElementalOfferPanel::Init(const ElementalPanelInfo& info, std::function<voi
 }
 
 void ElementalOfferWindow::AtInit() {
-    engine::Ref<ElementalOfferWindow> self(this);
-    if (ui::Button* close = m_CloseButton.Get()) {
-        close->onClick.RemoveAllListeners();
-        close->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
-    }
+    WindowClose::OnlyOnTap(m_CloseButton, this);
 }
 
 void ElementalOfferWindow::SetTimer(const RefTimer* timer) {

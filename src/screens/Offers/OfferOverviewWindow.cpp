@@ -4,15 +4,10 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "screens/Common/WindowClose.h"
 
 void OfferOverviewWindow::AtInit() {
-    engine::Ref<OfferOverviewWindow> self(this);
-    if (ui::Button* close = m_CloseButton.Get()) {
-        close->onClick.RemoveAllListeners();
-        close->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
-    }
+    WindowClose::OnlyOnTap(m_CloseButton, this);
 }
 
 bool OfferOverviewWindow::KeepSettings(OverviewSettingsPtr settings, const char* name) {

@@ -4,15 +4,10 @@
 #include "core/TextLocalizer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "screens/Common/WindowClose.h"
 
 void RewardOfferWindow::AtInit() {
-    engine::Ref<RewardOfferWindow> self(this);
-    if (ui::Button* close = m_CloseButton.Get()) {
-        close->onClick.RemoveAllListeners();
-        close->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
-    }
+    WindowClose::OnlyOnTap(m_CloseButton, this);
 }
 
 void RewardOfferWindow::SetSettings(const OverviewSettingsPtr& settings) {
@@ -27,11 +22,7 @@ void RewardOfferWindow::SetSettings(const OverviewSettingsPtr& settings) {
 void RewardMineWindow::AtInit() {
     if (m_Bound) return;
     m_Bound = true;
-    engine::Ref<RewardMineWindow> self(this);
-    if (ui::Button* close = m_CloseButton.Get())
-        close->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
+    WindowClose::OnTap(m_CloseButton, this);
 }
 
 void RewardMineWindow::SetSettings(const std::string& art, int level) {

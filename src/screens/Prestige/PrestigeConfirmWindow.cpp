@@ -4,6 +4,7 @@
 #include "core/Hollin/Beans.h"
 #include "core/NumberCulture.h"
 #include "core/TextLocalizer.h"
+#include "screens/Common/WindowClose.h"
 #include "screens/Prestige/ResetPrestiguePopap.h"
 #include "ui/Hud/SCPopup.h"
 #include "world/Currency/SoftCurrencyController.h"
@@ -17,7 +18,7 @@ std::string Multiplier(float bonus) { return "x" + NumberCulture::General(bonus)
 void PrestigeConfirmWindow::AtInit() {
     Window::SetIsNotNeedAddToStack(true);
     if (button) m_Click = button->onClick.Subscribe([this] { ListenClick(); });
-    if (closeButton) m_Close = closeButton->onClick.Subscribe([this] { Close(); });
+    m_Close = WindowClose::WhileHeld(closeButton, this);
 }
 
 PrestigeConfirmWindow& PrestigeConfirmWindow::SetLocation(const LocationKey& location) {

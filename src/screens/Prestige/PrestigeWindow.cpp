@@ -4,13 +4,14 @@
 #include "core/Hollin/Beans.h"
 #include "production/LocationsConfigController.h"
 #include "production/Interfaces/IAchievementController.h"
+#include "screens/Common/WindowClose.h"
 #include "screens/Prestige/PrestigeConfirmWindow.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Locations/LocationsController.h"
 #include "world/Prestige/PrestigeController.h"
 
 void PrestigeWindow::AtInit() {
-    if (closeButton) m_Close = closeButton->onClick.Subscribe([this] { Close(); });
+    m_Close = WindowClose::WhileHeld(closeButton, this);
 }
 
 LocationsController* PrestigeWindow::Locations() const { return LocationsController::Instance(); }

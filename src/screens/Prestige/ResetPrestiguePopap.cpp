@@ -2,6 +2,7 @@
 
 #include "core/Hollin/Beans.h"
 #include "core/NumberCulture.h"
+#include "screens/Common/WindowClose.h"
 #include "world/Prestige/PrestigeController.h"
 
 ResetPrestiguePopap& ResetPrestiguePopap::Set(const LocationKey& key) {
@@ -18,10 +19,7 @@ ResetPrestiguePopap& ResetPrestiguePopap::Set(const LocationKey& key) {
 void ResetPrestiguePopap::AtShow() {
     GetGameObject()->SetActive(true);
     if (m_Timer) m_Timer->Kill(false);
-    engine::Ref<ResetPrestiguePopap> self(this);
-    m_Timer = tween::Tween::DelayedCall(m_LifeTime, [self] {
-        if (self && self->IsOpen()) self->Close();
-    }, true);
+    m_Timer = tween::Tween::DelayedCall(m_LifeTime, WindowClose::Action(this, WindowClose::When::Open), true);
     m_Timer->SetTarget(this);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/services/ISoundPlayer.h"
 #include "progression/Research/ResearchController.h"
 #include "screens/Common/ScreenHelpers.h"
+#include "screens/Common/WindowClose.h"
 #include "ui/Hud/HudWindows.h"
 #include "world/Currency/HardCurrencyController.h"
 #include "world/Currency/SoftCurrencyController.h"
@@ -23,7 +24,7 @@ ResearchController* Lab() { return ResearchController::Instance(); }
 // ---------------------------------------------------------------- not enough points
 
 void NotEnoughtResearchPointsWindow::AtInit() {
-    if (close) m_Subscriptions.push_back(close->onClick.Subscribe([this] { Close(); }));
+    m_Subscriptions.push_back(WindowClose::WhileHeld(close, this));
     if (indicatorSoft) m_Subscriptions.push_back(indicatorSoft->onClick.Subscribe([] { HudWindows::ShopAt(ShopTab::Instances); }));
     if (indicatorHard) m_Subscriptions.push_back(indicatorHard->onClick.Subscribe([] { HudWindows::ShopAt(ShopTab::Dollars); }));
     for (std::size_t i = 0; i < shopCardResearch.size(); ++i) {
@@ -103,7 +104,7 @@ void NotEnoughtResearchPointsWindow::Buy(std::size_t card, bool hard) {
 // ---------------------------------------------------------------- reset window
 
 void ResetResearchPointWindow::AtInit() {
-    if (close) m_Subscriptions.push_back(close->onClick.Subscribe([this] { Close(); }));
+    m_Subscriptions.push_back(WindowClose::WhileHeld(close, this));
     if (resetAll) m_Subscriptions.push_back(resetAll->onClick.Subscribe([this] { OnClickAllReset(); }));
     for (const ResetResearchline& row : resetResearchlines) {
         const Island island = row.island;
@@ -336,7 +337,7 @@ void OpenResearchPopap::OnClickContinue() {
 // ---------------------------------------------------------------- reset price
 
 void ResetResearchWindow::AtInit() {
-    if (buy_button) m_Buy = buy_button->onClick.Subscribe([this] { Close(); });
+    m_Buy = WindowClose::WhileHeld(buy_button, this);
 }
 
 void ResetResearchWindow::AtShow() {
@@ -352,7 +353,7 @@ void ResetResearchWindow::AtShow() {
 // ---------------------------------------------------------------- reset notice
 
 void ResetPopap::AtInit() {
-    if (closeButton) m_Subscriptions.push_back(closeButton->onClick.Subscribe([this] { Close(); }));
+    m_Subscriptions.push_back(WindowClose::WhileHeld(closeButton, this));
     if (goToButton)
         m_Subscriptions.push_back(goToButton->onClick.Subscribe([this] {
             Close();

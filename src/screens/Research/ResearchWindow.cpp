@@ -3,6 +3,7 @@
 #include "core/Hollin/Beans.h"
 #include "progression/Research/ResearchController.h"
 #include "screens/Common/ScreenHelpers.h"
+#include "screens/Common/WindowClose.h"
 #include "screens/Map/MapWindow.h"
 #include "screens/Research/ResearchPopups.h"
 #include "ui/Windows/Animators/BouncePopup.h"
@@ -26,7 +27,7 @@ void ResearchWindow::AtInit() {
         m_Subscriptions.push_back(reset->onClick.Subscribe([this] {
             if (ResearchController* lab = Controller()) lab->ShowResetResearchWindow();
         }));
-    if (closeButton) m_Subscriptions.push_back(closeButton->onClick.Subscribe([this] { Close(); }));
+    m_Subscriptions.push_back(WindowClose::WhileHeld(closeButton, this));
     if (researchBotton) {
         researchBotton->Init();
         m_Subscriptions.push_back(researchBotton->OnClickBuyButton.Subscribe([this](ResearchLine* node) {

@@ -6,10 +6,11 @@
 #include "production/Locations.h"
 #include "production/Managers/ManagerController.h"
 #include "platform/services/IAnalyticEvents.h"
+#include "screens/Common/WindowClose.h"
 
 void ReviewWindow::AtInit() {
     if (activateBtn) m_Activate = activateBtn->onClick.Subscribe([this] { OnClickActivateBtn(); });
-    if (closeButton) m_Close = closeButton->onClick.Subscribe([this] { Close(); });
+    m_Close = WindowClose::WhileHeld(closeButton, this);
     for (auto& content : contentsPlacedManagers)
         if (content) content->Init();
 }

@@ -1,6 +1,7 @@
 #include "screens/Settings/SettingsWindow.h"
 
 #include "core/Hollin/Beans.h"
+#include "screens/Common/WindowClose.h"
 
 ISettingsWindowHost* SettingsWindow::Host() const { return Hollin::Beans::Find<ISettingsWindowHost>(); }
 
@@ -19,7 +20,7 @@ void SettingsWindow::SetWindow() {
 void SettingsWindow::AtInit() {
     for (LineSetting* line : {music.Get(), sounds.Get(), notifications.Get()})
         if (line) line->Init();
-    if (close) close->onClick.AddListener([this] { Close(); });
+    WindowClose::OnTap(close, this);
     if (termOfUseButton) termOfUseButton->onClick.AddListener([this] {
             if (auto* host = Host()) host->OpenTermsOfUse();
         });

@@ -6,6 +6,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "screens/Common/ScreenHelpers.h"
+#include "screens/Common/WindowClose.h"
 #include "shop/StorePurchasesController.h"
 #include "ui/Hud/HudWindows.h"
 #include "world/Locations/IInternetChecker.h"
@@ -26,10 +27,7 @@ void BuyDollarsWindow::AtInit() {
             button->onClick.AddListener([self] {
                 if (self) self->Buy();
             });
-    if (ui::Button* close = m_CloseButton.Get())
-        close->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
+    WindowClose::OnTap(m_CloseButton, this);
 }
 
 BuyDollarsWindow& BuyDollarsWindow::SetValues(const Utility::Datas::BigIntegerWrapper& notEnough) {

@@ -7,6 +7,7 @@
 #include "core/TextLocalizer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "screens/Common/WindowClose.h"
 
 long long LegendaryChanceBlock::Rounded(float chance) {
     const int mode = std::fegetround();
@@ -40,10 +41,7 @@ void CheastInfoWindow::AtInit() {
         buy->onClick.AddListener([self] {
             if (self) self->OnBuyClick.Invoke(self->m_Config);
         });
-    if (ui::Button* close = m_CloseButton.Get())
-        close->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
+    WindowClose::OnTap(m_CloseButton, this);
 }
 
 void CheastInfoWindow::SetCheast(const CheastConfig& config) {

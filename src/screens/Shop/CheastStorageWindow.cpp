@@ -2,15 +2,13 @@
 
 #include "core/TextLocalizer.h"
 #include "platform/engine/GameObject.h"
+#include "screens/Common/WindowClose.h"
 #include "screens/Shop/OpenCheastWindow.h"
 #include "shop/ShopController.h"
 
 void CheastStorageWindow::AtInit() {
     engine::Ref<CheastStorageWindow> self(this);
-    if (ui::Button* close = m_CloseButton.Get())
-        close->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
+    WindowClose::OnTap(m_CloseButton, this);
     for (std::size_t i = 0; i < m_Rows.size(); ++i)
         if (ui::Button* button = m_Rows[i].button.Get())
             button->onClick.AddListener([self, i] {

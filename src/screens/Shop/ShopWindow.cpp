@@ -17,6 +17,7 @@
 #include "progression/Boosters/BoosterController.h"
 #include "progression/Research/ResearchController.h"
 #include "screens/Common/ScreenHelpers.h"
+#include "screens/Common/WindowClose.h"
 #include "world/Currency/SoftCurrencyController.h"
 #include "screens/Ads/TicketInfoWindow.h"
 #include "screens/Ads/TicketShopPanel.h"
@@ -65,10 +66,7 @@ void ShopWindow::AtInit() {
             if (self) self->FillResearchCards();
         });
     if (ShopScrollModule* scroll = scroll_module.Get()) scroll->Init();
-    if (ui::Button* close = m_CloseButton.Get())
-        close->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
+    WindowClose::OnTap(m_CloseButton, this);
     StorePurchasesController* purchases = ScreenHelpers::Purchases();
     for (ShopPack* card : Live(packs)) {
         card->Init(purchases ? purchases->GetPrice(card->iappType) : std::string());

@@ -6,6 +6,7 @@
 #include "core/TextLib.h"
 #include "core/TextLocalizer.h"
 #include "platform/engine/GameObject.h"
+#include "screens/Common/WindowClose.h"
 
 namespace {
 
@@ -101,11 +102,7 @@ float ShopChancesGroup::Height() const { return HeightOf(header.Get()) + HeightO
 void SuperBoosterInfoWindow::AtInit() {
     for (auto& group : groups)
         if (group) group->Init(m_LineTemplate, m_Separator);
-    engine::Ref<SuperBoosterInfoWindow> self(this);
-    if (ui::Button* close = m_CloseButton.Get())
-        close->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
+    WindowClose::OnTap(m_CloseButton, this);
 }
 
 SuperBoosterInfoWindow* SuperBoosterInfoWindow::SetConfig(std::shared_ptr<const SuperBoosterConfig> config) {

@@ -10,6 +10,7 @@
 #include "core/TextLocalizer.h"
 #include "platform/engine/Log.h"
 #include "production/LocationConfig.h"
+#include "screens/Common/WindowClose.h"
 #include "screens/SuperManagers/SuperManagerCards.h"
 #include "supermanagers/SuperManagersController.h"
 #include "world/Locations/LocationsController.h"
@@ -20,14 +21,6 @@ engine::Color FromHex(std::string_view hex) {
     if (hex.size() != 7 || hex[0] != '#') return {1, 1, 1, 1};
     auto channel = [&](std::size_t at) { return static_cast<float>(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16)) / 255.f; };
     return {channel(1), channel(3), channel(5), 1};
-}
-
-template <typename W>
-std::function<void()> Closer(W* window) {
-    engine::Ref<W> self(window);
-    return [self] {
-        if (self) self->Close();
-    };
 }
 }  // namespace
 
@@ -96,7 +89,7 @@ void GetSuperManagerWindow::OnApplicationQuit() {
 // ---------------------------------------------------------------- rules
 
 void SuperManagerInfoWindow::InitWindow() {
-    BindOnly(m_CloseButton.Get(), Closer(this));
+    WindowClose::OnlyOnTap(m_CloseButton, this);
     const Utility::TextFormatter formatter;
     for (std::size_t i = 0; i < m_Texts.size(); ++i)
         if (m_Texts[i])
@@ -124,7 +117,7 @@ void SuperManagerAlreadyAssignedPopup::InitWindow(const ManagerViewSettings* set
     if (auto* locations = LocationsController::Instance(); locations && settings->LocationKey())
         if (auto config = locations->GetLocationConfig(*settings->LocationKey())) where = config->Title();
     m_Description->SetText(CompositeFormat::Format(TextLocalizer::Localize(m_Key), {settings->Name(), where}));
-    BindOnly(m_CloseButton.Get(), Closer(this));
+    WindowClose::OnlyOnTap(m_CloseButton, this);
     engine::Ref<SuperManagerAlreadyAssignedPopup> self(this);
     BindOnly(m_HireButton.Get(), [self] {
         if (self) self->Hire();
@@ -140,7 +133,7 @@ void SuperManagerAlreadyAssignedPopup::Hire() {
 
 void MineCompletionPopup::InitWindow(std::function<void()> actionCompletion) {
     m_Action = std::move(actionCompletion);
-    BindOnly(m_CloseButton.Get(), Closer(this));
+    WindowClose::OnlyOnTap(m_CloseButton, this);
     engine::Ref<MineCompletionPopup> self(this);
     BindOnly(m_CompletionButton.Get(), [self] {
         if (self) self->Completion();
@@ -153,7 +146,7 @@ void MineCompletionPopup::Completion() {
 
 void MineRestartPopup::InitWindow(std::function<void()> actionRestart) {
     m_Action = std::move(actionRestart);
-    BindOnly(m_NoButton.Get(), Closer(this));
+    WindowClose::OnlyOnTap(m_NoButton, this);
     engine::Ref<MineRestartPopup> self(this);
     BindOnly(m_YesButton.Get(), [self] {
         if (self) self->Restart();
@@ -173,7 +166,7 @@ void GemsShortagePopup::InitWindow(const GemsShortagePopupSettings* settings) {
     if (m_Count) m_Count->SetText(settings->GemsShortageCount.ToShortValue() + "?");
     if (m_Icon) m_Icon->sprite = settings->GemsIcon;
     if (m_Price) m_Price->SetText(settings->Price.ToShortValue());
-    BindOnly(m_CloseButton.Get(), Closer(this));
+    WindowClose::OnlyOnTap(m_CloseButton, this);
     engine::Ref<GemsShortagePopup> self(this);
     BindOnly(m_BuyButton.Get(), [self] {
         if (self) self->Buy();
@@ -181,7 +174,7 @@ void GemsShortagePopup::InitWindow(const GemsShortagePopupSettings* settings) {
 }
 
 void GemsShortagePopup::Buy() {
-    if (m_ActionBuy) m_ActionBuy(Closer(this));
+    if (m_ActionBuy) m_ActionBuy(WindowClose::Action(this));
 }
 
 // ---------------------------------------------------------------- rarity and group views

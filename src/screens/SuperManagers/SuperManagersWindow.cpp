@@ -3,12 +3,10 @@
 #include "core/CompositeFormat.h"
 #include "core/TextLocalizer.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/Common/WindowClose.h"
 
 void SuperManagersWindow::AtInit() {
-    engine::Ref<SuperManagersWindow> self(this);
-    BindOnly(m_CloseButton.Get(), [self] {
-        if (self) self->Close();
-    });
+    WindowClose::OnlyOnTap(m_CloseButton, this);
 }
 
 void SuperManagersWindow::AtShow() {

@@ -1,6 +1,7 @@
 #include "screens/SuperManagers/UpGradeManagerWindow.h"
 
 #include "screens/Common/ScreenHelpers.h"
+#include "screens/Common/WindowClose.h"
 #include "supermanagers/SuperManagersController.h"
 
 #include <algorithm>
@@ -28,9 +29,7 @@ void UpGradeManagerWindow::SetSettings(UpGradeManagerSettings settings, std::fun
     if (updateProfileInfo) updateProfileInfo([self] {
             if (self) self->ResetInfo();
         });
-    BindOnly(m_CloseButton.Get(), [self] {
-        if (self) self->Close();
-    });
+    WindowClose::OnlyOnTap(m_CloseButton, this);
     const std::size_t r = static_cast<std::size_t>(std::clamp(static_cast<int>(m_Settings->SuperManagerConfig.m_Rarity), 0, 3));
     FillHeader(r);
     FillLevelButton();

@@ -14,6 +14,7 @@
 #include "progression/Cards/CardsController.h"
 #include "screens/Cards/CardsWindow.h"
 #include "screens/Common/ScreenHelpers.h"
+#include "screens/Common/WindowClose.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Currency/HardCurrencyController.h"
 #include "world/Locations/LocationsController.h"
@@ -31,10 +32,7 @@ void UpgradeProductionWindow::AtInit() {
         m_BuyClick = upgrade_btn->OnClick.Subscribe([this] { OnBuy(); });
     }
     engine::Ref<UpgradeProductionWindow> self(this);
-    if (close_btn)
-        close_btn->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
+    WindowClose::OnTap(close_btn, this);
     if (upgrade_icon) {
         upgrade_icon->Init();
         m_CardClick = upgrade_icon->OnClick.Subscribe([self] {

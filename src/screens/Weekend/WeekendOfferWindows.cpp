@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/Tween.h"
+#include "screens/Common/WindowClose.h"
 #include "world/Rewards/RewardsConstants.h"
 
 void WeekendRewardCell::Set(const RewardView* view) {
@@ -22,9 +23,7 @@ void WeekendRewardCell::Set(const RewardView* view) {
 
 void FoundOfferWindow::AtInit() {
     engine::Ref<FoundOfferWindow> self(this);
-    if (m_CloseButton) m_Close = m_CloseButton->onClick.Subscribe([self] {
-        if (self) self->Close();
-    });
+    m_Close = WindowClose::WhileHeld(m_CloseButton, this);
     if (m_BuyButton) m_Buy = m_BuyButton->onClick.Subscribe([self] {
         if (self && self->m_OnBuy) self->m_OnBuy();
     });
@@ -56,9 +55,7 @@ void FoundOfferWindow::SetTimer(std::optional<RefTimer> timer) {
     m_TimeTween = tween::Tween::Float(left, 0, left, [self](float) {
         if (self) self->RefreshTimer();
     });
-    m_TimeTween->OnComplete([self] {
-        if (self && self->IsOpen()) self->Close();
-    });
+    m_TimeTween->OnComplete(WindowClose::Action(this, WindowClose::When::Open));
 }
 
 void FoundOfferWindow::RefreshTimer() {
@@ -104,10 +101,7 @@ void FoundOfferWindow::OnDestroy() { m_Online.Reset(); }
 // ---- composite offer ----
 
 void CompositeOfferWindow::AtInit() {
-    engine::Ref<CompositeOfferWindow> self(this);
-    if (m_CloseButton) m_Close = m_CloseButton->onClick.Subscribe([self] {
-        if (self) self->Close();
-    });
+    m_Close = WindowClose::WhileHeld(m_CloseButton, this);
 }
 
 void CompositeOfferWindow::AtClose() {

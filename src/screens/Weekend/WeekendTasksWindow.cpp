@@ -7,6 +7,7 @@
 #include "events/Weekend/WeekendTasks.h"
 #include "events/Weekend/WeekendTasksDataController.h"
 #include "platform/engine/GameObject.h"
+#include "screens/Common/WindowClose.h"
 #include "world/Rewards/BattlePassPoint.h"
 
 namespace {
@@ -21,11 +22,7 @@ std::string Format(const std::string& key, const std::vector<std::string>& value
 }  // namespace
 
 void WeekendTasksWindow::AtInit() {
-    if (!m_CloseButton) return;
-    engine::Ref<WeekendTasksWindow> self(this);
-    m_Close = m_CloseButton->onClick.Subscribe([self] {
-        if (self) self->Close();
-    });
+    m_Close = WindowClose::WhileHeld(m_CloseButton, this);
 }
 
 void WeekendTasksWindow::AtShow() {
