@@ -255,8 +255,11 @@ void FortuneWheelController::Announce() {
 void FortuneWheelController::ClearData() {
     auto* data = m_Data.Get();
     if (!data) return;
+    // A wheel never launched holds nothing a player did: its greeting flag set here reaches the
+    // disk with the next pass, and a start that ends before one sets it again.
+    const bool launched = data->GetStartDate().has_value();
     const bool changed = data->GetAllCountOfTrys() != 0 || !data->GetDataOfTrys()->ModulesData.empty() || data->GetWasOpenFortuneWheelInThisCycle() ||
-                         !data->GetIsShowSpinSpinYouWin();
+                         (launched && !data->GetIsShowSpinSpinYouWin());
     data->SetAllCountOfTrys(0);
     if (auto* tries = m_Tries.Get()) tries->StopMechanic();
     if (auto* additional = m_AdditionalRewards.Get()) additional->RestartData();

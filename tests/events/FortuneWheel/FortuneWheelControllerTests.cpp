@@ -76,6 +76,27 @@ TEST_F(FortuneWheelControllerTest, ALockedWheelOpensWhenTheFirstMineReachesItsSh
     EXPECT_TRUE(wheel.IsUnlocked());
 }
 
+// A new game's wheel, locked, is cleared at its start-up: with nothing a player did in it,
+// that waits for the next save pass. Once launched, a cleared greeting set again is saved at once.
+TEST_F(FortuneWheelControllerTest, OnlyAWheelLaunchedOnceAsksForASavePassWhenItsPhaseEnds) {
+    int passes = 0;
+    engine::Subscription counted = data->OnForceSave().Subscribe([&] { ++passes; });
+    mines.shafts = 4;
+    auto& wheel = Start(Constants(3600, 7200, 5), kTable);
+    EXPECT_FALSE(wheel.IsUnlocked());
+    EXPECT_TRUE(data->GetIsShowSpinSpinYouWin());
+    EXPECT_EQ(passes, 0);
+    mines.AddShaft();
+    ASSERT_TRUE(wheel.IsOpen());
+    EXPECT_EQ(passes, 1);  // the start date
+    // The greeting was shown: the phase's end sets it again for the next one.
+    data->SetIsShowSpinSpinYouWin(false);
+    Play(3700, 20);
+    EXPECT_FALSE(wheel.IsOpen());
+    EXPECT_TRUE(data->GetIsShowSpinSpinYouWin());
+    EXPECT_EQ(passes, 2);
+}
+
 TEST_F(FortuneWheelControllerTest, ConstantsThatMakeNoCycleKeepTheWheelClosed) {
     struct Case {
         const char* name;
