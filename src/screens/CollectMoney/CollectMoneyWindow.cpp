@@ -13,6 +13,7 @@
 #include "platform/services/IRewardedAds.h"
 #include "platform/tween/Sequence.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/Common/WindowClose.h"
 #include "screens/Offers/OfferBannerExtension.h"
 #include "shop/ShopController.h"
 #include "production/Interfaces/IResearchPassiveIncome.h"
@@ -43,10 +44,7 @@ void CollectMoneyWindow::AtInit() {
         ads_button->onClick.AddListener([self] {
             if (self) self->ListenAds();
         });
-    if (collect_button)
-        collect_button->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
+    WindowClose::OnTap(collect_button, this);
 }
 
 void CollectMoneyWindow::SetLocation(const LocationConfig& location, const BigIntegerWrapper& amount, float seconds, services::IAnalyticEvents* analytics,

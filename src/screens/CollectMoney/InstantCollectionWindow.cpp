@@ -6,15 +6,13 @@
 #include "platform/services/IRewardedAds.h"
 #include "production/Interfaces/IAdsBonusSpeedUp.h"
 #include "screens/CollectMoney/CollectMoneyWindow.h"
+#include "screens/Common/WindowClose.h"
 #include "world/Locations/LocationsController.h"
 #include "ads/NoAds/VideoAdsReport.h"
 
 void InstantCollectionWindow::AtInit() {
     engine::Ref<InstantCollectionWindow> self(this);
-    if (closeButton)
-        closeButton->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
+    WindowClose::OnTap(closeButton, this);
     if (speedup_all)
         speedup_all->onClick.AddListener([self] {
             if (self) self->RequestVideo("SpeedUpAllButton", [self] {

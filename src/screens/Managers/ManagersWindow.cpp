@@ -7,6 +7,7 @@
 #include "production/ILocationsViewSource.h"
 #include "production/Managers/ManagerController.h"
 #include "production/ProductionMaster.h"
+#include "screens/Common/WindowClose.h"
 #include "screens/Continents/SuperManagerShopWindow.h"
 
 namespace Windows::Managers {
@@ -20,10 +21,7 @@ void ManagersWindow::AtInit() {
         m_BuySubscription = buy->OnClick.Subscribe([self] {
             if (self) self->ListenBuy();
         });
-    if (auto* button = close_btn.Get())
-        button->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
+    WindowClose::OnTap(close_btn, this);
     if (auto* button = m_ButtonSuperManager.Get()) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([self] {

@@ -4,6 +4,7 @@
 #include "production/LocationsConfigController.h"
 #include "production/Interfaces/IPrestigeController.h"
 #include "screens/Common/ScreenHelpers.h"
+#include "screens/Common/WindowClose.h"
 #include "ui/Hud/GUIController.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Blockers/BlockController.h"
@@ -51,10 +52,7 @@ void MapWindow::AtInit() {
             if (auto* locations = LocationsController::Instance()) locations->BuyLocation(self->popup->Target, self->popup->IsisadSoft);
         }));
     }
-    if (closeButton)
-        m_Subscriptions.push_back(closeButton->onClick.Subscribe([self] {
-            if (self) self->Close();
-        }));
+    m_Subscriptions.push_back(WindowClose::WhileHeld(closeButton, this));
     if (bottonPanelMapWindow) bottonPanelMapWindow->Init(islands);
     if (smalIslands) smalIslands->Init(WindowController::Instance());
     if (cloudRoot) {
