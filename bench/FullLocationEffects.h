@@ -10,6 +10,8 @@
 
 #include "core/Hollin/ApplicationContext.h"
 #include "core/Hollin/Beans.h"
+#include "core/Hollin/ClassInfo.h"
+#include "scenes/SuperManagers.h"
 #include "production/Interfaces/IEffectSuperManagersController.h"
 #include "supermanagers/Effects/ActiveEffectLogic.h"
 #include "supermanagers/Effects/EffectKinds.h"
@@ -57,9 +59,13 @@ private:
     // The creators as the container makes them.
     IEffectCreator* FindCreator(const std::string& key) {
         if (!m_Context) {
+            game::scenes::SuperManagerEffectsClasses();
             m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
             m_Context->InitContext({});
             if (auto* engine = Hollin::Beans::Find<EffectSuperManagersController>()) m_Creators = engine->InjectedCreators();
+            // This object is the location's one effect engine: the game's own class leaves the
+            // table, so a location's container made next finds no second one beside it.
+            Hollin::ClassTable::Remove(typeid(EffectSuperManagersController));
         }
         for (IEffectCreator* creator : m_Creators)
             if (creator->TypeEffect() == key) return creator;

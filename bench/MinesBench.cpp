@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/engine/Clock.h"
@@ -25,7 +26,10 @@
 #include "production/Trade/TradePrefab.h"
 #include "production/Interfaces/IManagerController.h"
 #include "production/Interfaces/ISoftCurrencyController.h"
+#include "core/Hollin/ApplicationContext.h"
 #include "core/Hollin/Beans.h"
+#include "core/Hollin/ClassInfo.h"
+#include "FakeBeans.h"
 #include "FullLocationEffects.h"
 
 namespace {
@@ -135,13 +139,15 @@ struct Fixture {
     explicit Fixture(bool withEffects = false) {
         engine::Engine::Get().Reset(clock);
         engine::Debug::SetConsole(false, false);
+        // The neighbours as beans of the location's container (the shafts take them through
+        // their fields) and offered to the lift and warehouse's look-ups as well.
         if (withEffects) {
             effects = std::make_unique<FullLocationEffects>();
-            provided.push_back(Hollin::Beans::Provide<IEffectSuperManagersController>(effects.get()));
+            fakes.Add<IEffectSuperManagersController>(*effects);
         }
-        provided.push_back(Hollin::Beans::Provide<ISoftCurrencyController>(&wallet));
-        provided.push_back(Hollin::Beans::Provide<IManagerController>(&managers));
-        provided.push_back(Hollin::Beans::Provide<ILocationsViewCollector>(&views));
+        fakes.Add<ISoftCurrencyController>(wallet);
+        fakes.Add<IManagerController>(managers);
+        fakes.Add<ILocationsViewCollector>(views);
         auto location = Location();
         auto* configs = engine::GameObject::Create("LocationsConfigController")->AddComponent<LocationsConfigController>();
         auto big = std::make_shared<BigLocationsConfig>();
@@ -155,6 +161,10 @@ struct Fixture {
         mines = scene.mines;
         lift = scene.lift;
         trade = scene.trade;
+        mines->m_LocationConfigs = [configs](const LocationKey& key) { return configs->GetLocation(key); };
+        Hollin::Register<MinesController>();
+        context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+        context->InitContext({mines});
         auto stored = std::make_unique<GlobalData<MinesData>>();
         MinesData record;
         for (int i = 0; i < MinesController::m_MaxMinesCount; ++i) {
@@ -177,8 +187,12 @@ struct Fixture {
         trade->ActivateIdleWorkers();
         // Every miner on its way.
         engine::Engine::Get().RunFrames(30, kFrame);
+        // A location the wiring left empty would time an idle frame and look fast.
+        if (Miners() == 0) throw std::runtime_error("bench_mines: the location has no miners; its shafts were not wired");
     }
     ~Fixture() {
+        context.reset();
+        fakes.Clear();
         provided.clear();
         engine::Engine::Get().Reset(std::make_shared<engine::ManualClock>());
     }
@@ -193,7 +207,9 @@ struct Fixture {
     Wallet wallet;
     Managers managers;
     Views views;
+    testing_support::FakeBeans fakes;
     std::vector<engine::Subscription> provided;
+    std::shared_ptr<Hollin::ApplicationContext> context;
     MinesController* mines = nullptr;
     LiftController* lift = nullptr;
     TradeController* trade = nullptr;

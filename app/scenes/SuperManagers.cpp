@@ -26,27 +26,10 @@
 
 namespace game::scenes {
 
-// The manager controller's module for their kind, and their passive boosts; the piggy bank's
-// coins fly to the HUD (HudPigCoinTarget); particular super managers' figures carry their own
-// effects (SuperManagerFigureLooks).
-// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
-// configurators the container makes, in the container's scan order. Only what is listed here
-// is in the container's table.
-void SuperManagersClasses() {
-    Hollin::Register<::SuperManagersController,
-                     ::GetSuperManagerWindow,
-                     ::SuperManagerInfoWindow,
-                     ::SuperManagerAlreadyAssignedPopup,
-                     ::MineCompletionPopup,
-                     ::MineRestartPopup,
-                     ::GemsShortagePopup,
-                     ::SuperManagersRarityViewController,
-                     ::SuperManagersWindow,
-                     ::UpGradeManagerWindow,
-                     ::SuperManagerScreensController,
-                     ::HudPigCoinTarget,
-                     ::SuperManagerFigureLooks,
-                     ::EffectSuperManagersController,
+// The effect engine, the kinds' creators and what they share: the part of the table the
+// super-manager bonus needs on its own (the benchmarks of a location under every effect).
+void SuperManagerEffectsClasses() {
+    Hollin::Register<::EffectSuperManagersController,
                      ::EffectActiveCooldownDoctorCreator,
                      ::EffectBarrierCoastDolfVanDerGanCreator,
                      ::EffectBarrierCoastClownNimbleCreator,
@@ -100,8 +83,31 @@ void SuperManagersClasses() {
                      ::EffectTeleportToTradeClownNimbleCreator,
                      ::EffectTeleportToTradeDolfVanDerGanCreator,
                      ::EffectTeleportToTradeEliasPennyCreator,
-                     ::EffectTeleporLiftResourcesToTraderCreator,
-                     ::ManagerRewardCollector,
+                     ::EffectTeleporLiftResourcesToTraderCreator>();
+}
+
+// The manager controller's module for their kind, and their passive boosts; the piggy bank's
+// coins fly to the HUD (HudPigCoinTarget); particular super managers' figures carry their own
+// effects (SuperManagerFigureLooks).
+// What this subsystem adds to the scenes (its prefabs' classes too) and the plain beans and
+// configurators the container makes, in the container's scan order. Only what is listed here
+// is in the container's table.
+void SuperManagersClasses() {
+    Hollin::Register<::SuperManagersController,
+                     ::GetSuperManagerWindow,
+                     ::SuperManagerInfoWindow,
+                     ::SuperManagerAlreadyAssignedPopup,
+                     ::MineCompletionPopup,
+                     ::MineRestartPopup,
+                     ::GemsShortagePopup,
+                     ::SuperManagersRarityViewController,
+                     ::SuperManagersWindow,
+                     ::UpGradeManagerWindow,
+                     ::SuperManagerScreensController,
+                     ::HudPigCoinTarget,
+                     ::SuperManagerFigureLooks>();
+    SuperManagerEffectsClasses();
+    Hollin::Register<::ManagerRewardCollector,
                      ::PassiveBoostController,
                      ::PassiveBoostConfigParser,
                      ::SuperManagersUpdatePricesParser,

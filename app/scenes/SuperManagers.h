@@ -10,6 +10,8 @@ struct GameSceneParts;
 
 // Enters the classes of this subsystem in the container's table (app/Scenes.cpp, first).
 void SuperManagersClasses();
+// The effect engine and its kinds alone (part of SuperManagersClasses).
+void SuperManagerEffectsClasses();
 void SuperManagersGameScene(engine::Scene& scene, GameSceneParts& parts);
 
 }  // namespace game::scenes
