@@ -14,29 +14,43 @@
 
 namespace Hollin {
 
+// What a field of one bean holds, for Inject and InjectOptional: the bean (a weak handle) and
+// the qualifier that names it.
 template <typename T>
-class Inject final : public InjectSlot {
+class InjectOne : public InjectSlot {
 public:
-    explicit Inject(Injectable* owner, std::string qualifier = {}) : InjectSlot(owner), m_Qualifier(std::move(qualifier)) {}
-
     T* Get() const { return m_Value.Get(); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     const std::string& Qualifier() const { return m_Qualifier; }
+    std::string TypeName() const override { return QualifiedTypeName<T>(); }
 
-    void Fill(IObjectFactory& factory, const std::string& beanName) override {
+protected:
+    InjectOne(Injectable* owner, std::string qualifier) : InjectSlot(owner), m_Qualifier(std::move(qualifier)) {}
+
+    // Holds `bean`, which must be a T, and tells the container which bean filled the field.
+    void Hold(IObjectFactory& factory, BeanObject bean, const std::string& beanName) {
         const std::string key = QualifiedTypeName<T>();
-        BeanObject bean = factory.GetBean(key, m_Qualifier);
         IObjectFactory::CastBean<T>(bean, key);
         m_Value = bean.Ptr<T>();
         factory.SaveBeanInjectPath(beanName, key);
     }
-    std::string TypeName() const override { return QualifiedTypeName<T>(); }
+    void Clear() { m_Value = {}; }
 
 private:
     std::string m_Qualifier;
     BeanPtr<T> m_Value;
+};
+
+template <typename T>
+class Inject final : public InjectOne<T> {
+public:
+    explicit Inject(Injectable* owner, std::string qualifier = {}) : InjectOne<T>(owner, std::move(qualifier)) {}
+
+    void Fill(IObjectFactory& factory, const std::string& beanName) override {
+        this->Hold(factory, factory.GetBean(QualifiedTypeName<T>(), this->Qualifier()), beanName);
+    }
 };
 
 template <typename T>

@@ -10,44 +10,34 @@
 #include "core/Hollin/BeanObject.h"
 #include "core/Hollin/HollinException.h"
 #include "core/Hollin/IObjectFactory.h"
+#include "core/Hollin/Inject.h"
 #include "core/Hollin/Injectable.h"
 
 namespace Hollin {
 
 template <typename T>
-class InjectOptional final : public InjectSlot {
+class InjectOptional final : public InjectOne<T> {
 public:
-    explicit InjectOptional(Injectable* owner, std::string qualifier = {}) : InjectSlot(owner), m_Qualifier(std::move(qualifier)) {}
-
-    T* Get() const { return m_Value.Get(); }
-    T* operator->() const { return Get(); }
-    explicit operator bool() const { return Get() != nullptr; }
+    explicit InjectOptional(Injectable* owner, std::string qualifier = {}) : InjectOne<T>(owner, std::move(qualifier)) {}
 
     void Fill(IObjectFactory& factory, const std::string& beanName) override {
         const std::string key = QualifiedTypeName<T>();
-        m_Value = {};
+        this->Clear();
         auto live = factory.GetBeansByInterface(key);
         BeanObject bean;
         if (live && !live->empty()) {
             // One live bean, or a choice the qualifier makes: the container's own answer.
-            bean = factory.GetBean(key, m_Qualifier);
+            bean = factory.GetBean(key, this->Qualifier());
         } else {
             // No live bean of the interface: a class asked for by its own name, or nothing.
             try {
-                bean = factory.GetBean(key, m_Qualifier);
+                bean = factory.GetBean(key, this->Qualifier());
             } catch (const HollinException&) {
                 return;
             }
         }
-        IObjectFactory::CastBean<T>(bean, key);
-        m_Value = bean.Ptr<T>();
-        factory.SaveBeanInjectPath(beanName, key);
+        this->Hold(factory, std::move(bean), beanName);
     }
-    std::string TypeName() const override { return QualifiedTypeName<T>(); }
-
-private:
-    std::string m_Qualifier;
-    BeanPtr<T> m_Value;
 };
 
 }  // namespace Hollin
