@@ -3,6 +3,9 @@
 // back with ReturnAllItems before the list is rebuilt, and new ones are cloned from a template
 // only when no free one is left. A free item is hidden and sits under the default parent.
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -109,25 +112,30 @@ public:
     // Gives one taken item back; an item that is free already or not from this pool is ignored.
     void ReturnItemInPull(T* item) {
         if (!item) return;
-        SmartPullNode* node = nullptr;
-        for (auto& n : m_List)
-            if (!n.in_pool && n.made == item && n.value) {
-                node = &n;
-                break;
-            }
-        if (!node) return;
+        const std::size_t at = IndexOf(item);
+        if (at == kNone) return;
+        SmartPullNode* node = &m_List[at];
+        if (node->in_pool || !node->value) return;
         if (auto* hook = Hook<IPoolReturnListener>(item)) hook->BeforeReturnInPool();
-        node->in_pool = true;
+        MarkFree(at, true);
         SetItemActive(item, false);
         if (auto* parent = m_DefaultParent.Get()) smart_pool_detail::MoveKeepingWorldPosition(item->GetGameObject(), parent);
     }
     void ReturnAllItems() {
         // Taken items destroyed by someone else are forgotten here.
-        std::erase_if(m_List, [](const SmartPullNode& n) { return !n.value; });
+        Compact();
         std::vector<T*> taken;
         for (auto& n : m_List)
             if (!n.in_pool && n.value) taken.push_back(n.value.Get());
         for (T* item : taken) ReturnItemInPull(item);
+    }
+    // Calls `visit` with each taken item, in creation order, as ActiveElements lists them; the
+    // visit may give the item back.
+    template <typename Visit>
+    void ForEachTaken(Visit&& visit) {
+        for (std::size_t i = 0; i < m_List.size(); ++i)
+            if (!m_List[i].in_pool)
+                if (T* item = m_List[i].value.Get()) visit(item);
     }
 
     // Taken items, in creation order.
@@ -178,6 +186,9 @@ public:
             };
         }
         m_List.push_back({engine::Ref<T>(item), true, item});
+        m_Free.resize((m_List.size() + 63) / 64);
+        MarkFree(m_List.size() - 1, true);
+        Index(item, m_List.size() - 1);
         OnItemCreated.Invoke(item);
         return m_List.back();
     }
@@ -212,6 +223,9 @@ public:
         for (auto& n : m_List)
             if (auto* item = n.value.Get()) engine::Object::Destroy(item->GetGameObject());
         m_List.clear();
+        m_Free.clear();
+        m_ByAddress.clear();
+        m_Forgotten = 0;
     }
 
     void SetItemActive(T* item, bool active) {
@@ -234,31 +248,69 @@ private:
         }
     }
 
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
     // The oldest free item, or a new one; it is taken from then on.
     std::pair<engine::Ref<T>*, bool> Take() {
         // Items destroyed by someone else are never handed out (nor counted); a free one found
-        // destroyed on the way is forgotten. Only free items are looked at: a pool of small
-        // pieces is asked many times a frame.
-        SmartPullNode* node = nullptr;
-        for (std::size_t i = 0; i < m_List.size();) {
-            if (!m_List[i].in_pool) {
-                ++i;
+        // destroyed on the way is forgotten. The free items are found through their bits, not
+        // by walking the list: a pool of small pieces is asked many times a frame.
+        std::size_t at = kNone;
+        for (std::size_t word = 0; word < m_Free.size() && at == kNone;) {
+            if (!m_Free[word]) {
+                ++word;
                 continue;
             }
-            if (m_List[i].value) {
-                node = &m_List[i];
-                break;
-            }
-            m_List.erase(m_List.begin() + static_cast<std::ptrdiff_t>(i));
+            const std::size_t i = word * 64 + static_cast<std::size_t>(std::countr_zero(m_Free[word]));
+            if (m_List[i].value) at = i;
+            else Forget(i);
         }
         bool created = false;
-        if (!node) {
+        if (at == kNone) {
+            if (m_Forgotten > 32 && m_Forgotten * 2 > m_List.size()) Compact();
             ExtendPull();
-            node = &m_List.back();
+            at = m_List.size() - 1;
             created = true;
         }
-        node->in_pool = false;
-        return {&node->value, created};
+        MarkFree(at, false);
+        return {&m_List[at].value, created};
+    }
+    void MarkFree(std::size_t at, bool free) {
+        m_List[at].in_pool = free;
+        const std::uint64_t bit = std::uint64_t{1} << (at % 64);
+        if (free) m_Free[at / 64] |= bit;
+        else m_Free[at / 64] &= ~bit;
+    }
+    // A destroyed free item stays in the list, taken and dead, until the list is compacted.
+    void Forget(std::size_t at) {
+        MarkFree(at, false);
+        m_List[at].value = nullptr;
+        ++m_Forgotten;
+    }
+    // Drops the items destroyed by someone else, keeping the others' order.
+    void Compact() {
+        std::erase_if(m_List, [](const SmartPullNode& n) { return !n.value; });
+        m_Forgotten = 0;
+        m_Free.assign((m_List.size() + 63) / 64, 0);
+        m_ByAddress.clear();
+        for (std::size_t i = 0; i < m_List.size(); ++i) {
+            if (m_List[i].in_pool) MarkFree(i, true);
+            Index(m_List[i].made, i);
+        }
+    }
+    // The items by the address they were made at, sorted; a new item made where a destroyed one
+    // was takes its entry (the destroyed one could never be given back).
+    void Index(T* made, std::size_t at) {
+        auto it = std::lower_bound(m_ByAddress.begin(), m_ByAddress.end(), made,
+                                   [](const std::pair<T*, std::size_t>& entry, T* key) { return entry.first < key; });
+        if (it != m_ByAddress.end() && it->first == made) it->second = at;
+        else m_ByAddress.insert(it, {made, at});
+    }
+    std::size_t IndexOf(T* item) const {
+        auto it = std::lower_bound(m_ByAddress.begin(), m_ByAddress.end(), item,
+                                   [](const std::pair<T*, std::size_t>& entry, T* key) { return entry.first < key; });
+        if (it == m_ByAddress.end() || it->first != item || m_List[it->second].made != item) return kNone;
+        return it->second;
     }
     T* Show(T* item) {
         SetItemActive(item, true);
@@ -278,5 +330,10 @@ private:
     engine::Ref<T> m_Prefab;
     engine::Ref<engine::GameObject> m_DefaultParent;
     std::vector<SmartPullNode> m_List;
+    // A bit per item of m_List, set while it is free.
+    std::vector<std::uint64_t> m_Free;
+    std::vector<std::pair<T*, std::size_t>> m_ByAddress;
+    // Destroyed free items found by Take and left in the list.
+    std::size_t m_Forgotten = 0;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -313,6 +315,84 @@ TEST_F(SmartPoolTest, ItemsDestroyedElsewhereAreNeverHandedOutAndOutlivedActions
     }
     action();  // its pool is gone: nothing happens
     EXPECT_TRUE(row->GetGameObject()->ActiveSelf());
+}
+
+// A pool of a few hundred rows worked on at random (takes, give-backs in any order, rows
+// destroyed while free or taken, frames that let their memory be made again, whole-list
+// give-backs) hands out, counts and lists exactly what a plain list of rows in creation order
+// says it should: the oldest free row first, a new one only when none is free.
+TEST_F(SmartPoolTest, ARowsBookkeepingFollowsAPlainListThroughAnyOrderOfTakesAndGiveBacks) {
+    struct Row {
+        PlainRow* item;
+        bool free;
+        bool alive;
+    };
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        SmartPool<PlainRow> pool(Template<PlainRow>("row"), list);
+        int created = 0;
+        auto sub = pool.OnItemCreated.Subscribe([&](PlainRow*) { ++created; });
+        std::vector<Row> rows;
+        std::mt19937 random(seed);
+        auto pick = [&](auto&& wanted) -> Row* {
+            std::vector<Row*> matching;
+            for (Row& row : rows)
+                if (wanted(row)) matching.push_back(&row);
+            if (matching.empty()) return nullptr;
+            return matching[std::uniform_int_distribution<std::size_t>(0, matching.size() - 1)(random)];
+        };
+        for (int step = 0; step < 3000; ++step) {
+            SCOPED_TRACE(step);
+            const int op = std::uniform_int_distribution<int>(0, 99)(random);
+            // Takes outweigh give-backs early on, so the pool grows past a few hundred rows.
+            if (op < (step < 1500 ? 45 : 30)) {
+                auto oldest = std::find_if(rows.begin(), rows.end(), [](const Row& row) { return row.free && row.alive; });
+                const int before = created;
+                PlainRow* item = pool.Pop();
+                if (oldest != rows.end()) {
+                    ASSERT_EQ(item, oldest->item);
+                    ASSERT_EQ(created, before);
+                    oldest->free = false;
+                } else {
+                    ASSERT_EQ(created, before + 1);
+                    rows.push_back({item, false, true});
+                }
+            } else if (op < 80) {
+                if (Row* row = pick([](const Row& r) { return r.alive && !r.free; })) {
+                    pool.ReturnItemInPull(row->item);
+                    row->free = true;
+                }
+            } else if (op < 85) {
+                if (Row* row = pick([](const Row& r) { return r.alive && r.free; })) pool.ReturnItemInPull(row->item);  // ignored
+            } else if (op < 93) {
+                if (Row* row = pick([](const Row& r) { return r.alive; })) {
+                    engine::Object::DestroyImmediate(row->item->GetGameObject());
+                    row->alive = false;
+                }
+            } else if (op < 98) {
+                Frames(1);  // the destroyed rows' memory may now hold new ones
+            } else {
+                pool.ReturnAllItems();
+                for (Row& row : rows) row.free = true;
+            }
+            std::vector<PlainRow*> taken, all;
+            int free = 0;
+            for (const Row& row : rows) {
+                if (!row.alive) continue;
+                all.push_back(row.item);
+                if (row.free) ++free;
+                else taken.push_back(row.item);
+            }
+            ASSERT_EQ(pool.ActiveElements(), taken);
+            ASSERT_EQ(pool.AllElement(), all);
+            ASSERT_EQ(pool.ActiveCount(), free);
+            ASSERT_EQ(pool.TotalCount(), static_cast<int>(all.size()));
+            std::vector<PlainRow*> visited;
+            pool.ForEachTaken([&](PlainRow* item) { visited.push_back(item); });
+            ASSERT_EQ(visited, taken);
+        }
+        EXPECT_GT(created, 200);
+    }
 }
 
 }  // namespace

@@ -199,11 +199,12 @@ void FountainAnim::StopAllTransactions() {
     for (const auto& [id, transaction] : dict) ids.push_back(id);
     for (int id : ids) StopTransaction(id);
     if (!pool) return;
-    // Only a taken piece can be in the air; the free ones are given back already.
-    for (FountainItem* piece : pool->ActiveElements()) {
+    // Only a taken piece can be in the air; the free ones are given back already. No stream is
+    // left to launch a piece meanwhile, so the visit sees the pieces taken when it began.
+    pool->ForEachTaken([this](FountainItem* piece) {
         piece->CompleteFlight();
         pool->ReturnItemInPull(piece);
-    }
+    });
 }
 
 void FountainAnim::OnDestroy() {
