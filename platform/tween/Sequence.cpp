@@ -145,7 +145,7 @@ void Sequence::PlayLocal(double from, double to) {
     // The stops are taken out of the member while they are worked through: a callback that
     // plays this sequence again makes a list of its own. The list goes back afterwards, so a
     // sequence that plays on fills the same storage every frame.
-    std::vector<double> stops(std::move(m_Boundaries));
+    std::vector<double, TweenAllocator<double>> stops(std::move(m_Boundaries));
     stops.clear();
     for (const Item& item : m_Items) {
         for (double t : {item.start, item.end}) {

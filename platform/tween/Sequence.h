@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenPool.h"
 
 namespace tween {
 
@@ -50,8 +51,10 @@ private:
     void JumpTo(double pos);
     void RewindChildren();
 
-    std::vector<Item> m_Items;
-    std::vector<double> m_Boundaries;
+    // In the tweens' own memory: a short sequence made for every coin or toast would otherwise
+    // ask the heap for its lists as it is built.
+    std::vector<Item, TweenAllocator<Item>> m_Items;
+    std::vector<double, TweenAllocator<double>> m_Boundaries;
     double m_LastStart = 0;
     double m_Cursor = -1;
     std::int64_t m_CurLoop = 0;

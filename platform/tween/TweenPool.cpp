@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::size_t kGrain = 16;
 // Larger blocks are rare (a path tween with its waypoints lives elsewhere): the heap serves them.
-constexpr std::size_t kLargest = 1024;
+// A currency burst's icons (fifteen of them) fit.
+constexpr std::size_t kLargest = 2048;
 constexpr std::size_t kBlocksPerSlab = 64;
 
 struct FreeBlock {

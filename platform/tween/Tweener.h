@@ -109,7 +109,9 @@ protected:
     void Rewind() override {
         if (!this->m_StartupDone) return;
         m_Value = m_Start;
-        if (m_Setter) m_Setter(m_Start);
+        // A restart between the target's end and the next step must not write to it either: a
+        // setter may hold the target by plain pointer, trusting the tween to die with it.
+        if (m_Setter && !this->TargetGone()) m_Setter(m_Start);
     }
 
     void OnKilled() override {

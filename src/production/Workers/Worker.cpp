@@ -79,11 +79,17 @@ void Worker::SetMineTimer(float percent) {
     if (ProgressSlider* slider = progress_slider.Get()) slider->SetPercent(percent);
 }
 
+// The getter and setter hold the worker by plain pointer: a tween bound to its target never
+// touches it once it is gone, and a capture that small lives inside the function object, so a
+// walk asks nothing of the heap (a worker starts one every few seconds).
 tween::TweenPtr Worker::BuildMoveTween(engine::Vector3 target, float time, std::function<void()> callback) {
-    engine::Ref<engine::GameObject> self(GetGameObject());
-    return tween::Tween::To<engine::Vector3>([self] { return self ? self->GetPosition() : engine::Vector3{}; },
+    Worker* self = this;
+    return tween::Tween::To<engine::Vector3>([self] {
+                                                 engine::GameObject* object = self->GetGameObject();
+                                                 return object ? object->GetPosition() : engine::Vector3{};
+                                             },
                                              [self](engine::Vector3 p) {
-                                                 if (self) self->SetPosition(p);
+                                                 if (engine::GameObject* object = self->GetGameObject()) object->SetPosition(p);
                                              },
                                              target, time)
         ->SetEase(tween::Ease::Linear)
@@ -92,13 +98,17 @@ tween::TweenPtr Worker::BuildMoveTween(engine::Vector3 target, float time, std::
 }
 
 tween::TweenPtr Worker::BuildMoveYTween(float targetY, float time, std::function<void()> callback) {
-    engine::Ref<engine::GameObject> self(GetGameObject());
-    return tween::Tween::To<float>([self] { return self ? self->GetPosition().y : 0.0f; },
+    Worker* self = this;
+    return tween::Tween::To<float>([self] {
+                                       engine::GameObject* object = self->GetGameObject();
+                                       return object ? object->GetPosition().y : 0.0f;
+                                   },
                                    [self](float y) {
-                                       if (!self) return;
-                                       engine::Vector3 p = self->GetPosition();
+                                       engine::GameObject* object = self->GetGameObject();
+                                       if (!object) return;
+                                       engine::Vector3 p = object->GetPosition();
                                        p.y = y;
-                                       self->SetPosition(p);
+                                       object->SetPosition(p);
                                    },
                                    targetY, time)
         ->SetEase(tween::Ease::Linear)

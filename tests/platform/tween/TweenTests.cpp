@@ -173,6 +173,29 @@ TEST_F(TweenTest, TweenDiesWithItsTargetWithoutTouchingIt) {
     EXPECT_FALSE(t->IsActive());
 }
 
+// A restart in the moment between the target's end and the tween's next step (which kills it)
+// writes nothing either: setters may hold their target by plain pointer.
+TEST_F(TweenTest, ARestartAfterItsTargetIsGoneWritesNothing) {
+    auto* go = engine::GameObject::Create("coin");
+    engine::Ref<engine::GameObject> ref(go);
+    int writes = 0, writesAfterDeath = 0;
+    auto t = Tween::To<float>(
+                 [] { return 0.0f; },
+                 [&, ref](float) {
+                     ++writes;
+                     if (!ref) ++writesAfterDeath;
+                 },
+                 10.0f, 1.0f)
+                 ->SetTarget(go);
+    Frames(10);
+    EXPECT_GT(writes, 0);
+    engine::Object::DestroyImmediate(go);
+    t->Restart();
+    Frames(2);
+    EXPECT_EQ(writesAfterDeath, 0);
+    EXPECT_FALSE(t->IsActive());
+}
+
 TEST_F(TweenTest, KillByTargetAndIdWithOrWithoutCompleting) {
     int owner = 0;
     float a = 0, b = 0, c = 0;
