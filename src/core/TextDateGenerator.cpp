@@ -23,20 +23,37 @@ TimeParts TimeParts::FromSeconds(double seconds) {
 
 std::string TextDateGenerator::GetTextData(float seconds, bool short_format) {
     m_TimeSpan = TimeParts::FromSeconds(seconds);
-    const std::array<std::int64_t, m_LengthDate> values{m_TimeSpan.days, m_TimeSpan.hours, m_TimeSpan.minutes, m_TimeSpan.seconds};
+    const std::array<std::int64_t, m_LengthDate> parts{m_TimeSpan.days, m_TimeSpan.hours, m_TimeSpan.minutes, m_TimeSpan.seconds};
     const char* keys[m_LengthDate] = {m_TimeDays, m_TimeHours, m_TimeMinutes, m_TimeSeconds};
     // The units are read again whenever the texts change, so a change of language shows at once.
     if (const std::uint64_t version = LocalizedTextsVersion::Current(); version != m_UnitsVersion) {
         for (int i = 0; i < m_LengthDate; ++i) m_Units[i] = TextLocalizer::Localize(keys[i]);
         m_UnitsVersion = version;
+        for (Made& made : m_Made) made.used = false;
     }
+    // The parts the text shows, the others as 0: a unit filled with a number is empty only where
+    // the unit's own text is, and the short form stops after its first parts.
+    std::array<std::int64_t, m_LengthDate> values{};
+    int shown = 0;
+    for (int i = 0; i < m_LengthDate; ++i) {
+        if (short_format && shown == m_CountShortValues) break;
+        if (parts[i] > 0 && !m_Units[i].empty()) {
+            values[i] = parts[i];
+            ++shown;
+        }
+    }
+    const auto same = [&](const Made& made) {
+        if (!made.used || made.shortFormat != short_format) return false;
+        for (int i = 0; i < m_LengthDate; ++i)
+            if (made.values[i] != values[i]) return false;
+        return true;
+    };
     for (const Made& made : m_Made)
-        if (made.used && made.values[3] == values[3] && made.values == values && made.shortFormat == short_format && made.units == m_Units) return made.text;
+        if (same(made)) return made.text;
     Made& made = m_Made[m_NextMade];
     m_NextMade = (m_NextMade + 1) % kMadeKept;
     made.values = values;
     made.shortFormat = short_format;
-    made.units = m_Units;
     made.text = Make(values, short_format);
     made.used = true;
     return made.text;

@@ -32,12 +32,12 @@ public:
     std::string GetTextData(float seconds, bool short_format = true);
 
 private:
-    // A text made before, for the clock parts and the unit texts it was made from. Every
-    // countdown on screen asks each frame, and its text changes once a second.
+    // A text made before, for the clock parts it shows (the others taken as 0) with the unit
+    // texts read now: the made texts are forgotten when the units are read again. Every
+    // countdown on screen asks each frame; a short text of days and hours changes once an hour.
     struct Made {
         std::array<std::int64_t, m_LengthDate> values{};
         bool shortFormat = false;
-        std::array<std::string, m_LengthDate> units;
         std::string text;
         bool used = false;
     };

@@ -122,6 +122,29 @@ TEST_F(TextLibTest, AnEmptyUnitLeavesItsPlaceInTheShortFormToTheNextPart) {
     TextLocalizer::Set(nullptr);
 }
 
+// A countdown asks for its text every frame, and the texts made are given again: each
+// duration asked in turn must still show its own parts, in its own form.
+TEST_F(TextLibTest, DurationsAskedOneAfterAnotherEachShowTheirOwnParts) {
+    struct Case {
+        float seconds;
+        bool shortFormat;
+        const char* expected;
+    };
+    const Case english[] = {
+        {90061, true, "1d 1h"},  {90062, true, "1d 1h"},         {93661, true, "1d 2h"},         {90062, false, "1d 1h 1m 2s"},
+        {90061, false, "1d 1h 1m 1s"}, {90061, true, "1d 1h"},    {65, true, "1m 5s"},            {66, true, "1m 6s"},
+        {3600, true, "1h"},      {3601, true, "1h 1s"},          {3601, false, "1h 1s"},          {0.4f, true, ""},
+    };
+    for (const Case& c : english) EXPECT_EQ(TextLib::ToDaysTime(c.seconds, c.shortFormat), c.expected) << c.seconds << " " << c.shortFormat;
+    // Without an hours unit the short form goes on to the minutes, whatever the hours are.
+    TextLocalizer::Set([](const std::string& key) -> std::string { return key == "Time_h" ? "" : "{0}" + key.substr(5); });
+    const Case noHours[] = {
+        {90061, true, "1d 1m"}, {90121, true, "1d 2m"}, {93721, true, "1d 2m"}, {93722, false, "1d 2m 2s"}, {3600, true, ""},
+    };
+    for (const Case& c : noHours) EXPECT_EQ(TextLib::ToDaysTime(c.seconds, c.shortFormat), c.expected) << c.seconds << " " << c.shortFormat;
+    TextLocalizer::Set(nullptr);
+}
+
 TEST_F(TextLibTest, ADurationShownAgainFollowsAChangeOfLanguageAndOfForm) {
     const auto units = [](const char* hours, const char* minutes) {
         return [hours, minutes](const std::string& key) -> std::string {

@@ -32,12 +32,35 @@ bool Expect(const std::string& text, std::size_t& pos, char c) {
 }
 }  // namespace
 
-DateTime DeviceClock::ToLocal(system_clock::time_point utc) {
-    const std::time_t t = system_clock::to_time_t(utc);
+namespace {
+// The zone's offset from UTC at a second. Countdowns read the device clock many times a frame
+// and the offset only changes with the second or the zone, so the last answer of this thread
+// is kept for its second and zone (a changed zone, set by tzset, has other names or offset).
+long UtcOffsetAt(std::time_t t) {
+    struct Kept {
+        std::time_t t = 0;
+        const char* names[2] = {nullptr, nullptr};
+        long zone = 0;
+        int daylight = 0;
+        long offset = 0;
+        bool filled = false;
+    };
+    thread_local Kept kept;
     std::tm local{};
+    if (kept.filled && kept.t == t && kept.names[0] == tzname[0] && kept.names[1] == tzname[1] && kept.zone == ::timezone &&
+        kept.daylight == ::daylight)
+        return kept.offset;
     localtime_r(&t, &local);
     const long offset = static_cast<long>(timegm(&local) - t);
-    return DateTime(duration_cast<Ticks>(utc.time_since_epoch()) + seconds(offset));
+    // Read after the conversion: the first one sets the zone up.
+    kept = {t, {tzname[0], tzname[1]}, ::timezone, ::daylight, offset, true};
+    return offset;
+}
+}  // namespace
+
+DateTime DeviceClock::ToLocal(system_clock::time_point utc) {
+    const std::time_t t = system_clock::to_time_t(utc);
+    return DateTime(duration_cast<Ticks>(utc.time_since_epoch()) + seconds(UtcOffsetAt(t)));
 }
 
 DateTime DeviceClock::Now() { return ToLocal(engine::Clock::Get().Now()); }

@@ -121,4 +121,32 @@ TEST_F(TimeMasterTest, NextDayOfWeekIsStrictlyAfter) {
     EXPECT_EQ(DateTimeExtensions::NextDayOfWeek(At(2026, 1, 11), DayOfWeek::Saturday), At(2026, 1, 17));
 }
 
+// The device's local time is read many times a second: it must still follow the zone's own
+// change of clock from one second to the next, and a change of the device's zone at once.
+TEST_F(TimeMasterTest, DeviceTimeFollowsTheZonesClockChangeAndAChangeOfZone) {
+    struct Case {
+        const char* zone;
+        system_clock::time_point utc;
+        DateTime local;
+    };
+    const auto change = sys_days{year{2026} / March / 29} + hours(1);  // summer time begins in this zone
+    const char* central = "CET-1CEST,M3.5.0,M10.5.0/3";
+    const Case cases[] = {
+        {central, change - seconds(1), At(2026, 3, 29, 1, 59, 59)},
+        {central, change - seconds(1), At(2026, 3, 29, 1, 59, 59)},
+        {central, change, At(2026, 3, 29, 3, 0, 0)},
+        {"UTC", change, At(2026, 3, 29, 1, 0, 0)},
+        {"UTC", change + milliseconds(500), At(2026, 3, 29, 1, 0, 0) + milliseconds(500)},
+        {"EST5", change + milliseconds(500), At(2026, 3, 28, 20, 0, 0) + milliseconds(500)},
+        {central, change + milliseconds(500), At(2026, 3, 29, 3, 0, 0) + milliseconds(500)},
+    };
+    for (const Case& c : cases) {
+        setenv("TZ", c.zone, 1);
+        tzset();
+        EXPECT_EQ(DeviceClock::ToLocal(c.utc), c.local) << c.zone;
+    }
+    setenv("TZ", "UTC", 1);
+    tzset();
+}
+
 }  // namespace
