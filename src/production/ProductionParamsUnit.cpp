@@ -1,6 +1,8 @@
 #include "production/ProductionParamsUnit.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 #include <stdexcept>
 
 #include "core/DebugExtension.h"
@@ -48,11 +50,26 @@ double ProductionParamsUnit::GetSupportMultiplies(ProdParamType type) const {
     }
 }
 
+namespace {
+// The parameters' names as the equipment and the super managers key their bonuses, made once.
+const std::string& NameOf(ProdParamType type) {
+    static const std::array<std::string, kProdParamTypeCount> names = [] {
+        std::array<std::string, kProdParamTypeCount> made;
+        for (int i = 0; i < kProdParamTypeCount; ++i) made[static_cast<std::size_t>(i)] = ToString(static_cast<ProdParamType>(i));
+        return made;
+    }();
+    return names[static_cast<std::size_t>(type)];
+}
+}  // namespace
+
 double ProductionParamsUnit::ComputeParamValue(ProdParamType type, int level, const LineKey& line,
-                                               const LocationKey& location, bool currentLocation) const {
+                                               const LocationKey& location, bool currentLocation, Reading& reading) const {
     const double base = m_Config->GetParamValueAtLevel(type, level);
-    auto* passive = Hollin::Beans::Find<IPassiveBoostController>();
-    const double increment = passive ? passive->GetBoostIncrement(type, line) : 0.0;
+    if (!reading.passiveFound) {
+        reading.passive = Hollin::Beans::Find<IPassiveBoostController>();
+        reading.passiveFound = true;
+    }
+    const double increment = reading.passive ? reading.passive->GetBoostIncrement(type, line) : 0.0;
     const double effects = GetParamMul(type);
     const double research = m_WorkerDataCalculator ? m_WorkerDataCalculator->GetBoost(m_Group, type) : 1.0;
     const double support = GetSupportMultiplies(type);
@@ -64,35 +81,47 @@ double ProductionParamsUnit::ComputeParamValue(ProdParamType type, int level, co
                                   : m_BalanceHolder->GetMultiplier(type, level, line, location);
     double card = 1.0, prestige = 1.0;
     if (type == ProdParamType::RssPerSec || type == ProdParamType::CargoAmount) {
-        if (auto* cards = Hollin::Beans::Find<ICardsController>()) card = cards->GetActiveCardLineBonus(line.group);
-        if (auto* prestiges = Hollin::Beans::Find<IPrestigeController>()) prestige = prestiges->GetPrestigeBonus(location);
+        if (!reading.lineBonusesRead) {
+            if (auto* cards = Hollin::Beans::Find<ICardsController>()) reading.card = cards->GetActiveCardLineBonus(line.group);
+            if (auto* prestiges = Hollin::Beans::Find<IPrestigeController>()) reading.prestige = prestiges->GetPrestigeBonus(location);
+            reading.lineBonusesRead = true;
+        }
+        card = reading.card;
+        prestige = reading.prestige;
     }
-    const std::string name = ToString(type);
+    const std::string& name = NameOf(type);
     const double equipment = m_EquipmentEffectController ? m_EquipmentEffectController->GetBonus(name, line) : 1.0;
     const double superManager = m_EffectSuperManagersController ? m_EffectSuperManagersController->GetBonus(name, line) : 1.0;
     const double superFactor = superManager - 1.0 == 0.0 ? 1.0 : superManager - 1.0;
 
     const double value = (base + increment) * effects * research * support * balance * card * prestige * equipment * superFactor;
     if (type == ProdParamType::WorkersCount) return value;
-    const double achievements = m_AchievementController ? m_AchievementController->GetTotalBonus() : 0.0;
+    if (!reading.achievementsRead) {
+        reading.achievements = m_AchievementController ? m_AchievementController->GetTotalBonus() : 0.0;
+        reading.achievementsRead = true;
+    }
+    const double achievements = reading.achievements;
     return achievements > 0 ? value / 100.0 * (achievements + 100.0) : value;
 }
 
 double ProductionParamsUnit::GetParamValue(ProdParamType type, int level, const LineKey& line, const LocationKey& location) const {
-    return ComputeParamValue(type, level, line, location, false);
+    Reading reading;
+    return ComputeParamValue(type, level, line, location, false, reading);
 }
 
 double ProductionParamsUnit::GetParamValue(ProdParamType type, int level, const LineKey& line) const {
-    return ComputeParamValue(type, level, line, Locations::Current(), true);
+    Reading reading;
+    return ComputeParamValue(type, level, line, Locations::Current(), true, reading);
 }
 
 BigIntegerWrapper ProductionParamsUnit::ComputeProductivity(int level, double distance, const LineKey& line, double countWorks,
                                                             double countMoves, const LocationKey& location,
                                                             bool currentLocation, double scale) const {
     const BigIntegerWrapper& workers = m_Config->GetWorkersCount(level);
-    const double cargo = ComputeParamValue(ProdParamType::CargoAmount, level, line, location, currentLocation);
-    const double rss = ComputeParamValue(ProdParamType::RssPerSec, level, line, location, currentLocation);
-    const double move = ComputeParamValue(ProdParamType::MoveTime, level, line, location, currentLocation);
+    Reading reading;
+    const double cargo = ComputeParamValue(ProdParamType::CargoAmount, level, line, location, currentLocation, reading);
+    const double rss = ComputeParamValue(ProdParamType::RssPerSec, level, line, location, currentLocation, reading);
+    const double move = ComputeParamValue(ProdParamType::MoveTime, level, line, location, currentLocation, reading);
     const double perWorker = cargo / (cargo / rss * countWorks + distance / move * countMoves);
     // A table without speed or cargo (0 / 0) produces nothing, rather than its worker count.
     if (!std::isfinite(perWorker) || perWorker < 0) {
@@ -118,7 +147,10 @@ BigIntegerWrapper ProductionParamsUnit::GetTotalProductivity(int level, double d
 }
 
 double ProductionParamsUnit::GetWorkTime(int level, const LineKey& line) const {
-    return GetParamValue(ProdParamType::CargoAmount, level, line) / GetParamValue(ProdParamType::RssPerSec, level, line);
+    const LocationKey current = Locations::Current();
+    Reading reading;
+    const double cargo = ComputeParamValue(ProdParamType::CargoAmount, level, line, current, true, reading);
+    return cargo / ComputeParamValue(ProdParamType::RssPerSec, level, line, current, true, reading);
 }
 
 float ProductionParamsUnit::GetWalkTime(int level, float distance, const LineKey& line) const {

@@ -17,6 +17,8 @@
 #include "production/Interfaces/IEffectSuperManagersController.h"
 #include "production/Interfaces/IEquipmentEffectController.h"
 
+class IPassiveBoostController;
+
 class ProductionParamsUnit {
 public:
     using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
@@ -64,8 +66,21 @@ public:
     const EffectsGroup& GetEffectsGroup(ProdParamType type) const;
 
 private:
+    // What one computation reads from the registered sources: each source looked up once and
+    // each of its values asked once, however many parameters of the line the computation takes
+    // (a productivity takes three). A source is looked up when a parameter first needs it.
+    struct Reading {
+        bool passiveFound = false;
+        const IPassiveBoostController* passive = nullptr;
+        bool lineBonusesRead = false;
+        double card = 1.0;
+        double prestige = 1.0;
+        bool achievementsRead = false;
+        double achievements = 0.0;
+    };
+
     double ComputeParamValue(ProdParamType type, int level, const LineKey& line, const LocationKey& location,
-                             bool currentLocation) const;
+                             bool currentLocation, Reading& reading) const;
     BigIntegerWrapper ComputeProductivity(int level, double distance, const LineKey& line, double countWorks,
                                           double countMoves, const LocationKey& location, bool currentLocation,
                                           double scale = 1) const;

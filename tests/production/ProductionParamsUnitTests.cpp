@@ -166,6 +166,35 @@ TEST_F(ProductionParamsUnitTest, ProductivityFollowsTheFormula) {
     EXPECT_FLOAT_EQ(unit.GetWalkTime(0, 4, LineKey::Mine(0)), 2.0f);
 }
 
+// A productivity reads the card, prestige and achievement bonuses once for its three
+// parameters: each still enters where it belongs, and the next computation reads them again.
+TEST_F(ProductionParamsUnitTest, ProductivityAndWorkTimeTakeTheBonusesAsTheyAreAtEachComputation) {
+    struct Case {
+        float card, prestige, achievements, moveIncrement;
+        int productivity;
+    };
+    // cargo 10, rss 5, move 2, workers 3 at level 0; distance 4, one dig and two walks.
+    const Case cases[] = {
+        {2, 1.5f, 0, 0, 15},     // cargo 30, rss 15, move 2: 3 x 30 / (2 + 4)
+        {4, 1.5f, 0, 0, 30},     // cargo 60, rss 30: 3 x 60 / 6
+        {4, 1.5f, 100, 2, 120},  // all doubled, move (2 + 2) x 2: 3 x 120 / (2 + 1)
+        {1, 1, 0, 0, 5},
+    };
+    m_Table = MakeTable({{0, 2, 5, 10, 3}});
+    auto unit = MakeUnit();
+    for (const Case& c : cases) {
+        m_Cards.bonus = c.card;
+        m_Prestige.bonus = c.prestige;
+        m_Achievements.bonus = c.achievements;
+        m_Passive.moveIncrement = c.moveIncrement;
+        EXPECT_EQ(unit.GetTotalProductivity(0, 4, LineKey::Mine(0), 1, 2), BigIntegerWrapper(c.productivity)) << c.card;
+        // Digging takes cargo / speed: the card and prestige act on both alike.
+        EXPECT_DOUBLE_EQ(unit.GetWorkTime(0, LineKey::Mine(0)), 2.0) << c.card;
+        EXPECT_DOUBLE_EQ(unit.GetParamValue(ProdParamType::MoveTime, 0, LineKey::Mine(0)), (2 + c.moveIncrement) * (1 + c.achievements / 100))
+            << c.card;
+    }
+}
+
 TEST_F(ProductionParamsUnitTest, AnotherLocationsProductivityUsesThatLocationsBalance) {
     const LocationKey other{Island::Island2, Location::Location3};
     m_Balance.production[other] = 2;
