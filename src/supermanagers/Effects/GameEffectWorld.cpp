@@ -1,31 +1,24 @@
 #include "supermanagers/Effects/GameEffectWorld.h"
 
 #include "core/DebugExtension.h"
-#include "core/Hollin/Beans.h"
 #include "core/Timer/TimeMaster.h"
-#include "production/ILocationIncomeForTime.h"
-#include "production/ILocationsState.h"
-#include "production/IMinesState.h"
 #include "production/Lift/LiftController.h"
 #include "production/Managers/ManagerSeat.h"
 #include "production/Managers/ManagerController.h"
 #include "production/Mine/MineLine.h"
-#include "production/Interfaces/ISoftCurrencyController.h"
 #include "production/Trade/TradeController.h"
 #include "production/Workers/MineWorker.h"
-#include "supermanagers/PassiveBoostController.h"
 #include "world/Rewards/CurrencyReward.h"
-#include "world/Rewards/IRewardCollectorsContainer.h"
 
 using Utility::Datas::BigIntegerWrapper;
 
 LocationKey GameEffectWorld::CurrentLocation() const {
-    auto* locations = Hollin::Beans::Find<ILocationsState>();
+    auto* locations = m_Locations.Get();
     return locations ? locations->CurrentKey() : LocationKey{};
 }
 
 MineLine* GameEffectWorld::FindShaft(const LineKey& line) const {
-    auto* mines = Hollin::Beans::Find<IMinesState>();
+    auto* mines = m_Mines.Get();
     if (!mines || line.group != ProductionGroup::Mine) return nullptr;
     for (int i = 0; i < mines->MinesCount(); ++i)
         if (MineLine* shaft = mines->GetMine(i); shaft && shaft->LineKey() == line) return shaft;
@@ -68,7 +61,7 @@ ShaftCycle GameEffectWorld::GetShaftCycle(const LineKey& line) const {
 }
 
 int GameEffectWorld::CountOpenShafts(const LocationKey& location) const {
-    auto* mines = Hollin::Beans::Find<IMinesState>();
+    auto* mines = m_Mines.Get();
     return mines ? mines->GetCountOpenShaftInMine(location) : 0;
 }
 
@@ -88,7 +81,7 @@ BigIntegerWrapper GameEffectWorld::TradeFullLoad() const {
 }
 
 void GameEffectWorld::Sell(const BigIntegerWrapper& amount, const LocationKey& location) {
-    if (auto* trade = Hollin::Beans::Find<ITradeController>())
+    if (auto* trade = m_Trade.Get())
         trade->WorkerComplete(amount, location);
     else
         DebugExtension::LogError(*this, "no warehouse to sell " + amount.ToString() + " to");
@@ -96,34 +89,34 @@ void GameEffectWorld::Sell(const BigIntegerWrapper& amount, const LocationKey& l
 
 void GameEffectWorld::PayAtWarehouse(const BigIntegerWrapper& amount, Island island) {
     if (auto* trade = TradeController::Instance()) trade->SetEarn(amount);
-    if (auto* soft = Hollin::Beans::Find<ISoftCurrencyController>())
+    if (auto* soft = m_Soft.Get())
         soft->AddValueAtIsland(amount, island);
     else
         DebugExtension::LogError(*this, "no soft currency to pay " + amount.ToString() + " to");
 }
 
 BigIntegerWrapper GameEffectWorld::LocationIncomeForTime(const LocationKey& location, const DateTime& start, float seconds) const {
-    auto* income = Hollin::Beans::Find<ILocationIncomeForTime>();
+    auto* income = m_Income.Get();
     return income ? income->GetLocationIncomeForTime(location, start, seconds) : BigIntegerWrapper();
 }
 
 void GameEffectWorld::GrantSoft(const BigIntegerWrapper& amount, const LocationKey& location) {
-    auto* collectors = Hollin::Beans::Find<IRewardCollectorsContainer>();
+    auto* collectors = m_Collectors.Get();
     if (!collectors) return DebugExtension::LogError(*this, "no reward collectors for " + amount.ToString());
     CurrencyReward reward(amount.Copy(), location, "soft", amount.ToShortValue());
     collectors->CollectReward(&reward);
 }
 
 void GameEffectWorld::ActivateIslandProductivity(std::shared_ptr<const IActiveEffect> effect, Island island) {
-    if (auto* passive = Hollin::Beans::Find<PassiveBoostController>()) passive->ActivateIncreaseProductivityAtIsland(std::move(effect), island);
+    if (auto* passive = m_Passive.Get()) passive->ActivateIncreaseProductivityAtIsland(std::move(effect), island);
 }
 
 void GameEffectWorld::DeactivateIslandProductivity(Island island) {
-    if (auto* passive = Hollin::Beans::Find<PassiveBoostController>()) passive->DeactivateIncreaseProductivityAtIsland(island);
+    if (auto* passive = m_Passive.Get()) passive->DeactivateIncreaseProductivityAtIsland(island);
 }
 
 bool GameEffectWorld::StartRobParty() {
-    auto* party = Hollin::Beans::Find<IRobPartyStarter>();
+    auto* party = m_Party.Get();
     if (!party) return false;
     party->StartRobParty();
     return true;

@@ -1,12 +1,20 @@
 #pragma once
-// The game's side of the effect kinds: every call asks the container for the controller that
-// answers it now, so a missing one (a scene without a warehouse) is a neutral answer.
+// The game's side of the effect kinds: every call goes to the game scene's controller that
+// answers it, and a missing one (a scene without a warehouse) is a neutral answer.
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "production/ILocationIncomeForTime.h"
+#include "production/ILocationsState.h"
+#include "production/IMinesState.h"
+#include "production/Interfaces/ISoftCurrencyController.h"
+#include "production/Trade/ITradeController.h"
 #include "supermanagers/Effects/IEffectWorld.h"
+#include "supermanagers/PassiveBoostController.h"
+#include "world/Rewards/IRewardCollectorsContainer.h"
 
 class MineLine;
 
-class GameEffectWorld final : public IEffectWorld {
+class GameEffectWorld final : public IEffectWorld, public Hollin::Injectable {
 public:
     LocationKey CurrentLocation() const override;
     bool HasShaft(const LineKey& line) const override { return FindShaft(line) != nullptr; }
@@ -31,6 +39,15 @@ public:
 
 private:
     MineLine* FindShaft(const LineKey& line) const;
+
+    Hollin::InjectOptional<ILocationsState> m_Locations{this};
+    Hollin::InjectOptional<IMinesState> m_Mines{this};
+    Hollin::InjectOptional<ITradeController> m_Trade{this};
+    Hollin::InjectOptional<ISoftCurrencyController> m_Soft{this};
+    Hollin::InjectOptional<ILocationIncomeForTime> m_Income{this};
+    Hollin::InjectOptional<IRewardCollectorsContainer> m_Collectors{this};
+    Hollin::InjectOptional<PassiveBoostController> m_Passive{this};
+    Hollin::InjectOptional<IRobPartyStarter> m_Party{this};
 };
 
 HOLLIN_CLASS(GameEffectWorld, .Controller().Implements<IEffectWorld>());
