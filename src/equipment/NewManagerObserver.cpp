@@ -5,7 +5,7 @@
 #include "supermanagers/SuperManagersController.h"
 
 MasterFSM::OperationStatus NewManagerObserver::Initing() {
-    if (auto* fragments = Hollin::Beans::Find<SuperManagerFragmentController>()) {
+    if (auto* fragments = m_Fragments.Get()) {
         engine::Ref<NewManagerObserver> self(this);
         m_Subscription = fragments->OnAddSuperManagerFragments.Subscribe([self](int id, int total) {
             if (self) self->OnAddFragments(id, total);
@@ -18,7 +18,7 @@ MasterFSM::OperationStatus NewManagerObserver::Initing() {
 
 void NewManagerObserver::OnAddFragments(int id, int total) {
     auto* managers = SuperManagersController::Instance();
-    auto* fragments = Hollin::Beans::Find<SuperManagerFragmentController>();
+    auto* fragments = m_Fragments.Get();
     if (!managers || !fragments) return;
     // Fragments of an id the table does not know stay in the store and unlock nothing.
     auto manager = managers->GetSuperManager(id);

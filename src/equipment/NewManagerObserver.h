@@ -4,11 +4,13 @@
 // own screens present every newcomer; the briefcase windows hold that presentation back
 // until their opening has been shown.
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "platform/engine/Component.h"
+#include "equipment/SuperManagerFragmentController.h"
 #include "platform/engine/Event.h"
 
-class NewManagerObserver final : public engine::Component, public MasterFSM::IControlEntity {
+class NewManagerObserver final : public engine::Component, public MasterFSM::IControlEntity, public Hollin::Injectable {
 public:
     static constexpr int m_FragmentCount = 30;
 
@@ -19,6 +21,7 @@ public:
 
 private:
     engine::Subscription m_Subscription;
+    Hollin::InjectOptional<SuperManagerFragmentController> m_Fragments{this};
 };
 
 HOLLIN_CLASS(NewManagerObserver, .MonoController().Implements<MasterFSM::IControlEntity>().Stage("GameSceneEndPhase", 5470));

@@ -426,8 +426,7 @@ bool SuperManagersController::TryAddStar(int id) {
     SuperManagerData& data = *manager->Data();
     const int needed = SuperManagerConstant::FragmentsForNextStar(data.Stars());
     if (needed <= 0) return false;
-    auto* fragments = Hollin::Beans::Find<ISuperManagerFragments>();
-    if (!fragments || !fragments->TrySpendFragments(id, needed)) return false;
+    if (!m_Fragments || !m_Fragments->TrySpendFragments(id, needed)) return false;
     data.AddStar();
     m_Analytic.LogUpgradePaid(id, data.Rarity(), ContinentCurrencyPrice{ContinentCurrencyType::BlueGems, {}}, data.Level(), data.Stars());
     return true;

@@ -12,6 +12,7 @@
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
@@ -23,6 +24,7 @@
 #include "supermanagers/Effects/EffectSuperManagersController.h"
 #include "supermanagers/ISuperManagerEquipment.h"
 #include "supermanagers/ISuperManagerFigureLooks.h"
+#include "supermanagers/ISuperManagerFragments.h"
 #include "supermanagers/PassiveBoostConfig.h"
 #include "supermanagers/SuperManager.h"
 #include "supermanagers/SuperManagerAnalytic.h"
@@ -187,6 +189,8 @@ private:
     Hollin::Inject<EffectSuperManagersController> m_Effects{this};
     Hollin::Inject<ISuperManagerEquipment> m_Equipment{this};
     Hollin::Inject<ISuperManagerFigureLooks> m_FigureLooks{this};
+    // What a star is paid with; a scene without the equipment's store adds no stars.
+    Hollin::InjectOptional<ISuperManagerFragments> m_Fragments{this};
 };
 
 HOLLIN_CLASS(SuperManagersController, .MonoController()

@@ -38,17 +38,17 @@ class EquipmentScene : public supermanagers_tests::SuperManagersScene {
 protected:
     void SetUp() override {
         SuperManagersScene::SetUp();
-        // The real fragment store answers for the fragments, not the fake.
-        m_Provided.pop_back();
+        StartEquipment(nullptr, nullptr, nullptr);
+        RandomSource::Shared().Seed(7);
+    }
+    // The real fragment store answers for the fragments, from the container's first start on.
+    void AddSceneParts() override {
         auto* object = engine::GameObject::Create("Equipment");
         m_Tokens = object->AddComponent<FragmentsBriefcaseController>();
         m_Store = object->AddComponent<SuperManagerFragmentController>();
         m_Observer = object->AddComponent<NewManagerObserver>();
         m_Briefcases = object->AddComponent<BriefcaseController>();
         m_Extra.insert(m_Extra.end(), {m_Tokens, m_Store, m_Observer, m_Briefcases});
-        Start(nullptr);
-        StartEquipment(nullptr, nullptr, nullptr);
-        RandomSource::Shared().Seed(7);
     }
 
     // The equipment part of a start-up, with the saves given.

@@ -2,6 +2,7 @@
 // Helpers of the super manager tests: small tables in the shipped dialect, a fragment store,
 // and a scene of the manager controller with the super managers plugged in, on two shafts,
 // the lift and the warehouse.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -114,9 +115,15 @@ protected:
         managers_tests::GiveControllerNeighbours(m_Fakes, m_Research, m_Wallet, m_NoItems, !RegisteredByTheRoots(typeid(IManagerEquipmentEffects)));
         if (!RegisteredByTheRoots(typeid(ISuperManagerEquipment))) m_Fakes.Add<ISuperManagerEquipment>(m_NoSuperEquipment);
         m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
-        m_Provided.push_back(Hollin::Beans::Provide<ISuperManagerFragments>(&m_Fragments));
+        AddSceneParts();
+        // The fake fragment store stands in only where the test's scene holds no store of its own.
+        if (std::none_of(m_Extra.begin(), m_Extra.end(), [](engine::Component* c) { return dynamic_cast<ISuperManagerFragments*>(c); }))
+            m_Fakes.Add<ISuperManagerFragments>(m_Fragments);
         Start(nullptr);
     }
+    // Scene components a fixture adds before the first start (into m_Extra); they live on
+    // across restarts.
+    virtual void AddSceneParts() {}
     void TearDown() override {
         m_Provided.clear();
         engine::Resources::SetRoot(m_OldRoot);

@@ -14,7 +14,7 @@ BriefcaseController::BriefcaseController() : m_Data(std::make_unique<BriefcaseDa
 
 bool BriefcaseController::OpenBriefcase(const std::string& id, int count) {
     auto* tokens = FragmentsBriefcaseController::Instance();
-    auto* fragments = Hollin::Beans::Find<SuperManagerFragmentController>();
+    auto* fragments = m_Fragments.Get();
     auto* managers = SuperManagersController::Instance();
     if (!tokens || !fragments || !managers || !managers->ManagersConfig()) {
         DebugExtension::LogError(*this, ">> no token store, fragment store or super managers: nothing is opened");

@@ -13,6 +13,7 @@
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
@@ -20,6 +21,7 @@
 #include "equipment/Briefcases/BriefcaseConfig.h"
 #include "equipment/Briefcases/BriefcaseData.h"
 #include "equipment/Briefcases/BriefcaseRandomizersContainer.h"
+#include "equipment/SuperManagerFragmentController.h"
 #include "platform/engine/Event.h"
 #include "world/Rewards/SuperManagerFragmentReward.h"
 
@@ -77,6 +79,7 @@ private:
     engine::Event<> m_OnForceSave;
     Hollin::Inject<BriefcaseRandomizersContainer> m_Randomizers{this};
     Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
+    Hollin::InjectOptional<SuperManagerFragmentController> m_Fragments{this};
 };
 
 HOLLIN_CLASS(BriefcaseController, .MonoController()

@@ -2,7 +2,6 @@
 
 #include "continents/ContinentController.h"
 #include "core/DebugExtension.h"
-#include "core/Hollin/Beans.h"
 #include "equipment/EquipmentSuperManagersController.h"
 #include "equipment/FragmentsBriefcaseController.h"
 #include "screens/Continents/SuperManagerShopWindow.h"
@@ -27,8 +26,8 @@ MasterFSM::OperationStatus BriefcaseScreensController::Initing() {
                 [] {
                     if (auto* shop = SuperManagerShopViewController::Instance()) shop->OpenWindow();
                 },
-                [] {
-                    if (auto* equipment = Hollin::Beans::Find<EquipmentSuperManagersController>()) equipment->ShowWindow();
+                [self] {
+                    if (auto* equipment = self ? self->m_Equipment.Get() : nullptr) equipment->ShowWindow();
                 },
                 [] {
                     // Redraws the mines window before it shows.

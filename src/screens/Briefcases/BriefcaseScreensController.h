@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "equipment/Briefcases/BriefcaseController.h"
+#include "equipment/EquipmentSuperManagersController.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/ui/Button.h"
@@ -17,7 +20,7 @@
 
 class SuperManagerScreensController;
 
-class BriefcaseScreensController final : public engine::Component, public MasterFSM::IControlEntity {
+class BriefcaseScreensController final : public engine::Component, public MasterFSM::IControlEntity, public Hollin::Injectable {
 public:
     // ---- set in the scene ----
     engine::Ref<BriefcaseWindow> m_BriefcaseWindow;
@@ -49,6 +52,7 @@ private:
     std::vector<ResultAnimationInfo> m_Results;
     bool m_Opening = false;
     engine::Subscription m_Subscription;
+    Hollin::InjectOptional<EquipmentSuperManagersController> m_Equipment{this};
 };
 
 HOLLIN_CLASS(BriefcaseScreensController, .MonoController().Implements<MasterFSM::IControlEntity>().Stage("GameSceneEndPhase", 5510));

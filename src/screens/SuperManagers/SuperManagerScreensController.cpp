@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Hollin/Beans.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "platform/engine/Log.h"
 #include "supermanagers/Effects/SuperManagersEffectsParser.h"
@@ -12,15 +11,12 @@
 
 namespace {
 
-std::shared_ptr<const SuperManagersEffectsConfig> EffectsTable() {
-    auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
+std::shared_ptr<const SuperManagersEffectsConfig> EffectsTable(Common::ConfigsProviding::IConfigsProvider* provider) {
     if (!provider) return nullptr;
     auto result = provider->TryGetConfig<SuperManagersEffectsConfig>();
     if (!result.Success) engine::Debug::LogError("SuperManagerScreensController >>> no ConfigEffectSuperManagers: the star shares read 100%");
     return result.Success ? std::shared_ptr<const SuperManagersEffectsConfig>(result.Value) : nullptr;
 }
-
-ISuperManagerFragments* Fragments() { return Hollin::Beans::Find<ISuperManagerFragments>(); }
 }  // namespace
 
 MasterFSM::OperationStatus SuperManagerScreensController::PostInit() {
@@ -97,8 +93,8 @@ void SuperManagerScreensController::ShowUpGradeManagerWindow(int index) {
 
 void SuperManagerScreensController::UpdateUpGradeManagerWindow(int index) {
     if (!m_UpGradeManagerWindow || !m_Configurator) return engine::Debug::LogError("SuperManagerScreensController >>> m_UpGradeManagerWindow == null");
-    ISuperManagerFragments* fragments = Fragments();
-    auto settings = m_Configurator->GetSettings(index, EffectsTable(), [fragments](int id) { return fragments ? fragments->GetFragments(id) : 0; });
+    ISuperManagerFragments* fragments = m_Fragments.Get();
+    auto settings = m_Configurator->GetSettings(index, EffectsTable(m_Configs.Get()), [fragments](int id) { return fragments ? fragments->GetFragments(id) : 0; });
     if (!settings) return engine::Debug::LogError("SuperManagerScreensController >>> no super manager " + std::to_string(index));
     auto* supers = SuperManagersController::Instance();
     m_UpGradeManagerWindow->m_PassiveRowsGetter = [](int id) {
@@ -114,8 +110,8 @@ void SuperManagerScreensController::UpdateUpGradeManagerWindow(int index) {
         };
     m_UpGradeManagerWindow->SetSettings(
         std::move(*settings), std::move(openSource),
-        [](int id, int count) {
-            ISuperManagerFragments* store = Fragments();
+        [self](int id, int count) {
+            ISuperManagerFragments* store = self ? self->m_Fragments.Get() : nullptr;
             return store && store->TrySpendFragments(id, count);
         },
         [supers](int id) {
@@ -156,7 +152,7 @@ std::optional<SuperManagerCardSettings> SuperManagerScreensController::BuildCard
     auto manager = found ? supers->GetSuperManager(id) : nullptr;
     if (!manager) return std::nullopt;
     const SuperManagerConfig& config = *found;
-    ISuperManagerFragments* fragments = Fragments();
+    ISuperManagerFragments* fragments = m_Fragments.Get();
     auto* gems = ContinentCurrencyController::Instance();
     engine::Ref<SuperManagerScreensController> self(this);
     const SuperManagerData& data = *manager->Data();

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "screens/SuperManagers/SuperManagerPopups.h"
@@ -18,8 +21,9 @@
 #include "screens/SuperManagers/SuperManagersWindow.h"
 #include "screens/SuperManagers/UpGradeManagerSettingsConfigurator.h"
 #include "screens/SuperManagers/UpGradeManagerWindow.h"
+#include "supermanagers/ISuperManagerFragments.h"
 
-class SuperManagerScreensController final : public engine::Component, public MasterFSM::IControlEntity {
+class SuperManagerScreensController final : public engine::Component, public MasterFSM::IControlEntity, public Hollin::Injectable {
 public:
     // ---- set in the scene ----
     engine::Ref<SuperManagersWindow> m_SuperManagersWindow;
@@ -79,6 +83,10 @@ private:
     bool m_Releasing = false;
     std::function<void()> m_RevealsDone;
     std::vector<engine::Subscription> m_Subscriptions;
+    // The star shares' table; the windows read 100% without it.
+    Hollin::InjectOptional<Common::ConfigsProviding::IConfigsProvider> m_Configs{this};
+    // The fragments a star is paid with; a scene without a store shows none.
+    Hollin::InjectOptional<ISuperManagerFragments> m_Fragments{this};
 };
 
 HOLLIN_CLASS(SuperManagerScreensController, .MonoController().Implements<MasterFSM::IControlEntity>().Stage("GameScenePhase2", 5600));

@@ -26,14 +26,6 @@ class BriefcaseScreensTest : public SuperManagerScreensTest {
 protected:
     void SetUp() override {
         SuperManagerScreensTest::SetUp();
-        // The real fragment store answers, not the fake the collection's tests give.
-        m_Provided.erase(m_Provided.begin() + 5);
-        auto* object = engine::GameObject::Create("Equipment");
-        m_Tokens = object->AddComponent<FragmentsBriefcaseController>();
-        m_Store = object->AddComponent<SuperManagerFragmentController>();
-        m_Observer = object->AddComponent<NewManagerObserver>();
-        m_Briefcases = object->AddComponent<BriefcaseController>();
-        m_Context->ConfigureObject(m_Briefcases);
         for (MasterFSM::IControlEntity* entity : std::initializer_list<MasterFSM::IControlEntity*>{m_Tokens, m_Store, m_Observer, m_Briefcases})
             entity->PreInit();
         m_Tokens->Load(nullptr);
@@ -43,8 +35,20 @@ protected:
         for (MasterFSM::IControlEntity* entity : std::initializer_list<MasterFSM::IControlEntity*>{m_Tokens, m_Store, m_Observer, m_Briefcases})
             entity->Initing();
         m_BriefcaseScreens = BriefcaseScreensPrefab::Build(m_Layer.root, m_Screens);
+        m_Context->ConfigureObject(m_BriefcaseScreens);
         m_BriefcaseScreens->Initing();
         Frames();
+    }
+
+    // The real fragment store answers, not the fake the collection's tests give: the
+    // container holds it, the tokens, the unlock rule and the briefcases from its start.
+    void AddSceneParts() override {
+        auto* object = engine::GameObject::Create("Equipment");
+        m_Tokens = object->AddComponent<FragmentsBriefcaseController>();
+        m_Store = object->AddComponent<SuperManagerFragmentController>();
+        m_Observer = object->AddComponent<NewManagerObserver>();
+        m_Briefcases = object->AddComponent<BriefcaseController>();
+        m_Extra.insert(m_Extra.end(), {m_Tokens, m_Store, m_Observer, m_Briefcases});
     }
 
     BriefcaseWindow& Window() { return *m_BriefcaseScreens->m_BriefcaseWindow.Get(); }

@@ -59,6 +59,8 @@ protected:
         m_Provided.push_back(Hollin::Beans::Provide<services::ISoundPlayer>(&m_Sounds));
         m_Provided.push_back(Hollin::Beans::Provide<IGUIPanelsOverlay>(&m_Panels));
         m_Screens = SuperManagerScreensPrefab::Build(m_Layer.root);
+        // Built after the container's start: its fields are filled as the scene's boot would.
+        m_Context->ConfigureObject(m_Screens);
         m_Layer.controller->PreInit();
         m_Layer.controller->Initing();
         m_Layer.controller->PostInit();
