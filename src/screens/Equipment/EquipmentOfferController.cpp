@@ -5,7 +5,6 @@
 #include "content/InternetChecker.h"
 #include "content/bundles/NoInternetPopup.h"
 #include "continents/ContinentController.h"
-#include "core/Hollin/Beans.h"
 #include "core/Timer/DateTime.h"
 #include "core/Timer/TimeMaster.h"
 #include "data/Common/ConfigsProviding/ConfigOf.h"
@@ -39,19 +38,19 @@ ContinentController* Continents() { return ContinentController::Instance(); }
 
 }  // namespace
 
-EquipmentOfferController::Services EquipmentOfferController::Services::FromGame() {
+EquipmentOfferController::Services EquipmentOfferController::Services::FromGame(const Neighbours& from) {
     Services s;
     s.now = [] { return SpanToSeconds(Utils::Timer::TimeMaster::Now() - Utils::Timer::TimeMaster::Default()); };
     s.countOpenLocation = [] {
         ContinentController* continents = Continents();
         return continents ? continents->GetCountOpenLocation() : 0;
     };
-    s.price = [](IAppType product) {
-        auto* store = Hollin::Beans::Find<StorePurchasesController>();
+    s.price = [&from](IAppType product) {
+        auto* store = from.store.Get();
         return store ? store->GetPrice(product) : std::string();
     };
-    s.buy = [](IAppType product) {
-        if (auto* store = Hollin::Beans::Find<StorePurchasesController>()) store->Buy(product, {});
+    s.buy = [&from](IAppType product) {
+        if (auto* store = from.store.Get()) store->Buy(product, {});
         else engine::Debug::LogError(std::string(kLog) + "no store: " + ToString(product) + " cannot be bought");
     };
     s.online = [] { return InternetChecker::IsHaveInternetConnection; };
@@ -85,7 +84,7 @@ EquipmentOfferController::Services EquipmentOfferController::Services::FromGame(
     s.refreshEquipmentWindow = [] {
         if (auto* view = engine::Engine::Get().FindObjectOfType<EquipmentSuperManagersView>()) view->UpdateSuperManagerEquipmentWindow();
     };
-    s.group = [] { return Hollin::Beans::Find<IShopBattlePassGroup>(); };
+    s.group = [&from] { return from.group.Get(); };
     return s;
 }
 
@@ -99,7 +98,7 @@ void EquipmentOfferController::Init(std::shared_ptr<const EquipmentOfferConfigs>
     m_Time = std::make_unique<EquipmentOfferTimeManager>([this]() -> EquipmentSuperManagersData& { return *Record(); }, *m_Configs, m_Services.now);
     // A granted purchase, also one cut off by a kill and handed over at the next start, pays
     // its offer once.
-    if (auto* store = Hollin::Beans::Find<StorePurchasesController>())
+    if (auto* store = m_Neighbours.store.Get())
         for (const auto& [index, offer] : m_Configs->MapConfigs) {
             if (offer.TypeOffer == IAppType::None) continue;
             store->RegisterDelivery(offer.TypeOffer, [this, index = index] { GrantOffer(index); });
@@ -111,16 +110,15 @@ void EquipmentOfferController::Update() {
     m_NextTry -= static_cast<float>(engine::Time::UnscaledDeltaTime());
     if (m_NextTry > 0) return;
     m_NextTry = 1;
-    auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>();
+    auto* provider = m_Neighbours.configs.Get();
     auto configs = Common::ConfigsProviding::ConfigOf<EquipmentOfferConfigs>(provider);
     auto views = Common::ConfigsProviding::ConfigOf<EquipmentOfferViewConfigs>(provider);
-    auto* record = Hollin::Beans::Find<EquipmentSuperManagersDataController>();
     ContinentController* continents = Continents();
-    if (!configs || !views || !record || !continents) return;
-    Init(configs, views, [] {
-        auto* data = Hollin::Beans::Find<EquipmentSuperManagersDataController>();
+    if (!configs || !views || !m_Neighbours.record || !continents) return;
+    Init(configs, views, [this] {
+        auto* data = m_Neighbours.record.Get();
         return data ? &data->Data() : nullptr;
-    }, Services::FromGame());
+    }, Services::FromGame(m_Neighbours));
     engine::Ref<EquipmentOfferController> self(this);
     m_ContinentMine = continents->OnBuyMineContinent.Subscribe([self] {
         if (self) self->UpdateSateOffer();
@@ -229,7 +227,7 @@ void EquipmentOfferController::GrantOffer(const std::string& indexOffer) {
     EquipmentSuperManagersData* data = Record();
     if (!offer || !data) throw std::runtime_error("no equipment offer " + indexOffer);
     // Reagents and items need the equipment started; until then the store keeps the purchase.
-    if (auto* equipment = Hollin::Beans::Find<EquipmentSuperManagersController>(); equipment && !equipment->IsReady() && m_Services.collect)
+    if (auto* equipment = m_Neighbours.equipment.Get(); equipment && !equipment->IsReady() && m_Services.collect)
         throw std::runtime_error("equipment has not started");
     for (const EquipmentRewardCollection& entry : offer->EquipmentRewardCollections) {
         if (!entry.Reward) {

@@ -10,17 +10,23 @@
 #include <string>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "equipment/EquipmentSuperManagersController.h"
+#include "equipment/Items/EquipmentSuperManagersDataController.h"
 #include "equipment/Offer/EquipmentOfferConfig.h"
 #include "equipment/Offer/EquipmentOfferTimeManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "shop/Offers/IShopBattlePassGroup.h"
 #include "shop/Offers/OverviewWindowSettings.h"
+#include "shop/StorePurchasesController.h"
 
 class EquipmentOffer;
 class EquipmentSuperManagersData;
-class IShopBattlePassGroup;
 
-class EquipmentOfferController final : public engine::Component {
+class EquipmentOfferController final : public engine::Component, public Hollin::Injectable {
 public:
     // What the game gives; tests put their own.
     struct Services {
@@ -36,7 +42,19 @@ public:
         std::function<void(const OverviewSettingsPtr&)> showReward;
         std::function<void()> refreshEquipmentWindow;
         std::function<IShopBattlePassGroup*()> group;
-        static Services FromGame();
+
+        // The game's parts the controller takes through its fields, each of which a scene may lack.
+        struct Neighbours {
+            explicit Neighbours(Hollin::Injectable* owner) : store(owner), configs(owner), record(owner), equipment(owner), group(owner) {}
+            Hollin::InjectOptional<StorePurchasesController> store;
+            Hollin::InjectOptional<Common::ConfigsProviding::IConfigsProvider> configs;
+            Hollin::InjectOptional<EquipmentSuperManagersDataController> record;
+            Hollin::InjectOptional<EquipmentSuperManagersController> equipment;
+            Hollin::InjectOptional<IShopBattlePassGroup> group;
+        };
+        // The services over `from`, which must outlive them (the controller holds both); each
+        // call reads the neighbour anew, so one destroyed since reads as none.
+        static Services FromGame(const Neighbours& from);
     };
 
     // Binds the tables and the record (asked for at each use: a load puts a new one in
@@ -81,6 +99,7 @@ private:
     std::unique_ptr<EquipmentOfferTimeManager> m_Time;
     std::map<std::string, engine::Ref<EquipmentOffer>> m_Cards;
     engine::Subscription m_ContinentMine;
+    Services::Neighbours m_Neighbours{this};
     bool m_IsFake = false;
     bool m_Updating = false;
     float m_NextTry = 0;

@@ -1,7 +1,6 @@
 #include "screens/Equipment/EquipmentSuperManagersView.h"
 
 #include "continents/ContinentController.h"
-#include "core/Hollin/Beans.h"
 #include "equipment/EquipmentSuperManagersController.h"
 #include "platform/engine/Log.h"
 #include "production/Managers/ManagerController.h"
@@ -14,7 +13,7 @@
 #include "shop/ShopController.h"
 
 MasterFSM::OperationStatus EquipmentSuperManagersView::Initing() {
-    m_Controller = Hollin::Beans::Find<EquipmentSuperManagersController>();
+    m_Controller = m_Equipment.Get();
     const bool running = m_Controller && m_Controller->IsReady();
     if (!running) engine::Debug::Log("EquipmentSuperManagersView >> equipment is off: its windows stay closed");
     if (m_Controller) m_Controller->SetView(this);
@@ -35,7 +34,7 @@ MasterFSM::OperationStatus EquipmentSuperManagersView::Initing() {
 }
 
 void EquipmentSuperManagersView::OnDestroy() {
-    if (auto* controller = Hollin::Beans::Find<EquipmentSuperManagersController>()) controller->SetView(nullptr);
+    if (auto* controller = m_Equipment.Get()) controller->SetView(nullptr);
 }
 
 void EquipmentSuperManagersView::BindWaysOut(ParametersEquipment& parameters) {
@@ -52,8 +51,9 @@ void EquipmentSuperManagersView::BindWaysOut(ParametersEquipment& parameters) {
     parameters.OpenShopWindowToOffer = [] {
         if (auto* shop = ShopController::Instance()) shop->ShowWindowAt(ShopTabs::BattlePassOffer);
     };
-    parameters.CheckTestMode = [] {
-        auto* developer = Hollin::Beans::Find<IDeveloperTestMode>();
+    // The parameters belong to the equipment controller, which may outlive this view.
+    parameters.CheckTestMode = [self = engine::Ref<EquipmentSuperManagersView>(this)] {
+        auto* developer = self ? self->m_DeveloperMode.Get() : nullptr;
         return developer && developer->EnableDebug();
     };
     parameters.CheckActiveOffer = [] {

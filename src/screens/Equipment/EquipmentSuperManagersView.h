@@ -3,7 +3,10 @@
 // pickers and the two confirmations. Hands itself to the controller when the scene starts and
 // opens the main window from the super managers' collection.
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "equipment/EquipmentSuperManagersController.h"
 #include "equipment/IEquipmentSuperManagersView.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Button.h"
@@ -12,12 +15,15 @@
 #include "screens/Equipment/MakingEquipmentWindow.h"
 #include "screens/Equipment/RemovingEquipmentWindow.h"
 #include "screens/Equipment/SuperManagerEquipmentWindow.h"
+#include "ui/Hud/IDeveloperTestMode.h"
 
-class EquipmentSuperManagersController;
 struct ParametersEquipment;
 class SuperManagerScreensController;
 
-class EquipmentSuperManagersView final : public engine::Component, public MasterFSM::IControlEntity, public IEquipmentSuperManagersView {
+class EquipmentSuperManagersView final : public engine::Component,
+                                         public MasterFSM::IControlEntity,
+                                         public IEquipmentSuperManagersView,
+                                         public Hollin::Injectable {
 public:
     // ---- set in the scene ----
     engine::Ref<SuperManagerEquipmentWindow> m_MainWindow;
@@ -43,9 +49,11 @@ protected:
 
 private:
     // The ways from the equipment windows to the other screens, and the checks they ask.
-    static void BindWaysOut(ParametersEquipment& parameters);
+    void BindWaysOut(ParametersEquipment& parameters);
 
     EquipmentSuperManagersController* m_Controller = nullptr;
+    Hollin::InjectOptional<EquipmentSuperManagersController> m_Equipment{this};
+    Hollin::InjectOptional<IDeveloperTestMode> m_DeveloperMode{this};
 };
 
 HOLLIN_CLASS(EquipmentSuperManagersView, .MonoController().Implements<MasterFSM::IControlEntity>().Stage("GameSceneEndPhase", 5520));

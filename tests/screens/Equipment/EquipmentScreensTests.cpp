@@ -62,6 +62,7 @@ protected:
         for (Window* window : std::initializer_list<Window*>{m_View->m_MainWindow.Get(), m_View->m_ItemPicker.Get(), m_View->m_ManagerPicker.Get(),
                                                              m_View->m_MakingWindow.Get(), m_View->m_RemovingWindow.Get()})
             window->Init();
+        m_Context->ConfigureObject(m_View);
         m_View->Initing();
         Frames();
     }
