@@ -7,10 +7,12 @@
 #include <sstream>
 
 #include "EngineFixture.h"
+#include "FakeBeans.h"
 #include "battlepass/Services/BattlePassNotificationsManager.h"
 #include "battlepass/Services/BoosterBattlePassPushGenerator.h"
 #include "battlepass/Skins/BattlePassSkinConfigParser.h"
 #include "battlepass/Timing/BattlePassTimeChecker.h"
+#include "core/Hollin/ApplicationContext.h"
 
 namespace battle_pass_skin_and_push_tests_file {
 
@@ -125,6 +127,37 @@ TEST_F(BattlePassPushTest, TheOnePassPushDescribesThePassLaunchedLast) {
     // Missing parts keep what it had.
     manager.Init(nullptr, &trainingData, &checker);
     EXPECT_EQ(manager.GetPushes()->front().date, At(2026, 5, 9, 14));
+}
+
+class Switch final : public INotificationSwitch {
+public:
+    bool NeedSendNotification() const override { return on; }
+    bool on = false;
+};
+
+// Both push sources as the container makes them, beside the settings' switch.
+TEST_F(BattlePassPushTest, NeitherPassPushGoesOutWhileThePlayerHasNotificationsSwitchedOff) {
+    Switch notifications;
+    testing_support::FakeBeans fakes;
+    fakes.Add<INotificationSwitch>(notifications);
+    Hollin::Register<BattlePassNotificationsManager, BoosterBattlePassPushGenerator>();
+    auto context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+    context->InitContext({});
+    auto& manager = *context->GetBean<BattlePassNotificationsManager>();
+    auto& generator = *context->GetBean<BoosterBattlePassPushGenerator>();
+
+    BattlePassConfig config;
+    config.m_Id = "booster_pass", config.m_PassTimeProgress = 3 * 86400, config.m_PassTimeWait = 86400;
+    BattlePassData data("booster_pass");
+    data.SetStartPass(At(2026, 12, 28, 10));
+    BattlePassTimeChecker checker(data, config);
+    manager.Init(config, data, checker);
+    generator.Init(&config, &data);
+    EXPECT_FALSE(manager.GetPushes().has_value());
+    EXPECT_FALSE(generator.GetPushes(At(2026, 12, 28, 11)).has_value());
+    notifications.on = true;
+    EXPECT_TRUE(manager.GetPushes().has_value());
+    EXPECT_TRUE(generator.GetPushes(At(2026, 12, 28, 11)).has_value());
 }
 
 }  // namespace battle_pass_skin_and_push_tests_file

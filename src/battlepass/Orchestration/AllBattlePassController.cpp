@@ -26,7 +26,7 @@
 AllBattlePassController::AllBattlePassController() = default;
 
 AllBattlePassController::~AllBattlePassController() {
-    if (auto* loader = Hollin::Beans::Find<IWindowsBundlesLoader>()) loader->Unsubscribe(this);
+    if (auto* loader = m_WindowsBundlesLoader.Get()) loader->Unsubscribe(this);
 }
 
 MasterFSM::OperationStatus AllBattlePassController::PreInit() {

@@ -1,7 +1,5 @@
 #include "battlepass/Services/BattlePassNotificationsManager.h"
 
-#include "core/Hollin/Beans.h"
-#include "core/Notifications/INotificationSwitch.h"
 #include "data/Localization/Localization.h"
 #include "platform/engine/Log.h"
 
@@ -26,7 +24,7 @@ void BattlePassNotificationsManager::Init(const BattlePassConfig* config, const 
 
 std::optional<std::vector<PushInfo>> BattlePassNotificationsManager::GetPushes() {
     if (!m_Config || !m_Data || !m_Data->StartPass()) return std::nullopt;
-    if (auto* notifications = Hollin::Beans::Find<INotificationSwitch>(); notifications && !notifications->NeedSendNotification()) return std::nullopt;
+    if (m_Switch && !m_Switch->NeedSendNotification()) return std::nullopt;
     const DateTime next = *m_Data->StartPass() + SecondsToSpan(m_Config->m_PassTimeProgress) + SecondsToSpan(m_Config->m_PassTimeWait);
     auto Localize = [](const char* key) { return Utility::Localization::Localize(key); };
     return std::vector<PushInfo>{{next, Localize("training_pass/push_notification_head"), Localize("training_pass/push_notification_body")}};

@@ -1,7 +1,5 @@
 #include "battlepass/Services/BoosterBattlePassPushGenerator.h"
 
-#include "core/Hollin/Beans.h"
-#include "core/Notifications/INotificationSwitch.h"
 #include "core/Timer/TimeMaster.h"
 #include "data/Localization/Localization.h"
 #include "platform/engine/Log.h"
@@ -29,7 +27,7 @@ std::optional<std::vector<PushInfo>> BoosterBattlePassPushGenerator::GetPushes()
 
 std::optional<std::vector<PushInfo>> BoosterBattlePassPushGenerator::GetPushes(DateTime now) const {
     if (!m_Config || !m_Data || !m_Data->StartPass()) return std::nullopt;
-    if (auto* notifications = Hollin::Beans::Find<INotificationSwitch>(); notifications && !notifications->NeedSendNotification()) return std::nullopt;
+    if (m_Switch && !m_Switch->NeedSendNotification()) return std::nullopt;
     auto Localize = [](const char* key) { return Utility::Localization::Localize(key); };
     const DateTime start = *m_Data->StartPass();
     const TimeSpan progress = SecondsToSpan(m_Config->m_PassTimeProgress);

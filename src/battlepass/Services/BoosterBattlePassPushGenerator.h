@@ -7,9 +7,11 @@
 
 #include "battlepass/Services/IBattlePassPushGenerator.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Notifications/INotificationSwitch.h"
 #include "core/Notifications/IPushNotificationsController.h"
 
-class BoosterBattlePassPushGenerator final : public IBattlePassPushGenerator, public IPushNotificationsController {
+class BoosterBattlePassPushGenerator final : public IBattlePassPushGenerator, public IPushNotificationsController, public Hollin::Injectable {
 public:
     std::string ID() const override { return "booster_pass"; }
     void Init(const BattlePassConfig* config, const BattlePassData* data) override;
@@ -22,6 +24,8 @@ public:
 private:
     const BattlePassConfig* m_Config = nullptr;
     const BattlePassData* m_Data = nullptr;
+    // The player's switch in the settings; without one, pushes go out.
+    Hollin::InjectOptional<INotificationSwitch> m_Switch{this};
 };
 
 HOLLIN_CLASS(BoosterBattlePassPushGenerator, .Controller().Implements<IBattlePassPushGenerator, IPushNotificationsController>());

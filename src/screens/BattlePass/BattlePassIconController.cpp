@@ -1,6 +1,5 @@
 #include "screens/BattlePass/BattlePassIconController.h"
 
-#include "core/Hollin/Beans.h"
 #include "platform/engine/Log.h"
 #include "screens/BattlePass/BattlePassViewManager.h"
 #include "ui/Hud/GUIController.h"
@@ -27,14 +26,9 @@ void BoosterBattlePassIconSpawner::OffBattlePass() {
 
 BattlePassIconController::BattlePassIconController() { m_Creators.push_back(std::make_unique<BoosterBattlePassIconSpawnerCreator>()); }
 
-IButtonSlider* BattlePassIconController::Slider() {
-    if (!m_ButtonSlider) m_ButtonSlider = Hollin::Beans::Find<IButtonSlider>();
-    return m_ButtonSlider;
-}
-
 BattlePassSkin* BattlePassIconController::Skin(const std::string& index) const {
     if (m_Skins) return m_Skins(index);
-    auto* view = dynamic_cast<BattlePassViewManager*>(Hollin::Beans::Find<IBattlePassViewManager>());
+    auto* view = dynamic_cast<BattlePassViewManager*>(m_Views.Get());
     return view ? view->GetBattlePassSkin(index) : nullptr;
 }
 

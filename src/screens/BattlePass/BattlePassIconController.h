@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "battlepass/Engine/IBattlePassViewManager.h"
 #include "battlepass/Services/IBattlePassIconController.h"
 #include "battlepass/Timing/IBattlePassTimeController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "screens/BattlePass/BattlePassBoosterIcon.h"
 #include "ui/Hud/IButtonSlider.h"
 
@@ -71,12 +73,16 @@ public:
     IBattlePassIconSpawner* Spawner(const std::string& index) const;
 
 private:
-    IButtonSlider* Slider();
+    IButtonSlider* Slider() const { return m_ButtonSlider ? m_ButtonSlider : m_Slider.Get(); }
     BattlePassSkin* Skin(const std::string& index) const;
     IBattlePassTimeController* Timer() const { return m_TimerGiven ? m_TimerGiven : m_TimeController.Get(); }
     engine::GameObject* Hud() const;
 
     Hollin::Inject<IBattlePassTimeController> m_TimeController{this};
+    // The HUD's banners and the passes' skins; each reads as none in a scene without it.
+    Hollin::InjectOptional<IButtonSlider> m_Slider{this};
+    Hollin::InjectOptional<IBattlePassViewManager> m_Views{this};
+    // Given by Init in place of the HUD's.
     IButtonSlider* m_ButtonSlider = nullptr;
     std::function<BattlePassSkin*(const std::string&)> m_Skins;
     IBattlePassTimeController* m_TimerGiven = nullptr;

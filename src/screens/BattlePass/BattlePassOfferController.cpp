@@ -5,7 +5,6 @@
 #include "platform/tasks/TaskCompletionSource.h"
 #include "screens/BattlePass/BattlePassSkin.h"
 #include "content/bundles/NoInternetPopup.h"
-#include "core/Hollin/Beans.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "screens/BattlePass/BattlePassOffer.h"
@@ -18,33 +17,21 @@
 #include "ui/Windows/WindowController.h"
 #include "ui/Windows/WindowPrefab.h"
 
-namespace {
-
-IShopBattlePassGroup* Group() { return Hollin::Beans::Find<IShopBattlePassGroup>(); }
-
-// The card template of that name from the windows bundle; a name the bundle lacks is taken
-// from the templates the game ships.
-std::shared_ptr<const WindowPrefab> CardTemplate(const std::string& name) {
-    auto* bundles = Hollin::Beans::Find<IWindowsBundlesLoader>();
+std::shared_ptr<const WindowPrefab> BattlePassOfferController::CardTemplate(const std::string& name) const {
+    auto* bundles = m_Bundles.Get();
     std::shared_ptr<Utility::IDataLoader> loader = bundles ? bundles->GetLoader() : nullptr;
     if (std::shared_ptr<WindowPrefab> prefab = loader ? WindowPrefab::Load(*loader, name) : nullptr) return prefab;
     return WindowPrefab::Find(name);
 }
 
-}  // namespace
-
 BattlePassViewManager* BattlePassOfferController::View() const {
     if (m_ViewGiven) return m_ViewGiven;
-    return dynamic_cast<BattlePassViewManager*>(Hollin::Beans::Find<IBattlePassViewManager>());
+    return dynamic_cast<BattlePassViewManager*>(m_Views.Get());
 }
 
-Common::Assets::AssetController* BattlePassOfferController::Assets() const {
-    return m_AssetsGiven ? m_AssetsGiven : Hollin::Beans::Find<Common::Assets::AssetController>();
-}
+Common::Assets::AssetController* BattlePassOfferController::Assets() const { return m_AssetsGiven ? m_AssetsGiven : m_Assets.Get(); }
 
-StorePurchasesController* BattlePassOfferController::Store() const {
-    return m_StoreGiven ? m_StoreGiven : Hollin::Beans::Find<StorePurchasesController>();
-}
+StorePurchasesController* BattlePassOfferController::Store() const { return m_StoreGiven ? m_StoreGiven : m_Store.Get(); }
 
 void BattlePassOfferController::SetSetting(BattlePassOfferSettings settings) { m_Settings = std::move(settings); }
 

@@ -10,19 +10,21 @@
 #include "battlepass/Services/IBattlePassNotificationController.h"
 #include "battlepass/Services/IBattlePassOfferController.h"
 #include "battlepass/Timing/IBattlePassTimeController.h"
+#include "content/assets/AssetController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Testing/ITestPanelShowOffer.h"
 #include "platform/engine/GameObject.h"
+#include "battlepass/Engine/IBattlePassViewManager.h"
+#include "shop/Offers/IShopBattlePassGroup.h"
 #include "shop/Offers/OverviewWindowSettings.h"
+#include "shop/StorePurchasesController.h"
+#include "ui/Windows/IWindowsBundlesLoader.h"
 
 class BattlePassOffer;
-namespace Common::Assets {
-class AssetController;
-}
 class BattlePassViewManager;
-class IShopBattlePassGroup;
-class StorePurchasesController;
+class WindowPrefab;
 
 class BattlePassOfferController final : public IBattlePassOfferController, public ITestPanelShowOffer, public Hollin::Injectable {
 public:
@@ -66,9 +68,19 @@ private:
     void RemoveOffer(IAppType type);
     tasks::Task<> GenerateTestSettings(std::string index, IAppType type);
     void SpawnCard(const std::string& index, const OfferRewardConfig& offer);
+    IShopBattlePassGroup* Group() const { return m_Group.Get(); }
+    // The card template of that name from the windows bundle; a name the bundle lacks is taken
+    // from the templates the game ships.
+    std::shared_ptr<const WindowPrefab> CardTemplate(const std::string& name) const;
 
     Hollin::Inject<IBattlePassNotificationController> m_Notifications{this};
     Hollin::Inject<IBattlePassTimeController> m_TimeController{this};
+    // The game scene's parts; each reads as none in a scene without it.
+    Hollin::InjectOptional<IBattlePassViewManager> m_Views{this};
+    Hollin::InjectOptional<Common::Assets::AssetController> m_Assets{this};
+    Hollin::InjectOptional<StorePurchasesController> m_Store{this};
+    Hollin::InjectOptional<IShopBattlePassGroup> m_Group{this};
+    Hollin::InjectOptional<IWindowsBundlesLoader> m_Bundles{this};
     BattlePassViewManager* m_ViewGiven = nullptr;
     Common::Assets::AssetController* m_AssetsGiven = nullptr;
     StorePurchasesController* m_StoreGiven = nullptr;
