@@ -1,7 +1,5 @@
 #include "progression/Boosters/BoosterController.h"
 
-#include "core/Notifications/INotificationSwitch.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -67,17 +65,17 @@ void BoosterController::EnsureConfig() {
 
 void BoosterController::Init() {
     m_Subscriptions.clear();
-    if (auto* window = Hollin::Beans::Find<IBoostersWindow>()) {
+    if (auto* window = m_Window.Get()) {
         m_Subscriptions.push_back(window->OnBoosterActivated().Subscribe(
             [this](const BoosterDescriptionPtr& desc, engine::Vector3 position) { ListenActivateBoosterAndShowWindow(desc, position); }));
         m_Subscriptions.push_back(OnEffectTimeLeft.Subscribe([window](float effect) { window->ValidateActiveBoost(effect); }));
     }
-    if (auto* popup = Hollin::Beans::Find<IActiveBoostPopup>())
+    if (auto* popup = m_Popup.Get())
         m_Subscriptions.push_back(popup->OnGetBooster().Subscribe([this](const BoosterDescriptionPtr& desc) { ListenActivateBooster(desc); }));
 }
 
 void BoosterController::InitRoot() {
-    auto* root = Hollin::Beans::Find<IBoostRoot>();
+    auto* root = m_Root.Get();
     if (root) root->Init();
     if (!m_Data) return;
     for (const auto& entry : m_Data->Boosters()) {
@@ -274,7 +272,7 @@ bool BoosterController::ListenActivateBooster(const BoosterDescriptionPtr& desc)
         m_Timers.StartTimer(desc->data, data.timer->TimeLeft(), false);
         if (!wasActive) {
             CombineEffect(config.Effect());
-            if (auto* root = Hollin::Beans::Find<IBoostRoot>()) root->SpawnBoost(desc->config);
+            if (auto* root = m_Root.Get()) root->SpawnBoost(desc->config);
         }
         m_OnEffectChange.Invoke(m_Effect);
         m_OnEffectChangeWithTime.Invoke(m_Effect, data.timer->TimeLeft());
@@ -293,7 +291,7 @@ bool BoosterController::ListenActivateBooster(const BoosterDescriptionPtr& desc)
 
 void BoosterController::ListenActivateBoosterAndShowWindow(const BoosterDescriptionPtr& desc, engine::Vector3 startPos) {
     if (!ListenActivateBooster(desc)) return;
-    if (auto* window = Hollin::Beans::Find<IBoostersWindow>()) {
+    if (auto* window = m_Window.Get()) {
         window->ActivateBooster(desc, startPos);
         window->SetBoosts(m_Descriptions);
     }
@@ -306,13 +304,13 @@ void BoosterController::ListenTimerCompleted(const std::shared_ptr<BoosterData>&
     m_OnEffectChange.Invoke(m_Effect);
     m_OnEffectChangeWithTime.Invoke(m_Effect, m_Timers.GetMinTime());
     OnEffectTimeLeft.Invoke(m_Effect);
-    if (auto* root = Hollin::Beans::Find<IBoostRoot>()) {
+    if (auto* root = m_Root.Get()) {
         root->ReturnInPoolBoost(*data);
         // Another booster of the same value still running keeps its value's icon in the row.
         for (const auto& desc : m_Descriptions)
             if (desc->data != data && desc->config->value == config->value && desc->data->IsActive()) root->SpawnBoost(desc->config);
     }
-    if (auto* window = Hollin::Beans::Find<IBoostersWindow>()) window->SetBoosts(m_Descriptions);
+    if (auto* window = m_Window.Get()) window->SetBoosts(m_Descriptions);
 }
 
 // ---------------------------------------------------------------- super boosters
@@ -379,12 +377,12 @@ void BoosterController::AddReward(const RewardRef& reward, int amount, bool need
 // ---------------------------------------------------------------- window, pushes, analytics
 
 void BoosterController::RefrashWindow() {
-    auto* window = Hollin::Beans::Find<IBoostersWindow>();
+    auto* window = m_Window.Get();
     if (window && (window->IsWindowOpen() || window->IsWindowStack())) window->SetBoosts(m_Descriptions);
 }
 
 void BoosterController::ShowWindow() {
-    auto* window = Hollin::Beans::Find<IBoostersWindow>();
+    auto* window = m_Window.Get();
     if (!window) {
         DebugExtension::LogError(*this, "no boosters window in the scene");
         return;
@@ -403,7 +401,7 @@ std::optional<std::vector<PushInfo>> BoosterController::GetPushes() {
         return std::nullopt;
     }
     // The player switched notifications off in the settings: nothing is announced.
-    if (auto* notifications = Hollin::Beans::Find<INotificationSwitch>(); notifications && !notifications->NeedSendNotification())
+    if (auto* notifications = m_Switch.Get(); notifications && !notifications->NeedSendNotification())
         return std::nullopt;
     std::vector<PushInfo> pushes;
     for (const auto& desc : m_Descriptions) {

@@ -13,8 +13,10 @@
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "core/Notifications/INotificationSwitch.h"
 #include "core/Notifications/IPushNotificationsController.h"
 #include "core/Timer/TimerManager.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
@@ -26,6 +28,7 @@
 #include "progression/Boosters/BigBoosterConfig.h"
 #include "progression/Boosters/BoosterDescription.h"
 #include "progression/Boosters/GeneralBoosterData.h"
+#include "progression/Boosters/IBoosterScreens.h"
 #include "world/Rewards/IExtendedRewardController.h"
 #include "world/Rewards/IRewardController.h"
 
@@ -136,8 +139,14 @@ private:
     engine::Event<float, float> m_OnEffectChangeWithTime;
     std::vector<engine::Subscription> m_Subscriptions;
     engine::Subscription m_TimerSubscription, m_RootClick;
-    Hollin::Inject<ProductionMaster> m_ProductionMaster{this};
-    Hollin::Inject<ISoftCurrencyController> m_SoftCurrencyController{this};
+    // Instant cash needs both; without them it stays in the stock.
+    Hollin::InjectOptional<ProductionMaster> m_ProductionMaster{this};
+    Hollin::InjectOptional<ISoftCurrencyController> m_SoftCurrencyController{this};
+    // The screens' window, pop-up and HUD row, and the settings' switch; a scene may lack each.
+    Hollin::InjectOptional<IBoostersWindow> m_Window{this};
+    Hollin::InjectOptional<IActiveBoostPopup> m_Popup{this};
+    Hollin::InjectOptional<IBoostRoot> m_Root{this};
+    Hollin::InjectOptional<INotificationSwitch> m_Switch{this};
 };
 
 HOLLIN_CLASS(BoosterController, .MonoController()

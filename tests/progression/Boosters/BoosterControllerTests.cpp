@@ -33,7 +33,7 @@ using namespace progression_tests;
 
 class NotificationSwitch final : public INotificationSwitch {
 public:
-    bool on = false;
+    bool on = true;
     bool NeedSendNotification() const override { return on; }
 };
 
@@ -94,7 +94,8 @@ protected:
         EngineTest::SetUp();
         Localization::LocalizeMain::Install();
         m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
-        m_Provided.push_back(Hollin::Beans::Provide<IBoostRoot>(&m_Root));
+        m_Fakes.Add<IBoostRoot>(m_Root);
+        m_Fakes.Add<INotificationSwitch>(m_Switch);
         m_Config = std::make_shared<BigBoosterConfig>();
         m_Config->configs = {Booster(1, BoosterValue::x2, 1800),          Booster(2, BoosterValue::x4, 3600),
                              Booster(3, BoosterValue::x10, 600),          Booster(4, BoosterValue::x2, 7200),
@@ -122,6 +123,8 @@ protected:
         m_Object = engine::GameObject::Create("BoosterController");
         auto* controller = m_Object->AddComponent<BoosterController>();
         controller->big_config = m_Config;
+        // Its fields filled as the game scene's boot fills them.
+        m_Context = Wire({controller});
         controller->PreInit();
         controller->Load(std::move(stored));
         controller->Initing();
@@ -144,6 +147,9 @@ protected:
 
     FakeAnalytics m_Analytics;
     FakeRoot m_Root;
+    NotificationSwitch m_Switch;
+    testing_support::FakeBeans m_Fakes;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
     std::vector<engine::Subscription> m_Provided;
     std::shared_ptr<BigBoosterConfig> m_Config;
     engine::GameObject* m_Object = nullptr;
@@ -471,14 +477,11 @@ TEST_F(BoosterControllerTest, StockAndTimersSurviveARestartAfterAnHourAway) {
     ASSERT_TRUE(pushes);
     ASSERT_EQ(pushes->size(), 1u);
     EXPECT_NEAR(SpanToSeconds(pushes->front().date - DeviceClock::Now()), 60, 0.5);
-    {
-        // Notifications switched off in the settings: the running booster announces nothing.
-        NotificationSwitch off;
-        auto provided = Hollin::Beans::Provide<INotificationSwitch>(&off);
-        EXPECT_FALSE(boosters->GetPushes());
-        off.on = true;
-        EXPECT_TRUE(boosters->GetPushes());
-    }
+    // Notifications switched off in the settings: the running booster announces nothing.
+    m_Switch.on = false;
+    EXPECT_FALSE(boosters->GetPushes());
+    m_Switch.on = true;
+    EXPECT_TRUE(boosters->GetPushes());
     // Over the last 3000 s the x4 ran throughout and the doubler for its last 1260 s.
     const double mean = boosters->GetBonusForTimeRegion(DeviceClock::Now() - SecondsToSpan(3000), 3000);
     EXPECT_NEAR(mean, 1 + 3 + 1260.0 / 3000, 0.01);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowTestScene.h"
+#include "core/Hollin/ApplicationContext.h"
 #include "core/TextLocalizer.h"
 #include "data/Localization/LocalizeMain.h"
 #include "progression/Boosters/BoosterController.h"
@@ -41,6 +42,13 @@ BoosterConfigPtr Booster(int id, BoosterValue value, float time, float price = 1
     return config;
 }
 
+// The container over the scene's components, their fields filled as the game scene's boot fills them.
+std::shared_ptr<Hollin::ApplicationContext> Wire(const std::vector<engine::Component*>& components) {
+    auto context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+    context->InitContext(components);
+    return context;
+}
+
 class BoosterScreensTest : public windows_test::WindowsTest {
 protected:
     void SetUp() override {
@@ -49,7 +57,6 @@ protected:
         m_Window = BoosterScreensPrefab::BuildWindow(Root())->GetComponent<BoostersWindow>();
         m_Shop = windows_test::MakeWindow<ShopWindow>("ShopWindow", Root());
         StartUp();
-        m_Subscriptions.push_back(Hollin::Beans::Provide<IBoostersWindow>(m_Window));
         auto config = std::make_shared<BigBoosterConfig>();
         // Priced only where a test wants a booster in today's pool.
         config->configs = {Booster(1, BoosterValue::x2, 30, 0),   Booster(2, BoosterValue::x4, 3000, 0), Booster(3, BoosterValue::x10, 600, 0),
@@ -57,6 +64,7 @@ protected:
                            Booster(7, BoosterValue::x50, 60, 0),  Booster(8, BoosterValue::AdsBonus, 60, 0)};
         m_Controller = engine::GameObject::Create("BoosterController")->AddComponent<BoosterController>();
         m_Controller->big_config = config;
+        m_Context = Wire({m_Window, m_Controller});
         m_Controller->PreInit();
         m_Controller->Load(nullptr);
         m_Controller->Initing();
@@ -82,6 +90,7 @@ protected:
     BoostersWindow* m_Window = nullptr;
     ShopWindow* m_Shop = nullptr;
     BoosterController* m_Controller = nullptr;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
 };
 
 TEST_F(BoosterScreensTest, RunningCardsComeFirstByTimeLeftThenOwnedThenBuyableByID) {
@@ -130,7 +139,8 @@ TEST_F(BoosterScreensTest, ATapOnACardNotOwnedOpensTheShopAtItsTab) {
 
 TEST_F(BoosterScreensTest, TheIconRowShowsOneIconPerValueLargestLeftWithTheGlow) {
     auto* root = BoosterScreensPrefab::BuildHud(m_Layer.canvas, nullptr).root;
-    auto entry = Hollin::Beans::Provide<IBoostRoot>(root);
+    // The HUD's row joins the scene: the controller's container now holds it too.
+    m_Context = Wire({m_Window, m_Controller, root});
     m_Controller->PostInit();
     for (int id : {3, 1, 7, 4}) {
         m_Controller->AddBoost(id, 1, false);
