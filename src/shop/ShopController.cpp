@@ -6,7 +6,6 @@
 #include <exception>
 
 #include "core/DebugExtension.h"
-#include "core/Hollin/Beans.h"
 #include "core/Timer/DateTime.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/ConstantsBalance/ConstantsConfig.h"
@@ -68,7 +67,7 @@ const OfferBigConfig& ShopController::Offers() {
 
 void ShopController::Init() {
     m_ConstantsConfig.reset();
-    if (auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>()) {
+    if (auto* provider = m_Configs.Get()) {
         auto result = provider->TryGetConfig<ConstantsBalance::ConstantsConfig>();
         if (result.Success) m_ConstantsConfig = result.Value;
     }
@@ -148,10 +147,10 @@ void ShopController::ValidateDataOnInit() {
 }
 
 bool ShopController::ValidateMine() const {
-    if (auto* prestige = Hollin::Beans::Find<IPrestigeController>())
+    if (auto* prestige = m_Prestige.Get())
         if (prestige->FindPrestigeLevel(kTargetLocation).value_or(0) > 0) return true;
     const int needed = m_ConstantsConfig ? m_ConstantsConfig->GetValue<int>(MinShaftConstant, DefaultMinShafts) : DefaultMinShafts;
-    auto* mines = Hollin::Beans::Find<IMinesState>();
+    auto* mines = m_Mines.Get();
     return mines && mines->GetCountOpenShaftInMine(kTargetLocation) >= needed;
 }
 
@@ -161,7 +160,7 @@ void ShopController::ValidateDelivery() {
     if (!d1 || !d2) return;
     if (!ValidateMine()) {
         m_MineAdded = {};
-        if (auto* mines = Hollin::Beans::Find<IMinesState>()) m_MineAdded = mines->OnMineAdded().Subscribe([this](int) { ListenMineAdded(); });
+        if (auto* mines = m_Mines.Get()) m_MineAdded = mines->OnMineAdded().Subscribe([this](int) { ListenMineAdded(); });
         return;
     }
     if (d1->enabled_time) {
@@ -346,7 +345,7 @@ bool ShopController::x2AllFlag() const {
 
 void ShopController::CheckBestOffer() {
     if (!ValidateMine()) return;
-    IButtonSlider* slider = Hollin::Beans::Find<IButtonSlider>();
+    IButtonSlider* slider = m_Slider.Get();
     m_BestOffer = nullptr;
     const PackData* bestPack = nullptr;
     int best = -1;

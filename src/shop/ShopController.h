@@ -11,10 +11,15 @@
 
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "data/ConstantsBalance/IConstantsConfig.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
+#include "production/IMinesState.h"
+#include "production/Interfaces/IPrestigeController.h"
 #include "production/LocationKeys.h"
 #include "production/Interfaces/IShopDoublers.h"
 #include "progression/Cards/CardDescription.h"
@@ -24,6 +29,7 @@
 #include "shop/OfferBigConfig.h"
 #include "shop/ShopData.h"
 #include "shop/ShopTabs.h"
+#include "ui/Hud/IButtonSlider.h"
 #include "world/Rewards/IRewardController.h"
 
 namespace Tutorial {
@@ -31,6 +37,7 @@ class TutorialBlock;
 }
 
 class ShopController final : public SoloController<ShopController>,
+                             public Hollin::Injectable,
                              public MasterFSM::IControlEntity,
                              public IDataController,
                              public IForceSaveRequester,
@@ -157,6 +164,14 @@ private:
     void ValidateChestGate();
     bool CasesEnabled() const;
     void SetChestsEnabled(bool enabled);
+
+    // The constants table; without one the shaft count and the chests' sale keep their defaults.
+    Hollin::InjectOptional<Common::ConfigsProviding::IConfigsProvider> m_Configs{this};
+    // The first mine's prestige and shafts that open the offers; none open nothing.
+    Hollin::InjectOptional<IPrestigeController> m_Prestige{this};
+    Hollin::InjectOptional<IMinesState> m_Mines{this};
+    // The HUD's offer banners, where the best offer shows.
+    Hollin::InjectOptional<IButtonSlider> m_Slider{this};
 
     ShopData data;
     const OfferConfig* m_BestOffer = nullptr;

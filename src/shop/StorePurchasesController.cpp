@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "core/Hollin/Beans.h"
-#include "data/Controllers/DataLoading/DataController.h"
 #include "platform/engine/Log.h"
 #include "shop/BigHCIappConfig.h"
 #include "shop/PriceTextParser.h"
@@ -38,10 +37,7 @@ void StorePurchasesController::Start() {
     if (!m_Store) m_Store = Hollin::Beans::Find<services::IStorePurchases>();
     if (!m_Shop) m_Shop = ShopController::Instance();
     if (!m_SaveNow)
-        m_SaveNow = [] {
-            auto* data = Hollin::Beans::Find<Controllers::DataLoading::DataController>();
-            return data && data->SaveAll();
-        };
+        m_SaveNow = [this] { return m_Data && m_Data->SaveAll(); };
     RegisterShopDeliveries();
     if (!m_Store) {
         engine::Debug::LogError(std::string(kPurchasesPrefix) + "no store: nothing can be bought");

@@ -10,7 +10,10 @@
 #include <string>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "data/Controllers/DataLoading/DataController.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/services/IStorePurchases.h"
@@ -19,7 +22,7 @@
 
 class ShopController;
 
-class StorePurchasesController final : public engine::Component, public MasterFSM::IControlEntity, public IPurchaseNotifier {
+class StorePurchasesController final : public engine::Component, public Hollin::Injectable, public MasterFSM::IControlEntity, public IPurchaseNotifier {
 public:
     using Delivery = std::function<void()>;
     // Writes the game's records; true when they reached the disk.
@@ -64,6 +67,8 @@ private:
     ShopController* m_Shop = nullptr;
     const IAppsConfig* m_Catalogue = nullptr;
     SaveNow m_SaveNow;
+    // Writes a granted purchase down before it is reported done; without it nothing is saved.
+    Hollin::InjectOptional<Controllers::DataLoading::DataController> m_Data{this};
     std::map<IAppType, Delivery> m_Deliveries;
     engine::Event<const IAppConfig&> m_OnPurchaseCompleted;
 };

@@ -144,7 +144,7 @@ TEST_F(ShopTest, TheShaftsNeededAreANamedConstant) {
     ConstantsBalance::ConstantsParser parser;
     configs.constants = parser.TryParse("##Header{Title:2|Columns:3|Start:4}!##,\nConstants{BalanceVersion:1},\nName,Value\nShopOffersMinShaftForEnable,3\n").Value;
     ASSERT_TRUE(configs.constants);
-    auto entry = Hollin::Beans::Provide<Common::ConfigsProviding::IConfigsProvider>(&configs);
+    m_Fakes.Add<Common::ConfigsProviding::IConfigsProvider>(configs);
     StartRun();
     for (int i = 0; i < 2; ++i) mines.AddShaft();
     EXPECT_FALSE(Pack(ShopPackType::Delivery1).enable);
@@ -259,7 +259,7 @@ public:
 
 TEST_F(ShopTest, TheBestOfferIsTheHudBannerAndATimedOneLeavesWhenItsSaleRunsOut) {
     FakeSlider slider;
-    auto entry = Hollin::Beans::Provide<IButtonSlider>(&slider);
+    m_Fakes.Add<IButtonSlider>(slider);
     offers->configs[0].priority = 3;  // x2Active
     offers->configs[3].priority = 5;  // Delivery1
     StartRun();
@@ -310,16 +310,16 @@ TEST_F(ShopTest, TheChestsAreOnSaleOnceTheChestLessonIsOverAndTheGameSellsChests
         {"chests not sold, the lesson over", true, false, false, false},
         {"chests not sold, the lesson ends", false, false, false, false},
     };
+    FakeConfigs configs;
+    m_Fakes.Add<Common::ConfigsProviding::IConfigsProvider>(configs);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FakeConfigs configs;
         ConstantsBalance::ConstantsParser parser;
         configs.constants = parser
                                 .TryParse(std::string("##Header{Title:2|Columns:3|Start:4}!##,\nConstants{BalanceVersion:1},\nName,Value\nIsCasesEnabled,") +
                                           (c.casesEnabled ? "TRUE" : "FALSE") + "\n")
                                 .Value;
         ASSERT_TRUE(configs.constants);
-        auto entry = Hollin::Beans::Provide<Common::ConfigsProviding::IConfigsProvider>(&configs);
         ChestLesson lesson(c.lessonDone);
         StartRun();
         int changes = 0;
@@ -338,7 +338,7 @@ TEST_F(ShopTest, WithoutTheChestLessonTheChestsFollowTheConstantAndTheFaultIsLog
     ConstantsBalance::ConstantsParser parser;
     configs.constants = parser.TryParse("##Header{Title:2|Columns:3|Start:4}!##,\nConstants{BalanceVersion:1},\nName,Value\nIsCasesEnabled,TRUE\n").Value;
     ASSERT_TRUE(configs.constants);
-    auto entry = Hollin::Beans::Provide<Common::ConfigsProviding::IConfigsProvider>(&configs);
+    m_Fakes.Add<Common::ConfigsProviding::IConfigsProvider>(configs);
     m_Log.Clear();
     StartRun();
     EXPECT_TRUE(shop->ChestsEnabled());
@@ -350,7 +350,7 @@ TEST_F(ShopTest, TheChestsGoOnSaleWhenTheTutorialIsSkipped) {
     FakeConfigs configs;
     ConstantsBalance::ConstantsParser parser;
     configs.constants = parser.TryParse("##Header{Title:2|Columns:3|Start:4}!##,\nConstants{BalanceVersion:1},\nName,Value\nIsCasesEnabled,TRUE\n").Value;
-    auto entry = Hollin::Beans::Provide<Common::ConfigsProviding::IConfigsProvider>(&configs);
+    m_Fakes.Add<Common::ConfigsProviding::IConfigsProvider>(configs);
     ChestLesson lesson(false);
     StartRun();
     lesson.block->Init();

@@ -127,6 +127,7 @@ protected:
     void SetUp() override {
         ShopTest::SetUp();
         m_Fakes.Add<Common::ConfigsProviding::IConfigsProvider>(m_Configs);
+        m_Fakes.Add<IOfferWindows>(windows);
         TextLocalizer::Set([](const std::string& key) { return "<" + key + ">"; });
         catalogue = std::make_shared<IAppsConfig>(std::vector<IAppConfig>{
             {IAppType::ActiveX2Forefer, "x2_active", "", StoreProductType::NonConsumable, 4.99f},
@@ -166,13 +167,9 @@ protected:
                    object->AddComponent<x2AllShopOfferModule>(),     object->AddComponent<Delivery1ShopOfferModule>(),
                    object->AddComponent<Delivery2ShopOfferModule>(), object->AddComponent<SuperShopOfferModule>(),
                    object->AddComponent<Location2ShopOfferModule>(), object->AddComponent<Location3ShopOfferModule>()};
-        for (ShopOfferModule* module : modules) {
-            module->m_Configs = configs;
-            module->m_Windows = &windows;
-            module->m_Purchases = purchases;
-        }
+        for (ShopOfferModule* module : modules) module->m_Configs = configs;
         rewardViews = object->AddComponent<ShopRewardViewConfigurator>();
-        std::vector<engine::Component*> beans{wallet, master, shop, controller, rewardViews};
+        std::vector<engine::Component*> beans{wallet, master, shop, purchases, controller, rewardViews};
         for (ShopOfferModule* module : modules) beans.push_back(module);
         Hollin::Register<StorePurchasesController, ShopOfferController, x2ActiveShopOfferModule, x2PassiveShopOfferModule,
                          x2AllShopOfferModule, Delivery1ShopOfferModule, Delivery2ShopOfferModule, SuperShopOfferModule,

@@ -37,16 +37,14 @@ protected:
         b = MakeWindow<WindowB>("B", Root());
         c = MakeWindow<WindowC>("C", Root());
         StartUp();
-        m_Gate = Hollin::Beans::Provide<IOfferPopupGate>(&gate);
     }
     void TearDown() override {
-        m_Gate = {};
         stack.reset();
         WindowsTest::TearDown();
     }
     // A queue whose two pop-ups are windows B and C.
     void MakeStack(std::shared_ptr<const ConstantsBalance::IConstantsConfig> constants = Constants()) {
-        stack = std::make_unique<SmartOfferStack>(&mines, &prestige, std::move(constants));
+        stack = std::make_unique<SmartOfferStack>(&mines, &prestige, std::move(constants), &gate);
         stack->AddWindowStack([this] {
             shown.push_back("B");
             b->Show();
@@ -66,7 +64,6 @@ protected:
     shop_tests::FakeMines mines;
     shop_tests::FakePrestige prestige;
     BusyGate gate;
-    engine::Subscription m_Gate;
     std::unique_ptr<SmartOfferStack> stack;
     std::vector<std::string> shown;
 };

@@ -13,7 +13,7 @@
 #include "shop/Offers/ShopOfferModule.h"
 #include "tutorial/Tutorial/HardTutorialController.h"
 
-class NoAdsShopOfferModule final : public ShopOfferModule, public INoAdsModule, public Hollin::Injectable {
+class NoAdsShopOfferModule final : public ShopOfferModule, public INoAdsModule {
 public:
     static constexpr const char* m_SupercashLocalize = "supercash";
     static constexpr const char* m_SupercashCount = "650";

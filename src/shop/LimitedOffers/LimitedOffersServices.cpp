@@ -1,6 +1,5 @@
 #include "shop/LimitedOffers/LimitedOffersServices.h"
 
-#include "core/Hollin/Beans.h"
 #include "equipment/FragmentsBriefcaseController.h"
 #include "platform/engine/Log.h"
 #include "shop/LimitedOffers/ILimitedOfferViews.h"
@@ -14,8 +13,6 @@
 
 namespace {
 
-StorePurchasesController* Store() { return Hollin::Beans::Find<StorePurchasesController>(); }
-
 engine::GameObject* Spawn(Utility::IDataLoader* loader, const std::string& asset, engine::GameObject* parent) {
     std::shared_ptr<WindowPrefab> prefab = loader ? WindowPrefab::Load(*loader, asset) : nullptr;
     engine::GameObject* object = prefab && parent ? prefab->Instantiate(parent) : nullptr;
@@ -25,19 +22,20 @@ engine::GameObject* Spawn(Utility::IDataLoader* loader, const std::string& asset
 
 }  // namespace
 
-LimitedOffersServices LimitedOffersServices::FromGame() {
+LimitedOffersServices LimitedOffersServices::FromGame(const Neighbours& from) {
     LimitedOffersServices s;
-    s.time = Hollin::Beans::Find<Core::Ads::TimeService::ITimeService>();
-    s.priceText = [](IAppType product) {
-        StorePurchasesController* store = Store();
+    s.time = from.time.Get();
+    const Neighbours* n = &from;
+    s.priceText = [n](IAppType product) {
+        StorePurchasesController* store = n->store.Get();
         return store ? store->GetPrice(product) : std::string();
     };
-    s.buy = [](IAppType product) {
-        if (StorePurchasesController* store = Store()) store->Buy(product, {});
+    s.buy = [n](IAppType product) {
+        if (StorePurchasesController* store = n->store.Get()) store->Buy(product, {});
         else engine::Debug::LogError("SpecialOffers >> no store: " + ToString(product) + " cannot be bought");
     };
-    s.registerDelivery = [](IAppType product, std::function<void()> delivery) {
-        if (StorePurchasesController* store = Store()) store->RegisterDelivery(product, std::move(delivery));
+    s.registerDelivery = [n](IAppType product, std::function<void()> delivery) {
+        if (StorePurchasesController* store = n->store.Get()) store->RegisterDelivery(product, std::move(delivery));
     };
     s.rewardViews = [](const std::vector<RewardConfig>& configs) {
         std::vector<RewardView> views;
@@ -48,9 +46,9 @@ LimitedOffersServices LimitedOffersServices::FromGame() {
             if (auto view = viewConfigurators->Configure(reward.get())) views.push_back(*view);
         return views;
     };
-    s.grant = [](const std::vector<RewardConfig>& configs) {
+    s.grant = [n](const std::vector<RewardConfig>& configs) {
         auto* configurators = RewardConfiguratorsController::Instance();
-        auto* collectors = Hollin::Beans::Find<IRewardCollectorsContainer>();
+        auto* collectors = n->collectors.Get();
         if (!configurators || !collectors) {
             engine::Debug::LogError("SpecialOffers >> no reward model: nothing granted");
             return;
@@ -70,18 +68,18 @@ LimitedOffersServices LimitedOffersServices::FromGame() {
             if (auto* window = object->GetComponent<Window>()) windows->AddWindow(window);
         return object;
     };
-    s.spawnShopCard = [](Utility::IDataLoader* loader, const std::string& asset) -> engine::GameObject* {
-        auto* group = Hollin::Beans::Find<IShopFragmentsGroup>();
+    s.spawnShopCard = [n](Utility::IDataLoader* loader, const std::string& asset) -> engine::GameObject* {
+        auto* group = n->shopCards.Get();
         return Spawn(loader, asset, group ? group->FragmentsGroup() : nullptr);
     };
-    s.updateShopLayout = [] {
-        if (auto* group = Hollin::Beans::Find<IShopFragmentsGroup>()) group->UpdateLayout();
+    s.updateShopLayout = [n] {
+        if (auto* group = n->shopCards.Get()) group->UpdateLayout();
     };
-    s.isShopShownOnTop = [] {
-        auto* group = Hollin::Beans::Find<IShopFragmentsGroup>();
+    s.isShopShownOnTop = [n] {
+        auto* group = n->shopCards.Get();
         return group && group->IsShopShownOnTop();
     };
-    s.hudBanners = [] { return Hollin::Beans::Find<IButtonSlider>(); };
-    s.superOfferButton = [] { return Hollin::Beans::Find<ISuperOfferButton>(); };
+    s.hudBanners = [n] { return n->hudBanners.Get(); };
+    s.superOfferButton = [n] { return n->superOfferButton.Get(); };
     return s;
 }

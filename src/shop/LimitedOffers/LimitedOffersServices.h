@@ -1,23 +1,26 @@
 #pragma once
 // What the special offers use of the rest of the game, in one place: the named timers, the
 // store, the reward model, the super managers and tokens they wait for, and where their
-// windows and shop cards are made. FromGame() fills it from the running game; tests fill it
-// with their own.
+// windows and shop cards are made. FromGame() fills it from the offer controller's injected
+// neighbours; tests fill it with their own.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ads/TimeService/ITimeService.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
 #include "data/Utility/IDataLoader.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
+#include "shop/LimitedOffers/ILimitedOfferViews.h"
+#include "shop/StorePurchasesController.h"
 #include "ui/Hud/IButtonSlider.h"
 #include "world/Rewards/IAppType.h"
+#include "world/Rewards/IRewardCollectorsContainer.h"
 #include "world/Rewards/RewardConfig.h"
 #include "world/Rewards/Views/RewardView.h"
-
-class ISuperOfferButton;
 
 struct LimitedOffersServices {
     Core::Ads::TimeService::ITimeService* time = nullptr;
@@ -50,5 +53,20 @@ struct LimitedOffersServices {
     std::function<IButtonSlider*()> hudBanners;
     std::function<ISuperOfferButton*()> superOfferButton;
 
-    static LimitedOffersServices FromGame();
+    // The game's parts an offer controller takes through its fields, each of which a scene may
+    // lack: `LimitedOffersServices::Neighbours m_Neighbours{this};`.
+    struct Neighbours {
+        explicit Neighbours(Hollin::Injectable* owner)
+            : time(owner), store(owner), collectors(owner), shopCards(owner), hudBanners(owner), superOfferButton(owner) {}
+        Hollin::InjectOptional<Core::Ads::TimeService::ITimeService> time;
+        Hollin::InjectOptional<StorePurchasesController> store;
+        Hollin::InjectOptional<IRewardCollectorsContainer> collectors;
+        Hollin::InjectOptional<IShopFragmentsGroup> shopCards;
+        Hollin::InjectOptional<IButtonSlider> hudBanners;
+        Hollin::InjectOptional<ISuperOfferButton> superOfferButton;
+    };
+
+    // The services over `from`, which must outlive them (the controller holds both); each
+    // call reads the neighbour anew, so one destroyed since reads as none.
+    static LimitedOffersServices FromGame(const Neighbours& from);
 };

@@ -25,7 +25,7 @@ using Core::Ads::TimeService::TimeType;
 
 LimitedOffersServices& SkinOfferController::Services() {
     if (!m_HasServices) {
-        m_Services = LimitedOffersServices::FromGame();
+        m_Services = LimitedOffersServices::FromGame(m_Neighbours);
         m_HasServices = true;
     }
     return m_Services;
@@ -58,7 +58,7 @@ OperationStatus SkinOfferController::Initing() {
 
 void SkinOfferController::OnDestroy() {
     m_TimeTween.KillTimer();
-    if (auto* windows = Hollin::Beans::Find<IWindowsBundlesLoader>()) windows->Unsubscribe(this);
+    if (auto* windows = m_BundlesLoader.Get()) windows->Unsubscribe(this);
 }
 
 Tutorial::TutorialBlock* SkinOfferController::Block() {
@@ -255,7 +255,7 @@ void SkinOfferController::ShowReward() {
         m_ShowReward(m_Settings);
         return;
     }
-    if (auto* windows = Hollin::Beans::Find<IOfferWindows>()) windows->ShowReward(m_Settings, {});
+    if (auto* windows = m_OfferWindows.Get()) windows->ShowReward(m_Settings, {});
 }
 
 OverviewSettingsPtr SkinOfferController::ConfigureSettings() {

@@ -10,6 +10,7 @@
 
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Timer/TweenTimer.h"
@@ -17,6 +18,7 @@
 #include "data/IDataLoadRequester.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "shop/Offers/IOfferWindows.h"
 #include "shop/Offers/OverviewWindowSettings.h"
 #include "shop/LimitedOffers/ILimitedOfferViews.h"
 #include "shop/LimitedOffers/LimitedOffersData.h"
@@ -113,6 +115,9 @@ private:
     engine::Subscription m_BlockInit, m_BlockComplete, m_NotifyClick, m_WindowsClosed;
     Hollin::Inject<IWindowsBundlesLoader> m_BundlesLoader{this};
     Hollin::Inject<IDataLoadRequester> m_DataLoadRequester{this};
+    LimitedOffersServices::Neighbours m_Neighbours{this};
+    // Where the bought skin's reward shows; without it the skin is given unseen.
+    Hollin::InjectOptional<IOfferWindows> m_OfferWindows{this};
 };
 
 HOLLIN_CLASS(SkinOfferController,

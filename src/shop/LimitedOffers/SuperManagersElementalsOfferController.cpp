@@ -8,7 +8,7 @@ using Core::Ads::TimeService::TimeType;
 
 LimitedOffersServices& SuperManagersElementalsOfferController::Services() {
     if (!m_HasServices) {
-        m_Services = LimitedOffersServices::FromGame();
+        m_Services = LimitedOffersServices::FromGame(m_Neighbours);
         m_HasServices = true;
     }
     return m_Services;

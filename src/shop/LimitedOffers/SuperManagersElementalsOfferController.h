@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Testing/ITestPanelShowOffer.h"
 #include "core/Timer/TweenTimer.h"
@@ -22,7 +23,8 @@ class SuperManagersElementalsOfferController final : public engine::Component,
                                                      public MasterFSM::IControlEntity,
                                                      public IDataController,
                                                      public IForceSaveRequester,
-                                                     public ITestPanelShowOffer {
+                                                     public ITestPanelShowOffer,
+                                                     public Hollin::Injectable {
 public:
     static constexpr const char* kTimer = "ElementalSpecialOffers";
     static constexpr int kOfferSeconds = 259200;
@@ -74,6 +76,7 @@ private:
 
     LimitedOffersServices m_Services;
     bool m_HasServices = false;
+    LimitedOffersServices::Neighbours m_Neighbours{this};
     std::shared_ptr<const FragmentsOfferConfig> m_Config;
     std::shared_ptr<Utility::IDataLoader> m_DataLoader;
     ElementalsOfferBuyData m_Data;

@@ -24,7 +24,7 @@ T* Alive(const engine::Ref<engine::GameObject>& object, T* component) {
 
 LimitedOffersServices& SuperManagersFragmentsOfferController::Services() {
     if (!m_HasServices) {
-        m_Services = LimitedOffersServices::FromGame();
+        m_Services = LimitedOffersServices::FromGame(m_Neighbours);
         m_HasServices = true;
     }
     return m_Services;

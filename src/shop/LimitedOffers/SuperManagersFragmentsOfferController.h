@@ -119,6 +119,7 @@ private:
     TweenTimer m_ShopCountdown;
     Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
     Hollin::Inject<IDataLoadRequester> m_DataLoadRequester{this};
+    LimitedOffersServices::Neighbours m_Neighbours{this};
 };
 
 HOLLIN_CLASS(SuperManagersFragmentsOfferController,

@@ -30,7 +30,7 @@ void ShopOfferController::Initialization(const ShopData& shopData) {
     std::shared_ptr<ConstantsBalance::ConstantsConfig> constants;
     if (auto* provider = m_ConfigsProvider.Get())
         constants = provider->TryGetConfig<ConstantsBalance::ConstantsConfig>().Value;
-    m_ISmartOfferStack = std::make_unique<SmartOfferStack>(Hollin::Beans::Find<IMinesState>(), m_PrestigeController.Get(), constants);
+    m_ISmartOfferStack = std::make_unique<SmartOfferStack>(m_Mines.Get(), m_PrestigeController.Get(), constants, m_PopupGate.Get());
     for (IShopOfferModule* module : m_ShopOfferModules.Items()) module->OfferInit(*m_ISmartOfferStack);
     for (IOldShopOfferModule* module : m_OldShopOfferModule.Items()) module->OfferInit(*m_ISmartOfferStack);
     for (const PackData& pack : shopData.packs) {

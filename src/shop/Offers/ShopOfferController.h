@@ -8,10 +8,13 @@
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "production/IMinesState.h"
 #include "production/Interfaces/IPrestigeController.h"
+#include "shop/Offers/IOfferPopupGate.h"
 #include "shop/Offers/IShopOfferModule.h"
 #include "shop/Offers/SmartOfferStack.h"
 #include "shop/ShopData.h"
@@ -51,6 +54,10 @@ private:
     float m_SinceRetry = 0;
     Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
     Hollin::Inject<IPrestigeController> m_PrestigeController{this};
+    // The first mine's shafts that start the queue; without them the queue never starts (logged).
+    Hollin::InjectOptional<IMinesState> m_Mines{this};
+    // What else holds the queue's pop-ups back (a forced tutorial step); may be none.
+    Hollin::InjectOptional<IOfferPopupGate> m_PopupGate{this};
 };
 
 HOLLIN_CLASS(ShopOfferController, .MonoController().Implements<MasterFSM::IControlEntity>().Stage("GameScenePhase2", 5100));

@@ -26,11 +26,9 @@ std::string ShopOfferModule::Upper(std::string text) {
     return text;
 }
 
-IOfferWindows* ShopOfferModule::Windows() const { return m_Windows ? m_Windows : Hollin::Beans::Find<IOfferWindows>(); }
+IOfferWindows* ShopOfferModule::Windows() const { return m_Windows.Get(); }
 
-StorePurchasesController* ShopOfferModule::Purchases() const {
-    return m_Purchases ? m_Purchases : Hollin::Beans::Find<StorePurchasesController>();
-}
+StorePurchasesController* ShopOfferModule::Purchases() const { return m_Purchases.Get(); }
 
 IShopPackCard* ShopOfferModule::Card() const {
     IOfferWindows* windows = Windows();

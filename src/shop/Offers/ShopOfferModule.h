@@ -12,21 +12,21 @@
 #include <vector>
 
 #include "core/Controllers/ControllerOld.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
+#include "shop/Offers/IOfferWindows.h"
 #include "shop/Offers/IShopOfferModule.h"
 #include "shop/Offers/OfferInfoWindowConfig.h"
 #include "shop/Offers/OverviewWindowSettings.h"
+#include "shop/StorePurchasesController.h"
 #include "world/Rewards/IAppType.h"
 
-class IOfferWindows;
 class IShopPackCard;
-class StorePurchasesController;
 
-class ShopOfferModule : public ControllerOld, public IOldShopOfferModule {
+class ShopOfferModule : public ControllerOld, public Hollin::Injectable, public IOldShopOfferModule {
 public:
-    // In place of the shipped asset, the windows and the store of the scene (tests).
+    // In place of the shipped asset (tests).
     std::shared_ptr<const OfferInfoWindowConfigs> m_Configs;
-    IOfferWindows* m_Windows = nullptr;
-    StorePurchasesController* m_Purchases = nullptr;
 
     void OfferInit(ISmartOfferStack& stack) override;
     ShopPackType GetShopPackType() const override { return m_Type; }
@@ -96,4 +96,7 @@ private:
     std::optional<PackData> m_PackData;
     ISmartOfferStack* m_SmartOfferStack = nullptr;
     std::string m_LogoIcon;
+    // The scene's offer windows and store; without them the offer shows and sells nothing.
+    Hollin::InjectOptional<IOfferWindows> m_Windows{this};
+    Hollin::InjectOptional<StorePurchasesController> m_Purchases{this};
 };

@@ -9,7 +9,8 @@
 #include "ui/Windows/WindowController.h"
 
 SmartOfferStack::SmartOfferStack(IMinesState* minesController, IPrestigeController* prestigeController,
-                                 std::shared_ptr<const ConstantsBalance::IConstantsConfig> constantsConfig) {
+                                 std::shared_ptr<const ConstantsBalance::IConstantsConfig> constantsConfig, IOfferPopupGate* gate)
+    : m_Gate(gate) {
     if (!minesController) {
         engine::Debug::LogError("SmartOfferStack >>> minesController is null");
         return;
@@ -80,7 +81,7 @@ void SmartOfferStack::ShowSmartOfferStack() {
     WindowController* windows = Windows();
     if (!windows || windows->HasActiveWindow() || windows->HasAnyWindowInStack()) return;
     if (m_WindowStack->empty()) return;
-    if (auto* gate = Hollin::Beans::Find<IOfferPopupGate>(); gate && gate->IsScreenBusy()) {
+    if (m_Gate && m_Gate->IsScreenBusy()) {
         m_Deferred = true;
         return;
     }

@@ -11,13 +11,15 @@
 #include "shop/Offers/ISmartOfferStack.h"
 
 class IMinesState;
+class IOfferPopupGate;
 class IPrestigeController;
 class WindowController;
 
 class SmartOfferStack final : public ISmartOfferStack {
 public:
+    // Without a gate, only the windows hold a pop-up back.
     SmartOfferStack(IMinesState* minesController, IPrestigeController* prestigeController,
-                    std::shared_ptr<const ConstantsBalance::IConstantsConfig> constantsConfig);
+                    std::shared_ptr<const ConstantsBalance::IConstantsConfig> constantsConfig, IOfferPopupGate* gate = nullptr);
 
     void InitSmartOfferStack() override;
     void AddWindowStack(Action action) override;
@@ -43,6 +45,7 @@ private:
     bool m_HasServices = false;
     IMinesState* m_MinesController = nullptr;
     IPrestigeController* m_PrestigeController = nullptr;
+    IOfferPopupGate* m_Gate = nullptr;
     std::shared_ptr<const ConstantsBalance::IConstantsConfig> m_ConstantsConfig;
     engine::Subscription m_ShaftAdded;
     engine::Subscription m_AllClosed;
