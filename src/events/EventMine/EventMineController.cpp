@@ -500,7 +500,7 @@ void EventMineController::SendAnalytics(const char* name) {
 }
 
 void EventMineController::SaveAll() {
-    if (auto* data = Hollin::Beans::Find<Controllers::DataLoading::DataController>()) data->SaveAll();
+    if (auto* data = m_DataController.Get()) data->SaveAll();
 }
 
 std::optional<std::vector<PushInfo>> EventMineController::GetPushes() {

@@ -19,10 +19,12 @@
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Notifications/IPushNotificationsController.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "data/Controllers/DataLoading/DataController.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "events/EventMine/EventBigConfig.h"
 #include "events/EventMine/EventMineCalendar.h"
@@ -173,6 +175,8 @@ private:
     Hollin::Inject<IMapEventLocation> m_Map{this};
     Hollin::Inject<IOpenEventWindow> m_OpenWindow{this};
     Hollin::Inject<IPreviewEventWindow> m_PreviewWindow{this};
+    // The game's records, written at once when the event starts or ends; none writes nothing.
+    Hollin::InjectOptional<Controllers::DataLoading::DataController> m_DataController{this};
 };
 
 HOLLIN_CLASS(EventMineController, .MonoController()

@@ -140,10 +140,7 @@ void TasksEventController::MaximumCheck() {
     if (events && events->SuperTaskTimeCheck()) mark(count - 1);
 }
 
-IGetRewardEventWindow* TasksEventController::Window() {
-    if (!m_Window) m_Window = Hollin::Beans::Find<IGetRewardEventWindow>();
-    return m_Window;
-}
+IGetRewardEventWindow* TasksEventController::Window() { return m_Window.Get(); }
 
 void TasksEventController::Instance_OnEndEvent() {
     // A second claim while the rewards play pays nothing more: the list is already reset.

@@ -13,6 +13,7 @@
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Controllers/DataLoading/DataController.h"
@@ -42,7 +43,6 @@ public:
     const TaskEventBigConfig& BigConfig() const { return *m_BigConfig; }
     // In place of the built-in task list (tests).
     void SetBigConfig(std::shared_ptr<const TaskEventBigConfig> config);
-    void SetRewardWindow(IGetRewardEventWindow* window) { m_Window = window; }
 
     int LoadOrder() const override { return 11; }
     std::unique_ptr<::Data> GetSave() override { return m_Data.Clone(); }
@@ -79,11 +79,12 @@ private:
     std::shared_ptr<const TaskEventBigConfig> m_BigConfig = std::make_shared<TaskEventBigConfig>();
     bool m_BigConfigSet = false;
     std::vector<TaskEventDescription> m_Descriptions;
-    IGetRewardEventWindow* m_Window = nullptr;
     std::shared_ptr<tween::Sequence> m_EndSequence;
     engine::Subscription m_Upgraded;
     engine::Subscription m_Added;
     Hollin::Inject<Controllers::DataLoading::DataController> m_DataController{this};
+    // The window the finished tasks' rewards play in; without it they are paid unseen.
+    Hollin::InjectOptional<IGetRewardEventWindow> m_Window{this};
 };
 
 HOLLIN_CLASS(TasksEventController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController>().Stage("GameScenePhase2", 2500));

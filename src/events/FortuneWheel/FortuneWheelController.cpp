@@ -51,7 +51,7 @@ MasterFSM::OperationStatus FortuneWheelController::PreInit() {
 
 void FortuneWheelController::OnDestroy() {
     m_AwaitTimer.KillTimer();
-    if (auto* loader = Hollin::Beans::Find<IWindowsBundlesLoader>()) loader->Unsubscribe(this);
+    if (auto* loader = m_BundlesLoader.Get()) loader->Unsubscribe(this);
 }
 
 bool FortuneWheelController::ReadConstants() {

@@ -89,7 +89,7 @@ MasterFSM::OperationStatus JackpotController::PostInit() {
     }
 
     m_JackpotConfig = JackpotConfigConfigurator(m_ConstantsConfig, m_Constants).GetConfig();
-    const JackpotIncome income = JackpotIncome::FromGame();
+    const JackpotIncome income{m_Income.Get(), m_Locations.Get()};
     m_RewardHolder = std::make_shared<JackpotRewardHolder>(m_JackpotConfig, income);
     m_RewardRobPartyHolder = std::make_shared<JackpotRobPartyRewardHolder>(m_JackpotRobPartyRewardsConfig, income);
 
@@ -100,7 +100,7 @@ MasterFSM::OperationStatus JackpotController::PostInit() {
 
     if (IsUnlocked()) {
         StartMechanic();
-    } else if (auto* mines = Hollin::Beans::Find<IMinesState>()) {
+    } else if (auto* mines = m_Mines.Get()) {
         engine::Ref<JackpotController> self(this);
         m_OnMineAdded = mines->OnMineAdded().Subscribe([self](int) {
             if (self && self->IsUnlocked()) self->StartMechanic();
@@ -153,7 +153,7 @@ std::unique_ptr<JackpotController::Mechanic> JackpotController::BuildMechanic(Sc
 }
 
 bool JackpotController::IsUnlocked() const {
-    const auto* mines = Hollin::Beans::Find<IMinesState>();
+    const auto* mines = m_Mines.Get();
     const auto* prestige = m_PrestigeController.Get();
     const int minShafts = m_ConstantsConfig ? m_ConstantsConfig->GetValue<int>(JackpotConstants::MinShaftForEnableKey, JackpotConstants::MinShaftForEnableDefault)
                                             : JackpotConstants::MinShaftForEnableDefault;

@@ -9,6 +9,7 @@
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
@@ -24,8 +25,11 @@
 #include "events/Jackpot/Views/IJackpotWindow.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
+#include "production/ILocationIncomeForTime.h"
+#include "production/IMinesState.h"
 #include "production/Interfaces/IPrestigeController.h"
 #include "supermanagers/Effects/IEffectWorld.h"
+#include "world/Locations/ICurrentLocation.h"
 
 namespace ConstantsBalance {
 class IConstantsConfig;
@@ -92,6 +96,11 @@ private:
     engine::Subscription m_OnMineAdded;
     Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
     Hollin::Inject<IPrestigeController> m_PrestigeController{this};
+    // The first mine's shafts that unlock the jackpot; without them only a prestige does.
+    Hollin::InjectOptional<IMinesState> m_Mines{this};
+    // What the rewards count: the location in play and its income; each missing part counts 0.
+    Hollin::InjectOptional<ILocationIncomeForTime> m_Income{this};
+    Hollin::InjectOptional<ICurrentLocation> m_Locations{this};
 };
 
 HOLLIN_CLASS(JackpotController, .MonoController().Implements<MasterFSM::IControlEntity, IRobPartyStarter>().Stage("GameScenePhase2", 6500));

@@ -1,11 +1,8 @@
 #include "events/Jackpot/JackpotIncome.h"
 
-#include "core/Hollin/Beans.h"
 #include "core/Timer/DateTime.h"
 
 namespace Jackpot {
-
-JackpotIncome JackpotIncome::FromGame() { return {Hollin::Beans::Find<ILocationIncomeForTime>(), Hollin::Beans::Find<ICurrentLocation>()}; }
 
 LocationKey JackpotIncome::CurrentKey() const { return locations ? locations->CurrentKey() : LocationKey{}; }
 

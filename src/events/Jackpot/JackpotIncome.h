@@ -12,9 +12,6 @@ struct JackpotIncome {
     const ILocationIncomeForTime* income = nullptr;
     const ICurrentLocation* locations = nullptr;
 
-    // The game's own parts, from the container.
-    static JackpotIncome FromGame();
-
     LocationKey CurrentKey() const;
     // The current location's income over the last `seconds` seconds of the device clock.
     Utility::Datas::BigIntegerWrapper IncomeForLast(int seconds) const;

@@ -73,10 +73,10 @@ WeekendMineController::Services& WeekendMineController::Gathered() {
     s.collectors = m_RewardCollectorsContainer.Get();
     s.buildReward = RewardModel::Configure;
     s.buildView = RewardModel::View;
-    s.map = Hollin::Beans::Find<IWeekendMapEntry>();
-    s.caseWindow = Hollin::Beans::Find<ICaseRewardWindow>();
-    s.foundWindow = Hollin::Beans::Find<IFoundOfferWindow>();
-    s.shopCards = Hollin::Beans::Find<IWeekendShopCards>();
+    s.map = m_Map.Get();
+    s.caseWindow = m_CaseWindow.Get();
+    s.foundWindow = m_FoundWindow.Get();
+    s.shopCards = m_ShopCards.Get();
     s.offer = m_WeekendMineOfferController.Get();
     s.passTimer = m_BattlePassTimeController.Get();
     s.purchases = m_StorePurchasesController.Get();
@@ -495,6 +495,6 @@ std::optional<std::vector<PushInfo>> WeekendMineController::GetPushes() {
 void WeekendMineController::OnDestroy() {
     if (m_WaitingTween) m_WaitingTween->Kill();
     if (m_PassTimerHooked)
-        if (auto* timer = Hollin::Beans::Find<IBattlePassTimeController>())
+        if (auto* timer = m_BattlePassTimeController.Get())
             timer->RemoveComplete(m_WeekendPassId, TimerAction{this, "WeekendMineController.ValidateTimer", nullptr});
 }

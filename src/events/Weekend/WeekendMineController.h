@@ -177,6 +177,11 @@ private:
     Hollin::InjectOptional<IPrestigeController> m_Prestige{this};
     Hollin::InjectOptional<IBattlePassViewManager> m_PassViews{this};
     Hollin::InjectOptional<INotificationSwitch> m_NotificationSwitch{this};
+    // The event's screens: its map entry, the case reward, the found offer and its shop cards.
+    Hollin::InjectOptional<IWeekendMapEntry> m_Map{this};
+    Hollin::InjectOptional<ICaseRewardWindow> m_CaseWindow{this};
+    Hollin::InjectOptional<IFoundOfferWindow> m_FoundWindow{this};
+    Hollin::InjectOptional<IWeekendShopCards> m_ShopCards{this};
 };
 
 HOLLIN_CLASS(WeekendMineController, .MonoController()

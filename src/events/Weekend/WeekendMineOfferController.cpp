@@ -23,7 +23,7 @@ WeekendMineOfferController::Services& WeekendMineOfferController::Gathered() {
     m_HasServices = true;
     Services& s = m_Services;
     s.data = m_CompositeOfferBuyDataController.Get();
-    s.window = Hollin::Beans::Find<ICompositeOfferWindow>();
+    s.window = m_Window.Get();
     s.purchases = m_StorePurchasesController.Get();
     s.collectors = m_RewardCollectorsContainer.Get();
     s.buildReward = RewardModel::Configure;
@@ -55,7 +55,7 @@ WeekendMineOfferController::Services& WeekendMineOfferController::Gathered() {
         GUIController* gui = GUIController::Instance();
         if (SpecialNotifyManager* side = gui ? gui->SpecialNotifys() : nullptr) side->HideNotify(m_NotifyType);
     };
-    s.shopCards = Hollin::Beans::Find<IWeekendShopCards>();
+    s.shopCards = m_ShopCards.Get();
     s.online = [] { return InternetChecker::IsHaveInternetConnection; };
     s.showNoInternet = [] {
         if (auto* popup = engine::Engine::Get().FindObjectOfType<Common::BundlesManagement::NoInternetPopup>(true)) popup->Show();

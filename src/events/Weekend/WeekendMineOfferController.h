@@ -12,6 +12,7 @@
 
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Hollin/Injectable.h"
 #include "core/Timer/RefTimer.h"
 #include "core/Timer/TweenTimer.h"
@@ -109,6 +110,9 @@ private:
     Hollin::Inject<CompositeOfferBuyDataController> m_CompositeOfferBuyDataController{this};
     Hollin::Inject<StorePurchasesController> m_StorePurchasesController{this};
     Hollin::Inject<IRewardCollectorsContainer> m_RewardCollectorsContainer{this};
+    // The offer's window and where its shop cards are made.
+    Hollin::InjectOptional<ICompositeOfferWindow> m_Window{this};
+    Hollin::InjectOptional<IWeekendShopCards> m_ShopCards{this};
 };
 
 HOLLIN_CLASS(WeekendMineOfferController, .MonoController());

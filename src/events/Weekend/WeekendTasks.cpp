@@ -22,7 +22,7 @@ void WeekendTasks::Set(WeekendTasksDataController* data, std::shared_ptr<const W
 
 const WeekendTasksConfig* WeekendTasks::Config() {
     if (!m_Config)
-        if (auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>())
+        if (auto* provider = m_Configs.Get())
             if (auto config = provider->TryGetConfig<WeekendTasksConfig>(); config.Success) m_Config = config.Value;
     return m_Config.get();
 }

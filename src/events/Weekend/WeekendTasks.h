@@ -7,10 +7,13 @@
 #include "battlepass/Points/IWeekendTasks.h"
 #include "continents/ITaskLines.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "events/Weekend/WeekendTasksConfig.h"
 #include "events/Weekend/WeekendTasksController.h"
 
-class WeekendTasks final : public IWeekendTasks {
+class WeekendTasks final : public IWeekendTasks, public Hollin::Injectable {
 public:
     WeekendTasks();
     ~WeekendTasks() override;
@@ -35,6 +38,8 @@ private:
     std::function<LocationKey()> m_CurrentLocation;
     std::unique_ptr<WeekendTasksController> m_Controller;
     engine::Event<int> m_OnTaskPoints;
+    // Where the task lists are read from when none were given.
+    Hollin::InjectOptional<Common::ConfigsProviding::IConfigsProvider> m_Configs{this};
 };
 
 HOLLIN_CLASS(WeekendTasks, .Controller().Implements<IWeekendTasks>());
