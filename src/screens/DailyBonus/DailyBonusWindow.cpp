@@ -27,7 +27,7 @@ void DailyBonusWindow::AtInit() {
             [self] {
                 if (self && self->m_GetRewardAdsOnClick) self->m_GetRewardAdsOnClick();
             },
-            Hollin::Beans::Find<AdvertisingTicketController>());
+            m_Tickets.Get());
     m_CloseClick = WindowClose::WhileHeld(m_CloseButton, this);
     SetTakeable(false);
     // Laid out before the window manager registered it: the pools are already there.

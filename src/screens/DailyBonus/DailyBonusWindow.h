@@ -7,7 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "ads/Tickets/AdvertisingTicketController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
 #include "core/SmartPool.h"
 #include "events/DailyBonus/IDailyBonusWindow.h"
 #include "platform/engine/Event.h"
@@ -18,7 +21,7 @@
 #include "ui/Windows/Window.h"
 
 
-class DailyBonusWindow final : public Window, public IDailyBonusWindow {
+class DailyBonusWindow final : public Window, public IDailyBonusWindow, public Hollin::Injectable {
 public:
     static constexpr int m_FactorNormalReward = 1;
     static constexpr int m_FactorAdsReward = 2;
@@ -77,6 +80,8 @@ private:
     engine::Subscription m_Take;
     engine::Subscription m_CloseClick;
     bool m_VideoRunning = false;
+    // The advertising tickets the video button may show in place of a video; none, no ticket look.
+    Hollin::InjectOptional<AdvertisingTicketController> m_Tickets{this};
 };
 
 HOLLIN_CLASS(DailyBonusWindow, .MonoController().Implements<IDailyBonusWindow>());

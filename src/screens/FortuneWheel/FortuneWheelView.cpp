@@ -21,9 +21,6 @@
 namespace MetaGame::FortuneWheel {
 
 namespace {
-IFortuneWheelDataController* Data() { return Hollin::Beans::Find<IFortuneWheelDataController>(); }
-IFortuneWheelAdditionalRewardsController* Additional() { return Hollin::Beans::Find<IFortuneWheelAdditionalRewardsController>(); }
-
 // The HUD counter a reward of the wheel lands on, if any.
 std::optional<IndicatorType> CounterOf(const RewardView& view) {
     if (view.RewardType() != RewardsConstants::CurrencyRewardType) return std::nullopt;
@@ -54,7 +51,7 @@ void FortuneWheelView::InitMechanic() {
             if (self) self->OpenMechanic();
         });
     }
-    auto* provider = Hollin::Beans::Find<IFortuneWheelConfigsProvider>();
+    auto* provider = m_Configs.Get();
     m_SlotsViewConfig = provider ? provider->GetSlotsViewConfig() : nullptr;
     if (!m_SlotsViewConfig) engine::Debug::LogError("FortuneWheelView >>> slots view config is null is null");
     else if (m_FortuneWheelWindow) m_FortuneWheelWindow->SetView(m_SlotsViewConfig);

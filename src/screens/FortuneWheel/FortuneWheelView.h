@@ -10,6 +10,11 @@
 
 #include "content/bundles/NoInternetPopup.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
+#include "events/FortuneWheel/FortuneWheelAdditionalRewardsController.h"
+#include "events/FortuneWheel/FortuneWheelConfigsProvider.h"
+#include "events/FortuneWheel/FortuneWheelDataController.h"
 #include "events/FortuneWheel/IFortuneWheelView.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -25,7 +30,7 @@ class FortuneWheelGetRewardPopup;
 class SpinSpinYouWinWindow;
 class FortunePurchaseConfirmationWindow;
 
-class FortuneWheelView final : public engine::Component, public IFortuneWheelView {
+class FortuneWheelView final : public engine::Component, public IFortuneWheelView, public Hollin::Injectable {
 public:
     // ---- set in the scene ----
     engine::Ref<ui::Button> m_MechanicButton;
@@ -59,6 +64,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    IFortuneWheelDataController* Data() const { return m_Data.Get(); }
+    IFortuneWheelAdditionalRewardsController* Additional() const { return m_Additional.Get(); }
     void ShowReward(bool useWheel, int index);
     void ShowRewardedWindow(int index, bool useWheel);
     void ShowAdditionalQueue(int index);
@@ -79,6 +86,12 @@ private:
     std::deque<std::pair<int, std::vector<std::unique_ptr<CurrencyIndicator::Hold>>>> m_PrizeCounters;
     void HoldPrizeCounters(int slotId);
     void ReleasePrizeCounters(int slotId);
+
+    // The wheel's record (spins, prizes not yet shown), its milestones and its slots' looks;
+    // without one the view shows that part empty.
+    Hollin::InjectOptional<IFortuneWheelDataController> m_Data{this};
+    Hollin::InjectOptional<IFortuneWheelAdditionalRewardsController> m_Additional{this};
+    Hollin::InjectOptional<IFortuneWheelConfigsProvider> m_Configs{this};
 };
 
 HOLLIN_CLASS(FortuneWheelView, .MonoController().Implements<IFortuneWheelView>());

@@ -33,7 +33,7 @@ PrestigeWindow::PrestigeLine* PrestigeWindow::PopLine() {
     }
     PrestigeLine* line = nullptr;
     if (pool->Pop(root.Get(), line)) {
-        line->Init(m_LocationsConfigController.Get());
+        line->Init(m_LocationsConfigController.Get(), {m_Cards.Get(), m_Research.Get(), m_Boosters.Get()});
         engine::Ref<PrestigeWindow> self(this);
         m_LineSubscriptions.push_back(line->OnBuy.Subscribe([self](PrestigeLine* bought) {
             if (self && bought) self->ListenBuyClick(bought->Key(), bought->SoftIsland);

@@ -6,11 +6,15 @@
 
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Hollin/Injectable.h"
 #include "core/SmartPool.h"
 #include "platform/engine/Event.h"
 #include "platform/ui/Button.h"
 #include "production/Interfaces/IAchievementController.h"
+#include "production/Interfaces/IBoosterController.h"
+#include "production/Interfaces/ICardsCollection.h"
+#include "production/Interfaces/IResearchLocationBonus.h"
 #include "production/LocationConfig.h"
 #include "production/LocationsConfigController.h"
 #include "ui/Prestige/PrestigeLine.h"
@@ -51,6 +55,10 @@ private:
     engine::Subscription m_Close;
     Hollin::Inject<LocationsConfigController> m_LocationsConfigController{this};
     Hollin::Inject<IAchievementController> m_AchievementController{this};
+    // What the lines' multipliers are made of; a part the scene lacks counts 1.
+    Hollin::InjectOptional<ICardsCollection> m_Cards{this};
+    Hollin::InjectOptional<IResearchLocationBonus> m_Research{this};
+    Hollin::InjectOptional<IBoosterController> m_Boosters{this};
 };
 
 HOLLIN_CLASS(PrestigeWindow, .MonoController());

@@ -74,8 +74,9 @@ void PrestigeLine::OnEnable() {
 
 void PrestigeLine::OnDisable() { m_Wallet = {}; }
 
-void PrestigeLine::Init(LocationsConfigController* locationsConfigController) {
+void PrestigeLine::Init(LocationsConfigController* locationsConfigController, Sources sources) {
     if (!m_LocationsConfigController) m_LocationsConfigController = locationsConfigController;
+    m_Sources = sources;
 }
 
 std::string PrestigeLine::Round(double value, int decimals) {
@@ -99,9 +100,9 @@ void PrestigeLine::SetActiveState(std::shared_ptr<LocationConfig> config, int le
     if (!Config) return;
     const LocationKey key = Key();
 
-    auto* cardsCollection = Hollin::Beans::Find<ICardsCollection>();
-    auto* research = Hollin::Beans::Find<IResearchLocationBonus>();
-    auto* boosters = Hollin::Beans::Find<IBoosterController>();
+    const ICardsCollection* cardsCollection = m_Sources.cards;
+    const IResearchLocationBonus* research = m_Sources.research;
+    const IBoosterController* boosters = m_Sources.boosters;
     auto* prestiges = PrestigeController::Instance();
     const float cards = cardsCollection ? cardsCollection->GetPassiveBonus() : 1.0f;
     const float researchBonus = research ? research->GetLocationProductionBonus(key) : 1.0f;

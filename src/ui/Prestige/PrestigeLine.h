@@ -20,7 +20,18 @@
 #include "production/LocationsConfigController.h"
 #include "world/Currency/SoftCurrencyController.h"
 
+class IBoosterController;
+class ICardsCollection;
+class IResearchLocationBonus;
+
 namespace Windows::Prestige {
+
+// Where an owned location's multipliers are read; each may be missing (it counts 1).
+struct PrestigeLineSources {
+    ICardsCollection* cards = nullptr;
+    IResearchLocationBonus* research = nullptr;
+    IBoosterController* boosters = nullptr;
+};
 
 class PrestigeLine final : public engine::Component, public IPoolReturner {
 public:
@@ -64,8 +75,9 @@ public:
     ui::Button* PrestigeButton() const { return prestige_button.Get(); }
     LocationKey Key() const { return Config ? Config->Location() : LocationKey(); }
 
-    // Keeps a controller given before.
-    void Init(LocationsConfigController* locationsConfigController);
+    using Sources = PrestigeLineSources;
+    // Keeps a controller given before; the sources are the window's at each pop.
+    void Init(LocationsConfigController* locationsConfigController, Sources sources = {});
     void SetActiveState(std::shared_ptr<LocationConfig> config, int level, float achievementBonus);
     void SetPassiveState(std::shared_ptr<LocationConfig> config);
     // The wallet that buys the location: its own island's, but the first location of every
@@ -91,6 +103,7 @@ private:
 
     Utility::TextFormatter m_TextFormatter;
     engine::Ref<LocationsConfigController> m_LocationsConfigController;
+    Sources m_Sources;
     bool m_Active = false;
     engine::Subscription m_BuyTap, m_PrestigeTap, m_Wallet;
 };

@@ -55,8 +55,6 @@ protected:
             if (key == "Research_Level") return "Level {0}";
             return key + " {0}";
         });
-        m_Subscriptions.push_back(Hollin::Beans::Provide<ICardsCollection>(&m_Cards));
-        m_Subscriptions.push_back(Hollin::Beans::Provide<IResearchLocationBonus>(&m_Research));
         m_Subscriptions.push_back(Hollin::Beans::Provide<IResearchPoints>(&m_Research));
         m_Soft = engine::GameObject::Create("Soft")->AddComponent<SoftCurrencyController>();
         m_Soft->PreInit();
@@ -81,6 +79,8 @@ protected:
     }
     PrestigeLine* Line() {
         PrestigeLine* line = PrestigeScreensPrefab::BuildLine(Root());
+        // As the prestige window hands a popped line its multipliers' sources.
+        line->Init(nullptr, {&m_Cards, &m_Research, nullptr});
         Frames(1);
         return line;
     }
