@@ -7,21 +7,14 @@
 #include <fmt/format.h>
 
 #include "core/DebugExtension.h"
-#include "core/Hollin/Beans.h"
-#include "core/Notifications/INotificationSwitch.h"
 #include "data/Localization/Localization.h"
 #include "production/Locations.h"
-#include "production/Interfaces/IResearchAdBoost.h"
 #include "production/Views/ViewAssets.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Locations/LocationsController.h"
 
 using MasterFSM::Operation;
 using MasterFSM::OperationStatus;
-
-namespace {
-const IResearchAdBoost* Lab() { return Hollin::Beans::Find<IResearchAdBoost>(); }
-}  // namespace
 
 // ---------------------------------------------------------------- derived values
 
@@ -135,13 +128,13 @@ void AdsBonusController::AListenAdsWatchedForLocation() {
 }
 
 void AdsBonusController::ShowFinalWindow(const std::string& locationName) const {
-    if (auto* final = Hollin::Beans::Find<IAdsFinalWindow>()) final->ShowForLocation(locationName);
+    if (auto* final = m_FinalWindow.Get()) final->ShowForLocation(locationName);
 }
 
 // ---------------------------------------------------------------- the HUD button and window
 
 void AdsBonusController::ListenButtonClick() {
-    if (!window) window = Hollin::Beans::Find<IAdsBonusWindow>();
+    if (!window) window = m_Window.Get();
     if (!window) {
         DebugExtension::LogError(*this, "no ad bonus window");
         return;
@@ -193,7 +186,7 @@ void AdsBonusController::AfterLocationChanged(const LocationKey& key) {
 
 std::optional<std::vector<PushInfo>> AdsBonusController::GetPushes() {
     if (!m_Data) return std::nullopt;
-    if (auto* notifications = Hollin::Beans::Find<INotificationSwitch>(); notifications && !notifications->NeedSendNotification())
+    if (auto* notifications = m_Notifications.Get(); notifications && !notifications->NeedSendNotification())
         return std::nullopt;
     float soonest = std::numeric_limits<float>::max();
     for (const AdsBonusData& entry : m_Data->Datas())
@@ -232,7 +225,7 @@ OperationStatus AdsBonusController::PreInit() {
 
 OperationStatus AdsBonusController::Initing() {
     if (!m_Data) Load(nullptr);
-    if (!window) window = Hollin::Beans::Find<IAdsBonusWindow>();
+    if (!window) window = m_Window.Get();
     if (auto* locations = LocationsController::Instance())
         m_Subscriptions.push_back(locations->OnLocationBuy().Subscribe([this](LocationKey key) { ListenBuyLocation(key); }));
     if (window) m_Subscriptions.push_back(window->OnAdsWatched().Subscribe([this] { AListenAdsWatchedForLocation(); }));

@@ -16,7 +16,10 @@
 #include "ads/AdsBonus/IAdsBonusViews.h"
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "core/Notifications/INotificationSwitch.h"
 #include "core/Notifications/IPushNotificationsController.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
@@ -24,6 +27,7 @@
 #include "production/ILocationChangeReciver.h"
 #include "production/Interfaces/IAdsBonusController.h"
 #include "production/Interfaces/IAdsBonusSpeedUp.h"
+#include "production/Interfaces/IResearchAdBoost.h"
 
 class AdsBonusController final : public SoloController<AdsBonusController>,
                                  public MasterFSM::IControlEntity,
@@ -31,7 +35,8 @@ class AdsBonusController final : public SoloController<AdsBonusController>,
                                  public ILocationChangeReciver,
                                  public IPushNotificationsController,
                                  public IAdsBonusController,
-                                 public IAdsBonusSpeedUp {
+                                 public IAdsBonusSpeedUp,
+                                 public Hollin::Injectable {
 public:
     static constexpr const char* m_PushTitle = "Push_AdBoostIsOver3_Title";
     static constexpr const char* m_PushDescription = "Push_AdBoostIsOver3_Description";
@@ -42,6 +47,7 @@ public:
     std::shared_ptr<const AdsBonusConfig> config;
     ISpeedUpButton* button = nullptr;
     ISpeedUpButton* buttonOnBooster = nullptr;
+    // The container's boost window when not set.
     IAdsBonusWindow* window = nullptr;
 
     // ---- derived values, read anew on every use ----
@@ -96,6 +102,8 @@ private:
     void Extend(AdsBonusData& entry);
     void AddLocationEntry(const LocationKey& key);
     void ShowFinalWindow(const std::string& locationName) const;
+    // The research's factors; every factor is 1 without the lab.
+    const IResearchAdBoost* Lab() const { return m_Lab.Get(); }
 
     std::unique_ptr<GlobalData<AdsBonusData>> m_Data;
     mutable std::shared_ptr<const AdsBonusConfig> m_LoadedConfig;
@@ -103,6 +111,11 @@ private:
     engine::Event<> m_OnAnyLocatalAds;
     engine::Event<> m_OnGlobalAds;
     std::vector<engine::Subscription> m_Subscriptions;
+    Hollin::InjectOptional<IResearchAdBoost> m_Lab{this};
+    Hollin::InjectOptional<IAdsFinalWindow> m_FinalWindow{this};
+    Hollin::InjectOptional<IAdsBonusWindow> m_Window{this};
+    // Without the switch the reminder is sent.
+    Hollin::InjectOptional<INotificationSwitch> m_Notifications{this};
 };
 
 HOLLIN_CLASS(AdsBonusController, .MonoController()

@@ -1,8 +1,12 @@
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "EngineFixture.h"
+#include "FakeBeans.h"
 #include "SaveRoundTrip.h"
 #include "ads/AdsBonus/AdsBonusController.h"
+#include "core/Hollin/ApplicationContext.h"
 #include "core/Hollin/Beans.h"
 #include "core/Timer/DateTime.h"
 #include "platform/engine/GameObject.h"
@@ -18,6 +22,31 @@ public:
     float income = 1, time = 1, cap = 1;
 };
 
+// The boost window as the controller drives it: the last timers it was given, and its video.
+class BoostWindow final : public IAdsBonusWindow {
+public:
+    void SetTimers(float time_left, float, float, float) override { timeLeft = time_left; }
+    void ShowWindow() override { open = true; }
+    void CloseWindow() override { open = false; }
+    bool IsWindowOpen() const override { return open; }
+    engine::Event<>& OnAdsWatched() override { return watched; }
+    float timeLeft = -1;
+    bool open = false;
+    engine::Event<> watched;
+};
+
+class Confirmations final : public IAdsFinalWindow {
+public:
+    void ShowForLocation(const std::string& location_name) override { shown.push_back(location_name); }
+    std::vector<std::string> shown;
+};
+
+class Switch final : public INotificationSwitch {
+public:
+    bool NeedSendNotification() const override { return on; }
+    bool on = true;
+};
+
 const LocationKey kFirst{Island::Island1, Location::Location1};
 const LocationKey kSecond{Island::Island1, Location::Location2};
 
@@ -25,24 +54,30 @@ class AdsBonusTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        m_Lab = Hollin::Beans::Provide<IResearchAdBoost>(&lab);
+        // The controller's neighbours in the game scene, as beans of its container.
+        Hollin::Register<AdsBonusController>();
+        m_Fakes.Add<IResearchAdBoost>(lab);
+        m_Fakes.Add<IAdsBonusWindow>(window);
+        m_Fakes.Add<IAdsFinalWindow>(confirmations);
+        m_Fakes.Add<INotificationSwitch>(notifications);
         auto config = std::make_shared<AdsBonusConfig>();
         config->time_per_ads = 3600;
         config->max_location_time = 14400;
         config->base_bonus = 2;
         bonus = engine::GameObject::Create("AdsBonus")->AddComponent<AdsBonusController>();
         bonus->config = config;
+        m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+        m_Context->InitContext({bonus});
         bonus->Load(nullptr);
         bonus->PreInit();
         bonus->AfterLocationChanged(kFirst);
     }
-    void TearDown() override {
-        m_Lab = {};
-        EngineTest::TearDown();
-    }
-
     FakeLab lab;
-    engine::Subscription m_Lab;
+    BoostWindow window;
+    Confirmations confirmations;
+    Switch notifications;
+    testing_support::FakeBeans m_Fakes;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
     AdsBonusController* bonus = nullptr;
 };
 
@@ -130,6 +165,23 @@ TEST_F(AdsBonusTest, OnePushForTheFirstBoostToRunOutAndNoneWithoutARunningBoost)
     EXPECT_NEAR(SpanToSeconds(pushes->front().date - DeviceClock::Now()), 3600, 1);
     m_Clock->Advance(8000);
     EXPECT_FALSE(bonus->GetPushes().has_value());
+}
+
+TEST_F(AdsBonusTest, TheScenesBoostWindowPaysForVideosAndEachVideoIsConfirmed) {
+    bonus->Initing();
+    window.watched.Invoke();
+    EXPECT_NEAR(window.timeLeft, 3600, 1);
+    EXPECT_EQ(confirmations.shown.size(), 1u);
+    bonus->ListenButtonClick();
+    EXPECT_TRUE(window.open) << "the HUD button opens the scene's window";
+}
+
+TEST_F(AdsBonusTest, TheNotificationsSwitchOffSendsNoPush) {
+    bonus->AListenAdsWatchedForLocation();
+    notifications.on = false;
+    EXPECT_FALSE(bonus->GetPushes().has_value());
+    notifications.on = true;
+    EXPECT_TRUE(bonus->GetPushes().has_value());
 }
 
 TEST_F(AdsBonusTest, TheTimersSurviveASaveAndBoostsGoOnWhileTheGameIsClosed) {
