@@ -16,17 +16,17 @@
 namespace Common::Assets {
 
 namespace {
-BundleAssetFacility::Bundles RequesterBundles() {
-    auto* requester = Hollin::Beans::Find<AssetBundles::BundlesDataLoadRequester>();
-    return requester ? requester->LoadedBundles() : BundleAssetFacility::Bundles{};
-}
-
 bool Blank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 }  // namespace
 
-AssetController::AssetController() : AssetController(std::make_shared<BundleAssetFacility>(RequesterBundles)) {}
+// The facility lives and dies with this controller, so it may read the controller's field.
+AssetController::AssetController()
+    : AssetController(std::make_shared<BundleAssetFacility>([this] {
+          const auto* requester = m_Requester.Get();
+          return requester ? requester->LoadedBundles() : BundleAssetFacility::Bundles{};
+      })) {}
 
 AssetController::AssetController(std::shared_ptr<IAssetFacility> facility) : m_Facility(std::move(facility)) {}
 

@@ -17,7 +17,10 @@
 #include "content/assets/Asset.h"
 #include "content/assets/ConversionException.h"
 #include "content/assets/IAssetFacility.h"
+#include "content/bundles/BundlesDataLoadRequester.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TypeName.h"
@@ -26,7 +29,7 @@ namespace Common::Assets {
 
 class VeltrixTracker;
 
-class AssetController {
+class AssetController : public Hollin::Injectable {
 public:
     // Over the bundles of the run's bundle requester.
     AssetController();
@@ -144,6 +147,8 @@ private:
     std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> m_InstantiatedObjects;
     std::map<const VeltrixTracker*, engine::Subscription> m_Trackers;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    // The bundles the default facility reads: none without the requester.
+    Hollin::InjectOptional<AssetBundles::BundlesDataLoadRequester> m_Requester{this};
 };
 
 HOLLIN_CLASS(AssetController, .Controller());

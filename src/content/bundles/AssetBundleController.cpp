@@ -17,7 +17,7 @@ MasterFSM::OperationStatus AssetBundleController::PreInit() {
 
 MasterFSM::OperationStatus AssetBundleController::Initing() {
     if (!m_VersionValidator) PreInit();
-    if (!m_InternetChecker) m_InternetChecker = Hollin::Beans::Find<IInternetChecker>();
+    if (!m_InternetChecker) m_InternetChecker = m_ContainerInternetChecker.Get();
     m_IsInitialized = false;
     // The stage run again (the start stepped back) keeps the loader it made: a new one would
     // drop the downloads in flight, whose requesters would then wait out their deadlines for

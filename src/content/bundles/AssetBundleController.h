@@ -9,6 +9,8 @@
 #include "content/bundles/ILoadBundleViewer.h"
 #include "content/bundles/VersionValidator.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/SceneStart/IStartSceneManagers.h"
 #include "platform/engine/Component.h"
@@ -16,7 +18,7 @@
 
 namespace Common::AssetBundles {
 
-class AssetBundleController final : public engine::Component, public MasterFSM::IControlEntity {
+class AssetBundleController final : public engine::Component, public MasterFSM::IControlEntity, public Hollin::Injectable {
 public:
     MasterFSM::OperationStatus PreInit() override;
     MasterFSM::OperationStatus Initing() override;
@@ -31,7 +33,8 @@ public:
     // Told the outcome of the full preload.
     std::function<void(bool)> OnComplete;
 
-    // Set by the scene; found in the container when left empty.
+    // Set by the scene; the container's checker when left empty, the current scene's viewer
+    // from the table.
     IInternetChecker* m_InternetChecker = nullptr;
     ILoadBundleViewer* m_BundleViewer = nullptr;
     Scenes::IStartSceneManagers* m_StartSceneManager = nullptr;
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<AssetBundleLoader> m_AssetBundleLoader;
     bool m_IsInitialized = false;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    Hollin::InjectOptional<IInternetChecker> m_ContainerInternetChecker{this};
 
 public:
     ~AssetBundleController() override { *m_Alive = false; }

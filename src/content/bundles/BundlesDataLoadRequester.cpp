@@ -15,8 +15,8 @@ std::optional<std::string> DataLoaderFromBundle::LoadText(const std::string& nam
 }
 
 void BundlesDataLoadRequester::FindServices() {
-    if (!m_BundleController) m_BundleController = Hollin::Beans::Find<AssetBundleController>();
-    if (!m_InternetChecker) m_InternetChecker = Hollin::Beans::Find<IInternetChecker>();
+    if (!m_BundleController) m_BundleController = m_ContainerBundleController.Get();
+    if (!m_InternetChecker) m_InternetChecker = m_ContainerInternetChecker.Get();
 }
 
 ILoadBundleViewer* BundlesDataLoadRequester::Viewer() const {

@@ -13,6 +13,8 @@
 #include "content/bundles/AssetBundleController.h"
 #include "content/bundles/LoadedBundle.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/IDataLoadRequester.h"
 #include "platform/engine/Component.h"
@@ -29,7 +31,10 @@ private:
     std::shared_ptr<LoadedBundle> m_Bundle;
 };
 
-class BundlesDataLoadRequester final : public engine::Component, public MasterFSM::IControlEntity, public IDataLoadRequester {
+class BundlesDataLoadRequester final : public engine::Component,
+                                       public MasterFSM::IControlEntity,
+                                       public IDataLoadRequester,
+                                       public Hollin::Injectable {
 public:
     static constexpr const char* LocalizationPath = "common/localization";
     // Seconds of game time a server download may run before a bundle that ships with the game
@@ -51,7 +56,8 @@ public:
     // The bundle whose load failed last in this run; empty when none did.
     const std::string& LastFailedBundle() const { return m_LastFailedBundle; }
 
-    // Set by the scene; found in the container when left empty (the viewer at each use).
+    // Set by the scene; the container's when left empty (the viewer is the current scene's,
+    // looked up in the table at each use).
     AssetBundleController* m_BundleController = nullptr;
     ILoadBundleViewer* m_LoadBundleViewer = nullptr;
     IInternetChecker* m_InternetChecker = nullptr;
@@ -86,6 +92,8 @@ private:
     int m_Sent = 0;
     tween::TweenPtr m_AnswerDeadline;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    Hollin::InjectOptional<AssetBundleController> m_ContainerBundleController{this};
+    Hollin::InjectOptional<IInternetChecker> m_ContainerInternetChecker{this};
 
 protected:
     void OnDestroy() override {

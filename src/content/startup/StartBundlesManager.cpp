@@ -26,7 +26,8 @@ void StartBundlesManager::OnDestroy() {
 void StartBundlesManager::Init() {
     m_IsInitialized = false;
     engine::Debug::Log("StartBundlesManager >>> start init");
-    if (!m_LoadRequester) m_LoadRequester = Hollin::Beans::Find<IDataLoadRequester>();
+    if (!m_LoadRequester) m_LoadRequester = m_Requester.Get();
+    // The start-up machine is no bean: it enters itself in the table as its scene is built.
     if (!m_StartManager)
         m_StartManager = Hollin::Beans::Find<Scenes::StartScene::StartSceneStartManager::StartSceneStartManager>();
     LoadNextFile();

@@ -11,6 +11,7 @@
 
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/SceneStart/IStartSceneManagers.h"
@@ -35,7 +36,8 @@ public:
     const std::string& LastFailedBundle() const { return m_LastFailedBundle; }
     int Failures() const { return m_Failures; }
 
-    // Set by the scene's builder; found in the container when left empty.
+    // Set by the scene's builder; the container's requester, and the start-up machine the
+    // scene entered in the table, when left empty.
     IDataLoadRequester* m_LoadRequester = nullptr;
     Scenes::IStartSceneManagers* m_StartManager = nullptr;
 
@@ -58,6 +60,7 @@ private:
     std::string m_LastFailedBundle;
     int m_Failures = 0;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    Hollin::InjectOptional<IDataLoadRequester> m_Requester{this};
 };
 
 HOLLIN_CLASS(StartBundlesManager, .MonoController().Implements<MasterFSM::IControlEntity>().Stage("StartScenePhase2", 0));

@@ -50,13 +50,13 @@ protected:
         engine::Application::SetVersion("1.0");
         ServerSettings::Set(ServerSettings::ForServer(m_Backend.Url()));
         m_Backend.SetBundle(kOnlineOnly, testing_support::ZipArchive({{"Event.csv", "Key,Value\nTheme,Burger\n"}}));
-        m_Provided = Hollin::Beans::Provide<IInternetChecker>(&m_Checker);
         engine::GameObject* object = engine::GameObject::Create("AssetBundles");
         m_Controller = object->AddComponent<AssetBundleController>();
         m_Requester = object->AddComponent<BundlesDataLoadRequester>();
         m_Requester->m_BundleController = m_Controller;
         m_Requester->m_LoadBundleViewer = &m_Viewer;
         m_Requester->m_InternetChecker = &m_Checker;
+        m_Controller->m_InternetChecker = &m_Checker;
         m_Controller->PreInit();
         m_Controller->Initing();
         m_Requester->Initing();
@@ -69,7 +69,6 @@ protected:
     }
 
     Common::AssetBundles::InternetChecker m_Checker;
-    engine::Subscription m_Provided;
     CountingViewer m_Viewer;
     AssetBundleController* m_Controller = nullptr;
     BundlesDataLoadRequester* m_Requester = nullptr;

@@ -46,7 +46,6 @@ protected:
         net::Http::SetReachabilityOverride(net::NetworkReachability::ReachableViaLocalAreaNetwork);
         engine::Application::SetVersion("1.0");
         ServerSettings::Set(ServerSettings::ForServer(m_Backend.Url()));
-        m_Provided = Hollin::Beans::Provide<IInternetChecker>(&m_Checker);
     }
     void TearDown() override {
         ServerSettings::Set({});
@@ -61,6 +60,9 @@ protected:
         m_Controller = m_Object->AddComponent<AssetBundleController>();
         m_Requester = m_Object->AddComponent<BundlesDataLoadRequester>();
         m_Requester->m_BundleController = m_Controller;
+        // The start scene gives both the game's own checker; the device's reachability is pinned.
+        m_Controller->m_InternetChecker = &m_Checker;
+        m_Requester->m_InternetChecker = &m_Checker;
         m_Controller->PreInit();
         m_Controller->Initing();
         m_Requester->Initing();
@@ -83,7 +85,6 @@ protected:
     std::shared_ptr<LoadedBundle> Held(const std::string& path) { return m_Controller->GetAssetBundleLoader()->GetBundleCollection().GetBundle(path); }
 
     Common::AssetBundles::InternetChecker m_Checker;
-    engine::Subscription m_Provided;
     engine::GameObject* m_Object = nullptr;
     AssetBundleController* m_Controller = nullptr;
     BundlesDataLoadRequester* m_Requester = nullptr;

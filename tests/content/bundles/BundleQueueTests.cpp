@@ -40,7 +40,6 @@ protected:
         net::Http::SetReachabilityOverride(net::NetworkReachability::ReachableViaLocalAreaNetwork);
         engine::Application::SetVersion("1.0");
         ServerSettings::Set(ServerSettings::ForServer(m_Backend.Url()));
-        m_Provided = Hollin::Beans::Provide<IInternetChecker>(&m_Checker);
         // The start categories and one bundle of a room that is not the common one.
         for (const char* path : {"content/tiles", "content/props", "rooms/common", "rooms/cave", "events/halloween"})
             m_Backend.SetBundle(path, Archive(std::string("of ") + path));
@@ -58,7 +57,6 @@ protected:
     std::string TextOf(const std::shared_ptr<LoadedBundle>& bundle) { return bundle ? bundle->LoadText("Table").value_or("<none>") : "<null>"; }
 
     Common::AssetBundles::InternetChecker m_Checker;
-    engine::Subscription m_Provided;
     engine::Component* m_Host = nullptr;
 };
 
@@ -135,6 +133,7 @@ TEST_F(BundleQueueTest, TheControllersPreloadFillsTheCacheOnlineAndWaitsForTheNe
         engine::PlayerPrefs::SetString(VersionValidator::AppVersionKey, "1.0");
         net::Http::SetReachabilityOverride(net::NetworkReachability::ReachableViaLocalAreaNetwork);
         auto* controller = engine::GameObject::Create("AssetBundles")->AddComponent<AssetBundleController>();
+        controller->m_InternetChecker = &m_Checker;
         controller->PreInit();
         controller->Initing();
         ASSERT_TRUE(RunUntil([&] { return controller->IsInitialized(); }, 3000));
