@@ -2,12 +2,15 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "EngineFixture.h"
 #include "content/liveops/IRegionController.h"
+#include "core/Hollin/ApplicationContext.h"
 #include "core/Hollin/Beans.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -67,6 +70,11 @@ protected:
         m_Controller = object->AddComponent<AnalyticController>();
         m_Events = object->AddComponent<AnalyticEvents>();
         m_Provided.push_back(Hollin::Beans::Provide<AnalyticController>(m_Controller));
+        // The start scene's boot, for the analytics classes only (the statistics services would
+        // start the outside services themselves): the facade asks the controller whether the
+        // second service is ready.
+        m_Context = Hollin::ApplicationContext::Create(std::unordered_set<std::string>{"Analytics"});
+        m_Context->InitContext({m_Controller, m_Events});
     }
     void TearDown() override {
         m_Provided.clear();
@@ -93,6 +101,7 @@ protected:
     AnalyticController* m_Controller = nullptr;
     AnalyticEvents* m_Events = nullptr;
     std::vector<engine::Subscription> m_Provided;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
 };
 
 TEST_F(AnalyticsTest, OnlyProductEventsAreSentButEveryChannelIsLogged) {

@@ -136,6 +136,8 @@ TEST_F(NotificationsTest, ThePlayersRemindersFollowTheSwitchWhileTheTestNotifica
     player->Load(nullptr);
     player->PreInit();
     Start({player});
+    // The profile is a bean of the same scene: it asks the settings' switch.
+    m_Context->ConfigureObject(player);
 
     m_Controller->OnFocus(false);
     EXPECT_TRUE(Scheduled().empty()) << "notifications are off on a fresh installation";

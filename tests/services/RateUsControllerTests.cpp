@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FakeBeans.h"
 #include "ServicesTestScene.h"
 #include "core/Hollin/ApplicationContext.h"
 #include "services/RateUs/RateUsController.h"
@@ -11,6 +12,20 @@ using namespace Scripts::MISC::Utility::RateUs;
 using testing_support::UiDriver;
 
 constexpr LocationKey kFirst{Island::Island1, Location::Location1};
+
+// The first location's shafts as far as the requests see them: the event of a bought shaft.
+class BoughtShafts final : public IMinesState {
+public:
+    int MinesCount() const override { return 0; }
+    engine::Event<int>& OnMineAdded() override { return added; }
+    MineLine* GetMine(int) override { return nullptr; }
+    engine::GameObject* GetLiftAnchor(int) override { return nullptr; }
+    engine::GameObject* GetLiftBottomAnchor(int) override { return nullptr; }
+    IProductContainer* GetContainer(int) override { return nullptr; }
+    int GetCountOpenShaftInMine(const LocationKey&) const override { return 0; }
+    void KillAnimations() override {}
+    engine::Event<int> added;
+};
 
 class RateUsTest : public services_test::ServicesTest {
 protected:
@@ -25,7 +40,9 @@ protected:
         settings->Load(nullptr);
         settings->PreInit();
         m_Controller = engine::GameObject::Create("RateUsController")->AddComponent<RateUsController>();
-        // The game scene's boot: the low grade's support mail goes through the settings.
+        // The game scene's boot: the low grade's support mail goes through the settings, a
+        // bought shaft comes from the mines.
+        m_Fakes.Add<IMinesState>(m_Shafts);
         m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
         m_Context->InitContext({settings, m_Controller});
         m_Controller->Load(nullptr);
@@ -40,6 +57,8 @@ protected:
         Settle();
     }
 
+    BoughtShafts m_Shafts;
+    testing_support::FakeBeans m_Fakes;
     RateUsWindow* m_Rate = nullptr;
     StartRateUsWindow* m_Start = nullptr;
     LowGradeRateUsWindow* m_Low = nullptr;
@@ -88,6 +107,15 @@ TEST_F(RateUsTest, TheFourthShaftOfTheFirstLocationMakesTheEarlyRequestWithoutAG
     const auto events = m_Analytics.Named("rate_us");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].parameters, (nlohmann::json{{"result", "later"}, {"rating", 0}, {"number", 1}, {"reason", "tutor"}}));
+}
+
+TEST_F(RateUsTest, TheMinesBoughtShaftsAskForTheEarlyRequest) {
+    m_Shafts.added.Invoke(2);
+    Settle();
+    EXPECT_FALSE(Visible(m_Start));
+    m_Shafts.added.Invoke(3);
+    Settle();
+    EXPECT_TRUE(Visible(m_Start));
 }
 
 TEST_F(RateUsTest, ABoughtLocationIsAskedAboutOnlyOnceEightHoursHavePassed) {

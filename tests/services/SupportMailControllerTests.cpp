@@ -121,6 +121,7 @@ protected:
         engine::Object::Destroy(mail->GetGameObject());
         Frames(1);
         mail = engine::GameObject::Create("Restarted")->AddComponent<SupportMailController>();
+        m_Context->ConfigureObject(mail);
         mail->m_SupportMailButton = Button();
         mail->m_SupportMailWindow = Window();
         NextMinute();
@@ -168,10 +169,12 @@ TEST_F(SupportMailTest, AFreshPlayerGetsAnIdentityKeepsItAndNeverLogsTheRestoreK
     EXPECT_FALSE(m_Log.Contains(given["restore_key"].get<std::string>()));
     // The settings' support letter names the player to the support desk.
     auto* settings = engine::GameObject::Create("SettingsController")->AddComponent<SettingsController>();
+    m_Context->ConfigureObject(settings);
     EXPECT_TRUE(settings->BuildSupportMail().ends_with("UserID%3A%20" + given["player_id"].get<std::string>())) << settings->BuildSupportMail();
 
     // The next start without a save file takes the identity from the preferences.
     auto* again = engine::GameObject::Create("Again")->AddComponent<SupportMailController>();
+    m_Context->ConfigureObject(again);
     NextMinute();
     Start(again);
     ASSERT_TRUE(RunUntil([&] { return m_Backend.Hits(Backend::Mail) == 2; }));
@@ -228,6 +231,7 @@ TEST_F(SupportMailTest, ALetterPaysOnceAcrossAFailedSeenReportAndARestart) {
     Frames(1);
     m_Backend.SetFault(Backend::MailSeen, {});
     auto* restarted = engine::GameObject::Create("Restarted")->AddComponent<SupportMailController>();
+    m_Context->ConfigureObject(restarted);
     restarted->m_SupportMailButton = Button();
     NextMinute();
     Start(restarted, std::move(saved));

@@ -18,10 +18,7 @@ MasterFSM::OperationStatus AnalyticEvents::PreInit() {
     return MasterFSM::kDone;
 }
 
-MasterFSM::OperationStatus AnalyticEvents::Initing() {
-    m_AnalyticController = Hollin::Beans::Find<AnalyticController>();
-    return MasterFSM::kDone;
-}
+MasterFSM::OperationStatus AnalyticEvents::Initing() { return MasterFSM::kDone; }
 
 void AnalyticEvents::PushUserProperties() const {
     // The start scene's profile answers with nothing; the game scene's with the player's own.
@@ -32,7 +29,7 @@ void AnalyticEvents::PushUserProperties() const {
 }
 
 bool AnalyticEvents::SecondAnalyticsReady() const {
-    const auto* controller = m_AnalyticController ? m_AnalyticController : Hollin::Beans::Find<AnalyticController>();
+    const auto* controller = m_AnalyticController.Get();
     return controller && controller->IsSecondAnalyticsReady();
 }
 

@@ -7,16 +7,20 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Component.h"
 #include "platform/services/IAnalyticEvents.h"
+#include "services/Analytics/AnalyticController.h"
 
 namespace Analytics {
 
-class AnalyticController;
-
-class AnalyticEvents final : public engine::Component, public MasterFSM::IControlEntity, public services::IAnalyticEvents {
+class AnalyticEvents final : public engine::Component,
+                             public MasterFSM::IControlEntity,
+                             public services::IAnalyticEvents,
+                             public Hollin::Injectable {
 public:
     // The mediation platform named in ad-revenue events.
     static constexpr const char* AdPlatform = "Desktop Mediation";
@@ -41,13 +45,14 @@ public:
                            const std::string& countryCode, const std::string& networkName, double revenue, const std::string& currency) override;
     void SendEventFirstLaunch(engine::WallTime time);
 
-    AnalyticController* Controller() const { return m_AnalyticController; }
+    AnalyticController* Controller() const { return m_AnalyticController.Get(); }
 
 private:
     void PushUserProperties() const;
     bool SecondAnalyticsReady() const;
 
-    AnalyticController* m_AnalyticController = nullptr;
+    // Without it the second analytics service counts as not ready.
+    Hollin::InjectOptional<AnalyticController> m_AnalyticController{this};
 };
 
 HOLLIN_CLASS(AnalyticEvents, .MonoController()

@@ -67,7 +67,7 @@ MasterFSM::OperationStatus PlayerController::PreInit() {
 }
 
 MasterFSM::OperationStatus PlayerController::Initing() {
-    if (auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>()) {
+    if (auto* provider = m_Configs.Get()) {
         auto constants = provider->TryGetConfig<ConstantsBalance::ConstantsConfig>();
         if (constants.Success) m_BalanceVersion = constants.Value->BalanceVersion();
     }
@@ -136,16 +136,16 @@ std::map<std::string, nlohmann::json> PlayerController::GetUserProperties() cons
     auto copy = hard ? hard->CurrencyValue() : nullptr;
     properties["cash"] = copy ? copy->ToString() : "0";
     std::string supportId;
-    if (auto* support = Hollin::Beans::Find<ISupportPlayerId>()) supportId = support->PlayerId();
+    if (auto* support = m_Support.Get()) supportId = support->PlayerId();
     properties["Support_User_Id"] = supportId;
     // The counters of the ads and the equipment; a controller that is not there counts nothing.
     auto* rewarded = NoAdsController::Instance();
     properties["total_ads"] = rewarded ? rewarded->ShowCount() : 0;
-    auto* interstitials = Hollin::Beans::Find<InterstitialController>();
+    auto* interstitials = m_Interstitials.Get();
     properties["Inter_total"] = interstitials ? interstitials->ShowCount() : 0;
-    auto* tickets = Hollin::Beans::Find<AdvertisingTicketController>();
+    auto* tickets = m_Tickets.Get();
     properties["TicketCount"] = tickets ? tickets->TicketCount() : 0;
-    auto* equipment = Hollin::Beans::Find<EquipmentSuperManagersController>();
+    auto* equipment = m_Equipment.Get();
     const ParametersEquipment* parameters = equipment ? equipment->GetParametersEquipment() : nullptr;
     const EquipmentAnalytic* analytic = parameters ? parameters->Analytic : nullptr;
     properties["Item_craft_upgrade"] = analytic ? analytic->GetItemCraftUpgrade() : 0;
@@ -156,7 +156,7 @@ std::map<std::string, nlohmann::json> PlayerController::GetUserProperties() cons
 }
 
 std::optional<std::vector<PushInfo>> PlayerController::GetPushes() {
-    auto* notifications = Hollin::Beans::Find<INotificationSwitch>();
+    auto* notifications = m_Notifications.Get();
     if (!notifications || !notifications->NeedSendNotification()) return std::nullopt;
     const DateTime tomorrow = PushInfo::NextDay();
     struct Reminder {

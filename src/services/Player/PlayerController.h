@@ -9,20 +9,29 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/Interstitial/InterstitialController.h"
+#include "ads/Tickets/AdvertisingTicketController.h"
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
+#include "core/Notifications/INotificationSwitch.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "equipment/EquipmentSuperManagersController.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Notifications/IPushNotificationsController.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "production/LocationKeys.h"
 #include "services/Player/IPlayerProperties.h"
 #include "services/Player/PlayerData.h"
+#include "services/Support/ISupportPlayerId.h"
 
 class PlayerController final : public SoloController<PlayerController>,
                                public IDataController,
                                public IPushNotificationsController,
                                public MasterFSM::IControlEntity,
-                               public IPlayerProperties {
+                               public IPlayerProperties,
+                               public Hollin::Injectable {
 public:
     // Where an outside component leaves the install's traffic source.
     static constexpr const char* kTrafficSourceKey = "traffic_source";
@@ -63,6 +72,14 @@ private:
     std::string m_BalanceVersion = "0";
     std::string m_BuildVersion;
     bool m_IsInit = false;
+    // Every neighbour is optional: a scene without one reports its neutral value (no balance
+    // version, no support id, nothing counted, no reminders).
+    Hollin::InjectOptional<Common::ConfigsProviding::IConfigsProvider> m_Configs{this};
+    Hollin::InjectOptional<ISupportPlayerId> m_Support{this};
+    Hollin::InjectOptional<InterstitialController> m_Interstitials{this};
+    Hollin::InjectOptional<AdvertisingTicketController> m_Tickets{this};
+    Hollin::InjectOptional<EquipmentSuperManagersController> m_Equipment{this};
+    Hollin::InjectOptional<INotificationSwitch> m_Notifications{this};
 };
 
 HOLLIN_CLASS(PlayerController, .MonoController()

@@ -58,7 +58,7 @@ MasterFSM::OperationStatus RateUsController::Initing() {
 
 void RateUsController::Init() {
     std::shared_ptr<ConstantsBalance::ConstantsConfig> constants;
-    if (auto* provider = Hollin::Beans::Find<Common::ConfigsProviding::IConfigsProvider>()) {
+    if (auto* provider = m_Configs.Get()) {
         auto result = provider->TryGetConfig<ConstantsBalance::ConstantsConfig>();
         if (result.Success) constants = result.Value;
     }
@@ -71,7 +71,7 @@ void RateUsController::Init() {
         m_CountHardReward = constants->GetValue<int>(RateUsConstants::RewardRateUsCount, m_DefaultCountHardReward);
     }
     m_MineAdded = {};
-    if (auto* mines = Hollin::Beans::Find<IMinesState>())
+    if (auto* mines = m_Mines.Get())
         m_MineAdded = mines->OnMineAdded().Subscribe([this](int index) { CheckShowRateUsWindow(index); });
     m_LocationBuy = {};
     if (auto* locations = LocationsController::Instance())
@@ -81,7 +81,7 @@ void RateUsController::Init() {
 }
 
 void RateUsController::SaveAll() {
-    if (auto* data = Hollin::Beans::Find<Controllers::DataLoading::DataController>()) data->SaveAll();
+    if (auto* data = m_DataController.Get()) data->SaveAll();
 }
 
 void RateUsController::AddLocation(const LocationKey& key, const std::string& reason) {

@@ -11,11 +11,15 @@
 
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "data/Controllers/DataLoading/DataController.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "production/IMinesState.h"
 #include "production/LocationKeys.h"
 #include "screens/RateUs/RateUsWindows.h"
 #include "services/RateUs/RateUsConstants.h"
@@ -67,6 +71,11 @@ private:
     engine::Subscription m_MineAdded;
     engine::Subscription m_LocationBuy;
     Hollin::Inject<SettingsController> m_Settings{this};
+    // Without the constants the defaults hold, without the mines no shaft asks, without the
+    // data controller a change waits for the next save pass.
+    Hollin::InjectOptional<Common::ConfigsProviding::IConfigsProvider> m_Configs{this};
+    Hollin::InjectOptional<IMinesState> m_Mines{this};
+    Hollin::InjectOptional<Controllers::DataLoading::DataController> m_DataController{this};
 };
 
 HOLLIN_CLASS(RateUsController, .MonoController().Implements<IDataController, MasterFSM::IControlEntity>().Stage("GameScenePhase2", 3450));

@@ -1,9 +1,7 @@
 #include "services/Server/UserPropertiesController.h"
 
-#include "core/Hollin/Beans.h"
-
 std::map<std::string, nlohmann::json>& UserPropertiesController::GetUserProperties() {
-    IUserIdController* users = m_UserIdController ? m_UserIdController.Get() : Hollin::Beans::Find<IUserIdController>();
+    IUserIdController* users = m_UserIdController.Get();
     m_CachedProperties["player_id"] = users ? users->GetUserId() : std::string();
     return m_CachedProperties;
 }

@@ -76,7 +76,7 @@ void SettingsController::Init() {
     if (window) {
         std::string build = "0";
         std::string balance = "0";
-        if (auto* player = Hollin::Beans::Find<PlayerController>()) {
+        if (auto* player = m_Player.Get()) {
             build = player->BuildVersion();
             balance = player->BalanceVersion();
         }
@@ -169,7 +169,7 @@ std::string SettingsController::BuildSupportMail() const {
     block += "Platform: Android\n";
     DebugExtension::Log(*this, block);
     std::string playerId;
-    if (auto* support = Hollin::Beans::Find<ISupportPlayerId>()) playerId = support->PlayerId();
+    if (auto* support = m_Support.Get()) playerId = support->PlayerId();
     const std::string body = std::string(kBodyStart) + block + "\n" + "UserID: " + playerId;
     return "mailto:" + LinkSettings::Current().supportEmail + "?subject=" + Escape(kSubject) + "&body=" + Escape(body);
 }

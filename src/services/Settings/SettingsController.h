@@ -9,6 +9,8 @@
 
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Notifications/INotificationSwitch.h"
 #include "core/SmartPool.h"
@@ -18,14 +20,17 @@
 #include "screens/Settings/ISettingsWindowHost.h"
 #include "screens/Settings/SettingsWindow.h"
 #include "services/Settings/Column.h"
+#include "services/Player/PlayerController.h"
 #include "services/Settings/GeneralSettingsData.h"
+#include "services/Support/ISupportPlayerId.h"
 
 class SettingsController final : public SoloController<SettingsController>,
                                  public IDataController,
                                  public MasterFSM::IControlEntity,
                                  public services::ISoundPlayer,
                                  public INotificationSwitch,
-                                 public ISettingsWindowHost {
+                                 public ISettingsWindowHost,
+                                 public Hollin::Injectable {
 public:
     static constexpr const char* m_VersionKey = "SettingsPopup_VersionNumber";
     static constexpr float kMusicVolume = 0.7f;
@@ -84,6 +89,10 @@ private:
     std::unique_ptr<SmartPool<Audio::Column>> m_Pool;
     engine::Ref<Audio::Column> m_MusicColumn;
     bool m_Inited = false;
+    // The window's version reads "0(0)" without the profile, the support letter names no
+    // player without the support desk's identity.
+    Hollin::InjectOptional<PlayerController> m_Player{this};
+    Hollin::InjectOptional<ISupportPlayerId> m_Support{this};
 };
 
 HOLLIN_CLASS(SettingsController, .MonoController()

@@ -88,7 +88,7 @@ void SupportMailController::GetNewUserKeys(std::function<void(bool)> callback) {
         return;
     }
     Log("Try get new keys");
-    IUserIdController* users = m_UserIdController ? m_UserIdController.Get() : Hollin::Beans::Find<IUserIdController>();
+    IUserIdController* users = m_UserIdController.Get();
     const Server::UserID body{users ? users->GetUserId() : UserIdController::DeviceUniqueIdentifier(), std::string()};
     engine::Ref<SupportMailController> self(this);
     Server::ServerPostRequest::PostRequest<Server::UserID, WebRequest<UserNode>>(
@@ -223,8 +223,7 @@ void SupportMailController::GetReward(PlayerRemoteDataMessage& letter) {
         m_Data->m_GrantedLetters.push_back(letter.m_id);
         m_Unreported.push_back(letter.m_id);
         GrantsJournal::Record("letter", letter.m_id);
-        IRewardCollectorsContainer* collectors =
-            m_RewardCollectorsContainer ? m_RewardCollectorsContainer.Get() : Hollin::Beans::Find<IRewardCollectorsContainer>();
+        IRewardCollectorsContainer* collectors = m_RewardCollectorsContainer.Get();
         const auto rewards = letter.GetRewards();
         if (!collectors && !rewards.empty()) LogError("no reward collectors: the rewards of letter \"" + letter.m_id + "\" are not granted");
         for (const auto& reward : rewards)
