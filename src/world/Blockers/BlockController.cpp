@@ -10,16 +10,10 @@
 #include "data/Localization/Localization.h"
 #include "platform/engine/Time.h"
 #include "platform/services/IRewardedAds.h"
-#include "production/IMinesState.h"
 #include "production/Locations.h"
 #include "production/Mines/MinesController.h"
 #include "core/Hollin/Beans.h"
-#include "production/Interfaces/IResearchBarrierBonus.h"
 #include "platform/services/IAnalyticEvents.h"
-#include "production/Interfaces/IEffectSuperManagersController.h"
-#include "production/Interfaces/IManagerController.h"
-#include "production/Interfaces/IPassiveBoostController.h"
-#include "production/Interfaces/IPrestigeController.h"
 #include "world/Currency/HardCurrencyController.h"
 #include "world/Currency/SoftCurrencyController.h"
 
@@ -62,9 +56,9 @@ void BlockController::Preload() {
 void BlockController::Init() {
     if (!m_GlobalData) Load(nullptr);
     m_Subscriptions.clear();
-    if (auto* mines = Hollin::Beans::Find<IMinesState>())
+    if (auto* mines = m_Mines.Get())
         m_Subscriptions.push_back(mines->OnMineAdded().Subscribe([this](int) { ValidateView(); }));
-    if (auto* managers = Hollin::Beans::Find<IManagerController>()) {
+    if (auto* managers = m_Managers.Get()) {
         m_Subscriptions.push_back(managers->OnEffectActivated().Subscribe(
             [this](LineKey, const ProductionEffect* effect) { ListenMineActiveEffect(effect, true); }));
         m_Subscriptions.push_back(managers->OnEffectEnded().Subscribe(
@@ -237,7 +231,7 @@ double BlockController::TimeToHC(float seconds) const {
 
 float BlockController::GetMaxBonuse() const {
     float bonus = 1;
-    if (auto* effects = Hollin::Beans::Find<IEffectSuperManagersController>())
+    if (auto* effects = m_SuperManagers.Get())
         for (int shaft = 0; shaft < m_CountBarrierCoastEffects; ++shaft)
             bonus = std::min(bonus, effects->GetBonus(m_ActiveAbilityBarrierCoast, LineKey::Mine(shaft)));
     return std::max(0.0f, bonus);
@@ -247,7 +241,7 @@ double BlockController::CurrentBlockerSoftPrice() const {
     const BlockerData* record = LocalData();
     if (!record) return 0;
     double boost = 0;
-    if (auto* passive = Hollin::Beans::Find<IPassiveBoostController>())
+    if (auto* passive = m_PassiveBoosts.Get())
         boost = passive->GetBoostAtLocation(PassiveBoostType::BarrierCoast, Locations::Current());
     return GetPrice(record->blockers_open) * static_cast<double>(ResearchPriseDiscount()) * std::max(0.0, 1.0 - boost) *
            static_cast<double>(GetMaxBonuse());
@@ -259,12 +253,12 @@ float BlockController::CurrentBlockerOpenTime() const {
 }
 
 float BlockController::ResearchPriseDiscount() const {
-    const auto* lab = Hollin::Beans::Find<IResearchBarrierBonus>();
+    const auto* lab = m_Research.Get();
     return lab ? lab->GetBarrierPriceBonus() : 1.0f;
 }
 
 float BlockController::ResearchTimeDiscount() const {
-    const auto* lab = Hollin::Beans::Find<IResearchBarrierBonus>();
+    const auto* lab = m_Research.Get();
     return lab ? lab->GetBarrierTimeBonus() : 1.0f;
 }
 
@@ -279,7 +273,7 @@ double BlockController::GetBlockPriceHard() const {
 void BlockController::ValidateView() {
     BlockerData* record = LocalData();
     if (!record) return;
-    auto* mines = Hollin::Beans::Find<IMinesState>();
+    auto* mines = m_Mines.Get();
     const int n = mines ? mines->MinesCount() : 0;
     const bool shows = n % MINES_IN_BLOCK == 0 && record->blockers_open != n / MINES_IN_BLOCK && n != m_MaxMinesCount;
     if (BlockMine* panel = block_panel.Get()) panel->SetVisible(shows);
@@ -291,7 +285,7 @@ void BlockController::ValidateBlockPanel() {
     if (!record) return;
     BlockMine* panel = block_panel.Get();
     if (panel) {
-        auto* state = Hollin::Beans::Find<IMinesState>();
+        auto* state = m_Mines.Get();
         const int n = state ? state->MinesCount() : 0;
         // The slot of the first shaft not bought; the mines' own look-up would clamp to the last one.
         MinesController* mines = MinesController::Instance();
@@ -434,7 +428,7 @@ void BlockController::ListenMineActiveEffect(const ProductionEffect* effect, boo
         if (!started) {
             m_CountedEffects.erase(effect);
         } else if (!m_CountedEffects.contains(effect)) {
-            auto* effects = Hollin::Beans::Find<IEffectSuperManagersController>();
+            auto* effects = m_SuperManagers.Get();
             const float bonus = effects ? effects->GetBonus(m_ActiveAbilityBarrierTime, LineKey::Mine(0)) : 1.0f;
             if (std::abs(bonus - 1.0f) > std::numeric_limits<float>::denorm_min()) {
                 record->m_TimeSkippedByActiveEffect += bonus * record->timer->time;
@@ -478,7 +472,7 @@ BlockerData BlockController::GenerateRollUpData(const LocationKey& key, int bloc
 
 std::optional<std::vector<PushInfo>> BlockController::GetPushes() {
     if (!m_GlobalData) return std::nullopt;
-    if (auto* notifications = Hollin::Beans::Find<INotificationSwitch>(); notifications && !notifications->NeedSendNotification())
+    if (auto* notifications = m_Notifications.Get(); notifications && !notifications->NeedSendNotification())
         return std::nullopt;
     std::vector<PushInfo> pushes;
     for (const BlockerData& record : m_GlobalData->Datas()) {
@@ -499,7 +493,7 @@ void BlockController::LogRewardAds() const {
     auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>();
     if (!analytics) return;
     const LocationKey current = Locations::Current();
-    const auto* mines = Hollin::Beans::Find<IMinesState>();
+    const auto* mines = m_Mines.Get();
     const auto* ads = Hollin::Beans::Find<services::IRewardedAds>();
     analytics->LogEvent("VideoAds",
                         {{"Source", m_Barrier},
@@ -513,8 +507,8 @@ void BlockController::SetAnalitic(bool video) const {
     auto* analytics = Hollin::Beans::Find<services::IAnalyticEvents>();
     if (!analytics) return;
     const LocationKey current = Locations::Current();
-    auto* prestige = Hollin::Beans::Find<IPrestigeController>();
-    auto* mines = Hollin::Beans::Find<IMinesState>();
+    auto* prestige = m_Prestige.Get();
+    auto* mines = m_Mines.Get();
     nlohmann::json parameters = nlohmann::json::object();
     parameters["MineID"] = static_cast<int>(current.location);
     parameters["PrestigeNumber"] = prestige ? prestige->FindPrestigeLevel(current).value_or(0) : 0;

@@ -14,6 +14,7 @@
 
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Notifications/INotificationSwitch.h"
 #include "core/Notifications/IPushNotificationsController.h"
@@ -23,6 +24,12 @@
 #include "production/GlobalData.h"
 #include "production/IBlockersState.h"
 #include "production/ILocationChangeReciver.h"
+#include "production/IMinesState.h"
+#include "production/Interfaces/IEffectSuperManagersController.h"
+#include "production/Interfaces/IManagerController.h"
+#include "production/Interfaces/IPassiveBoostController.h"
+#include "production/Interfaces/IPrestigeController.h"
+#include "production/Interfaces/IResearchBarrierBonus.h"
 #include "world/Blockers/BlockMine.h"
 #include "world/Blockers/BlockerData.h"
 
@@ -34,7 +41,8 @@ class BlockController final : public SoloController<BlockController>,
                               public ILocationChangeReciver,
                               public IGameFocusListener,
                               public IPushNotificationsController,
-                              public IBlockersState {
+                              public IBlockersState,
+                              public Hollin::Injectable {
 public:
     static constexpr int MINES_IN_BLOCK = 5;
     static constexpr int DEFAULT_ADS_COUNT = 2;
@@ -137,6 +145,17 @@ private:
     void SetAnalitic(bool video) const;
     // A watched video for the barrier, as every rewarded video is reported.
     void LogRewardAds() const;
+
+    // Each is optional: without the shafts no barrier shows, and without a manager, a boost, a
+    // super manager, the lab, prestige or the notification switch the barrier goes at its
+    // plain price and time and announces its end.
+    Hollin::InjectOptional<IMinesState> m_Mines{this};
+    Hollin::InjectOptional<IManagerController> m_Managers{this};
+    Hollin::InjectOptional<IEffectSuperManagersController> m_SuperManagers{this};
+    Hollin::InjectOptional<IPassiveBoostController> m_PassiveBoosts{this};
+    Hollin::InjectOptional<IResearchBarrierBonus> m_Research{this};
+    Hollin::InjectOptional<IPrestigeController> m_Prestige{this};
+    Hollin::InjectOptional<INotificationSwitch> m_Notifications{this};
 
     std::unique_ptr<GlobalData<BlockerData>> m_GlobalData;
     mutable std::shared_ptr<const BlockerConfig> m_LoadedConfig;

@@ -289,14 +289,10 @@ TEST_F(BlockersTest, EveryRunningBarrierAsksForItsOwnNotification) {
     ASSERT_EQ(pushes->size(), 2u);
     EXPECT_NEAR(SecondsUntil((*pushes)[0]), 5400, 1);
     EXPECT_NEAR(SecondsUntil((*pushes)[1]), 600, 1);
-    {
-        // The player switched notifications off: the barriers announce nothing.
-        struct Off final : INotificationSwitch {
-            bool NeedSendNotification() const override { return false; }
-        } off;
-        auto provided = Hollin::Beans::Provide<INotificationSwitch>(&off);
-        EXPECT_FALSE(barrier->GetPushes().has_value());
-    }
+    // The player switched notifications off: the barriers announce nothing.
+    notifications.on = false;
+    EXPECT_FALSE(barrier->GetPushes().has_value());
+    notifications.on = true;
     EXPECT_TRUE(barrier->HasBlockLocation(kHere));
     EXPECT_FALSE(barrier->HasBlockLocation(kThere));
     EXPECT_FALSE(barrier->HasBlockLocation({Island::Island3, Location::Location1}));
@@ -412,20 +408,9 @@ TEST_F(BlockersTest, OlderAndDamagedRecordsLoad) {
     EXPECT_EQ(Record().state, BlockerState::Completed);
 }
 
-namespace {
-// The research lab's factors on barriers, as the lab would answer them.
-struct ResearchBarrierBonus final : IResearchBarrierBonus {
-    float price = 1, time = 1;
-    float GetBarrierPriceBonus() const override { return price; }
-    float GetBarrierTimeBonus() const override { return time; }
-};
-}  // namespace
-
 TEST_F(BlockersTest, ResearchLowersThePriceAndTheTimeOfTheBarrierThatIsBought) {
-    ResearchBarrierBonus research;
     research.price = 0.75f;
     research.time = 0.5f;
-    auto provided = Hollin::Beans::Provide<IResearchBarrierBonus>(&research);
     softMoney = 65;  // with a new game's 10: the price of 100 less a quarter
     StartWithShafts(5);
     EXPECT_NEAR(barrier->CurrentBlockerSoftPrice(), 75, 1e-5);

@@ -11,7 +11,9 @@
 #include "core/TextLocalizer.h"
 #include "WorldTestSupport.h"
 #include "FakeRewardedAds.h"
+#include "core/Notifications/INotificationSwitch.h"
 #include "platform/ui/Camera.h"
+#include "production/Interfaces/IResearchBarrierBonus.h"
 #include "world/Blockers/BlockController.h"
 #include "world/Blockers/BlockerPrefab.h"
 #include "world/Currency/HardCurrencyController.h"
@@ -49,6 +51,19 @@ inline std::unique_ptr<GlobalData<MinesData>> StoredMines(const std::vector<std:
     return stored;
 }
 
+// The research lab's factors on barriers, as the lab would answer them: none researched yet.
+struct ResearchBarrierBonus final : IResearchBarrierBonus {
+    float price = 1, time = 1;
+    float GetBarrierPriceBonus() const override { return price; }
+    float GetBarrierTimeBonus() const override { return time; }
+};
+
+// The player's notification switch, on until a case turns it off.
+struct NotificationSwitch final : INotificationSwitch {
+    bool on = true;
+    bool NeedSendNotification() const override { return on; }
+};
+
 class BlockersTest : public production_tests::ProductionTest {
 protected:
     void SetUp() override {
@@ -66,6 +81,9 @@ protected:
         m_Fakes.Add<IEffectSuperManagersController>(superManagers);
         m_Fakes.Add<CoreGameplay::BalanceSettings::ILocationsBalanceHolder>(balance);
         m_Fakes.Add<ILocationsViewCollector>(views);
+        // The barriers take these from their container.
+        m_Fakes.Add<IResearchBarrierBonus>(research);
+        m_Fakes.Add<INotificationSwitch>(notifications);
         m_Provided.push_back(Hollin::Beans::Provide<ICardsController>(&cards));
         m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&analytics));
         m_Provided.push_back(Hollin::Beans::Provide<services::IRewardedAds>(&ads));
@@ -203,6 +221,8 @@ protected:
     shaft_tests::FakeSuperManagers superManagers;
     shaft_tests::FakeBalance balance;
     mines_tests::FakeViewCollector views;
+    ResearchBarrierBonus research;
+    NotificationSwitch notifications;
     testing_support::FakeBeans m_Fakes;
     testing_support::FakeRewardedAds ads;
     ui::Camera* camera = nullptr;
