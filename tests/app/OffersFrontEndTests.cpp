@@ -6,9 +6,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "FakeBeans.h"
 #include "FrontEndFixture.h"
+#include "RegistrationWithout.h"
 #include "platform/services/Desktop/SandboxStore.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/engine/Application.h"
@@ -16,6 +19,7 @@
 #include "screens/CollectMoney/CollectMoneyWindow.h"
 #include "screens/Offers/OfferBannerExtension.h"
 #include "production/ILocationIncomeForTime.h"
+#include "production/ProductionMaster.h"
 #include "screens/Offers/ButtonSlider.h"
 #include "screens/Offers/OverviewInappWindow.h"
 #include "screens/Offers/RewardOfferWindow.h"
@@ -67,6 +71,16 @@ protected:
             std::filesystem::copy_file(shot, std::filesystem::path(keep) / (name + ".png"), std::filesystem::copy_options::overwrite_existing);
     }
     static long long Gems() { return std::stoll(HardCurrencyController::Instance()->CurrencyValue()->ToString()); }
+    // The mine earns five a second in place of the production master's figure, from the game
+    // scene's boot on.
+    void EarnFiveASecond() {
+        m_Without.emplace();
+        m_Fakes.Add<ILocationIncomeForTime>(m_Income);
+    }
+
+    FiveASecond m_Income;
+    std::optional<testing_support::RegistrationWithout<ProductionMaster, ILocationIncomeForTime>> m_Without;
+    testing_support::FakeBeans m_Fakes;
 };
 
 TEST_F(OffersFrontEndTest, TheFirstOfferPopsUpOnAQuietScreenAndIsBoughtWithItsButton) {
@@ -141,9 +155,8 @@ TEST_F(OffersFrontEndTest, TheFirstOfferPopsUpOnAQuietScreenAndIsBoughtWithItsBu
 }
 
 TEST_F(OffersFrontEndTest, TheOfflineIncomeCarriesThePassiveDoublersBannerUntilItIsBought) {
+    EarnFiveASecond();
     ASSERT_TRUE(ReachGame());
-    FiveASecond income;
-    auto provided = Hollin::Beans::Provide<ILocationIncomeForTime>(&income);
     const auto comeBack = [this] {
         engine::Application::SetFocus(false);
         Frame();

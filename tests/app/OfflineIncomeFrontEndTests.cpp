@@ -4,11 +4,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
+#include "FakeBeans.h"
 #include "FrontEndFixture.h"
+#include "RegistrationWithout.h"
 #include "core/Hollin/Beans.h"
 #include "platform/engine/Application.h"
 #include "production/ILocationIncomeForTime.h"
+#include "production/ProductionMaster.h"
 #include "screens/CollectMoney/CollectMoneyWindow.h"
 #include "screens/CollectMoney/InstantCollectionWindow.h"
 #include "world/Locations/LocationsController.h"
@@ -37,13 +41,16 @@ protected:
             std::filesystem::copy_file(shot, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
     }
 
+    // Five a second in place of the production master's figure, from the game scene's boot on.
     FiveASecond m_Income;
-    engine::Subscription m_Provided;
+    std::optional<testing_support::RegistrationWithout<ProductionMaster, ILocationIncomeForTime>> m_Without;
+    testing_support::FakeBeans m_Fakes;
 };
 
 TEST_F(OfflineIncomeFrontEndTest, TheWindowGreetsThePlayerAndAClickOnCollectRaisesTheSoftCounter) {
+    m_Without.emplace();
+    m_Fakes.Add<ILocationIncomeForTime>(m_Income);
     ASSERT_TRUE(ReachGame());
-    m_Provided = Hollin::Beans::Provide<ILocationIncomeForTime>(&m_Income);
     const std::string shown = Text(IndicatorType::Soft);
     const long long before = std::stoll(Soft().GetCurrencyValue(Island::Island1)->ToString());
     engine::Application::SetFocus(false);

@@ -3,12 +3,17 @@
 // money and offers nothing again when it starts anew.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "FakeBeans.h"
 #include "GameScreenFixture.h"
+#include "RegistrationWithout.h"
 #include "UiDriver.h"
 #include "core/Hollin/Beans.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "production/ILocationIncomeForTime.h"
+#include "production/ProductionMaster.h"
 #include "screens/CollectMoney/CollectMoneyWindow.h"
 #include "world/Locations/LocationsController.h"
 
@@ -31,8 +36,16 @@ public:
 
 class OfflineIncomeScreenTest : public GameScreenTest {
 protected:
-    // Offered once the game runs, so that it answers in place of the production master.
-    void EarnTenASecond() { m_Income = Hollin::Beans::Provide<ILocationIncomeForTime>(&m_TenASecond); }
+    // Given before the game scene boots, so that it answers in place of the production master;
+    // a restart after `EarnAsTheMinesDo` has the master's figure again.
+    void EarnTenASecond() {
+        m_Without.emplace();
+        m_Fakes.Add<ILocationIncomeForTime>(m_TenASecond);
+    }
+    void EarnAsTheMinesDo() {
+        m_Fakes.Clear();
+        m_Without.reset();
+    }
     static CollectMoneyWindow* Window() {
         auto windows = engine::Engine::Get().FindObjectsOfType<CollectMoneyWindow>(true);
         return windows.size() == 1 ? windows.front() : nullptr;
@@ -49,16 +62,17 @@ protected:
     // The game quits and starts again on the same data folder.
 
     TenASecond m_TenASecond;
-    engine::Subscription m_Income;
+    std::optional<testing_support::RegistrationWithout<ProductionMaster, ILocationIncomeForTime>> m_Without;
+    testing_support::FakeBeans m_Fakes;
 };
 
 TEST_F(OfflineIncomeScreenTest, ATapOnCollectPaysAtOnceAndAQuitDuringTheCoinsKeepsIt) {
+    EarnTenASecond();
     ASSERT_TRUE(ReachGame());
     ASSERT_NE(Window(), nullptr);
     EXPECT_FALSE(Window()->IsOpen());
     const long long before = Balance();
 
-    EarnTenASecond();
     Away(3600);
     CollectMoneyWindow* window = Window();
     ASSERT_TRUE(window->IsOpen());
@@ -73,6 +87,7 @@ TEST_F(OfflineIncomeScreenTest, ATapOnCollectPaysAtOnceAndAQuitDuringTheCoinsKee
     ASSERT_TRUE(window->CoinsFlight());
     EXPECT_TRUE(window->CoinsFlight()->IsPlaying());
 
+    EarnAsTheMinesDo();
     Restart();
     ASSERT_TRUE(ReachGame());
     // The unstaffed mine earned nothing in the moments of the restart.

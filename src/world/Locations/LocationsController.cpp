@@ -32,11 +32,8 @@ public:
     BigIntegerWrapper GetLocationIncomeForTimePassive(const LocationKey&, const DateTime&, float) const override { return {}; }
 };
 
-// Read from the bean table at each use, where the offline-income tests of the whole game put
-// a fixed income in front of the production master's.
-const ILocationIncomeForTime& Income() {
+const ILocationIncomeForTime& IncomeOr(const ILocationIncomeForTime* income) {
     static const NoIncome none;
-    const ILocationIncomeForTime* income = Hollin::Beans::Find<ILocationIncomeForTime>();
     return income ? *income : none;
 }
 
@@ -410,7 +407,7 @@ void LocationsController::ShowPopap(const LocationKey& key) {
 bool LocationsController::CheckDownloadBundle(const LocationKey& key) {
     if (!m_ViewAssetBridge) m_ViewAssetBridge = ConfigureViewAssetsBridge();
     if (m_ViewAssetBridge->HasAssetsForLocation(key)) return true;
-    if (auto* window = Hollin::Beans::Find<IDownloadBundleNowWindow>()) {
+    if (auto* window = m_DownloadNotice.Get()) {
         if (!window->IsOpen()) window->Show();
     } else {
         DebugExtension::Log(*this, "the scenery of " + key.ToString() + " is still downloading");
@@ -434,14 +431,14 @@ void LocationsController::SetLocation(const LocationKey& key) {
     if (auto* mines = m_Mines.Get()) mines->KillAnimations();
     if (auto* trade = m_Trade.Get()) trade->KillAnimations();
     m_OnLocationChange.Invoke(key);
-    auto* map = Hollin::Beans::Find<IMapWindow>();
+    auto* map = m_Map.Get();
     if (map) map->Close();
     CheckCollectOnSwitch(key);
     m_IsCanOpenCollectWindow = false;
     if (LocationData* entered = Find(key)) entered->SetActive();
     if (old.island != key.island) m_OnChangeIsland.Invoke(key.island);
     m_OnAfterLocationChange.Invoke(key);
-    if ((map = Hollin::Beans::Find<IMapWindow>())) map->RemoveFromStack();
+    if ((map = m_Map.Get())) map->RemoveFromStack();
 }
 
 void LocationsController::SelectLocation(const LocationKey& key) {
@@ -466,7 +463,7 @@ float LocationsController::GetLocationPassiveTime(const LocationKey& key) const 
 BigIntegerWrapper LocationsController::GetLocationPassiveCollected(const LocationKey& key) const {
     const float seconds = GetLocationPassiveTime(key);
     if (seconds == 0) return BigIntegerWrapper();
-    return Income().GetLocationIncomeForTime(key, DeviceClock::Now() - SecondsToSpan(seconds), seconds);
+    return IncomeOr(m_Income.Get()).GetLocationIncomeForTime(key, DeviceClock::Now() - SecondsToSpan(seconds), seconds);
 }
 
 void LocationsController::ClearLocationCollected(const LocationKey& key) {
@@ -542,7 +539,7 @@ void LocationsController::Calculate() {
     const float maxTime = configs ? configs->MaxTimeEarn() : 0.0f;
     if (seconds > maxTime) seconds = maxTime;
     const BigIntegerWrapper amount =
-        Income().GetLocationIncomeForTimePassive(key, DeviceClock::Now() - SecondsToSpan(seconds), seconds);
+        IncomeOr(m_Income.Get()).GetLocationIncomeForTimePassive(key, DeviceClock::Now() - SecondsToSpan(seconds), seconds);
     DebugExtension::Log(*this, "offline for " + Seconds(seconds) + " s at " + key.ToString() + ": " + amount.ToString());
     if (seconds < (configs ? configs->MinTimeEarn() : 0.0f)) {
         // The period is closed before the money moves: a second focus gain or the retry finds
@@ -557,7 +554,7 @@ void LocationsController::Calculate() {
         return;
     }
     m_IsCanOpenCollectWindow = false;
-    auto* map = Hollin::Beans::Find<IMapWindow>();
+    auto* map = m_Map.Get();
     if (map && map->MapIsOpen()) {
         m_IsCanOpenCollectWindow = amount.Sign() > 0;
         Report(key, seconds, amount, m_IsCanOpenCollectWindow ? OfflineIncome::Outcome::WaitsForMap : OfflineIncome::Outcome::None);
@@ -570,12 +567,13 @@ void LocationsController::Calculate() {
 void LocationsController::CheckCollectOnSwitch(const LocationKey& key) {
     const float seconds = GetLocationPassiveTime(key);
     const BigIntegerWrapper amount =
-        Income().GetLocationIncomeForTime(key, DeviceClock::Now() - SecondsToSpan(seconds), seconds);
+        IncomeOr(m_Income.Get()).GetLocationIncomeForTime(key, DeviceClock::Now() - SecondsToSpan(seconds), seconds);
     if ((seconds > m_MinTimeEarn || m_IsCanOpenCollectWindow) && amount.Sign() > 0) Offer(key, amount, seconds);
 }
 
 void LocationsController::Offer(const LocationKey& key, const BigIntegerWrapper& amount, float seconds) {
     auto config = GetLocationConfig(key);
+    // Asked of the table at each offer: a headless run puts its own collector in front of the window.
     auto* window = Hollin::Beans::Find<ICollectMoneyWindow>();
     if (!window || !config) {
         // Nothing is paid without the window, and the stamp stays where it was.

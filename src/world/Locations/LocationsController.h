@@ -13,11 +13,13 @@
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
 #include "platform/tween/Tween.h"
 #include "production/IEventMineView.h"
+#include "production/ILocationIncomeForTime.h"
 #include "production/ILocationChangeReciver.h"
 #include "production/ILocationsState.h"
 #include "production/ILocationsViewSource.h"
@@ -30,6 +32,8 @@
 #include "world/Locations/GlobalLocationData.h"
 #include "world/Locations/ICurrencySprites.h"
 #include "world/Locations/ICurrentLocation.h"
+#include "world/Locations/IDownloadBundleNowWindow.h"
+#include "world/Locations/IMapWindow.h"
 #include "world/Locations/ILocationsViewLoader.h"
 #include "world/Locations/LocationAssetPathBuilder.h"
 #include "world/Locations/LocationViewAssetsBridge.h"
@@ -204,6 +208,12 @@ private:
     Hollin::Inject<IManagerController> m_Managers{this};
     Hollin::Inject<IMinesState> m_Mines{this};
     Hollin::Inject<ITradeController> m_Trade{this};
+    // The production master's income figures: nothing is earned without it.
+    Hollin::InjectOptional<ILocationIncomeForTime> m_Income{this};
+    // The map closes when a location is entered; the notice tells that a location's scenery
+    // is still downloading. A scene without either goes on without it.
+    Hollin::InjectOptional<IMapWindow> m_Map{this};
+    Hollin::InjectOptional<IDownloadBundleNowWindow> m_DownloadNotice{this};
 
     engine::Event<LocationKey> m_OnLocationBuy;
     engine::Event<LocationKey> m_OnLocationLeave;

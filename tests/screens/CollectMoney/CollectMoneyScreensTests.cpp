@@ -65,7 +65,7 @@ protected:
     void SetUp() override {
         WindowsTest::SetUp();
         Localization::LocalizeMain::Install();
-        m_Subscriptions.push_back(Hollin::Beans::Provide<ILocationIncomeForTime>(&income));
+        m_Fakes.Add<ILocationIncomeForTime>(income);
         m_Fakes.Add<services::IRewardedAds>(ads);
         m_Fakes.Add<IResearchPassiveIncome>(research);
         m_Fakes.Add<IAdsBonusSpeedUp>(boosts);

@@ -254,7 +254,6 @@ TEST_F(LocationsTest, TheDeviceClockSetBackEarnsNothingAndSetForwardIsCapped) {
 }
 
 TEST_F(LocationsTest, WithoutTheWindowTheIncomeStaysOwedAndIsOfferedAgain) {
-    m_Subs.push_back(Hollin::Beans::Provide<IMapWindow>(&map));
     Start();
     Away(3600);
     EXPECT_EQ(Balance(), "10");

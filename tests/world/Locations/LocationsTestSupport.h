@@ -207,7 +207,10 @@ class LocationsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        m_Subs.push_back(Hollin::Beans::Provide<ILocationIncomeForTime>(&income));
+        // The controller takes these from its container.
+        m_Fakes.Add<ILocationIncomeForTime>(income);
+        m_Fakes.Add<IMapWindow>(map);
+        m_Fakes.Add<IDownloadBundleNowWindow>(download);
         configs = world_tests::Make<LocationsConfigController>("LocationsConfigController");
         views = world_tests::Make<LocationsViewCollector>("LocationsViewCollector");
         soft = world_tests::Make<SoftCurrencyController>("Currencies");
@@ -251,11 +254,8 @@ protected:
     std::string Balance(Island island = Island::Island1) const { return soft->GetCurrencyValue(island)->ToString(); }
     const LocationData& Record(const LocationKey& key) const { return *locations->Data()->GetLocationData(key); }
 
-    void WithWindows() {
-        m_Subs.push_back(Hollin::Beans::Provide<ICollectMoneyWindow>(&collectWindow));
-        m_Subs.push_back(Hollin::Beans::Provide<IMapWindow>(&map));
-        m_Subs.push_back(Hollin::Beans::Provide<IDownloadBundleNowWindow>(&download));
-    }
+    // The collection window, which the controller asks of the table at each offer.
+    void WithWindows() { m_Subs.push_back(Hollin::Beans::Provide<ICollectMoneyWindow>(&collectWindow)); }
 
     Hollin::ClassTable::Scoped m_Classes{Hollin::Describe<RecordingReceiver>().MonoController().NameByOlvane().Implements<ILocationChangeReciver>()};
     Steps steps;
