@@ -35,7 +35,7 @@ void ContentBlockerController::Build() {
         const Save* save = _data->GetSave(_configs[entry].ID());
         return save && save->ConditionState;
     };
-    auto* mines = Hollin::Beans::Find<IMinesState>();
+    auto* mines = m_Mines.Get();
     auto* cards = CardsController::Instance();
     auto* locations = LocationsController::Instance();
     struct Gate {

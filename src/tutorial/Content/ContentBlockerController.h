@@ -7,8 +7,10 @@
 
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Controllers/DataLoading/SaveContracts.h"
+#include "production/IMinesState.h"
 #include "tutorial/Content/ContentBlocker.h"
 #include "tutorial/Content/ContentBlockerConfig.h"
 #include "tutorial/Content/ContentBlockerData.h"
@@ -20,7 +22,8 @@ class IResearchWindowLocker;
 
 class ContentBlockerController final : public SoloController<ContentBlockerController>,
                                        public IDataController,
-                                       public MasterFSM::IControlEntity {
+                                       public MasterFSM::IControlEntity,
+                                       public Hollin::Injectable {
 public:
     static constexpr std::size_t kConfigsRead = 4;
 
@@ -50,6 +53,9 @@ protected:
 
 private:
     void Build();
+
+    // The shaft gates' count; without the mines they wait for shafts that never come.
+    Hollin::InjectOptional<IMinesState> m_Mines{this};
 
     std::unique_ptr<ContentBlockerData> _data = std::make_unique<ContentBlockerData>();
     std::vector<std::unique_ptr<Conditions::ICondition>> _conditions;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
+#include "FakeBeans.h"
+#include "RegisteredComponent.h"
 #include "SaveRoundTrip.h"
-#include "core/Hollin/Beans.h"
+#include "core/Hollin/ApplicationContext.h"
 #include "platform/engine/GameObject.h"
 #include "production/IMinesState.h"
 #include "tutorial/Content/Actions/ActionBase.h"
@@ -54,11 +57,11 @@ class ContentBlockerControllerTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        m_MinesEntry = Hollin::Beans::Provide<IMinesState>(&m_Mines);
+        m_Fakes.Add<IMinesState>(m_Mines);
     }
     ContentBlockerController& Make(std::unique_ptr<Data> saved) {
         auto* object = engine::GameObject::Create("ContentBlockerController");
-        auto* controller = object->AddComponent<ContentBlockerController>();
+        auto* controller = testing_support::AddRegistered<ContentBlockerController>(object);
         for (const char* id : {"cards", "super", "research", "location"}) {
             auto action = [&](const std::string& what) {
                 auto* recording = object->AddComponent<RecordingAction>();
@@ -68,6 +71,10 @@ protected:
             };
             controller->_configs.push_back({id, action("closed"), action("open")});
         }
+        // The game scene's boot: the container gives the controller the mines.
+        auto context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+        context->InitContext({controller});
+        m_Contexts.push_back(context);
         controller->Load(std::move(saved));
         controller->Initing();
         return *controller;
@@ -79,7 +86,8 @@ protected:
     }
 
     FakeMines m_Mines;
-    engine::Subscription m_MinesEntry;
+    testing_support::FakeBeans m_Fakes;
+    std::vector<std::shared_ptr<Hollin::ApplicationContext>> m_Contexts;
     std::vector<std::string> m_Shown;
 };
 
