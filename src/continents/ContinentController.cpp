@@ -158,7 +158,7 @@ void ContinentController::OnFocus(bool hasFocus) {
 void ContinentController::OnDestroy() {
     CalculationTime();
     if (m_MapConsumer)
-        if (auto* recorder = Hollin::Beans::Find<IMapConsumersRecorder>()) recorder->DeleteConsumer(m_MapConsumer.get());
+        if (auto* recorder = m_MapConsumersRecorder.Get()) recorder->DeleteConsumer(m_MapConsumer.get());
 }
 
 MasterFSM::OperationStatus ContinentController::PreInit() {
@@ -213,7 +213,7 @@ MasterFSM::OperationStatus ContinentController::Initing() {
     if (auto* recorder = m_MapConsumersRecorder.Get()) recorder->AddConsumer(m_MapConsumer.get());
     if (!m_SettingsConfigurator) m_SettingsConfigurator = std::make_unique<ContinentMinesWindowSettingsConfigurator>(SceneConfiguratorServices());
     // Test mode switched on in an earlier run (or the start scene) opens the debug buttons here.
-    if (auto* testMode = Hollin::Beans::Find<IDeveloperTestMode>(); testMode && testMode->EnableDebug()) OpenContinentCheats();
+    if (auto* testMode = m_TestMode.Get(); testMode && testMode->EnableDebug()) OpenContinentCheats();
     return MasterFSM::kDone;
 }
 

@@ -18,6 +18,7 @@
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Timer/DateTime.h"
@@ -25,6 +26,7 @@
 #include "data/Controllers/DataLoading/SaveContracts.h"
 #include "platform/engine/Event.h"
 #include "production/LocationKeys.h"
+#include "ui/Hud/IDeveloperTestMode.h"
 #include "ui/Map/MapProducer.h"
 #include "world/Rewards/IRewardCollectorsContainer.h"
 
@@ -186,6 +188,8 @@ private:
     Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_ConfigsProvider{this};
     Hollin::Inject<IRewardCollectorsContainer> m_RewardCollectorsContainer{this};
     Hollin::Inject<IMapConsumersRecorder> m_MapConsumersRecorder{this};
+    // The developer's test mode, where a build has one: it opens the continent cheats.
+    Hollin::InjectOptional<IDeveloperTestMode> m_TestMode{this};
 };
 
 HOLLIN_CLASS(ContinentController, .MonoController()

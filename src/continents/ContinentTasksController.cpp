@@ -275,7 +275,7 @@ MasterFSM::OperationStatus ContinentTasksController::Initing() {
     Services services;
     services.data = ContinentTasksDataController::Instance();
     services.boosters = m_ContinentTaskBoostersHandler.Get();
-    services.view = Hollin::Beans::Find<IContinentTasksView>();
+    services.view = m_View.Get();
     services.locations = m_LocationsState.Get();
     services.rewards = m_RewardCollectorsContainer.Get();
     services.map = m_ContinentMap.Get();

@@ -19,6 +19,7 @@
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
@@ -117,6 +118,8 @@ private:
     Hollin::Inject<ILocationsState> m_LocationsState{this};
     Hollin::Inject<IRewardCollectorsContainer> m_RewardCollectorsContainer{this};
     Hollin::Inject<IContinentMap> m_ContinentMap{this};
+    // The tasks' windows and pop-ups; without them the tasks run unseen.
+    Hollin::InjectOptional<IContinentTasksView> m_View{this};
 };
 
 HOLLIN_CLASS(ContinentTasksController,
