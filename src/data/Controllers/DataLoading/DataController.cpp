@@ -108,14 +108,17 @@ DataController::Pass DataController::TakeSnapshots() {
     const std::vector<IDataController*> keepers = Keepers();
     pass.jobs.reserve(keepers.size());
     for (auto* controller : keepers) {
-        Job job{std::filesystem::path(m_DataPathBuilder->Build(controller->DataTypeName())).filename().string(),
-                std::string(controller->DataTypeName()), {}};
+        Job job;
+        job.fileName = std::filesystem::path(m_DataPathBuilder->Build(controller->DataTypeName())).filename().string();
+        job.controller = std::string(controller->DataTypeName());
         try {
             auto record = controller->GetSave();
             if (!record) throw std::runtime_error("no record to save");
-            job.bytes = DataLoaderFromFile::Encode(DataLoaderFromFile::Snapshot(*record), record->RecordTypeName());
+            job.fields = DataLoaderFromFile::Snapshot(*record);
+            job.recordType = record->RecordTypeName();
+            job.taken = true;
         } catch (const std::exception& e) {
-            job.bytes.clear();
+            job.fields = nullptr;
             job.controller += std::string(" (") + e.what() + ")";
         }
         pass.jobs.push_back(std::move(job));
@@ -123,7 +126,19 @@ DataController::Pass DataController::TakeSnapshots() {
     return pass;
 }
 
-bool DataController::WritePass(const Pass& pass) {
+bool DataController::WritePass(Pass& pass) {
+    // The pass's own fields: encoded before the writer is locked, so a load waits only for the write.
+    for (Job& job : pass.jobs) {
+        if (!job.taken) continue;
+        job.taken = false;
+        try {
+            job.bytes = DataLoaderFromFile::Encode(job.fields, job.recordType);
+        } catch (const std::exception& e) {
+            job.bytes.clear();
+            job.controller += std::string(" (") + e.what() + ")";
+        }
+        job.fields = nullptr;
+    }
     std::lock_guard lock(m_Locker);
     std::vector<SavePassWriter::Record> records;
     records.reserve(pass.jobs.size());
@@ -151,7 +166,8 @@ bool DataController::WritePass(const Pass& pass) {
 bool DataController::SaveAll() {
     if (m_DataControllers.empty()) return false;
     if (!m_DataPathBuilder) m_DataPathBuilder = &m_DefaultPathBuilder;
-    return WritePass(TakeSnapshots());
+    Pass pass = TakeSnapshots();
+    return WritePass(pass);
 }
 
 void DataController::StartWorkerPass(PassKind kind) {

@@ -73,9 +73,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A record's fields are taken on the main thread; they are encoded (and let go) by the
+    // thread that writes the pass, which the frame need not wait for.
     struct Job {
         std::string fileName;
         std::string controller;
+        std::string recordType;
+        nlohmann::json fields;
+        bool taken = false;
         std::string bytes;
     };
     enum class PassKind { Auto, Forced, Milestone };
@@ -85,7 +90,7 @@ private:
     };
 
     Pass TakeSnapshots();
-    bool WritePass(const Pass& pass);
+    bool WritePass(Pass& pass);
     void StartWorkerPass(PassKind kind);
     void OnForceSaveRequested();
     void OnMilestoneSaveRequested();
