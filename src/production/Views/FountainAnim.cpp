@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/DebugExtension.h"
 #include "core/RandomSource.h"
@@ -31,6 +32,9 @@ engine::Vector3 OnUnitSphere() {
 
 void FountainAnim::Init() {
     pool = std::make_unique<SmartPool<FountainItem>>(item.Get(), GetGameObject());
+    // A launcher holds its stream by plain pointer: it goes with its stream.
+    for (auto& [id, transaction] : dict)
+        if (transaction->tween) transaction->tween->Kill(false);
     dict.clear();
 }
 
@@ -73,55 +77,77 @@ const FountainAnim::Transaction* FountainAnim::GetTransaction(int id) const {
 
 std::shared_ptr<FountainAnim::Transaction> FountainAnim::Replace(int id, std::optional<engine::Vector3> start,
                                                                  std::optional<engine::Vector3> end) {
+    std::shared_ptr<Transaction> transaction;
+    if (!m_SpareStreams.empty()) {
+        transaction = std::move(m_SpareStreams.back());
+        m_SpareStreams.pop_back();
+    } else {
+        transaction = std::make_shared<Transaction>();
+    }
+    transaction->start = start;
+    transaction->end = end;
     if (auto found = dict.find(id); found != dict.end()) {
         // No further piece of the old stream; those in the air land as they would.
         if (found->second->tween) found->second->tween->Kill(false);
-        dict.erase(found);
+        Recycle(std::exchange(found->second, transaction));
+    } else if (!m_SpareEntries.empty()) {
+        auto entry = std::move(m_SpareEntries.back());
+        m_SpareEntries.pop_back();
+        entry.key() = id;
+        entry.mapped() = transaction;
+        dict.insert(std::move(entry));
+    } else {
+        dict[id] = transaction;
     }
-    auto transaction = std::make_shared<Transaction>();
-    transaction->start = start;
-    transaction->end = end;
-    dict[id] = transaction;
     return transaction;
 }
 
-void FountainAnim::CloseFlights(const std::weak_ptr<Transaction>& weak) {
+void FountainAnim::Recycle(std::shared_ptr<Transaction> transaction) {
+    // Only a stream nobody else holds; its launcher is dead, so nothing reaches it any more.
+    if (!transaction || transaction.use_count() != 1) return;
+    transaction->start.reset();
+    transaction->end.reset();
+    transaction->tween.reset();
+    transaction->active_items.clear();
+    transaction->flights.reset();
+    m_SpareStreams.push_back(std::move(transaction));
+}
+
+void FountainAnim::CloseFlights(Transaction& running) {
     // Runs at each step of a launcher before the step's launches.
-    if (auto running = weak.lock(); running && running->flights) {
-        running->flights->Close();
-        running->flights.reset();
+    if (running.flights) {
+        running.flights->Close();
+        running.flights.reset();
     }
 }
 
 void FountainAnim::CreateTransaction(int id, std::optional<engine::Vector3> start, std::optional<engine::Vector3> end) {
     auto transaction = Replace(id, start, end);
     const int launches = kItemsPerStream * std::max(1, m_FactorTime);
-    std::weak_ptr<Transaction> weak = transaction;
+    // The launcher holds its stream by plain pointer (small enough to ask nothing of the heap):
+    // whatever ends a stream kills its launcher first, and a killed tween calls nothing.
+    Transaction* running = transaction.get();
     transaction->tween = tween::Tween::Float(0, 1, delay, {})
                              ->SetLoops(launches, tween::LoopType::Restart)
                              ->SetEase(tween::Ease::Linear)
                              ->SetIgnoreTimeScale(true)
                              ->SetTarget(this)
-                             ->OnUpdate([weak] { CloseFlights(weak); })
-                             ->OnStepComplete([this, weak] {
-                                 if (auto running = weak.lock()) Launch(running);
-                             });
+                             ->OnUpdate([running] { CloseFlights(*running); })
+                             ->OnStepComplete([this, running] { Launch(*running); });
 }
 
 void FountainAnim::CreateTransactionBatches(int id, std::optional<engine::Vector3> start, std::optional<engine::Vector3> end,
                                             std::function<void()> callBack) {
     auto transaction = Replace(id, start, end);
-    std::weak_ptr<Transaction> weak = transaction;
+    Transaction* running = transaction.get();
     if (m_FactorTime > 0)
         transaction->tween = tween::Tween::Float(0, 1, kBatchInterval, {})
                                  ->SetLoops(m_FactorTime, tween::LoopType::Restart)
                                  ->SetEase(tween::Ease::Linear)
                                  ->SetIgnoreTimeScale(true)
                                  ->SetTarget(this)
-                                 ->OnUpdate([weak] { CloseFlights(weak); })
-                                 ->OnStepComplete([this, weak] {
-                                     if (auto running = weak.lock()) Launch(running);
-                                 });
+                                 ->OnUpdate([running] { CloseFlights(*running); })
+                                 ->OnStepComplete([this, running] { Launch(*running); });
     if (callBack) tween::Tween::DelayedCall(kBatchCallbackDelay, std::move(callBack), true)->SetTarget(this);
 }
 
@@ -153,17 +179,17 @@ FlightPath FountainAnim::PathFor(const Transaction& transaction) const {
     return path;
 }
 
-void FountainAnim::Launch(const std::shared_ptr<Transaction>& transaction) {
+void FountainAnim::Launch(Transaction& transaction) {
     if (!pool || !pool->CurrentPrefab()) return;
-    const FlightPath path = PathFor(*transaction);
+    const FlightPath path = PathFor(transaction);
     if (path.Empty()) return;
     // Hidden until its first step: a stream stopped before then (in a long frame, most of
     // the pieces it launched) gives it back never shown.
     FountainItem* piece = pool->PopHidden();
     if (!piece) return;
-    transaction->active_items.emplace_back(piece);
+    transaction.active_items.emplace_back(piece);
     // The landing runs from the piece's own flight, which dies with the piece.
-    piece->FlyHidden(m_Icon, path, duration, ease, transaction->flights, [this, piece] { Landed(piece); });
+    piece->FlyHidden(m_Icon, path, duration, ease, transaction.flights, [this, piece] { Landed(piece); });
 }
 
 void FountainAnim::Landed(FountainItem* piece) {
@@ -182,15 +208,19 @@ void FountainAnim::StopTransaction(int id) {
         if (!dict.empty()) engine::Debug::Log("FountainAnim >>> not found id StopTransaction: " + std::to_string(id));
         return;
     }
-    std::shared_ptr<Transaction> transaction = found->second;
-    dict.erase(found);
+    auto entry = dict.extract(found);
+    std::shared_ptr<Transaction> transaction = std::move(entry.mapped());
+    m_SpareEntries.push_back(std::move(entry));
     if (transaction->tween) transaction->tween->Kill(false);
-    const std::size_t inFlight = transaction->active_items.size();
-    for (std::size_t i = 0; i < inFlight && !transaction->active_items.empty(); ++i) {
-        engine::Ref<FountainItem> piece = transaction->active_items.front();
-        transaction->active_items.pop_front();
-        if (piece) piece->Kill();
-    }
+    // Out of the table and without a launcher, nothing adds to the queue or reads it while its
+    // pieces are stopped in launch order.
+    std::vector<engine::Ref<FountainItem>> pieces;
+    pieces.swap(transaction->active_items);
+    for (const engine::Ref<FountainItem>& piece : pieces)
+        if (FountainItem* flying = piece.Get()) flying->Kill();
+    pieces.clear();
+    transaction->active_items.swap(pieces);
+    Recycle(std::move(transaction));
 }
 
 void FountainAnim::StopAllTransactions() {

@@ -6,7 +6,6 @@
 // piece starts at the first, passes the middle one moved by its own random offset and lands
 // on the last. Display only: nothing here changes an amount.
 #include <functional>
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,7 +27,8 @@ public:
         std::optional<engine::Vector3> start;
         std::optional<engine::Vector3> end;
         tween::TweenPtr tween;
-        std::deque<engine::Ref<FountainItem>> active_items;
+        // In launch order; a vector keeps its storage while pieces come and go.
+        std::vector<engine::Ref<FountainItem>> active_items;
         // The flights of the pieces launched in the launcher's current step.
         std::shared_ptr<FountainFlights> flights;
     };
@@ -80,9 +80,12 @@ protected:
 private:
     // Takes the id's place, ending the emission of a stream that had it.
     std::shared_ptr<Transaction> Replace(int id, std::optional<engine::Vector3> start, std::optional<engine::Vector3> end);
-    void Launch(const std::shared_ptr<Transaction>& transaction);
+    void Launch(Transaction& transaction);
     // A launcher's new step: its launches from now on fly in a group of their own.
-    static void CloseFlights(const std::weak_ptr<Transaction>& weak);
+    static void CloseFlights(Transaction& running);
+    // Keeps an ended stream for the next one to start, so a stream's start asks nothing of the
+    // heap once the fountain has run a while.
+    void Recycle(std::shared_ptr<Transaction> transaction);
     // Out of its stream's queue and back to the pool.
     void Landed(FountainItem* piece);
     // The start of the flight, then the waypoints of its path.
@@ -91,6 +94,8 @@ private:
 
     std::unique_ptr<SmartPool<FountainItem>> pool;
     std::map<int, std::shared_ptr<Transaction>> dict;
+    std::vector<std::shared_ptr<Transaction>> m_SpareStreams;
+    std::vector<std::map<int, std::shared_ptr<Transaction>>::node_type> m_SpareEntries;
     std::string m_Icon;
     int m_FactorTime = 1;
     std::string m_TemplatePrefab;

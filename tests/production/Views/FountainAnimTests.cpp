@@ -130,6 +130,46 @@ TEST_F(FountainAnimTest, StopAllLeavesAnUnusedPoolAlone) {
     EXPECT_FALSE(m_Fountain->HasTransaction(2));
 }
 
+// A stream started after others ended (stopped, or replaced under its id) is a stream of its own:
+// no start, end, pieces or launcher of an ended one come with it, and an ended launcher sends
+// nothing into it.
+TEST_F(FountainAnimTest, AStreamStartedAfterOthersEndedKeepsNothingOfThem) {
+    struct Case {
+        const char* name;
+        bool replaceUnderTheSameId;
+    };
+    for (const Case& c : {Case{"stopped", false}, Case{"replaced", true}}) {
+        SCOPED_TRACE(c.name);
+        m_Fountain->duration = 1.0f;
+        m_Fountain->CreateTransaction(1, engine::Vector3{-5, 5, 0}, engine::Vector3{6, 1, 0});
+        m_Fountain->CreateTransaction(2, std::nullopt, engine::Vector3{0, 4, 0});
+        Seconds(0.35);
+        const int id = c.replaceUnderTheSameId ? 1 : 3;
+        if (!c.replaceUnderTheSameId) m_Fountain->StopAllTransactions();
+        m_Fountain->CreateTransaction(id);
+        // Once more, so the stream replaced just now, its pieces still in the air, may come back.
+        if (c.replaceUnderTheSameId) m_Fountain->CreateTransaction(id);
+        const FountainAnim::Transaction* fresh = m_Fountain->GetTransaction(id);
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_FALSE(fresh->start.has_value());
+        EXPECT_FALSE(fresh->end.has_value());
+        EXPECT_TRUE(fresh->active_items.empty());
+        EXPECT_EQ(fresh->tween->Loops(), 40);
+        // Three launches in 0.35 s: its own launcher's, none of the ended one's.
+        Seconds(0.35);
+        EXPECT_EQ(fresh->active_items.size(), 3u);
+        // Its pieces land on the curve's own end, not on an ended stream's.
+        Seconds(1.0 - 0.35 + 0.1 - 2.0 / 60.0);
+        ASSERT_FALSE(fresh->active_items.empty());
+        const engine::Vector3 late = fresh->active_items.front()->GetGameObject()->GetPosition();
+        EXPECT_NEAR(late.x, 4, 0.5);
+        EXPECT_NEAR(late.y, 0, 0.5);
+        m_Fountain->StopAllTransactions();
+        Seconds(1.5);
+        EXPECT_EQ(Flying(), 0u);
+    }
+}
+
 TEST_F(FountainAnimTest, APieceStartsAtTheFirstPointAndLandsOnTheStreamsEnd) {
     m_Fountain->duration = 1.0f;
     // The stream's start only bends the curve; its end is where the piece lands.
