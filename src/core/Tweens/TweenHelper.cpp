@@ -27,19 +27,22 @@ void SetWorldRotation(GameObject& go, float angle) {
     go.localRotation = angle - parent;
 }
 
+// `kind` is one of the names above, held by address: a copy in each getter and setter was two
+// more allocations for every tween made here.
 template <typename V, typename Read, typename Write>
 std::shared_ptr<tween::Tweener<V>> Guarded(GameObject* target, V endValue, V lostValue, float duration, const std::string& kind, Read read,
                                            Write write, bool registerTarget = true) {
     Ref<GameObject> ref(target);
+    const std::string* name = &kind;
     auto t = Tween::To<V>(
-        [ref, lostValue, kind, read] {
+        [ref, lostValue, name, read] {
             if (ref) return read(*ref);
-            TweenHelper::Lost(kind);
+            TweenHelper::Lost(*name);
             return lostValue;
         },
-        [ref, kind, write](V value) {
+        [ref, name, write](V value) {
             if (ref) write(*ref, value);
-            else TweenHelper::Lost(kind);
+            else TweenHelper::Lost(*name);
         },
         endValue, duration);
     if (registerTarget) t->SetTarget(target, false);

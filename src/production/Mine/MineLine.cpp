@@ -33,9 +33,12 @@
 using Utility::Datas::BigIntegerWrapper;
 
 namespace {
-float SuperManagerBonus(const IEffectSuperManagersController* controller, const char* name, const LineKey& line) {
+float SuperManagerBonus(const IEffectSuperManagersController* controller, const std::string& name, const LineKey& line) {
     return controller ? controller->GetBonus(name, line) : 1.0f;
 }
+
+// Asked at every miner's return: a name this long would be copied to the heap at each call.
+const std::string kTeleportToTradeClownNimble = "TeleportToTradeClownNimble";
 
 }  // namespace
 
@@ -384,7 +387,7 @@ void MineLine::ListenWorkerComplete(MineWorker& worker) {
     // after the shaft must not sell the share a second time.
     worker.SetCargoAmount(amount.Copy());
     amount = amount * static_cast<double>(SuperManagerBonus(m_EffectSuperManagersController, "PiggyBank", m_LineKey));
-    amount = amount * static_cast<double>(SuperManagerBonus(m_EffectSuperManagersController, "TeleportToTradeClownNimble", m_LineKey));
+    amount = amount * static_cast<double>(SuperManagerBonus(m_EffectSuperManagersController, kTeleportToTradeClownNimble, m_LineKey));
     SetContainerAmount(ContainerAmount() + amount);
     ActivateWorkerIfManager(worker);
     OnCycleComplete.Invoke(*this);
