@@ -19,6 +19,8 @@
 #include "production/BigLocationsConfig.h"
 #include "production/Lift/LiftPrefab.h"
 #include "production/LocationsConfigController.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "data/IDataLoadRequester.h"
 #include "screens/CollectMoney/CollectMoneyScreensPrefab.h"
 #include "screens/Effects/FlyObjectTween.h"
 #include "production/Mines/MinesPrefab.h"
@@ -99,6 +101,20 @@ protected:
     }
 };
 
+// What the locations config asks of its container; the location's tables are given whole.
+class NoConfigs final : public Common::ConfigsProviding::IConfigsProvider {
+public:
+    Utility::Datas::Result<std::shared_ptr<Common::ConfigsProviding::IConfig>> TryGetConfig(const std::type_info&) override { return {}; }
+};
+class NoBundles final : public IDataLoadRequester {
+public:
+    using IDataLoadRequester::RequestDataLoader;
+    void RequestDataLoader(const std::string&, RequestCallback, FailCallback fail) override {
+        if (fail) fail();
+    }
+    std::shared_ptr<Utility::IDataLoader> GetLoadedData(const std::string&) override { return nullptr; }
+};
+
 // Six miners from level 100; a cycle of a few seconds.
 std::shared_ptr<LocationConfig> Location() {
     auto config = std::make_shared<LocationConfig>();
@@ -139,8 +155,8 @@ struct Fixture {
     explicit Fixture(bool withEffects = false) {
         engine::Engine::Get().Reset(clock);
         engine::Debug::SetConsole(false, false);
-        // The neighbours as beans of the location's container (the shafts take them through
-        // their fields) and offered to the lift and warehouse's look-ups as well.
+        // The neighbours as beans of the location's container: the shafts, the lift and the
+        // warehouse take them through their fields.
         if (withEffects) {
             effects = std::make_unique<FullLocationEffects>();
             fakes.Add<IEffectSuperManagersController>(*effects);
@@ -148,6 +164,8 @@ struct Fixture {
         fakes.Add<ISoftCurrencyController>(wallet);
         fakes.Add<IManagerController>(managers);
         fakes.Add<ILocationsViewCollector>(views);
+        fakes.Add<Common::ConfigsProviding::IConfigsProvider>(noConfigs);
+        fakes.Add<IDataLoadRequester>(noBundles);
         auto location = Location();
         auto* configs = engine::GameObject::Create("LocationsConfigController")->AddComponent<LocationsConfigController>();
         auto big = std::make_shared<BigLocationsConfig>();
@@ -156,15 +174,14 @@ struct Fixture {
         island.locations = {location};
         big->islands = {island};
         configs->SetBigLocationsConfig(big);
-        provided.push_back(Hollin::Beans::Provide<LocationsConfigController>(configs));
         const ProductionScenePrefab::Lines scene = ProductionScenePrefab::Build(nullptr);
         mines = scene.mines;
         lift = scene.lift;
         trade = scene.trade;
         mines->m_LocationConfigs = [configs](const LocationKey& key) { return configs->GetLocation(key); };
-        Hollin::Register<MinesController>();
+        Hollin::Register<MinesController, LiftController, TradeController, LocationsConfigController>();
         context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
-        context->InitContext({mines});
+        context->InitContext({mines, lift, trade, configs});
         auto stored = std::make_unique<GlobalData<MinesData>>();
         MinesData record;
         for (int i = 0; i < MinesController::m_MaxMinesCount; ++i) {
@@ -189,11 +206,11 @@ struct Fixture {
         engine::Engine::Get().RunFrames(30, kFrame);
         // A location the wiring left empty would time an idle frame and look fast.
         if (Miners() == 0) throw std::runtime_error("bench_mines: the location has no miners; its shafts were not wired");
+        if (!lift->Configs() || !trade->Configs()) throw std::runtime_error("bench_mines: the lift or the warehouse has no tables; it was not wired");
     }
     ~Fixture() {
         context.reset();
         fakes.Clear();
-        provided.clear();
         engine::Engine::Get().Reset(std::make_shared<engine::ManualClock>());
     }
     int Miners() const {
@@ -207,8 +224,9 @@ struct Fixture {
     Wallet wallet;
     Managers managers;
     Views views;
+    NoConfigs noConfigs;
+    NoBundles noBundles;
     testing_support::FakeBeans fakes;
-    std::vector<engine::Subscription> provided;
     std::shared_ptr<Hollin::ApplicationContext> context;
     MinesController* mines = nullptr;
     LiftController* lift = nullptr;

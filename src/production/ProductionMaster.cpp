@@ -29,16 +29,6 @@ using Utility::Datas::BigIntegerWrapper;
 namespace {
 constexpr ProductionGroup kMasterGroups[] = {ProductionGroup::Mine, ProductionGroup::Lift, ProductionGroup::Trade};
 
-bool ActiveDoubler() {
-    auto* shop = Hollin::Beans::Find<IShopDoublers>();
-    return shop && shop->x2ActiveFlag();
-}
-
-bool PassiveDoubler() {
-    auto* shop = Hollin::Beans::Find<IShopDoublers>();
-    return shop && shop->x2PassiveFlag();
-}
-
 // A doubler adds 1 to the multiplier, or 2 while a temporary bonus runs.
 double DoublerAddition(bool owned, double temporary) {
     if (!owned) return 0;
@@ -214,13 +204,21 @@ double ProductionMaster::LocationActiveBonus(const LocationKey& location) const 
 
 // ---------------------------------------------------------------- income over a span
 
-namespace {
-double PassiveProductionBoost(const LocationKey& location) {
-    auto* passive = Hollin::Beans::Find<IPassiveBoostController>();
+bool ProductionMaster::ActiveDoubler() const {
+    IShopDoublers* shop = m_Shop.Get();
+    return shop && shop->x2ActiveFlag();
+}
+
+bool ProductionMaster::PassiveDoubler() const {
+    IShopDoublers* shop = m_Shop.Get();
+    return shop && shop->x2PassiveFlag();
+}
+
+double ProductionMaster::PassiveProductionBoost(const LocationKey& location) const {
+    IPassiveBoostController* passive = m_PassiveBoostController.Get();
     const double boost = passive ? passive->GetBoostAtLocation(PassiveBoostType::IncreasePassiveProductivityMine, location) : 0.0;
     return std::max(1.0, boost + 1.0);
 }
-}  // namespace
 
 BigIntegerWrapper ProductionMaster::GetLocationIncomeForTime(const LocationKey& location, const DateTime&, float seconds) const {
     const double active = GetLocationActiveBonus(location);
@@ -260,7 +258,7 @@ BigIntegerWrapper ProductionMaster::GetAllLocationsIncomeForTime(const DateTime&
 // ---------------------------------------------------------------- neighbour lines
 
 int ProductionMaster::MinesCount() const {
-    auto* mines = Hollin::Beans::Find<IMinesState>();
+    IMinesState* mines = m_Mines.Get();
     return mines ? mines->MinesCount() : 0;
 }
 
@@ -293,7 +291,7 @@ LineKey ProductionMaster::GetLeftKey(const LineKey& key) const {
 IUpgradable* ProductionMaster::GetUpgradable(const LineKey& key) const {
     switch (key.group) {
         case ProductionGroup::Mine: {
-            auto* mines = Hollin::Beans::Find<IMinesState>();
+            IMinesState* mines = m_Mines.Get();
             return mines ? mines->GetMine(key.id) : nullptr;
         }
         case ProductionGroup::Lift:

@@ -12,11 +12,13 @@
 #include "core/Controllers/SoloController.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Timer/DateTime.h"
 #include "platform/engine/Event.h"
 #include "production/ILocationIncomeForTime.h"
+#include "production/IMinesState.h"
 #include "production/IProductionBonus.h"
 #include "production/IProductionControllersContainer.h"
 #include "production/IProductionIncome.h"
@@ -27,6 +29,7 @@
 #include "production/Interfaces/IManagerController.h"
 #include "production/Interfaces/IPassiveBoostController.h"
 #include "production/Interfaces/IResearchLocationBonus.h"
+#include "production/Interfaces/IShopDoublers.h"
 #include "production/LocationKeys.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
 
@@ -101,6 +104,11 @@ private:
     // The same in tenths of a resource a second.
     BigIntegerWrapper SlowestLineTenths(const LocationKey& location) const;
     int MinesCount() const;
+    // The shop's doublers of the active and the passive income.
+    bool ActiveDoubler() const;
+    bool PassiveDoubler() const;
+    // The passive boost of a location's offline income, at least 1.
+    double PassiveProductionBoost(const LocationKey& location) const;
     void Subscribe(engine::Event<>& event);
     // The controller of a group; null when the scene has none.
     IProductionController* Controller(ProductionGroup group) const;
@@ -117,6 +125,9 @@ private:
     Hollin::Inject<ICardsCollection> m_CardsCollection{this};
     Hollin::Inject<IResearchLocationBonus> m_ResearchLocationBonus{this};
     Hollin::Inject<IPassiveBoostController> m_PassiveBoostController{this};
+    // No doubler is owned and no shaft stands where these are missing.
+    Hollin::InjectOptional<IShopDoublers> m_Shop{this};
+    Hollin::InjectOptional<IMinesState> m_Mines{this};
 };
 
 HOLLIN_CLASS(ProductionMaster, .MonoController().Implements<MasterFSM::IControlEntity, IProductionIncome, IProductionBonus,

@@ -30,18 +30,18 @@ using CoreGameplay::BalanceSettings::ILocationsBalanceHolder;
 // ---------------------------------------------------------------- configuration
 
 std::shared_ptr<ProdLineConfigsGroup> SingleLineController::LoadConfigs(const LocationKey& location) const {
-    auto* locations = Hollin::Beans::Find<LocationsConfigController>();
+    LocationsConfigController* locations = m_LocationConfigs.Get();
     if (!locations) {
         DebugExtension::LogError(*this, "no locations config for " + location.ToString());
         return nullptr;
     }
     std::shared_ptr<LocationConfig> config = locations->GetLocation(location);
     if (!config) return nullptr;
-    return config->GetConfigsGroup(m_LineKey, Hollin::Beans::Find<ILocationsViewCollector>());
+    return config->GetConfigsGroup(m_LineKey, m_ViewCollector.Get());
 }
 
 std::shared_ptr<const ProductionLineConfig> SingleLineController::LoadTable(const LocationKey& location) const {
-    auto* locations = Hollin::Beans::Find<LocationsConfigController>();
+    LocationsConfigController* locations = m_LocationConfigs.Get();
     std::shared_ptr<LocationConfig> config = locations ? locations->GetLocation(location) : nullptr;
     if (const LocationConfig::LineConfigs* tables = config ? config->ProductionLineConfigs() : nullptr)
         for (const auto& table : *tables)
@@ -52,10 +52,7 @@ std::shared_ptr<const ProductionLineConfig> SingleLineController::LoadTable(cons
 
 std::shared_ptr<ProductionParamsUnit> SingleLineController::MakeUnit(std::shared_ptr<const ProductionLineConfig> table) const {
     return std::make_shared<ProductionParamsUnit>(std::move(table), m_WorkerDataCalculator.get(), m_LineKey.group,
-                                                  Hollin::Beans::Find<ILocationsBalanceHolder>(),
-                                                  Hollin::Beans::Find<IEquipmentEffectController>(),
-                                                  Hollin::Beans::Find<IEffectSuperManagersController>(),
-                                                  Hollin::Beans::Find<IAchievementController>());
+                                                  m_BalanceHolder.Get(), m_Equipment.Get(), m_SuperManagers.Get(), m_Achievements.Get());
 }
 
 void SingleLineController::InitProdEffects(const LocationKey& location) {
@@ -69,14 +66,24 @@ std::string SingleLineController::ResourceIcon() const {
 }
 
 float SingleLineController::SuperManagerBonus(const std::string& name) const {
-    auto* superManagers = Hollin::Beans::Find<IEffectSuperManagersController>();
+    IEffectSuperManagersController* superManagers = m_SuperManagers.Get();
     return superManagers ? superManagers->GetBonus(name, m_LineKey) : 1.0f;
+}
+
+CharacterData SingleLineController::NewLook() const {
+    if (ICardsController* cards = m_CardsController.Get()) return cards->GenerateCharacterData(Group());
+    return CharacterData();
+}
+
+CharacterKey SingleLineController::ActiveCardKey() const {
+    ICardsController* cards = m_CardsController.Get();
+    return cards ? cards->GetActiveKey(Group()) : CharacterKey{Group(), 1, Sex::Male};
 }
 
 // ---------------------------------------------------------------- state
 
 bool SingleLineController::HasManager() const {
-    auto* managers = Hollin::Beans::Find<IManagerController>();
+    IManagerController* managers = m_Managers.Get();
     return managers && managers->HasPlacedManager(m_LineKey);
 }
 
@@ -85,7 +92,7 @@ double SingleLineController::UpgradeMul() const {
 }
 
 int SingleLineController::PrestigeLevel() const {
-    auto* prestige = Hollin::Beans::Find<IPrestigeController>();
+    IPrestigeController* prestige = m_Prestige.Get();
     return prestige ? prestige->GetPrestigeLevel() : 0;
 }
 
@@ -134,14 +141,14 @@ BigIntegerWrapper SingleLineController::GetPriceForLevels(int levels) const {
     if (!m_Configs || !m_Configs->ParamsConfig() || Level() < 0) return BigIntegerWrapper();
     const int level = Level();
     BigIntegerWrapper price = UpgradeUtils::GetPriceForLevels(*m_Configs->ParamsConfig(), level, levels, UpgradeMul(), m_LineKey.group);
-    if (auto* balance = Hollin::Beans::Find<ILocationsBalanceHolder>())
+    if (ILocationsBalanceHolder* balance = m_BalanceHolder.Get())
         price = price * balance->GetMultiplier(ProdParamType::UpgradeCost, level, m_LineKey);
     return price * static_cast<double>(SuperManagerBonus(ToString(ProdParamType::UpgradeCost)));
 }
 
 int SingleLineController::GetMaxLevelsToUpgrade() const {
     if (!m_Configs || !m_Configs->ParamsConfig() || Level() < 0) return 0;
-    auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>();
+    ISoftCurrencyController* wallet = m_SoftWallet.Get();
     const BigIntegerWrapper money = wallet ? wallet->CurrentValue() : BigIntegerWrapper();
     return UpgradeUtils::GetMaxLevelsToBuyNow(*m_Configs->ParamsConfig(), Level(), money, UpgradeMul());
 }
@@ -150,7 +157,7 @@ void SingleLineController::RecalculateMaxLevelsToUpgrade() {
     if (!m_Configs || !m_Configs->ParamsConfig() || Level() < 0) {
         m_Affordable = {};
     } else {
-        auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>();
+        ISoftCurrencyController* wallet = m_SoftWallet.Get();
         const BigIntegerWrapper money = wallet ? wallet->CurrentValue() : BigIntegerWrapper();
         const ProductionLineConfig& table = *m_Configs->ParamsConfig();
         if (!m_Affordable.Holds(table, Level(), UpgradeMul(), money))
@@ -170,15 +177,15 @@ void SingleLineController::AfterCostEffectChanged() {
 }
 
 void SingleLineController::ListenUpgradeClick() {
-    if (auto* window = Hollin::Beans::Find<IUpgradeProductionWindow>()) {
+    if (IUpgradeProductionWindow* window = m_UpgradeWindow.Get()) {
         window->Show(*this);
         ShowClueImbalance(false);
     }
 }
 
 void SingleLineController::ShowClueImbalance(bool checkAgain) {
-    auto* window = Hollin::Beans::Find<IUpgradeProductionWindow>();
-    auto* clue = Hollin::Beans::Find<IClueImbalance>();
+    IUpgradeProductionWindow* window = m_UpgradeWindow.Get();
+    IClueImbalance* clue = m_Clue.Get();
     if (!window || !clue) return;
     if (checkAgain) clue->CheckImbalance();
     window->SetClueImbalance(*this, clue->CheckStatus(Group()));
@@ -191,13 +198,13 @@ void SingleLineController::InitUpgrade() {
     }
     // Bought levels may end the lag the window speaks of.
     m_UpgradedClue = m_OnUpgraded.Subscribe([this](int, int) { ShowClueImbalance(true); });
-    if (auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>())
+    if (ISoftCurrencyController* wallet = m_SoftWallet.Get())
         m_WalletChanged = wallet->AfterChangeValueEvent().Subscribe(
             [this](const Utility::Datas::IReadOnlyBigIntegerWrapper&, Island) { RecalculateMaxLevelsToUpgrade(); });
 }
 
 void SingleLineController::SubscribeManagers() {
-    auto* managers = Hollin::Beans::Find<IManagerController>();
+    IManagerController* managers = m_Managers.Get();
     if (!managers) return;
     m_ManagerActivated = managers->OnEffectActivated().Subscribe(
         [this](::LineKey line, const ProductionEffect* effect) { ListenManagerActivated(line, effect); });
@@ -285,7 +292,7 @@ bool SingleLineController::ChangeManagerEffect(const ::LineKey& line, const Prod
 }
 
 BigIntegerWrapper SingleLineController::ProductivityAt(const LocationKey& location, double distance, double scale) const {
-    auto* managers = Hollin::Beans::Find<IManagerController>();
+    IManagerController* managers = m_Managers.Get();
     if (!managers || !managers->HasPlacedManager(location, m_LineKey)) return BigIntegerWrapper();
     const int level = std::max(0, LevelAt(location).value_or(0));
     if (m_ParametresUnit && location == m_UnitLocation)

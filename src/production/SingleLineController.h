@@ -9,11 +9,27 @@
 #include <vector>
 
 #include "core/BigIntegerWrapper.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "production/IHasLevel.h"
 #include "production/UpgradeUtils.h"
+#include "production/BalanceSettings/ILocationsBalanceHolder.h"
+#include "production/ILocationsViewCollector.h"
 #include "production/IProductionController.h"
+#include "production/Interfaces/IAchievementController.h"
+#include "production/Interfaces/ICardsCollection.h"
+#include "production/Interfaces/ICardsController.h"
+#include "production/Interfaces/IClueImbalance.h"
+#include "production/Interfaces/IEffectSuperManagersController.h"
+#include "production/Interfaces/IEquipmentEffectController.h"
+#include "production/Interfaces/IManagerController.h"
+#include "production/Interfaces/IPrestigeController.h"
+#include "production/Interfaces/ISoftCurrencyController.h"
+#include "production/Interfaces/IUpgradeProductionWindow.h"
+#include "production/Interfaces/IWorkCompleteProcessor.h"
+#include "production/LocationsConfigController.h"
 #include "production/UpgradableLine.h"
 #include "production/LineUpgradeButton.h"
 #include "production/ProdLineConfigsGroup.h"
@@ -22,7 +38,7 @@
 
 class ProductionEffect;
 
-class SingleLineController : public UpgradableLine, public IHasLevel, public IProductionController {
+class SingleLineController : public UpgradableLine, public IHasLevel, public IProductionController, public Hollin::Injectable {
 public:
     using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
 
@@ -120,12 +136,33 @@ protected:
     BigIntegerWrapper ProductivityAt(const LocationKey& location, double distance, double scale = 1) const;
     float SuperManagerBonus(const std::string& name) const;
     std::string ResourceIcon() const;
+    // A new worker's look from the line's active card; a plain look without the cards.
+    CharacterData NewLook() const;
+    // The line's active card; the first male look without the cards.
+    CharacterKey ActiveCardKey() const;
 
     std::shared_ptr<ProdLineConfigsGroup> m_Configs;
     // The location the unit was made for.
     LocationKey m_UnitLocation;
     int m_LevelsToUpgrade = 0;
     AffordableLevels m_Affordable;  // what the wallet bought when last counted
+
+    // The neighbours, from the game scene's container; a line goes on without any of them
+    // (no price factor, no manager, an empty wallet), as in a scene that lacks it.
+    Hollin::InjectOptional<LocationsConfigController> m_LocationConfigs{this};
+    Hollin::InjectOptional<ILocationsViewCollector> m_ViewCollector{this};
+    Hollin::InjectOptional<CoreGameplay::BalanceSettings::ILocationsBalanceHolder> m_BalanceHolder{this};
+    Hollin::InjectOptional<IEquipmentEffectController> m_Equipment{this};
+    Hollin::InjectOptional<IEffectSuperManagersController> m_SuperManagers{this};
+    Hollin::InjectOptional<IAchievementController> m_Achievements{this};
+    Hollin::InjectOptional<IManagerController> m_Managers{this};
+    Hollin::InjectOptional<IPrestigeController> m_Prestige{this};
+    Hollin::InjectOptional<ISoftCurrencyController> m_SoftWallet{this};
+    Hollin::InjectOptional<IUpgradeProductionWindow> m_UpgradeWindow{this};
+    Hollin::InjectOptional<IClueImbalance> m_Clue{this};
+    Hollin::InjectOptional<ICardsController> m_CardsController{this};
+    Hollin::InjectOptional<ICardsCollection> m_CardsCollection{this};
+    Hollin::InjectOptional<IWorkCompleteProcessor> m_WorkComplete{this};
 
 private:
     std::shared_ptr<ProductionParamsUnit> MakeUnit(std::shared_ptr<const ProductionLineConfig> table) const;

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "FakeBeans.h"
 #include "ProductionTestSupport.h"
 #include "ShaftTestSupport.h"
+#include "data/Common/ConfigsProviding/IConfigsProvider.h"
+#include "data/IDataLoadRequester.h"
 #include "platform/ui/CanvasGroup.h"
 #include "production/BigLocationsConfig.h"
 #include "production/ILocationsViewCollector.h"
@@ -103,9 +106,12 @@ public:
     std::shared_ptr<TradeViewConfig> trade = std::make_shared<TradeViewConfig>();
     std::shared_ptr<CoreGameplay::Mine::LocationsView::ResourceConfig> resource =
         std::make_shared<CoreGameplay::Mine::LocationsView::ResourceConfig>();
+    // The shafts' view config, for a test that runs shafts beside the lines; none by default.
+    std::shared_ptr<const SimpleLineViewConfig> shaft;
 
 protected:
     std::shared_ptr<const void> GetLocationViewAssetOfType(std::type_index type, const std::string&) override {
+        if (type == typeid(MineViewConfig)) return shaft;
         if (type == typeid(LiftViewConfig)) return lift;
         if (type == typeid(TradeViewConfig)) return trade;
         if (type == typeid(CoreGameplay::Mine::LocationsView::ResourceConfig)) return resource;
@@ -295,13 +301,27 @@ inline TradeScene BuildTrade() {
     return scene;
 }
 
+// What the locations config asks of its container, of which the lines read only the given
+// tables: no configs and no bundles.
+class NoConfigs final : public Common::ConfigsProviding::IConfigsProvider {
+public:
+    Utility::Datas::Result<std::shared_ptr<Common::ConfigsProviding::IConfig>> TryGetConfig(const std::type_info&) override { return {}; }
+};
+class NoBundles final : public IDataLoadRequester {
+public:
+    using IDataLoadRequester::RequestDataLoader;
+    void RequestDataLoader(const std::string&, RequestCallback, FailCallback fail) override {
+        if (fail) fail();
+    }
+    std::shared_ptr<Utility::IDataLoader> GetLoadedData(const std::string&) override { return nullptr; }
+};
+
 // Two locations of the first island and one of the second, each with both lines; the
-// services the lines read, as tests set them.
+// services the lines read, as tests set them, given to each line's container (`Wire`).
 class LineTest : public production_tests::ProductionTest {
 protected:
     void SetUp() override {
         ProductionTest::SetUp();
-        m_Neighbours.push_back(Hollin::Beans::Provide<IMinesState>(&m_Shafts));
         m_Configs = production_tests::Make<LocationsConfigController>("LocationsConfigController");
         auto big = std::make_shared<BigLocationsConfig>();
         IslandBlock first;
@@ -313,18 +333,29 @@ protected:
         second.locations = {MakeLocation(kOtherIsland, LiftTable(kOtherIsland), TradeTable(kOtherIsland))};
         big->islands = {first, second};
         m_Configs->SetBigLocationsConfig(big);
-        m_Provided.push_back(Hollin::Beans::Provide<LocationsConfigController>(m_Configs));
-        m_Provided.push_back(Hollin::Beans::Provide<ILocationsViewCollector>(&m_Collector));
-        m_Provided.push_back(Hollin::Beans::Provide<ISoftCurrencyController>(&m_Wallet));
-        m_Provided.push_back(Hollin::Beans::Provide<IManagerController>(&m_Managers));
-        m_Provided.push_back(Hollin::Beans::Provide<IPassiveBoostController>(&m_Passive));
-        m_Provided.push_back(Hollin::Beans::Provide<ICardsController>(&m_Cards));
-        m_Provided.push_back(Hollin::Beans::Provide<IPrestigeController>(&m_Prestige));
+        if (m_FakeManagersAndShafts) m_Fakes.Add<IMinesState>(m_Shafts);
+        m_Fakes.Add<ILocationsViewSource>(m_Locations);
+        m_Fakes.Add<ILocationsViewCollector>(m_Collector);
+        m_Fakes.Add<ISoftCurrencyController>(m_Wallet);
+        if (m_FakeManagersAndShafts) m_Fakes.Add<IManagerController>(m_Managers);
+        m_Fakes.Add<IPassiveBoostController>(m_Passive);
+        m_Fakes.Add<ICardsController>(m_Cards);
+        m_Fakes.Add<IPrestigeController>(m_Prestige);
+        m_Fakes.Add<IEffectSuperManagersController>(m_SuperManagers);
+        m_Fakes.Add<CoreGameplay::BalanceSettings::ILocationsBalanceHolder>(m_Balance);
+        m_Fakes.Add<IUpgradeProductionWindow>(m_Window);
+        m_Fakes.Add<IProductionBonus>(m_Bonus);
+        // A plain bean of the game that an earlier test of the program registered is made in
+        // every container: a fake beside it would be a second candidate.
+        if (!production_tests::ClassAnswers(typeid(Common::ConfigsProviding::IConfigsProvider)))
+            m_Fakes.Add<Common::ConfigsProviding::IConfigsProvider>(m_NoConfigs);
+        if (!production_tests::ClassAnswers(typeid(IDataLoadRequester))) m_Fakes.Add<IDataLoadRequester>(m_NoBundles);
         m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
-        m_Provided.push_back(Hollin::Beans::Provide<IEffectSuperManagersController>(&m_SuperManagers));
-        m_Provided.push_back(Hollin::Beans::Provide<CoreGameplay::BalanceSettings::ILocationsBalanceHolder>(&m_Balance));
-        m_Provided.push_back(Hollin::Beans::Provide<IUpgradeProductionWindow>(&m_Window));
-        m_Provided.push_back(Hollin::Beans::Provide<IProductionBonus>(&m_Bonus));
+    }
+    // The line's container, as the game scene's boot gives it its neighbours: the fakes and
+    // the locations config. One for each line (a container holds one bean of a name).
+    void Wire(engine::Component* line) {
+        m_Contexts.push_back(production_tests::WireRegistered<LiftController, TradeController, LocationsConfigController>({line, m_Configs}));
     }
     // Places (or takes off) a manager the way the managers tell the lines.
     void PlaceManager(LineKey line, bool placed = true) {
@@ -343,6 +374,8 @@ protected:
     FakeViewCollector m_Collector;
     FakeWallet m_Wallet;
     FakeManagers m_Managers;
+    // False where the test's container holds the game's own managers and shafts.
+    bool m_FakeManagersAndShafts = true;
     FakePassiveBoosts m_Passive;
     FakeCards m_Cards;
     FakePrestige m_Prestige;
@@ -351,7 +384,11 @@ protected:
     FakeBalance m_Balance;
     FakeUpgradeWindow m_Window;
     FakeBonus m_Bonus;
+    NoConfigs m_NoConfigs;
+    NoBundles m_NoBundles;
+    testing_support::FakeBeans m_Fakes;
     std::vector<engine::Subscription> m_Provided;
+    std::vector<std::shared_ptr<Hollin::ApplicationContext>> m_Contexts;
 };
 
 }  // namespace line_tests

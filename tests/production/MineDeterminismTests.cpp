@@ -36,24 +36,6 @@ std::shared_ptr<LocationConfig> MakeMineLocation() {
     return config;
 }
 
-// The lift's and warehouse's views of the line tests, and the shafts' of the mines tests.
-class Views final : public ILocationsViewCollector {
-public:
-    explicit Views(FakeViewCollector& lines) : m_Lines(lines) {}
-
-protected:
-    std::shared_ptr<const void> GetLocationViewAssetOfType(std::type_index type, const std::string&) override {
-        if (type == typeid(MineViewConfig)) return shaft_tests::MakeGroup(shaft_tests::MakeTable({{0, 1, 1, 1, 1}}))->ViewConfig();
-        if (type == typeid(LiftViewConfig)) return m_Lines.lift;
-        if (type == typeid(TradeViewConfig)) return m_Lines.trade;
-        if (type == typeid(CoreGameplay::Mine::LocationsView::ResourceConfig)) return m_Lines.resource;
-        return nullptr;
-    }
-
-private:
-    FakeViewCollector& m_Lines;
-};
-
 struct Upgrade {
     double at;  // seconds into the run
     LineKey line;
@@ -80,6 +62,7 @@ void PrintTo(const Outcome& outcome, std::ostream* os) {
 
 class MineDeterminismTest : public LineTest, public testing::WithParamInterface<double> {
 protected:
+    MineDeterminismTest() { m_FakeManagersAndShafts = false; }
     void SetUp() override {
         LineTest::SetUp();
         RegisterLinePrefabs();
@@ -90,24 +73,21 @@ protected:
         island.locations = {MakeMineLocation()};
         big->islands = {island};
         m_Configs->SetBigLocationsConfig(big);
-        m_Provided.push_back(Hollin::Beans::Provide<ILocationsViewCollector>(&m_Views));
-        m_Provided.push_back(Hollin::Beans::Provide<IHardCurrencyController>(&m_Hard));
+        m_Collector.shaft = shaft_tests::MakeGroup(shaft_tests::MakeTable({{0, 1, 1, 1, 1}}))->ViewConfig();
         m_Wallet.money = BigIntegerWrapper(2000);
 
-        managers_tests::GiveControllerNeighbours(m_Fakes, m_Research, m_Wallet, m_NoItems);
-        // What the shafts read beside the managers, from their container.
-        m_Fakes.Add<ILocationsViewCollector>(m_Views);
+        // What the managers and the shafts read beside the line tests' neighbours.
+        m_Fakes.Add<IResearchBoosts, IManagerHirePriceBonus>(m_Research);
+        m_Fakes.Add<IManagerEquipmentEffects>(m_NoItems);
         m_Fakes.Add<IHardCurrencyController>(m_Hard);
-        m_Fakes.Add<IPassiveBoostController>(m_Passive);
-        m_Fakes.Add<IPrestigeController>(m_Prestige);
-        m_Fakes.Add<IEffectSuperManagersController>(m_SuperManagers);
-        m_Fakes.Add<CoreGameplay::BalanceSettings::ILocationsBalanceHolder>(m_Balance);
         m_Fakes.Add<IBlockersState>(m_Blockers);
         m_Managers = testing_support::MakeRegistered<ManagerController>("ManagerController");
         m_Managers->big_config = ManagerBigConfig::FromJson(managers_tests::TestConfigJson(), "test");
         m_Lines = ProductionScenePrefab::Build(m_Managers);
         m_Lines.mines->m_LocationConfigs = [this](const LocationKey& key) { return m_Configs->GetLocation(key); };
-        m_Context = mines_tests::WireMines(m_Lines.mines, {m_Managers});
+        // One container holds the lines and the managers, as the game scene's does.
+        m_Context = production_tests::WireRegistered<MinesController, LiftController, TradeController, LocationsConfigController>(
+            {m_Lines.mines, m_Lines.lift, m_Lines.trade, m_Managers, m_Configs});
         // A new save, started in the scene's order: managers, warehouse, lift, mines.
         std::vector<engine::Component*> order{m_Managers, m_Lines.trade, m_Lines.lift, m_Lines.mines};
         for (auto* component : order) dynamic_cast<IDataController*>(component)->Load(nullptr);
@@ -156,11 +136,9 @@ protected:
         return outcome;
     }
 
-    Views m_Views{m_Collector};
     mines_tests::FakeHardWallet m_Hard;
     managers_tests::FakeResearch m_Research;
     managers_tests::NoEquipment m_NoItems;
-    testing_support::FakeBeans m_Fakes;
     std::shared_ptr<Hollin::ApplicationContext> m_Context;
     ManagerController* m_Managers = nullptr;
     ProductionScenePrefab::Lines m_Lines;

@@ -139,6 +139,7 @@ protected:
         m_Fakes.Add<IResearchLocationBonus>(m_Research);
         m_Fakes.Add<IPassiveBoostController>(m_Passive);
         m_Fakes.Add<IManagerController>(m_Managers);
+        m_Fakes.Add<IMinesState>(m_Mines);
         m_Fakes.Add<Common::ConfigsProviding::IConfigsProvider>(m_Configs);
         m_Lift = Make<FakeLine>("Lift");
         m_Trade = Make<FakeLine>("Trade");

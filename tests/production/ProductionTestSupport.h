@@ -3,7 +3,9 @@
 // container as the real controllers are, and components on fresh objects.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <typeindex>
 
 #include "EngineFixture.h"
 #include "core/Hollin/ApplicationContext.h"
@@ -14,6 +16,7 @@
 #include "production/ILocationsViewSource.h"
 #include "production/IMinesState.h"
 #include "production/Locations.h"
+#include "production/Managers/WorkCompleteProcessor.h"
 #include "core/Hollin/Beans.h"
 
 namespace production_tests {
@@ -92,6 +95,33 @@ protected:
     FakeMines m_Mines;
     std::vector<engine::Subscription> m_Neighbours;
 };
+
+// Whether a class of the class table answers for `type`: a plain bean that one test of the
+// program registered is made in every later container, so a fake beside it would be a second
+// candidate.
+inline bool ClassAnswers(std::type_index type) {
+    for (const auto& info : Hollin::ClassTable::All())
+        for (const auto& cast : info->casts)
+            if (cast.type == type) return true;
+    return false;
+}
+
+// Enters the work-complete step, a plain bean of the production root that every container
+// makes, in the class table while it lives, unless the program registered it already.
+class WorkCompleteRegistration {
+public:
+    WorkCompleteRegistration() {
+        if (!Hollin::ClassTable::Find(typeid(WorkCompleteProcessor))) m_Scoped.emplace(HollinClassOf(Hollin::ClassTag<WorkCompleteProcessor>{}));
+    }
+
+private:
+    std::optional<Hollin::ClassTable::Scoped> m_Scoped;
+};
+
+// The work-complete step a container made, over its beans.
+inline IWorkCompleteProcessor& ProcessorOf(Hollin::ApplicationContext& context) {
+    return *context.GetBean(Hollin::QualifiedTypeName<IWorkCompleteProcessor>()).As<IWorkCompleteProcessor>();
+}
 
 template <typename T>
 T* Make(const std::string& name, engine::GameObject* parent = nullptr) {

@@ -25,15 +25,6 @@
 
 using Utility::Datas::BigIntegerWrapper;
 
-namespace {
-IMinesState* Mines() { return Hollin::Beans::Find<IMinesState>(); }
-
-CharacterData NewLook() {
-    if (auto* cards = Hollin::Beans::Find<ICardsController>()) return cards->GenerateCharacterData(ProductionGroup::Lift);
-    return CharacterData();
-}
-}  // namespace
-
 LiftController::LiftController() : LocationLineController(::LineKey::Lift()) {}
 
 // ---------------------------------------------------------------- start-up
@@ -50,8 +41,8 @@ void LiftController::Preload() {
 
 void LiftController::Init() {
     SubscribeManagers();
-    SubscribeCards(Hollin::Beans::Find<ICardsCollection>());
-    if (IMinesState* mines = Mines())
+    SubscribeCards(m_CardsCollection.Get());
+    if (IMinesState* mines = m_Mines.Get())
         m_MineAdded = mines->OnMineAdded().Subscribe([this](int index) {
             // A new shaft gets the lift's piece beside it, as those at the location's start.
             ValidateViewBlockLift();
@@ -134,8 +125,7 @@ void LiftController::ValidateWorker() {
     cabin->SetMaxCargoAmount();
     cabin->UpdateFreeSpace();
     if (record->characters_customization.empty()) record->characters_customization.push_back(NewLook());
-    auto* cards = Hollin::Beans::Find<ICardsController>();
-    const CharacterKey key = cards ? cards->GetActiveKey(ProductionGroup::Lift) : CharacterKey{ProductionGroup::Lift, 1, Sex::Male};
+    const CharacterKey key = ActiveCardKey();
     if (CharacterController* looks = CharacterController::Instance())
         if (Character* look = looks->LoadWorker(key, record->characters_customization[0])) cabin->SetView(look, 0);
     ActivateWorkerIfManager(*cabin);
@@ -206,7 +196,7 @@ void LiftController::ValidateWheel() {
 }
 
 void LiftController::ValidateViewBlockLift() {
-    IMinesState* mines = Mines();
+    IMinesState* mines = m_Mines.Get();
     if (!mines) return;
     for (int i = 0; i < mines->MinesCount(); ++i) {
         MineLine* mine = mines->GetMine(i);
@@ -223,7 +213,7 @@ void LiftController::ValidateViewBlockLift() {
 }
 
 void LiftController::SetLiftBottomPosition(int shaft) {
-    IMinesState* mines = Mines();
+    IMinesState* mines = m_Mines.Get();
     const bool hasShaft = MinesCount() > 0;
     if (engine::GameObject* bottom = m_ViewBottom.Get())
         if (engine::GameObject* anchor = mines ? mines->GetLiftBottomAnchor(shaft) : nullptr) bottom->SetPosition(anchor->GetPosition());
@@ -275,7 +265,7 @@ BigIntegerWrapper LiftController::LoadOutResources(const BigIntegerWrapper& requ
 // ---------------------------------------------------------------- the cabin
 
 int LiftController::MinesCount() const {
-    IMinesState* mines = Mines();
+    IMinesState* mines = m_Mines.Get();
     return mines ? mines->MinesCount() : 0;
 }
 
@@ -314,7 +304,7 @@ void LiftController::MineAddedActivateWorkerIfManager(int) {
 void LiftController::ListenWorkerCompleteCycle(Worker& sender) {
     const double bonus = SuperManagerBonus(m_TeleportToTradeEffect);
     BigIntegerWrapper rest;
-    if (auto* processor = Hollin::Beans::Find<IWorkCompleteProcessor>())
+    if (IWorkCompleteProcessor* processor = m_WorkComplete.Get())
         rest = processor->WorkComplete(sender, ::LineKey::Lift(), PassiveBoostType::TeleportFromLiftToTrade);
     else
         rest = sender.CargoAmount().Copy();
@@ -352,7 +342,7 @@ void LiftController::BuyUpgrade(int levels) {
 void LiftController::SetFountainsFactor(int factor) {
     if (LiftWorker* cabin = worker.Get())
         if (FountainAnim* fountain = cabin->fountainAnim.Get()) fountain->SetFactorTime(factor);
-    IMinesState* mines = Mines();
+    IMinesState* mines = m_Mines.Get();
     for (int i = 0; mines && i < mines->MinesCount(); ++i)
         if (MineLine* mine = mines->GetMine(i))
             if (FountainAnim* fountain = mine->fountainAnim.Get()) fountain->SetFactorTime(factor);
@@ -404,7 +394,7 @@ Worker* LiftController::GetWorker(int lineId) { return CheckLine(lineId) ? worke
 BigIntegerWrapper LiftController::GetValueAtLine(int lineId) { return CheckLine(lineId) ? ContainerAmount().Copy() : BigIntegerWrapper(); }
 
 double LiftController::ProductivityDistance(const LocationKey& location) const {
-    IMinesState* mines = Mines();
+    IMinesState* mines = m_Mines.Get();
     const double shafts = mines ? mines->GetCountOpenShaftInMine(location) : 0;
     return (worker ? worker->BaseWalkDistance() : 1.0) * shafts + 1;
 }

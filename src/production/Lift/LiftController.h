@@ -9,6 +9,7 @@
 #include "core/Hollin/ClassInfo.h"
 #include "platform/engine/GameObject.h"
 #include "production/ContainerView.h"
+#include "production/IMinesState.h"
 #include "production/IProductContainer.h"
 #include "production/Lift/LiftData.h"
 #include "production/Lift/LiftViewConfig.h"
@@ -104,6 +105,9 @@ protected:
 
 private:
     LiftData GenerateNewData(const LocationKey& key) const;
+
+    // The shafts the cabin visits; none in a scene without them.
+    Hollin::InjectOptional<IMinesState> m_Mines{this};
     engine::GameObject* MakeView(LiftViewType type, engine::GameObject* parent) const;
     void ValidateViewBox();
     void ValidateViewLift();

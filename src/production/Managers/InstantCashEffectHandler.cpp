@@ -117,7 +117,7 @@ void InstantCashEffectHandler::AddReward(InstantCashLineData& record, int count)
             return;
         }
         auto* income = m_LocationIncomeForTime.Get();
-        auto* rewards = Hollin::Beans::Find<ISoftCurrencyRewards>();
+        ISoftCurrencyRewards* rewards = m_Rewards.Get();
         if (!income || !rewards) {
             // Kept for later: nothing is counted that was not paid.
             engine::Debug::LogError("InstantCashEffectHandler >> no income or reward service to pay instant cash");

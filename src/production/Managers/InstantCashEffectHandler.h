@@ -9,6 +9,7 @@
 #include "core/Controllers/ControllerOld.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "core/Timer/TweenTimer.h"
@@ -17,6 +18,7 @@
 #include "production/ILocationIncomeForTime.h"
 #include "production/Managers/IEffectHandler.h"
 #include "production/Managers/InstantCashHandlerData.h"
+#include "production/Managers/ISoftCurrencyRewards.h"
 
 class InstantCashEffectHandler final : public ControllerOld,
                                        public MasterFSM::IControlEntity,
@@ -72,6 +74,8 @@ private:
     std::unique_ptr<InstantCashHandlerData> m_Data;
     std::map<LineKey, std::unique_ptr<TweenTimer>> m_Timers;
     Hollin::Inject<ILocationIncomeForTime> m_LocationIncomeForTime{this};
+    // Who pays the cash out; without it the rewards wait (nothing is counted unpaid).
+    Hollin::InjectOptional<ISoftCurrencyRewards> m_Rewards{this};
 };
 
 HOLLIN_CLASS(InstantCashEffectHandler, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, ILocationChangeReciver>().Stage("GameScenePhase2", 1500));

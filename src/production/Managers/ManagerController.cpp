@@ -80,7 +80,7 @@ MasterFSM::OperationStatus ManagerController::PostInit() {
     const LocationKey current = Locations::Current();
     LocationChanged(current);
     manager_views.Init();
-    if (auto* windows = Hollin::Beans::Find<IManagersWindows>())
+    if (IManagersWindows* windows = m_Windows.Get())
         windows->Init([this](const LineKey& line) { ListenBuyManager(line); }, [this](ManagerType type) { SwitchManagersType(type); });
     AfterLocationChanged(current);
     SubscribeViews();
@@ -709,13 +709,13 @@ void ManagerController::SetManagersWindow(const LineKey& line, std::optional<Man
     std::vector<ManagerType> categories = GetAllGroupTypes(line.group);
     m_SelectedCategory = type ? *type : (categories.empty() ? ManagerType::MineSpeed : categories.front());
     m_WindowCategory = m_SelectedCategory;
-    if (auto* windows = Hollin::Beans::Find<IManagersWindows>())
+    if (IManagersWindows* windows = m_Windows.Get())
         windows->SetManagersWindow(ConfigureWindowViewSettings(m_SelectedCategory, line), m_SelectedCategory, false);
 }
 
 void ManagerController::OpenManagersWindow(const LineKey& line, std::optional<ManagerType> type) {
     SetManagersWindow(line, type);
-    if (auto* windows = Hollin::Beans::Find<IManagersWindows>())
+    if (IManagersWindows* windows = m_Windows.Get())
         windows->SetManagersWindow(ConfigureWindowViewSettings(m_SelectedCategory, line), m_SelectedCategory, true);
 }
 
@@ -723,7 +723,7 @@ void ManagerController::UpdateManagersWindow() { SwitchManagersType(m_WindowCate
 
 void ManagerController::SwitchManagersType(ManagerType type) {
     m_WindowCategory = type;
-    if (auto* windows = Hollin::Beans::Find<IManagersWindows>())
+    if (IManagersWindows* windows = m_Windows.Get())
         windows->UpdateManagersWindow(ConfigureWindowViewSettings(type, m_SelectedLineKey), type, type == ManagerType::Super);
 }
 
@@ -748,13 +748,13 @@ std::shared_ptr<ManagersWindowViewSettings> ManagerController::ListenManagerRevi
 }
 
 void ManagerController::ShowReviewWindow() {
-    auto* windows = Hollin::Beans::Find<IManagersReviewWindow>();
+    IManagersReviewWindow* windows = m_ReviewWindow.Get();
     auto* mines = m_Mines.Get();
     if (windows) windows->SetReviewWindow(ListenManagerReview(), mines ? mines->MinesCount() : 0, true);
 }
 
 void ManagerController::SetReviewWindow() {
-    auto* windows = Hollin::Beans::Find<IManagersReviewWindow>();
+    IManagersReviewWindow* windows = m_ReviewWindow.Get();
     auto* mines = m_Mines.Get();
     if (windows) windows->SetReviewWindow(ListenManagerReview(), mines ? mines->MinesCount() : 0, false);
 }

@@ -37,6 +37,8 @@
 #include "production/Managers/ManagerBigConfig.h"
 #include "production/Managers/ManagerDataCalculator.h"
 #include "production/Managers/ManagerViewSettings.h"
+#include "production/Managers/IManagersReviewWindow.h"
+#include "production/Managers/IManagersWindows.h"
 #include "production/Managers/ManagersWindowViewSettings.h"
 #include "production/Managers/WindowManagersViewSettingsConfigurator.h"
 #include "production/Interfaces/IManagerController.h"
@@ -256,6 +258,9 @@ private:
     Hollin::Inject<ISoftCurrencyController> m_Wallet{this};
     // The review window's mine count; none counts no mines.
     Hollin::InjectOptional<IMinesState> m_Mines{this};
+    // The managers' window and the review window; a scene without them shows nothing.
+    Hollin::InjectOptional<IManagersWindows> m_Windows{this};
+    Hollin::InjectOptional<IManagersReviewWindow> m_ReviewWindow{this};
 };
 
 HOLLIN_CLASS(ManagerController, .MonoController().Implements<MasterFSM::IControlEntity, IDataController, ILocationChangeReciver,

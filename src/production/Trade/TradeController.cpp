@@ -30,11 +30,6 @@ using Utility::Datas::BigIntegerWrapper;
 namespace {
 // A new worker waits this long (unscaled) before it is started or idled.
 constexpr float kActivationDelay = 0.01f;
-
-CharacterData NewTraderLook() {
-    if (auto* cards = Hollin::Beans::Find<ICardsController>()) return cards->GenerateCharacterData(ProductionGroup::Trade);
-    return CharacterData();
-}
 }  // namespace
 
 TradeController::TradeController() : LocationLineController(::LineKey::Trade()) {}
@@ -51,7 +46,7 @@ void TradeController::Preload() {
 
 void TradeController::Init() {
     SubscribeManagers();
-    SubscribeCards(Hollin::Beans::Find<ICardsCollection>());
+    SubscribeCards(m_CardsCollection.Get());
     if (EarnCoinPrefab* coin = coin_prefab.Get()) m_PoolEarn = std::make_unique<SmartPool<EarnCoinPrefab>>(coin, rootEarn.Get());
     const LocationKey current = Locations::Current();
     LocationChanged(current);
@@ -116,7 +111,7 @@ void TradeController::AfterLocationChanged(const LocationKey& key) {
 }
 
 void TradeController::ResetIcon() {
-    auto* source = Hollin::Beans::Find<ILocationsViewSource>();
+    ILocationsViewSource* source = m_ViewSource.Get();
     const std::string sprite = source ? source->GetCurrentSpriteCurrency() : std::string();
     // The template too: coins made later are copies of it.
     if (EarnCoinPrefab* coin = coin_prefab.Get()) coin->SetIcon(sprite);
@@ -222,9 +217,7 @@ void TradeController::CreateWorker(int id, const CharacterData& data) {
     if (!worker) worker = engine::GameObject::Create("Trader", parent)->AddComponent<TradeWorker>();
     Character* look = nullptr;
     if (CharacterController* looks = CharacterController::Instance()) {
-        auto* cards = Hollin::Beans::Find<ICardsController>();
-        const CharacterKey key = cards ? cards->GetActiveKey(ProductionGroup::Trade) : CharacterKey{ProductionGroup::Trade, 1, Sex::Male};
-        look = looks->LoadWorker(key, data);
+        look = looks->LoadWorker(ActiveCardKey(), data);
     }
     worker->Init(id, a1.Get(), b1.Get(), a2.Get(), b2.Get(), m_ParametresUnit, look, m_GlobalData->ActiveLocation(), ::LineKey::Trade());
     worker->Level = std::max(0, Level());
@@ -267,7 +260,7 @@ void TradeController::AddNewWorker() {
         return;
     }
     const int id = static_cast<int>(looks.size());
-    looks.push_back(NewTraderLook());
+    looks.push_back(NewLook());
     CreateWorker(id, looks.back());
 }
 
@@ -289,7 +282,7 @@ void TradeController::KillAnimations() {
 // ---------------------------------------------------------------- sales
 
 BigIntegerWrapper TradeController::Sale(const BigIntegerWrapper& amount, const LocationKey& location) const {
-    auto* bonus = Hollin::Beans::Find<IProductionBonus>();
+    IProductionBonus* bonus = m_Bonus.Get();
     return amount * (bonus ? bonus->LocationActiveBonus(location) : 1.0);
 }
 
@@ -300,14 +293,14 @@ void TradeController::WorkerComplete(const BigIntegerWrapper* amount, const Loca
     }
     const BigIntegerWrapper value = Sale(*amount, location);
     if (value.IsZero()) return;
-    if (auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>()) wallet->AddValueAtIsland(value, location.island);
+    if (ISoftCurrencyController* wallet = m_SoftWallet.Get()) wallet->AddValueAtIsland(value, location.island);
     else DebugExtension::LogError(*this, "no soft wallet for a sale of " + value.ToString());
 }
 
 void TradeController::ListenWorkerComplete(Worker& sender) {
     const BigIntegerWrapper value = Sale(sender.CargoAmount(), sender.Location());
     if (!value.IsZero()) {
-        if (auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>()) wallet->AddValueAtIsland(value, sender.Location().island);
+        if (ISoftCurrencyController* wallet = m_SoftWallet.Get()) wallet->AddValueAtIsland(value, sender.Location().island);
         else DebugExtension::LogError(*this, "no soft wallet for a sale of " + value.ToString());
     }
     SetEarn(value);
@@ -415,7 +408,7 @@ void TradeController::ListenCardSelected(ProductionGroup group) {
     if (group != ProductionGroup::Trade) return;
     TradeData* record = LocalData();
     if (!record || !record->line_data) return;
-    for (CharacterData& look : record->line_data->characters_customization) look = NewTraderLook();
+    for (CharacterData& look : record->line_data->characters_customization) look = NewLook();
     InitWorkers();
     OnSwapsCard.Invoke();
 }
@@ -442,5 +435,5 @@ void TradeController::ResetPrestige(const LocationKey& location) {
     TradeData* record = m_GlobalData->GetLocationData(location);
     if (!record) return;
     record->ResetDataForPrestige();
-    record->line_data->characters_customization.push_back(NewTraderLook());
+    record->line_data->characters_customization.push_back(NewLook());
 }

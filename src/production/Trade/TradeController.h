@@ -13,6 +13,8 @@
 #include "core/SmartPool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ParticleSystem.h"
+#include "production/ILocationsViewSource.h"
+#include "production/IProductionBonus.h"
 #include "production/LocationLineController.h"
 #include "production/Trade/EarnCoinPrefab.h"
 #include "production/Trade/TradeData.h"
@@ -130,6 +132,11 @@ private:
     void SetFountainsFactor(int factor);
     void SetActiveElementLine(bool active);
     BigIntegerWrapper Sale(const BigIntegerWrapper& amount, const LocationKey& location) const;
+
+    // The coins' icon of the location and its active bonus on every sale; the plain coin and
+    // the bare amount without them.
+    Hollin::InjectOptional<ILocationsViewSource> m_ViewSource{this};
+    Hollin::InjectOptional<IProductionBonus> m_Bonus{this};
 
     BigIntegerWrapper m_CachingMaxCargo;
     std::vector<engine::Ref<TradeWorker>> m_Workers;

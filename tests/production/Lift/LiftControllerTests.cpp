@@ -22,6 +22,7 @@ protected:
         m_Scene = BuildLift();
     }
     void Start(std::unique_ptr<Data> save = nullptr) {
+        Wire(&Lift());
         Lift().Load(std::move(save));
         Lift().PreInit();
         Lift().Initing();
@@ -284,6 +285,7 @@ TEST_F(LiftTest, TheSaveKeepsEveryLocationAndOldFilesLoad) {
     stored->ReadFields(nlohmann::json::from_cbor(nlohmann::json::to_cbor(fields)));
 
     LiftScene other = BuildLift();
+    Wire(other.lift);
     other.lift->Load(std::move(stored));
     other.lift->PreInit();
     other.lift->Initing();
@@ -298,6 +300,7 @@ TEST_F(LiftTest, TheSaveKeepsEveryLocationAndOldFilesLoad) {
         R"({"active_location": {"island": 0, "location": 0}, "datas": [{"level": 2, "container_amount": 55.0,
             "location": {"island": 0, "location": 0}}]})"));
     LiftScene legacy = BuildLift();
+    Wire(legacy.lift);
     legacy.lift->Load(std::move(old));
     legacy.lift->PreInit();
     legacy.lift->Initing();

@@ -78,8 +78,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         m_LocationsEntry = Hollin::Beans::Provide<ILocationsState>(&m_Locations);
-        m_Provided.push_back(Hollin::Beans::Provide<ITradeController>(&m_Trade));
-        m_Provided.push_back(Hollin::Beans::Provide<IPassiveBoostController>(&m_Passive));
+        m_Warehouse.Add<ITradeController>(m_Trade);
+        m_Fakes.Add<IPassiveBoostController>(m_Passive);
         m_Fakes.Add<ILocationIncomeForTime, ISoftCurrencyRewards>(m_Income);
         m_Worker = engine::GameObject::Create("Worker")->AddComponent<FakeWorker>();
         m_Worker->SetLocation(kAway);
@@ -101,15 +101,24 @@ protected:
         m_Handler->AfterLocationChanged(key);
     }
     std::size_t Paid() const { return m_Income.granted.size(); }
+    // The work-complete step as the game scene's container makes it, over the beans given by
+    // now and the scene components.
+    IWorkCompleteProcessor& Processor(const std::vector<engine::Component*>& components = {}) {
+        m_ProcessorContext = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+        m_ProcessorContext->InitContext(components);
+        return production_tests::ProcessorOf(*m_ProcessorContext);
+    }
 
     production_tests::FakeLocations m_Locations;
     FakeTrade m_Trade;
     shaft_tests::FakePassiveBoosts m_Passive;
     FakeIncome m_Income;
-    std::vector<engine::Subscription> m_Provided;
     engine::Subscription m_LocationsEntry;
     testing_support::FakeBeans m_Fakes;
+    testing_support::FakeBeans m_Warehouse;
+    production_tests::WorkCompleteRegistration m_Registration;
     std::shared_ptr<Hollin::ApplicationContext> m_Context;
+    std::shared_ptr<Hollin::ApplicationContext> m_ProcessorContext;
     FakeWorker* m_Worker = nullptr;
     InstantCashEffectHandler* m_Handler = nullptr;
 };
@@ -123,7 +132,7 @@ TEST_F(EffectHandlersTest, TheTeleportBoostSellsItsShareOfTheCargoAtOnce) {
     const std::vector<Case> cases{
         {0.3f, "700", "300"}, {1.5f, "0", "1000"}, {1.0f, "0", "1000"}, {0.0f, "1000", nullptr}, {-0.5f, "1000", nullptr},
     };
-    WorkCompleteProcessor processor;
+    IWorkCompleteProcessor& processor = Processor();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.share);
         m_Trade.sold.clear();
@@ -138,9 +147,9 @@ TEST_F(EffectHandlersTest, TheTeleportBoostSellsItsShareOfTheCargoAtOnce) {
     m_Worker->cargo = BigIntegerWrapper(1000);
     EXPECT_EQ(processor.WorkComplete(*m_Worker, LineKey::Lift(), PassiveBoostType::TeleportFromLiftToTrade).ToString(), "1000");
     // Without a warehouse to sell to nothing is lost.
-    m_Provided[0] = engine::Subscription();
+    m_Warehouse.Clear();
     m_Passive.boosts[PassiveBoostType::TeleportFromShaftToTrade] = 0.3f;
-    EXPECT_EQ(processor.WorkComplete(*m_Worker, LineKey::Mine(2), PassiveBoostType::TeleportFromShaftToTrade).ToString(), "1000");
+    EXPECT_EQ(Processor().WorkComplete(*m_Worker, LineKey::Mine(2), PassiveBoostType::TeleportFromShaftToTrade).ToString(), "1000");
 }
 
 TEST_F(EffectHandlersTest, TheCollectorHandsEffectsToTheHandlerOfTheirKind) {
@@ -163,7 +172,8 @@ TEST_F(EffectHandlersTest, TheCollectorHandsEffectsToTheHandlerOfTheirKind) {
     // The work-complete step tells it of every finished cycle, with the current location.
     EXPECT_EQ(Hollin::Beans::Find<IEffectHandlersCollector>(), collector);
     m_Worker->cargo = BigIntegerWrapper(5);
-    WorkCompleteProcessor().WorkComplete(*m_Worker, LineKey::Mine(0), PassiveBoostType::TeleportFromShaftToTrade);
+    Hollin::Register<EffectHandlersCollector>();
+    Processor({collector}).WorkComplete(*m_Worker, LineKey::Mine(0), PassiveBoostType::TeleportFromShaftToTrade);
     EXPECT_EQ(handler.cycles, (std::vector<LocationKey>{kHome}));
 }
 

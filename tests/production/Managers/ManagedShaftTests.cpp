@@ -11,6 +11,21 @@ namespace managed_shaft_tests_file {
 using namespace managers_tests;
 using namespace shaft_tests;
 
+class FakeWindows final : public IManagersWindows, public IManagersReviewWindow {
+public:
+    void Init(BuyCallback, SwitchTypeCallback) override {}
+    void SetManagersWindow(std::shared_ptr<ManagersWindowViewSettings> data, ManagerType category, bool open) override {
+        shown = std::move(data);
+        this->category = category;
+        opened = opened || open;
+    }
+    void UpdateManagersWindow(std::shared_ptr<ManagersWindowViewSettings> data, ManagerType, bool) override { shown = std::move(data); }
+    void SetReviewWindow(std::shared_ptr<ManagersWindowViewSettings> data, int, bool) override { review = std::move(data); }
+    std::shared_ptr<ManagersWindowViewSettings> shown, review;
+    ManagerType category = ManagerType::Super;
+    bool opened = false;
+};
+
 // A shaft with the real manager controller: a placed manager keeps its miners going, as
 // the shaft asks the controller after every cycle.
 class ManagedShaftTest : public testing_support::EngineTest {
@@ -58,6 +73,7 @@ protected:
     FakeBalance m_Balance;
     FakeEquipment m_Equipment;
     FakeSuperManagers m_SuperManagers;
+    FakeWindows m_Windows;
     FakeAchievements m_Achievements;
     FakeResearch m_Research;
     NoEquipment m_NoItems;
@@ -90,25 +106,9 @@ TEST_F(ManagedShaftTest, APlacedManagerKeepsTheShaftDiggingWithoutTaps) {
     for (MineWorker* miner : m_Shaft.line->Workers()) EXPECT_TRUE(miner->IsIdle());
 }
 
-class FakeWindows final : public IManagersWindows, public IManagersReviewWindow {
-public:
-    void Init(BuyCallback, SwitchTypeCallback) override {}
-    void SetManagersWindow(std::shared_ptr<ManagersWindowViewSettings> data, ManagerType category, bool open) override {
-        shown = std::move(data);
-        this->category = category;
-        opened = opened || open;
-    }
-    void UpdateManagersWindow(std::shared_ptr<ManagersWindowViewSettings> data, ManagerType, bool) override { shown = std::move(data); }
-    void SetReviewWindow(std::shared_ptr<ManagersWindowViewSettings> data, int, bool) override { review = std::move(data); }
-    std::shared_ptr<ManagersWindowViewSettings> shown, review;
-    ManagerType category = ManagerType::Super;
-    bool opened = false;
-};
-
 TEST_F(ManagedShaftTest, TheShaftsSeatShowsItsManagerTheGlowAndTheWindowData) {
-    FakeWindows windows;
-    auto provided = Hollin::Beans::Provide<IManagersWindows>(&windows);
-    auto providedReview = Hollin::Beans::Provide<IManagersReviewWindow>(&windows);
+    FakeWindows& windows = m_Windows;
+    m_Fakes.Add<IManagersWindows, IManagersReviewWindow>(windows);
     auto* seatObject = engine::GameObject::Create("Seat");
     auto* seat = seatObject->AddComponent<Manager>();
     seat->empty_view = engine::GameObject::Create("empty_view", seatObject);

@@ -16,6 +16,8 @@ protected:
         m_Trade = BuildTrade();
     }
     void Start(std::unique_ptr<Data> save = nullptr) {
+        Wire(m_Lift.lift);
+        Wire(&Trade());
         m_Lift.lift->Load(nullptr);
         m_Lift.lift->PreInit();
         m_Lift.lift->Initing();
@@ -219,6 +221,7 @@ TEST_F(TradeTest, TheSaveKeepsLevelsAndLooksAndARecordWithoutItsLineLoads) {
     ASSERT_NE(stored, nullptr);
     stored->ReadFields(nlohmann::json::from_cbor(nlohmann::json::to_cbor(fields)));
     TradeScene other = BuildTrade();
+    Wire(other.trade);
     other.trade->Load(std::move(stored));
     other.trade->PreInit();
     other.trade->Initing();
@@ -234,6 +237,7 @@ TEST_F(TradeTest, TheSaveKeepsLevelsAndLooksAndARecordWithoutItsLineLoads) {
     broken->ReadFields(nlohmann::json::parse(
         R"({"active_location": {"island": 0, "location": 0}, "datas": [{"location": {"island": 0, "location": 0}, "line_data": null}]})"));
     TradeScene repaired = BuildTrade();
+    Wire(repaired.trade);
     repaired.trade->Load(std::move(broken));
     repaired.trade->PreInit();
     repaired.trade->Initing();
@@ -292,9 +296,11 @@ class TradePriceTest : public LineTest {};
 TEST_F(TradePriceTest, ASuperManagersPriceBonusActsOnTheLineItIsForOnly) {
     LiftScene lift = BuildLift();
     TradeScene trade = BuildTrade();
+    Wire(lift.lift);
     lift.lift->Load(nullptr);
     lift.lift->PreInit();
     lift.lift->Initing();
+    Wire(trade.trade);
     trade.trade->Load(nullptr);
     trade.trade->PreInit();
     trade.trade->Initing();

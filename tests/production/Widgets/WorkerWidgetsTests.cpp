@@ -105,6 +105,7 @@ protected:
 
 TEST_F(CabinWidgetsTest, TheWorkBarAndTheBoxesFillWhileTheCabinLoadsAndEmptyAsItUnloads) {
     for (int ore : {10, 20, 30}) m_Shafts.Add(ore);
+    Wire(m_Scene.lift);
     m_Scene.lift->Load(nullptr);
     m_Scene.lift->PreInit();
     m_Scene.lift->Initing();
