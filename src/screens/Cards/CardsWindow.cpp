@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "core/DebugExtension.h"
-#include "core/Hollin/Beans.h"
 #include "core/TextLocalizer.h"
 #include "platform/engine/TypeName.h"
 #include "progression/Cards/CardsController.h"
@@ -66,8 +65,8 @@ void CardsWindow::AtInit() {
         buy_cheasts->onClick.AddListener([] { HudWindows::ShopAt(ShopTab::Cheasts, false); });
     if (OpenCheastButton* chests = open_cheast.Get()) {
         chests->Init();
-        m_Subscriptions.push_back(chests->OnClick.Subscribe([] {
-            if (auto* storage = Hollin::Beans::Find<IStoredCheasts>()) storage->ShowCheastStorage();
+        m_Subscriptions.push_back(chests->OnClick.Subscribe([self] {
+            if (auto* storage = self ? self->m_StoredChests.Get() : nullptr) storage->ShowCheastStorage();
         }));
     }
     WindowClose::OnTap(close_btn, this);
@@ -176,7 +175,7 @@ void CardsWindow::DeselectActiveCard() {
 
 void CardsWindow::ValidateCheastButton() {
     if (!open_cheast) return;
-    auto* storage = Hollin::Beans::Find<IStoredCheasts>();
+    auto* storage = m_StoredChests.Get();
     const int stored = storage ? storage->TotalCheastsStored() : 0;
     open_cheast->SetCount(stored);
     open_cheast->GetGameObject()->SetActive(stored > 0);

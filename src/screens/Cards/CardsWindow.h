@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
 #include "platform/engine/Event.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progression/Cards/ICardsWindow.h"
+#include "progression/Cards/IStoredCheasts.h"
 #include "screens/Cards/CardsActiveCard.h"
 #include "screens/Cards/CardsBanner.h"
 #include "screens/Cards/CardsCard.h"
@@ -31,7 +34,7 @@ struct GroupName {
     std::string text;
 };
 
-class CardsWindow final : public Window, public ICardsWindow, public IPriorityReciver {
+class CardsWindow final : public Window, public ICardsWindow, public IPriorityReciver, public Hollin::Injectable {
 public:
     engine::Event<CardDescription*> OnCardSelected;
 
@@ -74,6 +77,8 @@ protected:
 private:
     engine::Ref<CardsCard> m_SelectedCard;
     std::vector<engine::Subscription> m_Subscriptions;
+    // The shop's stored chests; without a shop the chest button stays hidden.
+    Hollin::InjectOptional<IStoredCheasts> m_StoredChests{this};
 };
 
 HOLLIN_CLASS(CardsWindow, .MonoController().Implements<ICardsWindow>());

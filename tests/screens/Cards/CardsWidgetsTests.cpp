@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "FakeBeans.h"
+#include "core/Hollin/ApplicationContext.h"
 #include "core/Hollin/Beans.h"
 #include "progression/Cards/CardsController.h"
 #include "screens/Cards/CardsScreensPrefab.h"
@@ -74,6 +76,34 @@ TEST_F(CardsWidgetsTest, TheTabsRaiseTheirEventOnlyOnAChangeAndTheBannerShowsThe
     EXPECT_EQ(m_Window->m_Content->GetPosition().y, before.y);
     ASSERT_NE(m_Window->banner->Desc, nullptr);
     EXPECT_EQ(m_Window->banner->Desc->ID(), 6);
+}
+
+class StoredChests final : public IStoredCheasts {
+public:
+    int TotalCheastsStored() const override { return stored; }
+    void ShowCheastStorage() override { ++shown; }
+    int stored = 0, shown = 0;
+};
+
+// The window in its container beside the shop's chest storage, as the game scene holds them.
+TEST_F(CardsWidgetsTest, TheChestButtonShowsOnlyWithChestsStoredCountsThemAndOpensTheirStorage) {
+    StoredChests chests;
+    testing_support::FakeBeans fakes;
+    fakes.Add<IStoredCheasts>(chests);
+    auto context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+    context->InitContext({m_Window});
+    m_Window->Init();
+    OpenCheastButton& button = *m_Window->open_cheast.Get();
+
+    m_Window->Show();
+    EXPECT_FALSE(button.GetGameObject()->ActiveSelf());
+    m_Window->Close();
+    chests.stored = 3;
+    m_Window->Show();
+    ASSERT_TRUE(button.GetGameObject()->ActiveSelf());
+    EXPECT_EQ(button.count_lbl->GetText(), "3");
+    button.btn->onClick.Invoke();
+    EXPECT_EQ(chests.shown, 1);
 }
 
 }  // namespace
