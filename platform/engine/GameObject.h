@@ -144,6 +144,9 @@ public:
         }
     }
     const std::vector<std::shared_ptr<Component>>& GetAllComponents() const { return m_Components; }
+    // False only when no class of `wanted` (a union of WantedOf sets) is attached at or below
+    // this object: a walk that looks for a few classes skips such a subtree whole.
+    bool MayHoldBelow(const class_index::Mask& wanted) const { return m_Classes.Meets(wanted); }
 
     // When this object last changed in a way that values worked out below it depend on: its
     // parent set, a component attached or destroyed, or what MarkChanged says. Values worked

@@ -65,14 +65,75 @@ LayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::Totals(int axis) const {
     return total;
 }
 
+bool HorizontalOrVerticalLayoutGroup::Settings::operator==(const Settings& other) const {
+    return padding.left == other.padding.left && padding.right == other.padding.right && padding.top == other.padding.top &&
+           padding.bottom == other.padding.bottom && childAlignment == other.childAlignment && spacing == other.spacing &&
+           std::equal(std::begin(flags), std::end(flags), std::begin(other.flags));
+}
+
+HorizontalOrVerticalLayoutGroup::Settings HorizontalOrVerticalLayoutGroup::CurrentSettings() const {
+    return {padding,
+            childAlignment,
+            spacing,
+            {childForceExpandWidth, childForceExpandHeight, childControlWidth, childControlHeight, childScaleWidth, childScaleHeight,
+             reverseArrangement}};
+}
+
+// Everything SetLayout reads for an axis: the settings, the group's rectangle, the children
+// in order with their sizes, scales and pivots; and everything it writes: the children's
+// anchors, size and place. (The anchors and pivot with the group's rectangle fix the point a
+// child's place is measured from.)
+bool HorizontalOrVerticalLayoutGroup::PlacedAsBefore(int axis, const std::vector<RectTransform*>& children,
+                                                     const std::vector<Sizes>& sizes) const {
+    const Placed& placed = m_Placed[axis];
+    if (!placed.valid || placed.children.size() != children.size() || !(placed.settings == CurrentSettings())) return false;
+    if (!(SelfRect()->GetRect() == placed.rect)) return false;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        RectTransform* child = children[i];
+        const PlacedChild& was = placed.children[i];
+        const auto* go = child->GetGameObject();
+        if (was.rect != child || was.pivot != child->GetPivot() || was.anchorMin != child->GetAnchorMin() ||
+            was.anchorMax != child->GetAnchorMax() || was.sizeDelta != child->GetSizeDelta() || was.position.x != go->localPosition.x ||
+            was.position.y != go->localPosition.y || was.scale != ScaleOf(child, axis))
+            return false;
+        const Sizes& s = sizes[i];
+        if (s.min != was.sizes.min || s.preferred != was.sizes.preferred || s.flexible != was.sizes.flexible) return false;
+    }
+    return true;
+}
+
+void HorizontalOrVerticalLayoutGroup::RememberPlacing(int axis, const std::vector<RectTransform*>& children,
+                                                      const std::vector<Sizes>& sizes) {
+    Placed& placed = m_Placed[axis];
+    placed.valid = true;
+    placed.settings = CurrentSettings();
+    placed.rect = SelfRect()->GetRect();
+    placed.children.clear();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        RectTransform* child = children[i];
+        const auto* go = child->GetGameObject();
+        placed.children.push_back({child, sizes[i], ScaleOf(child, axis), child->GetPivot(), child->GetAnchorMin(),
+                                   child->GetAnchorMax(), child->GetSizeDelta(), {go->localPosition.x, go->localPosition.y}});
+    }
+}
+
 void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     auto* rt = SelfRect();
     if (!rt) return;
+    const auto& children = Ordered();
+    m_ChildSizes.clear();
+    for (RectTransform* child : children) m_ChildSizes.push_back(ChildSizes(child, axis));
+    if (PlacedAsBefore(axis, children, m_ChildSizes)) return;
+    Place(axis, children);
+    RememberPlacing(axis, children, m_ChildSizes);
+}
+
+void HorizontalOrVerticalLayoutGroup::Place(int axis, const std::vector<RectTransform*>& children) {
+    auto* rt = SelfRect();
     float size = axis == 0 ? rt->GetSize().x : rt->GetSize().y;
     bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
     bool alongOtherAxis = m_IsVertical != (axis == 1);
     float alignment = AlignmentOnAxis(axis);
-    const auto& children = Ordered();
     if (alongOtherAxis) {
         float innerSize = size - (axis == 0 ? padding.Horizontal() : padding.Vertical());
         for (auto* child : children) {

@@ -63,9 +63,9 @@ float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) { retu
 
 bool LayoutUtility::TakesPartInLayout(const RectTransform* rect) {
     if (!rect || !rect->GetGameObject() || !rect->GetGameObject()->ActiveInHierarchy()) return false;
-    for (auto* element : rect->GetGameObject()->GetComponents<LayoutElement>())
-        if (element->IsEnabled() && element->ignoreLayout) return false;
-    return true;
+    bool ignored = false;
+    rect->GetGameObject()->ForEachComponent<LayoutElement>([&](LayoutElement* element) { ignored = ignored || (element->IsEnabled() && element->ignoreLayout); });
+    return !ignored;
 }
 
 void LayoutUtility::BeginPass() {

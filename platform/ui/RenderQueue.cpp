@@ -67,8 +67,20 @@ Inherited FromAncestors(const engine::GameObject* go) {
     return Apply(parent, FromAncestors(parent), true);
 }
 
-void ExpandCanvas(const engine::GameObject* go, bool isRoot, bool screenSpace, Inherited state, std::vector<RenderItem>& out) {
-    if (go->IsDestroyed() || !go->ActiveSelf()) return;
+// The classes a walk looks for, worked out once a build: subtrees that hold none of them add
+// nothing to the list and are not walked.
+struct Wanted {
+    // What a canvas draws.
+    engine::class_index::Mask graphics;
+    // What opens a block of its own inside a canvas.
+    engine::class_index::Mask canvases;
+    // What draws, or opens a block, outside canvases.
+    engine::class_index::Mask drawn;
+};
+
+void ExpandCanvas(const engine::GameObject* go, bool isRoot, bool screenSpace, Inherited state, std::vector<RenderItem>& out,
+                  const Wanted& wanted) {
+    if (go->IsDestroyed() || !go->ActiveSelf() || !go->MayHoldBelow(wanted.graphics)) return;
     if (!isRoot) {
         bool ownBlock = false;
         go->ForEachComponent<Canvas>([&](Canvas* c) { ownBlock = ownBlock || (c->IsEnabled() && c->IsSortingCanvas()); });
@@ -89,13 +101,13 @@ void ExpandCanvas(const engine::GameObject* go, bool isRoot, bool screenSpace, I
         out.push_back(item);
     });
     Inherited below = Apply(go, state, true);
-    for (std::size_t i = 0; i < go->GetChildCount(); ++i) ExpandCanvas(go->GetChild(i), false, screenSpace, below, out);
+    for (std::size_t i = 0; i < go->GetChildCount(); ++i) ExpandCanvas(go->GetChild(i), false, screenSpace, below, out, wanted);
 }
 
 // `masks`: the area the sprite masks on the way down leave (none clipped when `masked` is false).
 void Walk(const engine::GameObject* go, bool insideCanvas, bool colliders, int& seq, std::vector<Block>& world, std::vector<Block>& overlay,
-          bool masked = false, Rect masks = {}) {
-    if (go->IsDestroyed() || !go->ActiveSelf()) return;
+          const Wanted& wanted, bool masked = false, Rect masks = {}) {
+    if (go->IsDestroyed() || !go->ActiveSelf() || !go->MayHoldBelow(insideCanvas ? wanted.canvases : wanted.drawn)) return;
     go->ForEachComponent<SpriteMask>([&](SpriteMask* mask) {
         if (!mask->IsEnabled()) return;
         masks = masked ? masks.Intersect(mask->GetWorldRect()) : mask->GetWorldRect();
@@ -138,16 +150,24 @@ void Walk(const engine::GameObject* go, bool insideCanvas, bool colliders, int& 
                 if (b->IsEnabled()) sortOf(item(RenderKind::Collider, b), go->GetComponent<Renderer>());
             });
     }
-    for (std::size_t i = 0; i < go->GetChildCount(); ++i) Walk(go->GetChild(i), insideCanvas || hasCanvas, colliders, seq, world, overlay, masked, masks);
+    for (std::size_t i = 0; i < go->GetChildCount(); ++i) Walk(go->GetChild(i), insideCanvas || hasCanvas, colliders, seq, world, overlay, wanted, masked, masks);
 }
 
 }  // namespace
 
 std::vector<RenderItem> RenderQueue::Build(bool includeColliders) {
+    using engine::class_index::WantedOf;
+    Wanted wanted;
+    wanted.graphics = WantedOf<Graphic>();
+    wanted.canvases = WantedOf<Canvas>();
+    wanted.drawn = wanted.canvases;
+    wanted.drawn |= WantedOf<SpriteRenderer>();
+    wanted.drawn |= WantedOf<TextMesh>();
+    if (includeColliders) wanted.drawn |= WantedOf<BoxCollider2D>();
     std::vector<Block> world, overlay;
     int seq = 0;
     for (engine::Scene* scene : engine::SceneManager::GetLoadedScenes())
-        for (auto* root : scene->GetRootGameObjects()) Walk(root, false, includeColliders, seq, world, overlay);
+        for (auto* root : scene->GetRootGameObjects()) Walk(root, false, includeColliders, seq, world, overlay, wanted);
     auto byKey = [](const Block& a, const Block& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
@@ -163,7 +183,7 @@ std::vector<RenderItem> RenderQueue::Build(bool includeColliders) {
                 continue;
             }
             auto* go = b.canvas->GetGameObject();
-            ExpandCanvas(go, true, list == &overlay, FromAncestors(go), out);
+            ExpandCanvas(go, true, list == &overlay, FromAncestors(go), out, wanted);
         }
     return out;
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
+#include <vector>
+
 #include "EngineFixture.h"
 #include "UiTestScene.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -117,6 +121,118 @@ TEST_F(LayoutTest, FitterSizesATextToItsPreferredSize) {
     Frames(1);
     EXPECT_FLOAT_EQ(label->GetSize().x, 50);      // 5 characters of half the font size
     EXPECT_FLOAT_EQ(label->GetSize().y, 2 * 24);  // two lines of 1.2 font sizes
+}
+
+// A group places a child only when something it reads or wrote has changed since it last
+// placed: each step changes one thing a layout may depend on, as the game's code and tweens
+// do, and a fresh copy of the tree made just before the rebuild (copies remember no placing)
+// must come out of it the same as the tree itself.
+TEST_F(LayoutTest, AGroupThatFindsWhatItPlacedBeforeLeavesItAsAFreshPlacingWould) {
+    std::mt19937 random(7);
+    auto pick = [&](auto n) { return static_cast<decltype(n)>(random() % static_cast<unsigned>(n)); };
+    auto* panel = MakeRect("panel", canvas, {400, 300});
+    auto* column = panel->GetGameObject()->AddComponent<VerticalLayoutGroup>();
+    column->spacing = 4;
+    std::vector<HorizontalOrVerticalLayoutGroup*> groups{column};
+    std::vector<RectTransform*> rects, removable;  // removable: leaves with nothing else on them
+    std::vector<Text*> texts;
+    std::vector<LayoutElement*> elements;
+    for (int i = 0; i < 4; ++i) {
+        auto* row = MakeRect(Named("row", i), panel->GetGameObject(), {100, 40});
+        groups.push_back(row->GetGameObject()->AddComponent<HorizontalLayoutGroup>());
+        auto* label = MakeRect(Named("label", i), row->GetGameObject(), {50, 20});
+        texts.push_back(label->GetGameObject()->AddComponent<Text>());
+        texts.back()->fontSize = 20;
+        texts.back()->SetText("gold");
+        auto* icon = MakeRect(Named("icon", i), row->GetGameObject(), {30, 30});
+        elements.push_back(icon->GetGameObject()->AddComponent<LayoutElement>());
+        elements.back()->preferredWidth = 30;
+        removable.push_back(MakeRect(Named("plain", i), row->GetGameObject(), {20, 10}));
+        rects.insert(rects.end(), {row, label, icon, removable.back()});
+    }
+    const char* words[] = {"", "a", "gold 12", "a much longer line of text\nand more"};
+    const float values[] = {0, 0.5f, 1, 2, 7, 35, 120};
+    auto value = [&] { return values[pick(std::size(values))]; };
+    const std::function<void()> changes[] = {
+        [&] { texts[pick(texts.size())]->SetText(words[pick(std::size(words))]); },
+        [&] { texts[pick(texts.size())]->fontSize = 10 + value(); },
+        [&] {
+            auto* g = groups[pick(groups.size())];
+            switch (pick(11)) {
+                case 0: g->spacing = value(); break;
+                case 1: g->padding.left = value(); break;
+                case 2: g->padding.top = value(); break;
+                case 3: g->childAlignment = static_cast<TextAnchor>(pick(9)); break;
+                case 4: g->childForceExpandWidth = !g->childForceExpandWidth; break;
+                case 5: g->childForceExpandHeight = !g->childForceExpandHeight; break;
+                case 6: g->childControlWidth = !g->childControlWidth; break;
+                case 7: g->childControlHeight = !g->childControlHeight; break;
+                case 8: g->childScaleWidth = !g->childScaleWidth; break;
+                case 9: g->childScaleHeight = !g->childScaleHeight; break;
+                default: g->reverseArrangement = !g->reverseArrangement; break;
+            }
+        },
+        [&] { rects[pick(rects.size())]->GetGameObject()->SetActive(pick(3) != 0); },
+        [&] {  // a tween moving a child
+            auto* go = rects[pick(rects.size())]->GetGameObject();
+            go->localPosition.x += value();
+            go->localPosition.y -= value();
+        },
+        [&] { rects[pick(rects.size())]->SetSizeDelta({value() * 10, value() * 5}); },
+        [&] { rects[pick(rects.size())]->SetPivot({values[pick(3)], values[pick(3)]}); },
+        [&] { rects[pick(rects.size())]->SetAnchors({0, 0}, {values[pick(3)], 1}); },
+        [&] { rects[pick(rects.size())]->GetGameObject()->localScale = {values[1 + pick(3)], values[1 + pick(3)], 1}; },
+        [&] { panel->SetSizeDelta({300 + value() * 10, 200 + value() * 10}); },
+        [&] {
+            auto* e = elements[pick(elements.size())];
+            switch (pick(4)) {
+                case 0: e->preferredWidth = value() * 10; break;
+                case 1: e->flexibleWidth = value() - 1; break;
+                case 2: e->minHeight = value() * 5; break;
+                default: e->ignoreLayout = !e->ignoreLayout; break;
+            }
+        },
+        [&] {
+            auto* go = rects[pick(rects.size())]->GetGameObject();
+            go->SetSiblingIndex(static_cast<int>(pick(go->GetParent()->GetChildCount())));
+        },
+        [&] {  // a child added to a group, or one taken away
+            auto* g = groups[pick(groups.size())];
+            if (pick(2) || removable.empty()) {
+                rects.push_back(MakeRect("added", g->GetGameObject(), {value() * 10, value() * 10}));
+                removable.push_back(rects.back());
+                return;
+            }
+            RectTransform* leaf = removable[pick(removable.size())];
+            std::erase(removable, leaf);
+            std::erase(rects, leaf);
+            engine::Object::DestroyImmediate(leaf->GetGameObject());
+        },
+    };
+    // The two trees side by side, rectangle for rectangle.
+    std::function<void(engine::GameObject*, engine::GameObject*)> same = [&](engine::GameObject* a, engine::GameObject* b) {
+        ASSERT_EQ(a->GetChildCount(), b->GetChildCount()) << a->GetName();
+        if (auto* ra = a->GetComponent<RectTransform>()) {
+            auto* rb = b->GetComponent<RectTransform>();
+            SCOPED_TRACE(a->GetName());
+            EXPECT_EQ(ra->GetAnchorMin(), rb->GetAnchorMin());
+            EXPECT_EQ(ra->GetAnchorMax(), rb->GetAnchorMax());
+            EXPECT_EQ(ra->GetSizeDelta(), rb->GetSizeDelta());
+            EXPECT_EQ(a->localPosition, b->localPosition);
+        }
+        for (std::size_t i = 0; i < a->GetChildCount(); ++i) same(a->GetChild(i), b->GetChild(i));
+    };
+    Frames(1);
+    for (int step = 0; step < 400 && !HasFailure(); ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        changes[pick(std::size(changes))]();
+        // Some frames change nothing, as most frames of play do.
+        engine::GameObject* fresh = engine::GameObject::Instantiate(*panel->GetGameObject(), canvas);
+        Frames(1);
+        same(panel->GetGameObject(), fresh);
+        engine::Object::DestroyImmediate(fresh);
+        Frames(1);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The draw list's order and what it hands down, and the first hit of a raycast.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "UiTestScene.h"
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RenderQueue.h"
@@ -71,6 +73,53 @@ TEST_F(RenderQueueTest, EachObjectListsItsSpritesThenTextsThenCollidersAndCanvas
     std::vector<std::string> withColliders = drawn;
     withColliders.insert(withColliders.begin() + 4, "box");
     EXPECT_EQ(Names(RenderQueue::Build(true)), withColliders);
+}
+
+// The walk skips subtrees that hold nothing it draws: whatever comes to be drawn below one
+// after a build (attached deep down, moved in from elsewhere) is in the next build.
+TEST_F(RenderQueueTest, WhatComesToBeDrawnDeepInASubtreeIsInTheNextBuild) {
+    auto* front = MakeCanvas("Front", 1);
+    auto* a = MakeRect("a", front, {10, 10})->GetGameObject();
+    auto* b = MakeRect("b", a, {10, 10})->GetGameObject();
+    auto* c = MakeRect("c", b, {10, 10})->GetGameObject();
+    auto* world = engine::GameObject::Create("World");
+    auto* w1 = engine::GameObject::Create("w1", world);
+    auto* w2 = engine::GameObject::Create("w2", w1);
+    auto* panel = MakeRect("panel", nullptr, {10, 10})->GetGameObject();
+    auto* loose = engine::GameObject::Create("Loose");
+    auto* looseChild = engine::GameObject::Create("looseChild", loose);
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        std::vector<std::string> drawn, withColliders;
+    } steps[] = {
+        {"nothing drawn yet", [] {}, {}, {}},
+        {"an image deep in the canvas", [&] { Named<Image>(c, "deep"); }, {"deep"}, {"deep"}},
+        {"a sprite deep in the scene", [&] { Named<SpriteRenderer>(w2, "sprite"); }, {"sprite", "deep"}, {"sprite", "deep"}},
+        {"a text mesh deep in another root", [&] { Named<TextMesh>(looseChild, "mesh"); }, {"sprite", "mesh", "deep"},
+         {"sprite", "mesh", "deep"}},
+        {"a collider on an object of its own", [&] { Named<BoxCollider2D>(engine::GameObject::Create("w3", world), "box"); },
+         {"sprite", "mesh", "deep"}, {"sprite", "box", "mesh", "deep"}},
+        {"an image outside any canvas", [&] { Named<Image>(MakeRect("badge", panel, {5, 5})->GetGameObject(), "badge"); },
+         {"sprite", "mesh", "deep"}, {"sprite", "box", "mesh", "deep"}},
+        {"that image moved into the canvas", [&] { panel->SetParent(c); }, {"sprite", "mesh", "deep", "badge"},
+         {"sprite", "box", "mesh", "deep", "badge"}},
+        {"a sorting canvas deep in the canvas",
+         [&] {
+             auto* overlay = MakeRect("overlay", b, {10, 10})->GetGameObject();
+             auto* canvas = overlay->AddComponent<Canvas>();
+             canvas->overrideSorting = true;
+             canvas->sortingOrder = 9;
+             Named<Image>(MakeRect("top", overlay, {5, 5})->GetGameObject(), "top");
+         },
+         {"sprite", "mesh", "deep", "badge", "top"}, {"sprite", "box", "mesh", "deep", "badge", "top"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.change();
+        EXPECT_EQ(Names(RenderQueue::Build()), step.drawn);
+        EXPECT_EQ(Names(RenderQueue::Build(true)), step.withColliders);
+    }
 }
 
 TEST_F(RenderQueueTest, ARaycastGivesTheFirstOfAllHits) {
