@@ -26,6 +26,11 @@ void LocationsConfigController::ReadBigLocationsAhead() {
     m_BigLocationsAhead = std::async(std::launch::async, [] { return BigLocationsConfig::Read(); });
 }
 
+void LocationsConfigController::ReadTemplatesAhead() {
+    if (m_AllBalanceTemplateConfig || !m_ConfigsProvider || !BalanceBundleLoaded()) return;
+    m_ConfigsProvider->ReadAhead<AllBalanceTemplateConfig>();
+}
+
 AllBalanceTemplateConfig* LocationsConfigController::Templates() {
     if (!m_AllBalanceTemplateConfig && m_ConfigsProvider) {
         auto result = m_ConfigsProvider->TryGetConfig<AllBalanceTemplateConfig>();

@@ -29,6 +29,10 @@ public:
     // first asked for (waiting for the rest of the reading if need be); a broken asset is
     // logged then, as a reading there would log it.
     void ReadBigLocationsAhead();
+    // Starts building the generated balance on worker threads once its bundle is here, for the
+    // first location handed out completed to take: the start asks for it only when the game
+    // scene makes the mine's lines, and has the scenery to load meanwhile.
+    void ReadTemplatesAhead();
 
     // The line at the current location.
     std::shared_ptr<ProductionLineConfig> GetBalanceTemplateConfig(const LineKey& line);

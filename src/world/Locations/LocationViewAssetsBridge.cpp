@@ -18,7 +18,8 @@ std::vector<LocationViewAssetName> LocationViewAssetsBridge::GetAssetNames(const
                 for (auto& name : config->AssetNamesCollection().GetAllAssetNames()) names.push_back(std::move(name));
         return names;
     }
-    if (auto config = m_LocationsConfig->GetLocation(locationKey)) names = config->AssetNamesCollection().GetAllAssetNames();
+    // The names are the design's: the location's balance is not wanted for them.
+    if (auto config = m_LocationsConfig->GetLocationDesign(locationKey)) names = config->AssetNamesCollection().GetAllAssetNames();
     return names;
 }
 

@@ -33,6 +33,9 @@ std::vector<LocationKey> StartLocationsViewLoadRequester::ComputeElements() cons
 
 void StartLocationsViewLoadRequester::StartLoad(std::function<void()> completeCallback) {
     m_CompleteCallback = std::move(completeCallback);
+    // The mine's balance is wanted only when the game scene makes the lines: it is read on
+    // worker threads while the scenery loads.
+    if (auto* configs = m_LocationsConfigController.Get()) configs->ReadTemplatesAhead();
     if (!m_ViewAssetsBridge)
         m_ViewAssetsBridge = std::make_unique<LocationViewAssetsBridge>(m_AssetPathBuilder, m_LocationsConfigController.Get(), m_ViewCollector.Get());
     const std::vector<LocationKey> keys = ComputeElements();

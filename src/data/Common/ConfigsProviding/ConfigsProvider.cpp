@@ -4,6 +4,7 @@
 #include "data/Common/ConfigsProviding/ConfigsLoader.h"
 #include "data/Common/ConfigsProviding/ParsersContainer.h"
 #include "platform/engine/TypeName.h"
+#include "platform/tasks/ThreadPool.h"
 
 namespace Common::ConfigsProviding {
 
@@ -20,7 +21,12 @@ void ConfigsProvider::Initialize() {
         parsers.emplace(type, parser);
         paths.emplace(type, ConfigPath(parser->GetSubPath(), parser->GetConfigName(), parser->LoadConfigFromBundle()));
     }
-    m_ParsersContainer = std::make_unique<ParsersContainer>(std::move(parsers));
+    std::erase_if(m_Ahead, [&](const auto& entry) {
+        auto it = parsers.find(entry.first);
+        return it == parsers.end() || it->second != entry.second.parser;
+    });
+    m_ParserOf = parsers;
+    m_ParsersContainer = std::make_shared<ParsersContainer>(std::move(parsers));
     m_Loader = std::make_unique<ConfigsLoader>(std::move(paths), [this] { return m_DataLoadRequester.Get(); });
 }
 
@@ -30,12 +36,23 @@ Utility::Datas::Result<std::shared_ptr<IConfig>> ConfigsProvider::TryGetConfig(c
         DebugExtension::LogError(*this, "asked for " + engine::FullTypeName(type) + " before Initialize");
         return {};
     }
-    auto text = m_Loader->TryLoadConfig(type);
-    if (!text.Success) {
-        DebugExtension::LogError(*this, "Не смог загрузить конфиг " + engine::FullTypeName(type));
-        return {};
+    Utility::Datas::Result<std::string> text;
+    Utility::Datas::Result<std::shared_ptr<IConfig>> parsed;
+    if (auto ahead = m_Ahead.find(type); ahead != m_Ahead.end()) {
+        // Read ahead: the text is the one it was read from.
+        auto reading = std::move(ahead->second.reading);
+        m_Ahead.erase(ahead);
+        auto read = reading.get();
+        text = std::move(read.first);
+        parsed = std::move(read.second);
+    } else {
+        text = m_Loader->TryLoadConfig(type);
+        if (!text.Success) {
+            DebugExtension::LogError(*this, "Не смог загрузить конфиг " + engine::FullTypeName(type));
+            return {};
+        }
+        parsed = m_ParsersContainer->TryParse(type, text.Value);
     }
-    auto parsed = m_ParsersContainer->TryParse(type, text.Value);
     if (!parsed.Success) {
         auto copy = m_Loader->TryLoadBuiltInCopy(type);
         if (copy.Success && copy.Value != text.Value) {
@@ -49,6 +66,20 @@ Utility::Datas::Result<std::shared_ptr<IConfig>> ConfigsProvider::TryGetConfig(c
     }
     m_LoadedConfigs[type] = parsed.Value;
     return parsed;
+}
+
+void ConfigsProvider::ReadAhead(const std::type_info& type) {
+    if (!m_Loader || !m_ParsersContainer || m_LoadedConfigs.count(type) || m_Ahead.count(type)) return;
+    auto text = m_Loader->TryLoadConfig(type);
+    if (!text.Success) return;
+    // The pool's scheduler must come to be on this thread, not on the reading's.
+    tasks::ThreadPool::Get();
+    auto parser = m_ParserOf.find(type);
+    m_Ahead.emplace(type, Ahead{parser == m_ParserOf.end() ? nullptr : parser->second,
+                                std::async(std::launch::async, [parsers = m_ParsersContainer, &type, text = std::move(text)]() mutable {
+                                    auto parsed = parsers->TryParse(type, text.Value);
+                                    return std::make_pair(std::move(text), std::move(parsed));
+                                })});
 }
 
 }  // namespace Common::ConfigsProviding

@@ -22,6 +22,15 @@ public:
     }
 
     virtual Utility::Datas::Result<std::shared_ptr<IConfig>> TryGetConfig(const std::type_info& type) = 0;
+
+    // Starts building a config that will be asked for later while other work goes on: its
+    // text is taken now, and the first TryGetConfig of the type takes what was built (waiting
+    // for the rest if need be). A provider that cannot read ahead builds it when asked.
+    template <typename T>
+    void ReadAhead() {
+        ReadAhead(typeid(T));
+    }
+    virtual void ReadAhead(const std::type_info&) {}
 };
 
 }  // namespace Common::ConfigsProviding

@@ -164,3 +164,37 @@ TEST_F(ConfigsProviderTest, BrokenBundleCopyFallsBackToTheShippedOne) {
     IConfigsProvider* fresh = Build();
     EXPECT_EQ(Get(*fresh), "shipped");
 }
+
+// A config read ahead is built once, from the text there when the reading started, and is
+// what the first request gets, after the provider is initialized again too; a failed reading is tried again by the request after it, as a
+// failed request is.
+TEST_F(ConfigsProviderTest, AConfigReadAheadIsBuiltOnceFromTheTextThenAndHandedToTheFirstRequest) {
+    ClassTable::Scoped classes(Describe<TableParser<1>>().Controller().Implements<IParser>());
+    auto& settings = TableParser<1>::settings;
+    Put("Bundles/common/balance/Table.csv", "rows");
+    IConfigsProvider* provider = Build();
+    provider->ReadAhead<TableConfig>();
+    provider->ReadAhead<TableConfig>();
+    Put("Bundles/common/balance/Table.csv", "newer");
+    // The game scene's container initializes the provider again with the same parsers.
+    ASSERT_NE(dynamic_cast<ConfigsProvider*>(provider), nullptr);
+    dynamic_cast<ConfigsProvider*>(provider)->Initialize();
+    auto first = provider->TryGetConfig<TableConfig>();
+    ASSERT_TRUE(first.Success);
+    EXPECT_EQ(first.Value->text, "rows");
+    EXPECT_EQ(settings.parses, 1);
+    // Built already: nothing more to read.
+    provider->ReadAhead<TableConfig>();
+    EXPECT_EQ(provider->TryGetConfig<TableConfig>().Value, first.Value);
+    EXPECT_EQ(settings.parses, 1);
+
+    Put("Bundles/common/balance/Table.csv", "bad");
+    IConfigsProvider* fresh = Build();
+    fresh->ReadAhead<TableConfig>();
+    EXPECT_EQ(Get(*fresh), "<failed>");
+    EXPECT_EQ(settings.parses, 2);
+    EXPECT_TRUE(m_Log.Contains("ParsersContainer >>> config [Table] could not be read"));
+    Put("Bundles/common/balance/Table.csv", "mended");
+    EXPECT_EQ(Get(*fresh), "mended");
+    EXPECT_EQ(settings.parses, 3);
+}
