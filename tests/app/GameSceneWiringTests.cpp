@@ -32,6 +32,8 @@
 #include "events/Jackpot/JackpotController.h"
 #include "platform/services/IStorePurchases.h"
 #include "production/ProductionMaster.h"
+#include "production/Effects/ProductionEffectTemp.h"
+#include "production/Managers/InstantCashEffectHandler.h"
 #include "production/ShaftHardPrice/ShaftHardPriceController.h"
 #include "production/Interfaces/IShopDoublers.h"
 #include "screens/Offers/ButtonSlider.h"
@@ -63,6 +65,23 @@ protected:
         ASSERT_EQ(engine::SceneManager::GetActiveScene().GetName(), game::kGameScene);
     }
 };
+
+// An instant-cash ability pays every five seconds in the game as the scene wires it: the
+// handler finds the location's income and the rewards to grant it through.
+TEST_F(GameSceneWiringTest, AnInstantCashAbilityPaysItsFirstPeriod) {
+    StartTheGame();
+    auto* handler = Hollin::Beans::Find<InstantCashEffectHandler>();
+    ASSERT_TRUE(handler);
+    const LocationKey here = LocationsController::Instance()->CurrentKey();
+    m_Log.Clear();
+    handler->AddEffect(ProductionEffectTemp(EffectSource::Manager, ProdParamType::InstantCash, EffectInfluence::Big, 1, RefTimer(30)),
+                       LineKey::Mine(0), here);
+    Seconds(5.2, 0.1);
+    ASSERT_EQ(handler->HandlerData().Lines().size(), 1u);
+    EXPECT_EQ(handler->HandlerData().Lines()[0]->CountGotRewards(), 1);
+    EXPECT_FALSE(m_Log.Contains("no income or reward service"));
+    EXPECT_TRUE(m_Log.Contains("InstantCashEffectHandler >> add reward ["));
+}
 
 TEST_F(GameSceneWiringTest, EveryServiceAskedForIsOfferedAndTheStandinsAreNamed) {
     StartTheGame();

@@ -2,6 +2,8 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeName.h"
+#include "world/Rewards/CurrencyReward.h"
+#include "world/Rewards/RewardsConstants.h"
 
 void RewardCollectorsContainer::Init() {
     m_CollectorsMap.clear();
@@ -28,6 +30,11 @@ bool RewardCollectorsContainer::CollectReward(const IReward* reward) {
         return false;
     }
     return it->second->CollectReward(reward);
+}
+
+void RewardCollectorsContainer::GrantSoftCurrency(const Utility::Datas::BigIntegerWrapper& value, const LocationKey& location,
+                                                  const std::string& shortText) {
+    CollectReward(CurrencyReward(value, location, RewardsConstants::SoftCurrency, shortText));
 }
 
 MasterFSM::OperationStatus RewardCollectorsContainer::PreInit() {

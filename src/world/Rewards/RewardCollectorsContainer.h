@@ -9,16 +9,20 @@
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
 #include "core/MasterFSM/MasterMachine.h"
+#include "production/Managers/ISoftCurrencyRewards.h"
 #include "world/Rewards/IRewardCollector.h"
 #include "world/Rewards/IRewardCollectorsContainer.h"
 
 class RewardCollectorsContainer final : public SoloController<RewardCollectorsContainer>,
                                         public Hollin::Injectable,
                                         public MasterFSM::IControlEntity,
-                                        public IRewardCollectorsContainer {
+                                        public IRewardCollectorsContainer,
+                                        public ISoftCurrencyRewards {
 public:
     bool CollectReward(const IReward* reward) override;
     bool CollectReward(const IReward& reward) { return CollectReward(&reward); }
+    // Production's timed payouts (instant cash) as a soft-currency reward of the location's island.
+    void GrantSoftCurrency(const Utility::Datas::BigIntegerWrapper& value, const LocationKey& location, const std::string& shortText) override;
     // Builds the map; features that collect before this stage get it built on first use.
     void Init();
 
@@ -34,4 +38,4 @@ private:
     bool m_Built = false;
 };
 
-HOLLIN_CLASS(RewardCollectorsContainer, .MonoController().Implements<MasterFSM::IControlEntity, IRewardCollectorsContainer>().Stage("GameScenePhase2", 5800));
+HOLLIN_CLASS(RewardCollectorsContainer, .MonoController().Implements<MasterFSM::IControlEntity, IRewardCollectorsContainer, ISoftCurrencyRewards>().Stage("GameScenePhase2", 5800));

@@ -226,6 +226,21 @@ TEST_F(RewardModelTest, ACurrencyRewardForAnIslandWithoutAWalletIsRefusedAtColle
     EXPECT_TRUE(m_Log.Contains("RewardCollectorsContainer >>> reward is null"));
 }
 
+// Production's timed payouts reach the wallet of the location's island through the same
+// collectors as every other reward, and are refused the same way.
+TEST_F(RewardModelTest, SoftCurrencyGrantedForALocationGoesToItsIslandsWallet) {
+    ISoftCurrencyRewards& grants = *collectors;
+    const std::string otherIsland = Soft(Island::Island2);
+    const BigIntegerWrapper before(*soft->GetCurrencyValue(Island::Island1));
+    grants.GrantSoftCurrency(BigIntegerWrapper(1250), LocationKey(Island::Island1, Location::Location2), "1.25K");
+    EXPECT_EQ(Soft(Island::Island1), (before + BigIntegerWrapper(1250)).ToString());
+    EXPECT_EQ(Soft(Island::Island2), otherIsland);
+    EXPECT_TRUE(m_Log.Errors().empty());
+    grants.GrantSoftCurrency(BigIntegerWrapper(-5), LocationKey(Island::Island1, Location::Location1), "-5");
+    EXPECT_EQ(Soft(Island::Island1), (before + BigIntegerWrapper(1250)).ToString());
+    EXPECT_TRUE(m_Log.Contains("negative amount -5"));
+}
+
 TEST_F(RewardModelTest, AContainerAskedBeforeItsStageBuildsItsMapAndKeepsTheFirstOfTwoCollectors) {
     // A second collector of gems: a wiring fault.
     struct MoreGems final : engine::Component, RewardCollector<GemsReward> {
