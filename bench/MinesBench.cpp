@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "QuietNeighbours.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -102,18 +103,8 @@ protected:
 };
 
 // What the locations config asks of its container; the location's tables are given whole.
-class NoConfigs final : public Common::ConfigsProviding::IConfigsProvider {
-public:
-    Utility::Datas::Result<std::shared_ptr<Common::ConfigsProviding::IConfig>> TryGetConfig(const std::type_info&) override { return {}; }
-};
-class NoBundles final : public IDataLoadRequester {
-public:
-    using IDataLoadRequester::RequestDataLoader;
-    void RequestDataLoader(const std::string&, RequestCallback, FailCallback fail) override {
-        if (fail) fail();
-    }
-    std::shared_ptr<Utility::IDataLoader> GetLoadedData(const std::string&) override { return nullptr; }
-};
+using testing_support::NoBundles;
+using testing_support::NoConfigs;
 
 // Six miners from level 100; a cycle of a few seconds.
 std::shared_ptr<LocationConfig> Location() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "QuietNeighbours.h"
 #include "FakeBeans.h"
 #include "ProductionTestSupport.h"
 #include "ShaftTestSupport.h"
@@ -303,18 +304,8 @@ inline TradeScene BuildTrade() {
 
 // What the locations config asks of its container, of which the lines read only the given
 // tables: no configs and no bundles.
-class NoConfigs final : public Common::ConfigsProviding::IConfigsProvider {
-public:
-    Utility::Datas::Result<std::shared_ptr<Common::ConfigsProviding::IConfig>> TryGetConfig(const std::type_info&) override { return {}; }
-};
-class NoBundles final : public IDataLoadRequester {
-public:
-    using IDataLoadRequester::RequestDataLoader;
-    void RequestDataLoader(const std::string&, RequestCallback, FailCallback fail) override {
-        if (fail) fail();
-    }
-    std::shared_ptr<Utility::IDataLoader> GetLoadedData(const std::string&) override { return nullptr; }
-};
+using testing_support::NoBundles;
+using testing_support::NoConfigs;
 
 // Two locations of the first island and one of the second, each with both lines; the
 // services the lines read, as tests set them, given to each line's container (`Wire`).

@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 
+#include "QuietNeighbours.h"
 #include "FakeBeans.h"
 #include "ProductionTestSupport.h"
 #include "ShaftTestSupport.h"
@@ -120,10 +121,7 @@ public:
 };
 
 // No table: the shafts' hard prices fall back to their price without one.
-class NoConfigs final : public Common::ConfigsProviding::IConfigsProvider {
-public:
-    Utility::Datas::Result<std::shared_ptr<Common::ConfigsProviding::IConfig>> TryGetConfig(const std::type_info&) override { return {}; }
-};
+using testing_support::NoConfigs;
 
 class ProductionMasterTest : public production_tests::ProductionTest {
 protected:

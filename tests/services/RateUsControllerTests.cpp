@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeBeans.h"
+#include "QuietNeighbours.h"
 #include "ServicesTestScene.h"
 #include "core/Hollin/ApplicationContext.h"
 #include "services/RateUs/RateUsController.h"
@@ -13,19 +14,6 @@ using testing_support::UiDriver;
 
 constexpr LocationKey kFirst{Island::Island1, Location::Location1};
 
-// The first location's shafts as far as the requests see them: the event of a bought shaft.
-class BoughtShafts final : public IMinesState {
-public:
-    int MinesCount() const override { return 0; }
-    engine::Event<int>& OnMineAdded() override { return added; }
-    MineLine* GetMine(int) override { return nullptr; }
-    engine::GameObject* GetLiftAnchor(int) override { return nullptr; }
-    engine::GameObject* GetLiftBottomAnchor(int) override { return nullptr; }
-    IProductContainer* GetContainer(int) override { return nullptr; }
-    int GetCountOpenShaftInMine(const LocationKey&) const override { return 0; }
-    void KillAnimations() override {}
-    engine::Event<int> added;
-};
 
 class RateUsTest : public services_test::ServicesTest {
 protected:
@@ -57,7 +45,7 @@ protected:
         Settle();
     }
 
-    BoughtShafts m_Shafts;
+    testing_support::NoShafts m_Shafts;
     testing_support::FakeBeans m_Fakes;
     RateUsWindow* m_Rate = nullptr;
     StartRateUsWindow* m_Start = nullptr;

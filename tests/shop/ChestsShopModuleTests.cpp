@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "QuietNeighbours.h"
 #include "EngineFixture.h"
 #include "FakeBeans.h"
 #include "core/Hollin/ApplicationContext.h"
@@ -60,10 +61,7 @@ public:
 };
 
 // No tables: the module runs on the table and the switch the test sets.
-class NoConfigs final : public Common::ConfigsProviding::IConfigsProvider {
-public:
-    Utility::Datas::Result<std::shared_ptr<Common::ConfigsProviding::IConfig>> TryGetConfig(const std::type_info&) override { return {}; }
-};
+using testing_support::NoConfigs;
 
 class ChestsShopModuleTest : public testing_support::EngineTest {
 protected:

@@ -54,26 +54,11 @@ public:
 };
 
 // A first mine without shafts and no prestige: the bonus stays locked.
-class NoMines final : public IMinesState {
-public:
-    int MinesCount() const override { return 0; }
-    engine::Event<int>& OnMineAdded() override { return added; }
-    MineLine* GetMine(int) override { return nullptr; }
-    engine::GameObject* GetLiftAnchor(int) override { return nullptr; }
-    engine::GameObject* GetLiftBottomAnchor(int) override { return nullptr; }
-    IProductContainer* GetContainer(int) override { return nullptr; }
-    int GetCountOpenShaftInMine(const LocationKey&) const override { return 0; }
-    void KillAnimations() override {}
-    engine::Event<int> added;
-};
 
+using testing_support::NoConfigs;
 using testing_support::NoPrestige;
+using testing_support::NoShafts;
 
-// No tables: the controller keeps its default unlock and the table the test sets.
-class NoConfigs final : public Common::ConfigsProviding::IConfigsProvider {
-public:
-    Utility::Datas::Result<std::shared_ptr<Common::ConfigsProviding::IConfig>> TryGetConfig(const std::type_info&) override { return {}; }
-};
 
 constexpr double kDay = 24 * 60 * 60;
 
@@ -120,7 +105,7 @@ protected:
 
     FakeWindow window;
     FakeOffer offer;
-    NoMines mines;
+    NoShafts mines;
     NoPrestige prestige;
     NoConfigs configs;
     // The fakes above as beans of the container; declared after them, which it borrows.
