@@ -3,7 +3,6 @@
 #include <stack>
 
 #include "core/IPool.h"
-#include "platform/engine/Log.h"
 
 namespace VexPlugins::Patterns::Pool {
 
@@ -17,12 +16,8 @@ public:
     }
     // An invalid item is logged and not kept.
     void Return(T item) override {
-        if (!ValidateItem(item)) {
-            engine::Debug::LogError("Item isn't valid: item");
-            return;
-        }
-        DeactivateItem(item);
-        _objects.push(std::move(item));
+        detail::KeepReturned(
+            _objects, std::move(item), [this](const T& kept) { return ValidateItem(kept); }, [this](T& kept) { DeactivateItem(kept); });
     }
     void GetAsync(typename IPool<T>::Callback callback) override = 0;
 
@@ -36,10 +31,9 @@ protected:
 
 private:
     T Pop() {
-        if (_objects.empty()) return Create();
-        T item = std::move(_objects.top());
-        _objects.pop();
-        return item;
+        T item;
+        if (detail::TakeLast(_objects, item)) return item;
+        return Create();
     }
 };
 

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "core/IPool.h"
-#include "platform/engine/Log.h"
 
 namespace VexPlugins::Patterns::Pool {
 
@@ -32,25 +31,19 @@ public:
     // generator cannot make one here: it logs and gives an empty item.
     T Get() override {
         T item;
-        if (!_objects.empty()) {
-            item = std::move(_objects.top());
-            _objects.pop();
-        } else if (_objectGenerator) {
+        if (!detail::TakeLast(_objects, item)) {
+            if (!_objectGenerator) {
+                engine::Debug::LogError("Pool >>> Get with only an asynchronous generator; use GetAsync");
+                return T{};
+            }
             item = Create();
-        } else {
-            engine::Debug::LogError("Pool >>> Get with only an asynchronous generator; use GetAsync");
-            return T{};
         }
         ActivateItem(item);
         return item;
     }
     void Return(T item) override {
-        if (!ValidateItem(item)) {
-            engine::Debug::LogError("Item isn't valid: item");
-            return;
-        }
-        DeactivateItem(item);
-        _objects.push(std::move(item));
+        detail::KeepReturned(
+            _objects, std::move(item), [this](const T& kept) { return ValidateItem(kept); }, [this](T& kept) { DeactivateItem(kept); });
     }
     // A new item comes through the asynchronous generator; a kept one is handed over at
     // once. Neither is activated. Without a callback nothing is taken.
@@ -60,8 +53,8 @@ public:
             return;
         }
         if (!callback) return;
-        T item = std::move(_objects.top());
-        _objects.pop();
+        T item;
+        detail::TakeLast(_objects, item);
         callback(std::move(item), true);
     }
 
