@@ -4,15 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "FragmentStoreParts.h"
 #include "SuperManagersTestSupport.h"
 #include "core/RandomSource.h"
 #include "equipment/Briefcases/BriefcaseConfig.h"
-#include "equipment/Briefcases/BriefcaseController.h"
 #include "equipment/Briefcases/BriefcaseRandomizer.h"
 #include "equipment/Briefcases/BriefcaseZedoRandomizer.h"
-#include "equipment/FragmentsBriefcaseController.h"
-#include "equipment/NewManagerObserver.h"
-#include "equipment/SuperManagerFragmentController.h"
 
 namespace equipment_tests {
 
@@ -34,7 +31,7 @@ inline std::shared_ptr<const BriefcaseConfig> Briefcases(const std::string& text
     return config;
 }
 
-class EquipmentScene : public supermanagers_tests::SuperManagersScene {
+class EquipmentScene : public supermanagers_tests::SuperManagersScene, protected supermanagers_tests::FragmentStoreParts {
 protected:
     void SetUp() override {
         SuperManagersScene::SetUp();
@@ -42,25 +39,11 @@ protected:
         RandomSource::Shared().Seed(7);
     }
     // The real fragment store answers for the fragments, from the container's first start on.
-    void AddSceneParts() override {
-        auto* object = engine::GameObject::Create("Equipment");
-        m_Tokens = object->AddComponent<FragmentsBriefcaseController>();
-        m_Store = object->AddComponent<SuperManagerFragmentController>();
-        m_Observer = object->AddComponent<NewManagerObserver>();
-        m_Briefcases = object->AddComponent<BriefcaseController>();
-        m_Extra.insert(m_Extra.end(), {m_Tokens, m_Store, m_Observer, m_Briefcases});
-    }
+    void AddSceneParts() override { AddFragmentStore(m_Extra); }
 
     // The equipment part of a start-up, with the saves given.
     void StartEquipment(std::unique_ptr<Data> tokens, std::unique_ptr<Data> fragments, std::unique_ptr<Data> counts) {
-        for (MasterFSM::IControlEntity* entity : std::initializer_list<MasterFSM::IControlEntity*>{m_Tokens, m_Store, m_Observer, m_Briefcases})
-            entity->PreInit();
-        m_Tokens->Load(std::move(tokens));
-        m_Store->Load(std::move(fragments));
-        m_Briefcases->Load(std::move(counts));
-        m_Briefcases->SetConfig(Briefcases());
-        for (MasterFSM::IControlEntity* entity : std::initializer_list<MasterFSM::IControlEntity*>{m_Tokens, m_Store, m_Observer, m_Briefcases})
-            entity->Initing();
+        StartFragmentStore(Briefcases(), std::move(tokens), std::move(fragments), std::move(counts));
     }
 
     int Sent(const std::string& name) const {
@@ -68,11 +51,6 @@ protected:
         for (const auto& sent : m_Analytics.sent) n += sent.name == name;
         return n;
     }
-
-    FragmentsBriefcaseController* m_Tokens = nullptr;
-    SuperManagerFragmentController* m_Store = nullptr;
-    NewManagerObserver* m_Observer = nullptr;
-    BriefcaseController* m_Briefcases = nullptr;
 };
 
 }  // namespace equipment_tests

@@ -1,11 +1,8 @@
+#include "FragmentStoreParts.h"
 #include "SuperManagerScreensTestSupport.h"
 #include "equipment/Briefcases/BriefcaseConfig.h"
-#include "equipment/Briefcases/BriefcaseController.h"
 #include "equipment/Briefcases/BriefcaseRandomizer.h"
 #include "equipment/Briefcases/BriefcaseZedoRandomizer.h"
-#include "equipment/FragmentsBriefcaseController.h"
-#include "equipment/NewManagerObserver.h"
-#include "equipment/SuperManagerFragmentController.h"
 #include "screens/Briefcases/BriefcaseScreensController.h"
 #include "screens/Briefcases/BriefcaseScreensPrefab.h"
 
@@ -22,18 +19,11 @@ const char* kBriefcases = R"({"briefcasesInfo": [
   {"$type": "SuperManagerFragments.Briefcases.BriefcaseSpecialInfo", "id": "Zedo", "typeRandomizer": "Zedo",
    "chances": [{"rarity": "Zedo", "chance": 1}], "fragmentsCountChances": [{"count": 10, "chance": 1}]}]})";
 
-class BriefcaseScreensTest : public SuperManagerScreensTest {
+class BriefcaseScreensTest : public SuperManagerScreensTest, protected supermanagers_tests::FragmentStoreParts {
 protected:
     void SetUp() override {
         SuperManagerScreensTest::SetUp();
-        for (MasterFSM::IControlEntity* entity : std::initializer_list<MasterFSM::IControlEntity*>{m_Tokens, m_Store, m_Observer, m_Briefcases})
-            entity->PreInit();
-        m_Tokens->Load(nullptr);
-        m_Store->Load(nullptr);
-        m_Briefcases->Load(nullptr);
-        m_Briefcases->SetConfig(BriefcaseConfig::FromJsonText(kBriefcases, nullptr));
-        for (MasterFSM::IControlEntity* entity : std::initializer_list<MasterFSM::IControlEntity*>{m_Tokens, m_Store, m_Observer, m_Briefcases})
-            entity->Initing();
+        StartFragmentStore(BriefcaseConfig::FromJsonText(kBriefcases, nullptr));
         m_BriefcaseScreens = BriefcaseScreensPrefab::Build(m_Layer.root, m_Screens);
         m_Context->ConfigureObject(m_BriefcaseScreens);
         m_BriefcaseScreens->Initing();
@@ -42,14 +32,7 @@ protected:
 
     // The real fragment store answers, not the fake the collection's tests give: the
     // container holds it, the tokens, the unlock rule and the briefcases from its start.
-    void AddSceneParts() override {
-        auto* object = engine::GameObject::Create("Equipment");
-        m_Tokens = object->AddComponent<FragmentsBriefcaseController>();
-        m_Store = object->AddComponent<SuperManagerFragmentController>();
-        m_Observer = object->AddComponent<NewManagerObserver>();
-        m_Briefcases = object->AddComponent<BriefcaseController>();
-        m_Extra.insert(m_Extra.end(), {m_Tokens, m_Store, m_Observer, m_Briefcases});
-    }
+    void AddSceneParts() override { AddFragmentStore(m_Extra); }
 
     BriefcaseWindow& Window() { return *m_BriefcaseScreens->m_BriefcaseWindow.Get(); }
     BriefcaseView& View(const std::string& id) {
@@ -60,10 +43,6 @@ protected:
     OpenBriefcaseAnimation& Opening() { return *m_BriefcaseScreens->m_OpenAnimation.Get(); }
     BriefcaseResultView& Results() { return *m_BriefcaseScreens->m_ResultWindow.Get(); }
 
-    FragmentsBriefcaseController* m_Tokens = nullptr;
-    SuperManagerFragmentController* m_Store = nullptr;
-    NewManagerObserver* m_Observer = nullptr;
-    BriefcaseController* m_Briefcases = nullptr;
     BriefcaseScreensController* m_BriefcaseScreens = nullptr;
 };
 
