@@ -1,6 +1,5 @@
 // mine: starts the "Start" scene and runs the frame loop, in a window or headless on the
 // manual clock.
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "CommandLine.h"
@@ -65,12 +65,15 @@ const char* OutcomeName(LocationsController::OfflineIncome::Outcome outcome) {
 bool GameStarted();
 
 // "t=12 scene=Game location=Island1 - Location1 soft=10 income=0 offline=collected:1200:3541s"
+// Put together by appending: a line is made every simulated second, and a general formatter
+// costs more than the numbers in it.
 std::string StatusLine(double t) {
     const std::string& scene = engine::SceneManager::GetActiveScene().GetName();
+    std::string line = "t=" + std::to_string(static_cast<long long>(std::llround(t)));
     // The game scene counts as the game once its start is done: before, the save is not in and
     // its numbers are not the player's.
-    if (scene == game::kGameScene && !GameStarted()) return fmt::format("t={} scene=Loading", static_cast<long long>(std::llround(t)));
-    std::string line = fmt::format("t={} scene={}", static_cast<long long>(std::llround(t)), scene);
+    if (scene == game::kGameScene && !GameStarted()) return line.append(" scene=Loading");
+    line.append(" scene=").append(scene);
     // Once the game scene runs a location: where, the island's soft balance (in full, so that
     // runs can be compared), the income per second and what the last return paid for the
     // time away.
@@ -78,11 +81,12 @@ std::string StatusLine(double t) {
         const SoftCurrencyController* soft = SoftCurrencyController::Instance();
         ProductionMaster* master = ProductionMaster::Instance();
         const std::string income = master ? master->IncomePerSecondText() : std::string("0");
-        line += fmt::format(" location={} soft={} income={}", locations->CurrentKey().ToString(),
-                            soft ? soft->GetCurrencyValue()->ToString() : std::string("-"), income);
+        line.append(" location=").append(locations->CurrentKey().ToString());
+        line.append(" soft=").append(soft ? soft->GetCurrencyValue()->ToString() : std::string("-"));
+        line.append(" income=").append(income);
         const auto& offline = locations->LastOfflineIncome();
-        line += fmt::format(" offline={}:{}:{}s", OutcomeName(offline.outcome), offline.amount.ToString(),
-                            static_cast<long long>(std::llround(offline.seconds)));
+        line.append(" offline=").append(OutcomeName(offline.outcome)).append(":").append(offline.amount.ToString());
+        line.append(":").append(std::to_string(static_cast<long long>(std::llround(offline.seconds)))).append("s");
     }
     return line;
 }

@@ -11,10 +11,26 @@ namespace ui {
 
 namespace {
 std::vector<Canvas*>& Registry() { return UiSystems::State().canvases; }
-// Counts the canvases coming into and leaving play: a canvas above another one that is in
-// play is in play too, so while the count stands, the canvases such a one has above it are
-// the same ones, unless an object on its way up changed.
+// Counts the canvases with canvases below them coming into and leaving play: a canvas above
+// another one that is in play is in play too, so while the count stands, the canvases such a
+// one has above it are the same ones, unless an object on its way up changed.
 std::uint64_t s_CanvasesVersion = 0;
+
+// Only a canvas below this object can have this canvas above it. Most canvases that come and go
+// (a counter's or a slider's own, switched with its object many times a minute) have none
+// below them, and leave every other canvas's answer as it was.
+void CountChangeFor(const engine::GameObject* object) {
+    if (!object) {
+        ++s_CanvasesVersion;
+        return;
+    }
+    const engine::class_index::Mask& canvases = engine::class_index::WantedOf<Canvas>();
+    for (std::size_t i = 0; i < object->GetChildCount(); ++i)
+        if (object->GetChild(i)->MayHoldBelow(canvases)) {
+            ++s_CanvasesVersion;
+            return;
+        }
+}
 }  // namespace
 
 Canvas::Canvas() { UiSystems::EnsureInstalled(); }
@@ -27,13 +43,13 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    ++s_CanvasesVersion;
+    CountChangeFor(GetGameObject());
     auto& r = Registry();
     if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
 }
 
 void Canvas::OnDisable() {
-    ++s_CanvasesVersion;
+    CountChangeFor(GetGameObject());
     std::erase(Registry(), this);
 }
 

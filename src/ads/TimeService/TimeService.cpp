@@ -1,7 +1,9 @@
 #include "ads/TimeService/TimeService.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -16,8 +18,16 @@ namespace Core::Ads::TimeService {
 std::string TimeService::FormatTimeSpan(long long seconds) {
     if (seconds < 0) seconds = 0;
     const long long days = seconds / 86400;
-    const std::string clock = fmt::format("{:02}:{:02}:{:02}", (seconds / 3600) % 24, (seconds / 60) % 60, seconds % 60);
-    return days > 0 ? fmt::format("{}.{}", days, clock) : clock;
+    // Made by hand: the play time is written out at every second of play, and a general
+    // formatter costs many times these few digits.
+    std::string out = days > 0 ? std::to_string(days) + '.' : std::string();
+    const long long parts[] = {(seconds / 3600) % 24, (seconds / 60) % 60, seconds % 60};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (i > 0) out += ':';
+        out += static_cast<char>('0' + parts[i] / 10);
+        out += static_cast<char>('0' + parts[i] % 10);
+    }
+    return out;
 }
 
 std::optional<long long> TimeService::ParseTimeSpan(const std::string& text) {

@@ -193,11 +193,15 @@ void FountainAnim::Launch(Transaction& transaction) {
 }
 
 void FountainAnim::Landed(FountainItem* piece) {
-    // A stream that was replaced is gone, and its pieces with it from every queue.
+    // A stream that was replaced is gone, and its pieces with it from every queue. A piece is
+    // taken from the pool for one launch, so it is in one queue at most, once; pieces mostly
+    // land in launch order, so it is found near the front.
     for (auto& [id, stream] : dict) {
         auto& queue = stream->active_items;
-        queue.erase(std::remove_if(queue.begin(), queue.end(), [piece](const engine::Ref<FountainItem>& r) { return r.Get() == piece; }),
-                    queue.end());
+        auto found = std::find_if(queue.begin(), queue.end(), [piece](const engine::Ref<FountainItem>& r) { return r.Get() == piece; });
+        if (found == queue.end()) continue;
+        queue.erase(found);
+        break;
     }
     if (pool) pool->ReturnItemInPull(piece);
 }
@@ -216,8 +220,14 @@ void FountainAnim::StopTransaction(int id) {
     // pieces are stopped in launch order.
     std::vector<engine::Ref<FountainItem>> pieces;
     pieces.swap(transaction->active_items);
+    // Straight back to this fountain's pool, as each piece's own Kill would give it: every piece
+    // a stream holds was taken from the pool of the moment (a new pool comes with a cleared
+    // table or with every piece landed), and a pool ignores an item it did not make.
     for (const engine::Ref<FountainItem>& piece : pieces)
-        if (FountainItem* flying = piece.Get()) flying->Kill();
+        if (FountainItem* flying = piece.Get()) {
+            flying->StopFlight();
+            if (pool) pool->ReturnItemInPull(flying);
+        }
     pieces.clear();
     transaction->active_items.swap(pieces);
     Recycle(std::move(transaction));

@@ -23,8 +23,12 @@ void FountainItem::Randomize() {
 
 void FountainItem::DrawLook() {
     RandomSource& random = LookRandom();
-    if (!m_Icon.empty() || sprites_pool.empty()) selected_sprite = m_Icon;
-    else selected_sprite = sprites_pool[static_cast<std::size_t>(random.Range(0, static_cast<int>(sprites_pool.size())))];
+    // Most draws keep the fountain's icon: the text is copied only when it changes.
+    if (!m_Icon.empty() || sprites_pool.empty()) {
+        if (selected_sprite != m_Icon) selected_sprite = m_Icon;
+    } else {
+        selected_sprite = sprites_pool[static_cast<std::size_t>(random.Range(0, static_cast<int>(sprites_pool.size())))];
+    }
     selected_scale = random.Range(min_scale, max_scale);
 }
 
@@ -49,7 +53,7 @@ void FountainItem::FlyHidden(const std::string& icon, const FlightPath& path, fl
     const engine::GameObject* parent = object->GetParent();
     const bool enabling = !object->ActiveSelf() && IsEnabled() && (!parent || parent->ActiveInHierarchy());
     if (enabling) DrawLook();
-    m_Icon = icon;
+    if (m_Icon != icon) m_Icon = icon;
     DrawLook();
     Fly(path, duration, ease, flights, std::move(onEnd));
     if (!m_Flights) return;

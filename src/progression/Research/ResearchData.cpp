@@ -10,10 +10,17 @@ ResearchStates CopyStates(const ResearchStates& states) {
     return copy;
 }
 
+// Each value is put in its place: a braced list of pairs copies the nested lists it holds, and
+// every save pass writes the whole lab.
 nlohmann::json WriteStates(const ResearchStates& states) {
     nlohmann::json list = nlohmann::json::array();
-    for (const auto& state : states)
-        if (state) list.push_back({{"id", state->id}, {"level", state->level}, {"opened", state->opened}});
+    for (const auto& state : states) {
+        if (!state) continue;
+        nlohmann::json& item = list.emplace_back(nlohmann::json::object());
+        item["id"] = state->id;
+        item["level"] = state->level;
+        item["opened"] = state->opened;
+    }
     return list;
 }
 
@@ -86,12 +93,15 @@ void ResearchData::WriteFields(nlohmann::json& out) const {
     out["points_amount"] = points_amount;
     out["reserches"] = WriteStates(reserches);
     nlohmann::json islands = nlohmann::json::array();
-    for (const auto& entry : researchDataIslands)
-        islands.push_back({{"Island", static_cast<std::int32_t>(entry.island)},
-                           {"LocalData",
-                            {{"obtained_points", entry.LocalData.obtained_points},
-                             {"points_amount", entry.LocalData.points_amount},
-                             {"reserches", WriteStates(entry.LocalData.reserches)}}}});
+    for (const auto& entry : researchDataIslands) {
+        nlohmann::json& item = islands.emplace_back(nlohmann::json::object());
+        item["Island"] = static_cast<std::int32_t>(entry.island);
+        nlohmann::json& local = item["LocalData"];
+        local = nlohmann::json::object();
+        local["obtained_points"] = entry.LocalData.obtained_points;
+        local["points_amount"] = entry.LocalData.points_amount;
+        local["reserches"] = WriteStates(entry.LocalData.reserches);
+    }
     out["researchDataIslands"] = std::move(islands);
     out["ResetPoints"] = ResetPoints;
     out["ResetPointsV2"] = ResetPointsV2;

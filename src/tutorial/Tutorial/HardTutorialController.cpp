@@ -1,6 +1,7 @@
 #include "tutorial/Tutorial/HardTutorialController.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/Hollin/Beans.h"
 #include "platform/engine/GameObject.h"
@@ -8,6 +9,7 @@
 #include "tutorial/Tutorial/ITutorialArrowClickPool.h"
 #include "tutorial/Tutorial/ITutorialPointer.h"
 #include "tutorial/Tutorial/TutorialBlock.h"
+#include "tutorial/Tutorial/TutorialBlockData.h"
 #include "tutorial/Tutorial/TutorialState.h"
 #include "world/Locations/ICurrentLocation.h"
 
@@ -22,12 +24,12 @@ MasterFSM::OperationStatus HardTutorialController::PostInit() {
 
 std::unique_ptr<Data> HardTutorialController::GetSave() {
     // The save pass writes on a worker: it gets records of its own, not the blocks' live ones.
+    // A block holds plain values, so a copy of each is what writing and reading it back gives
+    // (a null entry is no block, as reading drops it), at a fraction of the cost.
     auto copy = std::make_unique<TutorialData>();
-    if (m_TutorialData) {
-        nlohmann::json fields;
-        m_TutorialData->WriteFields(fields);
-        copy->ReadFields(fields);
-    }
+    if (m_TutorialData)
+        for (const auto& block : m_TutorialData->GetTutorialBlocks())
+            if (block) copy->AddTutorialBlock(std::make_shared<::Tutorial::TutorialBlockData>(*block));
     return copy;
 }
 

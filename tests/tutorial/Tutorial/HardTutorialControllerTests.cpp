@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 #include "EngineFixture.h"
 #include "SaveRoundTrip.h"
@@ -270,6 +271,37 @@ TEST_F(HardTutorialControllerTest, AnEmptyOrForeignRecordStartsOverAndAnEmptyOne
     };
     scene.Start(std::make_unique<Foreign>());
     EXPECT_EQ(scene.Running("FirstShaft"), 0);
+}
+
+// A save pass takes the record on the main thread and writes it later on its own thread: what it
+// took is what the record held then, blocks and all, and stays so while the blocks go on; an
+// empty entry of a loaded record is no block.
+TEST_F(HardTutorialControllerTest, ATakenRecordHoldsTheBlocksAsTheyWereWhenTaken) {
+    auto loaded = std::make_unique<Core::Tutorial::TutorialData>();
+    loaded->SetBlocks({nullptr, std::make_shared<Tutorial::TutorialBlockData>("Finished")});
+    loaded->m_Blocks.back()->m_IsCompleted = true;
+    loaded->m_Blocks.back()->m_AchievedStates = {0, 2};
+    TutorialScene scene({{"FirstShaft", Linear(3), {}}, {"FirstManager", Linear(2), {"FirstShaft"}}});
+    scene.Start(std::move(loaded));
+    scene.Step("FirstShaft", 0).Finish();
+
+    const std::unique_ptr<Data> taken = scene.controller->GetSave();
+    const auto* record = dynamic_cast<const Core::Tutorial::TutorialData*>(taken.get());
+    ASSERT_NE(record, nullptr);
+    nlohmann::json live;
+    scene.controller->Record()->WriteFields(live);
+    live["m_Blocks"].erase(0);  // the empty entry
+    nlohmann::json atTaking;
+    record->WriteFields(atTaking);
+    EXPECT_EQ(atTaking, live);
+    EXPECT_EQ(record->GetTutorialBlocks().size(), 3u);
+
+    for (int i = 1; i < 3; ++i) scene.Step("FirstShaft", i).Finish();
+    scene.Step("FirstManager", 0).Finish();
+    ASSERT_TRUE(scene.Record("FirstShaft").m_IsCompleted);
+    nlohmann::json later;
+    record->WriteFields(later);
+    EXPECT_EQ(later, atTaking);
 }
 
 // A damaged tutorial file is moved aside and the tutorial starts over; the other records stay.
