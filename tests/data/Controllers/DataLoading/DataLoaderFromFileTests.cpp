@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "SaveTestRecords.h"
@@ -67,6 +70,46 @@ TEST_F(DataLoaderFromFileTest, EncodedRecordIsTheCborOfItsEnvelope) {
         const auto back = nlohmann::json::from_cbor(bytes);
         EXPECT_EQ(back.at("type"), type);
         EXPECT_EQ(back.at("fields"), fields);
+    }
+}
+
+// Every kind of value at each length where CBOR's head grows a byte, and the floats the
+// library writes in four bytes, eight bytes or half precision: the same bytes as its writer.
+TEST_F(DataLoaderFromFileTest, EveryKindOfFieldAtEveryHeadLengthIsEncodedAsTheLibraryDoes) {
+    using json = nlohmann::json;
+    auto array = [](std::size_t n) { return json(std::vector<int>(n, 1)); };
+    auto object = [](std::size_t n) {
+        json members = json::object();
+        for (std::size_t i = 0; i < n; ++i) members["k" + std::to_string(i)] = i;
+        return members;
+    };
+    const std::vector<std::pair<const char*, json>> cases = {
+        {"unsigned at the head's steps",
+         {0u, 23u, 24u, 255u, 256u, 65535u, 65536u, 4294967295u, 4294967296u, std::numeric_limits<std::uint64_t>::max()}},
+        {"signed, positive", {std::int64_t{0}, std::int64_t{23}, std::int64_t{24}, std::int64_t{255}, std::int64_t{256},
+                              std::int64_t{65536}, std::int64_t{4294967296}, std::numeric_limits<std::int64_t>::max()}},
+        {"signed, negative", {-1, -24, -25, -256, -257, -65536, -65537, std::int64_t{-4294967296}, std::int64_t{-4294967297},
+                              std::numeric_limits<std::int64_t>::min()}},
+        {"floats", {0.0, -0.0, 0.5, 0.1, 1e300, -1e300, 3.4028234663852886e38, 3.4028235677973366e38,
+                    std::numeric_limits<double>::denorm_min(), std::numeric_limits<float>::denorm_min()}},
+        {"NaN and infinities",
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}},
+        {"null and booleans", {nullptr, true, false}},
+        {"texts", {"", std::string(23, 'a'), std::string(24, 'b'), std::string(255, 'c'), std::string(256, 'd'),
+                   std::string(65536, 'e'), "\xD0\xA1ohort", std::string("a\0b", 3)}},
+        {"arrays", {array(0), array(23), array(24), array(256), array(65536)}},
+        {"objects", {object(0), object(23), object(24), object(256)}},
+        {"binaries", {json::binary({}), json::binary({1, 2, 3}), json::binary(std::vector<std::uint8_t>(300, 7), 0),
+                      json::binary({1}, 23), json::binary({1}, 255), json::binary({1}, 256), json::binary({1}, 65536),
+                      json::binary({1}, 4294967296)}},
+        {"nested", {{{"a", {{"b", {1, {{"c", json::array()}}, "d"}}}}}, {{"", nullptr}, {std::string(30, 'k'), -0.25}}}},
+    };
+    for (const auto& [name, values] : cases) {
+        json fields = json::object();
+        fields["values"] = values;
+        fields["first"] = values.front();
+        const auto expected = json::to_cbor(json{{"type", name}, {"fields", fields}});
+        EXPECT_EQ(DataLoaderFromFile::Encode(fields, name), std::string(expected.begin(), expected.end())) << name;
     }
 }
 
