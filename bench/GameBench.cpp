@@ -8,7 +8,9 @@
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -248,11 +250,30 @@ private:
     bool m_Started = false;
 };
 
+// The serial of the last save pass on the disk (the first line of the pass's marker), 0 if none.
+std::uint64_t WrittenPassSerial() {
+    std::ifstream marker(fs::path(DataController::SavePath()) / SavePassWriter::kMarker);
+    std::uint64_t serial = 0;
+    return marker >> serial ? serial : 0;
+}
+
 void BM_GameFrame(benchmark::State& state) {
     Game& game = Game::Get();
     if (!game.Started()) {
         state.SkipWithError("the game did not start");
         return;
+    }
+    // A save pass every minute takes every record's fields as a tree of its own: its
+    // allocations are counted once here, by a pass of the same records, so the frame's own
+    // figure can be told apart from the passes that fell into the timed frames.
+    auto* data = Hollin::Beans::Find<DataController>();
+    long long passAllocations = -1;
+    std::uint64_t serialBefore = 0;
+    if (data) {
+        data->WaitForWorker();
+        const long long before = bench::Allocations();
+        if (data->SaveAll()) passAllocations = bench::Allocations() - before;
+        serialBefore = WrittenPassSerial();
     }
     double seconds = 0;
     const long long allocationsBefore = bench::Allocations();
@@ -261,10 +282,18 @@ void BM_GameFrame(benchmark::State& state) {
         engine::Engine::Get().RunFrames(1, kFrame);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    if (data) data->WaitForWorker();
+    const long long allocations = bench::Allocations() - allocationsBefore;
     const double frames = static_cast<double>(state.iterations());
     const double frameMs = seconds * 1000.0 / frames;
-    state.counters["allocations_per_frame"] =
-        static_cast<double>(bench::Allocations() - allocationsBefore) / frames;
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
+    if (passAllocations >= 0) {
+        const std::uint64_t passes = WrittenPassSerial() - serialBefore;
+        state.counters["save_pass_allocations"] = static_cast<double>(passAllocations);
+        state.counters["save_passes_in_frames"] = static_cast<double>(passes);
+        state.counters["allocations_per_frame_besides_save_passes"] =
+            std::max(0.0, static_cast<double>(allocations) - static_cast<double>(passes) * static_cast<double>(passAllocations)) / frames;
+    }
     // BENCH_ALLOCATION_STACKS=N prints where a frame's allocations come from, the N most frequent.
     if (const char* top = std::getenv("BENCH_ALLOCATION_STACKS")) {
         constexpr int kTraced = 600;

@@ -102,6 +102,22 @@ void DataController::LoadAll() {
     }
 }
 
+const std::shared_ptr<const DataController::KeeperNames>& DataController::NamesOf(const IDataController& controller) {
+    if (m_NamesBuilder != m_DataPathBuilder) {
+        m_Names.clear();
+        m_NamesBuilder = m_DataPathBuilder;
+    }
+    const std::string_view type = controller.DataTypeName();
+    auto found = m_Names.find(type);
+    if (found == m_Names.end()) {
+        auto names = std::make_shared<KeeperNames>();
+        names->fileName = std::filesystem::path(m_DataPathBuilder->Build(type)).filename().string();
+        names->controller = std::string(type);
+        found = m_Names.emplace(std::string(type), std::move(names)).first;
+    }
+    return found->second;
+}
+
 DataController::Pass DataController::TakeSnapshots() {
     Pass pass;
     pass.serial = ++m_PassSerial;
@@ -109,8 +125,7 @@ DataController::Pass DataController::TakeSnapshots() {
     pass.jobs.reserve(keepers.size());
     for (auto* controller : keepers) {
         Job job;
-        job.fileName = std::filesystem::path(m_DataPathBuilder->Build(controller->DataTypeName())).filename().string();
-        job.controller = std::string(controller->DataTypeName());
+        job.names = NamesOf(*controller);
         try {
             auto record = controller->GetSave();
             if (!record) throw std::runtime_error("no record to save");
@@ -119,7 +134,7 @@ DataController::Pass DataController::TakeSnapshots() {
             job.taken = true;
         } catch (const std::exception& e) {
             job.fields = nullptr;
-            job.controller += std::string(" (") + e.what() + ")";
+            job.problem = std::string(" (") + e.what() + ")";
         }
         pass.jobs.push_back(std::move(job));
     }
@@ -135,7 +150,7 @@ bool DataController::WritePass(Pass& pass) {
             job.bytes = DataLoaderFromFile::Encode(job.fields, job.recordType);
         } catch (const std::exception& e) {
             job.bytes.clear();
-            job.controller += std::string(" (") + e.what() + ")";
+            job.problem = std::string(" (") + e.what() + ")";
         }
         job.fields = nullptr;
     }
@@ -143,10 +158,10 @@ bool DataController::WritePass(Pass& pass) {
     std::vector<SavePassWriter::Record> records;
     records.reserve(pass.jobs.size());
     std::string failed;
-    for (const Job& job : pass.jobs) {
+    for (Job& job : pass.jobs) {
         // A record that could not be taken keeps its file of the previous pass.
-        if (job.bytes.empty()) failed += (failed.empty() ? "" : ", ") + job.controller + ": could not take the record";
-        records.push_back({job.fileName, job.bytes});
+        if (job.bytes.empty()) failed += (failed.empty() ? "" : ", ") + job.names->controller + job.problem + ": could not take the record";
+        records.push_back({job.names->fileName, std::move(job.bytes)});
     }
     std::string error;
     bool dropped = false;

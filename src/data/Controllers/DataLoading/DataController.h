@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -48,7 +49,10 @@ public:
     void SetForceSaveRequesters(std::vector<IForceSaveRequester*> requesters) { m_ForceSaveRequesters = std::move(requesters); }
     void SetMilestoneSaveRequesters(std::vector<IMilestoneSaveRequester*> requesters) { m_MilestoneSaveRequesters = std::move(requesters); }
     void SetSavesLoader(ISavesLoader* loader) { m_SavesLoader = loader; }
-    void SetDataPathBuilder(IDataPathBuilder* builder) { m_DataPathBuilder = builder; }
+    void SetDataPathBuilder(IDataPathBuilder* builder) {
+        m_DataPathBuilder = builder;
+        m_Names.clear();
+    }
 
     // One save pass on the calling (main) thread; waits for a running worker pass first.
     // True when every record reached the disk.
@@ -75,9 +79,16 @@ protected:
 private:
     // A record's fields are taken on the main thread; they are encoded (and let go) by the
     // thread that writes the pass, which the frame need not wait for.
-    struct Job {
+    // A keeper's file name and its name in the log, made once for each path builder: every
+    // pass takes every record, and a path split into its parts for each was most of what a
+    // pass asked of the heap besides the records' fields.
+    struct KeeperNames {
         std::string fileName;
         std::string controller;
+    };
+    struct Job {
+        std::shared_ptr<const KeeperNames> names;
+        std::string problem;  // why the record could not be taken, for the log
         std::string recordType;
         nlohmann::json fields;
         bool taken = false;
@@ -101,6 +112,7 @@ private:
     void TakeInjected();
     // The keepers still there, in registration order.
     std::vector<IDataController*> Keepers() const;
+    const std::shared_ptr<const KeeperNames>& NamesOf(const IDataController& controller);
 
     // Every persistent controller and forced-save requester the container holds, in its
     // registration order.
@@ -114,6 +126,8 @@ private:
     std::vector<IMilestoneSaveRequester*> m_MilestoneSaveRequesters;
     ISavesLoader* m_SavesLoader = nullptr;
     IDataPathBuilder* m_DataPathBuilder = nullptr;
+    const IDataPathBuilder* m_NamesBuilder = nullptr;  // the builder m_Names were made with
+    std::map<std::string, std::shared_ptr<const KeeperNames>, std::less<>> m_Names;  // by data type name
     DataLoaderFromFile m_DefaultLoader;
     DataPathBuilder m_DefaultPathBuilder;
     std::unique_ptr<MISC::IO::Serializer<Data>> m_Serializer;

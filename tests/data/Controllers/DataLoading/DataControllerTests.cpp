@@ -451,3 +451,24 @@ TEST_F(DataControllerTest, AKeeperDestroyedBetweenTwoPassesLeavesThePassesAndKee
         engine::Object::DestroyImmediate(staying->GetGameObject());
     }
 }
+
+// Each pass names its files by the path builder set at its time: a builder set between two
+// passes, and the default one back again, name the files of every record of the next pass.
+TEST_F(DataControllerTest, EachPassNamesItsFilesByThePathBuilderOfItsTime) {
+    struct Prefixed final : IDataPathBuilder {
+        explicit Prefixed(std::string prefix) : prefix(std::move(prefix)) {}
+        std::string Build(std::string_view type) const override { return "/elsewhere/" + prefix + std::string(type) + ".data"; }
+        std::string prefix;
+    };
+    Prefixed first("P-"), second("Q-");
+    auto* controller = Start();
+    const std::pair<IDataPathBuilder*, std::string> passes[] = {{nullptr, ""}, {&first, "P-"}, {&second, "Q-"}, {&first, "P-"}, {nullptr, ""}};
+    int level = 0;
+    for (const auto& [builder, prefix] : passes) {
+        controller->SetDataPathBuilder(builder);
+        ++level;
+        for (FakeController* record : {a.get(), b.get(), c.get()}) record->data.level = level;
+        ASSERT_TRUE(controller->SaveAll()) << level;
+        for (const char* type : {"Game.A", "B", "Game.C"}) EXPECT_EQ(Level(prefix + type), level) << prefix << type;
+    }
+}
