@@ -1,5 +1,6 @@
 #include "platform/ui/LayoutGroup.h"
 
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/LayoutUtility.h"
 #include "platform/ui/RectTransform.h"
 
@@ -9,6 +10,9 @@ RectTransform* LayoutGroup::SelfRect() const { return GetGameObject() ? GetGameO
 
 const std::vector<RectTransform*>& LayoutGroup::RectChildren() const {
     std::vector<RectTransform*>& out = m_RectChildren;
+    const std::uint64_t pass = LayoutRebuilder::RunningPass();
+    if (pass != 0 && pass == m_RectChildrenPass) return out;
+    m_RectChildrenPass = pass;
     out.clear();
     auto* go = GetGameObject();
     if (!go) return out;

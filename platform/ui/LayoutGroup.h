@@ -1,6 +1,7 @@
 #pragma once
 // Base of the layout groups: they place (and may size) the active child rectangles of their
 // object, and report the size their content needs.
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -31,6 +32,8 @@ public:
 
     // The children that take part, in sibling order. The list is the group's own, refilled by
     // the next call: layouts run every frame, and this way they allocate nothing once warm.
+    // Inside a rebuild it is taken once for both axes: laying out changes nothing of which
+    // children take part.
     const std::vector<RectTransform*>& RectChildren() const;
 
 protected:
@@ -49,6 +52,8 @@ protected:
 
 private:
     mutable std::vector<RectTransform*> m_RectChildren;
+    // The rebuild the list was taken in, 0 when taken outside one.
+    mutable std::uint64_t m_RectChildrenPass = 0;
 };
 
 }  // namespace ui

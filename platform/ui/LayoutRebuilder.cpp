@@ -31,11 +31,14 @@ struct Entry {
     std::size_t index;  // in the list given: equal entries keep their order
 };
 
+int s_Depth = 0;
+std::uint64_t s_Pass = 0;
+
 void Rebuild(const std::vector<LayoutController*>& controllers) {
     // The whole UI is laid out every frame: its list stays between frames, so a warm frame
     // allocates nothing. A rebuild from inside a layout takes a list of its own.
     static std::vector<Entry> shared;
-    static int depth = 0;
+    int& depth = s_Depth;
     std::vector<Entry> nested;
     std::vector<Entry>& entries = depth == 0 ? shared : nested;
     entries.clear();
@@ -48,9 +51,10 @@ void Rebuild(const std::vector<LayoutController*>& controllers) {
         if (a.depth != b.depth) return a.order == 0 ? a.depth > b.depth : a.depth < b.depth;
         return a.index < b.index;
     });
+    if (depth == 0) ++s_Pass;
     ++depth;
     struct Leave {
-        ~Leave() { --depth; }
+        ~Leave() { --s_Depth; }
     } leave;
     for (int axis = 0; axis < 2; ++axis) {
         LayoutUtility::BeginPass();
@@ -64,6 +68,8 @@ void Rebuild(const std::vector<LayoutController*>& controllers) {
 }
 
 }  // namespace
+
+std::uint64_t LayoutRebuilder::RunningPass() { return s_Depth > 0 ? s_Pass : 0; }
 
 void LayoutRebuilder::RebuildAll() { Rebuild(UiSystems::State().layoutControllers); }
 

@@ -64,14 +64,22 @@ std::string LineKey::ToString() const {
     return group == ProductionGroup::Mine ? ::ToString(group) + std::to_string(id) : ::ToString(group);
 }
 
+// Each value put in its place: a braced list of pairs builds and copies a value per entry, and
+// every save pass writes keys by the hundred.
 void to_json(nlohmann::json& j, const LocationKey& k) {
-    j = {{"island", static_cast<std::int32_t>(k.island)}, {"location", static_cast<std::int32_t>(k.location)}};
+    j = nlohmann::json::object();
+    j["island"] = static_cast<std::int32_t>(k.island);
+    j["location"] = static_cast<std::int32_t>(k.location);
 }
 void from_json(const nlohmann::json& j, LocationKey& k) {
     k.island = static_cast<Island>(j.at("island").get<std::int32_t>());
     k.location = static_cast<Location>(j.at("location").get<std::int32_t>());
 }
-void to_json(nlohmann::json& j, const LineKey& k) { j = {{"group", static_cast<std::int32_t>(k.group)}, {"id", k.id}}; }
+void to_json(nlohmann::json& j, const LineKey& k) {
+    j = nlohmann::json::object();
+    j["group"] = static_cast<std::int32_t>(k.group);
+    j["id"] = k.id;
+}
 void from_json(const nlohmann::json& j, LineKey& k) {
     k.group = static_cast<ProductionGroup>(j.at("group").get<std::int32_t>());
     k.id = j.at("id").get<std::int32_t>();

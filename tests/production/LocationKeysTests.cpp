@@ -34,5 +34,6 @@ TEST(LocationKeysTest, SavedFieldByField) {
     EXPECT_EQ(j, (nlohmann::json{{"island", 9}, {"location", 3}}));
     EXPECT_EQ(j.get<LocationKey>(), LocationKey(Island::Island7, Location::Location4));
     nlohmann::json l = LineKey::Mine(12);
+    EXPECT_EQ(l, (nlohmann::json{{"group", static_cast<std::int32_t>(ProductionGroup::Mine)}, {"id", 12}}));
     EXPECT_EQ(l.get<LineKey>(), LineKey::Mine(12));
 }

@@ -23,8 +23,13 @@ void SerializedDateTime::SetData(DateTime date) {
 
 SerializedDateTime SerializedDateTime::Now() { return SerializedDateTime(DeviceClock::Now()); }
 
+// Each value put in its place: a braced list of pairs builds and copies a value per entry, and
+// every save pass writes dates by the hundred.
 void to_json(nlohmann::json& j, const SerializedDateTime& value) {
-    j = nlohmann::json{{"data", value.data}, {"is_parsed", value.is_parsed}, {"parsed", ToTicks(value.parsed)}};
+    j = nlohmann::json::object();
+    j["data"] = value.data;
+    j["is_parsed"] = value.is_parsed;
+    j["parsed"] = ToTicks(value.parsed);
 }
 
 void from_json(const nlohmann::json& j, SerializedDateTime& value) {

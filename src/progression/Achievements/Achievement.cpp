@@ -21,11 +21,14 @@ float Achievement::TotalReward() const {
     return total;
 }
 
+// Each value put in its place: a braced list of pairs copies the nested record it holds, and
+// every save pass writes every achievement.
 void to_json(nlohmann::json& j, const Achievement& achievement) {
-    j = nlohmann::json{{"m_AchievementInfo", achievement.m_AchievementInfo},
-                       {"m_Level", achievement.m_Level},
-                       {"m_Value", achievement.m_Value},
-                       {"m_BigValue", achievement.m_BigValue}};
+    j = nlohmann::json::object();
+    j["m_AchievementInfo"] = achievement.m_AchievementInfo;
+    j["m_Level"] = achievement.m_Level;
+    j["m_Value"] = achievement.m_Value;
+    j["m_BigValue"] = achievement.m_BigValue;
 }
 
 void from_json(const nlohmann::json& j, Achievement& achievement) {

@@ -2,13 +2,16 @@
 
 namespace PlayerTask {
 
+// Each value put in its place: a braced list of pairs builds and copies a value per entry, and
+// every save pass writes every achievement.
 void to_json(nlohmann::json& j, const AchievementInfo& info) {
-    j = nlohmann::json{{"m_ID", info.m_ID},
-                       {"m_Description", info.m_Description},
-                       {"m_Name", info.m_Name},
-                       {"m_TargetId", info.m_TargetId},
-                       {"m_TargetsCount", info.m_TargetsCount},
-                       {"m_RewardsCount", info.m_RewardsCount}};
+    j = nlohmann::json::object();
+    j["m_ID"] = info.m_ID;
+    j["m_Description"] = info.m_Description;
+    j["m_Name"] = info.m_Name;
+    j["m_TargetId"] = info.m_TargetId;
+    j["m_TargetsCount"] = info.m_TargetsCount;
+    j["m_RewardsCount"] = info.m_RewardsCount;
 }
 
 void from_json(const nlohmann::json& j, AchievementInfo& info) {

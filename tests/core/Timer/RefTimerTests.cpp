@@ -59,6 +59,14 @@ TEST_F(RefTimerTest, StoredDateReturnsTheCacheWithoutReadingTheText) {
     EXPECT_EQ(m_Log.Errors().size(), 1u);
 }
 
+TEST_F(RefTimerTest, ADateIsSavedAsItsTextItsTicksAndThatTheyAreRead) {
+    const DateTime when = DateTime(local_days{year{2025} / March / 9}) + hours(7) + Ticks(3);
+    const nlohmann::json j = SerializedDateTime(when);
+    EXPECT_EQ(j, (nlohmann::json{{"data", FormatRoundTrip(when)}, {"is_parsed", true}, {"parsed", ToTicks(when)}}));
+    EXPECT_TRUE(j["parsed"].is_number_integer());
+    EXPECT_EQ(j.get<SerializedDateTime>().Data(), when);
+}
+
 TEST_F(RefTimerTest, RoundTripsThroughItsSavedFields) {
     RefTimer timer(12.5f);
     m_Clock->Advance(0.1234567);
