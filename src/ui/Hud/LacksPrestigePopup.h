@@ -1,13 +1,10 @@
 #pragma once
 // The toast that says the player's prestige stars are too few for a location: it plays like
 // the coin shortage toast, without a coin.
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/tween/Sequence.h"
-#include "platform/ui/Image.h"
 #include "production/LocationKeys.h"
+#include "ui/Hud/ToastTween.h"
 
-class LacksPrestigePopup final : public engine::Component {
+class LacksPrestigePopup final : public hud::Toast {
 public:
     // ---- set in the template ----
     engine::Ref<ui::Image> m_Back;
@@ -19,11 +16,4 @@ public:
     // The game UI root's toast; nothing without one. Every island shows the same toast.
     static void ShowPopup(Island island);
     void Show(Island island);
-    bool IsShowing() const;
-
-protected:
-    void OnDestroy() override;
-
-private:
-    tween::TweenPtr m_Tween;
 };

@@ -2,7 +2,6 @@
 
 #include "core/Hollin/Beans.h"
 #include "ui/Hud/GUIController.h"
-#include "ui/Hud/ToastTween.h"
 #include "ui/Windows/Window.h"
 #include "ui/Windows/WindowController.h"
 
@@ -10,8 +9,6 @@ void NoInternetPopup::ShowPopup() {
     if (GUIController* gui = GUIController::Instance())
         if (NoInternetPopup* popup = gui->InternetPopup()) popup->Show();
 }
-
-bool NoInternetPopup::IsShowing() const { return GetGameObject() && GetGameObject()->ActiveSelf(); }
 
 void NoInternetPopup::Show() {
     engine::GameObject* toast = GetGameObject();
@@ -25,9 +22,5 @@ void NoInternetPopup::Show() {
         toast->SetSiblingIndex(static_cast<int>(toast->GetParent()->GetChildCount()) - 1);
         toast->SetSiblingIndex(window->GetSiblingIndex() + 1);
     }
-    m_Tween = hud::PlayToast(m_Tween, toast, back, nullptr, show_time, wait_time);
-}
-
-void NoInternetPopup::OnDestroy() {
-    if (m_Tween) m_Tween->Kill();
+    Play(back, nullptr, show_time, wait_time);
 }

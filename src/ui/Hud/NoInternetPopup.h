@@ -2,14 +2,11 @@
 // The toast that says an action needs the network and the device is offline: a dimmed plate
 // with the message fades in, stays a moment and goes again. It is drawn just above the
 // window in front, when there is one, so a purchase tapped in a window shows it there.
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/tween/Sequence.h"
-#include "platform/ui/Image.h"
+#include "ui/Hud/ToastTween.h"
 
 class WindowController;
 
-class NoInternetPopup final : public engine::Component {
+class NoInternetPopup final : public hud::Toast {
 public:
     // ---- set in the template ----
     engine::Ref<ui::Image> back;
@@ -21,11 +18,4 @@ public:
     // The game UI root's toast; nothing without one.
     static void ShowPopup();
     void Show();
-    bool IsShowing() const;
-
-protected:
-    void OnDestroy() override;
-
-private:
-    tween::TweenPtr m_Tween;
 };

@@ -1,13 +1,10 @@
 #pragma once
 // The toast that says the island's soft currency is too low for a purchase: a dimmed plate
 // fades in with the message growing from nothing, stays a moment and goes again.
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/tween/Sequence.h"
-#include "platform/ui/Image.h"
 #include "production/LocationKeys.h"
+#include "ui/Hud/ToastTween.h"
 
-class SCPopup final : public engine::Component {
+class SCPopup final : public hud::Toast {
 public:
 
     // ---- set in the template ----
@@ -20,11 +17,4 @@ public:
     // The game UI root's toast; nothing without one.
     static void ShowPopup(Island island);
     void Show(Island island);
-    bool IsShowing() const;
-
-protected:
-    void OnDestroy() override;
-
-private:
-    tween::TweenPtr _tween;
 };
