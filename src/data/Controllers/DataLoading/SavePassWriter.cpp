@@ -1,6 +1,7 @@
 #include "data/Controllers/DataLoading/SavePassWriter.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -41,9 +44,11 @@ struct PendingFile {
 };
 
 // Written into a folder no reader looks at yet, so no temporary name is needed; flushed
-// later, with the rest of the pass.
+// later, with the rest of the pass. Always a new file: the pass folder may be a recycled one
+// whose files are the save folder's too, and one of those written over would change the live
+// pass.
 bool WriteUnflushed(const fs::path& path, std::string_view bytes, std::vector<PendingFile>* files, std::string* error) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return Fail(error, "cannot open " + path.string() + ": " + std::strerror(errno));
     files->emplace_back(fd, path, true);
     const char* p = bytes.data();
@@ -60,12 +65,18 @@ bool WriteUnflushed(const fs::path& path, std::string_view bytes, std::vector<Pe
     return true;
 }
 
-// Flushes the files all at once and closes them. Each flush waits for a journal commit and
-// a cache flush of the disk; flushes that wait together share them, where one after the
-// other every file of the pass would pay its own.
+// Flushes the files all at once and closes them. The writing out of every file is started
+// first, so the disk takes them in one stream and each flush then mostly waits for the
+// journal's commit and the disk's cache flush, which flushes waiting together share. A pass
+// of a few files is flushed by this thread alone (a thread each would cost more than it
+// spares); the whole game's first pass is shared out.
 bool FlushTogether(std::vector<PendingFile>& files, std::string* error) {
+#ifdef __linux__
+    for (const PendingFile& file : files) ::sync_file_range(file.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
     constexpr std::size_t kMostFlushers = 8;
-    const std::size_t workers = std::min(files.size(), kMostFlushers);
+    constexpr std::size_t kFilesPerFlusher = 8;
+    const std::size_t workers = std::min((files.size() + kFilesPerFlusher - 1) / kFilesPerFlusher, kMostFlushers);
     std::vector<int> failures(files.size(), 0);
     auto flush = [&files, &failures, workers](std::size_t first) {
         for (std::size_t i = first; i < files.size(); i += workers)
@@ -180,6 +191,7 @@ std::uint64_t SavePassWriter::Recover() {
     if (complete.empty()) {
         RemoveFolder(fresh);
         RemoveFolder(old);
+        RemoveFolder(Sibling(".spare"));
         m_LastSerial = 0;
         return 0;
     }
@@ -236,17 +248,36 @@ bool SavePassWriter::Write(std::uint64_t serial, const std::vector<Record>& reco
     }
     const fs::path fresh = Sibling(".new");
     RemoveFolder(fresh);
-    if (!fs::create_directory(fresh, ec)) return Fail(error, "cannot create " + fresh.string() + ": " + ec.message());
+    // The folder of the pass before the current one holds most of this pass's files already
+    // (the ones both share with the current folder): it becomes the new pass's folder, so
+    // only what changed is linked, written and removed, not every record of the game.
+    std::error_code noSpare;
+    fs::rename(Sibling(".spare"), fresh, noSpare);
+    const bool recycled = !noSpare;
+    if (!recycled && !fs::create_directory(fresh, ec)) return Fail(error, "cannot create " + fresh.string() + ": " + ec.message());
     auto abandon = [&](std::string why) {
         RemoveFolder(fresh);
         return Fail(error, std::move(why));
     };
+    // By file name: the size of a record that holds the current file's bytes, nothing for one
+    // that changed.
+    std::map<std::string, std::optional<std::size_t>> unchanged;
+    for (const Record& record : records)
+        if (!record.bytes.empty() && !record.fileName.empty())
+            unchanged.emplace(record.fileName, Unchanged(record) ? std::optional(record.bytes.size()) : std::nullopt);
+    std::set<std::string> kept;
+    if (recycled) {
+        std::string why;
+        if (!KeepShared(fresh, unchanged, &kept, &why)) return abandon(why);
+    }
     std::set<std::string> written;
     std::string marker = std::to_string(serial) + "\n";
     std::vector<PendingFile> unflushed;
     for (const Record& record : records) {
         if (record.bytes.empty() || record.fileName.empty()) continue;
-        if (!Unchanged(record) || !LinkedFromCurrent(record, fresh)) {
+        // A name given twice: the later record wins, as it would over the earlier one's file.
+        if (written.count(record.fileName) && !kept.count(record.fileName)) fs::remove(fresh / record.fileName, ec);
+        if (!kept.count(record.fileName) && (!unchanged[record.fileName] || !LinkedFromCurrent(record, fresh))) {
             std::string why;
             if (!WriteUnflushed(fresh / record.fileName, record.bytes, &unflushed, &why)) return abandon(why);
         }
@@ -256,7 +287,7 @@ bool SavePassWriter::Write(std::uint64_t serial, const std::vector<Record>& reco
     for (const auto& entry : fs::directory_iterator(m_Folder, ec)) {
         const std::string name = entry.path().filename().string();
         std::error_code kind;
-        if (name == kMarker || EndsWith(name, ".tmp") || written.count(name) || !entry.is_regular_file(kind)) continue;
+        if (name == kMarker || EndsWith(name, ".tmp") || written.count(name) || kept.count(name) || !entry.is_regular_file(kind)) continue;
         // Files are never changed in place, only replaced, so the new pass may share them.
         std::error_code linked;
         fs::create_hard_link(entry.path(), fresh / name, linked);
@@ -341,7 +372,44 @@ bool SavePassWriter::Swap(std::string* error) {
         return Fail(error, "cannot make " + fresh.string() + " the save folder: " + ec.message());
     }
     FlushFolder(m_Folder.parent_path());
-    RemoveFolder(old);
+    // Kept for the next pass to build on. Its marker goes first: unmarked, it is never taken
+    // for a pass, and under its own name no start looks at it.
+    std::error_code notKept;
+    fs::remove(old / kMarker, notKept);
+    if (!notKept) {
+        const fs::path spare = Sibling(".spare");
+        RemoveFolder(spare);
+        fs::rename(old, spare, notKept);
+    }
+    if (notKept) RemoveFolder(old);
+    return true;
+}
+
+bool SavePassWriter::KeepShared(const fs::path& fresh, const std::map<std::string, std::optional<std::size_t>>& unchanged,
+                                std::set<std::string>* kept, std::string* error) const {
+    // What stays is a file that is still the current folder's very file (the same inode; the
+    // game only replaces files, never changes one in place) and that this pass keeps as it
+    // is: a record holding its bytes (and still of their size, as for a link), or a file the
+    // pass carries over. Everything else goes before anything is written.
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (const auto& entry : fs::directory_iterator(fresh, ec)) {
+        const std::string name = entry.path().filename().string();
+        struct stat mine {}, current {};
+        const bool shared = name != kMarker && !EndsWith(name, ".tmp") && ::lstat(entry.path().c_str(), &mine) == 0 &&
+                            S_ISREG(mine.st_mode) && ::lstat((m_Folder / name).c_str(), &current) == 0 && S_ISREG(current.st_mode) &&
+                            mine.st_dev == current.st_dev && mine.st_ino == current.st_ino;
+        auto record = unchanged.find(name);
+        if (shared && (record == unchanged.end() || (record->second && static_cast<std::uintmax_t>(current.st_size) == *record->second)))
+            kept->insert(name);
+        else stale.push_back(entry.path());
+    }
+    if (ec) return Fail(error, "cannot list " + fresh.string() + ": " + ec.message());
+    for (const fs::path& path : stale) {
+        if (::unlink(path.c_str()) == 0) continue;
+        fs::remove_all(path, ec);  // not a file
+        if (ec) return Fail(error, "cannot clear " + path.string() + ": " + ec.message());
+    }
     return true;
 }
 

@@ -2,10 +2,14 @@
 // Makes a save pass atomic as a whole. A pass is written into a fresh folder beside the save
 // folder ("Data.new"), every file flushed, then a marker holding the pass's serial; only then
 // does it replace the save folder ("Data" goes to "Data.old", "Data.new" becomes "Data",
-// "Data.old" is removed). A kill at any moment leaves one complete pass that `Recover` finds:
-// the save folder always holds the records of one pass, never a mix of two.
+// "Data.old" loses its marker and is kept as "Data.spare", which the next pass clears down to
+// the files it shares and builds on). A kill at any moment leaves one complete pass that
+// `Recover` finds: the save folder always holds the records of one pass, never a mix of two.
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -58,6 +62,11 @@ private:
     bool Unchanged(const Record& record) const;
     // Shares the current folder's file of a record with the new pass; false when it cannot.
     bool LinkedFromCurrent(const Record& record, const std::filesystem::path& fresh) const;
+    // Clears a recycled pass folder down to the files it shares with the current folder and
+    // that the new pass keeps as they are (`unchanged`: the records by file name, with the size
+    // of each that holds its current file's bytes), named in `kept`.
+    bool KeepShared(const std::filesystem::path& fresh, const std::map<std::string, std::optional<std::size_t>>& unchanged,
+                    std::set<std::string>* kept, std::string* error) const;
 
     std::filesystem::path m_Folder;
     std::uint64_t m_LastSerial = 0;

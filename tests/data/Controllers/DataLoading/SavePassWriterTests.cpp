@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,6 +62,94 @@ TEST_F(SavePassWriterTest, UnchangedRecordsOutliveEveryLaterPassAndChangedOnesAr
     EXPECT_EQ(marker, "3\nA.data " + SavePassWriter::Fingerprint("a-first") + "\nB.data " + SavePassWriter::Fingerprint("b-third!") + "\n");
     EXPECT_FALSE(fs::exists(m_Root / "Data.new"));
     EXPECT_FALSE(fs::exists(m_Root / "Data.old"));
+}
+
+// Each pass is built on the folder of the pass before the current one. Whatever that folder
+// still shares with the save folder, each pass's folder holds exactly its records and the files
+// it carries over, and no file of an earlier pass is ever written over: every file the save
+// folder held is kept by a link aside and must still read as it did.
+TEST_F(SavePassWriterTest, EveryPassHoldsItsOwnRecordsAndLeavesTheFilesOfEarlierPassesAsTheyWere) {
+    using Files = std::map<std::string, std::string>;
+    struct Step {
+        const char* what;
+        Files records;
+        Files byHand;  // put into the save folder before the pass
+        Files expected;  // the save folder after it, the marker aside
+    };
+    const Step steps[] = {
+        {"the first pass", {{"A.data", "a1"}, {"B.data", "b1"}, {"C.data", "c1"}}, {}, {{"A.data", "a1"}, {"B.data", "b1"}, {"C.data", "c1"}}},
+        {"one record changes", {{"A.data", "a1"}, {"B.data", "b2"}, {"C.data", "c1"}}, {}, {{"A.data", "a1"}, {"B.data", "b2"}, {"C.data", "c1"}}},
+        {"another changes, the first stays", {{"A.data", "a1"}, {"B.data", "b2"}, {"C.data", "c3"}}, {}, {{"A.data", "a1"}, {"B.data", "b2"}, {"C.data", "c3"}}},
+        {"a file put there by hand is carried over", {{"A.data", "a4"}, {"B.data", "b2"}, {"C.data", "c3"}}, {{"Kept.data", "kept"}},
+         {{"A.data", "a4"}, {"B.data", "b2"}, {"C.data", "c3"}, {"Kept.data", "kept"}}},
+        {"a record left out keeps its file; one changes to the same size", {{"A.data", "a4"}, {"C.data", "c5"}}, {},
+         {{"A.data", "a4"}, {"B.data", "b2"}, {"C.data", "c5"}, {"Kept.data", "kept"}}},
+        {"the record comes back changed, a new one", {{"A.data", "a4"}, {"B.data", "b6"}, {"C.data", "c5"}, {"D.data", "d6"}}, {},
+         {{"A.data", "a4"}, {"B.data", "b6"}, {"C.data", "c5"}, {"D.data", "d6"}, {"Kept.data", "kept"}}},
+        {"a longer record", {{"A.data", "a4 and more"}, {"B.data", "b6"}, {"C.data", "c5"}, {"D.data", "d6"}}, {},
+         {{"A.data", "a4 and more"}, {"B.data", "b6"}, {"C.data", "c5"}, {"D.data", "d6"}, {"Kept.data", "kept"}}},
+        {"the file carried over replaced by hand", {{"A.data", "a4 and more"}, {"B.data", "b6"}, {"C.data", "c5"}, {"D.data", "d8"}},
+         {{"Kept.data", "other"}}, {{"A.data", "a4 and more"}, {"B.data", "b6"}, {"C.data", "c5"}, {"D.data", "d8"}, {"Kept.data", "other"}}},
+    };
+    const fs::path aside = m_Root / "aside";
+    SavePassWriter writer(Folder());
+    std::uint64_t serial = 0;
+    Files before;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        for (const auto& [name, bytes] : step.byHand) {
+            fs::remove(Folder() / name);
+            std::ofstream(Folder() / name, std::ios::binary) << bytes;
+        }
+        // Every file of the save folder as it stands, kept by a second link.
+        fs::remove_all(aside);
+        fs::create_directories(aside);
+        Files held;
+        for (const auto& entry : fs::directory_iterator(Folder())) {
+            const std::string name = entry.path().filename().string();
+            fs::create_hard_link(entry.path(), aside / name);
+            held[name] = Read(name);
+        }
+        std::map<std::string, ino_t> inodes;
+        for (const auto& [name, bytes] : before) inodes[name] = Inode(name);
+
+        std::vector<SavePassWriter::Record> records;
+        for (const auto& [name, bytes] : step.records) records.push_back({name, bytes});
+        Write(writer, ++serial, records);
+
+        Files found;
+        for (const auto& entry : fs::directory_iterator(Folder()))
+            if (entry.path().filename() != SavePassWriter::kMarker) found[entry.path().filename().string()] = Read(entry.path().filename().string());
+        EXPECT_EQ(found, step.expected);
+        std::string marker = std::to_string(serial) + "\n";
+        for (const auto& [name, bytes] : step.records) marker += name + " " + SavePassWriter::Fingerprint(bytes) + "\n";
+        EXPECT_EQ(Read(SavePassWriter::kMarker), marker);
+        for (const auto& [name, bytes] : held) {
+            std::ifstream in(aside / name, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            EXPECT_EQ(text.str(), bytes) << "the earlier file " << name << " was written over";
+        }
+        // What did not change is the very file of the pass before, not a copy flushed again.
+        for (const auto& [name, inode] : inodes) {
+            if (step.expected.count(name) && step.expected.at(name) == before.at(name) && !step.byHand.count(name)) {
+                EXPECT_EQ(Inode(name), inode) << name;
+            }
+        }
+        EXPECT_FALSE(fs::exists(m_Root / "Data.new"));
+        EXPECT_FALSE(fs::exists(m_Root / "Data.old"));
+        before = step.expected;
+    }
+    SavePassWriter next(Folder());
+    EXPECT_EQ(next.Recover(), serial);
+    EXPECT_EQ(Read("A.data"), "a4 and more");
+
+    // Saves deleted on purpose stay deleted: nothing a pass kept beside them brings them back.
+    fs::remove_all(Folder());
+    SavePassWriter afterDeletion(Folder());
+    EXPECT_EQ(afterDeletion.Recover(), 0u);
+    EXPECT_FALSE(fs::exists(Folder()));
+    for (const auto& entry : fs::directory_iterator(m_Root)) EXPECT_EQ(entry.path().filename(), "aside");
 }
 
 // A pass of the very bytes of the one before it leaves the folder as it is; it still counts,
