@@ -16,9 +16,13 @@
 #include "core/Hollin/ClassInfo.h"
 #include "core/Result.h"
 #include "data/Common/ConfigsProviding/IParser.h"
+#include "data/Common/ConfigsProviding/ReadAlong.h"
 #include "supermanagers/Effects/SuperManagersEffectsConfig.h"
 
-class SuperManagersEffectsParser final : public Common::ConfigsProviding::ConfigParser<SuperManagersEffectsConfig> {
+// Read on a worker thread together with the mine's balance, from the same bundle: the super
+// managers' start-up asks for it on the main thread, and it is one of the largest tables.
+class SuperManagersEffectsParser final : public Common::ConfigsProviding::ConfigParser<SuperManagersEffectsConfig>,
+                                         public Common::ConfigsProviding::ReadAlong {
 public:
     // Stars run 0 to 5, so every level needs six star rows.
     static constexpr int m_MinRowCount = 6;

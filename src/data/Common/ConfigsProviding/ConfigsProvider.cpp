@@ -3,6 +3,7 @@
 #include "core/DebugExtension.h"
 #include "data/Common/ConfigsProviding/ConfigsLoader.h"
 #include "data/Common/ConfigsProviding/ParsersContainer.h"
+#include "data/Common/ConfigsProviding/ReadAlong.h"
 #include "platform/engine/TypeName.h"
 #include "platform/tasks/ThreadPool.h"
 
@@ -69,6 +70,16 @@ Utility::Datas::Result<std::shared_ptr<IConfig>> ConfigsProvider::TryGetConfig(c
 }
 
 void ConfigsProvider::ReadAhead(const std::type_info& type) {
+    StartReading(type);
+    auto asked = m_ParserOf.find(type);
+    if (asked == m_ParserOf.end() || !asked->second->LoadConfigFromBundle()) return;
+    const std::string bundle = asked->second->GetSubPath();
+    for (const auto& [other, parser] : m_ParserOf)
+        if (other != std::type_index(type) && dynamic_cast<const ReadAlong*>(parser) && parser->LoadConfigFromBundle() && parser->GetSubPath() == bundle)
+            StartReading(parser->GetConfigType());
+}
+
+void ConfigsProvider::StartReading(const std::type_info& type) {
     if (!m_Loader || !m_ParsersContainer || m_LoadedConfigs.count(type) || m_Ahead.count(type)) return;
     auto text = m_Loader->TryLoadConfig(type);
     if (!text.Success) return;

@@ -33,10 +33,13 @@ public:
     // The parse runs on a worker thread (sharing its work with the thread pool); the text is
     // the one there now. Nothing is started for a config built already or being built, nor
     // for one whose text cannot be had now (logged as a request logs it; the request tries again).
+    // The configs of the same bundle whose parsers are marked `ReadAlong` are read ahead too.
     using IConfigsProvider::ReadAhead;
     void ReadAhead(const std::type_info& type) override;
 
 private:
+    void StartReading(const std::type_info& type);
+
     Hollin::InjectList<IParser> m_Parsers{this};
     Hollin::Inject<IDataLoadRequester> m_DataLoadRequester{this};
     std::unique_ptr<IConfigsLoder> m_Loader;

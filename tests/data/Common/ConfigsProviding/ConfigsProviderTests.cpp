@@ -6,6 +6,7 @@
 #include "EngineFixture.h"
 #include "core/Hollin/ApplicationContext.h"
 #include "data/Common/ConfigsProviding/ConfigsProvider.h"
+#include "data/Common/ConfigsProviding/ReadAlong.h"
 #include "FolderDataLoadRequester.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Resources.h"
@@ -48,6 +49,32 @@ protected:
         return {true, config};
     }
 };
+
+// A config of its own type and file ("Side<N>"), its parser marked to be read along with its
+// bundle or not.
+template <int N>
+struct SideConfig final : IConfig {
+    std::string text;
+};
+template <int N>
+class SideParser : public ConfigParser<SideConfig<N>> {
+public:
+    static inline std::string subPath;
+    static inline int parses = 0;
+    std::string GetConfigName() const override { return "Side" + std::to_string(N); }
+    std::string GetSubPath() const override { return subPath; }
+    bool LoadConfigFromBundle() const override { return true; }
+
+protected:
+    Utility::Datas::Result<std::shared_ptr<SideConfig<N>>> Parse(const std::string& text) override {
+        ++parses;
+        auto config = std::make_shared<SideConfig<N>>();
+        config->text = text;
+        return {true, config};
+    }
+};
+template <int N>
+class AlongParser final : public SideParser<N>, public ReadAlong {};
 
 }  // namespace ProviderTests
 
@@ -197,4 +224,46 @@ TEST_F(ConfigsProviderTest, AConfigReadAheadIsBuiltOnceFromTheTextThenAndHandedT
     Put("Bundles/common/balance/Table.csv", "mended");
     EXPECT_EQ(Get(*fresh), "mended");
     EXPECT_EQ(settings.parses, 3);
+}
+
+// Reading one config of a bundle ahead brings along the configs of that bundle whose parsers
+// are marked so, built from the text there then; an unmarked one and a marked one of another
+// bundle are read only when asked for.
+TEST_F(ConfigsProviderTest, AReadingAheadBringsAlongTheMarkedConfigsOfItsBundle) {
+    using ProviderTests::AlongParser;
+    using ProviderTests::SideConfig;
+    using ProviderTests::SideParser;
+    ClassTable::Scoped classes(Describe<TableParser<1>>().Controller().Implements<IParser>(),
+                               Describe<AlongParser<2>>().Controller().Implements<IParser>(),
+                               Describe<AlongParser<3>>().Controller().Implements<IParser>(),
+                               Describe<SideParser<4>>().Controller().Implements<IParser>());
+    SideParser<2>::subPath = "common/balance";
+    SideParser<3>::subPath = "common/other";
+    SideParser<4>::subPath = "common/balance";
+    SideParser<2>::parses = 0;
+    for (const char* file : {"balance/Table", "balance/Side2", "other/Side3", "balance/Side4"})
+        Put(std::string("Bundles/common/") + file + ".csv", "then");
+    IConfigsProvider* provider = Build();
+    provider->ReadAhead<TableConfig>();
+    for (const char* file : {"balance/Table", "balance/Side2", "other/Side3", "balance/Side4"})
+        Put(std::string("Bundles/common/") + file + ".csv", "later");
+
+    auto text = [provider](auto config) {
+        using Config = typename decltype(config)::element_type;
+        auto result = provider->TryGetConfig<Config>();
+        return result.Success ? result.Value->text : std::string("<failed>");
+    };
+    struct Case {
+        const char* what;
+        std::string got;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"the config read ahead", text(std::shared_ptr<TableConfig>()), "then"},
+        {"marked, of its bundle", text(std::shared_ptr<SideConfig<2>>()), "then"},
+        {"marked, of another bundle", text(std::shared_ptr<SideConfig<3>>()), "later"},
+        {"of its bundle, unmarked", text(std::shared_ptr<SideConfig<4>>()), "later"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
+    EXPECT_EQ(SideParser<2>::parses, 1);
 }
