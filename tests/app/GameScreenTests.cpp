@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include <optional>
 #include <set>
+#include <string>
 
 #include "GameScreenFixture.h"
 #include "UiDriver.h"
@@ -566,6 +568,38 @@ TEST_F(GameScreenHudTest, CoinFlightsStartWhereTheMineIsSeenAndOneFliesPerAnimat
     EXPECT_GT(soft->GetIcon()->GetGameObject()->localScale.x, 1.0f);
     Seconds(1);
     EXPECT_FLOAT_EQ(soft->GetIcon()->GetGameObject()->localScale.x, 1.0f);
+}
+
+// Each landing is the one its own flight was started with: never the one of a flight the
+// animation refused while in the air, nor of a flight killed before it landed.
+TEST_F(GameScreenHudTest, AFlightLandsWithItsOwnCallbackOnce) {
+    ASSERT_TRUE(ReachGame());
+    FlyCurrencyController& fly = *FlyCurrencyController::Instance();
+    engine::GameObject* probe = engine::GameObject::Create("probe");
+    CurrencyIndicator* soft = Indicator(T::Soft);
+    FlyCurrencyTween* animation = fly.GetFreeFlyCurrencyTween();
+    std::map<std::string, int> landed;
+    auto start = [&](const char* name) {
+        return fly.RunAnimationWorld("coin", probe, soft->GetGameObject(), soft->GetIcon(), animation, {}, false, [&landed, name] { ++landed[name]; });
+    };
+    ASSERT_TRUE(start("first"));
+    EXPECT_FALSE(start("refused"));
+    Seconds(2);
+    EXPECT_EQ(landed, (std::map<std::string, int>{{"first", 1}}));
+    ASSERT_TRUE(start("killed"));
+    Seconds(0.1);
+    animation->Tween->Kill();
+    ASSERT_TRUE(start("after the kill"));
+    Seconds(2);
+    EXPECT_EQ(landed, (std::map<std::string, int>{{"first", 1}, {"after the kill", 1}}));
+    // A landing that starts the animation's next flight: that one lands with its own.
+    ASSERT_TRUE(fly.RunAnimationWorld("coin", probe, soft->GetGameObject(), soft->GetIcon(), animation, {}, false, [&] {
+        ++landed["chained"];
+        EXPECT_TRUE(start("started by a landing"));
+    }));
+    Seconds(4);
+    EXPECT_EQ(landed["chained"], 1);
+    EXPECT_EQ(landed["started by a landing"], 1);
 }
 
 TEST_F(GameScreenHudTest, ALineKeepsOneFlightInTheAirAndItsAnimationUntilLetGo) {

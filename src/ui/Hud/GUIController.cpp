@@ -44,7 +44,8 @@ void GUIController::FlySaleCoins() {
     if (!target) return;
     ui::Image* icon = target->GetIcon();
     engine::Ref<CurrencyIndicator> landed = target;
-    fly->RunAnimationWorld(icon ? icon->sprite : std::string(), m_SaleCoinsStart.Get(), target->GetGameObject(), icon, m_SaleFlight, {0, 0, 0}, false,
+    static const std::string kNoSprite;
+    fly->RunAnimationWorld(icon ? icon->sprite : kNoSprite, m_SaleCoinsStart.Get(), target->GetGameObject(), icon, m_SaleFlight, {0, 0, 0}, false,
                            [landed] {
                                if (CurrencyIndicator* indicator = landed.Get()) indicator->PingIcon();
                            });

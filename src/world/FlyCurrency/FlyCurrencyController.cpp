@@ -1,5 +1,7 @@
 #include "world/FlyCurrency/FlyCurrencyController.h"
 
+#include <utility>
+
 #include "core/DebugExtension.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -67,9 +69,11 @@ bool FlyCurrencyController::RunAnimation(const std::string& sprite, engine::Game
     ui::RectTransform* rect = parent->GetComponent<ui::RectTransform>();
     const ui::Vector2 half = rect ? rect->GetSize() * 0.5f : ui::Vector2{};
     tween::TweenPtr flight = flyCurrencyTween->BuildCrystalsFly(parent, start - half, endPos ? endPos : m_StopPoint.Get());
-    flight->OnComplete([flyCurrencyTween, isAutoFree, landed = std::move(landed)] {
+    flyCurrencyTween->OnLanded = std::move(landed);
+    flight->OnComplete([flyCurrencyTween, isAutoFree] {
         if (isAutoFree) flyCurrencyTween->IsUsed = false;
-        if (landed) landed();
+        // Taken out first: a landing may start this animation's next flight.
+        if (auto landed = std::exchange(flyCurrencyTween->OnLanded, nullptr)) landed();
     });
     flight->SetTarget(parent);
     return true;

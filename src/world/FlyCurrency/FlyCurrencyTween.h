@@ -22,6 +22,9 @@ public:
 
     bool IsUsed = false;
     tween::TweenPtr Tween;
+    // What the flight in the air calls when it lands. Kept here rather than in the flight's own
+    // callback, whose few bytes then fit in place: every sale starts a flight.
+    std::function<void()> OnLanded;
 
     void SetCurrencySprite(const std::string& sprite) { m_Sprite = sprite; }
     // The flight under `parent`, from `start` to the centre of `end` (both in `parent`'s
