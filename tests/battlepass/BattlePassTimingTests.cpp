@@ -13,6 +13,7 @@
 #include "battlepass/Timing/BattlePassTimeGenerator.h"
 #include "battlepass/Timing/BattlePassTimeGeneratorsController.h"
 #include "battlepass/Timing/BattlePassWeekendTimeGenerator.h"
+#include "core/TextLib.h"
 #include "core/Timer/TimeMaster.h"
 
 namespace battle_pass_timing_tests_file {
@@ -127,6 +128,9 @@ TEST_F(BattlePassTimingTest, ACountdownRunsEachActionOnceAndKeepsItsActionsAcros
     Frames(1, 4);
     EXPECT_NEAR(timers.GetTime("booster_pass"), 6, 0.01);
     EXPECT_FALSE(timers.GetTimeText("booster_pass").empty());
+    // The text shows the time left, in the short form.
+    EXPECT_EQ(timers.GetTimeText("booster_pass"), TextLib::ToDaysTime(timers.GetTime("booster_pass"), true));
+    EXPECT_NE(timers.GetTimeText("booster_pass"), TextLib::ToDaysTime(0, true));
     const int ticksAfterOneFrame = ticks;
     EXPECT_GE(ticksAfterOneFrame, 1);
     Frames(1, 7);

@@ -83,6 +83,8 @@ float BattlePassTimeController::GetTime(const std::string& indexBattlePass) cons
 }
 
 std::string BattlePassTimeController::GetTimeText(const std::string& indexBattlePass) const {
+    // Each table looked in once: every card and the notice ask at each tick of their pass.
     if (!m_Active.count(indexBattlePass)) return {};
-    return TextLib::ToDaysTime(GetTime(indexBattlePass), true);
+    auto it = m_Timers.find(indexBattlePass);
+    return TextLib::ToDaysTime(it == m_Timers.end() ? 0.0f : std::max(0.0f, it->second->TimeLeft()), true);
 }

@@ -1,5 +1,8 @@
 #include "screens/BattlePass/BattlePassOfferController.h"
 
+#include <optional>
+#include <string>
+
 #include "content/InternetChecker.h"
 #include "content/assets/AssetController.h"
 #include "platform/tasks/TaskCompletionSource.h"
@@ -109,9 +112,12 @@ void BattlePassOfferController::SpawnCard(const std::string& index, const OfferR
                                                                                           : std::pair<const BattlePassData*, const BattlePassConfig*>{};
                                                   auto* time = Timer();
                                                   if (!config || !time) return;
+                                                  // Every card of the pass shows the same time.
+                                                  std::optional<std::string> text;
                                                   for (const OfferRewardConfig& o : config->m_Offers)
                                                       if (BattlePassOffer* c = Card(o.m_IAppType)) {
-                                                          c->SetTimeText(time->GetTimeText(index));
+                                                          if (!text) text = time->GetTimeText(index);
+                                                          c->SetTimeText(*text);
                                                           // The store's prices may come after the card.
                                                           if (c->Price().empty())
                                                               if (auto* store = Store()) c->SetPrice(store->GetPrice(o.m_IAppType));
