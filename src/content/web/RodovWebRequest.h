@@ -28,25 +28,17 @@ public:
     template <typename T>
     void Get(const RequestParams& requestParams, AttemptCallback<T> onComplete, RequestCallback<T> originOnComplete, int tries,
              ResponseFuture<T> future, TokenPtr token) {
-        net::HttpRequest request;
-        request.method = net::HttpMethod::Get;
-        request.url = requestParams.Url;
+        net::HttpRequest request = Request(net::HttpMethod::Get, requestParams);
         request.headers.emplace_back("Accept", "application/json");
-        request.timeoutSeconds = requestParams.Timeout;
-        request.maxJsonDepth = engine::MaxJsonDepth;
         Send<T>(std::move(request), requestParams, std::move(onComplete), std::move(originOnComplete), tries, std::move(future), std::move(token));
     }
 
     template <typename T>
     void Post(const RequestParams& requestParams, AttemptCallback<T> onComplete, RequestCallback<T> originOnComplete, int tries,
               ResponseFuture<T> future, TokenPtr token) {
-        net::HttpRequest request;
-        request.method = net::HttpMethod::Post;
-        request.url = requestParams.Url;
+        net::HttpRequest request = Request(net::HttpMethod::Post, requestParams);
         request.body = requestParams.Body.is_string() ? requestParams.Body.get<std::string>() : m_Serializer->Save(requestParams.Body);
         request.contentType = "application/json";
-        request.timeoutSeconds = requestParams.Timeout;
-        request.maxJsonDepth = engine::MaxJsonDepth;
         Send<T>(std::move(request), requestParams, std::move(onComplete), std::move(originOnComplete), tries, std::move(future), std::move(token));
     }
 
@@ -81,6 +73,17 @@ public:
     }
 
 private:
+    // What a request of either method carries: its address, its time-out and the depth a JSON
+    // reply may reach.
+    static net::HttpRequest Request(net::HttpMethod method, const RequestParams& requestParams) {
+        net::HttpRequest request;
+        request.method = method;
+        request.url = requestParams.Url;
+        request.timeoutSeconds = requestParams.Timeout;
+        request.maxJsonDepth = engine::MaxJsonDepth;
+        return request;
+    }
+
     struct InFlight {
         std::weak_ptr<net::HttpTransfer> transfer;
         TokenPtr token;

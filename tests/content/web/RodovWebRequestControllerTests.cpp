@@ -9,6 +9,9 @@
 #include "content/web/Response.h"
 #include "content/web/RodovWebRequestController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/JsonLimits.h"
+#include "platform/net/CurlHttpService.h"
+#include "platform/net/Http.h"
 #include "platform/tasks/Task.h"
 
 namespace rodov_web_request_controller_tests_file {
@@ -211,6 +214,59 @@ TEST_F(RequestQueueTest, APostSendsAStringBodyUnchangedAndAnythingElseAsJson) {
         ASSERT_TRUE(RunUntil([&] { return ok.has_value(); }));
         EXPECT_TRUE(*ok);
         EXPECT_EQ(m_Backend.LastBody(Backend::Probe), c.sent);
+    }
+}
+
+// The HTTP road as the game's, noting each request it is handed.
+struct RecordingHttp final : net::IHttpService {
+    std::shared_ptr<net::HttpTransfer> Send(net::HttpRequest request, net::HttpTransfer::CompleteCallback onComplete) override {
+        sent.push_back(request);
+        return road.Send(std::move(request), std::move(onComplete));
+    }
+    void Poll() override { road.Poll(); }
+    void WaitForActivity(int milliseconds) override { road.WaitForActivity(milliseconds); }
+    std::size_t ActiveTransfers() const override { return road.ActiveTransfers(); }
+    void DropAll() override { road.DropAll(); }
+    net::NetworkReachability InternetReachability() const override { return road.InternetReachability(); }
+
+    net::CurlHttpService road;
+    std::vector<net::HttpRequest> sent;
+};
+
+TEST_F(RequestQueueTest, EachMethodSendsTheCallersAddressAndTimeOutWithTheReplysDepthLimit) {
+    auto http = std::make_shared<RecordingHttp>();
+    net::Http::Set(http);
+    struct PutBack {
+        ~PutBack() { net::Http::Set(nullptr); }
+    } putBack;
+    StartPump();
+    const std::string probe = "/api/bundles/com.roz.orvalis/android/1.0";
+    Outcome got;
+    Get(Params("/geoip", 0, 7), got);
+    std::optional<bool> posted;
+    controller.Post<Response<nlohmann::json>>(RequestParams(Url(probe), "x", 11, 0), [&](bool ok, const auto&) { posted = ok; });
+    ASSERT_TRUE(RunUntil([&] { return got.calls == 1 && posted.has_value(); }));
+    EXPECT_TRUE(got.ok);
+    EXPECT_TRUE(*posted);
+
+    struct Case {
+        net::HttpMethod method;
+        std::string url;
+        double timeout;
+        std::vector<std::pair<std::string, std::string>> headers;
+        std::string contentType;
+    };
+    const Case cases[] = {{net::HttpMethod::Get, Url("/geoip"), 7, {{"Accept", "application/json"}}, ""},
+                          {net::HttpMethod::Post, Url(probe), 11, {}, "application/json"}};
+    ASSERT_EQ(http->sent.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const net::HttpRequest& sent = http->sent[i];
+        EXPECT_EQ(sent.method, cases[i].method) << i;
+        EXPECT_EQ(sent.url, cases[i].url) << i;
+        EXPECT_EQ(sent.timeoutSeconds, cases[i].timeout) << i;
+        EXPECT_EQ(sent.maxJsonDepth, engine::MaxJsonDepth) << i;
+        EXPECT_EQ(sent.headers, cases[i].headers) << i;
+        EXPECT_EQ(sent.contentType, cases[i].contentType) << i;
     }
 }
 
