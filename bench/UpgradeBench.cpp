@@ -39,7 +39,7 @@ void BM_PriceOfFiftyLevels(benchmark::State& state) {
 BENCHMARK(BM_PriceOfFiftyLevels);
 
 void BM_ParamValue(benchmark::State& state) {
-    ProductionParamsUnit unit(LongTable(800), nullptr, ProductionGroup::Mine, nullptr, nullptr, nullptr, nullptr);
+    ProductionParamsUnit unit(LongTable(800), nullptr, ProductionGroup::Mine, nullptr, nullptr, nullptr, nullptr, {});
     int level = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(unit.GetParamValue(ProdParamType::CargoAmount, level, LineKey::Mine(0)));

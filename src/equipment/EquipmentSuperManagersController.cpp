@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Hollin/Beans.h"
 #include "core/TextLocalizer.h"
 #include "equipment/EquipmentSuperManagersCraftController.h"
 #include "equipment/Items/EquipmentSuperManagersConfigGenerator.h"
@@ -17,9 +16,9 @@ using C = EquipmentSuperManagersConstants;
 namespace {
 void ControllerError(const std::string& text) { engine::Debug::LogError("EquipmentSuperManagersController >> " + text); }
 
-// The registries hold the managers on the lines of the location on screen only.
-bool InForce(const SuperManagerData& record) {
-    auto* locations = Hollin::Beans::Find<ILocationsState>();
+// The registries hold the managers on the lines of the location on screen only (of every
+// location in a scene that holds no locations).
+bool InForce(const SuperManagerData& record, const ILocationsState* locations) {
     return record.IsUse() && (!locations || !record.GetLocationKey() || *record.GetLocationKey() == locations->CurrentKey());
 }
 }  // namespace
@@ -125,9 +124,9 @@ void EquipmentSuperManagersController::UpdateEquipment(int index) {
         [this, index] {
             if (!m_Parameters) return;
             auto wearer = m_Parameters->SuperManagers->GetSuperManagerToEquipment(index);
-            if (wearer && m_Effects && InForce(*wearer->Data())) m_Effects->RemoveEffect(*wearer->Data());
+            if (wearer && m_Effects && InForce(*wearer->Data(), m_Locations.Get())) m_Effects->RemoveEffect(*wearer->Data());
             const bool upgraded = EquipmentSuperManagersCraftController::TryUpdate(index, *m_Parameters);
-            if (wearer && m_Effects && InForce(*wearer->Data())) m_Effects->AddEffect(*wearer->Data());
+            if (wearer && m_Effects && InForce(*wearer->Data(), m_Locations.Get())) m_Effects->AddEffect(*wearer->Data());
             if (upgraded) Refresh();
         },
         *target);
@@ -159,7 +158,7 @@ void EquipmentSuperManagersController::EquipItem(int indexManager, int indexEqui
             m_Analytic->SendAssignment(item->m_NameEquipment, TextLocalizer::Localize(C::KeySupermanagerName + std::to_string(indexManager)));
             supers.EquipEquipment(indexManager, indexEquipment);
             // Only a manager on a line of this location has its bonus in force.
-            if (m_Effects && InForce(*manager->Data())) m_Effects->AddEffect(*manager->Data());
+            if (m_Effects && InForce(*manager->Data(), m_Locations.Get())) m_Effects->AddEffect(*manager->Data());
         }
     }
     Refresh();
@@ -169,7 +168,7 @@ void EquipmentSuperManagersController::RemoveItem(int indexManager) {
     if (!m_Parameters) return;
     auto manager = m_Parameters->SuperManagers->GetSuperManager(indexManager);
     if (!manager || !manager->Data() || manager->Data()->IndexEquipment() <= 0) return;
-    if (m_Effects && InForce(*manager->Data())) m_Effects->RemoveEffect(*manager->Data());
+    if (m_Effects && InForce(*manager->Data(), m_Locations.Get())) m_Effects->RemoveEffect(*manager->Data());
     m_Parameters->SuperManagers->RemoveEquipment(indexManager);
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "equipment/EquipmentAnalytic.h"
 #include "equipment/Effects/EquipmentEffectController.h"
@@ -17,6 +18,7 @@
 #include "equipment/IEquipmentSuperManagersView.h"
 #include "equipment/Items/EquipmentSuperManagersDataController.h"
 #include "equipment/ParametersEquipment.h"
+#include "production/ILocationsState.h"
 #include "supermanagers/ISuperManagerEquipment.h"
 
 class EquipmentSuperManagersController final : public Hollin::Injectable, public ISuperManagerEquipment {
@@ -53,6 +55,7 @@ private:
     Hollin::Inject<Common::ConfigsProviding::IConfigsProvider> m_Configs{this};
     Hollin::Inject<EquipmentEffectController> m_Effects{this};
     Hollin::InjectList<equipment_effects::IEffectCreator> m_Creators{this};
+    Hollin::InjectOptional<ILocationsState> m_Locations{this};
 
     std::unique_ptr<ParametersEquipment> m_Parameters;
     std::unique_ptr<EquipmentAnalytic> m_Analytic;

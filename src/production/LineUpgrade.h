@@ -8,7 +8,6 @@
 
 #include "core/BigIntegerWrapper.h"
 #include "core/DebugExtension.h"
-#include "core/Hollin/Beans.h"
 #include "production/LineUpgradeButton.h"
 #include "production/Interfaces/ISoftCurrencyController.h"
 #include "production/UpgradeUtils.h"
@@ -26,13 +25,12 @@ int AllowedLevels(const Owner& owner, int level, int maxLevel, int levels) {
     return std::max(allowed, 0);
 }
 
-// Charges `priceOf(levels)` for `levels` levels above `level` and calls `setLevel(level +
-// levels)`. The level is set before the wallet is charged, so that the wallet's change event
-// counts the affordable levels from the new one. False, with nothing changed, when there is
-// no wallet or it does not cover the price.
+// Charges `priceOf(levels)` to the owner's `wallet` for `levels` levels above `level` and
+// calls `setLevel(level + levels)`. The level is set before the wallet is charged, so that the
+// wallet's change event counts the affordable levels from the new one. False, with nothing
+// changed, when there is no wallet or it does not cover the price.
 template <typename Owner, typename PriceOf, typename SetLevel>
-bool Pay(const Owner& owner, int level, int levels, PriceOf&& priceOf, SetLevel&& setLevel) {
-    auto* wallet = Hollin::Beans::Find<ISoftCurrencyController>();
+bool Pay(const Owner& owner, ISoftCurrencyController* wallet, int level, int levels, PriceOf&& priceOf, SetLevel&& setLevel) {
     if (!wallet) {
         DebugExtension::LogError(owner, "no soft wallet to pay the upgrade");
         return false;

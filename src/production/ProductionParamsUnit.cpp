@@ -11,7 +11,6 @@
 #include "production/Interfaces/IEffectHandlersCollector.h"
 #include "production/Interfaces/IPassiveBoostController.h"
 #include "production/Interfaces/IPrestigeController.h"
-#include "core/Hollin/Beans.h"
 
 using Utility::Datas::BigIntegerWrapper;
 
@@ -20,10 +19,10 @@ ProductionParamsUnit::ProductionParamsUnit(std::shared_ptr<const ProductionLineC
                                            const CoreGameplay::BalanceSettings::ILocationsBalanceHolder* balanceHolder,
                                            const IEquipmentEffectController* equipmentEffectController,
                                            const IEffectSuperManagersController* effectSuperManagersController,
-                                           const IAchievementController* achievementController)
+                                           const IAchievementController* achievementController, Neighbours neighbours)
     : m_WorkerDataCalculator(workerDataCalculator), m_Group(group), m_BalanceHolder(balanceHolder),
       m_EquipmentEffectController(equipmentEffectController), m_EffectSuperManagersController(effectSuperManagersController),
-      m_AchievementController(achievementController), m_Config(std::move(config)) {
+      m_AchievementController(achievementController), m_Neighbours(neighbours), m_Config(std::move(config)) {
     if (!m_Config) throw std::invalid_argument("ProductionParamsUnit >> config is null");
 }
 
@@ -65,11 +64,8 @@ const std::string& NameOf(ProdParamType type) {
 double ProductionParamsUnit::ComputeParamValue(ProdParamType type, int level, const LineKey& line,
                                                const LocationKey& location, bool currentLocation, Reading& reading) const {
     const double base = m_Config->GetParamValueAtLevel(type, level);
-    if (!reading.passiveFound) {
-        reading.passive = Hollin::Beans::Find<IPassiveBoostController>();
-        reading.passiveFound = true;
-    }
-    const double increment = reading.passive ? reading.passive->GetBoostIncrement(type, line) : 0.0;
+    const IPassiveBoostController* passive = m_Neighbours.passiveBoosts;
+    const double increment = passive ? passive->GetBoostIncrement(type, line) : 0.0;
     const double effects = GetParamMul(type);
     const double research = m_WorkerDataCalculator ? m_WorkerDataCalculator->GetBoost(m_Group, type) : 1.0;
     const double support = GetSupportMultiplies(type);
@@ -82,8 +78,8 @@ double ProductionParamsUnit::ComputeParamValue(ProdParamType type, int level, co
     double card = 1.0, prestige = 1.0;
     if (type == ProdParamType::RssPerSec || type == ProdParamType::CargoAmount) {
         if (!reading.lineBonusesRead) {
-            if (auto* cards = Hollin::Beans::Find<ICardsController>()) reading.card = cards->GetActiveCardLineBonus(line.group);
-            if (auto* prestiges = Hollin::Beans::Find<IPrestigeController>()) reading.prestige = prestiges->GetPrestigeBonus(location);
+            if (const ICardsController* cards = m_Neighbours.cards) reading.card = cards->GetActiveCardLineBonus(line.group);
+            if (const IPrestigeController* prestiges = m_Neighbours.prestige) reading.prestige = prestiges->GetPrestigeBonus(location);
             reading.lineBonusesRead = true;
         }
         card = reading.card;
@@ -159,12 +155,12 @@ float ProductionParamsUnit::GetWalkTime(int level, float distance, const LineKey
 
 void ProductionParamsUnit::AddEffect(const ProductionEffect& effect, const LineKey& line) {
     Group(effect.type).SetEffect(effect);
-    if (auto* handlers = Hollin::Beans::Find<IEffectHandlersCollector>()) handlers->AddEffect(effect, line, Locations::Current());
+    if (IEffectHandlersCollector* handlers = m_Neighbours.effectHandlers) handlers->AddEffect(effect, line, Locations::Current());
 }
 
 void ProductionParamsUnit::RemoveEffect(const ProductionEffect& effect, const LineKey& line) {
     Group(effect.type).RemoveAllEffectsOfSource(effect.source);
-    if (auto* handlers = Hollin::Beans::Find<IEffectHandlersCollector>())
+    if (IEffectHandlersCollector* handlers = m_Neighbours.effectHandlers)
         handlers->RemovedEffect(effect.type, line, Locations::Current());
 }
 

@@ -17,18 +17,31 @@
 #include "production/Interfaces/IEffectSuperManagersController.h"
 #include "production/Interfaces/IEquipmentEffectController.h"
 
+class ICardsController;
+class IEffectHandlersCollector;
 class IPassiveBoostController;
+class IPrestigeController;
 
 class ProductionParamsUnit {
 public:
     using BigIntegerWrapper = Utility::Datas::BigIntegerWrapper;
+
+    // The game's controllers whose bonuses every line's values take, and the handlers told of
+    // a placed manager's effects: handed over by whoever builds the unit (a line, the shafts'
+    // controller), each null where the scene holds none.
+    struct Neighbours {
+        const IPassiveBoostController* passiveBoosts = nullptr;
+        const ICardsController* cards = nullptr;
+        const IPrestigeController* prestige = nullptr;
+        IEffectHandlersCollector* effectHandlers = nullptr;
+    };
 
     // A missing source counts as neutral (no boost); the config must not be null.
     ProductionParamsUnit(std::shared_ptr<const ProductionLineConfig> config, const IWorkerDataCalculator* workerDataCalculator,
                          ProductionGroup group, const CoreGameplay::BalanceSettings::ILocationsBalanceHolder* balanceHolder,
                          const IEquipmentEffectController* equipmentEffectController,
                          const IEffectSuperManagersController* effectSuperManagersController,
-                         const IAchievementController* achievementController);
+                         const IAchievementController* achievementController, Neighbours neighbours);
 
     const std::shared_ptr<const ProductionLineConfig>& Config() const { return m_Config; }
     ProductionGroup Group() const { return m_Group; }
@@ -66,12 +79,10 @@ public:
     const EffectsGroup& GetEffectsGroup(ProdParamType type) const;
 
 private:
-    // What one computation reads from the registered sources: each source looked up once and
-    // each of its values asked once, however many parameters of the line the computation takes
-    // (a productivity takes three). A source is looked up when a parameter first needs it.
+    // What one computation reads from the sources: each of their values asked once, however
+    // many parameters of the line the computation takes (a productivity takes three), and only
+    // when a parameter first needs it.
     struct Reading {
-        bool passiveFound = false;
-        const IPassiveBoostController* passive = nullptr;
         bool lineBonusesRead = false;
         double card = 1.0;
         double prestige = 1.0;
@@ -93,5 +104,6 @@ private:
     const IEquipmentEffectController* m_EquipmentEffectController;
     const IEffectSuperManagersController* m_EffectSuperManagersController;
     const IAchievementController* m_AchievementController;
+    Neighbours m_Neighbours;
     std::shared_ptr<const ProductionLineConfig> m_Config;
 };

@@ -52,7 +52,9 @@ std::shared_ptr<const ProductionLineConfig> SingleLineController::LoadTable(cons
 
 std::shared_ptr<ProductionParamsUnit> SingleLineController::MakeUnit(std::shared_ptr<const ProductionLineConfig> table) const {
     return std::make_shared<ProductionParamsUnit>(std::move(table), m_WorkerDataCalculator.get(), m_LineKey.group,
-                                                  m_BalanceHolder.Get(), m_Equipment.Get(), m_SuperManagers.Get(), m_Achievements.Get());
+                                                  m_BalanceHolder.Get(), m_Equipment.Get(), m_SuperManagers.Get(), m_Achievements.Get(),
+                                                  ProductionParamsUnit::Neighbours{m_PassiveBoosts.Get(), m_CardsController.Get(),
+                                                                                   m_Prestige.Get(), m_EffectHandlers.Get()});
 }
 
 void SingleLineController::InitProdEffects(const LocationKey& location) {
@@ -229,7 +231,7 @@ bool SingleLineController::PayLevels(int& levels, int& prevLevel) {
     }
     const int allowed = LineUpgrade::AllowedLevels(*this, prevLevel, MaxLvl(), levels);
     if (allowed <= 0) return false;
-    if (!LineUpgrade::Pay(*this, prevLevel, allowed, [this](int count) { return GetPriceForLevels(count); },
+    if (!LineUpgrade::Pay(*this, m_SoftWallet.Get(), prevLevel, allowed, [this](int count) { return GetPriceForLevels(count); },
                           [this](int level) { SetRecordLevel(level); }))
         return false;
     levels = allowed;

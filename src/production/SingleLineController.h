@@ -22,9 +22,11 @@
 #include "production/Interfaces/ICardsCollection.h"
 #include "production/Interfaces/ICardsController.h"
 #include "production/Interfaces/IClueImbalance.h"
+#include "production/Interfaces/IEffectHandlersCollector.h"
 #include "production/Interfaces/IEffectSuperManagersController.h"
 #include "production/Interfaces/IEquipmentEffectController.h"
 #include "production/Interfaces/IManagerController.h"
+#include "production/Interfaces/IPassiveBoostController.h"
 #include "production/Interfaces/IPrestigeController.h"
 #include "production/Interfaces/ISoftCurrencyController.h"
 #include "production/Interfaces/IUpgradeProductionWindow.h"
@@ -163,6 +165,8 @@ protected:
     Hollin::InjectOptional<ICardsController> m_CardsController{this};
     Hollin::InjectOptional<ICardsCollection> m_CardsCollection{this};
     Hollin::InjectOptional<IWorkCompleteProcessor> m_WorkComplete{this};
+    Hollin::InjectOptional<IPassiveBoostController> m_PassiveBoosts{this};
+    Hollin::InjectOptional<IEffectHandlersCollector> m_EffectHandlers{this};
 
 private:
     std::shared_ptr<ProductionParamsUnit> MakeUnit(std::shared_ptr<const ProductionLineConfig> table) const;

@@ -303,6 +303,19 @@ TEST_F(EquipmentItemsScene, ALocationChangeKeepsOnlyTheItemsOfTheNewLocationsMan
     EXPECT_TRUE(Parameters().MapCurrentActiveEffects.contains(LineKey::Mine(0)));
 }
 
+TEST_F(EquipmentItemsScene, AnItemPutOnAManagerOfAnotherLocationWaitsForThatLocation) {
+    ASSERT_TRUE(m_Supers->AddManager(1));
+    Place(1, LineKey::Mine(0));
+    ASSERT_TRUE(m_Equipment->AddEquipment("bag", "Common"));
+    Enter(supermanagers_tests::kAway);
+    m_Equipment->EquipItem(1, 1);
+    // The manager works at home: away, its bag raises no shaft.
+    EXPECT_FLOAT_EQ(m_Effects->GetBonus("CargoAmount", LineKey::Mine(0)), 1.0f);
+    EXPECT_FALSE(Parameters().MapCurrentActiveEffects.contains(LineKey::Mine(0)));
+    Enter(supermanagers_tests::kHome);
+    EXPECT_TRUE(Parameters().MapCurrentActiveEffects.contains(LineKey::Mine(0)));
+}
+
 // ---------------------------------------------------------------- controller and rewards
 
 TEST_F(EquipmentItemsScene, RewardsBringReagentsAndItemsAndAnUnknownItemIsRefused) {

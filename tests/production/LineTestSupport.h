@@ -187,7 +187,8 @@ public:
         scene.line->lift_bottom_anchor->localPosition.y = -5;
         auto data = std::make_shared<ProductionLineData>();
         data->id = index;
-        scene.line->SetMine(MakeGroup(MakeTable({{0, 2, 5, 10, 1}})), data, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        scene.line->SetMine(MakeGroup(MakeTable({{0, 2, 5, 10, 1}})), data, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            unitNeighbours);
         scene.line->SetContainerAmount(BigIntegerWrapper(ore));
         shafts.push_back(scene);
         if (announce) added.Invoke(index);
@@ -197,6 +198,8 @@ public:
 
     std::vector<ShaftScene> shafts;
     std::map<LocationKey, int> open;
+    // What the shafts' parameter units take, as the mines controller hands it to its shafts.
+    ProductionParamsUnit::Neighbours unitNeighbours;
     engine::Event<int> added;
 
 private:
@@ -325,6 +328,7 @@ protected:
         big->islands = {first, second};
         m_Configs->SetBigLocationsConfig(big);
         if (m_FakeManagersAndShafts) m_Fakes.Add<IMinesState>(m_Shafts);
+        m_Shafts.unitNeighbours = {&m_Passive, &m_Cards, &m_Prestige, nullptr};
         m_Fakes.Add<ILocationsViewSource>(m_Locations);
         m_Fakes.Add<ILocationsViewCollector>(m_Collector);
         m_Fakes.Add<ISoftCurrencyController>(m_Wallet);

@@ -22,17 +22,11 @@ public:
 
 class ProductionParamsUnitTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        m_Subscriptions.push_back(Hollin::Beans::Provide<IPassiveBoostController>(&m_Passive));
-        m_Subscriptions.push_back(Hollin::Beans::Provide<ICardsController>(&m_Cards));
-        m_Subscriptions.push_back(Hollin::Beans::Provide<IPrestigeController>(&m_Prestige));
-        m_Subscriptions.push_back(Hollin::Beans::Provide<IEffectHandlersCollector>(&m_Handlers));
-    }
-
+    // The controllers a line hands its unit, as the game scene's lines do.
+    ProductionParamsUnit::Neighbours Neighbours() { return {&m_Passive, &m_Cards, &m_Prestige, &m_Handlers}; }
     ProductionParamsUnit MakeUnit() {
         return ProductionParamsUnit(m_Table, &m_Research, ProductionGroup::Mine, &m_Balance, &m_Equipment, &m_SuperManagers,
-                                    &m_Achievements);
+                                    &m_Achievements, Neighbours());
     }
     double Value(const ProductionParamsUnit& unit, ProdParamType type, int level = 1) {
         return unit.GetParamValue(type, level, LineKey::Mine(0));
@@ -49,7 +43,6 @@ protected:
     FakeCards m_Cards;
     FakePrestige m_Prestige;
     FakeHandlers m_Handlers;
-    std::vector<engine::Subscription> m_Subscriptions;
 };
 
 TEST_F(ProductionParamsUnitTest, WithoutAnyBonusEveryParameterIsTheTableValue) {
@@ -59,9 +52,8 @@ TEST_F(ProductionParamsUnitTest, WithoutAnyBonusEveryParameterIsTheTableValue) {
                                                                  {ProdParamType::UpgradeCost, 20}};
     for (auto [type, value] : expected) EXPECT_DOUBLE_EQ(Value(unit, type), value) << ToString(type);
 
-    // A unit without any source (no container, nothing provided) is neutral as well.
-    m_Subscriptions.clear();
-    ProductionParamsUnit bare(m_Table, nullptr, ProductionGroup::Mine, nullptr, nullptr, nullptr, nullptr);
+    // A unit without any source (a scene that holds none) is neutral as well.
+    ProductionParamsUnit bare(m_Table, nullptr, ProductionGroup::Mine, nullptr, nullptr, nullptr, nullptr, {});
     for (auto [type, value] : expected) EXPECT_DOUBLE_EQ(Value(bare, type), value) << ToString(type);
 }
 
@@ -121,7 +113,8 @@ public:
 
 TEST_F(ProductionParamsUnitTest, SuperManagerAndEquipmentBonusesActOnTheLineTheyAreForOnly) {
     OneLineBonus superManagers(3), equipment(5);
-    ProductionParamsUnit unit(m_Table, &m_Research, ProductionGroup::Mine, &m_Balance, &equipment, &superManagers, &m_Achievements);
+    ProductionParamsUnit unit(m_Table, &m_Research, ProductionGroup::Mine, &m_Balance, &equipment, &superManagers, &m_Achievements,
+                              Neighbours());
     // The super managers' 3 counts as (3 - 1); the equipment's 5 as it is.
     EXPECT_DOUBLE_EQ(unit.GetParamValue(ProdParamType::RssPerSec, 1, LineKey::Mine(1)), 6 * 2 * 5);
     for (const LineKey& other : {LineKey::Mine(0), LineKey::Mine(2), LineKey::Lift()})

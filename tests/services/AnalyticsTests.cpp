@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "FakeBeans.h"
 #include "content/liveops/IRegionController.h"
 #include "core/Hollin/ApplicationContext.h"
 #include "core/Hollin/Beans.h"
@@ -19,6 +20,7 @@
 #include "services/Analytics/AnalyticEvents.h"
 #include "services/Analytics/AnalyticMaster.h"
 #include "services/Player/IPlayerProperties.h"
+#include "services/Statistics/ProductAnalyticsService.h"
 
 namespace analytics_tests_file {
 
@@ -65,15 +67,15 @@ protected:
         services::AnalyticsSdks::Reset();
         AnalyticMaster::ClearLogs();
         m_Provided.push_back(Hollin::Beans::Provide<IPlayerProperties>(&m_Profile));
-        m_Provided.push_back(Hollin::Beans::Provide<Common::Analytics::IRegionController>(&m_Detection));
+        m_Fakes.Add<Common::Analytics::IRegionController>(m_Detection);
         auto* object = engine::GameObject::Create("Analytics");
         m_Controller = object->AddComponent<AnalyticController>();
         m_Events = object->AddComponent<AnalyticEvents>();
         m_Provided.push_back(Hollin::Beans::Provide<AnalyticController>(m_Controller));
-        // The start scene's boot, for the analytics classes only (the statistics services would
-        // start the outside services themselves): the facade asks the controller whether the
-        // second service is ready.
-        m_Context = Hollin::ApplicationContext::Create(std::unordered_set<std::string>{"Analytics"});
+        // The start scene's boot, for the analytics classes and this file's region detection
+        // only (the statistics services would start the outside services themselves): the
+        // facade asks the controller whether the second service is ready.
+        m_Context = Hollin::ApplicationContext::Create(std::unordered_set<std::string>{"Analytics", "analytics_tests_file"});
         m_Context->InitContext({m_Controller, m_Events});
     }
     void TearDown() override {
@@ -98,6 +100,7 @@ protected:
 
     FakeProfile m_Profile;
     FakeDetection m_Detection;
+    testing_support::FakeBeans m_Fakes;
     AnalyticController* m_Controller = nullptr;
     AnalyticEvents* m_Events = nullptr;
     std::vector<engine::Subscription> m_Provided;
@@ -159,9 +162,38 @@ TEST_F(AnalyticsTest, StartUpChoosesTheProjectFromTheGeoIpCountryOnly) {
         m_Detection.ipRegion = c.ipRegion;
         auto* object = engine::GameObject::Create("Analytics");
         auto* controller = object->AddComponent<AnalyticController>();
+        // Filled by the container as the start scene's boot fills it: the region detection.
+        m_Context->ConfigureObject(controller);
         controller->Initing();
         Frames(2);
         EXPECT_EQ(Sdks().product.Project(), c.project) << c.ipRegion.value_or("none");
+        engine::GameObject::Destroy(object);
+        Frames(1);
+    }
+}
+
+// The statistics services as the container starts them read the region the controller took:
+// only a US-group geo-IP starts the product service at once.
+TEST_F(AnalyticsTest, TheContainersProductServiceStartsOnTheRegionTheControllerTook) {
+    struct Case {
+        const char* ipRegion;
+        bool started;
+    };
+    for (const Case& c : {Case{"US", true}, Case{"DE", false}}) {
+        m_Detection.ipRegion = c.ipRegion;
+        auto* object = engine::GameObject::Create("Analytics");
+        auto* controller = object->AddComponent<AnalyticController>();
+        m_Context->ConfigureObject(controller);
+        controller->Initing();
+        Frames(2);
+        ASSERT_EQ(controller->Regions().IPBasedRegion(), std::optional<std::string>(c.ipRegion));
+        // The services and the manager that starts them.
+        auto statistics = Hollin::ApplicationContext::Create(std::unordered_set<std::string>{"Statistics", "ProjectConfig"});
+        statistics->InitContext({controller});
+        auto* product = statistics->GetBean<Statistics::ProductAnalyticsService>();
+        ASSERT_NE(product, nullptr) << c.ipRegion;
+        EXPECT_EQ(product->IsInitialized, c.started) << c.ipRegion;
+        statistics.reset();
         engine::GameObject::Destroy(object);
         Frames(1);
     }

@@ -111,7 +111,7 @@ protected:
         std::filesystem::create_directory_symlink(m_OldRoot / "Bundles/common/localization", m_Assets / "Bundles/common/localization");
         WriteAsset("Bundles/common/balance/SuperManagersUpdatePrices.csv", kPricesTable);
         engine::Resources::SetRoot(m_Assets);
-        m_Provided.push_back(Hollin::Beans::Provide<ILocationsState>(&m_Locations));
+        m_Fakes.Add<ILocationsState>(m_Locations);
         managers_tests::GiveControllerNeighbours(m_Fakes, m_Research, m_Wallet, m_NoItems, !RegisteredByTheRoots(typeid(IManagerEquipmentEffects)));
         if (!RegisteredByTheRoots(typeid(ISuperManagerEquipment))) m_Fakes.Add<ISuperManagerEquipment>(m_NoSuperEquipment);
         m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));

@@ -3,7 +3,6 @@
 #include "ads/NoAds/NoAdsConfig.h"
 #include "ads/NoAds/NoAdsDataController.h"
 #include "ads/NoAds/NoAdsShopOfferModule.h"
-#include "core/Hollin/Beans.h"
 #include "core/Timer/DateTime.h"
 #include "core/Timer/TimeMaster.h"
 #include "platform/engine/Log.h"
@@ -15,7 +14,7 @@ void NoAdsSmartOfferModule::Init(NoAdsDataController* dataController, const NoAd
     m_DataController = dataController;
     m_Enabled = config.CanShowSmartInappOffer();
     m_CooldownSeconds = config.CooldownShowOffer();
-    INoAdsSmartOfferWindow* window = OfferWindow();
+    INoAdsSmartOfferWindow* window = m_OfferWindow.Get();
     if (!window) return;
     auto* purchases = m_StorePurchasesController.Get();
     const IAppType product = IAppType::no_ads_basic;
@@ -28,8 +27,6 @@ void NoAdsSmartOfferModule::Init(NoAdsDataController* dataController, const NoAd
         },
         purchases ? purchases->GetPrice(product) : std::string(), m_DescriptionKey, m_HighlightKey);
 }
-
-INoAdsSmartOfferWindow* NoAdsSmartOfferModule::OfferWindow() { return Hollin::Beans::Find<INoAdsSmartOfferWindow>(); }
 
 bool NoAdsSmartOfferModule::Owned() const { return m_DataController && m_DataController->WasBought(); }
 
@@ -68,7 +65,7 @@ void NoAdsSmartOfferModule::Deactivate() {
     m_BlockCompleted = {};
     m_AllWindowsClosed = {};
     m_CanShowOffer = false;
-    if (INoAdsSmartOfferWindow* window = OfferWindow(); window && window->IsOfferOpen()) window->CloseOffer();
+    if (INoAdsSmartOfferWindow* window = m_OfferWindow.Get(); window && window->IsOfferOpen()) window->CloseOffer();
 }
 
 void NoAdsSmartOfferModule::AtShowedRewardedAds() {
@@ -90,7 +87,7 @@ void NoAdsSmartOfferModule::AtShowedRewardedAds() {
 
 void NoAdsSmartOfferModule::Show() {
     if (m_ShowOffer) return m_ShowOffer();
-    if (INoAdsSmartOfferWindow* window = OfferWindow()) return window->ShowOffer();
+    if (INoAdsSmartOfferWindow* window = m_OfferWindow.Get()) return window->ShowOffer();
     if (auto* offer = m_NoAdsShopOfferModule.Get()) return offer->Show();
     engine::Debug::LogError("NoAds >> no no-ads offer to show");
 }

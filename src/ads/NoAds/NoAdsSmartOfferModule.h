@@ -12,6 +12,7 @@
 #include "ads/NoAds/NoAdsShopOfferModule.h"
 #include "core/Hollin/ClassInfo.h"
 #include "core/Hollin/Inject.h"
+#include "core/Hollin/InjectOptional.h"
 #include "core/Hollin/Injectable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -45,8 +46,6 @@ protected:
 
 private:
     bool Owned() const;
-    // The offer's pop-up, when the scene has one.
-    static INoAdsSmartOfferWindow* OfferWindow();
     bool BlockCompleted() const;
     void Deactivate();
     void Show();
@@ -57,9 +56,12 @@ private:
     bool m_CanShowOffer = false;
     engine::Subscription m_BlockCompleted;
     engine::Subscription m_AllWindowsClosed;
-    Hollin::Inject<StorePurchasesController> m_StorePurchasesController{this};
-    Hollin::Inject<Core::Tutorial::HardTutorialController> m_HardTutorialController{this};
-    Hollin::Inject<NoAdsShopOfferModule> m_NoAdsShopOfferModule{this};
+    // The scene's neighbours; the module goes on without each: nothing is bought, no lesson is
+    // waited for, and without its pop-up the offer opens the no-ads overview.
+    Hollin::InjectOptional<StorePurchasesController> m_StorePurchasesController{this};
+    Hollin::InjectOptional<Core::Tutorial::HardTutorialController> m_HardTutorialController{this};
+    Hollin::InjectOptional<NoAdsShopOfferModule> m_NoAdsShopOfferModule{this};
+    Hollin::InjectOptional<INoAdsSmartOfferWindow> m_OfferWindow{this};
 };
 
 HOLLIN_CLASS(NoAdsSmartOfferModule, .MonoController());

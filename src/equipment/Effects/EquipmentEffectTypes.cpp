@@ -1,6 +1,5 @@
 #include "equipment/Effects/EquipmentEffectTypes.h"
 
-#include "core/Hollin/Beans.h"
 #include "production/ILocationsState.h"
 #include "production/IMinesState.h"
 #include "production/Managers/ManagerController.h"
@@ -54,10 +53,10 @@ float EffectSpeedCooldownAllRegularManagers::GetValue(const EquipmentEffect& eff
 }
 
 std::unique_ptr<IEffect> EffectActiveAbilityTimeToCountLineCreator::GetEffect() const {
-    return std::make_unique<EffectActiveAbilityTimeToCountLine>(Hollin::Beans::Find<IMinesState>(), Hollin::Beans::Find<ILocationsState>());
+    return std::make_unique<EffectActiveAbilityTimeToCountLine>(m_Mines.Get(), m_Locations.Get());
 }
 std::unique_ptr<IEffect> EffectRssPerSecToCountActiveSuperManagerCreator::GetEffect() const {
-    return std::make_unique<EffectRssPerSecToCountActiveSuperManager>(SuperManagersController::Instance(), Hollin::Beans::Find<ILocationsState>(),
+    return std::make_unique<EffectRssPerSecToCountActiveSuperManager>(SuperManagersController::Instance(), m_Locations.Get(),
                                                                       ManagerController::Instance());
 }
 std::unique_ptr<IEffect> EffectSpeedCooldownAllRegularManagersCreator::GetEffect() const {

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
 #include "equipment/Effects/IEffect.h"
 #include "platform/engine/Event.h"
+#include "production/ILocationsState.h"
+#include "production/IMinesState.h"
 
-class IMinesState;
-class ILocationsState;
 class SuperManagersController;
 class ManagerController;
 
@@ -116,15 +118,24 @@ class EffectCargoAmountCreator final : public PlainEffectCreator<EffectCargoAmou
 class EffectMoveTimeCreator final : public PlainEffectCreator<EffectMoveTime> {};
 class EffectRssPerSecCreator final : public PlainEffectCreator<EffectRssPerSec> {};
 class EffectSpeedCooldownCreator final : public PlainEffectCreator<EffectSpeedCooldown> {};
-class EffectActiveAbilityTimeToCountLineCreator final : public IEffectCreator {
+// The two effects that count what the location on screen holds take the shafts and the
+// locations from the creator's container; without them they count nothing.
+class EffectActiveAbilityTimeToCountLineCreator final : public IEffectCreator, public Hollin::Injectable {
 public:
     std::string TypeEffect() const override { return "ActiveAbilityTimeToCountLine"; }
     std::unique_ptr<IEffect> GetEffect() const override;
+
+private:
+    Hollin::InjectOptional<IMinesState> m_Mines{this};
+    Hollin::InjectOptional<ILocationsState> m_Locations{this};
 };
-class EffectRssPerSecToCountActiveSuperManagerCreator final : public IEffectCreator {
+class EffectRssPerSecToCountActiveSuperManagerCreator final : public IEffectCreator, public Hollin::Injectable {
 public:
     std::string TypeEffect() const override { return "RssPerSecToCountActiveSuperManager"; }
     std::unique_ptr<IEffect> GetEffect() const override;
+
+private:
+    Hollin::InjectOptional<ILocationsState> m_Locations{this};
 };
 class EffectSpeedCooldownAllRegularManagersCreator final : public IEffectCreator {
 public:

@@ -65,7 +65,7 @@ void MineLine::SetMine(std::shared_ptr<ProdLineConfigsGroup> configs, std::share
                        const CoreGameplay::BalanceSettings::ILocationsBalanceHolder* balanceHolder,
                        const ILocationsState* locationsController, const IEquipmentEffectController* equipmentEffectController,
                        const IEffectSuperManagersController* effectSuperManagersController,
-                       const IAchievementController* achievementController) {
+                       const IAchievementController* achievementController, ProductionParamsUnit::Neighbours unitNeighbours) {
     if (!configs || !configs->ParamsConfig() || !data) {
         DebugExtension::LogError(*this, "a shaft needs its level table and its record");
         return;
@@ -91,7 +91,7 @@ void MineLine::SetMine(std::shared_ptr<ProdLineConfigsGroup> configs, std::share
     if (!keepUnit)
         m_ParametresUnit = std::make_shared<ProductionParamsUnit>(
             m_Configs->ParamsConfig(), m_WorkerDataCalculator.get(), ProductionGroup::Mine, m_BalanceHolder,
-            m_EquipmentEffectController, m_EffectSuperManagersController, m_AchievementController);
+            m_EquipmentEffectController, m_EffectSuperManagersController, m_AchievementController, unitNeighbours);
 
     ValidateWorkers(ActiveCardKey());
     m_LevelsToUpgrade = GetMaxLevelsToUpgrade();
@@ -510,7 +510,7 @@ void MineLine::Upgrade(int levels, bool paid) {
     const int newLevel = level + levels;
     auto setLevel = [this](int value) { m_Data->level = value; };
     if (!paid) setLevel(newLevel);
-    else if (!LineUpgrade::Pay(*this, level, levels, [this](int count) { return GetPriceForLevels(count); }, setLevel))
+    else if (!LineUpgrade::Pay(*this, Hollin::Beans::Find<ISoftCurrencyController>(), level, levels, [this](int count) { return GetPriceForLevels(count); }, setLevel))
         return;
     SetNewLevelToWorkers(level, newLevel);
     if (LineUpgradeButton* button = upgrade_button.Get()) button->SetLevel(newLevel);

@@ -80,7 +80,7 @@ public:
                  const CoreGameplay::BalanceSettings::ILocationsBalanceHolder* balanceHolder,
                  const ILocationsState* locationsController, const IEquipmentEffectController* equipmentEffectController,
                  const IEffectSuperManagersController* effectSuperManagersController,
-                 const IAchievementController* achievementController);
+                 const IAchievementController* achievementController, ProductionParamsUnit::Neighbours unitNeighbours);
     void SetProdLineConfigsGroup(std::shared_ptr<ProdLineConfigsGroup> configs) { m_Configs = std::move(configs); }
     void Show();
     void Hide();

@@ -174,7 +174,11 @@ void MinesController::BindShaft(int id) {
         return;
     }
     mine->SetMine(configs, local->lines_data[static_cast<std::size_t>(id)], m_LiftViewConfig, m_BalanceHolder.Get(), m_LocationsState.Get(),
-                  m_Equipment.Get(), m_SuperManagers.Get(), m_Achievements.Get());
+                  m_Equipment.Get(), m_SuperManagers.Get(), m_Achievements.Get(), UnitNeighbours());
+}
+
+ProductionParamsUnit::Neighbours MinesController::UnitNeighbours() const {
+    return {m_PassiveBoosts.Get(), m_CardsController.Get(), m_Prestige.Get(), m_EffectHandlers.Get()};
 }
 
 void MinesController::AfterLocationChanged(const LocationKey&) {
@@ -356,7 +360,7 @@ BigIntegerWrapper MinesController::GetMineProductivity(const LocationKey& locati
     }
     WorkerDataCalculator research;
     const ProductionParamsUnit unit(table, &research, ProductionGroup::Mine, m_BalanceHolder.Get(), m_Equipment.Get(), m_SuperManagers.Get(),
-                                    m_Achievements.Get());
+                                    m_Achievements.Get(), UnitNeighbours());
     return unit.GetTotalProductivity(level, distance, line, m_DefaultCountWorks, m_DefaultCountMoves, location, scale);
 }
 

@@ -34,6 +34,8 @@
 #include "production/ILocationsViewCollector.h"
 #include "production/Interfaces/IAchievementController.h"
 #include "production/Interfaces/ICardsCollection.h"
+#include "production/Interfaces/ICardsController.h"
+#include "production/Interfaces/IEffectHandlersCollector.h"
 #include "production/Interfaces/IEffectSuperManagersController.h"
 #include "production/Interfaces/IEquipmentEffectController.h"
 #include "production/Interfaces/IHardCurrencyController.h"
@@ -163,6 +165,8 @@ private:
     void ListenManagerPlaced(const LineKey& key, bool placed);
     void ListenCardSelected(const CharacterKey& key);
     BigIntegerWrapper GetMineProductivity(const LocationKey& location, const MinesData& record, int id, double scale = 1) const;
+    // What a shaft's parameter unit takes from the scene besides its table.
+    ProductionParamsUnit::Neighbours UnitNeighbours() const;
     BigIntegerWrapper SumOfShafts(const LocationKey& location, double scale) const;
     void SendMineUp(int shaftId, int level) const;
     void SendShaftAnalytics(bool hard, const BigIntegerWrapper& price) const;
@@ -193,6 +197,8 @@ private:
     Hollin::InjectOptional<IEquipmentEffectController> m_Equipment{this};
     Hollin::InjectOptional<IEffectSuperManagersController> m_SuperManagers{this};
     Hollin::InjectOptional<IAchievementController> m_Achievements{this};
+    Hollin::InjectOptional<ICardsController> m_CardsController{this};
+    Hollin::InjectOptional<IEffectHandlersCollector> m_EffectHandlers{this};
     Hollin::InjectOptional<CoreGameplay::ShaftHardPrice::ShaftHardPriceController> m_HardPrices{this};
 
     engine::Event<int, int> m_OnUpgraded;

@@ -16,7 +16,7 @@ using VexPlugins::LiveOps::LiveOpsPresenter;
 
 AnalyticController::AnalyticController()
     : m_Keys(AnalyticsKeys::FromEnvironment()),
-      m_RegionManager([] { return Hollin::Beans::Find<Common::Analytics::IRegionController>(); }) {}
+      m_RegionManager([this] { return m_RegionDetection.Get(); }) {}
 
 MasterFSM::OperationStatus AnalyticController::PreInit() {
     GetGameObject()->DontDestroyOnLoad();

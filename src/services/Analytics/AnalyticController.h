@@ -7,7 +7,10 @@
 #include <string>
 
 #include "content/liveops/ILiveOpsImpl.h"
+#include "content/liveops/IRegionController.h"
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
 #include "core/MasterFSM/MasterMachine.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
@@ -17,7 +20,10 @@
 
 namespace Analytics {
 
-class AnalyticController final : public engine::Component, public MasterFSM::IControlEntity, public VexPlugins::LiveOps::ILiveOpsImpl {
+class AnalyticController final : public engine::Component,
+                                 public Hollin::Injectable,
+                                 public MasterFSM::IControlEntity,
+                                 public VexPlugins::LiveOps::ILiveOpsImpl {
 public:
     static constexpr const char* m_ImplKey = "analyticInfo";
     static constexpr const char* SandboxPreference = "AttributionSandboxEnable";
@@ -61,6 +67,9 @@ private:
 
     AnalyticsKeys m_Keys;
     AnalyticConfig m_Config;
+    // The region detection of the start scene; without it the region never settles and the
+    // wait ends at its deadline.
+    Hollin::InjectOptional<Common::Analytics::IRegionController> m_RegionDetection{this};
     RegionManager m_RegionManager;
     std::shared_ptr<VexPlugins::LiveOps::ILiveOpsImpl> m_LiveOpsHandle;
     bool m_InitCalled = false;

@@ -1,14 +1,12 @@
 #include "services/Statistics/ProductAnalyticsService.h"
 
-#include "core/Hollin/Beans.h"
 #include "platform/services/AnalyticsSdks.h"
-#include "services/Analytics/AnalyticController.h"
 
 namespace Statistics {
 
 ProductAnalyticsService::ProductAnalyticsService()
-    : m_RegionManager([]() -> const Analytics::RegionManager* {
-          auto* analytics = Hollin::Beans::Find<Analytics::AnalyticController>();
+    : m_RegionManager([this]() -> const Analytics::RegionManager* {
+          Analytics::AnalyticController* analytics = m_Analytics.Get();
           return analytics ? &analytics->Regions() : nullptr;
       }),
       m_Keys(Analytics::AnalyticsKeys::FromEnvironment()) {}

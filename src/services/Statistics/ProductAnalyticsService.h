@@ -6,13 +6,16 @@
 #include <string>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
+#include "services/Analytics/AnalyticController.h"
 #include "services/Analytics/AnalyticsKeys.h"
 #include "services/Analytics/RegionManager.h"
 #include "services/Statistics/IService.h"
 
 namespace Statistics {
 
-class ProductAnalyticsService final : public ProjectConfig::IService {
+class ProductAnalyticsService final : public ProjectConfig::IService, public Hollin::Injectable {
 public:
     ProductAnalyticsService();
 
@@ -37,6 +40,7 @@ public:
 private:
     bool m_IsVerboseLogging = false;
     std::function<const Analytics::RegionManager*()> m_RegionManager;
+    Hollin::InjectOptional<Analytics::AnalyticController> m_Analytics{this};
     Analytics::AnalyticsKeys m_Keys;
 };
 

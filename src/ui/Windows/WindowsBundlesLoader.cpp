@@ -3,17 +3,16 @@
 #include <algorithm>
 
 #include "core/DebugExtension.h"
-#include "core/Hollin/Beans.h"
 
 WindowsBundlesLoader::WindowsBundlesLoader() : m_Self(std::make_shared<WindowsBundlesLoader*>(this)) {}
 
 void WindowsBundlesLoader::Load() {
     if (m_IsLoading) return;
-    if (!m_DataLoadRequester) m_DataLoadRequester = Hollin::Beans::Find<IDataLoadRequester>();
-    if (!m_DataLoadRequester) return;
+    IDataLoadRequester* requester = m_DataLoadRequester.Get();
+    if (!requester) return;
     m_IsLoading = true;
     std::weak_ptr<WindowsBundlesLoader*> self = m_Self;
-    m_DataLoadRequester->RequestDataLoader(
+    requester->RequestDataLoader(
         m_WindowsPath,
         [self](std::shared_ptr<Utility::IDataLoader> loader) {
             if (auto alive = self.lock()) (*alive)->OnLoaded(std::move(loader));

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "core/Hollin/ClassInfo.h"
+#include "core/Hollin/InjectOptional.h"
+#include "core/Hollin/Injectable.h"
 #include "data/IDataLoadRequester.h"
 #include "ui/Windows/IWindowsBundlesLoader.h"
 
-class WindowsBundlesLoader final : public IWindowsBundlesLoader {
+class WindowsBundlesLoader final : public IWindowsBundlesLoader, public Hollin::Injectable {
 public:
     static constexpr const char* m_WindowsPath = "windows/windows";
 
@@ -34,7 +36,8 @@ private:
 
     std::vector<std::pair<const void*, std::function<void()>>> m_Subscribers;
     bool m_IsBundlesLoaded = false;
-    IDataLoadRequester* m_DataLoadRequester = nullptr;
+    // Without a requester in the scene nothing is asked, and the windows wait.
+    Hollin::InjectOptional<IDataLoadRequester> m_DataLoadRequester{this};
     std::shared_ptr<Utility::IDataLoader> m_DataLoader;
     bool m_IsLoading = false;
     // Answers that arrive after this loader is gone are dropped.

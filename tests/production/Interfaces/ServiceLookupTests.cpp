@@ -9,6 +9,7 @@
 #include "production/WorkerDataCalculator.h"
 #include "production/ProductionParamsUnit.h"
 #include "production/Interfaces/IAchievementController.h"
+#include "production/Interfaces/ICardsController.h"
 #include "production/Interfaces/IEffectSuperManagersController.h"
 #include "production/Interfaces/IEquipmentEffectController.h"
 #include "production/Interfaces/IUpgradeProductionWindow.h"
@@ -63,7 +64,8 @@ TEST_F(ServiceLookupTest, TheContainerOffersANeutralSourceForEveryBonus) {
     EXPECT_EQ(research, nullptr);
 
     auto table = MakeTable({{0, 2, 5, 10, 3}, {25, 3, 6, 12, 4}});
-    ProductionParamsUnit unit(table, workers, ProductionGroup::Mine, nullptr, equipment, superManagers, achievements);
+    ProductionParamsUnit unit(table, workers, ProductionGroup::Mine, nullptr, equipment, superManagers, achievements,
+                              {passive, Hollin::Beans::Find<ICardsController>(), prestige, Hollin::Beans::Find<IEffectHandlersCollector>()});
     for (int t = 0; t <= static_cast<int>(ProdParamType::UpgradeCost); ++t) {
         auto type = static_cast<ProdParamType>(t);
         EXPECT_DOUBLE_EQ(unit.GetParamValue(type, 1, LineKey::Mine(0)), table->GetParamValueAtLevel(type, 1)) << ToString(type);

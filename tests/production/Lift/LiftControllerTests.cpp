@@ -41,6 +41,7 @@ protected:
     }
 
     LiftScene m_Scene;
+    FakeHandlers m_Handlers;
 };
 
 TEST_F(LiftTest, TheCabinVisitsEveryShaftAndBringsUpTheSummedLoad) {
@@ -347,6 +348,30 @@ TEST_F(LiftTest, ProductivityOfALocationUsesThatLocationsOwnTable) {
     m_Managers.activated.Invoke(LineKey::Lift(), &cargo);
     EXPECT_EQ(Lift().GetProductivity(kFirst), BigIntegerWrapper(4));
     EXPECT_EQ(Lift().GetProductivity(kSecond), BigIntegerWrapper(37));
+}
+
+// The line hands its parameter unit the game's line bonuses and the effect handlers.
+TEST_F(LiftTest, TheCabinsValuesTakeTheLineBonusesAndItsEffectsReachTheHandlers) {
+    m_Fakes.Add<IEffectHandlersCollector>(m_Handlers);
+    m_Shafts.Add(0);
+    Start();
+    ASSERT_NE(Lift().ParametresUnit(), nullptr);
+    const ProductionParamsUnit& unit = *Lift().ParametresUnit();
+    const int level = Lift().Level();
+    auto value = [&](ProdParamType type) { return unit.GetParamValue(type, level, LineKey::Lift()); };
+    const double cargo = value(ProdParamType::CargoAmount), move = value(ProdParamType::MoveTime);
+    const double baseMove = unit.GetParamBaseValue(ProdParamType::MoveTime, level);
+    m_Cards.bonus = 2;
+    m_Prestige.bonus = 1.5f;
+    m_Passive.moveIncrement = 1;
+    EXPECT_DOUBLE_EQ(value(ProdParamType::CargoAmount), cargo * 2 * 1.5);
+    EXPECT_DOUBLE_EQ(value(ProdParamType::MoveTime), move * (baseMove + 1) / baseMove);
+
+    ProductionEffect speed(EffectSource::Manager, ProdParamType::MoveTime, EffectInfluence::Big, 2);
+    m_Managers.activated.Invoke(LineKey::Lift(), &speed);
+    ASSERT_EQ(m_Handlers.added.size(), 1u);
+    EXPECT_EQ(m_Handlers.added[0].line, LineKey::Lift());
+    EXPECT_EQ(m_Handlers.added[0].type, ProdParamType::MoveTime);
 }
 
 TEST_F(LiftTest, TheLineContractAcceptsOnlyLineZeroAndTheContainerFindsBothLines) {

@@ -60,7 +60,7 @@ protected:
         std::vector<std::array<double, 5>> table;
         for (int i = 0; i < 5; ++i) table.push_back({100.0 * i, 2, 5, 10, 2});
         m_Shaft.line->SetMine(MakeGroup(MakeTable(table)), m_Data, nullptr, &m_Balance, nullptr, &m_Equipment, &m_SuperManagers,
-                              &m_Achievements);
+                              &m_Achievements, {&m_Passive, &m_Cards, &m_Prestige, nullptr});
     }
     BigIntegerWrapper Ore() const { return m_Shaft.line->ContainerAmount().Copy(); }
 

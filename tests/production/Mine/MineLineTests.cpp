@@ -55,7 +55,7 @@ protected:
     }
     void Bind(std::shared_ptr<ProductionLineConfig> table = ShaftTable()) {
         m_Shaft.line->SetMine(MakeGroup(std::move(table)), m_Data, nullptr, &m_Balance, nullptr, &m_Equipment, &m_SuperManagers,
-                              &m_Achievements);
+                              &m_Achievements, {&m_Passive, &m_Cards, &m_Prestige, nullptr});
     }
     void PlaceManager() { m_Managers.placed.insert(LineKey::Mine(0)); }
     MineLine& Line() { return *m_Shaft.line; }

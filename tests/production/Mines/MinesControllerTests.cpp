@@ -307,6 +307,21 @@ TEST_F(MinesControllerTest, BaseProductivityCountsShaftsWithManagersWithEachLoca
     EXPECT_EQ(Mines()->GetProductivity(kHere), BigIntegerWrapper(18));
 }
 
+// The cards' and prestige's line bonus each multiply a shaft's cargo and digging speed: the
+// shafts' own values and the count of a location's rate take both.
+TEST_F(MinesControllerTest, TheCardsAndPrestigeLineBonusesRaiseTheShaftsAndTheirRate) {
+    Start(Stored({{kHere, 2}}));
+    m_Managers.placed = {LineKey::Mine(0), LineKey::Mine(1)};
+    ASSERT_EQ(Mines()->GetProductivity(kHere), BigIntegerWrapper(12));
+    const ProductionParamsUnit& unit = *Mines()->GetMine(0)->ParametresUnit();
+    const int level = Mines()->GetLevelAtLine(0);
+    const double cargo = unit.GetParamValue(ProdParamType::CargoAmount, level, LineKey::Mine(0));
+    m_Cards.bonus = 2;
+    m_Prestige.bonus = 1.5f;
+    EXPECT_DOUBLE_EQ(unit.GetParamValue(ProdParamType::CargoAmount, level, LineKey::Mine(0)), cargo * 3);
+    EXPECT_EQ(Mines()->GetProductivity(kHere), BigIntegerWrapper(36));
+}
+
 TEST_F(MinesControllerTest, PrestigeEmptiesTheLocationAndTheBlockOffersShaftOneAgain) {
     Start(Stored({{kHere, 3}, {kThere, 4}}));
     m_Wallet.money = BigIntegerWrapper(1000);

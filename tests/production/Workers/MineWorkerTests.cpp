@@ -19,7 +19,7 @@ protected:
         m_Stop->localPosition = {4, 0, 0};
         // walk speed 2, mining speed 5, cargo 10: a dig of 2 s.
         m_Unit = std::make_shared<ProductionParamsUnit>(MakeTable({{0, 2, 5, 10, 1}}), nullptr, ProductionGroup::Mine, nullptr, nullptr,
-                                                        nullptr, nullptr);
+                                                        nullptr, nullptr, ProductionParamsUnit::Neighbours{&m_Passive});
     }
     MineWorker* MakeMiner(int id, Character* look = nullptr) {
         auto* miner = engine::GameObject::Create("Miner" + std::to_string(id))->AddComponent<MineWorker>();
@@ -131,7 +131,7 @@ TEST_F(MineWorkerTest, HidingTheLookLeavesTheTimingAlone) {
 
 TEST_F(MineWorkerTest, ATableWithoutMiningSpeedLeavesTheMinerIdle) {
     m_Unit = std::make_shared<ProductionParamsUnit>(MakeTable({{0, 2, 0, 10, 1}}), nullptr, ProductionGroup::Mine, nullptr, nullptr,
-                                                    nullptr, nullptr);
+                                                    nullptr, nullptr, ProductionParamsUnit::Neighbours{&m_Passive});
     MineWorker* miner = MakeMiner(0);
     miner->StartNewCycle();
     Seconds(3);

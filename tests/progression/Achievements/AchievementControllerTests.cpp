@@ -146,7 +146,7 @@ TEST_F(AchievementControllerTest, TheTotalBonusIsTheSumOfReachedStepsAndProducti
     WorkerDataCalculator workers;
     IAchievementController* achievements = Hollin::Beans::Find<IAchievementController>();
     ASSERT_EQ(achievements, m_Controller);
-    ProductionParamsUnit unit(table, &workers, ProductionGroup::Mine, nullptr, nullptr, nullptr, achievements);
+    ProductionParamsUnit unit(table, &workers, ProductionGroup::Mine, nullptr, nullptr, nullptr, achievements, {});
     for (ProdParamType type : {ProdParamType::RssPerSec, ProdParamType::CargoAmount, ProdParamType::MoveTime})
         EXPECT_NEAR(unit.GetParamValue(type, 1, LineKey::Mine(0)), table->GetParamValueAtLevel(type, 1) * 1.03, 1e-9) << ToString(type);
     EXPECT_DOUBLE_EQ(unit.GetParamValue(ProdParamType::WorkersCount, 1, LineKey::Mine(0)), table->GetParamValueAtLevel(ProdParamType::WorkersCount, 1));

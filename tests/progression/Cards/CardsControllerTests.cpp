@@ -143,17 +143,13 @@ TEST_F(CardsControllerTest, TheActiveCardsLineBonusReachesTheLinesMiningSpeedAnd
     FakePassiveBoosts passive;
     FakePrestige prestige;
     FakeHandlers handlers;
-    std::vector<engine::Subscription> provided;
-    provided.push_back(Hollin::Beans::Provide<IPassiveBoostController>(&passive));
-    provided.push_back(Hollin::Beans::Provide<IPrestigeController>(&prestige));
-    provided.push_back(Hollin::Beans::Provide<IEffectHandlersCollector>(&handlers));
     FakeBalance balance;
     FakeEquipment equipment;
     FakeSuperManagers superManagers;
     FakeAchievements achievements;
     // cost, walk, rss, cargo, workers
     ProductionParamsUnit unit(MakeTable({{0, 2, 5, 10, 3}, {20, 4, 6, 12, 4}}), nullptr, ProductionGroup::Mine, &balance, &equipment,
-                              &superManagers, &achievements);
+                              &superManagers, &achievements, {&passive, &cards, &prestige, &handlers});
     auto value = [&](ProdParamType type) { return unit.GetParamValue(type, 1, LineKey::Mine(0)); };
     EXPECT_DOUBLE_EQ(value(ProdParamType::RssPerSec), 6 * 1.5);
     EXPECT_DOUBLE_EQ(value(ProdParamType::CargoAmount), 12 * 1.5);

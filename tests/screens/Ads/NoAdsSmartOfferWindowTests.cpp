@@ -2,12 +2,17 @@
 // opened by an interstitial, closed when the product becomes owned.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <unordered_set>
+
 #include "WindowTestScene.h"
 #include "UiDriver.h"
 #include "ads/NoAds/NoAdsConfig.h"
 #include "ads/NoAds/NoAdsConstants.h"
 #include "ads/NoAds/NoAdsDataController.h"
 #include "ads/NoAds/NoAdsSmartOfferModule.h"
+#include "core/Hollin/ApplicationContext.h"
 #include "core/TextLocalizer.h"
 #include "data/Localization/LocalizeMain.h"
 #include "screens/Ads/NoAdsScreensPrefab.h"
@@ -24,25 +29,29 @@ protected:
         Localization::LocalizeMain::Install();
         window = NoAdsScreensPrefab::Build(Root());
         StartUp();
-        m_Provided = Hollin::Beans::Provide<INoAdsSmartOfferWindow>(window);
         auto* object = engine::GameObject::Create("NoAds");
         data = object->AddComponent<NoAdsDataController>();
         data->Load(nullptr);
         data->PreInit();
         module = engine::GameObject::Create("NoAdsSmartOfferModule", object)->AddComponent<NoAdsSmartOfferModule>();
+        // The module takes its pop-up from the container as at the game scene's boot; the
+        // store, the lessons and the shop's overview are not in this scene.
+        Hollin::Register<NoAdsSmartOfferWindow, NoAdsSmartOfferModule>();
+        m_Context = Hollin::ApplicationContext::Create(std::unordered_set<std::string>{"no_ads_smart_offer_window_tests_file"});
+        m_Context->InitContext({window, module});
         module->m_TargetTutorialBlock.clear();
         module->Init(data, NoAdsConfig(false, true, 0, false, true), NoAdsConstants());
         module->UpdateState();
     }
     void TearDown() override {
-        m_Provided = {};
+        m_Context.reset();
         TextLocalizer::Set({});
         WindowsTest::TearDown();
     }
     NoAdsSmartOfferWindow* window = nullptr;
     NoAdsDataController* data = nullptr;
     NoAdsSmartOfferModule* module = nullptr;
-    engine::Subscription m_Provided;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
 };
 
 TEST_F(NoAdsSmartOfferWindowTest, AnInterstitialOpensThePopUpWithItsHighlightedText) {

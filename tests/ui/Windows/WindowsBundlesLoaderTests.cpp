@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "WindowTestScene.h"
+#include "core/Hollin/ApplicationContext.h"
 #include "core/HollinControllers/HollinController.h"
 #include "platform/engine/Resources.h"
 #include "FolderDataLoadRequester.h"
@@ -18,9 +19,17 @@ class WindowsBundlesLoaderTest : public WindowsTest {
 protected:
     void SetUp() override {
         WindowsTest::SetUp();
-        m_Subscriptions.push_back(Hollin::Beans::Provide<IDataLoadRequester>(&m_Requester));
+        // The loader and the folder stand-in for the bundles, as the container makes them.
+        Hollin::Register<WindowsBundlesLoader, FolderDataLoadRequester>();
+        m_Context = Hollin::ApplicationContext::Create(std::nullopt, std::nullopt, true);
+        m_Context->InitContext({});
+        m_Loader = dynamic_cast<WindowsBundlesLoader*>(m_Context->GetBean<IWindowsBundlesLoader>());
+        m_Requester = dynamic_cast<FolderDataLoadRequester*>(m_Context->GetBean<IDataLoadRequester>());
+        ASSERT_NE(m_Loader, nullptr);
+        ASSERT_NE(m_Requester, nullptr);
     }
     void TearDown() override {
+        m_Context.reset();
         engine::Resources::SetRoot(m_AssetsRoot);
         WindowsTest::TearDown();
     }
@@ -37,31 +46,32 @@ protected:
     }
 
     std::filesystem::path m_AssetsRoot = engine::Resources::Root();
-    FolderDataLoadRequester m_Requester;
-    WindowsBundlesLoader m_Loader;
+    std::shared_ptr<Hollin::ApplicationContext> m_Context;
+    FolderDataLoadRequester* m_Requester = nullptr;
+    WindowsBundlesLoader* m_Loader = nullptr;
     int m_Calls = 0;
 };
 
 TEST_F(WindowsBundlesLoaderTest, SubscribersGetTheBundleOnceItHasArrived) {
     int other = 0;
-    m_Loader.Subscribe(this, [this] { ++m_Calls; });
-    m_Loader.Subscribe(this, [&] { ++other; });  // the first callback stays
-    EXPECT_EQ(m_Loader.GetLoader(), nullptr);
+    m_Loader->Subscribe(this, [this] { ++m_Calls; });
+    m_Loader->Subscribe(this, [&] { ++other; });  // the first callback stays
+    EXPECT_EQ(m_Loader->GetLoader(), nullptr);
     Frames(1);
     EXPECT_EQ(m_Calls, 1);
     EXPECT_EQ(other, 0);
-    ASSERT_NE(m_Loader.GetLoader(), nullptr);
+    ASSERT_NE(m_Loader->GetLoader(), nullptr);
 
     // Later subscribers are called at once, without a new request.
     int late = 0;
-    m_Loader.Subscribe(&late, [&] { ++late; });
+    m_Loader->Subscribe(&late, [&] { ++late; });
     EXPECT_EQ(late, 1);
     Frames(1);
-    EXPECT_EQ(m_Requester.RequestsServed(), 1);
+    EXPECT_EQ(m_Requester->RequestsServed(), 1);
 
     // The window asset names the builder the window is made with.
     StartUp();
-    auto prefab = WindowPrefab::Load(*m_Loader.GetLoader(), "NotificationWindow");
+    auto prefab = WindowPrefab::Load(*m_Loader->GetLoader(), "NotificationWindow");
     ASSERT_NE(prefab, nullptr);
     WindowPrefab::Builder wrong = [](engine::GameObject* parent) { return engine::GameObject::Create("x", parent); };
     EXPECT_FALSE(WindowPrefab::Register("NotificationWindow", wrong));
@@ -73,9 +83,9 @@ TEST_F(WindowsBundlesLoaderTest, SubscribersGetTheBundleOnceItHasArrived) {
 
 TEST_F(WindowsBundlesLoaderTest, AnUnsubscribedWaiterIsNotCalled) {
     int kept = 0;
-    m_Loader.Subscribe(this, [this] { ++m_Calls; });
-    m_Loader.Subscribe(&kept, [&] { ++kept; });
-    m_Loader.Unsubscribe(this);
+    m_Loader->Subscribe(this, [this] { ++m_Calls; });
+    m_Loader->Subscribe(&kept, [&] { ++kept; });
+    m_Loader->Unsubscribe(this);
     Frames(1);
     EXPECT_EQ(m_Calls, 0);
     EXPECT_EQ(kept, 1);
@@ -83,20 +93,20 @@ TEST_F(WindowsBundlesLoaderTest, AnUnsubscribedWaiterIsNotCalled) {
 
 TEST_F(WindowsBundlesLoaderTest, AFailedDownloadIsRequestedAgainOnTheNextSubscription) {
     auto folder = UseOwnAssets();
-    m_Loader.Subscribe(this, [this] { ++m_Calls; });
+    m_Loader->Subscribe(this, [this] { ++m_Calls; });
     Frames(1);
     EXPECT_EQ(m_Calls, 0);
-    EXPECT_FALSE(m_Loader.IsLoading());
+    EXPECT_FALSE(m_Loader->IsLoading());
     EXPECT_TRUE(m_Log.Contains("did not load"));
 
     Write(folder / "NotificationWindow.json", R"({"prefab": "NotificationWindow"})");
     int second = 0;
-    m_Loader.Subscribe(&second, [&] { ++second; });
+    m_Loader->Subscribe(&second, [&] { ++second; });
     Frames(1);
     EXPECT_EQ(m_Calls, 1);
     EXPECT_EQ(second, 1);
-    EXPECT_TRUE(m_Loader.IsBundlesLoaded());
-    EXPECT_EQ(m_Requester.RequestsServed(), 2);
+    EXPECT_TRUE(m_Loader->IsBundlesLoaded());
+    EXPECT_EQ(m_Requester->RequestsServed(), 2);
 }
 
 TEST_F(WindowsBundlesLoaderTest, BrokenOrForeignWindowAssetsGiveNothing) {
@@ -104,9 +114,9 @@ TEST_F(WindowsBundlesLoaderTest, BrokenOrForeignWindowAssetsGiveNothing) {
     Write(folder / "Broken.json", "{\"prefab\": ");
     Write(folder / "Unknown.json", R"({"prefab": "NoSuchWindow"})");
     Write(m_DataDir / "assets" / "Bundles" / "windows" / "Secret.json", R"({"prefab": "NotificationWindow"})");
-    m_Loader.Subscribe(this, [this] { ++m_Calls; });
+    m_Loader->Subscribe(this, [this] { ++m_Calls; });
     Frames(1);
-    auto loader = m_Loader.GetLoader();
+    auto loader = m_Loader->GetLoader();
     ASSERT_NE(loader, nullptr);
     struct Case {
         const char* name;
@@ -123,18 +133,18 @@ TEST_F(WindowsBundlesLoaderTest, BrokenOrForeignWindowAssetsGiveNothing) {
 }
 
 TEST_F(WindowsBundlesLoaderTest, WithoutARequesterNothingIsAsked) {
-    m_Subscriptions.clear();
+    // A loader no container has filled holds no requester.
     WindowsBundlesLoader loader;
     loader.Subscribe(this, [this] { ++m_Calls; });
     EXPECT_FALSE(loader.IsLoading());
     Frames(2);
     EXPECT_EQ(m_Calls, 0);
-    EXPECT_EQ(m_Requester.RequestsServed(), 0);
+    EXPECT_EQ(m_Requester->RequestsServed(), 0);
 }
 
 TEST_F(WindowsBundlesLoaderTest, TheContainerOffersTheLoaderAndTheStandIn) {
+    m_Context.reset();
     m_Subscriptions.clear();
-    Hollin::Register<WindowsBundlesLoader, FolderDataLoadRequester>();
     auto* hollin = engine::GameObject::Create("Hollin")->AddComponent<HollinControllers::HollinController>();
     hollin->Initing();
     auto* loader = Hollin::Beans::Find<IWindowsBundlesLoader>();
@@ -148,16 +158,16 @@ TEST_F(WindowsBundlesLoaderTest, TheContainerOffersTheLoaderAndTheStandIn) {
 
 TEST_F(WindowsBundlesLoaderTest, TheStandInMergesRequestsAndRefusesPathsThatLeaveItsFolder) {
     int done = 0, failed = 0;
-    m_Requester.RequestDataLoader("windows/windows", [&](auto) { ++done; });
-    m_Requester.RequestDataLoader("windows/windows", [&](auto) { ++done; });
-    m_Requester.RequestDataLoader("../windows", [&](auto) { ++done; }, [&] { ++failed; });
-    m_Requester.RequestDataLoader("", [&](auto) { ++done; });
+    m_Requester->RequestDataLoader("windows/windows", [&](auto) { ++done; });
+    m_Requester->RequestDataLoader("windows/windows", [&](auto) { ++done; });
+    m_Requester->RequestDataLoader("../windows", [&](auto) { ++done; }, [&] { ++failed; });
+    m_Requester->RequestDataLoader("", [&](auto) { ++done; });
     EXPECT_TRUE(m_Log.Contains("main path is null"));
     Frames(1);
     EXPECT_EQ(done, 2);
     EXPECT_EQ(failed, 1);
-    EXPECT_NE(m_Requester.GetLoadedData("windows/windows"), nullptr);
-    EXPECT_EQ(m_Requester.GetLoadedData("other"), nullptr);
+    EXPECT_NE(m_Requester->GetLoadedData("windows/windows"), nullptr);
+    EXPECT_EQ(m_Requester->GetLoadedData("other"), nullptr);
 }
 
 }  // namespace
