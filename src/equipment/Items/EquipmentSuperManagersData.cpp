@@ -1,52 +1,55 @@
 #include "equipment/Items/EquipmentSuperManagersData.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "equipment/Items/EquipmentDefinitions.h"
 
 namespace {
-template <typename T>
-void ReadItemField(const nlohmann::json& j, const char* name, T& field) {
-    if (auto it = j.find(name); it != j.end()) it->get_to(field);
+// Each stored item's keys and the members they go to, listed once for writing and reading;
+// `Item` is the item's type, const or not.
+template <typename Item, typename Visit>
+void Fields(Item& v, Visit visit) {
+    if constexpr (std::is_same_v<std::remove_const_t<Item>, EquipmentData>) {
+        visit("m_NameEquipment", v.m_NameEquipment);
+        visit("m_Rarity", v.m_Rarity);
+        visit("m_Index", v.m_Index);
+    } else if constexpr (std::is_same_v<std::remove_const_t<Item>, ResourceData>) {
+        visit("m_NameResource", v.m_NameResource);
+        visit("m_Count", v.m_Count);
+    } else {
+        static_assert(std::is_same_v<std::remove_const_t<Item>, OfferData>);
+        visit("m_IndexOffer", v.m_IndexOffer);
+        visit("m_CountShow", v.m_CountShow);
+        visit("m_BuyCount", v.m_BuyCount);
+        visit("m_BuyCurrentCount", v.m_BuyCurrentCount);
+        visit("m_TimeStartShowOffer", v.m_TimeStartShowOffer);
+    }
 }
-void RequireObject(const nlohmann::json& j) {
+
+template <typename Item>
+void Write(nlohmann::json& j, const Item& v) {
+    j = nlohmann::json::object();
+    Fields(v, [&j](const char* name, const auto& field) { j[name] = field; });
+}
+
+// A member left out keeps the item's default.
+template <typename Item>
+void Read(const nlohmann::json& j, Item& v) {
     if (!j.is_object()) throw nlohmann::json::type_error::create(302, "an equipment entry must be an object", &j);
+    v = Item();
+    Fields(v, [&j](const char* name, auto& field) {
+        if (auto it = j.find(name); it != j.end()) it->get_to(field);
+    });
 }
 }  // namespace
 
-void to_json(nlohmann::json& j, const EquipmentData& v) {
-    j = {{"m_NameEquipment", v.m_NameEquipment}, {"m_Rarity", v.m_Rarity}, {"m_Index", v.m_Index}};
-}
-void from_json(const nlohmann::json& j, EquipmentData& v) {
-    RequireObject(j);
-    v = EquipmentData();
-    ReadItemField(j, "m_NameEquipment", v.m_NameEquipment);
-    ReadItemField(j, "m_Rarity", v.m_Rarity);
-    ReadItemField(j, "m_Index", v.m_Index);
-}
-void to_json(nlohmann::json& j, const ResourceData& v) { j = {{"m_NameResource", v.m_NameResource}, {"m_Count", v.m_Count}}; }
-void from_json(const nlohmann::json& j, ResourceData& v) {
-    RequireObject(j);
-    v = ResourceData();
-    ReadItemField(j, "m_NameResource", v.m_NameResource);
-    ReadItemField(j, "m_Count", v.m_Count);
-}
-void to_json(nlohmann::json& j, const OfferData& v) {
-    j = {{"m_IndexOffer", v.m_IndexOffer},
-         {"m_CountShow", v.m_CountShow},
-         {"m_BuyCount", v.m_BuyCount},
-         {"m_BuyCurrentCount", v.m_BuyCurrentCount},
-         {"m_TimeStartShowOffer", v.m_TimeStartShowOffer}};
-}
-void from_json(const nlohmann::json& j, OfferData& v) {
-    RequireObject(j);
-    v = OfferData();
-    ReadItemField(j, "m_IndexOffer", v.m_IndexOffer);
-    ReadItemField(j, "m_CountShow", v.m_CountShow);
-    ReadItemField(j, "m_BuyCount", v.m_BuyCount);
-    ReadItemField(j, "m_BuyCurrentCount", v.m_BuyCurrentCount);
-    ReadItemField(j, "m_TimeStartShowOffer", v.m_TimeStartShowOffer);
-}
+void to_json(nlohmann::json& j, const EquipmentData& v) { Write(j, v); }
+void from_json(const nlohmann::json& j, EquipmentData& v) { Read(j, v); }
+void to_json(nlohmann::json& j, const ResourceData& v) { Write(j, v); }
+void from_json(const nlohmann::json& j, ResourceData& v) { Read(j, v); }
+void to_json(nlohmann::json& j, const OfferData& v) { Write(j, v); }
+void from_json(const nlohmann::json& j, OfferData& v) { Read(j, v); }
 
 Data& EquipmentSuperManagersData::SetDefault() {
     m_EquipmentsData.clear();
