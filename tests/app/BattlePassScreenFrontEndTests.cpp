@@ -10,6 +10,8 @@
 #include "JackpotScreenSteps.h"
 #include "battlepass/Orchestration/AllBattlePassController.h"
 #include "core/Hollin/Beans.h"
+#include "progression/Boosters/BoosterController.h"
+#include "screens/BattlePass/BattlePassBoosterIcon.h"
 #include "screens/BattlePass/BattlePassViewManager.h"
 #include "screens/BattlePass/BuyLevelComponent.h"
 #include "screens/BattlePass/InfoRewardCloud.h"
@@ -202,6 +204,61 @@ TEST_F(BattlePassFrontEndTest, EveryLotsInfoCloudSaysWhatItsRewardsAre) {
             Run(2.5);
         }
     EXPECT_GE(tried, 4);
+}
+
+// The booster pass's HUD icon is lit while a timed booster runs and goes dark when it ends;
+// instant cash runs nothing and lights nothing.
+TEST_F(BattlePassFrontEndTest, TheBoosterPassIconIsLitWhileATimedBoosterRuns) {
+    ASSERT_TRUE(ReachGame());
+    ASSERT_TRUE(jackpot_screen_test::StaffThreeShafts());
+    Run(3);
+    CloseWindows();
+    auto* icon = engine::Engine::Get().FindObjectOfType<BattlePassBoosterIcon>();
+    ASSERT_TRUE(icon && icon->GetGameObject()->ActiveInHierarchy()) << "the booster pass runs with three shafts";
+    BoosterController& boosters = *BoosterController::Instance();
+    boosters.AddBoost(1, 1, true);   // x2 for 30 minutes
+    boosters.AddBoost(11, 1, true);  // instant cash
+    // The pixels of a ring of 9 pixels around the icon (the banner below it is not reached)
+    // that are no longer as in the picture without a booster: the rays' warm light.
+    const SDL_Rect inner = WindowBox(icon->m_Button->targetGraphic->GetGameObject());
+    const SDL_Rect outer{inner.x - 9, inner.y - 9, inner.w + 18, inner.h + 18};
+    const int ringArea = outer.w * outer.h - inner.w * inner.h;
+    const Picture dark = ShotPicture("booster-icon-dark.png", "BATTLEPASS_SHOTS");
+    // The icon is drawn on the HUD: its dark red disc fills its box.
+    EXPECT_GT(dark.Count(inner, [](SDL_Color p) { return p.r > 90 && p.r < 160 && p.g < 70 && p.b < 50; }), inner.w * inner.h / 4);
+    auto changedInRing = [&](const std::string& name) {
+        const Picture picture = ShotPicture(name, "BATTLEPASS_SHOTS");
+        int changed = 0;
+        for (int y = outer.y; y < outer.y + outer.h; ++y)
+            for (int x = outer.x; x < outer.x + outer.w; ++x) {
+                if (x >= inner.x && x < inner.x + inner.w && y >= inner.y && y < inner.y + inner.h) continue;
+                const SDL_Color now = picture.At(x, y), before = dark.At(x, y);
+                const bool warmer = now.r >= before.r && now.b + 40 < before.b;
+                changed += warmer ? 1 : 0;
+            }
+        return changed;
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool lit;
+    };
+    const Step steps[] = {
+        {"instant cash", [&] { ASSERT_TRUE(boosters.ActivateBooster(11)); }, false},
+        {"x2 running", [&] { ASSERT_TRUE(boosters.ActivateBooster(1)); }, true},
+        {"x2 ended", [&] { Seconds(30 * 60, 0.5); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        Run(1);
+        CloseWindows();
+        EXPECT_EQ(icon->m_Animator->GetBool("boosterActive"), step.lit);
+        const int changed = changedInRing(std::string("booster-icon-") + step.name + ".png");
+        if (step.lit) EXPECT_GT(changed, ringArea / 4);
+        else EXPECT_LT(changed, ringArea / 50);
+    }
+    EXPECT_FALSE(m_Log.Contains("'boosterActive' does not exist"));
 }
 
 }  // namespace battle_pass_screen_front_end_tests_file

@@ -34,8 +34,10 @@ BattlePassSkin* BattlePassIconController::Skin(const std::string& index) const {
 
 engine::GameObject* BattlePassIconController::Hud() const {
     if (m_Hud) return m_Hud;
+    // The GUI controller's own object is under no canvas: an icon there would never be drawn.
     auto* gui = GUIController::Instance();
-    return gui ? gui->GetGameObject() : nullptr;
+    GameUI* hud = gui ? gui->GetGameUI() : nullptr;
+    return hud ? hud->GetGameObject() : nullptr;
 }
 
 void BattlePassIconController::StartBattlePass(const std::string& index, std::function<void()> onClick) {

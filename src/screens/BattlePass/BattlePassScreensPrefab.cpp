@@ -408,13 +408,19 @@ GameObject* BuildBoosterIcon(GameObject* parent) {
     auto* rect = object->AddComponent<ui::RectTransform>();
     rect->SetAnchors({1, 1}, {1, 1});
     rect->SetSizeDelta({88, 88});
-    rect->SetAnchoredPosition({-64, -560});
-    auto* image = object->AddComponent<ui::Image>();
-    image->sprite = "bp_booster_hud_icon";
+    // In the top row, between the briefcase and the settings button: the side column below
+    // them is the notify buttons'.
+    rect->SetAnchoredPosition({-193, -214});
     auto* icon = object->AddComponent<BattlePassBoosterIcon>();
+    // The rays come first so that the icon is drawn over them.
+    icon->m_Glow = Decal("Glow", object, "research_shine", {140, 140});
+    icon->m_Glow->color = {1, 0.62f, 0.1f, 1};
+    icon->m_Glow->GetGameObject()->SetActive(false);
+    ui::Image* image = Picture("Icon", object, "bp_booster_hud_icon", {88, 88});
     icon->m_Button = object->AddComponent<ui::Button>();
     icon->m_Button->targetGraphic = image;
     icon->m_Animator = object->AddComponent<ui::Animator>();
+    icon->m_Animator->LoadController("BattlePassBoosterIcon");
     return object;
 }
 
