@@ -16,7 +16,9 @@
 #include "data/Common/ConfigsProviding/IConfigsProvider.h"
 #include "events/DailyBonus/DailyBonusController.h"
 #include "platform/ui/ScrollRect.h"
+#include "production/Mine/MineLine.h"
 #include "production/Mines/MinesController.h"
+#include "screens/Upgrade/UpgradeProductionWindow.h"
 #include "screens/DailyBonus/DailyBonusOffer.h"
 #include "screens/DailyBonus/DailyBonusWindow.h"
 #include "screens/Shop/ShopScrollModule.h"
@@ -243,6 +245,36 @@ TEST_F(ReadabilityFrontEndTest, TheDailyBonusAndTheShopPageRead) {
         Run(1);
         EXPECT_EQ(UnreadableTexts(shop->GetGameObject(), "shop-" + std::to_string(static_cast<int>(tab)) + ".png", page), (std::map<std::string, double>{}));
     }
+}
+
+// A treasure step reached with a shaft's upgrade window open: the announcement reads and leaves
+// the window's title and its close button free, its own close button well apart from the
+// window's.
+TEST_F(ReadabilityFrontEndTest, TheTreasureAnnouncementLeavesTheUpgradeWindowsTitleAndCloseFree) {
+    ASSERT_TRUE(ReachGame());
+    OpenShafts(1);
+    Run(1);
+    MineLine* shaft = MinesController::Instance()->GetMine(0);
+    ASSERT_TRUE(shaft);
+    Click(shaft->upgrade_button->GetGameObject());
+    Run(1);
+    auto* window = WindowController::Instance()->GetWindow<UpgradeProductionWindow>();
+    ASSERT_TRUE(window && window->IsOpen());
+    auto popups = engine::Engine::Get().FindObjectsOfType<NewAchievementTopPopup>(true);
+    ASSERT_EQ(popups.size(), 1u);
+    NewAchievementTopPopup& popup = *popups.front();
+    popup.Announce("Achievement", "Treasure found: Master Builder, step 1!");
+    Run(0.5);
+    ASSERT_TRUE(popup.m_Scalable->ActiveInHierarchy());
+    const SDL_Rect toast = WindowBox(popup.m_Background->GetGameObject());
+    EXPECT_FALSE(Overlap(toast, InkBox(*window->title))) << window->title->GetText();
+    EXPECT_FALSE(Overlap(toast, WindowBox(window->close_btn->GetGameObject())));
+    SDL_Rect ownClose = WindowBox(popup.m_CloseButton->GetGameObject());
+    ownClose = {ownClose.x - 20, ownClose.y - 20, ownClose.w + 40, ownClose.h + 40};
+    EXPECT_FALSE(Overlap(ownClose, WindowBox(window->close_btn->GetGameObject()))) << "the two close buttons are not 20 pixels apart";
+    EXPECT_EQ(UnreadableTexts(popup.m_Scalable.Get(), "treasure-over-upgrade.png"), (std::map<std::string, double>{}));
+    popup.Close();
+    Run(1);
 }
 
 }  // namespace readability_front_end_tests_file

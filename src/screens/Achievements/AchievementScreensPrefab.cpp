@@ -122,17 +122,20 @@ NewAchievementTopPopup* AchievementScreensPrefab::BuildTopPopup() {
     canvas->FitToScreen();
     GameObject* root = WindowSystemBuilder::MakeFullScreen("NewAchievementTopPopup", canvasObject);
     auto* popup = root->AddComponent<NewAchievementTopPopup>();
-    GameObject* scalable = Node("Scalable", root, {960, 220});
+    // Over the HUD's currency row and no lower: a window's title and close button start below
+    // it, and a step is most often reached with the upgrade window open. The strip along the
+    // top edge stays free for the developer's hidden tap spot.
+    GameObject* scalable = Node("Scalable", root, {960, 150});
     auto* rect = scalable->GetComponent<ui::RectTransform>();
     rect->SetAnchors({0.5f, 1}, {0.5f, 1});
-    rect->SetAnchoredPosition({0, -190});
+    rect->SetAnchoredPosition({0, -106});
     popup->m_Scalable = scalable;
-    popup->m_Background = Picture("Background", scalable, "achievement_top_popup", {960, 220});
+    popup->m_Background = Picture("Background", scalable, "achievement_top_popup", {960, 150});
     popup->m_Background->color.a = 0;
-    popup->m_Icon = Picture("Icon", scalable, "", {170, 170}, {-360, 0});
+    popup->m_Icon = Picture("Icon", scalable, "", {130, 130}, {-380, 0});
     popup->m_Icon->raycastTarget = false;
-    popup->m_Text = Label("Text", scalable, {680, 180}, {80, 0}, 36);
-    popup->m_CloseButton = CloseButton(scalable, {440, 70}, 80);
+    popup->m_Text = Label("Text", scalable, {680, 130}, {70, 0}, 36);
+    popup->m_CloseButton = CloseButton(scalable, {445, 30}, 70);
     root->SetActive(false);
     return popup;
 }
