@@ -16,6 +16,10 @@
 #include "screens/EventMine/OpenEventWindow.h"
 #include "screens/EventMine/PreviewWindow.h"
 #include "screens/EventMine/UIEnementEvent.h"
+#include "screens/Shop/ShopScrollModule.h"
+#include "screens/Shop/ShopWindow.h"
+#include "UiDriver.h"
+#include "ui/Hud/IShopWindow.h"
 #include "ui/Hud/SideNotifyManager.h"
 #include "ui/Windows/WindowController.h"
 #include "world/Currency/HardCurrencyController.h"
@@ -131,6 +135,28 @@ TEST_F(EventMineScreenTest, AnEventThatEndedWhileTheGameWasClosedPaysAtTheNextSt
     ASSERT_TRUE(ReachGame());
     Seconds(6);
     EXPECT_EQ(std::stol(Hard()), before + 15);
+}
+
+// The running event's window, opened with its buttons from inside the event mine: its boost
+// button opens the shop at its boosters, over the event's window.
+TEST_F(EventMineScreenTest, TheEventWindowsBoostButtonOpensTheShopAtItsBoosters) {
+    ASSERT_TRUE(ReachGame());
+    OpenShafts(4);
+    Seconds(1);
+    Join();
+    EventMineController::Instance()->ShowOpenWindow(true);
+    Seconds(1);
+    auto* window = WindowController::Instance()->GetWindow<OpenEventWindow>();
+    ASSERT_TRUE(window && window->IsOpen());
+    ASSERT_TRUE(window->boostButton && window->boostButton->GetGameObject()->ActiveInHierarchy());
+    ASSERT_TRUE(testing_support::UiDriver::Click(window->boostButton->GetGameObject()));
+    Seconds(1);
+    auto* shop = WindowController::Instance()->GetWindow<ShopWindow>();
+    ASSERT_TRUE(shop && shop->IsOpen());
+    EXPECT_EQ(WindowController::Instance()->ActiveWindow(), shop);
+    ShopScrollModule* scroll = shop->scroll_module.Get();
+    ASSERT_TRUE(scroll && scroll->TargetY(static_cast<int>(ShopTab::Boosts)));
+    EXPECT_NEAR(scroll->Content()->GetAnchoredPosition().y, *scroll->TargetY(static_cast<int>(ShopTab::Boosts)), 1);
 }
 
 }  // namespace event_mine_screen_tests_file

@@ -1,10 +1,9 @@
 #include "screens/EventMine/OpenEventWindow.h"
 
-#include "core/Hollin/Beans.h"
 #include "events/EventMine/TasksEventController.h"
 #include "screens/EventMine/EventDuration.h"
 #include "screens/EventMine/EventText.h"
-#include "ui/Hud/IShopWindow.h"
+#include "ui/Hud/HudWindows.h"
 #include "world/Locations/IMapWindow.h"
 #include "world/Locations/LocationsController.h"
 
@@ -61,9 +60,9 @@ void OpenEventWindow::TakePart() {
     m_OnTakePart.Invoke();
 }
 
-void OpenEventWindow::Boost() {
-    if (auto* shop = Hollin::Beans::Find<IShopWindow>()) shop->ShowAt(ShopTab::Boosts);
-}
+// The shop is reached through the window manager as the HUD's shop button reaches it: the shop
+// window is registered there, not offered by the container.
+void OpenEventWindow::Boost() { HudWindows::ShopAt(ShopTab::Boosts); }
 
 void OpenEventWindow::GetReward() {
     if (auto* tasks = TasksEventController::Instance()) tasks->Instance_OnEndEvent();
