@@ -287,9 +287,11 @@ std::unique_ptr<Data> DataController::Load(std::string_view controllerTypeName) 
 void DataController::SimpleDeleteData() {
     engine::Debug::Log("Delete Data Folder");
     std::error_code ec;
-    // With the passes that were on their way in or out.
+    // With the passes that were on their way in or out, and the one kept for the next pass to
+    // build on.
     std::filesystem::remove_all(SavePath() + ".new", ec);
     std::filesystem::remove_all(SavePath() + ".old", ec);
+    std::filesystem::remove_all(SavePath() + ".spare", ec);
     if (!std::filesystem::exists(SavePath(), ec)) {
         engine::Debug::Log("Data already empty");
         return;

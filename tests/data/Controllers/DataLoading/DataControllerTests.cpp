@@ -245,6 +245,9 @@ TEST_F(DataControllerTest, DeleteAllDataIsNotUndoneByTheQuitSave) {
     EXPECT_EQ(cacheClears, 1);
     EXPECT_TRUE(engine::Application::IsQuitRequested());
     EXPECT_FALSE(std::filesystem::exists(m_DataDir / "Data"));
+    // Nothing of the saves stays beside them either.
+    for (const auto& entry : std::filesystem::directory_iterator(m_DataDir))
+        EXPECT_NE(entry.path().filename().string().rfind("Data", 0), 0u) << entry.path();
     EXPECT_TRUE(m_Log.Contains("Data deleted"));
 }
 
