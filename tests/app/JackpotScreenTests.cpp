@@ -12,7 +12,10 @@
 #include "core/TextLib.h"
 #include "events/Jackpot/JackpotController.h"
 #include "platform/engine/Engine.h"
+#include "production/Lift/LiftController.h"
+#include "production/Mine/MineLine.h"
 #include "production/ProductionMaster.h"
+#include "production/Trade/TradeController.h"
 #include "screens/Jackpot/JackpotButton.h"
 #include "screens/Jackpot/JackpotRewardWindow.h"
 #include "screens/Jackpot/JackpotRobPartyStartWindow.h"
@@ -115,6 +118,29 @@ TEST_F(JackpotScreenTest, TheMoleShowsItsOfferOpensOnATapAndTheVideoPaysIntoTheS
     // The next cycle waits again before the mole comes back.
     Seconds(200, 0.5);
     EXPECT_FALSE(Button()->IsShow());
+}
+
+// A mine that earns more than the floor in the offer's five minutes is offered those minutes'
+// income, read for the mine in play.
+TEST_F(JackpotScreenTest, AMineRicherThanTheFloorIsOfferedItsOwnFiveMinutesOfIncome) {
+    ASSERT_TRUE(ReachGame());
+    ASSERT_TRUE(Jackpot() && Jackpot()->IsOn());
+    jackpot_screen_test::MoveClockInto(*Jackpot(), 330);
+    ASSERT_TRUE(jackpot_screen_test::StaffThreeShafts());
+    Soft().AddValue(BigIntegerWrapper(1e15));
+    for (int shaft = 0; shaft < 3; ++shaft) MinesController::Instance()->GetMine(shaft)->BuyUpgrade(150);
+    LiftController::Instance()->BuyUpgrade(150);
+    TradeController::Instance()->BuyUpgrade(150);
+    ASSERT_FALSE(Jackpot()->IsRobPartySelected());
+    ASSERT_TRUE(WaitForButton(610));
+    const LocationKey here = LocationsController::Instance()->CurrentKey();
+    const BigIntegerWrapper income = ProductionMaster::Instance()->GetLocationIncomeForTime(here, DeviceClock::Now(), 300);
+    ASSERT_GT(income.CompareTo(60000), 0) << income.ToString();
+    ASSERT_TRUE(UiDriver::Click(Button()->GetGameObject()));
+    Frames(30);
+    auto* offer = Window<JackpotWindow>();
+    ASSERT_TRUE(offer && offer->IsOpen());
+    EXPECT_EQ(UiDriver::TextOf(offer->m_RewardText->GetGameObject()), income.ToShortValue());
 }
 
 TEST_F(JackpotScreenTest, ThePartyEffectBringsTheRobPartyMoleAtOnceWhoseDrawIsPaidForAVideo) {
