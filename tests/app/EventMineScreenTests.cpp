@@ -13,6 +13,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "production/Mines/MinesController.h"
+#include "screens/EventMine/GetRewardEventWindow.h"
 #include "screens/EventMine/OpenEventWindow.h"
 #include "screens/EventMine/PreviewWindow.h"
 #include "screens/EventMine/UIEnementEvent.h"
@@ -110,6 +111,34 @@ TEST_F(EventMineScreenTest, DoneTasksPayOnceWhenTheEventEnds) {
     Seconds(2);
     EXPECT_EQ(std::stol(Hard()), before + 15);
     EXPECT_EQ(EventGrants(), paid);
+}
+
+// The claim of the done tasks shows each one's rewards in the reward window, one after the
+// other, and then puts the window away.
+TEST_F(EventMineScreenTest, TheClaimShowsEachDoneTasksRewardsInTurnThenClosesTheWindow) {
+    ASSERT_TRUE(ReachGame());
+    OpenShafts(4);
+    Seconds(1);
+    Join();
+    OpenFirstEventShaft();
+    ASSERT_GE(MinesController::Instance()->GetMinesCount(), 1);
+    MinesController::Instance()->GetMine(0)->BuyUpgradeCheart(9);
+    TasksEventController* tasks = TasksEventController::Instance();
+    std::vector<int> done;
+    for (const auto& description : tasks->Descriptions())
+        if (description.Data.IsDone && description.Config) done.push_back(description.Config->id);
+    ASSERT_EQ(done.size(), 2u);
+    auto* window = WindowController::Instance()->GetWindow<GetRewardEventWindow>();
+    ASSERT_TRUE(window);
+    tasks->Instance_OnEndEvent();
+    for (std::size_t i = 0; i < done.size(); ++i) {
+        Seconds(i == 0 ? 0.5 : TasksEventController::kRewardWindowPause);
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(window->IsOpen());
+        EXPECT_EQ(window->SelectedConfig().id, done[i]);
+    }
+    Seconds(TasksEventController::kRewardWindowPause + 0.5);
+    EXPECT_FALSE(window->IsOpen());
 }
 
 TEST_F(EventMineScreenTest, AnEventThatEndedWhileTheGameWasClosedPaysAtTheNextStartOnce) {
