@@ -11,6 +11,7 @@
 #include "../production/ProductionTestSupport.h"
 #include "EngineFixture.h"
 #include "FakeBeans.h"
+#include "QuietNeighbours.h"
 #include "core/Hollin/ApplicationContext.h"
 #include "equipment/Effects/EquipmentEffectTypes.h"
 #include "production/IMinesState.h"
@@ -21,22 +22,14 @@ const LocationKey kHome{Island::Island1, Location::Location1};
 const LocationKey kAway{Island::Island2, Location::Location3};
 
 // Each location's count of open shafts.
-class OpenShafts final : public IMinesState {
+class OpenShafts final : public testing_support::NoShafts {
 public:
-    int MinesCount() const override { return 0; }
-    engine::Event<int>& OnMineAdded() override { return added; }
-    MineLine* GetMine(int) override { return nullptr; }
-    engine::GameObject* GetLiftAnchor(int) override { return nullptr; }
-    engine::GameObject* GetLiftBottomAnchor(int) override { return nullptr; }
-    IProductContainer* GetContainer(int) override { return nullptr; }
     int GetCountOpenShaftInMine(const LocationKey& location) const override {
         auto it = open.find(location);
         return it == open.end() ? 0 : it->second;
     }
-    void KillAnimations() override {}
 
     std::map<LocationKey, int> open{{kHome, 3}, {kAway, 5}};
-    engine::Event<int> added;
 };
 
 class EquipmentEffectTypesTest : public testing_support::EngineTest {};

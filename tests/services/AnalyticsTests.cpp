@@ -97,6 +97,15 @@ protected:
         return config;
     }
     services::AnalyticsSdks& Sdks() { return services::AnalyticsSdks::Get(); }
+    // A fresh controller, filled by the container as the start scene's boot fills it (the
+    // region detection) and started; the test destroys its object.
+    AnalyticController* StartedController() {
+        auto* controller = engine::GameObject::Create("Analytics")->AddComponent<AnalyticController>();
+        m_Context->ConfigureObject(controller);
+        controller->Initing();
+        Frames(2);
+        return controller;
+    }
 
     FakeProfile m_Profile;
     FakeDetection m_Detection;
@@ -160,14 +169,9 @@ TEST_F(AnalyticsTest, StartUpChoosesTheProjectFromTheGeoIpCountryOnly) {
     for (const Case& c : {Case{"US", "us"}, Case{"RU", "second"}, Case{"DE", "second"}, Case{std::nullopt, "second"}}) {
         services::AnalyticsSdks::Reset();
         m_Detection.ipRegion = c.ipRegion;
-        auto* object = engine::GameObject::Create("Analytics");
-        auto* controller = object->AddComponent<AnalyticController>();
-        // Filled by the container as the start scene's boot fills it: the region detection.
-        m_Context->ConfigureObject(controller);
-        controller->Initing();
-        Frames(2);
+        auto* controller = StartedController();
         EXPECT_EQ(Sdks().product.Project(), c.project) << c.ipRegion.value_or("none");
-        engine::GameObject::Destroy(object);
+        engine::GameObject::Destroy(controller->GetGameObject());
         Frames(1);
     }
 }
@@ -181,11 +185,7 @@ TEST_F(AnalyticsTest, TheContainersProductServiceStartsOnTheRegionTheControllerT
     };
     for (const Case& c : {Case{"US", true}, Case{"DE", false}}) {
         m_Detection.ipRegion = c.ipRegion;
-        auto* object = engine::GameObject::Create("Analytics");
-        auto* controller = object->AddComponent<AnalyticController>();
-        m_Context->ConfigureObject(controller);
-        controller->Initing();
-        Frames(2);
+        auto* controller = StartedController();
         ASSERT_EQ(controller->Regions().IPBasedRegion(), std::optional<std::string>(c.ipRegion));
         // The services and the manager that starts them.
         auto statistics = Hollin::ApplicationContext::Create(std::unordered_set<std::string>{"Statistics", "ProjectConfig"});
@@ -194,7 +194,7 @@ TEST_F(AnalyticsTest, TheContainersProductServiceStartsOnTheRegionTheControllerT
         ASSERT_NE(product, nullptr) << c.ipRegion;
         EXPECT_EQ(product->IsInitialized, c.started) << c.ipRegion;
         statistics.reset();
-        engine::GameObject::Destroy(object);
+        engine::GameObject::Destroy(controller->GetGameObject());
         Frames(1);
     }
 }

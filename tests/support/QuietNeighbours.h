@@ -33,8 +33,9 @@ public:
     std::shared_ptr<Utility::IDataLoader> GetLoader() override { return nullptr; }
 };
 
-// No shaft bought yet; a test raises `added` itself to play a purchase.
-class NoShafts final : public IMinesState {
+// No shaft bought yet; a test raises `added` itself to play a purchase, or counts the open
+// shafts it needs over this.
+class NoShafts : public IMinesState {
 public:
     int MinesCount() const override { return 0; }
     engine::Event<int>& OnMineAdded() override { return added; }
