@@ -112,9 +112,8 @@ double ProductionParamsUnit::GetParamValue(ProdParamType type, int level, const 
 
 BigIntegerWrapper ProductionParamsUnit::ComputeProductivity(int level, double distance, const LineKey& line, double countWorks,
                                                             double countMoves, const LocationKey& location,
-                                                            bool currentLocation, double scale) const {
+                                                            bool currentLocation, double scale, Reading& reading) const {
     const BigIntegerWrapper& workers = m_Config->GetWorkersCount(level);
-    Reading reading;
     const double cargo = ComputeParamValue(ProdParamType::CargoAmount, level, line, location, currentLocation, reading);
     const double rss = ComputeParamValue(ProdParamType::RssPerSec, level, line, location, currentLocation, reading);
     const double move = ComputeParamValue(ProdParamType::MoveTime, level, line, location, currentLocation, reading);
@@ -129,17 +128,26 @@ BigIntegerWrapper ProductionParamsUnit::ComputeProductivity(int level, double di
 
 BigIntegerWrapper ProductionParamsUnit::GetTotalProductivity(int level, double distance, const LineKey& line, double countWorks,
                                                              double countMoves) const {
-    return ComputeProductivity(level, distance, line, countWorks, countMoves, Locations::Current(), true);
+    Reading reading;
+    return ComputeProductivity(level, distance, line, countWorks, countMoves, Locations::Current(), true, 1, reading);
 }
 
 BigIntegerWrapper ProductionParamsUnit::GetTotalProductivity(int level, double distance, const LineKey& line, double countWorks,
                                                              double countMoves, const LocationKey& location) const {
-    return ComputeProductivity(level, distance, line, countWorks, countMoves, location, false);
+    Reading reading;
+    return ComputeProductivity(level, distance, line, countWorks, countMoves, location, false, 1, reading);
 }
 
 BigIntegerWrapper ProductionParamsUnit::GetTotalProductivity(int level, double distance, const LineKey& line, double countWorks,
                                                              double countMoves, const LocationKey& location, double scale) const {
-    return ComputeProductivity(level, distance, line, countWorks, countMoves, location, false, scale);
+    Reading reading;
+    return ComputeProductivity(level, distance, line, countWorks, countMoves, location, false, scale, reading);
+}
+
+BigIntegerWrapper ProductionParamsUnit::GetTotalProductivity(int level, double distance, const LineKey& line, double countWorks,
+                                                             double countMoves, const LocationKey& location, double scale,
+                                                             Reading& reading) const {
+    return ComputeProductivity(level, distance, line, countWorks, countMoves, location, false, scale, reading);
 }
 
 double ProductionParamsUnit::GetWorkTime(int level, const LineKey& line) const {

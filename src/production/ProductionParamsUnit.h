@@ -66,6 +66,21 @@ public:
     // The same in `scale`ths of a resource (10: tenths), the rate's fraction kept to that step.
     BigIntegerWrapper GetTotalProductivity(int level, double distance, const LineKey& line, double countWorks,
                                            double countMoves, const LocationKey& location, double scale) const;
+    // What a computation reads from the sources besides the line's own table: the card of the
+    // line's group, the prestige of the location, the achievements, each asked once, and only
+    // when a parameter first needs it. Lines of one group at one location read the same values,
+    // so a count over several of them may hand each the reading of the first.
+    struct Reading {
+        bool lineBonusesRead = false;
+        double card = 1.0;
+        double prestige = 1.0;
+        bool achievementsRead = false;
+        double achievements = 0.0;
+    };
+    // The same, with `reading` kept from an earlier line of the same group and location (or fresh).
+    BigIntegerWrapper GetTotalProductivity(int level, double distance, const LineKey& line, double countWorks,
+                                           double countMoves, const LocationKey& location, double scale,
+                                           Reading& reading) const;
 
     double GetWorkTime(int level, const LineKey& line) const;
     float GetWalkTime(int level, float distance, const LineKey& line) const;
@@ -79,22 +94,12 @@ public:
     const EffectsGroup& GetEffectsGroup(ProdParamType type) const;
 
 private:
-    // What one computation reads from the sources: each of their values asked once, however
-    // many parameters of the line the computation takes (a productivity takes three), and only
-    // when a parameter first needs it.
-    struct Reading {
-        bool lineBonusesRead = false;
-        double card = 1.0;
-        double prestige = 1.0;
-        bool achievementsRead = false;
-        double achievements = 0.0;
-    };
 
     double ComputeParamValue(ProdParamType type, int level, const LineKey& line, const LocationKey& location,
                              bool currentLocation, Reading& reading) const;
     BigIntegerWrapper ComputeProductivity(int level, double distance, const LineKey& line, double countWorks,
                                           double countMoves, const LocationKey& location, bool currentLocation,
-                                          double scale = 1) const;
+                                          double scale, Reading& reading) const;
     EffectsGroup& Group(ProdParamType type);
 
     std::array<EffectsGroup, kProdParamTypeCount> m_Effects;

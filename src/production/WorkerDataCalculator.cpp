@@ -6,6 +6,8 @@ WorkerDataCalculator::WorkerDataCalculator() : WorkerDataCalculator(nullptr) { m
 
 WorkerDataCalculator::WorkerDataCalculator(const IResearchBoosts* research) : m_UseRegistered(false), m_Research(research) {}
 
+WorkerDataCalculator WorkerDataCalculator::RegisteredNow() { return WorkerDataCalculator(WorkerDataCalculator().Research()); }
+
 namespace {
 // The research kind read for each parameter; none for the others.
 std::optional<TypeBoostInteract> BoostOf(ProdParamType type) {

@@ -15,6 +15,9 @@ public:
     WorkerDataCalculator();
     // Reads the given research controller (null: no research).
     explicit WorkerDataCalculator(const IResearchBoosts* research);
+    // Reads the research controller registered now, from then on: for a count over many lines
+    // in one go, which need not look it up again for each parameter of each line.
+    static WorkerDataCalculator RegisteredNow();
 
     float GetBoost(ProductionGroup group, ProdParamType type) const override;
 

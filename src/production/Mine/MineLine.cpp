@@ -331,8 +331,11 @@ float MineLine::GetDistanceWalk(const MineWorker& worker) const {
 }
 
 float MineLine::GetDistanceWalk() const {
-    std::vector<MineWorker*> workers = Workers();
-    return workers.empty() ? 2.0f : GetDistanceWalk(*workers.front());
+    // The first live miner's walk. The income reads it every second, so no list of the
+    // miners is made for it.
+    for (const auto& worker : m_Workers)
+        if (const MineWorker* first = worker.Get()) return GetDistanceWalk(*first);
+    return 2.0f;
 }
 
 float MineLine::CalculateEndMinerPosition(int viewId) const {

@@ -337,7 +337,8 @@ std::vector<EffectAtLine> MinesController::GetAllEffects() {
 
 // ---------------------------------------------------------------- productivity
 
-BigIntegerWrapper MinesController::GetMineProductivity(const LocationKey& location, const MinesData& record, int id, double scale) const {
+BigIntegerWrapper MinesController::GetMineProductivity(const LocationKey& location, const MinesData& record, int id, double scale,
+                                                       const WorkerDataCalculator& research, ProductionParamsUnit::Reading& reading) const {
     const IManagerController* managers = m_Managers.Get();
     const LineKey line = LineKey::Mine(id);
     if (!managers || !managers->HasPlacedManager(location, line)) return BigIntegerWrapper();
@@ -358,10 +359,9 @@ BigIntegerWrapper MinesController::GetMineProductivity(const LocationKey& locati
         DebugExtension::LogError(*this, "no level table for shaft " + std::to_string(id) + " at " + location.ToString());
         return BigIntegerWrapper();
     }
-    WorkerDataCalculator research;
     const ProductionParamsUnit unit(table, &research, ProductionGroup::Mine, m_BalanceHolder.Get(), m_Equipment.Get(), m_SuperManagers.Get(),
                                     m_Achievements.Get(), UnitNeighbours());
-    return unit.GetTotalProductivity(level, distance, line, m_DefaultCountWorks, m_DefaultCountMoves, location, scale);
+    return unit.GetTotalProductivity(level, distance, line, m_DefaultCountWorks, m_DefaultCountMoves, location, scale, reading);
 }
 
 BigIntegerWrapper MinesController::GetProductivity(const LocationKey& location) { return SumOfShafts(location, 1); }
@@ -372,7 +372,12 @@ BigIntegerWrapper MinesController::SumOfShafts(const LocationKey& location, doub
     const MinesData* record = m_GlobalData ? m_GlobalData->GetLocationData(location) : nullptr;
     BigIntegerWrapper sum;
     if (!record) return sum;
-    for (int id = 0; id < static_cast<int>(record->lines_data.size()); ++id) sum += GetMineProductivity(location, *record, id, scale);
+    // Every shaft reads the same research, card, prestige and achievements: each is asked once
+    // for the sum (the income's count runs every second).
+    const WorkerDataCalculator research = WorkerDataCalculator::RegisteredNow();
+    ProductionParamsUnit::Reading reading;
+    for (int id = 0; id < static_cast<int>(record->lines_data.size()); ++id)
+        sum += GetMineProductivity(location, *record, id, scale, research, reading);
     return sum;
 }
 

@@ -28,6 +28,8 @@
 #include "production/Mines/BuyMineBlock.h"
 #include "production/Mines/MinesData.h"
 #include "production/ProdLineConfigsGroup.h"
+#include "production/ProductionParamsUnit.h"
+#include "production/WorkerDataCalculator.h"
 #include "production/BalanceSettings/ILocationsBalanceHolder.h"
 #include "production/IBlockersState.h"
 #include "production/ILocationsState.h"
@@ -164,7 +166,9 @@ private:
     void ListenMenegerEnded(const LineKey& key, const ProductionEffect* effect);
     void ListenManagerPlaced(const LineKey& key, bool placed);
     void ListenCardSelected(const CharacterKey& key);
-    BigIntegerWrapper GetMineProductivity(const LocationKey& location, const MinesData& record, int id, double scale = 1) const;
+    // `research` and `reading` are shared by the shafts of one count (one location, one group).
+    BigIntegerWrapper GetMineProductivity(const LocationKey& location, const MinesData& record, int id, double scale,
+                                          const WorkerDataCalculator& research, ProductionParamsUnit::Reading& reading) const;
     // What a shaft's parameter unit takes from the scene besides its table.
     ProductionParamsUnit::Neighbours UnitNeighbours() const;
     BigIntegerWrapper SumOfShafts(const LocationKey& location, double scale) const;
