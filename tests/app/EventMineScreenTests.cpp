@@ -56,6 +56,16 @@ protected:
         Soft().AddValue(BigIntegerWrapper(1e7));
         if (MinesController::Instance()->GetMinesCount() == 0) MinesController::Instance()->ListenSoftBuy();
     }
+    // Joins from a home mine of four shafts and levels the first event shaft by nine, which
+    // does the event's first two tasks and not its third.
+    void JoinAndDoTheFirstTwoTasks() {
+        OpenShafts(4);
+        Seconds(1);
+        ASSERT_NO_FATAL_FAILURE(Join());
+        OpenFirstEventShaft();
+        ASSERT_GE(MinesController::Instance()->GetMinesCount(), 1);
+        MinesController::Instance()->GetMine(0)->BuyUpgradeCheart(9);
+    }
 };
 
 TEST_F(EventMineScreenTest, TheFourthShaftOpensTheEventAndThePlayerEntersItsMine) {
@@ -79,12 +89,7 @@ TEST_F(EventMineScreenTest, TheFourthShaftOpensTheEventAndThePlayerEntersItsMine
 TEST_F(EventMineScreenTest, DoneTasksPayOnceWhenTheEventEnds) {
     ASSERT_TRUE(ReachGame());
     EventMineController* events = EventMineController::Instance();
-    OpenShafts(4);
-    Seconds(1);
-    Join();
-    OpenFirstEventShaft();
-    ASSERT_GE(MinesController::Instance()->GetMinesCount(), 1);
-    MinesController::Instance()->GetMine(0)->BuyUpgradeCheart(9);
+    ASSERT_NO_FATAL_FAILURE(JoinAndDoTheFirstTwoTasks());
     TasksEventController* tasks = TasksEventController::Instance();
     ASSERT_TRUE(tasks->Data().taskEventDatas.size() >= 3);
     EXPECT_TRUE(tasks->Data().taskEventDatas[0].IsDone);
@@ -117,12 +122,7 @@ TEST_F(EventMineScreenTest, DoneTasksPayOnceWhenTheEventEnds) {
 // other, and then puts the window away.
 TEST_F(EventMineScreenTest, TheClaimShowsEachDoneTasksRewardsInTurnThenClosesTheWindow) {
     ASSERT_TRUE(ReachGame());
-    OpenShafts(4);
-    Seconds(1);
-    Join();
-    OpenFirstEventShaft();
-    ASSERT_GE(MinesController::Instance()->GetMinesCount(), 1);
-    MinesController::Instance()->GetMine(0)->BuyUpgradeCheart(9);
+    ASSERT_NO_FATAL_FAILURE(JoinAndDoTheFirstTwoTasks());
     TasksEventController* tasks = TasksEventController::Instance();
     std::vector<int> done;
     for (const auto& description : tasks->Descriptions())
@@ -143,11 +143,7 @@ TEST_F(EventMineScreenTest, TheClaimShowsEachDoneTasksRewardsInTurnThenClosesThe
 
 TEST_F(EventMineScreenTest, AnEventThatEndedWhileTheGameWasClosedPaysAtTheNextStartOnce) {
     ASSERT_TRUE(ReachGame());
-    OpenShafts(4);
-    Seconds(1);
-    Join();
-    OpenFirstEventShaft();
-    MinesController::Instance()->GetMine(0)->BuyUpgradeCheart(9);
+    ASSERT_NO_FATAL_FAILURE(JoinAndDoTheFirstTwoTasks());
     ASSERT_TRUE(TasksEventController::Instance()->Data().taskEventDatas[1].IsDone);
     Seconds(61);  // an autosave
     const long before = std::stol(Hard());
