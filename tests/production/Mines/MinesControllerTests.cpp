@@ -6,6 +6,7 @@
 #include "MinesTestSupport.h"
 #include "production/Effects/ProductionEffect.h"
 #include "production/ProductionMaster.h"
+#include "production/IResearchBoosts.h"
 #include "production/Interfaces/ICardsCollection.h"
 
 namespace mines_controller_tests_file {
@@ -27,6 +28,15 @@ public:
     engine::Event<CharacterKey> selected, levelled;
 };
 
+class FakeResearchBoosts final : public IResearchBoosts {
+public:
+    float GetBoostInteract(TypeBoostInteract type, ProductionGroup group) const override {
+        auto it = boosts.find({type, group});
+        return it == boosts.end() ? 0.0f : it->second;
+    }
+    std::map<std::pair<TypeBoostInteract, ProductionGroup>, float> boosts;
+};
+
 constexpr LocationKey kHere{Island::Island1, Location::Location1};
 constexpr LocationKey kThere{Island::Island1, Location::Location2};
 
@@ -40,6 +50,7 @@ protected:
         m_Fakes.Add<IPassiveBoostController>(m_Passive);
         m_Fakes.Add<ICardsController>(m_Cards);
         m_Fakes.Add<IPrestigeController>(m_Prestige);
+        m_Fakes.Add<IResearchBoosts>(m_Research);
         m_Provided.push_back(Hollin::Beans::Provide<services::IAnalyticEvents>(&m_Analytics));
         m_Fakes.Add<CoreGameplay::BalanceSettings::ILocationsBalanceHolder>(m_Balance);
         m_Fakes.Add<ILocationsViewCollector>(m_Views);
@@ -111,6 +122,7 @@ protected:
     FakePassiveBoosts m_Passive;
     FakeCards m_Cards;
     FakePrestige m_Prestige;
+    FakeResearchBoosts m_Research;
     FakeAnalytics m_Analytics;
     FakeBalance m_Balance;
     FakeViewCollector m_Views;
@@ -320,6 +332,21 @@ TEST_F(MinesControllerTest, TheCardsAndPrestigeLineBonusesRaiseTheShaftsAndTheir
     m_Prestige.bonus = 1.5f;
     EXPECT_DOUBLE_EQ(unit.GetParamValue(ProdParamType::CargoAmount, level, LineKey::Mine(0)), cargo * 3);
     EXPECT_EQ(Mines()->GetProductivity(kHere), BigIntegerWrapper(36));
+}
+
+// The research lab's speeds are read for the count of a location's rate as it stands at each
+// count, and every shaft takes them: digging and walking twice as fast doubles each shaft.
+TEST_F(MinesControllerTest, TheResearchedSpeedsRaiseEveryShaftInTheRate) {
+    Start(Stored({{kHere, 3}}));
+    m_Managers.placed = {LineKey::Mine(0), LineKey::Mine(1), LineKey::Mine(2)};
+    ASSERT_EQ(Mines()->GetProductivity(kHere), BigIntegerWrapper(18));
+    m_Research.boosts[{TypeBoostInteract::WorkSpeed, ProductionGroup::Mine}] = 1.0f;
+    m_Research.boosts[{TypeBoostInteract::MoveSpeed, ProductionGroup::Mine}] = 1.0f;
+    // The lift's research is not the shafts'.
+    m_Research.boosts[{TypeBoostInteract::LoadCapacity, ProductionGroup::Lift}] = 4.0f;
+    EXPECT_EQ(Mines()->GetProductivity(kHere), BigIntegerWrapper(36));
+    m_Research.boosts.clear();
+    EXPECT_EQ(Mines()->GetProductivity(kHere), BigIntegerWrapper(18));
 }
 
 TEST_F(MinesControllerTest, PrestigeEmptiesTheLocationAndTheBlockOffersShaftOneAgain) {
