@@ -162,9 +162,10 @@ std::shared_ptr<PrestigeConfigs> LocationsConfigController::GetPrestigeConfigs()
 }
 
 std::shared_ptr<PrestigeConfig> LocationsConfigController::GetPrestigeConfig(const LocationKey& key) {
-    auto configs = GetPrestigeConfigs();
-    if (!configs) return nullptr;
-    const auto& map = configs->MapConfigs;
+    // Asked for every count of a line's income: the held table is read in place, not shared.
+    if (!m_PrestigeConfigs) GetPrestigeConfigs();
+    if (!m_PrestigeConfigs) return nullptr;
+    const auto& map = m_PrestigeConfigs->MapConfigs;
     if (auto it = map.find(key); it != map.end()) return it->second;
     if (auto it = map.find(m_DefaultPrestigeLocationKey); it != map.end()) return it->second;
     DebugExtension::LogError(*this, "no prestige config for " + key.ToString() + " nor for " + m_DefaultPrestigeLocationKey.ToString());

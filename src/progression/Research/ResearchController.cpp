@@ -473,7 +473,21 @@ float ResearchController::GetLocationProductionBonus(const LocationKey& key) con
                                                    ResearchType::FifthMineIncomeIncrease};
     const auto index = static_cast<std::uint32_t>(key.location);
     if (index >= std::size(kByLocation)) return 1;
-    return (GetTotalBonus(kByLocation[index], key.island) + 100 + GetTotalBonus(ResearchType::AllMinesIncomeIncrease)) / 100;
+    // The income asks for this every second: both sums are taken in one walk of the lab, each
+    // adding its values in the same order as a walk of its own would.
+    const ResearchType own = kByLocation[index];
+    float location = 0, all = 0;
+    for (const auto& desc : m_Descriptions) {
+        const ResearchType type = desc.config->type;
+        if (type == own) {
+            const float value = ValueOf(desc);
+            for (Island improved : desc.config->islandImproved)
+                if (improved == key.island) location += value;
+        } else if (type == ResearchType::AllMinesIncomeIncrease) {
+            all += ValueOf(desc);
+        }
+    }
+    return (location + 100 + all) / 100;
 }
 
 float ResearchController::GetManagerHirePriceBonus(ProductionGroup group) const {
