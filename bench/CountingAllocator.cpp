@@ -27,7 +27,8 @@ long long bench::Allocations() { return g_Allocations.load(std::memory_order_rel
 // Where the allocations come from, while a benchmark asks for it: the callers of each
 // allocation, counted by their stack. Only the main thread's allocations are traced.
 namespace {
-constexpr int kDepth = 10;
+constexpr int kMostDepth = 64;
+std::atomic<int> g_Depth{10};
 using Stack = std::vector<void*>;
 std::atomic<bool> g_Tracing{false};
 std::thread::id g_TracedThread;
@@ -37,16 +38,17 @@ std::map<Stack, long long>* g_Stacks = nullptr;
 void Trace() {
     if (!g_Tracing.load(std::memory_order_acquire) || t_InTrace || std::this_thread::get_id() != g_TracedThread) return;
     t_InTrace = true;
-    void* frames[kDepth + 2];
-    const int n = backtrace(frames, kDepth + 2);
+    void* frames[kMostDepth + 2];
+    const int n = backtrace(frames, std::min(g_Depth.load(std::memory_order_relaxed), kMostDepth) + 2);
     if (!g_Stacks) g_Stacks = new std::map<Stack, long long>();
     ++(*g_Stacks)[Stack(frames + std::min(n, 2), frames + n)];
     t_InTrace = false;
 }
 }  // namespace
 
-void bench::TraceAllocations(bool on) {
+void bench::TraceAllocations(bool on, int depth) {
     g_TracedThread = std::this_thread::get_id();
+    g_Depth.store(depth, std::memory_order_relaxed);
     g_Tracing.store(on, std::memory_order_release);
 }
 

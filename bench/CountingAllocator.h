@@ -7,9 +7,9 @@ namespace bench {
 // Allocations made by this program so far.
 long long Allocations();
 
-// Between on and off, the stacks of the main thread's allocations are counted; the print gives the
-// `top` most frequent, each count divided by `per` (frames, say).
-void TraceAllocations(bool on);
+// Between on and off, the stacks of the main thread's allocations are counted, `depth` callers
+// deep; the print gives the `top` most frequent, each count divided by `per` (frames, say).
+void TraceAllocations(bool on, int depth = 10);
 void PrintAllocationStacks(int top, double per);
 
 }  // namespace bench

@@ -302,6 +302,17 @@ void BM_GameFrame(benchmark::State& state) {
         bench::TraceAllocations(false);
         bench::PrintAllocationStacks(std::atoi(top), kTraced);
     }
+    // BENCH_SAVE_PASS_STACKS=N the same for one save pass on this thread, deep enough to reach
+    // the record whose writer asked.
+    if (const char* top = std::getenv("BENCH_SAVE_PASS_STACKS"); top && data) {
+        data->WaitForWorker();
+        const long long before = bench::Allocations();
+        bench::TraceAllocations(true, 40);
+        data->SaveAll();
+        bench::TraceAllocations(false);
+        std::printf("a save pass: %lld allocations\n", bench::Allocations() - before);
+        bench::PrintAllocationStacks(std::atoi(top), 1);
+    }
     state.counters["shafts"] = game.Shafts();
     state.counters["managed_lines"] = game.m_ManagedLines;
     state.counters["super_managers_on_lines"] = game.m_SuperManagers;

@@ -1,5 +1,6 @@
 #include "data/Controllers/DataLoading/SavePassWriter.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -126,18 +127,73 @@ bool EndsWith(const std::string& text, std::string_view tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-}  // namespace
+// A folder's file names with their kinds as the listing gives them. Every pass walks the save
+// folder and the folder it builds on; a path object made for each file (split into its parts)
+// was most of what a pass asked of the heap after the records themselves.
+struct FolderEntry {
+    std::string name;
+    unsigned char type = DT_UNKNOWN;
+};
+bool ListFolder(const fs::path& folder, std::vector<FolderEntry>* entries, int* error) {
+    entries->clear();
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) {
+        *error = errno;
+        return false;
+    }
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (!entry) break;
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+        entries->push_back({entry->d_name, entry->d_type});
+    }
+    *error = errno;
+    ::closedir(dir);
+    return *error == 0;
+}
 
-std::string SavePassWriter::Fingerprint(std::string_view bytes) {
+// A folder's path with a slash, to which each file's name is put in turn.
+class PathIn {
+public:
+    explicit PathIn(const fs::path& folder) : m_Path(folder.string() + '/'), m_Base(m_Path.size()) {}
+    const std::string& operator()(std::string_view name) {
+        m_Path.resize(m_Base);
+        m_Path += name;
+        return m_Path;
+    }
+
+private:
+    std::string m_Path;
+    std::size_t m_Base;
+};
+
+// Whether a listed entry is a regular file, a symbolic link followed (as `is_regular_file`).
+bool IsRegularFile(const FolderEntry& entry, const std::string& path) {
+    if (entry.type == DT_REG) return true;
+    if (entry.type != DT_UNKNOWN && entry.type != DT_LNK) return false;
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+void AppendFingerprint(std::string* out, std::string_view bytes) {
     // FNV-1a: enough to tell one pass's record from another's, not a guard against tampering.
     std::uint64_t hash = 14695981039346656037ull;
     for (unsigned char c : bytes) {
         hash ^= c;
         hash *= 1099511628211ull;
     }
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    return std::to_string(bytes.size()) + " " + hex;
+    char text[48];
+    const int n = std::snprintf(text, sizeof text, "%zu %016llx", bytes.size(), static_cast<unsigned long long>(hash));
+    out->append(text, static_cast<std::size_t>(n));
+}
+
+}  // namespace
+
+std::string SavePassWriter::Fingerprint(std::string_view bytes) {
+    std::string text;
+    AppendFingerprint(&text, bytes);
+    return text;
 }
 
 SavePassWriter::SavePassWriter(fs::path saveFolder) : m_Folder(std::move(saveFolder)) {}
@@ -271,7 +327,10 @@ bool SavePassWriter::Write(std::uint64_t serial, const std::vector<Record>& reco
         if (!KeepShared(fresh, unchanged, &kept, &why)) return abandon(why);
     }
     std::set<std::string> written;
-    std::string marker = std::to_string(serial) + "\n";
+    std::string marker;
+    marker.reserve(32 + records.size() * 80);
+    marker += std::to_string(serial);
+    marker += '\n';
     std::vector<PendingFile> unflushed;
     for (const Record& record : records) {
         if (record.bytes.empty() || record.fileName.empty()) continue;
@@ -282,30 +341,39 @@ bool SavePassWriter::Write(std::uint64_t serial, const std::vector<Record>& reco
             if (!WriteUnflushed(fresh / record.fileName, record.bytes, &unflushed, &why)) return abandon(why);
         }
         written.insert(record.fileName);
-        marker += record.fileName + " " + Fingerprint(record.bytes) + "\n";
+        marker += record.fileName;
+        marker += ' ';
+        AppendFingerprint(&marker, record.bytes);
+        marker += '\n';
     }
-    for (const auto& entry : fs::directory_iterator(m_Folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        std::error_code kind;
-        if (name == kMarker || EndsWith(name, ".tmp") || written.count(name) || kept.count(name) || !entry.is_regular_file(kind)) continue;
+    std::vector<FolderEntry> current;
+    int listError = 0;
+    const bool listed = ListFolder(m_Folder, &current, &listError);
+    PathIn from(m_Folder), to(fresh);
+    for (const FolderEntry& entry : current) {
+        const std::string& name = entry.name;
+        if (name == kMarker || EndsWith(name, ".tmp") || written.count(name) || kept.count(name) || !IsRegularFile(entry, from(name))) continue;
         // Files are never changed in place, only replaced, so the new pass may share them.
-        std::error_code linked;
-        fs::create_hard_link(entry.path(), fresh / name, linked);
-        if (linked) {
+        if (::link(from(name).c_str(), to(name).c_str()) != 0) {
             std::error_code copied;
-            fs::copy_file(entry.path(), fresh / name, copied);
-            if (copied) return abandon("cannot carry " + entry.path().string() + " over: " + copied.message());
+            fs::copy_file(from(name), to(name), copied);
+            if (copied) return abandon("cannot carry " + from(name) + " over: " + copied.message());
         }
     }
-    if (ec) return abandon("cannot list " + m_Folder.string() + ": " + ec.message());
+    if (!listed) return abandon("cannot list " + m_Folder.string() + ": " + std::strerror(listError));
     // The records are on the disk before the marker that names them is written.
     std::string why;
     if (!FlushTogether(unflushed, &why)) return abandon(why);
     if (!WriteUnflushed(fresh / kMarker, marker, &unflushed, &why)) return abandon(why);
     if (int dir = ::open(fresh.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) unflushed.emplace_back(dir, fresh, false);
     if (!FlushTogether(unflushed, &why)) return abandon(why);
-    m_Written.clear();
-    if (!Swap(error)) return false;
+    if (!Swap(error)) {
+        m_Written.clear();
+        return false;
+    }
+    // Most names and sizes are the last pass's: their entries and buffers are reused.
+    for (auto it = m_Written.begin(); it != m_Written.end();)
+        it = written.count(it->first) ? std::next(it) : m_Written.erase(it);
     for (const Record& record : records)
         if (!record.bytes.empty() && !record.fileName.empty()) m_Written[record.fileName] = record.bytes;
     m_LastSerial = serial;
@@ -314,16 +382,18 @@ bool SavePassWriter::Write(std::uint64_t serial, const std::vector<Record>& reco
 
 bool SavePassWriter::HoldsAlready(const std::vector<Record>& records) const {
     if (m_Written.empty()) return false;
-    std::error_code ec;
-    if (!fs::exists(m_Folder / kMarker, ec)) return false;
+    PathIn in(m_Folder);
+    struct stat info {};
+    if (::stat(in(kMarker).c_str(), &info) != 0) return false;
     std::size_t taken = 0;
     for (const Record& record : records) {
         if (record.bytes.empty() || record.fileName.empty()) continue;
         auto it = m_Written.find(record.fileName);
         if (it == m_Written.end() || it->second != record.bytes) return false;
         // Still the file written then (the game only replaces files): see LinkedFromCurrent.
-        const auto size = fs::file_size(m_Folder / record.fileName, ec);
-        if (ec || size != record.bytes.size()) return false;
+        if (::stat(in(record.fileName).c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            static_cast<std::uintmax_t>(info.st_size) != record.bytes.size())
+            return false;
         ++taken;
     }
     return taken == m_Written.size();
@@ -391,24 +461,28 @@ bool SavePassWriter::KeepShared(const fs::path& fresh, const std::map<std::strin
     // game only replaces files, never changes one in place) and that this pass keeps as it
     // is: a record holding its bytes (and still of their size, as for a link), or a file the
     // pass carries over. Everything else goes before anything is written.
-    std::error_code ec;
-    std::vector<fs::path> stale;
-    for (const auto& entry : fs::directory_iterator(fresh, ec)) {
-        const std::string name = entry.path().filename().string();
+    std::vector<FolderEntry> entries;
+    int listError = 0;
+    if (!ListFolder(fresh, &entries, &listError)) return Fail(error, "cannot list " + fresh.string() + ": " + std::strerror(listError));
+    PathIn mineIn(fresh), currentIn(m_Folder);
+    std::vector<const std::string*> stale;
+    for (const FolderEntry& entry : entries) {
+        const std::string& name = entry.name;
         struct stat mine {}, current {};
-        const bool shared = name != kMarker && !EndsWith(name, ".tmp") && ::lstat(entry.path().c_str(), &mine) == 0 &&
-                            S_ISREG(mine.st_mode) && ::lstat((m_Folder / name).c_str(), &current) == 0 && S_ISREG(current.st_mode) &&
+        const bool shared = name != kMarker && !EndsWith(name, ".tmp") && ::lstat(mineIn(name).c_str(), &mine) == 0 &&
+                            S_ISREG(mine.st_mode) && ::lstat(currentIn(name).c_str(), &current) == 0 && S_ISREG(current.st_mode) &&
                             mine.st_dev == current.st_dev && mine.st_ino == current.st_ino;
         auto record = unchanged.find(name);
         if (shared && (record == unchanged.end() || (record->second && static_cast<std::uintmax_t>(current.st_size) == *record->second)))
             kept->insert(name);
-        else stale.push_back(entry.path());
+        else stale.push_back(&name);
     }
-    if (ec) return Fail(error, "cannot list " + fresh.string() + ": " + ec.message());
-    for (const fs::path& path : stale) {
+    for (const std::string* name : stale) {
+        const std::string& path = mineIn(*name);
         if (::unlink(path.c_str()) == 0) continue;
+        std::error_code ec;
         fs::remove_all(path, ec);  // not a file
-        if (ec) return Fail(error, "cannot clear " + path.string() + ": " + ec.message());
+        if (ec) return Fail(error, "cannot clear " + path + ": " + ec.message());
     }
     return true;
 }
