@@ -1,5 +1,7 @@
 #include "supermanagers/PassiveBoostController.h"
 
+#include <optional>
+
 #include "core/Hollin/Beans.h"
 #include "production/Locations.h"
 #include "supermanagers/SuperManagersController.h"
@@ -56,9 +58,15 @@ float PassiveBoostController::GetBoostAtIsland(PassiveBoostType type, Island isl
 
 float PassiveBoostController::GetBoostIncrement(ProdParamType type, const LineKey& line) const {
     if (type != ProdParamType::MoveTime) return 0;
-    if (line.group == ProductionGroup::Mine) return GetBoostAtLocation(PassiveBoostType::SpeedMoveInShaft, Locations::Current());
-    if (line.group == ProductionGroup::Lift) return GetBoostAtLocation(PassiveBoostType::SpeedMoveInLift, Locations::Current());
-    return 0;
+    if (line.group != ProductionGroup::Mine && line.group != ProductionGroup::Lift) return 0;
+    const PassiveBoostType boost = line.group == ProductionGroup::Mine ? PassiveBoostType::SpeedMoveInShaft : PassiveBoostType::SpeedMoveInLift;
+    // The income asks for this every second, mostly with no super manager at work: the current
+    // location is looked up once a working manager is to be placed, not before.
+    std::optional<LocationKey> current;
+    return Sum(boost, [&](const SuperManager& manager) {
+        if (!current) current = Locations::Current();
+        return CheckLocation(manager, *current);
+    });
 }
 
 void PassiveBoostController::ActivateIncreaseProductivityAtIsland(std::shared_ptr<const IActiveEffect> effect, Island island) {
