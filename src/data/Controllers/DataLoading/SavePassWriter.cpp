@@ -326,7 +326,7 @@ bool SavePassWriter::Write(std::uint64_t serial, const std::vector<Record>& reco
         std::string why;
         if (!KeepShared(fresh, unchanged, &kept, &why)) return abandon(why);
     }
-    std::set<std::string> written;
+    std::set<std::string_view> written;  // into the records, which outlive the pass
     std::string marker;
     marker.reserve(32 + records.size() * 80);
     marker += std::to_string(serial);
