@@ -94,7 +94,6 @@ public:
     const EffectsGroup& GetEffectsGroup(ProdParamType type) const;
 
 private:
-
     double ComputeParamValue(ProdParamType type, int level, const LineKey& line, const LocationKey& location,
                              bool currentLocation, Reading& reading) const;
     BigIntegerWrapper ComputeProductivity(int level, double distance, const LineKey& line, double countWorks,

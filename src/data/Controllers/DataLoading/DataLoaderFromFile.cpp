@@ -112,19 +112,13 @@ void PutValue(Out& out, const nlohmann::json& value) {
         case value_t::binary: {
             const auto& binary = value.get_ref<const nlohmann::json::binary_t&>();
             if (binary.has_subtype()) {
+                // A tag (major type 6), never in the head's short form.
                 const std::uint64_t subtype = binary.subtype();
                 if (subtype <= 0xFF) {
                     out.Put(static_cast<char>(0xD8));
                     PutBigEndian(out, static_cast<std::uint8_t>(subtype));
-                } else if (subtype <= 0xFFFF) {
-                    out.Put(static_cast<char>(0xD9));
-                    PutBigEndian(out, static_cast<std::uint16_t>(subtype));
-                } else if (subtype <= 0xFFFFFFFF) {
-                    out.Put(static_cast<char>(0xDA));
-                    PutBigEndian(out, static_cast<std::uint32_t>(subtype));
                 } else {
-                    out.Put(static_cast<char>(0xDB));
-                    PutBigEndian(out, subtype);
+                    PutHead(out, 6, subtype);
                 }
             }
             PutHead(out, 2, binary.size());
